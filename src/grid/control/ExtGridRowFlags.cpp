@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/MouseActions.h"
+
+namespace {
+
+// Sets entry Index of a flag list, growing it with cleared entries; returns the old value.
+template <typename T> T Store(std::vector<T>& List, int Index, T Value)
+{
+    if (Index >= static_cast<int>(List.size())) List.resize(Index + 1, T{});
+    const T old = List[Index];
+    List[Index] = Value;
+    return old;
+}
+
+template <typename T> T Entry(const std::vector<T>& List, int Index)
+{
+    return Index < static_cast<int>(List.size()) ? List[Index] : T{};
+}
+
+bool Between(int Value, int A, int B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
+
+std::string InvalidRowRead(int ARow) { return "Invalid row " + std::to_string(ARow) + " accessed"; }
+
+} // namespace
+
+// A negative row never has a flag; reading one is an error like any other bad row.
+void TExtStringGrid::CheckRowIndex(int ARow) const
+{
+    if (ARow < 0) throw EExtGridError(InvalidRowRead(ARow));
+}
+
+// The flag lists never grow past the rows the grid has, hidden ones included.
+void TExtStringGrid::CheckWrittenRow(int ARow) const
+{
+    if (ARow < 0 || ARow >= TotalRowCount()) throw EExtGridError("Invalid row accessed");
+}
+
+void TExtStringGrid::CheckColIndex(int ACol) const
+{
+    if (ACol < 0 || ACol >= ColCount()) throw EExtGridError("Invalid column accessed");
+}
+
+// With persistent row selection, rows beyond the grid read as not selected.
+bool TExtStringGrid::RowSelect(int ARow) const
+{
+    CheckRowIndex(ARow);
+    if (ARow >= TotalRowCount() && !MouseActions()->RowSelectPersistent)
+        throw EExtGridError(InvalidRowRead(ARow));
+    if (MouseActions()->DisjunctRowSelect()) return Entry(FRowSelect, ARow);
+    const TGridRect sel = Selection();
+    return Between(ARow, sel.Top, sel.Bottom);
+}
+
+void TExtStringGrid::SetRowSelect(int ARow, bool Value)
+{
+    CheckWrittenRow(ARow);
+    const bool listed = ARow < static_cast<int>(FRowSelect.size());
+    const bool current = Entry(FRowSelect, ARow);
+    bool allow = true;
+    if ((!listed || current != Value) && OnRowDisjunctSelect) OnRowDisjunctSelect(this, ARow, Value, allow);
+    if (!allow) return;
+    Store(FRowSelect, ARow, Value);
+    if (current != Value) RepaintRow(ARow);
+    const auto found = std::find(FSelectedRows.begin(), FSelectedRows.end(), ARow);
+    if (Value && found == FSelectedRows.end() && ARow >= FixedRows()) FSelectedRows.push_back(ARow);
+    if (!Value && found != FSelectedRows.end()) FSelectedRows.erase(found);
+    if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, ARow);
+}
+
+bool TExtStringGrid::ColSelect(int ACol) const
+{
+    CheckColIndex(ACol);
+    return Entry(FColSelect, ACol);
+}
+
+void TExtStringGrid::SetColSelect(int ACol, bool Value)
+{
+    CheckColIndex(ACol);
+    if (Store(FColSelect, ACol, Value) != Value) RepaintCol(ACol);
+}
+
+// The rows of a run as the flags know them: real rows when selection survives hiding.
+void TExtStringGrid::SetRunSelect(int RowIndex, int RCount, bool Value)
+{
+    for (int r = RowIndex; r < RowIndex + RCount; ++r) {
+        const int row = MouseActions()->RowSelectPersistent ? RealRowIndex(r) : r;
+        if (row < RowCount()) SetRowSelect(row, Value);
+    }
+}
+
+void TExtStringGrid::SelectRows(int RowIndex, int RCount)
+{
+    RCount = std::min(RCount, RowCount() - RowIndex);
+    if (RCount > 0) {
+        if (MouseActions()->DisjunctRowSelect())
+            SetRunSelect(RowIndex, RCount, true);
+        else
+            SetSelection({FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
+    }
+    if (!FRowIndicator->Empty()) RepaintCol(0);
+    FSelChange = false;
+}
+
+void TExtStringGrid::UnSelectRows(int RowIndex, int RCount)
+{
+    if (MouseActions()->DisjunctRowSelect())
+        SetRunSelect(RowIndex, std::min(RCount, RowCount() - RowIndex), false);
+    FSelChange = false;
+}
+
+void TExtStringGrid::SelectCols(int ColIndex, int CCount)
+{
+    if (CCount <= 0) return;
+    if (!MouseActions()->DisjunctColSelect()) {
+        SetSelection({ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - 1});
+        return;
+    }
+    for (int c = ColIndex; c < std::min(ColIndex + CCount, ColCount()); ++c)
+        SetColSelect(c, true);
+}
+
+void TExtStringGrid::UnSelectCols(int ColIndex, int CCount)
+{
+    if (!MouseActions()->DisjunctColSelect()) return;
+    for (int c = ColIndex; c < std::min(ColIndex + CCount, ColCount()); ++c)
+        SetColSelect(c, false);
+}
+
+void TExtStringGrid::ClearRowSelect()
+{
+    for (int r = 0; r < static_cast<int>(FRowSelect.size()); ++r)
+        if (FRowSelect[r]) RepaintRow(r);
+    FRowSelect.clear();
+    FSelectedRows.clear();
+}
+
+void TExtStringGrid::ClearColSelect()
+{
+    for (int c = 0; c < static_cast<int>(FColSelect.size()); ++c)
+        if (FColSelect[c]) RepaintCol(c);
+    FColSelect.clear();
+}
+
+int TExtStringGrid::RowSelectCount() const
+{
+    const TGridRect sel = Selection();
+    if (!MouseActions()->DisjunctRowSelect()) return std::abs(sel.Bottom - sel.Top) + 1;
+    const auto end = FRowSelect.begin() + std::min<size_t>(TotalRowCount(), FRowSelect.size());
+    return static_cast<int>(std::count(FRowSelect.begin(), end, true));
+}
+
+int TExtStringGrid::ColSelectCount() const
+{
+    const TGridRect sel = Selection();
+    if (!MouseActions()->DisjunctColSelect()) return sel.Right - sel.Left + 1;
+    return static_cast<int>(std::count(FColSelect.begin(), FColSelect.end(), true));
+}
+
+void TExtStringGrid::SyncRowSelect(bool All)
+{
+    const TGridRect sel = Selection();
+    const int bottom = std::min(sel.Bottom, RowCount() - 1);
+    for (int r = FixedRows(); r < RowCount(); ++r) {
+        const bool inside = Between(r, sel.Top, bottom);
+        if (inside || All) SetRowSelect(MouseActions()->RowSelectPersistent ? RealRowIndex(r) : r, inside);
+    }
+    if (NumHiddenRows() > 0) Invalidate();
+}
+
+void TExtStringGrid::SyncColSelect(bool All)
+{
+    const TGridRect sel = Selection();
+    for (int c = FixedCols(); c < ColCount(); ++c) {
+        const bool inside = Between(c, sel.Left, sel.Right);
+        if (inside || All) SetColSelect(c, inside);
+    }
+}
+
+bool TExtStringGrid::RowModified(int ARow) const
+{
+    CheckRowIndex(ARow);
+    return Entry(FModifiedRows, ARow) == 1;
+}
+
+void TExtStringGrid::SetRowModified(int ARow, bool Value)
+{
+    CheckWrittenRow(ARow);
+    Store(FModifiedRows, ARow, Value ? 1 : 0);
+    RepaintCell(0, ARow);
+}
+
+int TExtStringGrid::ModifiedRowCount() const
+{
+    return static_cast<int>(std::count(FModifiedRows.begin(), FModifiedRows.end(), 1));
+}
+
+bool TExtStringGrid::RowEnabled(int ARow) const
+{
+    CheckRowIndex(ARow);
+    return Entry(FEnabledRows, ARow) == 0;
+}
+
+int TExtStringGrid::FirstEnabledRowBut(int ARow) const
+{
+    for (int r = FixedRows(); r < RowCount(); ++r)
+        if (r != ARow && RowEnabled(r)) return r;
+    return -1;
+}
+
+// The current row never stays on a row that was just disabled, when another can take it.
+void TExtStringGrid::SetRowEnabled(int ARow, bool Value)
+{
+    CheckWrittenRow(ARow);
+    if (!Value && ARow == Row()) {
+        if (const int other = FirstEnabledRowBut(ARow); other >= 0) SetRow(other);
+    }
+    FUseEnabledRows = true;
+    Store(FEnabledRows, ARow, Value ? 0 : 1);
+    RepaintRow(ARow);
+}
