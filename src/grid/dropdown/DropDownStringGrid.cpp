@@ -1,0 +1,206 @@
+#include "grid/dropdown/DropDownStringGrid.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "grid/dropdown/DropDownForm.h"
+#include "grid/dropdown/ListWheel.h"
+#include "grid/dropdown/ExtGridDropDown.h"
+#include "platform/ui/ImgList.h"
+
+namespace {
+// Rows with wrapped text are never lower than this.
+constexpr int kWrappedGridRowHeight = 24;
+} // namespace
+
+TDropDownStringGrid::TDropDownStringGrid(TComponent* AOwner)
+    : TExtStringGrid(AOwner), FColumns(std::make_unique<TDropDownColumns>()), FHeaderFont(std::make_unique<TFont>())
+{
+    FixedRowAlways = true;
+    SetFixedRows(1);
+    SetFixedCols(0);
+    SetOptions((Options() - goRangeSelect) + goHorzLine + goRowSelect);
+    SetBorderStyle(bsNone);
+    FOldRow = Row();
+}
+
+TDropDownStringGrid::~TDropDownStringGrid() = default;
+
+TObject* TDropDownStringGrid::ItemIndexObject(int Index)
+{
+    return reinterpret_cast<TObject*>(static_cast<intptr_t>(Index));
+}
+
+int TDropDownStringGrid::ItemIndexOfCell(int ARow) const
+{
+    return static_cast<int>(reinterpret_cast<intptr_t>(Objects(0, ARow)));
+}
+
+bool TDropDownStringGrid::OnPopup() const { return dynamic_cast<TDropDownForm*>(Parent()) != nullptr; }
+
+void TDropDownStringGrid::SetupFromDropDown(TCustomExtGridDropDown* DropDown)
+{
+    if (!DropDown) return;
+    FExtDropDown = DropDown;
+    FColumns->Assign(*DropDown->Columns());
+    if (ColCount() < FColumns->Count()) SetColCount(FColumns->Count());
+    if (DropDown->UseItems) SetRowCount(DropDown->Items()->Count() + 1);
+    for (int I = 0; I < FColumns->Count(); ++I)
+        SetColWidths(I, FColumns->Items(I)->Width);
+    LineColor = DropDown->LineColor;
+    FixedLineColor = DropDown->FixedLineColor;
+    HeaderColor = DropDown->HeaderColor;
+    HeaderColorTo = DropDown->HeaderColorTo;
+    HeaderHeight = DropDown->HeaderHeight;
+    FHeaderFont->Assign(*DropDown->HeaderFont());
+    SetDefaultRowHeight(DropDown->DropDownRowHeight());
+    SetRowHeights(0, DropDown->HeaderHeight);
+    TGridOptions Options = this->Options();
+    Options = DropDown->ColumnSizing ? Options + goColSizing : Options - goColSizing;
+    Options = DropDown->ColumnMoving ? Options + goColMoving : Options - goColMoving;
+    Options = DropDown->RowSizing ? Options + goRowSizing : Options - goRowSizing;
+    Options = DropDown->RowMoving ? Options + goRowMoving : Options - goRowMoving;
+    SetOptions(Options);
+    if (DropDown->AutoSizeColumns) {
+        if (DropDown->UseItems) AutoSizeAutoColumns();
+        else TExtStringGrid::AutoSizeColumns(true, 4);
+    }
+    AutoSizeRows();
+}
+
+void TDropDownStringGrid::FillFromItems()
+{
+    if (!FExtDropDown) return;
+    const TDropDownItems& Items = *FExtDropDown->Items();
+    SetColCount(std::max(FColumns->Count(), 1));
+    for (int I = 0; I < FColumns->Count(); ++I) {
+        SetCells(I, 0, FColumns->Items(I)->Header);
+        SetObjects(I, 0, ItemIndexObject(-1));
+    }
+    if (Items.Count() == 0) return;
+    SetRowCount(FixedRows() + Items.Count());
+    for (int K = 0; K < Items.Count(); ++K) {
+        for (int C = 0; C < ColCount(); ++C) {
+            const std::string* Text = Items.Items(K)->TextOf(C);
+            SetCells(C, K + 1, Text ? *Text : std::string());
+        }
+        SetObjects(0, K + 1, ItemIndexObject(K));
+    }
+}
+
+int TDropDownStringGrid::GetNeededWidth() const
+{
+    int Width = 0;
+    for (int I = 0; I < ColCount(); ++I)
+        Width += ColWidths(I);
+    return Width + (ShowsAllRows() ? 0 : DropDownScrollBarWidth);
+}
+
+void TDropDownStringGrid::AutoSizeAutoColumns()
+{
+    for (int I = 0; I < FColumns->Count(); ++I)
+        if (FColumns->Items(I)->AutoSize) AutoSizeColumn(I);
+}
+
+std::string TDropDownStringGrid::ColumnText(int Column, int ARow) const
+{
+    if (!FExtDropDown || !FExtDropDown->UseItems) return Cells(Column, ARow);
+    const int Item = ARow - 1;
+    if (Item < 0 || Item >= FExtDropDown->Items()->Count()) return {};
+    const std::string* Text = FExtDropDown->Items()->Items(Item)->TextOf(Column);
+    return Text ? *Text : std::string();
+}
+
+void TDropDownStringGrid::AutoSizeColumn(int Index)
+{
+    if (Index < 0 || Index >= FColumns->Count() || !FColumns->Items(Index)->AutoSize || !OnPopup() || !FExtDropDown)
+        return;
+    TDropDownColumn& Column = *FColumns->Items(Index);
+    TBitmap Measure(1, 1);
+    Measure.Canvas()->Font()->Assign(*Column.Font());
+    int Widest = 0;
+    const TCustomImageList* Images = FExtDropDown->Images();
+    for (int Row = 1; Row < RowCount(); ++Row) {
+        const std::string Text = ColumnText(Index, Row);
+        int Width = Text.empty() ? 0 : Measure.Canvas()->TextWidth(Text) + 6;
+        const int Item = Row - 1;
+        if (Column.ColumnType == ctImage && Images && Item < FExtDropDown->Items()->Count() &&
+            FExtDropDown->Items()->Items(Item)->ImageIndex >= 0)
+            Width += Images->Width() + 4;
+        Widest = std::max(Widest, Width);
+    }
+    Column.Width = Widest;
+    SetColWidths(Index, Widest);
+}
+
+void TDropDownStringGrid::AutoSizeRows()
+{
+    if (!OnPopup() || !FExtDropDown) return;
+    bool Wraps = false;
+    for (int I = 0; I < FColumns->Count(); ++I)
+        Wraps = Wraps || FColumns->Items(I)->Wordwrap;
+    if (!Wraps) return;
+    TBitmap Measure(1, 1);
+    const TCustomImageList* Images = FExtDropDown->Images();
+    for (int Row = 1; Row < RowCount(); ++Row) {
+        int Height = kWrappedGridRowHeight;
+        for (int Col = 0; Col < FColumns->Count(); ++Col) {
+            const TDropDownColumn& Column = *FColumns->Items(Col);
+            if (!Column.Wordwrap) continue;
+            Measure.Canvas()->Font()->Assign(*Column.Font());
+            TRect R{0, 0, ColWidths(Col), 500};
+            DrawText(Measure.Canvas(), ColumnText(Col, Row), R, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            Height = std::max(Height, R.Height() + 6);
+            if (Column.ColumnType == ctImage && Images) Height = std::max(Height, Images->Height() + 6);
+        }
+        SetRowHeights(Row, Height);
+    }
+}
+
+void TDropDownStringGrid::DoSelect()
+{
+    if (OnSelect) OnSelect(this);
+}
+
+void TDropDownStringGrid::KeyDown(Word& Key, TShiftState Shift)
+{
+    FConfirmSelection = true;
+    if (Shift.Contains(ssAlt) && (Key == VK_UP || Key == VK_DOWN) && FExtDropDown) {
+        FExtDropDown->Perform(WM_KEYDOWN, Key, 0);
+        return;
+    }
+    if (Key == VK_RETURN) {
+        Word None = 0;
+        TExtStringGrid::KeyDown(None, Shift);
+        Key = 0;
+        DoSelect();
+        return;
+    }
+    TExtStringGrid::KeyDown(Key, Shift);
+}
+
+void TDropDownStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    FConfirmSelection = true;
+    FOldRow = Row();
+    TExtStringGrid::MouseDown(Button, Shift, X, Y);
+}
+
+void TDropDownStringGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TExtStringGrid::MouseUp(Button, Shift, X, Y);
+    if (Button != mbLeft) return;
+    int Col = -1, ARow = -1;
+    MouseToCell(X, Y, Col, ARow);
+    if (ARow >= FixedRows() && Col >= 0 && !HasCheckBox(Col, ARow)) DoSelect();
+}
+
+bool TDropDownStringGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
+{
+    return WheelWithoutPicking(FMouseWheelSelection, FConfirmSelection, [&] { return TExtStringGrid::DoMouseWheelDown(Shift, MousePos); });
+}
+
+bool TDropDownStringGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
+{
+    return WheelWithoutPicking(FMouseWheelSelection, FConfirmSelection, [&] { return TExtStringGrid::DoMouseWheelUp(Shift, MousePos); });
+}
