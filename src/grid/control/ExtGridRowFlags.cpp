@@ -7,20 +7,6 @@
 
 namespace {
 
-// Sets entry Index of a flag list, growing it with cleared entries; returns the old value.
-template <typename T> T Store(std::vector<T>& List, int Index, T Value)
-{
-    if (Index >= static_cast<int>(List.size())) List.resize(Index + 1, T{});
-    const T old = List[Index];
-    List[Index] = Value;
-    return old;
-}
-
-template <typename T> T Entry(const std::vector<T>& List, int Index)
-{
-    return Index < static_cast<int>(List.size()) ? List[Index] : T{};
-}
-
 // Clears a selection flag list, repainting each line that was selected.
 template <typename Repaint> void ClearFlags(std::vector<bool>& Flags, Repaint RepaintLine)
 {
@@ -82,13 +68,13 @@ void TExtStringGrid::SetRowSelect(int ARow, bool Value)
 bool TExtStringGrid::ColSelect(int ACol) const
 {
     CheckColIndex(ACol);
-    return Entry(FColumns.Selected(), RealColIndex(ACol));
+    return FColumns.IsSelected(ToRealCol(TDisplCol(ACol)));
 }
 
 void TExtStringGrid::SetColSelect(int ACol, bool Value)
 {
     CheckColIndex(ACol);
-    if (Store(FColumns.Selected(), RealColIndex(ACol), Value) != Value) RepaintCol(ACol);
+    if (FColumns.SetSelected(ToRealCol(TDisplCol(ACol)), Value)) RepaintCol(ACol);
 }
 
 // The rows of a run as the flags know them: real rows when selection survives hiding.

@@ -11,6 +11,21 @@ bool TColumnSpace::IsHidden(TRealCol Col) const
     return IsHideable(Col.Index()) && FHidden[static_cast<size_t>(Col.Index())];
 }
 
+bool TColumnSpace::IsSelected(TRealCol Col) const
+{
+    const int c = Col.Index();
+    return c >= 0 && c < static_cast<int>(FSelected.size()) && FSelected[static_cast<size_t>(c)];
+}
+
+bool TColumnSpace::SetSelected(TRealCol Col, bool Value)
+{
+    if (IsSelected(Col) == Value) return false;
+    const auto c = static_cast<size_t>(Col.Index());
+    if (c >= FSelected.size()) FSelected.resize(c + 1, false);
+    FSelected[c] = Value;
+    return true;
+}
+
 TDisplCol TColumnSpace::ToDispl(TRealCol Col) const
 {
     const int c = Col.Index();

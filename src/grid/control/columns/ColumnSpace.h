@@ -38,6 +38,9 @@ public:
     // or are hidden.
     std::vector<bool>& Selected() { return FSelected; }
     const std::vector<bool>& Selected() const { return FSelected; }
+    bool IsSelected(TRealCol Col) const;
+    // False when the column already was so.
+    bool SetSelected(TRealCol Col, bool Value);
 
     // The real columns changed: the hidden flags and widths follow, and a move takes its
     // place in the recorded order. A column pushed beyond MaxHideable is shown.

@@ -107,4 +107,17 @@ TEST(ColumnSpace, HiddenFlagsWidthsAndOrderFollowAMove)
     EXPECT_EQ(space.CheckConsistency(600), "");
 }
 
+TEST(ColumnSpace, ASelectionFlagSaysWhetherItChangedAndFollowsAMove)
+{
+    TColumnSpace space;
+    EXPECT_FALSE(space.IsSelected(TRealCol(700))) << "a column never selected";
+    EXPECT_TRUE(space.SetSelected(TRealCol(700), true));
+    EXPECT_FALSE(space.SetSelected(TRealCol(700), true)) << "already selected";
+    EXPECT_FALSE(space.SetSelected(TRealCol(900), false)) << "never selected, nothing grows";
+    EXPECT_EQ(space.Selected().size(), 701u);
+    space.SelectionRemapped(TColumnRemap::Removed(0, 1));
+    EXPECT_TRUE(space.IsSelected(TRealCol(699)));
+    EXPECT_FALSE(space.IsSelected(TRealCol(700)));
+}
+
 } // namespace
