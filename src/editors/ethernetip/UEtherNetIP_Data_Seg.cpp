@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 #include "workspace/ULanguage.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/GridColumnCollection.h"
+#include "grid/control/columngrid/GridColumnCollection.h"
 
 class TMemoryStream;
 class TColumnPositionStore;

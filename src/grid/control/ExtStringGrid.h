@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
-#include "grid/control/CellPaintContext.h"
-#include "grid/control/ComboItemList.h"
-#include "grid/control/DropDownCellEditing.h"
+#include "grid/control/painting/CellPaintContext.h"
+#include "grid/control/editors/ComboItemList.h"
+#include "grid/control/editing/DropDownCellEditing.h"
 #include "grid/control/ExtGridEditEvents.h"
 #include "grid/control/ExtGridEnums.h"
 #include "grid/control/ExtGridEvents.h"
@@ -22,7 +22,7 @@
 #include "grid/control/GridDropDownEditorEvents.h"
 #include "grid/control/columns/ColumnSpace.h"
 #include "grid/control/rows/RowSpace.h"
-#include "grid/control/MoveMarkers.h"
+#include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
 #include "grid/control/settings/ControlLook.h"
@@ -39,7 +39,7 @@
 #include "grid/foundation/text/FilterExpression.h"
 #include "grid/control/FindParameters.h"
 #include "grid/control/GridPrinting.h"
-#include "grid/control/SortTextCache.h"
+#include "grid/control/cells/SortTextCache.h"
 #include "platform/rtl/Exceptions.h"
 
 class TMemoryStream;
@@ -146,7 +146,7 @@ public:
     void SetVersion(const std::string&) {}
 
     TGridLook Look() const { return FLook; }
-    // Looks and display text (ExtGridLooks.cpp). A look sets the grid's colours in one step;
+    // Looks and display text (painting/ExtGridLooks.cpp). A look sets the grid's colours in one step;
     // setting the look it already has changes nothing.
     void SetLook(TGridLook Value);
     // The look's saved name and its menu caption; false, leaving Result alone, for glCustom.
@@ -159,7 +159,7 @@ public:
     void SetURLFull(bool Value);
     void SetURLColor(TColor Value);
 
-    // Appearance writers (ExtGridAppearance.cpp): they store and repaint when the value
+    // Appearance writers (painting/ExtGridAppearance.cpp): they store and repaint when the value
     // changed, unless said otherwise.
     void SetSelectionColor(TColor Value) { ChangeAndRepaint(SelectionColor, Value); }
     void SetSelectionColorTo(TColor Value) { ChangeAndRepaint(SelectionColorTo, Value); }
@@ -230,7 +230,7 @@ public:
     TPrintSettings* PrintSettings() const { return FPrintSettings.get(); }
     TDragDropSettings* DragDropSettings() const { return FDragDropSettings.get(); }
 
-    // Hidden columns (ExtGridIndexSpaces.cpp). Real columns 0 to 511 can be hidden.
+    // Hidden columns (columns/ExtGridIndexSpaces.cpp). Real columns 0 to 511 can be hidden.
     static constexpr int MaxHideableCol = TColumnSpace::MaxHideable;
     void HideColumn(int ColIndex) { HideColumns(ColIndex, ColIndex); }
     void HideColumns(int FromCol, int ToCol);
@@ -245,7 +245,7 @@ public:
     int DisplColIndex(int ACol) const override { return RealToDisplCol(ACol); }
     int RealCol() const { return RealColIndex(Col()); }
 
-    // Hidden rows (ExtGridHiddenRows.cpp). FromRow and ToRow are real rows; a row list
+    // Hidden rows (rows/ExtGridHiddenRows.cpp). FromRow and ToRow are real rows; a row list
     // holds display rows.
     void HideRow(int RowIndex) { HideRows(RowIndex, RowIndex); }
     void HideRows(int FromRow, int ToRow);
@@ -278,7 +278,7 @@ public:
     // A row list level is undone by UnHideRowList; the caller then lowers the level.
     void SetFilterLevel(int Value) { FFilterLevel = Value; }
 
-    // Dimensions, headers and moves (ExtGridDimensions.cpp). With FixedRowAlways the grid
+    // Dimensions, headers and moves (structure/ExtGridDimensions.cpp). With FixedRowAlways the grid
     // may consist of fixed rows only: the fixed count then reads at least 1, and the count
     // last asked for comes back when rows are added; FixedColAlways likewise.
     void SetRowCount(int Value);
@@ -326,7 +326,7 @@ public:
     int SaveEndRow() const;
     int SaveRowCount() const;
 
-    // Cells as numbers (ExtGridTypedCells.cpp). A text that is no number raises
+    // Cells as numbers (cells/ExtGridTypedCells.cpp). A text that is no number raises
     // EExtGridError; an empty text or a lone "-" reads as 0. The All forms take real rows,
     // hidden ones included, and read the text with its markup.
     std::string StrippedCells(int ACol, int ARow) const;
@@ -403,7 +403,7 @@ public:
     bool PrinterDriverFix = false;
     TGridPrintState& PrintState() { return FPrintState; }
 
-    // Current cell and selection (ExtGridSelection.cpp).
+    // Current cell and selection (selection/ExtGridSelection.cpp).
     void SetRow(int ARow) override;
     // Takes effect only for a normal row.
     void SetTopRow(int Value);
@@ -433,7 +433,7 @@ public:
     // The cell the last edit was of, by its stored row, wherever the rows went since.
     TStoredCell EditedCell() const { return FEditSession.Cell(); }
 
-    // Row and column flags (ExtGridRowFlags.cpp).
+    // Row and column flags (rows/ExtGridRowFlags.cpp).
     bool RowSelect(int ARow) const;
     void SetRowSelect(int ARow, bool Value);
     bool ColSelect(int ACol) const;
@@ -462,8 +462,8 @@ public:
     bool RowEnabled(int ARow) const;
     void SetRowEnabled(int ARow, bool Value);
 
-    // Cell questions (ExtGridCellHooks.cpp, ExtGridCellColors.cpp). ACol is a real column, ARow
-    // a display row. Each gives the grid's own answer first, then lets its event change it;
+    // Cell questions (cells/ExtGridCellHooks.cpp, painting/ExtGridCellColors.cpp). ACol is a
+    // real column, ARow a display row. Each gives the grid's own answer first, then lets its event change it;
     // the column grid overrides them to answer from its column settings.
     virtual void GetCellHint(int ACol, int ARow, std::string& Hint, std::string& WideHint);
     virtual void GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush* ABrush, TFont* AFont);
@@ -494,7 +494,7 @@ public:
     virtual void CanAddRow(bool& CanAdd);
     virtual void CanInsertRow(int ARow, bool& CanInsert);
 
-    // Notifications of the in-cell editors (ExtGridEditorNotifications.cpp).
+    // Notifications of the in-cell editors (editing/ExtGridEditorNotifications.cpp).
     virtual void DoSearchFooterAction(const std::string& Value, int ACol, int ARow,
                                       TSearchAction SearchAction);
     virtual void DoButtonClick(int ACol, int ARow);
@@ -512,7 +512,7 @@ public:
     // The current cell's button editor was clicked.
     void GridButtonClick() { DoButtonClick(Col(), Row()); }
 
-    // Selection notifications and the balloon texts (ExtGridNotifications.cpp).
+    // Selection notifications and the balloon texts (lifetime/ExtGridNotifications.cpp).
     virtual void SelectionChanged(int ALeft, int ATop, int ARight, int ABottom);
     // The text editor's text, the start of the character before its caret (client point;
     // (-1, -1) when the editor was left) and its caret position, after each key and on leaving.
@@ -529,7 +529,7 @@ public:
     std::optional<TBalloonText> BalloonTextAt(TPoint ClientPos);
     TPoint LastBalloonPos() const { return FLastBalloonPos; }
 
-    // Focus, cursor and timer (ExtGridFocus.cpp, ExtGridTimer.cpp).
+    // Focus, cursor and timer (selection/ExtGridFocus.cpp, update/ExtGridTimer.cpp).
     static constexpr int GridTimerID = 111;
     static constexpr int GridTimerPeriod = 500;
     // The grid's own cursors.
@@ -553,7 +553,7 @@ public:
     // The grid's own cursor changes keep the select mode; any other resets it.
     void SetMouseSelectMode(TMouseSelectMode Value, TCursor ACursor);
 
-    // Sizing with the window and forced scroll bars (ExtGridSizing.cpp).
+    // Sizing with the window and forced scroll bars (sizing/ExtGridSizing.cpp).
     // Records the column widths that ColumnSize.SynchWithGrid scales with the grid's width.
     void InitOrigColSizes();
     void SetScrollBarAlways(TScrollBarAlways Value);
@@ -561,7 +561,7 @@ public:
     // a bar whose rows or columns all fit is hidden.
     void ApplyScrollBarAlways(bool Hide);
 
-    // Update lock (ExtGridUpdate.cpp): painting waits until every BeginUpdate has had its
+    // Update lock (update/ExtGridUpdate.cpp): painting waits until every BeginUpdate has had its
     // EndUpdate.
     void BeginUpdate();
     void EndUpdate();
@@ -578,7 +578,7 @@ public:
     TRowDisjunctSelectedEvent OnRowDisjunctSelected;
 
 protected:
-    // Cell hooks (ExtGridCellHooks.cpp); each asks its event last.
+    // Cell hooks (cells/ExtGridCellHooks.cpp); each asks its event last.
     virtual void CanEditCell(int ACol, int ARow, bool& CanEdit);
     virtual bool IsCellEditorNone(int ACol, int ARow);
     virtual void IsFixedCell(int ACol, int ARow, bool& IsFixed) const;
@@ -642,11 +642,11 @@ private:
     void ClearLookGradients();
     void ApplyPlainLookColors(TGridLook Value);
 
-    // The owner form's resize event (ExtGridLifecycle.cpp).
+    // The owner form's resize event (lifetime/ExtGridLifecycle.cpp).
     void ChainOwnerFormResize(TComponent* AOwner);
     void UnchainOwnerFormResize();
     void OwnerFormResize(TObject* Sender);
-    // Ties the settings objects' change events to the grid (ExtGridSettings.cpp).
+    // Ties the settings objects' change events to the grid (lifetime/ExtGridSettings.cpp).
     void WireSettings();
 
     // Index mappings.
@@ -826,7 +826,7 @@ private:
     // Concerns built on the core, one block each; every block opens with its own access.
 public:
     // ==== structure, sizing and cell accessors ====
-    // Rows and columns (ExtGridStructure.cpp). Rows are display rows, columns real columns.
+    // Rows and columns (structure/ExtGridStructure.cpp). Rows are display rows, columns real columns.
     // Each operation moves everything that belongs to a row or a column with its cells:
     // heights and widths, the hidden rows' places, the row and column flags and the cell
     // properties with their graphics.
@@ -843,7 +843,7 @@ public:
     void AddRow();
     void AddColumn() { InsertCols(TotalColCount(), 1); }
 
-    // Emptying cells (ExtGridClear.cpp). ClearRect takes display columns; with
+    // Emptying cells (cells/ExtGridClear.cpp). ClearRect takes display columns; with
     // SaveHiddenCells the hidden columns keep their cells.
     bool ClearTextOnly = false;
     virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2);
@@ -856,7 +856,7 @@ public:
     // Also empties the rows that are hidden.
     void ClearAll();
 
-    // Sizing to the contents (ExtGridAutoSize.cpp). A limit of 0 or less is no limit, and
+    // Sizing to the contents (sizing/ExtGridAutoSize.cpp). A limit of 0 or less is no limit, and
     // equal lower and upper limits leave a size as it is.
     int MinColWidth = 0;
     int MaxColWidth = 0;
@@ -883,7 +883,7 @@ public:
     virtual void UpdateAutoColumnSize(int ACol, int& AWidth);
     TUpdateColumnSizeEvent OnUpdateColumnSize;
 
-    // Numbering and swapping (ExtGridNumbering.cpp).
+    // Numbering and swapping (structure/ExtGridNumbering.cpp).
     int AutoNumberStart = 0;
     int AutoNumberOffset = 0;
     TSortDirection AutoNumberDirection = sdAscending;
@@ -903,7 +903,7 @@ public:
     // A row that follows its content through the sort swaps; -1 for none.
     int SortRow = -1;
 
-    // The footer row (ExtGridFooter.cpp): with a floating footer of style fsFixedLastRow
+    // The footer row (structure/ExtGridFooter.cpp): with a floating footer of style fsFixedLastRow
     // the last row shows the calculations that its cells' properties ask for.
     void UpdateFooter();
     void CalcFooter(int ACol) { CalcFooterCells(ACol); }
@@ -915,7 +915,7 @@ public:
     // The floating footer is as high as a row.
     void SetDefaultRowHeight(int Value);
 
-    // Row hooks of the editing and keyboard code (ExtGridLineHooks.cpp), on real rows.
+    // Row hooks of the editing and keyboard code (keyboard/ExtGridLineHooks.cpp), on real rows.
     virtual void InsertRowNode(int ARow);
     // The only normal row left is emptied instead; OnAutoDeleteRow follows either way.
     virtual void AutoDeleteRow(int ARow);
@@ -936,7 +936,7 @@ public:
     // The population standard deviation.
     double ColumnStdDev(int ACol, int FromRow, int ToRow) const;
 
-    // Cell accessors (ExtGridCellAccessors.cpp): a real column and a display row.
+    // Cell accessors (cells/ExtGridCellAccessors.cpp): a real column and a display row.
     // A hidden column keeps its width for when it is shown again (real columns 0 to 511).
     int AllColWidths(int ACol) const;
     void SetAllColWidths(int ACol, int Value);
@@ -984,7 +984,7 @@ public:
     TGridCoord SelectedCell(int Index) const;
     void ClearSelectedCells();
 
-    // Controls placed over cells (ExtGridCellControls.cpp), by real column and display row.
+    // Controls placed over cells (cellcontrols/ExtGridCellControls.cpp), by real column and display row.
     // The grid makes itself the control's parent and keeps it on its cell as the grid
     // scrolls and its rows and columns change; it never frees a control. nil takes the
     // control off the cell and leaves it alive.
@@ -994,7 +994,7 @@ public:
     // away; RebuildList first collects them again from the cells.
     void CellControlsUpdate(bool RebuildList);
 
-    // Cell texts (ExtGridCellText.cpp).
+    // Cell texts (cells/ExtGridCellText.cpp).
     int LinesInCell(int ACol, int ARow) const;
     // The text of the current cell, or of the base cell of the merge it lies in; the writer
     // stores an editor's value the way SetEditText does (unchanged markup-free text keeps the
@@ -1011,7 +1011,7 @@ public:
     void SetOriginalCells(int ACol, int ARow, const std::string& Value) { SetCells(ColumnPosition(ACol), ARow, Value); }
     // The first real column whose header text is exactly AValue; -1 when none is.
     int ColumnByHeader(const std::string& AValue) const;
-    // Column order (ExtGridColumnOrder.cpp). SetColumnOrder records the present order;
+    // Column order (structure/ExtGridColumnOrder.cpp). SetColumnOrder records the present order;
     // ColumnPosition gives where a recorded column stands now, ColumnAtPosition which
     // recorded column stands at a position; ResetColumnOrder shows every column and moves
     // them back to the recorded order.
@@ -1099,8 +1099,8 @@ private:
     // ==== end of structure, sizing and cell accessors ====
 public:
     // ==== painting ====
-    // (ExtGridPaint.cpp, ExtGridVisualProperties.cpp; the cell painter in CellPainter.cpp and
-    // its text step in CellTextPainter.cpp.)
+    // (painting/ExtGridPaint.cpp, painting/ExtGridVisualProperties.cpp; the cell painter in
+    // painting/CellPainter.cpp and its text step in painting/CellTextPainter.cpp.)
     bool AutoNumAlign = false;
     bool Multilinecells = false;
     // Copied multi-line cells keep their line breaks as a spreadsheet reads them.
@@ -1119,7 +1119,7 @@ public:
     // The columns of a sort over several columns, shown by numbered sort glyphs.
     TSortIndexList SortIndexes;
     // Columns whose runs of equal cells merge vertically, the first as the main merge; a
-    // change merges them anew (ExtGridMergedColumns.cpp).
+    // change merges them anew (cells/ExtGridMergedColumns.cpp).
     TIntList MergedColumns{0, 0};
     TCustomCellDrawEvent OnCustomCellBkgDraw;
     TCustomCellDrawEvent OnCustomCellDraw;
@@ -1180,7 +1180,8 @@ private:
     // ==== end of painting ====
 public:
     // ==== scrolling, hint windows, styles and looks ====
-    // Scrolling (ExtGridScrolling.cpp, ExtGridScrollMessages.cpp, ExtGridDragScroll.cpp).
+    // Scrolling (sizing/ExtGridScrolling.cpp, sizing/ExtGridScrollMessages.cpp,
+    // dragging/ExtGridDragScroll.cpp).
     // Brings the cell into view, centred where it has to scroll; a cell in view stays put.
     void ScrollInView(int ColIndex, int RowIndex);
     void SetScrollType(TScrollType Value);
@@ -1213,14 +1214,14 @@ public:
     bool LastRowAboveSearchFooter() const;
     void ScrollAboveSearchFooter();
 
-    // Balloon tooltips (ExtGridBalloon.cpp): the balloon window exists while the balloon
+    // Balloon tooltips (panels/ExtGridBalloon.cpp): the balloon window exists while the balloon
     // settings are enabled.
     void BalloonInit();
     void BalloonDone();
     // Balloon.Enable switched: the window is made or freed.
     void BalloonChanged();
     TBalloonWindow* BalloonWindow() const { return FBalloonWindow; }
-    // The search bar along the bottom edge (ExtGridSearchPanel.cpp), shown and laid out as
+    // The search bar along the bottom edge (panels/ExtGridSearchPanel.cpp), shown and laid out as
     // SearchFooter says; its close button hides the footer after OnSearchFooterClose.
     TSearchPanel* SearchPanel() const { return FSearchPanel; }
     void SearchFooterChanged();
@@ -1240,7 +1241,7 @@ public:
     int BalloonReshowDelay() const;
     int BalloonAutoHideDelay() const;
 
-    // Visual styles and colour tones (ExtGridStyles.cpp, ExtGridTones.cpp).
+    // Visual styles and colour tones (painting/ExtGridStyles.cpp, painting/ExtGridTones.cpp).
     virtual void SetStyle(TSuiteStyle AStyle);
     void SetComponentStyle(TSuiteStyle AStyle);
     void SetDropDownStyles(TSuiteStyle AStyle);
@@ -1282,7 +1283,7 @@ private:
     TGridRect FixedBackGroundCells(int DeltaCol, int DeltaRow) const;
     void RepaintFixedBackGround(const TGridRect& Before);
     int SearchPanelHeight() const;
-    // The in-cell scroll bar (ExtGridInCellScrollBar.cpp): painted into each scroll-bar cell,
+    // The in-cell scroll bar (cellcontrols/ExtGridInCellScrollBar.cpp): painted into each scroll-bar cell,
     // shown over the cell under the mouse; its scroll messages move the cell's position.
     TScrollBar* MakeCellScrollBar();
     // Paints the cell's bar at the right of the rectangle, which loses the bar's width; the
@@ -1329,8 +1330,8 @@ private:
     // ==== end of scrolling, hint windows, styles and looks ====
 public:
     // ==== in-place editing and validation ====
-    // (ExtGridEditing.cpp, ExtGridEditControls.cpp, ExtGridValidation.cpp) Col and the column
-    // arguments are display columns unless said otherwise.
+    // (editing/ExtGridEditing.cpp, editing/ExtGridEditControls.cpp, editing/ExtGridValidation.cpp)
+    // Col and the column arguments are display columns unless said otherwise.
     bool IsEditable(int ACol, int ARow);
     // Reads back and hides the special editor of the current cell; the editor mode ends with
     // it, so that no later focus arrival opens the editor again.
@@ -1514,14 +1515,14 @@ private:
     // A kind with no editor leaves the cell unedited.
     void ShowNoEditor();
     // One row per editor family: how its control is shown over the cell, read back into it
-    // and closed (ExtGridEditControls.cpp).
+    // and closed (editing/ExtGridEditControls.cpp).
     struct TEditorRow;
     static const TEditorRow& EditorRow(TEditorType Kind);
     // Every editor, the text editor too, ends here, once: a focus loss that its own closing
     // sets off finds the session ended already.
     void EndEdit(TEditEnd How, int RealCol, int ARow);
     // Rows and columns that come, go or move, and program moves of the focus, end an open
-    // edit first (ExtGridEditUnderChange.cpp). EndEditMovingOn ends it as leaving the cell
+    // edit first (editing/ExtGridEditUnderChange.cpp). EndEditMovingOn ends it as leaving the cell
     // does: the value is stored and validated in its own cell; false when the validation
     // refused it, the editor then open on it again. EndEditBeforeLinesChange ends it for a
     // change that does not wait, cancelling a refused value; true when an edit was open.
@@ -1614,8 +1615,9 @@ public:
     // ==== end of in-place editing and validation ====
 public:
     // ==== keyboard, window procedure, wheel and zoom ====
-    // (ExtGridKeyDown.cpp, ExtGridKeyHomeEnd.cpp, ExtGridTab.cpp, ExtGridKeyPress.cpp,
-    // ExtGridEnterAdvance.cpp, ExtGridEditLifecycle.cpp, ExtGridWheel.cpp, ExtGridPan.cpp)
+    // (keyboard/ExtGridKeyDown.cpp, keyboard/ExtGridKeyHomeEnd.cpp, keyboard/ExtGridTab.cpp,
+    // keyboard/ExtGridKeyPress.cpp, keyboard/ExtGridEnterAdvance.cpp, editing/ExtGridEditLifecycle.cpp,
+    // mouse/ExtGridWheel.cpp, mouse/ExtGridPan.cpp)
     // Columns are display columns unless said otherwise.
     // Moves to the next (previous) cell Tab may reach; false when Tab went on to the parent window.
     bool AdvanceTab(bool Backward);
@@ -1683,7 +1685,7 @@ protected:
     bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
     // A wheel turn as the window procedure sees it; false when it goes the usual way.
     bool HandleWheelMessage(TMessage& Message);
-    // Middle-button panning (ExtGridPan.cpp): presses start and end it, its timer moves the
+    // Middle-button panning (mouse/ExtGridPan.cpp): presses start and end it, its timer moves the
     // view or the current cell; true when the message was the pan timer's.
     bool HandlePanMessage(const TMessage& Message);
 
@@ -1746,7 +1748,7 @@ public:
     // ==== mouse ====
     using TCanClickCellEvent = std::function<void(TObject* Sender, int ARow, int ACol, bool& Allow)>;
     using TMoveAllowEvent = std::function<void(TObject* Sender, int Index, bool& Allow)>;
-    // Presses, clicks and double clicks (ExtGridMousePress.cpp); rows and columns given to the
+    // Presses, clicks and double clicks (mouse/ExtGridMousePress.cpp); rows and columns given to the
     // events are display indexes, the row first where the event says so.
     TCanClickCellEvent OnCanClickCell;
     TAnchorClickEvent OnAnchorClick;
@@ -1756,7 +1758,7 @@ public:
     TRowSizeEvent OnRowSize;
     TEndColumnSizeEvent OnEndColumnSize;
     TEndRowSizeEvent OnEndRowSize;
-    // Movement and hints (ExtGridMouseMove.cpp).
+    // Movement and hints (mouse/ExtGridMouseMove.cpp).
     TColumnSizingEvent OnColumnSizing;
     TRowSizingEvent OnRowSizing;
     TMoveAllowEvent OnColumnMove;
@@ -1766,12 +1768,12 @@ public:
     TAnchorEvent OnAnchorEnter;
     TAnchorEvent OnAnchorExit;
     TAnchorHintEvent OnAnchorHint;
-    // Releases and header-click sorting (ExtGridMouseRelease.cpp, ExtGridHeaderSort.cpp).
+    // Releases and header-click sorting (mouse/ExtGridMouseRelease.cpp, mouse/ExtGridHeaderSort.cpp).
     TCanSortEvent OnCanSort;
     TClickSortEvent OnClickSort;
     // How long the last header-click sort took, in milliseconds.
     unsigned SortTime = 0;
-    // Dragging cells out of the grid (ExtGridDragSource.cpp), with DragDropSettings.OleDropSource:
+    // Dragging cells out of the grid (dragging/ExtGridDragSource.cpp), with DragDropSettings.OleDropSource:
     // a press in the selection followed by a move of more than 3 pixels drags the selected
     // cells, or from a fixed row with OleColumnDragDrop the column. The column is real.
     using TOleDragEvent =
@@ -1781,7 +1783,7 @@ public:
     TOleDragEvent OnOleDrag;
     TOleDragStartEvent OnOleDragStart;
     TOleDragStopEvent OnOleDragStop;
-    // The selection's resize handle (ExtGridSelectionResize.cpp): with SelectionResizer and
+    // The selection's resize handle (selection/ExtGridSelectionResize.cpp): with SelectionResizer and
     // SelectionRectangle a drag from the handle resizes the selection; the release tells the
     // selection before and after.
     using TSelectionResizeEvent =
@@ -1792,7 +1794,7 @@ public:
     // right-to-left grid); empty while the grid shows no handle.
     TRect SelectionResizeHandle() const;
 
-    // The header drop-down button (ExtGridFixedDropDown.cpp): with
+    // The header drop-down button (editing/ExtGridFixedDropDown.cpp): with
     // ControlLook.FixedDropDownButton a hover-sensitive header under the mouse shows a button
     // in its right 16 pixels, whose press opens FixedDropDownMenu at the button's bottom.
     static constexpr int kHeaderDropDownWidth = 16;
@@ -1827,7 +1829,7 @@ public:
     THintWindow* SizingHintWindow() const { return FSizingHint; }
     // The arrows at the target of a row or column move.
     const TMoveMarkers& MoveMarkers() const { return FMoveMarkers; }
-    // What follows the pointer during a row or column move (ExtGridMoveImage.cpp): the
+    // What follows the pointer during a row or column move (dragging/ExtGridMoveImage.cpp): the
     // picture of the moved cells with DragDropSettings.ShowCells, else the header drag
     // button; nullptr (hidden) outside a move.
     TNoActiveForm* MoveForm() const { return FMoveForm.get(); }
@@ -1918,12 +1920,12 @@ private:
     bool OnCellButton(int ACol, int ARow, TPoint At) const;
 
     void LeftRelease(TShiftState Shift, int X, int Y);
-    // Disjunct cell selection (ExtGridMouseDisjunctCells.cpp): a press without Ctrl starts a
+    // Disjunct cell selection (mouse/ExtGridMouseDisjunctCells.cpp): a press without Ctrl starts a
     // new set; the release adds, toggles or replaces. False when OnSelectCell refused the cell.
     void PressDisjunctCells(TShiftState Shift, int ADisplCol, int ADisplRow);
     bool ReleaseDisjunctCells(TShiftState Shift, int ACol, int ARow);
     void RepaintSelectedCells();
-    // The keys' part of it (ExtGridKeyDown.cpp), after the key went up.
+    // The keys' part of it (keyboard/ExtGridKeyDown.cpp), after the key went up.
     void KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRect& OldSel);
     void EndFixedSizing(int X, int Y);
     void DropMove(int ADisplCol, int ADisplRow);
@@ -2027,7 +2029,7 @@ private:
     // ==== end of mouse ====
 public:
     // ==== cell graphics and check boxes ====
-    // (ExtGridCellGraphics*.cpp, ExtGridCheckBoxes.cpp, ExtGridRadios.cpp,
+    // (cellcontrols/: ExtGridCellGraphics*.cpp, ExtGridCheckBoxes.cpp, ExtGridRadios.cpp,
     // ExtGridCellGraphicSize.cpp, ExtGridCellGraphicDraw.cpp) ACol is a real column, ARow a
     // display row unless said otherwise. Cells outside the grid have no graphic and get none.
 
@@ -2147,7 +2149,7 @@ public:
     // The sort key of the image sort style: the picture's identity, or -1.
     intptr_t GetImageSortValue(int ACol, int ARow) const;
 
-    // Image cells (ExtGridCellImages.cpp) draw from the grid's image list: without one they
+    // Image cells (cellcontrols/ExtGridCellImages.cpp) draw from the grid's image list: without one they
     // are not added. The list stays its owner's; the grid forgets it when it is freed.
     TCustomImageList* GridImages() const { return FGridImages; }
     void SetGridImages(TCustomImageList* Value);
@@ -2192,7 +2194,7 @@ public:
     virtual bool ToggleCheckBoxCell(int ACol, int ARow, bool FromUser);
     virtual void DoCheckBoxClick(int ACol, int ARow, bool State);
 
-    // Radio buttons of a column and radio groups in a cell (ExtGridRadios.cpp).
+    // Radio buttons of a column and radio groups in a cell (cellcontrols/ExtGridRadios.cpp).
     void AddRadioButton(int ACol, int ARow, bool State);
     void RemoveRadioButton(int ACol, int ARow);
     bool HasRadioButton(int ACol, int ARow) const;
@@ -2216,16 +2218,16 @@ public:
     // The Space key on a radio group: the next caption, wrapping to the first.
     void SelectNextRadio(int ACol, int ARow, bool FromUser);
 
-    // Sizes of a cell's graphic (ExtGridCellGraphicSize.cpp).
+    // Sizes of a cell's graphic (cellcontrols/ExtGridCellGraphicSize.cpp).
     TPoint GetCellGraphicSize(int ACol, int ARow) { return CalcCellGraphicSize(ACol, ARow, 0); }
     // ExtraHeight is height already taken in the cell that a picture may not use.
     virtual TPoint CalcCellGraphicSize(int ACol, int ARow, int ExtraHeight);
     // The room on a printed page printed at the factor Scale.
     virtual TPoint GetCellTextGraphicSize(int ACol, int ARow, int AWidth, int AHeight, double Scale);
 
-    // Drawing (ExtGridCellGraphicDraw.cpp, ExtGridCheckBoxDraw.cpp): the cell painter's graphic
-    // steps, the cell's graphic and its size, then drawing it; the check box and radio drawers
-    // serve other painters too.
+    // Drawing (cellcontrols/ExtGridCellGraphicDraw.cpp, cellcontrols/ExtGridCheckBoxDraw.cpp): the
+    // cell painter's graphic steps, the cell's graphic and its size, then drawing it; the check box
+    // and radio drawers serve other painters too.
     TCellGraphic* GetCellGraphicInfo(int ACol, int ARow, TCellPaintContext& Context);
     void DrawCellGraphic(TCellPaintContext& Context, const TRect& Rect, TCellGraphic* Graphic,
                          TCellVAlign VAlign);
@@ -2275,7 +2277,7 @@ private:
     // ==== end of cell graphics and check boxes ====
 public:
     // ==== nodes, floating footer and cell operations ====
-    // Nodes (ExtGridNodes.cpp, ExtGridNodeExpand.cpp): a node row heads a span of rows, its
+    // Nodes (nodes/ExtGridNodes.cpp, nodes/ExtGridNodeExpand.cpp): a node row heads a span of rows, its
     // graphic sits in column 0. Operations on rows that are no nodes change nothing and
     // answer -1, 0 or false. Arguments named ARow are display rows unless said "real".
     void AddNode(int ARow, int Span); // real
@@ -2310,7 +2312,7 @@ public:
     bool HasNodes() const override { return FNumNodes > 0; }
     // Whether a click at client X in column 0 of the node row hits its glyph.
     bool IsNodeGlyphHit(int ARow, int X) const;
-    // The node's glyph in its cell rectangle, in the look of CellNode (ExtGridNodeDraw.cpp).
+    // The node's glyph in its cell rectangle, in the look of CellNode (nodes/ExtGridNodeDraw.cpp).
     void DrawNodeGlyph(TCanvas* ACanvas, const TRect& Rect, int ARow, bool Contracted) const;
 
 private:
@@ -2340,8 +2342,8 @@ private:
     void ShowNodeRows(int AFromRealRow, int AToRealRow);
 
 public:
-    // Operations on cell ranges and on the selection (ExtGridCellRanges.cpp,
-    // ExtGridRowRemoval.cpp). Rows are display rows, columns real ones, except that
+    // Operations on cell ranges and on the selection (cells/ExtGridCellRanges.cpp,
+    // structure/ExtGridRowRemoval.cpp). Rows are display rows, columns real ones, except that
     // TrimRect takes display columns when SaveHiddenCells is on.
     void ClearSelection();
     // Blanks and control characters go at both ends; a range whose end lies before its
@@ -2385,7 +2387,7 @@ private:
     void HideRowsOfCellOps(const std::vector<int>& Rows);
 
 public:
-    // The combo item list and other cell operations (ExtGridCellOperations.cpp).
+    // The combo item list and other cell operations (cells/ExtGridCellOperations.cpp).
     // The items of the in-place combo editor.
     TComboItemList& ComboItems() { return *FComboItems; }
     void ClearComboString() { FComboItems->Clear(); }
@@ -2449,7 +2451,7 @@ public:
         return isPassword;
     }
 
-    // The floating footer's panel (FooterPanel.cpp), docked at the grid's bottom; the grid
+    // The floating footer's panel (panels/FooterPanel.cpp), docked at the grid's bottom; the grid
     // owns it and gives it the height and visibility that FloatingFooter asks for.
     class TFooterPanel* FooterPanel() const { return FFooterPanel; }
     using TFooterPaintEvent =
@@ -2465,7 +2467,8 @@ private:
 
 public:
     // Fixed-cell editors and the editors of a cell's inline form controls
-    // (ExtGridFixedCellEdit.cpp, ExtGridFormControls.cpp). The editors are made on first use.
+    // (editing/ExtGridFixedCellEdit.cpp, cellcontrols/ExtGridFormControls.cpp). The editors are
+    // made on first use.
     // Opens the edit box or combo of the mouse settings (or of OnFixedEdit) over a fixed cell;
     // an open fixed-cell editor is closed first, and nothing opens when it refuses to close.
     void StartFixedCellEdit(int ACol, int ARow);
@@ -2501,7 +2504,7 @@ public:
     TControlComboSelectEvent OnControlComboSelect;
     TControlEditDoneEvent OnControlEditDone;
 
-    // The custom editor of edCustom cells (ExtGridEditLinks.cpp); the grid never frees it
+    // The custom editor of edCustom cells (editing/ExtGridEditLinks.cpp); the grid never frees it
     // and forgets it when it is freed.
     TEditLink* EditLink() const;
     void SetEditLink(TEditLink* Value);
@@ -2516,7 +2519,7 @@ private:
     friend class TFooterPanel;
     TWeakRef<TEditLink> FEditLink;
     // While an in-place link's control is shown, the grid answers its dialog-code query
-    // (ExtGridEditLinkWndProc.cpp): with goTabs the control keeps Tab, arrows and characters,
+    // (editing/ExtGridEditLinkWndProc.cpp): with goTabs the control keeps Tab, arrows and characters,
     // so that the link sees them.
     void SubclassEditLinkControl(TWinControl* Control);
     void RestoreEditLinkControl(TWinControl* Control);
@@ -2598,7 +2601,7 @@ public:
     // Only a fixed row can carry the filter buttons; another row is ignored.
     void SetFilterDropDownRow(int Value);
     void SetFilterDropDownAuto(bool Value) { ChangeAndRepaint(FilterDropDownAuto, Value); }
-    // The two lists the filter button opens (ExtGridFilterDropDown.cpp), hidden until then.
+    // The two lists the filter button opens (panels/ExtGridFilterDropDown.cpp), hidden until then.
     TDropList* DropList() const { return FDropList; }
     TDropCheckList* DropCheckList() const { return FDropCheckList; }
     std::function<void(TObject* Sender, int Column, int ItemIndex, const std::string& FriendlyName,
@@ -3099,7 +3102,7 @@ public:
     void OleDropFiles(TPoint ScreenPt, const TStringList& Files);
     void OleDropColumn(TPoint ScreenPt, int DraggedCol);
 
-    // What follows the pointer during a drag out of the grid (ExtGridDragFeedback.cpp):
+    // What follows the pointer during a drag out of the grid (dragging/ExtGridDragFeedback.cpp):
     // with ShowCells the dragged cells (MoveForm), else for a column its header (MoveButton).
     void FollowDragPointer(TPoint ScreenPt);
     // The drag ended: the cells window goes; the header button waits for the drop to hide it.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/services/StreamIdents.h"

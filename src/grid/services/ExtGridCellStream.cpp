@@ -2,7 +2,7 @@
 #include <optional>
 #include <limits>
 
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellProperties.h"

@@ -2,8 +2,8 @@
 #include <climits>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/GridDropTarget.h"
-#include "grid/control/HeaderDragButton.h"
+#include "grid/control/dragging/GridDropTarget.h"
+#include "grid/control/dragging/HeaderDragButton.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/services/ClipboardText.h"
 #include "platform/rtl/Classes.h"

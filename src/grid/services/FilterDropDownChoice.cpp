@@ -1,5 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/FilterDropLists.h"
+#include "grid/control/panels/FilterDropLists.h"
 #include "grid/control/settings/Filter.h"
 #include "platform/rtl/Classes.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/HTMLSettings.h"
 #include "grid/foundation/markup/HtmlEntities.h"

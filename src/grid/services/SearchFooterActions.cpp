@@ -2,7 +2,7 @@
 #include "grid/foundation/editors/ExtCheckBox.h"
 #include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/control/SearchPanel.h"
+#include "grid/control/panels/SearchPanel.h"
 
 // The search bar's handlers: typing searches at once, Enter and Ctrl+Enter step on and
 // back, and the highlight button tags every occurrence.

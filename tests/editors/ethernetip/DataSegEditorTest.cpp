@@ -2,7 +2,7 @@
 
 #include "editors/ethernetip/ScanListHarness.h"
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
 #include "platform/xml/XMLDoc.h"

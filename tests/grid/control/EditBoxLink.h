@@ -1,5 +1,5 @@
 #pragma once
-#include "grid/control/EditLink.h"
+#include "grid/control/editors/EditLink.h"
 #include "platform/ui/StdCtrls.h"
 
 // A custom editor that wraps a plain edit box and hands its keys to the link.

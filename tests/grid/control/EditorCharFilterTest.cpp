@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/control/EditorCharFilter.h"
+#include "grid/control/editors/EditorCharFilter.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

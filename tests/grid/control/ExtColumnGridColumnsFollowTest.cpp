@@ -4,8 +4,8 @@
 
 #include "../foundation/Locale.h"
 #include "ColumnGridOnForm.h"
-#include "grid/control/GridCombo.h"
-#include "grid/control/GridSpin.h"
+#include "grid/control/editors/GridCombo.h"
+#include "grid/control/editors/GridSpin.h"
 #include "grid/control/settings/ControlLook.h"
 
 // The column items go where the string grid's column operations take the columns, and

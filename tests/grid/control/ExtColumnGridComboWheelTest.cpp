@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ColumnGridOnForm.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "platform/ui/Input.h"
 
 namespace {

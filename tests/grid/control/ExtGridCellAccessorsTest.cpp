@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "GridOnForm.h"
-#include "grid/control/HTMLHintWindow.h"
+#include "grid/control/panels/HTMLHintWindow.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/ui/Hints.h"

@@ -9,7 +9,7 @@
 
 #include "GridOnForm.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/GridSpin.h"
+#include "grid/control/editors/GridSpin.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScreenInput.h"
 

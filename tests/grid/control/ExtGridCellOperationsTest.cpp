@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/CellFormControls.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/cellcontrols/CellFormControls.h"
+#include "grid/control/editors/GridCombo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/StdCtrls.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EditingShapedGrid.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/StdCtrls.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "EditingGridOnForm.h"
-#include "grid/control/GridDatePicker.h"
-#include "grid/control/GridDateTimePicker.h"
+#include "grid/control/editors/GridDatePicker.h"
+#include "grid/control/editors/GridDateTimePicker.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Input.h"
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "EditingShapedGrid.h"
-#include "grid/control/GridCheckBox.h"
-#include "grid/control/GridDatePicker.h"
-#include "grid/control/GridEditBtn.h"
-#include "grid/control/GridSpin.h"
-#include "grid/control/GridUnitEditBtn.h"
+#include "grid/control/editors/GridCheckBox.h"
+#include "grid/control/editors/GridDatePicker.h"
+#include "grid/control/editors/GridEditBtn.h"
+#include "grid/control/editors/GridSpin.h"
+#include "grid/control/editors/GridUnitEditBtn.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"

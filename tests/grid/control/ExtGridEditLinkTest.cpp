@@ -5,7 +5,7 @@
 
 #include "EditBoxLink.h"
 #include "GridOnForm.h"
-#include "grid/control/EditLink.h"
+#include "grid/control/editors/EditLink.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Forms.h"

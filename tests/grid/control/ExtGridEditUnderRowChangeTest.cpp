@@ -7,7 +7,7 @@
 
 #include "GridShapes.h"
 #include "grid/control/FindParameters.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/CellChecker.h"
 #include "grid/foundation/model/Navigation.h"

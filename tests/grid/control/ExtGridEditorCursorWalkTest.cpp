@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EditingShapedGrid.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "grid/foundation/model/Navigation.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "EditingShapedGrid.h"
-#include "grid/control/GridCombo.h"
-#include "grid/control/GridUnitEditBtn.h"
+#include "grid/control/editors/GridCombo.h"
+#include "grid/control/editors/GridUnitEditBtn.h"
 #include "platform/rtl/Classes.h"
 
 namespace {

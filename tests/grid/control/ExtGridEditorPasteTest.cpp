@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EditingShapedGrid.h"
-#include "grid/control/GridEditBtn.h"
+#include "grid/control/editors/GridEditBtn.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 

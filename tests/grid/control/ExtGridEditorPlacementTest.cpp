@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EditingGridOnForm.h"
-#include "grid/control/GridCombo.h"
+#include "grid/control/editors/GridCombo.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/FixedCellEditors.h"
+#include "grid/control/editors/FixedCellEditors.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/ui/Input.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/CellFormControls.h"
+#include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/foundation/markup/HtmlControlTags.h"
 #include "grid/foundation/markup/HtmlDraw.h"
 #include "platform/ui/Input.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/FooterPanel.h"
+#include "grid/control/panels/FooterPanel.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/BalloonWindow.h"
-#include "grid/control/HeaderDragButton.h"
-#include "grid/control/NoActiveForm.h"
+#include "grid/control/panels/BalloonWindow.h"
+#include "grid/control/dragging/HeaderDragButton.h"
+#include "grid/control/dragging/NoActiveForm.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/dragdrop/EnumFormats.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GridOnForm.h"
-#include "grid/control/GridPan.h"
+#include "grid/control/mouse/GridPan.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EditingGridOnForm.h"
-#include "grid/control/ExtRichEdit.h"
+#include "grid/control/editors/ExtRichEdit.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "platform/ui/RichTextFormat.h"
 

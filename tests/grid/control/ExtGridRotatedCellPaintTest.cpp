@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GridOnForm.h"
-#include "grid/control/CellPaintContext.h"
+#include "grid/control/painting/CellPaintContext.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GridOnForm.h"
-#include "grid/control/BalloonWindow.h"
-#include "grid/control/HTMLHintWindow.h"
-#include "grid/control/HeaderDragButton.h"
-#include "grid/control/ScrollControl.h"
-#include "grid/control/SearchPanelLayout.h"
+#include "grid/control/panels/BalloonWindow.h"
+#include "grid/control/panels/HTMLHintWindow.h"
+#include "grid/control/dragging/HeaderDragButton.h"
+#include "grid/control/sizing/ScrollControl.h"
+#include "grid/control/panels/SearchPanelLayout.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/DragScrollOptions.h"
 #include "grid/foundation/model/SearchFooter.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/SearchPanel.h"
+#include "grid/control/panels/SearchPanel.h"
 #include "grid/foundation/model/SearchFooter.h"
 #include "platform/ui/Input.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EditingShapedGrid.h"
-#include "grid/control/ExtRichEdit.h"
+#include "grid/control/editors/ExtRichEdit.h"
 #include "grid/control/settings/ControlLook.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RichTextFormat.h"

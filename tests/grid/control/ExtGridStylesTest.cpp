@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GridOnForm.h"
-#include "grid/control/ScrollControl.h"
+#include "grid/control/sizing/ScrollControl.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"

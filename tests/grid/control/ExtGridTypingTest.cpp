@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EditingGridOnForm.h"
-#include "grid/control/BalloonWindow.h"
+#include "grid/control/panels/BalloonWindow.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/SysUtils.h"

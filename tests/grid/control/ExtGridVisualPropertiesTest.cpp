@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "GridOnForm.h"
-#include "grid/control/CellLook.h"
+#include "grid/control/painting/CellLook.h"
 #include "grid/foundation/model/Bands.h"
 #include "grid/foundation/model/MouseActions.h"
 

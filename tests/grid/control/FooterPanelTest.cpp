@@ -5,7 +5,7 @@
 
 #include "GridOnForm.h"
 #include "PaintedCells.h"
-#include "grid/control/FooterPanel.h"
+#include "grid/control/panels/FooterPanel.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/painting/ColorUtils.h"
 #include "platform/ui/Hints.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GridOnForm.h"
-#include "grid/control/SearchPanel.h"
+#include "grid/control/panels/SearchPanel.h"
 #include "grid/foundation/editors/ExtCheckBox.h"
 #include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "../control/GridOnForm.h"
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/services/CellStreamRecords.h"

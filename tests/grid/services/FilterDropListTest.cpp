@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../control/GridOnForm.h"
-#include "grid/control/FilterDropLists.h"
+#include "grid/control/panels/FilterDropLists.h"
 #include "grid/control/settings/Filter.h"
 #include "grid/control/settings/FilterDropDown.h"
 #include "platform/ui/Input.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../control/GridShapes.h"
-#include "grid/control/SearchPanel.h"
+#include "grid/control/panels/SearchPanel.h"
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/control/FindParameters.h"
 #include "platform/ui/Input.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../control/GridOnForm.h"
-#include "grid/control/GridDropTarget.h"
-#include "grid/control/HeaderDragButton.h"
-#include "grid/control/NoActiveForm.h"
+#include "grid/control/dragging/GridDropTarget.h"
+#include "grid/control/dragging/HeaderDragButton.h"
+#include "grid/control/dragging/NoActiveForm.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/dragdrop/OleDragDrop.h"
 #include "grid/foundation/model/Navigation.h"

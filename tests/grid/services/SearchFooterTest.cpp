@@ -7,7 +7,7 @@
 #include "grid/foundation/editors/ExtCheckBox.h"
 #include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/control/SearchPanel.h"
+#include "grid/control/panels/SearchPanel.h"
 #include "platform/ui/Input.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
-#include "grid/control/ValueHold.h"
+#include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/GridEnums.h"
 
 // How an edit ended.

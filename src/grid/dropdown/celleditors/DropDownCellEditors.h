@@ -1,5 +1,5 @@
 #pragma once
-#include "grid/control/DropDownCellEditing.h"
+#include "grid/control/editing/DropDownCellEditing.h"
 #include "platform/ui/Component.h"
 
 class IGridDropDownEditor;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "grid/control/ExtRichEdit.h"
+#include "grid/control/editors/ExtRichEdit.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/text/CellText.h"
@@ -11,7 +11,7 @@
 #include "grid/services/print/PageText.h"
 #include "grid/services/print/PrintCanvas.h"
 #include "grid/services/print/PrintCellGraphic.h"
-#include "grid/control/CellGraphic.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/foundation/painting/RotatedTextPlacement.h"
 #include "platform/print/Printers.h"

@@ -1,7 +1,7 @@
 #include "grid/services/print/PrintCellGraphic.h"
 
-#include "grid/control/CellGraphic.h"
-#include "grid/control/CellPaintContext.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/painting/FilePicture.h"
 #include "platform/ui/ImgList.h"
