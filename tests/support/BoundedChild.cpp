@@ -19,6 +19,9 @@
 #endif
 
 namespace {
+// The address sanitizer reserves far more address space than the work uses, so under it the
+// child runs without the bound and only the alarm limits it.
+#ifndef BOUNDED_CHILD_UNDER_ASAN
 size_t AddressSpaceInUse()
 {
     size_t pages = 0;
@@ -26,14 +29,15 @@ size_t AddressSpaceInUse()
     return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-void LimitAddressSpace([[maybe_unused]] size_t Extra)
+void LimitAddressSpace(size_t Extra)
 {
-#ifndef BOUNDED_CHILD_UNDER_ASAN
     const rlim_t limit = AddressSpaceInUse() + Extra;
     const rlimit bound{limit, limit};
     setrlimit(RLIMIT_AS, &bound);
-#endif
 }
+#else
+void LimitAddressSpace(size_t) {}
+#endif
 
 void WriteAll(int Fd, const std::string& Text)
 {
