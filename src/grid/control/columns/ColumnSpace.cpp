@@ -26,6 +26,18 @@ bool TColumnSpace::SetSelected(TRealCol Col, bool Value)
     return true;
 }
 
+void TColumnSpace::ClearSelected(const std::function<void(TRealCol)>& Repaint)
+{
+    for (size_t c = 0; c < FSelected.size(); ++c)
+        if (FSelected[c]) Repaint(TRealCol(static_cast<int>(c)));
+    FSelected.clear();
+}
+
+int TColumnSpace::SelectedCount() const
+{
+    return static_cast<int>(std::count(FSelected.begin(), FSelected.end(), true));
+}
+
 TDisplCol TColumnSpace::ToDispl(TRealCol Col) const
 {
     const int c = Col.Index();

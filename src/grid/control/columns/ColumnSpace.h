@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,13 @@ public:
     const std::vector<int>& Order() const { return FOrder; }
     // The selected real columns, so that a selection stays on its column when columns move
     // or are hidden.
-    std::vector<bool>& Selected() { return FSelected; }
     const std::vector<bool>& Selected() const { return FSelected; }
     bool IsSelected(TRealCol Col) const;
     // False when the column already was so.
     bool SetSelected(TRealCol Col, bool Value);
+    // Unselects every column, handing each one that was selected to Repaint.
+    void ClearSelected(const std::function<void(TRealCol)>& Repaint);
+    int SelectedCount() const;
 
     // The real columns changed: the hidden flags and widths follow, and a move takes its
     // place in the recorded order. A column pushed beyond MaxHideable is shown.

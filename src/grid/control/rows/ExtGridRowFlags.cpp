@@ -7,14 +7,6 @@
 
 namespace {
 
-// Clears a selection flag list, repainting each line that was selected.
-template <typename Repaint> void ClearFlags(std::vector<bool>& Flags, Repaint RepaintLine)
-{
-    for (int i = 0; i < static_cast<int>(Flags.size()); ++i)
-        if (Flags[i]) RepaintLine(i);
-    Flags.clear();
-}
-
 bool Between(int Value, int A, int B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
 
 std::string InvalidRowRead(int ARow) { return "Invalid row " + std::to_string(ARow) + " accessed"; }
@@ -134,7 +126,7 @@ void TExtStringGrid::ClearRowSelect()
 
 void TExtStringGrid::ClearColSelect()
 {
-    ClearFlags(FColumns.Selected(), [this](int c) { RepaintCol(RealToDisplCol(c)); });
+    FColumns.ClearSelected([this](TRealCol c) { RepaintCol(ToDisplCol(c).Index()); });
 }
 
 int TExtStringGrid::RowSelectCount() const
@@ -148,7 +140,7 @@ int TExtStringGrid::ColSelectCount() const
 {
     const TGridRect sel = Selection();
     if (!MouseActions()->DisjunctColSelect()) return sel.Right - sel.Left + 1;
-    return static_cast<int>(std::count(FColumns.Selected().begin(), FColumns.Selected().end(), true));
+    return FColumns.SelectedCount();
 }
 
 void TExtStringGrid::SyncRowSelect(bool All)

@@ -35,7 +35,7 @@ TEST(ColumnSpaceCutTest, ACutTakesTheHiddenColumnsPastTheFirstColumnCut)
         TColumnSpace space;
         space.Hide(TRealCol(1), 30);
         space.Hide(TRealCol(4), 40);
-        space.Selected() = {false, false, false, false, false, true};
+        space.SetSelected(TRealCol(5), true);
         space.CutFrom(TDisplCol(c.end));
         EXPECT_EQ(HiddenColumnsAfterCut(space), c.hiddenAfter);
         EXPECT_EQ(space.HiddenCount(), static_cast<int>(c.hiddenAfter.size()));

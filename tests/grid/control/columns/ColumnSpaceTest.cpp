@@ -118,6 +118,12 @@ TEST(ColumnSpace, ASelectionFlagSaysWhetherItChangedAndFollowsAMove)
     space.SelectionRemapped(TColumnRemap::Removed(0, 1));
     EXPECT_TRUE(space.IsSelected(TRealCol(699)));
     EXPECT_FALSE(space.IsSelected(TRealCol(700)));
+    space.SetSelected(TRealCol(3), true);
+    EXPECT_EQ(space.SelectedCount(), 2);
+    std::vector<int> repainted;
+    space.ClearSelected([&](TRealCol c) { repainted.push_back(c.Index()); });
+    EXPECT_EQ(repainted, (std::vector<int>{3, 699}));
+    EXPECT_EQ(space.SelectedCount(), 0);
 }
 
 } // namespace
