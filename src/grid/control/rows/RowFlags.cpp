@@ -93,36 +93,47 @@ int TRowFlags::SelectedCount(int Lines) const
     return static_cast<int>(std::count(FSelected.begin(), end, true));
 }
 
-void TRowFlags::Inserted(TFlagLine At, int Count)
+void TRowFlags::OpenLines(int Displ, std::optional<int> Select, int Count)
 {
-    InsertEntries(FModified, At.Displ, Count);
-    InsertEntries(FDisabled, At.Displ, Count);
-    InsertEntries(FSelected, At.Select, Count);
-    for (int& line : FSelectionOrder)
-        line = LineAfterInsert(line, At.Select, Count);
+    InsertEntries(FModified, Displ, Count);
+    InsertEntries(FDisabled, Displ, Count);
     for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterInsert(cell.Line, At.Displ, Count);
+        cell.Line = LineAfterInsert(cell.Line, Displ, Count);
+    if (!Select) return;
+    InsertEntries(FSelected, *Select, Count);
+    for (int& line : FSelectionOrder)
+        line = LineAfterInsert(line, *Select, Count);
 }
 
-void TRowFlags::Removed(const std::vector<TFlagLine>& Lines)
+void TRowFlags::CloseLines(const std::vector<int>& Displ, const std::vector<int>& Select)
 {
-    std::vector<int> selectLines, displLines;
-    for (auto it = Lines.rbegin(); it != Lines.rend(); ++it) {
-        EraseEntry(FModified, it->Displ);
-        EraseEntry(FDisabled, it->Displ);
-        EraseEntry(FSelected, it->Select);
-        selectLines.insert(selectLines.begin(), it->Select);
-        displLines.insert(displLines.begin(), it->Displ);
+    for (auto it = Displ.rbegin(); it != Displ.rend(); ++it) {
+        EraseEntry(FModified, *it);
+        EraseEntry(FDisabled, *it);
     }
+    for (auto it = Select.rbegin(); it != Select.rend(); ++it)
+        EraseEntry(FSelected, *it);
     const auto removed = [](const std::vector<int>& Removed, int Line) {
         return std::binary_search(Removed.begin(), Removed.end(), Line);
     };
-    std::erase_if(FSelectionOrder, [&](int l) { return removed(selectLines, l); });
+    std::erase_if(FSelectionOrder, [&](int l) { return removed(Select, l); });
     for (int& l : FSelectionOrder)
-        l = LineAfterRemove(l, selectLines);
-    std::erase_if(FCells, [&](const TFlagCell& cell) { return removed(displLines, cell.Line); });
+        l = LineAfterRemove(l, Select);
+    std::erase_if(FCells, [&](const TFlagCell& cell) { return removed(Displ, cell.Line); });
     for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterRemove(cell.Line, displLines);
+        cell.Line = LineAfterRemove(cell.Line, Displ);
+}
+
+void TRowFlags::Inserted(TFlagLine At, int Count) { OpenLines(At.Displ, At.Select, Count); }
+
+void TRowFlags::Removed(const std::vector<TFlagLine>& Lines)
+{
+    std::vector<int> displLines, selectLines;
+    for (const TFlagLine& line : Lines) {
+        displLines.push_back(line.Displ);
+        selectLines.push_back(line.Select);
+    }
+    CloseLines(displLines, selectLines);
 }
 
 void TRowFlags::Moved(const TLineMove& Displ, const TLineMove& Select)
@@ -144,37 +155,25 @@ TRowOwnFlags TRowFlags::TakeOut(TFlagLine Line, bool WithSelection)
     TRowOwnFlags own;
     own.Modified = Modified(Line.Displ);
     own.Disabled = !Enabled(Line.Displ);
-    EraseEntry(FModified, Line.Displ);
-    EraseEntry(FDisabled, Line.Displ);
     for (const TFlagCell& cell : FCells)
         if (cell.Line == Line.Displ) own.SelectedCellCols.push_back(cell.Col);
-    std::erase_if(FCells, [&](const TFlagCell& cell) { return cell.Line == Line.Displ; });
-    for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterRemove(cell.Line, {Line.Displ});
-    if (!WithSelection) return own;
-    own.Selected = Selected(Line.Select);
-    own.InSelectionOrder = std::erase(FSelectionOrder, Line.Select) > 0;
-    EraseEntry(FSelected, Line.Select);
-    for (int& l : FSelectionOrder)
-        l = LineAfterRemove(l, {Line.Select});
+    if (WithSelection) {
+        own.Selected = Selected(Line.Select);
+        own.InSelectionOrder = std::ranges::find(FSelectionOrder, Line.Select) != FSelectionOrder.end();
+    }
+    CloseLines({Line.Displ}, WithSelection ? std::vector<int>{Line.Select} : std::vector<int>{});
     return own;
 }
 
 void TRowFlags::PutBack(TFlagLine Line, const TRowOwnFlags& Flags, bool WithSelection)
 {
-    InsertEntries(FModified, Line.Displ, 1);
-    InsertEntries(FDisabled, Line.Displ, 1);
+    OpenLines(Line.Displ, WithSelection ? std::optional<int>(Line.Select) : std::nullopt, 1);
     if (Flags.Modified) Store(FModified, Line.Displ, 1);
     if (Flags.Disabled) Store(FDisabled, Line.Displ, 1);
-    for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterInsert(cell.Line, Line.Displ, 1);
     for (int col : Flags.SelectedCellCols)
         FCells.push_back({col, Line.Displ});
     if (!WithSelection) return;
-    InsertEntries(FSelected, Line.Select, 1);
     if (Flags.Selected) Store(FSelected, Line.Select, true);
-    for (int& l : FSelectionOrder)
-        l = LineAfterInsert(l, Line.Select, 1);
     if (Flags.InSelectionOrder) FSelectionOrder.push_back(Line.Select);
 }
 

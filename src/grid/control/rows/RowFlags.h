@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ public:
     std::string CheckConsistency(int Lines) const { return CheckConsistency(Lines, Lines); }
 
 private:
+    // The lines open or close in the display lists, and in the selection's lists when a
+    // selection line is given: a row out of the grid leaves a selection that counts real
+    // rows where it is.
+    void OpenLines(int Displ, std::optional<int> Select, int Count);
+    // Both line lists ascending.
+    void CloseLines(const std::vector<int>& Displ, const std::vector<int>& Select);
+
     std::vector<int> FModified;
     std::vector<int> FDisabled;
     std::vector<bool> FSelected;
