@@ -685,6 +685,8 @@ private:
     std::vector<TRealCol> SelectedRealCols(bool Picked) const;
     // A set of cells given by its walk, for the operations that serve several areas.
     using TShownCellWalk = std::function<void(const TShownCellVisit&)>;
+    // The walk of ForEachShownCell over Area, for the operations that take a walk.
+    TShownCellWalk ShownCellsOf(const TSelectedRect& Area, bool HiddenCols) const;
     // A range as the public cell operations take it: real columns and display rows.
     static TShownCellWalk CellsOfRange(const TGridRect& Range);
 
