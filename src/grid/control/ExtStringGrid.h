@@ -685,6 +685,8 @@ private:
     std::vector<TRealCol> SelectedRealCols(bool Picked) const;
     // A set of cells given by its walk, for the operations that serve several areas.
     using TShownCellWalk = std::function<void(const TShownCellVisit&)>;
+    // The walk of ForEachShownCell over Area, for the operations that take a walk.
+    TShownCellWalk ShownCellsOf(const TSelectedRect& Area, bool HiddenCols) const;
     // A range as the public cell operations take it: real columns and display rows.
     static TShownCellWalk CellsOfRange(const TGridRect& Range);
 
@@ -2810,11 +2812,6 @@ public:
     // Cells of a row joined by tabs, rows by CR LF.
     std::string SelectedText();
 
-private:
-    // One cell of SelectedText: plain text, quoted for a spreadsheet when it has lines.
-    std::string SelectedCellText(TShownCell Cell) const;
-
-public:
     // False for fixed cells.
     bool IsSelected(int ACol, int ARow) const;
 
@@ -2994,6 +2991,19 @@ protected:
 
 private:
     TRect SaveArea() const;
+    // What a copy of the selection took: the area and whether it kept to what is picked.
+    struct TCopiedArea {
+        TRect Rect;
+        bool Filter;
+    };
+    // Copies the selection (widened to whole merged areas first) and says what it took.
+    TCopiedArea CopySelection();
+    // The cells a copy of R takes from one of its rows, left to right.
+    void ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const;
+    // Every cell a copy of R takes, row by row: what its cut empties.
+    TShownCellWalk CopiedCells(const TRect& R, bool Filter) const;
+    // A cell's text in the clipboard's text form, which SelectedText gives too.
+    std::string ClipboardCellText(TShownCell Cell);
     // Empties the cells that may change (all with AllowClipboardAlways), undoably.
     void ClearForCut(const TShownCellWalk& Cells);
     // One pasted field at (ACol, ARow): the editability test, the paste events, the write.

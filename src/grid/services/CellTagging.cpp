@@ -35,7 +35,7 @@ TExtStringGrid::TShownCellWalk TExtStringGrid::TagArea(TTagScope Scope, int Inde
     TSelectedRect area{{TDisplCol(DoFixed ? 0 : FixedCols()), top},
                        {TDisplCol(ColCount() - 1 - (DoFixed ? 0 : FixedRightCols)), bottom}};
     if (Scope == tsRow) area.From.Row = area.To.Row = TDisplRow(Index);
-    return [this, area, PlusHidden](const TShownCellVisit& Visit) { ForEachShownCell(area, PlusHidden, Visit); };
+    return ShownCellsOf(area, PlusHidden);
 }
 
 void TExtStringGrid::HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText)

@@ -14,6 +14,7 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/RichTextFormat.h"
 
 namespace {
 // Batches the writes of one copy into one clipboard change.
@@ -27,29 +28,55 @@ TRect TExtStringGrid::SaveArea() const { return TRect{SaveStartCol(), SaveStartR
 
 bool TExtStringGrid::GetAllowFMTClipboard() const { return Navigation()->AllowFmtClipboard; }
 
-std::string TExtStringGrid::RectToText(const TRect& R, bool Filter)
+// Without Filter a copy takes every cell of R; with it only the picked rows, or the picked
+// columns when columns are picked one by one.
+void TExtStringGrid::ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const
 {
     const TMouseActions& mouse = *MouseActions();
+    if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row.Index())))
+        return;
+    for (int c = R.Left; c <= R.Right; ++c)
+        if (!Filter || !mouse.DisjunctColSelect() || ColSelect(c)) Visit(ShownCellAt({TDisplCol(c), Row}));
+}
+
+TExtStringGrid::TShownCellWalk TExtStringGrid::CopiedCells(const TRect& R, bool Filter) const
+{
+    return [this, R, Filter](const TShownCellVisit& Visit) {
+        for (int r = R.Top; r <= R.Bottom; ++r) ForEachCopiedCellOfRow(R, TDisplRow(r), Filter, Visit);
+    };
+}
+
+// Rich text goes out as the plain text of the cell itself: the one-line RTF that SaveWithRTF
+// saves has lost the line breaks that end some of its control words.
+std::string TExtStringGrid::ClipboardCellText(TShownCell Cell)
+{
+    std::string text;
+    SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
+    if (GetTextType(text, false) == ttWideEncoded) text = DecodeWideCellText(text);
+    if (!Navigation()->CopyHTMLTagsToClipboard && text.find("</") != std::string::npos)
+        text = StrippedCells(Cell.Col.Index(), Cell.Row.Index());
+    else if (text.find("{\\") != std::string::npos)
+        text = RtfPlainText(CellAt(Cell));
+    // Quoted last, so that no text put in after it can break the row.
+    return QuoteClipboardField(text, ExcelClipboardFormat && Multilinecells);
+}
+
+// The cells a row leaves out leave no empty field behind, which a paste would write over
+// the cell beside.
+std::string TExtStringGrid::RectToText(const TRect& R, bool Filter)
+{
     FClipOrigin = {R.Left, R.Top};
     ExportNotification(0, -1);
     std::string text;
     for (int r = R.Top; r <= R.Bottom; ++r) {
         ExportNotification(1, r);
-        const int selRow = mouse.RowSelectPersistent ? RealRowIndex(r) : r;
-        if (mouse.DisjunctRowSelect() && !RowSelect(selRow) && Filter && !mouse.DisjunctColSelect()) continue;
-        for (int c = R.Left; c <= R.Right; ++c) {
-            if (mouse.DisjunctColSelect() && !ColSelect(c) && Filter) continue;
-            std::string cell;
-            SaveCell(RealColIndex(c), r, cell);
-            if (GetTextType(cell, false) == ttWideEncoded) cell = DecodeWideCellText(cell);
-            if (!Navigation()->CopyHTMLTagsToClipboard && cell.find("</") != std::string::npos)
-                cell = StrippedCells(RealColIndex(c), r);
-            // Quoted last, so that no text put in after it can break the row.
-            cell = QuoteClipboardField(cell, ExcelClipboardFormat && Multilinecells);
-            text += cell;
-            if (c != R.Right) text += '\t';
-        }
-        if (R.Bottom > R.Top) text += "\r\n";
+        bool taken = false;
+        ForEachCopiedCellOfRow(R, TDisplRow(r), Filter, [&](TShownCell Cell) {
+            if (taken) text += '\t';
+            taken = true;
+            text += ClipboardCellText(Cell);
+        });
+        if (taken && R.Bottom > R.Top) text += "\r\n";
     }
     ExportNotification(2, -1);
     return text;
@@ -83,18 +110,26 @@ void TExtStringGrid::CopyToClipBoard()
     FLastClipOperation = coCopy;
 }
 
-void TExtStringGrid::CopySelectionToClipboard()
+// Without the grid's own cell format, which carries a rectangle, picked rows or columns are
+// copied as what is picked of the saved area.
+TExtStringGrid::TCopiedArea TExtStringGrid::CopySelection()
 {
     ExpandSelectionToMerges();
     const TMouseActions& mouse = *MouseActions();
     const bool formatted = Navigation()->AllowFmtClipboard;
     const TGridRect sel = Selection();
+    TCopiedArea area{TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, false};
     if (mouse.DisjunctRowSelect() && !formatted)
-        CopyRectToClipboard(TRect{FixedCols(), SaveStartRow(), ColCount() - FixedRightCols - 1, SaveEndRow()}, true);
+        area = {TRect{FixedCols(), SaveStartRow(), ColCount() - FixedRightCols - 1, SaveEndRow()}, true};
     else if (mouse.DisjunctColSelect() && !formatted)
-        CopyRectToClipboard(SaveArea(), true);
-    else
-        CopyRectToClipboard(TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, false);
+        area = {SaveArea(), true};
+    CopyRectToClipboard(area.Rect, area.Filter);
+    return area;
+}
+
+void TExtStringGrid::CopySelectionToClipboard()
+{
+    CopySelection();
     FLastClipOperation = coCopy;
 }
 
@@ -118,36 +153,24 @@ void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
 
 void TExtStringGrid::CutToClipboard()
 {
-    CopyRectToClipboard(SaveArea(), false);
     const TRect area = SaveArea();
-    ClearForCut([&](const TShownCellVisit& Visit) {
-        ForEachShownCell({{TDisplCol(area.Left), TDisplRow(area.Top)}, {TDisplCol(area.Right), TDisplRow(area.Bottom)}},
-                         false, Visit);
-    });
+    CopyRectToClipboard(area, false);
+    ClearForCut(CopiedCells(area, false));
     FLastClipOperation = coCut;
 }
 
+// A cut empties the cells its copy took and no other (a picked row keeps its fixed cells),
+// and, as any cut, only those that may change.
 void TExtStringGrid::CutSelectionToClipboard()
 {
-    CopySelectionToClipboard();
-    const TMouseActions& mouse = *MouseActions();
-    const TGridRect sel = Selection();
-    if (mouse.DisjunctRowSelect() || mouse.DisjunctColSelect()) {
-        const bool markRows = mouse.DisjunctRowSelect() && ShowModified()->Enabled;
-        ForEachSelectedCell(TDisplCol(0), TDisplCol(ColCount() - 1), false, [&](TShownCell Cell) {
-            SetCellAt(Cell, "");
-            if (markRows) SetRowModified(Cell.Row.Index(), true);
-        });
-    } else {
-        const TShownCellWalk cells = [this](const TShownCellVisit& Visit) {
-            ForEachShownCell(SelectedRect(), false, Visit);
-        };
-        ClearForCut(cells);
-        if (Navigation()->AllowFmtClipboard)
-            cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });
-    }
+    const TCopiedArea area = CopySelection();
+    const TShownCellWalk cells = CopiedCells(area.Rect, area.Filter);
+    ClearForCut(cells);
+    if (Navigation()->AllowFmtClipboard)
+        cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });
     FLastClipOperation = coCut;
-    DoCellsChanged(TRect{DisplToRealCol(sel.Left), sel.Top, DisplToRealCol(sel.Right), sel.Bottom});
+    const TRect& r = area.Rect;
+    DoCellsChanged(TRect{DisplToRealCol(r.Left), r.Top, DisplToRealCol(r.Right), r.Bottom});
     if (NumHiddenColumns() > 0) Repaint();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "../control/GridOnForm.h"
+#include "SpreadsheetPaste.h"
 #include "grid/control/GridRegistrations.h"
+#include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
@@ -70,6 +72,47 @@ TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesSurviveCopyAndPaste)
     // A lone CR came back as the grid's line break.
     EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{{"say \"hi\"\r\nbye", "x\ty"},
                                                                      {"\"quoted\"", "one\r\ncr"}}));
+}
+
+// What Ctrl+C puts on the clipboard and what the selection gives a text drag are one text,
+// which a spreadsheet reads back into the same cells: tabs and quotes kept inside their
+// cell, and a cell's line breaks as the spreadsheet's own (character 11) when the grid
+// copies for one, else as line feeds.
+TEST_F(ClipboardTest, CopyAndSelectedTextQuoteCellsAsASpreadsheetReadsThem)
+{
+    FillPlain({{"say \"hi\"\r\nthere", "a\tb", "x\ny", "plain"}});
+    grid->Navigation()->AllowClipboardShortCuts = true;
+    grid->SetFocus();
+    grid->SetSelection(TGridRect{0, 0, 3, 0});
+    const struct {
+        bool excelMultiline;
+        std::vector<std::string> read;
+    } cases[] = {
+        {true, {"say \"hi\"\x0Bthere", "a\tb", "x\x0By", "plain"}},
+        {false, {"say \"hi\"\nthere", "a\tb", "x\ny", "plain"}},
+    };
+    for (const auto& c : cases) {
+        grid->ExcelClipboardFormat = c.excelMultiline;
+        grid->Multilinecells = c.excelMultiline;
+        SendKey('C', TShiftState{ssCtrl});
+        const std::string copied = Clipboard()->AsText();
+        EXPECT_EQ(SpreadsheetPaste(copied), std::vector<std::vector<std::string>>{c.read}) << copied;
+        EXPECT_EQ(grid->SelectedText(), copied);
+    }
+}
+
+// Columns picked one by one are copied as just those columns: a column left out at the end
+// of a row leaves no empty cell that a paste would write over the cell beside.
+TEST_F(ClipboardTest, PickedColumnsCopyAsJustThoseColumns)
+{
+    FillPlain({{"a", "b", "c"}, {"d", "e", "f"}});
+    grid->MouseActions()->SetDisjunctColSelect(true);
+    grid->SetColSelect(0, true);
+    grid->SetColSelect(1, true);
+    grid->Navigation()->AllowClipboardShortCuts = true;
+    grid->SetFocus();
+    SendKey('C', TShiftState{ssCtrl});
+    EXPECT_EQ(SpreadsheetPaste(Clipboard()->AsText()), (std::vector<std::vector<std::string>>{{"a", "b"}, {"d", "e"}}));
 }
 
 // Text as a spreadsheet puts it on the clipboard: quoted cells with doubled quotes, line

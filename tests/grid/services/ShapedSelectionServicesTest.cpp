@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -8,11 +9,13 @@
 
 #include "../control/GridShapes.h"
 #include "../control/RowSpaceChecks.h"
+#include "SpreadsheetPaste.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/dragdrop/EnumFormats.h"
 #include "grid/foundation/model/CellChecker.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Input.h"
@@ -146,15 +149,87 @@ TEST_P(ShapedSelectionServicesTest, CutAndClearOfPickedColumnsEmptyThoseColumns)
     const struct {
         const char* what;
         std::function<void(TExtStringGrid&)> act;
+        bool keepsHeader; // a cut leaves the fixed cells, which may not change, as they are
     } cases[] = {
-        {"Ctrl+X", [](TExtStringGrid&) { SendKey('X', TShiftState{ssCtrl}); }},
-        {"ClearSelection", [](TExtStringGrid& Grid) { Grid.ClearSelection(); }},
+        {"Ctrl+X", [](TExtStringGrid&) { SendKey('X', TShiftState{ssCtrl}); }, true},
+        {"ClearSelection", [](TExtStringGrid& Grid) { Grid.ClearSelection(); }, false},
     };
     for (const auto& c : cases) {
         for (int col : picked) grid->SetColSelect(col, true);
         c.act(*grid);
-        const std::map<TStoredPlace, std::string> emptied = Emptied(ShownCellsOfColumns(picked));
+        std::map<TStoredPlace, std::string> emptied = Emptied(ShownCellsOfColumns(picked));
+        if (c.keepsHeader)
+            for (int col : picked) emptied.erase(StoredAt(col, 0));
         ExpectStoredCells(emptied, c.what);
+    }
+}
+
+// Texts a spreadsheet splits or misreads unless they are quoted, and what it reads of each
+// from a copy made for it.
+const struct {
+    const char* text;
+    const char* read;
+} AwkwardTexts[] = {
+    {"say \"hi\"\r\nthere", "say \"hi\"\x0Bthere"},
+    {"a\tb", "a\tb"},
+    {"x\ny", "x\x0By"},
+    {"\"quoted\"", "\"quoted\""},
+};
+
+// Ctrl+X with rows or columns picked one by one puts on the clipboard the picked rows over
+// the normal columns, or the picked columns over the saved rows, as a spreadsheet reads
+// them; it empties those cells and no other, leaves the ones that may not change, and one
+// undo brings them all back.
+TEST_P(ShapedSelectionServicesTest, CtrlXOfPickedRowsOrColumnsEmptiesWhatItCopied)
+{
+    const struct {
+        const char* what;
+        bool rows; // rows picked, else columns
+    } cases[] = {{"picked rows", true}, {"picked columns", false}};
+    for (const auto& c : cases) {
+        Reshape();
+        auto* history = new TExtGridUndoRedo(&form);
+        grid->SetUndoRedo(history);
+        grid->ExcelClipboardFormat = true;
+        grid->Multilinecells = true;
+        grid->MouseActions()->SetDisjunctRowSelect(c.rows);
+        grid->MouseActions()->SetDisjunctColSelect(!c.rows);
+        const int awkwardRow = DisplayCellShowing(*grid, "2,5").Y;
+        std::vector<int> rows, cols;
+        if (c.rows) {
+            rows = {awkwardRow, DisplayCellShowing(*grid, "2,7").Y};
+            for (int col = grid->FixedCols(); col < grid->ColCount(); ++col) cols.push_back(col);
+            for (int r : rows) grid->SetRowSelect(r, true);
+        } else {
+            for (int r = 0; r < grid->RowCount(); ++r) rows.push_back(r);
+            cols = {DisplayCellShowing(*grid, "3,5").X, DisplayCellShowing(*grid, "5,5").X};
+            for (int col : cols) grid->SetColSelect(col, true);
+        }
+        grid->OnCanEditCell = [this](TObject*, int ARow, int ACol, bool& CanEdit) {
+            CanEdit = grid->Cells(grid->RealColIndex(ACol), ARow) != "5,7";
+        };
+        std::map<TStoredPlace, std::string> emptied, awkward;
+        std::vector<std::vector<std::string>> read;
+        for (int r : rows) {
+            read.emplace_back();
+            for (int col : cols) {
+                const TStoredPlace place = StoredAt(col, r);
+                std::string text = ShapedCellText(place.first, place.second);
+                if (r == awkwardRow) {
+                    const auto& pick = AwkwardTexts[awkward.size() % std::size(AwkwardTexts)];
+                    awkward[place] = pick.text;
+                    grid->SetCells(place.first, r, pick.text);
+                    text = pick.read;
+                }
+                read.back().push_back(text);
+                if (r >= grid->FixedRows() && text != "5,7") emptied[place] = "";
+            }
+        }
+        SendKey('X', TShiftState{ssCtrl});
+        EXPECT_EQ(SpreadsheetPaste(Clipboard()->AsText()), read) << c.what;
+        ExpectStoredCells(emptied, c.what);
+        history->Undo();
+        ExpectStoredCells(awkward, std::string(c.what) + " undone");
     }
 }
 
@@ -346,8 +421,8 @@ TEST_P(ShapedSelectionServicesTest, FillsMarksAndChecksCoverTheShownNormalCells)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedSelectionServicesTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
-// The selected text as another program takes it: rich text as its plain text, and, for a
-// spreadsheet, a cell of several lines quoted with its line breaks as character 11.
+// The selected text as another program takes it: rich text as its plain text, and a cell of
+// several lines quoted, for a spreadsheet with its line breaks as character 11.
 TEST(SelectedTextForOtherProgramsTest, RichTextIsPlainAndMultiLineCellsAreQuotedForASpreadsheet)
 {
     TForm form(nullptr);
@@ -358,8 +433,9 @@ TEST(SelectedTextForOtherProgramsTest, RichTextIsPlainAndMultiLineCellsAreQuoted
     grid->SetCells(0, 1, WriteRtf(TRichRuns{{u"bold words", {}}}));
     grid->SetCells(1, 1, "one\r\ntwo");
     grid->SetSelection(TGridRect{0, 1, 1, 1});
-    EXPECT_EQ(grid->SelectedText(), "bold words\tone\r\ntwo");
+    EXPECT_EQ(grid->SelectedText(), "bold words\t\"one\ntwo\"");
     grid->ExcelClipboardFormat = true;
+    grid->Multilinecells = true;
     EXPECT_EQ(grid->SelectedText(), "bold words\t\"one\x0Btwo\"");
 }
 

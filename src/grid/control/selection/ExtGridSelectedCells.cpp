@@ -60,6 +60,11 @@ std::vector<TRealCol> TExtStringGrid::SelectedRealCols(bool Picked) const
     return cols;
 }
 
+TExtStringGrid::TShownCellWalk TExtStringGrid::ShownCellsOf(const TSelectedRect& Area, bool HiddenCols) const
+{
+    return [this, Area, HiddenCols](const TShownCellVisit& Visit) { ForEachShownCell(Area, HiddenCols, Visit); };
+}
+
 TExtStringGrid::TShownCellWalk TExtStringGrid::CellsOfRange(const TGridRect& Range)
 {
     return [Range](const TShownCellVisit& Visit) {
