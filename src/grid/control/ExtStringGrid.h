@@ -3002,8 +3002,11 @@ private:
     void ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const;
     // Every cell a copy of R takes, row by row: what its cut empties.
     TShownCellWalk CopiedCells(const TRect& R, bool Filter) const;
-    // A cell's text in the clipboard's text form, which SelectedText gives too.
+    // A cell's text in the clipboard's text form.
     std::string ClipboardCellText(TShownCell Cell);
+    // One cell of SelectedText: its shown text, rich text as plain text, quoted for a
+    // spreadsheet with ExcelClipboardFormat.
+    std::string SelectedCellText(TShownCell Cell) const;
     // Empties the cells that may change (all with AllowClipboardAlways), undoably.
     void ClearForCut(const TShownCellWalk& Cells);
     // One pasted field at (ACol, ARow): the editability test, the paste events, the write.

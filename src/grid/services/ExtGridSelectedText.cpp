@@ -3,13 +3,14 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/services/ClipboardText.h"
+#include "platform/ui/RichTextFormat.h"
 
 void TExtStringGrid::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow)
 {
     SetSelection(TGridRect{FromCol, FromRow, ToCol, ToRow});
 }
 
-// The cells go out as a copy gives them, so that a spreadsheet reads them the same way.
 std::string TExtStringGrid::SelectedText()
 {
     TSelectedRect sel = SelectedRect();
@@ -22,13 +23,24 @@ std::string TExtStringGrid::SelectedText()
     const TShownCellVisit add = [&](TShownCell Cell) {
         if (row) text += *row == Cell.Row ? "\t" : "\r\n";
         row = Cell.Row;
-        text += ClipboardCellText(Cell);
+        text += SelectedCellText(Cell);
     };
     if (MouseActions()->DisjunctRowSelect())
         ForEachSelectedCell(sel.From.Col, sel.To.Col, false, add);
     else
         ForEachShownCell(sel, false, add);
     return text;
+}
+
+// A text drag hands the cells to other programs as they show. For a spreadsheet a cell
+// with a line break, a tab or a leading quote is one field only quoted, its quotes doubled
+// and its line breaks as character 11; anything less splits the cell or runs it into the
+// next one.
+std::string TExtStringGrid::SelectedCellText(TShownCell Cell) const
+{
+    std::string text = CellAt(Cell);
+    if (text.find("{\\") != std::string::npos) text = RtfPlainText(text);
+    return ExcelClipboardFormat ? QuoteClipboardField(text, true) : text;
 }
 
 bool TExtStringGrid::IsSelected(int ACol, int ARow) const

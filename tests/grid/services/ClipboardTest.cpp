@@ -74,10 +74,10 @@ TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesSurviveCopyAndPaste)
                                                                      {"\"quoted\"", "one\r\ncr"}}));
 }
 
-// What Ctrl+C puts on the clipboard and what the selection gives a text drag are one text,
-// which a spreadsheet reads back into the same cells: tabs and quotes kept inside their
-// cell, and a cell's line breaks as the spreadsheet's own (character 11) when the grid
-// copies for one, else as line feeds.
+// What Ctrl+C puts on the clipboard a spreadsheet reads back into the same cells: tabs and
+// quotes kept inside their cell, and a cell's line breaks as the spreadsheet's own
+// (character 11) when the grid copies for one, else as line feeds. For a spreadsheet the
+// selection gives a text drag the same text; otherwise the cells as they are.
 TEST_F(ClipboardTest, CopyAndSelectedTextQuoteCellsAsASpreadsheetReadsThem)
 {
     FillPlain({{"say \"hi\"\r\nthere", "a\tb", "x\ny", "plain"}});
@@ -97,7 +97,8 @@ TEST_F(ClipboardTest, CopyAndSelectedTextQuoteCellsAsASpreadsheetReadsThem)
         SendKey('C', TShiftState{ssCtrl});
         const std::string copied = Clipboard()->AsText();
         EXPECT_EQ(SpreadsheetPaste(copied), std::vector<std::vector<std::string>>{c.read}) << copied;
-        EXPECT_EQ(grid->SelectedText(), copied);
+        EXPECT_EQ(grid->SelectedText(),
+                  c.excelMultiline ? copied : "say \"hi\"\r\nthere\ta\tb\tx\ny\tplain");
     }
 }
 

@@ -433,9 +433,8 @@ TEST(SelectedTextForOtherProgramsTest, RichTextIsPlainAndMultiLineCellsAreQuoted
     grid->SetCells(0, 1, WriteRtf(TRichRuns{{u"bold words", {}}}));
     grid->SetCells(1, 1, "one\r\ntwo");
     grid->SetSelection(TGridRect{0, 1, 1, 1});
-    EXPECT_EQ(grid->SelectedText(), "bold words\t\"one\ntwo\"");
+    EXPECT_EQ(grid->SelectedText(), "bold words\tone\r\ntwo");
     grid->ExcelClipboardFormat = true;
-    grid->Multilinecells = true;
     EXPECT_EQ(grid->SelectedText(), "bold words\t\"one\x0Btwo\"");
 }
 
