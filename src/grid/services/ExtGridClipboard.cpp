@@ -120,10 +120,7 @@ void TExtStringGrid::CutToClipboard()
 {
     CopyRectToClipboard(SaveArea(), false);
     const TRect area = SaveArea();
-    ClearForCut([&](const TShownCellVisit& Visit) {
-        ForEachShownCell({{TDisplCol(area.Left), TDisplRow(area.Top)}, {TDisplCol(area.Right), TDisplRow(area.Bottom)}},
-                         false, Visit);
-    });
+    ClearForCut(CellsOfShownArea(TGridRect{area.Left, area.Top, area.Right, area.Bottom}));
     FLastClipOperation = coCut;
 }
 
@@ -148,7 +145,6 @@ void TExtStringGrid::CutSelectionToClipboard()
     }
     FLastClipOperation = coCut;
     DoCellsChanged(TRect{DisplToRealCol(sel.Left), sel.Top, DisplToRealCol(sel.Right), sel.Bottom});
-    if (NumHiddenColumns() > 0) Repaint();
 }
 
 void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)

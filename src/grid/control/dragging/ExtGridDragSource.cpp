@@ -105,10 +105,7 @@ void TExtStringGrid::RunCellDrag(int ADisplCol, int ADisplRow)
         } else if (disjunct) {
             ClearSelection();
         } else {
-            ClearShownCells([&](const TShownCellVisit& Visit) {
-                ForEachShownCell({{TDisplCol(sel.Left), TDisplRow(sel.Top)}, {TDisplCol(sel.Right), TDisplRow(sel.Bottom)}},
-                                 false, Visit);
-            });
+            ClearShownCells(CellsOfShownArea(sel));
         }
     }
     if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));

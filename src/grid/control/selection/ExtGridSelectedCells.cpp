@@ -67,3 +67,10 @@ TExtStringGrid::TShownCellWalk TExtStringGrid::CellsOfRange(const TGridRect& Ran
             for (int c = Range.Left; c <= Range.Right; ++c) Visit(TShownCell{TRealCol(c), TDisplRow(r)});
     };
 }
+
+TExtStringGrid::TShownCellWalk TExtStringGrid::CellsOfShownArea(const TGridRect& Area) const
+{
+    const TSelectedRect area{{TDisplCol(Area.Left), TDisplRow(Area.Top)},
+                             {TDisplCol(Area.Right), TDisplRow(Area.Bottom)}};
+    return [this, area](const TShownCellVisit& Visit) { ForEachShownCell(area, false, Visit); };
+}
