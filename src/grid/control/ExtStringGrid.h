@@ -619,6 +619,9 @@ protected:
     bool FNoMouseLeave = false;
     void Paint() override;
     bool HoldsRepaintBack() override;
+    // Cells are stored by real column: a cell is repainted at its display column, and not
+    // at all in a hidden column (columns/ExtGridIndexSpaces.cpp).
+    void StoredCellChanged(int ARealCol, int ADisplRow) override;
     void Loaded() override;
     void ColWidthsChanged() override;
     void SizeChanged(int OldColCount, int OldRowCount) override;
@@ -687,6 +690,8 @@ private:
     using TShownCellWalk = std::function<void(const TShownCellVisit&)>;
     // The walk of ForEachShownCell over Area, for the operations that take a walk.
     TShownCellWalk ShownCellsOf(const TSelectedRect& Area, bool HiddenCols) const;
+    // A rectangle of display columns and rows, as the selection's places.
+    static TSelectedRect DisplayArea(const TGridRect& Area);
     // A range as the public cell operations take it: real columns and display rows.
     static TShownCellWalk CellsOfRange(const TGridRect& Range);
 
@@ -1062,6 +1067,8 @@ private:
     void FollowMovedRows(TDisplRow AFromRow, int Count, TDisplRow AToRow);
     void RestoreRowAfterRemoval(int OldRow, int OldTopRow);
     void EmptyCell(TShownCell Cell);
+    // Empties the cells as ClearShownCells does, and gives the area they span, if any.
+    std::optional<TRect> EmptyShownCells(const TShownCellWalk& Cells);
     // Empties the cells with their properties (their texts only with ClearTextOnly) and
     // tells of the change once.
     void ClearShownCells(const TShownCellWalk& Cells);

@@ -171,7 +171,6 @@ void TExtStringGrid::CutSelectionToClipboard()
     FLastClipOperation = coCut;
     const TRect& r = area.Rect;
     DoCellsChanged(TRect{DisplToRealCol(r.Left), r.Top, DisplToRealCol(r.Right), r.Bottom});
-    if (NumHiddenColumns() > 0) Repaint();
 }
 
 void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)

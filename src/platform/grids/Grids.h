@@ -424,6 +424,10 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
+    // A stored cell's text changed: its place on screen is repainted (unless the grid holds
+    // its painting back). A grid that shows its stored cells elsewhere than at their
+    // indexes, or not at all, repaints them where it shows them.
+    virtual void StoredCellChanged(int ACol, int ARow) { InvalidateCell(ACol, ARow); }
     TGridCellStore& CellStore() { return store_; }
     const TGridCellStore& CellStore() const { return store_; }
 

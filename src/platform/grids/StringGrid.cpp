@@ -52,7 +52,7 @@ void TStringGrid::SetCells(int ACol, int ARow, const std::string& Value)
 {
     if (store_.Text(ACol, ARow) == Value) return;
     store_.SetText(ACol, ARow, Value);
-    InvalidateCell(ACol, ARow);
+    StoredCellChanged(ACol, ARow);
 }
 
 TObject* TStringGrid::Objects(int ACol, int ARow) const { return store_.Object(ACol, ARow); }

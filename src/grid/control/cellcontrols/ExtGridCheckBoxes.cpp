@@ -221,7 +221,6 @@ void TExtStringGrid::CheckAll(int ACol)
 {
     for (int r = FixedRows(); r < RowCount(); ++r)
         ApplyCheckBoxState(ACol, r, true);
-    if (NumHiddenColumns() > 0) RepaintCol(DisplColIndex(ACol));
 }
 
 void TExtStringGrid::UnCheckAll(int ACol)

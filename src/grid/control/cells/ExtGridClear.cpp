@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "grid/control/ExtStringGrid.h"
 
@@ -14,9 +15,8 @@ void TExtStringGrid::EmptyCell(TShownCell Cell)
     if (!GridCells(col, row).empty()) SetCellAt(Cell, "");
 }
 
-void TExtStringGrid::ClearShownCells(const TShownCellWalk& Cells)
+std::optional<TRect> TExtStringGrid::EmptyShownCells(const TShownCellWalk& Cells)
 {
-    if (ComponentState().Contains(csDestroying)) return;
     std::optional<TRect> changed;
     Cells([&](TShownCell Cell) {
         EmptyCell(Cell);
@@ -25,10 +25,13 @@ void TExtStringGrid::ClearShownCells(const TShownCellWalk& Cells)
         changed = TRect{std::min(changed->Left, c), std::min(changed->Top, r), std::max(changed->Right, c),
                         std::max(changed->Bottom, r)};
     });
-    if (!changed) return;
-    // The painted places of cells right of a hidden column are not their real ones.
-    if (NumHiddenColumns() > 0) Invalidate();
-    DoCellsChanged(*changed);
+    return changed;
+}
+
+void TExtStringGrid::ClearShownCells(const TShownCellWalk& Cells)
+{
+    if (ComponentState().Contains(csDestroying)) return;
+    if (const auto changed = EmptyShownCells(Cells)) DoCellsChanged(*changed);
 }
 
 namespace {
@@ -46,13 +49,9 @@ bool KeepsCellsBeyond(const TStringGrid& Grid, int Cols, int Rows)
 void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
     if (ComponentState().Contains(csDestroying)) return;
-    for (int r = std::max(ARow1, 0); r <= ARow2; ++r)
-        for (int c = std::max(ACol1, 0); c <= ACol2; ++c) {
-            if (SaveHiddenCells && c >= ColCount()) break;
-            const int storeCol = SaveHiddenCells ? DisplToRealCol(c) : c;
-            EmptyCell({TRealCol(storeCol), TDisplRow(r)});
-            if (storeCol != c) RepaintCell(c, r);
-        }
+    const TGridRect area{std::max(ACol1, 0), std::max(ARow1, 0), ACol2, ARow2};
+    const std::optional<TRect> changed =
+        EmptyShownCells(SaveHiddenCells ? ShownCellsOf(DisplayArea(area), false) : CellsOfRange(area));
     // Only when no cell anywhere can still hold properties: the flag lets freeing skip cells,
     // the grid's own freeing at its end too. Cells beyond the counts, kept since a count was
     // lowered, may still hold some.
@@ -60,7 +59,7 @@ void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
     if (ACol1 <= 0 && ARow1 <= 0 && ACol2 >= TotalColCount() - 1 && ARow2 >= RowCount() - 1 &&
         !ClearTextOnly && !hiddenKeepCells && !KeepsCellsBeyond(*this, TotalColCount(), RowCount()))
         FHasCellProps = false;
-    DoCellsChanged(TRect{DisplToRealCol(ACol1), ARow1, DisplToRealCol(ACol2), ARow2});
+    if (changed) DoCellsChanged(*changed);
 }
 
 void TExtStringGrid::ClearRows(int RowIndex, int RCount)
@@ -98,7 +97,6 @@ void TExtStringGrid::Clear()
     if (RowCount() <= 0 || ColCount() <= 0) return;
     ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
     FSearchInc.clear();
-    if (NumHiddenColumns() > 0) Invalidate();
 }
 
 // A hidden row's cells keep their places, empty, so that showing it again still works.

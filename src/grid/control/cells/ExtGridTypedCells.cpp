@@ -136,20 +136,13 @@ void TExtStringGrid::WriteAllCells(int ARealCol, int ARealRow, const std::string
         SetGridCells(ARealCol, row, Value);
     else
         SetCells(ARealCol, row, Value);
-    // The cell writer repaints the cell at its real column; behind a hidden column the
-    // cell is shown elsewhere.
-    if (const int shown = RealToDisplCol(ARealCol); shown != ARealCol) RepaintCell(shown, row);
 }
 
 std::string TExtStringGrid::GetFloatFormat(int, int) const { return FloatFormat; }
 
 int TExtStringGrid::Ints(int ACol, int ARow) const { return IntOfText(StrippedCells(ACol, ARow)); }
 
-void TExtStringGrid::SetInts(int ACol, int ARow, int Value)
-{
-    SetCells(ACol, ARow, std::to_string(Value));
-    if (NumHiddenColumns() > 0) RepaintCell(DisplColIndex(ACol), ARow);
-}
+void TExtStringGrid::SetInts(int ACol, int ARow, int Value) { SetCells(ACol, ARow, std::to_string(Value)); }
 
 int TExtStringGrid::AllInts(int ACol, int ARow) const { return IntOfText(AllCells(ACol, ARow)); }
 

@@ -14,6 +14,14 @@ int TExtStringGrid::DisplToRealCol(int ADisplCol) const
     return FColumns.ToReal(TDisplCol(ADisplCol)).Index();
 }
 
+// The cell store keeps display rows only, so its row is the shown one; a column beyond the
+// real ones maps beyond the shown ones, where there is nothing to repaint.
+void TExtStringGrid::StoredCellChanged(int ARealCol, int ADisplRow)
+{
+    if (IsHiddenColumn(ARealCol)) return;
+    TBaseGrid::StoredCellChanged(RealToDisplCol(ARealCol), ADisplRow);
+}
+
 void TExtStringGrid::HideColumns(int FromCol, int ToCol)
 {
     EndEditBeforeLinesChange();

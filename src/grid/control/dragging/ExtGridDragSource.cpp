@@ -105,8 +105,7 @@ void TExtStringGrid::RunCellDrag(int ADisplCol, int ADisplRow)
         } else if (disjunct) {
             ClearSelection();
         } else {
-            ClearShownCells(
-                ShownCellsOf({{TDisplCol(sel.Left), TDisplRow(sel.Top)}, {TDisplCol(sel.Right), TDisplRow(sel.Bottom)}}, false));
+            ClearShownCells(ShownCellsOf(DisplayArea(sel), false));
         }
     }
     if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));

@@ -28,8 +28,13 @@ void TExtStringGrid::ForEachShownCell(const TSelectedRect& Area, bool HiddenCols
 TSelectedRect TExtStringGrid::SelectedRect() const
 {
     const TGridRect s = Selection();
-    return {{TDisplCol(std::min(s.Left, s.Right)), TDisplRow(std::min(s.Top, s.Bottom))},
-            {TDisplCol(std::max(s.Left, s.Right)), TDisplRow(std::max(s.Top, s.Bottom))}};
+    return DisplayArea(TGridRect{std::min(s.Left, s.Right), std::min(s.Top, s.Bottom), std::max(s.Left, s.Right),
+                                 std::max(s.Top, s.Bottom)});
+}
+
+TSelectedRect TExtStringGrid::DisplayArea(const TGridRect& Area)
+{
+    return {{TDisplCol(Area.Left), TDisplRow(Area.Top)}, {TDisplCol(Area.Right), TDisplRow(Area.Bottom)}};
 }
 
 void TExtStringGrid::ForEachSelectedCell(TDisplCol RowColsFrom, TDisplCol RowColsTo, bool HiddenCols,
