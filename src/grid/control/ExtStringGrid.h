@@ -2914,9 +2914,11 @@ private:
     void BuildCSVText(std::string& Text, size_t PartSize, const std::function<void()>& PartDone);
     void ReadCSVBytes(std::string Bytes, int MaxRows, bool Append);
 
-    // Reads the stream once to check it, then again to place its cells.
-    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool WholeGridResizes);
-    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool WholeGridResizes, bool Apply);
+    // Reads the stream once to check it, then again to place its cells. AsSaveArea reads it
+    // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with
+    // SaveHiddenCells the columns are real ones.
+    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea);
+    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply);
     // A column a stream carries: the index its records give it and the column it is read from.
     struct TStreamedCol {
         int Index;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <limits>
@@ -5,6 +6,7 @@
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/painting/FilePicture.h"
 #include "grid/services/CellStreamRecords.h"
@@ -295,13 +297,11 @@ void TExtStringGrid::WriteBinCells(const std::vector<TStreamedCol>& Cols, int To
     TComponentWriter out(Stream);
     const int cols = static_cast<int>(Cols.size());
     const int rows = Bottom - Top + 1;
-    const auto width = [this](TRealCol Col) {
-        return IsHiddenColumn(Col.Index()) ? FColumns.KeptWidth(Col) : ColWidths(ToDisplCol(Col).Index());
-    };
     TGridPropIO header;
     header.ColCount = cols;
     header.RowCount = rows;
-    header.ColWidths = JoinExtents(0, cols - 1, [&](int i) { return width(Cols[static_cast<size_t>(i)].Col); });
+    header.ColWidths =
+        JoinExtents(0, cols - 1, [&](int i) { return AllColWidths(Cols[static_cast<size_t>(i)].Col.Index()); });
     header.RowHeights = JoinExtents(Top, Bottom, [this](int r) { return RowHeights(r); });
     header.FullGrid = SaveFixedCells ? rows == RowCount() && cols == GridCols
                                      : rows == RowCount() - FixedRows() && cols == GridCols - FixedCols();
@@ -344,8 +344,8 @@ void TExtStringGrid::WriteBinCells(const std::vector<TStreamedCol>& Cols, int To
     ExportNotification(2, -1);
 }
 
-// With SaveHiddenCells the hidden columns are saved too, each at its real index, as the
-// text files keep them.
+// With SaveHiddenCells the hidden columns are saved too, the save area's columns taken as
+// real ones, as the text files keep them.
 void TExtStringGrid::SaveToBinStream(TMemoryStream& Stream)
 {
     if (!SaveHiddenCells || NumHiddenColumns() == 0) {
@@ -353,7 +353,7 @@ void TExtStringGrid::SaveToBinStream(TMemoryStream& Stream)
         return;
     }
     std::vector<TStreamedCol> cols;
-    for (int c = RealColIndex(SaveStartCol()); c <= SaveEndColWithHidden(); ++c)
+    for (int c = SaveStartCol(); c <= SaveEndColWithHidden(); ++c)
         cols.push_back({c, TRealCol(c)});
     WriteBinCells(cols, SaveStartRow(), SaveEndRow(), TotalColCount(), Stream);
 }
@@ -387,35 +387,47 @@ void TExtStringGrid::LoadFromBinFile(const std::string& FileName)
     LoadFromBinStream(stream);
 }
 
-void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool WholeGridResizes)
+void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea)
 {
     const size_t start = Stream.Position();
-    ReadBinRecords(Point, Stream, WholeGridResizes, false);
+    ReadBinRecords(Point, Stream, AsSaveArea, false);
     Stream.SetPosition(start);
     const TGridUpdateScope update(*this);
-    ReadBinRecords(Point, Stream, WholeGridResizes, true);
+    ReadBinRecords(Point, Stream, AsSaveArea, true);
 }
 
 // Without Apply only reads, so that a damaged stream is found before any cell changes.
 // Cells that land outside the grid are read and left out.
-void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool WholeGridResizes, bool Apply)
+void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply)
 {
     TComponentReader in(Stream);
     TGridPropIO header;
     header.Read(in);
     const std::vector<int> widths = SplitExtents(header.ColWidths);
     const std::vector<int> heights = SplitExtents(header.RowHeights);
-    const bool replace = header.FullGrid && WholeGridResizes;
+    const bool replace = header.FullGrid && AsSaveArea;
     if (replace && (header.ColCount < 1 || header.RowCount < 1 ||
                     int64_t{header.ColCount} * header.RowCount * kSmallestCellRecord >
                         static_cast<int64_t>(in.Remaining())))
         throw EReadError("Invalid stream format");
+    // The save area with SaveHiddenCells counts real columns, hidden ones among them, as
+    // SaveToBinStream wrote it; any other stream counts shown columns, as the rectangle it
+    // was saved from did, and hidden columns keep their cells.
+    const bool realCols = AsSaveArea && SaveHiddenCells;
+    const auto storeCol = [&](int Col) { return realCols ? TRealCol(Col) : ToRealCol(TDisplCol(Col)); };
+    const auto streamedColCount = [&] { return realCols ? TotalColCount() : ColCount(); };
     if (replace && Apply) {
-        Clear();
+        const int hidden = realCols ? NumHiddenColumns() : 0;
+        {
+            // Only the shown columns are emptied: the stream carries no cells of the hidden
+            // ones without SaveHiddenCells, and with it gives them theirs back.
+            const TValueHold<bool> shownColumnsOnly(SaveHiddenCells, true);
+            Clear();
+        }
         SetRowCount(header.RowCount);
-        SetColCount(header.ColCount);
-        for (int c = 0; c < ColCount() && c < static_cast<int>(widths.size()); ++c)
-            SetColWidths(c, widths[static_cast<size_t>(c)]);
+        SetColCount(std::max(1, header.ColCount - hidden));
+        for (int c = 0; c < streamedColCount() && c < static_cast<int>(widths.size()); ++c)
+            SetAllColWidths(storeCol(c).Index(), widths[static_cast<size_t>(c)]);
         for (int r = 0; r < RowCount() && r < static_cast<int>(heights.size()); ++r)
             SetRowHeights(r, heights[static_cast<size_t>(r)]);
     }
@@ -433,11 +445,8 @@ void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool Wh
         if (!origin) origin = TPoint{cellIO.Col, cellIO.Row};
         const int64_t col = int64_t{cellIO.Col} - origin->X + Point.X;
         const int64_t row = int64_t{cellIO.Row} - origin->Y + Point.Y;
-        // The target counts shown columns, as the saved rectangle did: hidden columns keep
-        // their cells.
-        const bool place = Apply && col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
-        const TShownCell at{ToRealCol(TDisplCol(place ? static_cast<int>(col) : 0)),
-                            TDisplRow(place ? static_cast<int>(row) : 0)};
+        const bool place = Apply && col >= 0 && col < streamedColCount() && row >= 0 && row < RowCount();
+        const TShownCell at{storeCol(place ? static_cast<int>(col) : 0), TDisplRow(place ? static_cast<int>(row) : 0)};
         const TPoint cell{at.Col.Index(), at.Row.Index()};
         if (place) SetCellAt(at, cellIO.Cell);
         if (row != lastRow) {

@@ -14,6 +14,27 @@ namespace {
 
 using TTexts = std::vector<std::vector<std::string>>;
 
+// Saves the grid to a binary cell stream and reads that back into the same grid.
+void ReloadFromItsOwnStream(TExtStringGrid& Grid, bool SaveHiddenCells)
+{
+    Grid.SaveHiddenCells = SaveHiddenCells;
+    TMemoryStream stream;
+    Grid.SaveToBinStream(stream);
+    stream.SetPosition(0);
+    Grid.LoadFromBinStream(stream);
+    ExpectRowsConsistent(Grid, "reloaded");
+}
+
+// Every real cell of a shaped grid with nothing taken out holds its own "c,r" text.
+void ExpectEveryCellInPlace(const TExtStringGrid& Grid)
+{
+    ASSERT_EQ(Grid.RowCount(), ShapedGridRows);
+    ASSERT_EQ(Grid.TotalColCount(), ShapedGridCols);
+    for (int r = 0; r < ShapedGridRows; ++r)
+        for (int c = 0; c < ShapedGridCols; ++c)
+            EXPECT_EQ(Grid.Cells(c, r), ShapedCellText(c, r));
+}
+
 // The binary cell stream carries the cells the grid shows, each read from its real column,
 // and with SaveHiddenCells the hidden columns too; read back, the cells land on shown cells.
 class ShapedCellStreamTest : public ShapedGridTest {
@@ -27,6 +48,11 @@ protected:
                 texts[static_cast<size_t>(r)].push_back(Grid.Cells(Column(c), r));
         return texts;
     }
+
+    // Ctrl+C puts the grid's own block of the selected cells on the clipboard; Ctrl+V reads
+    // it back into shown cells, of another grid or of this one, and hidden cells stay as
+    // they were.
+    void CopyAndPasteWithTheKeys();
 };
 
 TEST_P(ShapedCellStreamTest, SavedCellsLoadBackAsTheGridShowsThem)
@@ -59,9 +85,43 @@ TEST_P(ShapedCellStreamTest, SavedCellsLoadBackAsTheGridShowsThem)
     }
 }
 
-// Ctrl+C puts the grid's own block of the selected cells on the clipboard; Ctrl+V reads it
-// back into shown cells, of another grid or of this one, and hidden cells stay as they were.
-TEST_P(ShapedCellStreamTest, CellsCopiedWithTheKeysPasteOntoShownCells)
+// Read back into the grid it was saved from, the stream puts every stored cell where it
+// was, the hidden ones too, and the columns keep their widths; without SaveHiddenCells the
+// hidden columns, which the stream does not carry, keep their cells.
+TEST_P(ShapedCellStreamTest, GridReloadedFromItsOwnStreamKeepsEveryCellInPlace)
+{
+    for (const bool hiddenCells : {false, true}) {
+        SCOPED_TRACE(hiddenCells ? "with SaveHiddenCells" : "shown cells");
+        grid->SetParent(nullptr);
+        SetUp();
+        const auto widthOf = [](int RealCol) { return 40 + 3 * RealCol; };
+        for (int c = 0; c < grid->TotalColCount(); ++c)
+            grid->SetAllColWidths(c, widthOf(c));
+        const int shownCols = grid->ColCount();
+        const int shownRows = grid->RowCount();
+        ReloadFromItsOwnStream(*grid, hiddenCells);
+
+        EXPECT_EQ(grid->ColCount(), shownCols);
+        EXPECT_EQ(grid->RowCount(), shownRows);
+        EXPECT_EQ(grid->TotalColCount(), ShapedGridCols);
+        EXPECT_EQ(StoredRowOrder(*grid), ShapedRowsExpected());
+        for (int c = 0; c < ShapedGridCols; ++c)
+            EXPECT_EQ(grid->AllColWidths(c), widthOf(c)) << "width of column " << c;
+        BringEverythingBack(*grid);
+        ExpectEveryCellInPlace(*grid);
+    }
+}
+
+TEST_P(ShapedCellStreamTest, CellsCopiedWithTheKeysPasteOntoShownCells) { CopyAndPasteWithTheKeys(); }
+
+// The clipboard block holds the selected shown cells, whatever the file saves.
+TEST_P(ShapedCellStreamTest, CellsCopiedWithTheKeysPasteOntoShownCellsWithSaveHiddenCells)
+{
+    grid->SaveHiddenCells = true;
+    CopyAndPasteWithTheKeys();
+}
+
+void ShapedCellStreamTest::CopyAndPasteWithTheKeys()
 {
     grid->Navigation()->AllowFmtClipboard = true;
     grid->Navigation()->AllowClipboardShortCuts = true;
@@ -106,6 +166,26 @@ TEST_P(ShapedCellStreamTest, CellsCopiedWithTheKeysPasteOntoShownCells)
     if (!grid->IsHiddenColumn(1)) return;
     for (int r = 0; r < grid->TotalRowCount(); ++r) {
         EXPECT_EQ(grid->AllGridCells(1, r), ShapedCellText(1, r)) << "hidden cells stay";
+    }
+}
+
+// With SaveHiddenCells the save area's columns are real ones up to its edges: a hidden
+// column at either edge of the grid is saved, and comes back in its place.
+using CellStreamEdgeColumnTest = GridOnForm;
+
+TEST_F(CellStreamEdgeColumnTest, AHiddenColumnAtAnEdgeComesBackInPlace)
+{
+    for (const int hiddenCol : {0, ShapedGridCols - 1}) {
+        SCOPED_TRACE("hidden column " + std::to_string(hiddenCol));
+        FillInShape(*grid, TGridShape::Plain);
+        grid->SetFixedCols(0);
+        grid->HideColumns(hiddenCol, hiddenCol);
+        ReloadFromItsOwnStream(*grid, true);
+
+        EXPECT_EQ(grid->ColCount(), ShapedGridCols - 1);
+        EXPECT_TRUE(grid->IsHiddenColumn(hiddenCol));
+        grid->UnHideColumnsAll();
+        ExpectEveryCellInPlace(*grid);
     }
 }
 
