@@ -144,11 +144,16 @@ std::string Not_A_File(const char* what, const std::string& path, mode_t mode)
 }
 
 // The user's own protection: a file with no write permission for anybody stays as it is
-// even for a writer (root) whom the system would let through, and so does one this user
-// may not write. The rename would replace it silently, since it only asks the directory.
-bool Is_Read_Only(const std::string& target, const struct stat& st)
+// even for a writer (root) whom the system would let through. The rename would replace it
+// silently, since it only asks the directory.
+bool Is_Read_Only(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// Returns 0, or the errno that says why this user may not write the file. The effective
+// ids decide, as they do when the file is opened: a program whose real user differs (a
+// set-user-id start) asks for the user it runs as.
+int Write_Refusal(const std::string& target)
 {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0;
+    return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // Closes the descriptor on every way out.
@@ -216,8 +221,9 @@ TFileReplacement::TFileReplacement(const std::string& path) : path_(path), targe
     struct stat st {};
     if (stat(target_.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path_, st.st_mode));
-        if (Is_Read_Only(target_, st))
+        if (Is_Read_Only(st))
             throw EFCreateError("Cannot write file \"" + path_ + "\". The file is read-only");
+        if (const int error = Write_Refusal(target_)) throw EFCreateError(Failure("write", path_, error));
     }
     Remove_Leftover_Temporaries(target_);
     fd_ = Open_Temporary(target_, temporary_);
