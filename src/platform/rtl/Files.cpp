@@ -7,6 +7,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -67,11 +69,25 @@ pid_t Writer_Of(const std::string& name, const std::string& stem)
 
 bool Process_Runs(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
+// Whether this is the first write of the target in this run. Leftovers come from writers
+// that died, so one look per target and run finds them, and a save does not read the whole
+// directory each time. The look can only ask this machine whether a writer still runs, so
+// on a folder shared with other machines looking once also keeps their writers' files safe
+// from all but the first save.
+bool First_Write_Of(const std::string& target)
+{
+    static std::mutex guard;
+    static std::set<std::string> written;
+    const std::lock_guard<std::mutex> lock(guard);
+    return written.insert(target).second;
+}
+
 // A writer killed between creating its temporary file and the rename leaves the file
-// behind, as large as what it had written; the next write of the same target removes
-// those whose process is gone. A running writer's file is never touched.
+// behind, as large as what it had written; the first write of the same target in each run
+// removes those whose process is gone. A running writer's file is never touched.
 void Remove_Leftover_Temporaries(const std::string& target)
 {
+    if (!First_Write_Of(target)) return;
     const std::string dirPath = Directory_Of(target), stem = Temporary_Stem(target);
     DIR* dir = opendir(dirPath.c_str());
     if (!dir) return;

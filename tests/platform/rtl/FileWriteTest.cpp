@@ -235,4 +235,10 @@ TEST(FileWrite, RemovesTheTemporaryFilesOfWritersThatAreGone)
         EXPECT_TRUE(FileExists(dir.File(name))) << name;
     for (const std::string& name : removed)
         EXPECT_FALSE(FileExists(dir.File(name))) << name;
+
+    // Later saves of the same file in this run do not read the folder again.
+    WriteTestFile(dir.File(removed[0]), "left by a later writer");
+    WriteFileBytes(dir.File("ParGen.xml"), "newer");
+    EXPECT_EQ(ReadTestFile(dir.File("ParGen.xml")), "newer");
+    EXPECT_TRUE(FileExists(dir.File(removed[0])));
 }
