@@ -25,7 +25,10 @@ int Count_Bytes(const std::string& text)
         if (++count == Enough || comma == std::string::npos) return count;
         start = comma + 1;
         // One trailing "," adds no byte.
-        if (TrimView(std::string_view(text).substr(start)).empty()) return count;
+        size_t next = start;
+        while (next < text.size() && IsTrimmed(text[next]))
+            ++next;
+        if (next == text.size()) return count;
     }
 }
 } // namespace
