@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/rtl/SysUtils.h"
 #include "resources/BuiltinTexts.h"
 
 namespace {
 const std::string Pilcrow = "\u00B6";
-
-bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The text as a line's reader gives it back: blanks at its ends survive only between
 // pilcrows, and a comment mark would cut it.
@@ -19,7 +18,7 @@ bool Line_Text(const std::string& text, std::string& written)
     if (text.find("/#/") != std::string::npos || text.find(Pilcrow) != std::string::npos ||
         text.find_first_of("\r\n") != std::string::npos)
         return false;
-    written = Is_Blank(text.front()) || Is_Blank(text.back()) ? Pilcrow + text + Pilcrow : text;
+    written = IsTrimmed(text.front()) || IsTrimmed(text.back()) ? Pilcrow + text + Pilcrow : text;
     return true;
 }
 } // namespace

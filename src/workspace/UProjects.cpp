@@ -30,31 +30,40 @@ const TSearchRec* Find_Entry(const std::vector<TSearchRec>& entries, const std::
         if (AnsiCompareText(entry.Name, name) == 0) return &entry;
     return nullptr;
 }
-}  // namespace
 
-int Project_Name_Refusal(const std::string& projectsDir, const std::string& name)
+// The refusals that the name alone decides: empty, or a folder the desktop refuses or hides.
+int Project_Name_Form_Refusal(const std::string& name)
 {
     if (name.empty()) return Txt_Project_Name_Empty;
     const std::string folder = Desktop_File_Name(name);
     // A folder named with a leading "." is hidden, and the Open window lists no hidden
     // folder: such a project could never be opened again.
     if (folder.empty() || folder[0] == '.') return Txt_Project_Name_Refused;
+    return 0;
+}
+}  // namespace
+
+int Project_Name_Refusal(const std::string& projectsDir, const std::string& name)
+{
+    if (const int refusal = Project_Name_Form_Refusal(name)) return refusal;
     const std::vector<TSearchRec> entries = FindFiles(projectsDir, "*");
-    const TSearchRec* existing = Find_Entry(entries, folder);
+    const TSearchRec* existing = Find_Entry(entries, Desktop_File_Name(name));
     if (!existing) return 0;
     // A file of that name blocks the directory without being a project.
     return (existing->Attr & faDirectory) ? Txt_Project_Exists : Txt_Project_Name_Refused;
 }
 
-// A valid name that the file system refuses is refused for a reason of the folders, not of
-// the name: blaming the name would send the user after the wrong thing.
+// A name that is wrong in itself is refused before the folders are looked at, so that the
+// user mends the name first. A valid name that the file system refuses is refused for a
+// reason of the folders, not of the name: blaming the name would send the user after the
+// wrong thing.
 int Create_Project(const std::string& name, std::string* cause)
 {
     const auto refuse = [cause](int text, const std::string& folder, const std::string& reason) {
         if (cause) *cause = folder + ". " + reason;
         return text;
     };
-    if (name.empty()) return Txt_Project_Name_Empty;
+    if (const int refusal = Project_Name_Form_Refusal(name)) return refusal;
     if (const std::string failure = DirectoryFailure(Projects_Dir); !failure.empty())
         return refuse(Txt_Projects_Folder_Unusable, Projects_Dir, failure);
     if (const int refusal = Project_Name_Refusal(Projects_Dir, name)) return refusal;

@@ -61,11 +61,6 @@ TVersion_Answer Ask_Version(const TVersion_Service& service, const std::function
     return own != -1 && newest != -1 && newest > own ? TVersion_Answer::Newer : TVersion_Answer::Not_Newer;
 }
 
-bool Check_Version(const TVersion_Service& service, const std::function<bool()>& cancelled)
-{
-    return Ask_Version(service, cancelled) == TVersion_Answer::Newer;
-}
-
 class TVersion_Check::TWorker : public TThread {
 public:
     TWorker(TVersion_Check& owner, TVersion_Service service) : owner_(owner), service_(std::move(service)) {}

@@ -33,10 +33,6 @@ enum class TVersion_Answer { Newer, Not_Newer, No_Answer };
 TVersion_Answer Ask_Version(const TVersion_Service& service = TVersion_Service{},
                             const std::function<bool()>& cancelled = {});
 
-// True when the service reports a newer version; false otherwise and on every error.
-bool Check_Version(const TVersion_Service& service = TVersion_Service{},
-                   const std::function<bool()>& cancelled = {});
-
 // Ask_Version on a worker thread, so that no window waits for a slow or silent service:
 // the answer reaches `done` on the GUI thread, through the event loop. Freeing the check
 // ends a request still running, soon rather than after its time-outs, and `done` is not

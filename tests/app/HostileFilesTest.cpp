@@ -185,6 +185,7 @@ TEST_F(HostileFiles, AFileThatMayNotBeReadKeepsItsWindowClosed)
         EXPECT_NE(messages[0].find("Permission denied"), std::string::npos)
             << file.Name << ": " << messages[0];
         EXPECT_FALSE(shown) << file.Name;
+        ASSERT_EQ(chmod(path.c_str(), 0600), 0);
         EXPECT_EQ(ReadTestFile(path), content) << file.Name;
         Remove_Entry(path);
     }

@@ -227,7 +227,7 @@ TEST_F(ProgramFolder, FoldersThatCannotBeMadeAreNamedAtStartAndByNewConfiguratio
     // A program folder this user may not write: nothing can be made in it.
     Free_Windows();
     const TempDir locked;
-    ASSERT_EQ(chmod(locked.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(locked.Path().c_str(), 0555), 0);
     {
         const TUnprivilegedUser user;
         before = dialogs.Messages().size();

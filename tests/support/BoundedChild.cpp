@@ -1,10 +1,9 @@
 #include "support/BoundedChild.h"
 
+#include <csignal>
+#include <exception>
 #include <fstream>
 #include <new>
-#include <exception>
-
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +48,8 @@ void WriteAll(int Fd, const std::string& Text)
 }
 } // namespace
 
-TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t ExtraMemory, unsigned Seconds)
+TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t ExtraMemory,
+                                unsigned Seconds)
 {
     TChildOutcome outcome;
     int fds[2];
@@ -90,7 +90,9 @@ TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         outcome.Finished = true;
     } else if (WIFSIGNALED(status)) {
-        outcome.Failure = WTERMSIG(status) == SIGALRM ? "ran out of its time" : "killed by signal " + std::to_string(WTERMSIG(status));
+        outcome.Failure = WTERMSIG(status) == SIGALRM
+                              ? "ran out of its time"
+                              : "killed by signal " + std::to_string(WTERMSIG(status));
     } else {
         outcome.Failure = "exited with " + std::to_string(WEXITSTATUS(status));
     }

@@ -12,8 +12,8 @@
 
 extern char** environ;
 
-// The few calls of the X libraries the tests use, looked up at run time: a machine without
-// them still builds and runs every other test.
+// The few calls of the X libraries the tests use, looked up at run time: the build needs
+// only the X headers, and a machine without the libraries still runs every other test.
 struct TTestDisplay::TX {
     void* x11 = nullptr;
     void* xtst = nullptr;

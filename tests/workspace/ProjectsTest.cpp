@@ -113,6 +113,21 @@ TEST_F(ProjectsFixture, AProjectsFolderThatCannotBeUsedIsNamedAsTheCause)
     EXPECT_EQ(Project_Dir, "");
 }
 
+// A name wrong in itself is blamed before the folders, so that the user mends it first.
+TEST_F(ProjectsFixture, ANameWrongInItselfIsRefusedBeforeTheFolders)
+{
+    std::filesystem::remove_all(Projects_Dir);
+    const std::pair<const char*, int> cases[] = {{"", Txt_Project_Name_Empty},
+                                                 {".hidden", Txt_Project_Name_Refused},
+                                                 {"..", Txt_Project_Name_Refused}};
+    for (const auto& [name, refusal] : cases) {
+        std::string cause = "untouched";
+        EXPECT_EQ(Create_Project(name, &cause), refusal) << name;
+        EXPECT_EQ(cause, "untouched") << name;
+        EXPECT_EQ(Project_Dir, "") << name;
+    }
+}
+
 TEST_F(ProjectsFixture, ListsProjectDirectoriesOnly)
 {
     for (const char* name : {"Beta", "Alpha", ".hidden"})

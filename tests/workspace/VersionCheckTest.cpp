@@ -41,7 +41,7 @@ struct ReplyCase {
     const char* name;
     const char* status;
     const char* body;
-    bool newer;
+    TVersion_Answer answer;
 };
 
 class VersionReply : public testing::TestWithParam<ReplyCase> {};
@@ -49,28 +49,27 @@ class VersionReply : public testing::TestWithParam<ReplyCase> {};
 TEST_P(VersionReply, OnlyANewerVersionCounts)
 {
     LocalHttpServer server(Http_Reply(GetParam().status, GetParam().body));
-    EXPECT_EQ(Check_Version(Local_Service(server.Host())), GetParam().newer);
+    EXPECT_EQ(Ask_Version(Local_Service(server.Host())), GetParam().answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VersionReply,
-                         testing::Values(ReplyCase{"Newer", "200 OK", "VER. 1.013", true},
-                                         ReplyCase{"NewerWithBlanks", "200 OK", "  VER. 2.000\r\n", true},
-                                         ReplyCase{"Same", "200 OK", "VER. 1.012", false},
-                                         ReplyCase{"SameLowerCase", "200 OK", "ver. 1.012", false},
-                                         ReplyCase{"Older", "200 OK", "VER. 1.011", false},
-                                         ReplyCase{"NoInformation", "200 OK", "VER. 0.000", false},
-                                         ReplyCase{"NoInformationLowerCase", "200 OK", " ver. 0.000 ", false},
-                                         ReplyCase{"Empty", "200 OK", "", false},
-                                         ReplyCase{"Short", "200 OK", "VER. 1.0", false},
-                                         ReplyCase{"NotFound", "404 Not Found", "VER. 9.999", false}),
-                         [](const testing::TestParamInfo<ReplyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VersionReply,
+    testing::Values(ReplyCase{"Newer", "200 OK", "VER. 1.013", TVersion_Answer::Newer},
+                    ReplyCase{"NewerWithBlanks", "200 OK", "  VER. 2.000\r\n", TVersion_Answer::Newer},
+                    ReplyCase{"Same", "200 OK", "VER. 1.012", TVersion_Answer::Not_Newer},
+                    ReplyCase{"SameLowerCase", "200 OK", "ver. 1.012", TVersion_Answer::Not_Newer},
+                    ReplyCase{"Older", "200 OK", "VER. 1.011", TVersion_Answer::Not_Newer},
+                    ReplyCase{"NoInformation", "200 OK", "VER. 0.000", TVersion_Answer::Not_Newer},
+                    ReplyCase{"NoInformationLowerCase", "200 OK", " ver. 0.000 ", TVersion_Answer::Not_Newer},
+                    ReplyCase{"Empty", "200 OK", "", TVersion_Answer::Not_Newer},
+                    ReplyCase{"Short", "200 OK", "VER. 1.0", TVersion_Answer::Not_Newer},
+                    ReplyCase{"NotFound", "404 Not Found", "VER. 9.999", TVersion_Answer::No_Answer}),
+    [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 TEST(VersionCheck, AsksForTheUpdateCodeLikeTheMainWindowsClient)
 {
     LocalHttpServer server(Http_Reply("200 OK", "VER. 1.013"));
-    ASSERT_TRUE(Check_Version(Local_Service(server.Host())));
+    ASSERT_EQ(Ask_Version(Local_Service(server.Host())), TVersion_Answer::Newer);
     EXPECT_EQ(server.Last_Request(),
               "GET /home/download/GetversionSW.asp?nomesw=CF30628 HTTP/1.0\r\nHost: 127.0.0.1:" +
                   std::to_string(server.Port()) +
@@ -80,8 +79,9 @@ TEST(VersionCheck, AsksForTheUpdateCodeLikeTheMainWindowsClient)
 
 TEST(VersionCheck, NoServiceMeansNoNewerVersion)
 {
-    EXPECT_FALSE(Check_Version(Local_Service("http://127.0.0.1:" + std::to_string(Closed_Local_Port()))));
-    EXPECT_FALSE(Check_Version(Local_Service("not an address")));
+    EXPECT_EQ(Ask_Version(Local_Service("http://127.0.0.1:" + std::to_string(Closed_Local_Port()))),
+              TVersion_Answer::No_Answer);
+    EXPECT_EQ(Ask_Version(Local_Service("not an address")), TVersion_Answer::No_Answer);
 }
 
 // A service that could not be asked is told apart from one that knows of no newer version.
@@ -105,7 +105,7 @@ TEST(VersionCheck, SilentServiceEndsWithinTheTimeOuts)
 {
     LocalHttpServer server(std::nullopt);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Check_Version(Local_Service(server.Host(), 200)));
+    EXPECT_EQ(Ask_Version(Local_Service(server.Host(), 200)), TVersion_Answer::No_Answer);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

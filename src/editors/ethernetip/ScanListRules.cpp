@@ -9,8 +9,6 @@ namespace {
 constexpr int Key_Bytes = 8;
 constexpr int Max_Segment_Bytes = 510;
 
-bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 // Counts the bytes of the list, or -1 when one of them is wrong. The count stops one byte
 // past the longest list any check accepts, and the text is walked once without copying
 // its rest: a pasted or imported segment of megabytes is answered at once.
@@ -28,7 +26,7 @@ int Count_Bytes(const std::string& text)
         start = comma + 1;
         // One trailing "," adds no byte.
         size_t next = start;
-        while (next < text.size() && Is_Blank(text[next]))
+        while (next < text.size() && IsTrimmed(text[next]))
             ++next;
         if (next == text.size()) return count;
     }

@@ -5,9 +5,10 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-// No data segment holds more than 510 bytes; a member claiming more is cut there rather
-// than allowed to make the text huge.
-constexpr int kMaxMemberBits = 510 * 8;
+// No data segment holds more than 510 bytes; a member claiming more counts one byte more
+// than that, so that its segment is refused as too long rather than cut to a length the
+// target would take, and it never makes the text huge.
+constexpr int kMaxMemberBits = 511 * 8;
 
 // Bit `index` of the value in two's complement. A member wider than the value gets zeros
 // above its 64 bits: a negative number spread over them would send a different number

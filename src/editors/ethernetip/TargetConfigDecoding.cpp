@@ -14,6 +14,9 @@ constexpr size_t kFirstMemberField = 6;
 // assemblies nest a few levels at most; a file that claims more is cut there instead of
 // being expanded without end.
 constexpr size_t kMaxSegmentBits = 510 * 8;
+// What a single member or a declared size counts at most: one byte past a whole segment,
+// so that one oversized member makes the segment too long, as two that together pass it do.
+constexpr size_t kTooLongBits = kMaxSegmentBits + 8;
 constexpr size_t kMaxMembers = kMaxSegmentBits;
 constexpr size_t kMaxNesting = 16;
 // The text that one decoding may handle, counting each member it visits and each text it
@@ -118,8 +121,8 @@ private:
         const int64_t bits = AddMembers(members);
         open_.pop_back();
         // A sub-assembly shorter than its member is padded up to the member's size; no size
-        // beyond a whole data segment is believed.
-        const int64_t declared = std::min<int64_t>(StrToInt64Def(bitSize, 0), kMaxSegmentBits);
+        // beyond a too long data segment is believed.
+        const int64_t declared = std::min<int64_t>(StrToInt64Def(bitSize, 0), kTooLongBits);
         if (declared <= bits || Full()) return bits;
         AddFixed(std::to_string(declared - bits), "", 0);
         return declared;
@@ -128,7 +131,7 @@ private:
     int64_t AddFixed(const std::string& bitSize, const std::string& reference, int64_t value)
     {
         TTC_ParamObj& param = Append(bitSize, reference);
-        const int64_t bits = std::clamp<int64_t>(StrToInt64Def(bitSize, 0), 0, kMaxSegmentBits);
+        const int64_t bits = std::clamp<int64_t>(StrToInt64Def(bitSize, 0), 0, kTooLongBits);
         param.DataSizeByte = static_cast<int32_t>((bits + 7) / 8);
         param.Min = param.Max = param.Default = param.Value = value;
         return Counted(param);

@@ -153,9 +153,7 @@ void TStringList::SetText(const std::string& text)
 void TStringList::SetCommaText(const std::string& text)
 {
     items_.clear();
-    const auto blank = [&](size_t i) {
-        return i < text.size() && static_cast<unsigned char>(text[i]) <= ' ';
-    };
+    const auto blank = [&](size_t i) { return i < text.size() && IsTrimmed(text[i]); };
     size_t i = 0;
     while (blank(i)) ++i;
     while (i < text.size()) {

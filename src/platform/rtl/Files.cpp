@@ -7,6 +7,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -67,11 +69,25 @@ pid_t Writer_Of(const std::string& name, const std::string& stem)
 
 bool Process_Runs(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
+// Whether this is the first write of the target in this run. Leftovers come from writers
+// that died, so one look per target and run finds them, and a save does not read the whole
+// directory each time. The look can only ask this machine whether a writer still runs, so
+// on a folder shared with other machines looking once also keeps their writers' files safe
+// from all but the first save.
+bool First_Write_Of(const std::string& target)
+{
+    static std::mutex guard;
+    static std::set<std::string> written;
+    const std::lock_guard<std::mutex> lock(guard);
+    return written.insert(target).second;
+}
+
 // A writer killed between creating its temporary file and the rename leaves the file
-// behind, as large as what it had written; the next write of the same target removes
-// those whose process is gone. A running writer's file is never touched.
+// behind, as large as what it had written; the first write of the same target in each run
+// removes those whose process is gone. A running writer's file is never touched.
 void Remove_Leftover_Temporaries(const std::string& target)
 {
+    if (!First_Write_Of(target)) return;
     const std::string dirPath = Directory_Of(target), stem = Temporary_Stem(target);
     DIR* dir = opendir(dirPath.c_str());
     if (!dir) return;
@@ -144,11 +160,16 @@ std::string Not_A_File(const char* what, const std::string& path, mode_t mode)
 }
 
 // The user's own protection: a file with no write permission for anybody stays as it is
-// even for a writer (root) whom the system would let through, and so does one this user
-// may not write. The rename would replace it silently, since it only asks the directory.
-bool Is_Read_Only(const std::string& target, const struct stat& st)
+// even for a writer (root) whom the system would let through. The rename would replace it
+// silently, since it only asks the directory.
+bool Is_Read_Only(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// Returns 0, or the errno that says why this user may not write the file. The effective
+// ids decide, as they do when the file is opened: a program whose real user differs (a
+// set-user-id start) asks for the user it runs as.
+int Write_Refusal(const std::string& target)
 {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0;
+    return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // Closes the descriptor on every way out.
@@ -216,8 +237,9 @@ TFileReplacement::TFileReplacement(const std::string& path) : path_(path), targe
     struct stat st {};
     if (stat(target_.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path_, st.st_mode));
-        if (Is_Read_Only(target_, st))
+        if (Is_Read_Only(st))
             throw EFCreateError("Cannot write file \"" + path_ + "\". The file is read-only");
+        if (const int error = Write_Refusal(target_)) throw EFCreateError(Failure("write", path_, error));
     }
     Remove_Leftover_Temporaries(target_);
     fd_ = Open_Temporary(target_, temporary_);

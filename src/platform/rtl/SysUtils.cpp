@@ -37,8 +37,6 @@ int Pos(const std::string& sub, const std::string& s, int offset)
     return 0;
 }
 
-static bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 std::string TrimLeft(const std::string& s)
 {
     size_t b = 0;

@@ -12,6 +12,8 @@
 int Length(const std::string& s);
 std::string Copy(const std::string& s, int index, int count);
 int Pos(const std::string& sub, const std::string& s, int offset = 1);
+// A character Trim removes: a control character or the blank, every byte up to U+0020.
+inline bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 std::string Trim(const std::string& s);       // removes characters up to U+0020 at both ends
 std::string TrimLeft(const std::string& s);
 // Trim without a copy: the view shares the text, for readers that cut long texts in place.

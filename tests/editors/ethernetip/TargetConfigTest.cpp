@@ -236,7 +236,8 @@ TEST(TargetConfig, StopsCopyingTextsBeyondAWorkLimit)
 
 // Members are decoded while the segment holds at most 510 bytes: one that takes it past them
 // is kept, so that the scan list refuses the segment instead of sending a cut one, and the
-// rest of a huge assembly is not decoded at all.
+// rest of a huge assembly is not decoded at all. A single member too large for a segment is
+// refused the same way.
 TEST(TargetConfig, StopsDecodingOnceTheMembersPassAWholeDataSegment)
 {
     struct Case {
@@ -247,7 +248,7 @@ TEST(TargetConfig, StopsDecodingOnceTheMembersPassAWholeDataSegment)
     };
     const Case cases[] = {
         {510, 8, 510, 510}, {511, 8, 511, 511},    {600, 8, 511, 511},
-        {3, 4000, 2, 1000}, {4080, 4080, 2, 1020}, {1, 4088, 1, 510},
+        {3, 4000, 2, 1000}, {4080, 4080, 2, 1020}, {1, 4088, 1, 511},
     };
     for (const Case& c : cases) {
         std::string members;
@@ -267,7 +268,9 @@ struct OversizeCase {
 
 class OversizedMembers : public testing::TestWithParam<OversizeCase> {};
 
-TEST_P(OversizedMembers, AreCutToAWholeDataSegment)
+// A member, or a sub-assembly's declared size, that passes a whole data segment counts one
+// byte past it: the segment is too long for the scan list, never cut nor huge.
+TEST_P(OversizedMembers, CountOneBytePastAWholeDataSegment)
 {
     // Sizes whose bit counts overflow 32 or 64 bits once multiplied or rounded up.
     const OversizeCase c = GetParam();
@@ -281,14 +284,15 @@ TEST_P(OversizedMembers, AreCutToAWholeDataSegment)
     EXPECT_EQ(data.empty() ? 0 : (data.size() + 1) / 5, c.segmentBytes) << c.members;
     for (const TTC_ParamObj& param : config.ListParamObject) {
         EXPECT_GE(param.BitCount(), 0) << c.members;
-        EXPECT_LE(param.BitCount(), 4080) << c.members;
+        EXPECT_LE(param.BitCount(), 4088) << c.members;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OversizedMembers,
-                         testing::Values(OversizeCase{",Param50", 510},
-                                         OversizeCase{"9223372036854775807,", 510},
-                                         OversizeCase{"9223372036854775807,Assem2", 510},
+                         testing::Values(OversizeCase{",Param50", 511},
+                                         OversizeCase{"9223372036854775807,", 511},
+                                         OversizeCase{"9223372036854775807,Assem2", 511},
+                                         OversizeCase{"4096,Assem2", 511},
                                          OversizeCase{"-9223372036854775808,7", 0}));
 
 TEST(TargetConfig, BlankLimitsAreTheDataTypeRange)

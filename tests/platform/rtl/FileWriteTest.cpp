@@ -9,6 +9,7 @@
 #include "platform/rtl/Files.h"
 #include "support/DiskFull.h"
 #include "support/TestFiles.h"
+#include "support/Unprivileged.h"
 
 namespace {
 // Every name in the directory, hidden ones included, so that a left-over temporary shows.
@@ -163,26 +164,46 @@ TEST(FileWrite, PartsReplaceTheFileOnlyAtCommit)
     EXPECT_EQ(Names_In(dir.Path()), "ParGen.xml;");
 }
 
-// A file the user protected stays as it was, whoever writes (the tests run as root, whom
-// the system would let through); a file with any write permission is replaced.
+// A file the user protected stays as it was, whoever writes (root too, whom the system
+// would let through); a file with any write permission is replaced when this user may
+// write it. The owner of a file whose only write permission is the group's may not.
 TEST(FileWrite, RefusesAFileWithoutWritePermission)
 {
     TempDir dir;
     const std::string path = dir.File("ParGen.xml");
+    const std::string readOnly = "Cannot write file \"" + path + "\". The file is read-only";
+    const std::string denied = "Cannot write file \"" + path + "\". Permission denied";
     const struct {
         mode_t Mode;
-        bool Refused;
-    } cases[] = {{0444, true}, {0400, true}, {0555, true}, {0000, true}, {0644, false}, {0464, false}};
+        std::string Refusal;
+    } cases[] = {{0444, readOnly}, {0400, readOnly}, {0555, readOnly},
+                 {0000, readOnly}, {0644, ""},       {0464, geteuid() == 0 ? "" : denied}};
     for (const auto& c : cases) {
         WriteTestFile(path, Old_Content);
         ASSERT_EQ(chmod(path.c_str(), c.Mode), 0);
-        EXPECT_EQ(Write_Failure(path, "new"),
-                  c.Refused ? "Cannot write file \"" + path + "\". The file is read-only" : "")
-            << std::oct << c.Mode;
-        EXPECT_EQ(ReadTestFile(path), c.Refused ? Old_Content : "new") << std::oct << c.Mode;
+        EXPECT_EQ(Write_Failure(path, "new"), c.Refusal) << std::oct << c.Mode;
+        ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+        EXPECT_EQ(ReadTestFile(path), c.Refusal.empty() ? "new" : Old_Content) << std::oct << c.Mode;
         EXPECT_EQ(Names_In(dir.Path()), "ParGen.xml;") << std::oct << c.Mode;
-        chmod(path.c_str(), 0644);
     }
+}
+
+// A file with write permission for others only is refused with the system's reason to its
+// owner and its group, though the folder would let the rename replace it.
+TEST(FileWrite, RefusesAFileThisUserMayNotWrite)
+{
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+    const std::string path = dir.File("ParGen.xml");
+    WriteTestFile(path, Old_Content);
+    ASSERT_EQ(chmod(path.c_str(), 0446), 0);
+    {
+        const TUnprivilegedUser user;
+        EXPECT_EQ(Write_Failure(path, "new"), "Cannot write file \"" + path + "\". Permission denied");
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(ReadTestFile(path), Old_Content);
+    EXPECT_EQ(Names_In(dir.Path()), "ParGen.xml;");
 }
 
 // A writer killed before its rename leaves its hidden temporary file; the next write of
@@ -214,4 +235,10 @@ TEST(FileWrite, RemovesTheTemporaryFilesOfWritersThatAreGone)
         EXPECT_TRUE(FileExists(dir.File(name))) << name;
     for (const std::string& name : removed)
         EXPECT_FALSE(FileExists(dir.File(name))) << name;
+
+    // Later saves of the same file in this run do not read the folder again.
+    WriteTestFile(dir.File(removed[0]), "left by a later writer");
+    WriteFileBytes(dir.File("ParGen.xml"), "newer");
+    EXPECT_EQ(ReadTestFile(dir.File("ParGen.xml")), "newer");
+    EXPECT_TRUE(FileExists(dir.File(removed[0])));
 }
