@@ -1,34 +1,42 @@
-#include "editors/canopen/SdoEntrySizes.h"
+#include "editors/canopen/SdoServerRows.h"
 
-#include <map>
-#include <set>
-#include <utility>
-
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "workspace/ULanguage.h"
 
 namespace {
-constexpr int Error_Row_Text = 2250;
-constexpr int Resized_Entry_Text = 2294;
+// The texts of each rule: for the read table, then for the write table.
+struct TSDO_Rule_Texts {
+    int Index, SubIndex, NByte, Reserved_SubIndex, Resized_Entry;
+};
+constexpr TSDO_Rule_Texts Rule_Texts[] = {{2251, 2252, 2253, 2295, 2293}, {2258, 2259, 2260, 2296, 2294}};
+
+const TSDO_Rule_Texts& Texts_Of(TSDO_Table Table) { return Rule_Texts[static_cast<int>(Table)]; }
+
+bool Is_Byte_Count(int NByte) { return NByte == 1 || NByte == 2 || NByte == 4; }
 } // namespace
 
-int First_Resized_Write_Row(const std::vector<TSDO_Row>& Reads, const std::vector<TSDO_Row>& Writes)
+std::string SDO_Row_Fault(TSDO_Table Table, const TSDO_Row& Row)
 {
-    std::map<std::pair<int, int>, std::set<int>> readSizes;
-    for (const TSDO_Row& row : Reads)
-        readSizes[{row.Index, row.SubIndex}].insert(row.NByte);
-    for (size_t r = 0; r < Writes.size(); ++r) {
-        const TSDO_Row& row = Writes[r];
-        const auto found = readSizes.find({row.Index, row.SubIndex});
-        if (found == readSizes.end()) continue;
-        const std::set<int>& sizes = found->second;
-        if (sizes.size() > 1 || *sizes.begin() != row.NByte) return static_cast<int>(r) + 1;
-    }
-    return 0;
+    const TSDO_Rule_Texts& texts = Texts_Of(Table);
+    if (Row.Index < SDO_Lowest_Index || Row.Index > SDO_Highest_Index) return Lang_Table[texts.Index];
+    if (Row.SubIndex < 0 || Row.SubIndex > SDO_Highest_SubIndex) return Lang_Table[texts.SubIndex];
+    if (!Is_Byte_Count(Row.NByte)) return Lang_Table[texts.NByte];
+    if (Row.SubIndex == SDO_Highest_SubIndex) return Lang_Table[texts.Reserved_SubIndex];
+    return "";
 }
 
-std::string SDO_Resized_Entry_Text() { return Lang_Table[Resized_Entry_Text]; }
-
-std::string SDO_Resized_Entry_Refusal(const std::string& File, int Row)
+std::string TSDO_Server_Rows::Take(TSDO_Table Table, const TSDO_Row& Row)
 {
-    return "\"" + File + "\": " + Lang_Table[Error_Row_Text] + std::to_string(Row) + SDO_Resized_Entry_Text();
+    if (std::string fault = SDO_Row_Fault(Table, Row); !fault.empty()) return fault;
+    const auto [entry, first] = sizes_.try_emplace({Row.Index, Row.SubIndex}, Row.NByte);
+    return first || entry->second == Row.NByte ? "" : Lang_Table[Texts_Of(Table).Resized_Entry];
+}
+
+TSDO_Row Read_SDO_Server_Row(const TXMLNode& Row, TSDO_Table Table, TSDO_Server_Rows& Rows)
+{
+    const TSDO_Row row{StrToInt(Row.Attribute("Index")), StrToInt(Row.Attribute("SubIndex")),
+                       StrToInt(Row.Attribute("NByte"))};
+    if (const std::string fault = Rows.Take(Table, row); !fault.empty()) throw EConvertError(fault);
+    return row;
 }

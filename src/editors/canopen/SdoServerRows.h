@@ -1,12 +1,16 @@
 #pragma once
+#include <map>
 #include <string>
-#include <vector>
+#include <utility>
 
-// An entry of the converter's object dictionary has one size. Engineering tools learn it
-// from the EDS, which describes the entry once, so a read rule and a write rule of the same
-// index and sub-index that move different numbers of bytes would have a CANopen master
-// write more or fewer bytes than the converter takes. The SDO server window refuses such a
-// pair, and so do the steps that read its file.
+#include "platform/xml/XMLDoc.h"
+
+// The rules a row of the SDO server tables keeps, whoever reads them: the SDO server window
+// at OK, the EDS generator and the image builder. A file the window would refuse is refused
+// by the steps that read it as well, so neither the EDS nor the image describes an entry the
+// user could not have typed.
+
+enum class TSDO_Table { Read, Write };
 
 struct TSDO_Row {
     int Index;
@@ -14,12 +18,29 @@ struct TSDO_Row {
     int NByte;
 };
 
-// The row number (from 1) of the first write row whose index and sub-index stand in a read
-// row with another byte count; 0 when there is none.
-int First_Resized_Write_Row(const std::vector<TSDO_Row>& Reads, const std::vector<TSDO_Row>& Writes);
+constexpr int SDO_Lowest_Index = 0x2000;
+constexpr int SDO_Highest_Index = 0x5FFF;
+constexpr int SDO_Highest_SubIndex = 255;
 
-// The text of the rule, as it follows "Error row " and the row number.
-std::string SDO_Resized_Entry_Text();
+// The rule a row breaks on its own, as its text follows "Error row " and the row number;
+// "" when it keeps them all. Sub-index 255 is reserved for the object's structure.
+std::string SDO_Row_Fault(TSDO_Table Table, const TSDO_Row& Row);
 
-// The refusal of a file that holds such a pair: the file, the row and the rule.
-std::string SDO_Resized_Entry_Refusal(const std::string& File, int Row);
+// An entry of the converter's object dictionary has one size. Engineering tools learn it
+// from the EDS, which describes the entry once, so two rows of the same index and
+// sub-index that move different numbers of bytes, in one table or across both, would have
+// a CANopen master read or write more or fewer bytes than the converter moves. The first
+// row of an entry, the read table before the write table, gives the entry its size.
+class TSDO_Server_Rows {
+public:
+    // The rule the next row breaks, on its own or against the rows taken before it, as its
+    // text follows "Error row " and the row number; "" when it keeps them all.
+    std::string Take(TSDO_Table Table, const TSDO_Row& Row);
+
+private:
+    std::map<std::pair<int, int>, int> sizes_;
+};
+
+// The row of a file, its values read as numbers; raises EConvertError with the rule the row
+// breaks.
+TSDO_Row Read_SDO_Server_Row(const TXMLNode& Row, TSDO_Table Table, TSDO_Server_Rows& Rows);
