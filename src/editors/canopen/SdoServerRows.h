@@ -5,10 +5,11 @@
 
 #include "platform/xml/XMLDoc.h"
 
-// The rules a row of the SDO server tables keeps, whoever reads them: the SDO server window
-// at OK, the EDS generator and the image builder. A file the window would refuse is refused
-// by the steps that read it as well, so neither the EDS nor the image describes an entry the
-// user could not have typed.
+// The rules on the entry a row of the SDO server tables names (index, sub-index and size),
+// whoever reads them: the SDO server window at OK, the EDS generator and the image builder.
+// An entry the window would refuse is refused by the steps that read the file as well, so
+// neither the EDS nor the image describes an entry the user could not have typed, and no
+// value is narrowed into the field of another entry.
 
 enum class TSDO_Table { Read, Write };
 
