@@ -2321,9 +2321,11 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     " ",  // 2290
     " ",  // 2291
     " ",  // 2292
-    " ",  // 2293
-    "!! [SDO in Write] N Byte differs from the N Byte of the same Index and SubIndex in [SDO in"
-    " Read]: the entry has one size for reading and writing",  // 2294
+    "!! [SDO in Read] N Byte differs from the N Byte of an earlier row of the same Index and Su"
+    "bIndex: the entry has one size for reading and writing",  // 2293
+    "!! [SDO in Write] N Byte differs from the N Byte of an earlier row of the same Index and S"
+    "ubIndex, in [SDO in Read] or [SDO in Write]: the entry has one size for reading and writin"
+    "g",  // 2294
     "!! [SDO in Read] SubIndex 0xFF is reserved and cannot be used",  // 2295
     "!! [SDO in Write] SubIndex 0xFF is reserved and cannot be used",  // 2296
     "!! [SDO in Read] SubIndex 0 cannot be used with other SubIndexes of the same Index",  // 2297

@@ -240,7 +240,8 @@ TEST_F(HostileFiles, EdsStepStopsAndWritesNothing)
 
 // An SDO server file, written by hand or by an earlier version, that reads an entry with 4
 // bytes and writes it with 2: the EDS would describe it with one size and the image move
-// another. Step 7 and Step 8 refuse it, naming the file and the row, and write nothing.
+// another. Step 7 and Step 8 refuse it, naming the file, the section and the row, and write
+// nothing.
 TEST_F(HostileFiles, AnSdoEntryWithTwoSizesStopsTheEdsAndTheUpdate)
 {
     Create_Project();
@@ -251,8 +252,8 @@ TEST_F(HostileFiles, AnSdoEntryWithTwoSizesStopsTheEdsAndTheUpdate)
     WriteTestFile(File_SDO_Server_CANopen, "<SDO_Server_CANopen><SDO_Read>" + row("0x2000", "1", "4") +
                                                "</SDO_Read><SDO_Write>" + row("0x2001", "0", "1") +
                                                row("8192", "1", "2") + "</SDO_Write></SDO_Server_CANopen>");
-    const std::vector<std::string> refusal{"\"" + File_SDO_Server_CANopen + "\": Error row 2" +
-                                           Lang_Table[2294]};
+    const std::vector<std::string> refusal{Lang_Table[2294] + " in \"" + File_SDO_Server_CANopen +
+                                           "\", section \"SDO_Write\", row 2"};
 
     const std::string eds = Project_Dir + "/Converter.eds";
     dialogs.AnswerFile(eds);

@@ -46,7 +46,7 @@ std::string Safe_Field(const std::string& text)
 void Read_Object_Section(const TXMLNode& root, const std::string& section)
 {
     const int nameLength = EDE_Desc_Chars_Limit ? 32 : 16;
-    For_Each_Row(root, section, [&](const TXMLNode& row) {
+    For_Each_Row(File_BACnet_Slave_SetAccess, root, section, [&](const TXMLNode& row) {
         const int type = Get_Object_Type(UpperCase(Trim(row.Attribute("Data_Type"))));
         const std::string mnemonic = row.Attribute("Mnemonic");
         TBACnet_EDE_Obj object;

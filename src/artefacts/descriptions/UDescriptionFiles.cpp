@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/os/FileSystem.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "workspace/UComon.h"
 #include "workspace/ULanguage.h"
@@ -34,12 +35,21 @@ std::string Element_Text(const TXMLNode& root, const std::string& name, const st
     return node ? node.Text() : fallback;
 }
 
-void For_Each_Row(const TXMLNode& root, const std::string& section,
+void For_Each_Row(const std::string& path, const TXMLNode& root, const std::string& section,
                   const std::function<void(const TXMLNode&)>& rowAction)
 {
     const TXMLNode node = root ? root.FindNode(section) : TXMLNode();
     if (!node) return;
+    int rowNumber = 0;
     // Sibling steps: indexing the child list starts from the first child every time.
-    for (TXMLNode row = node.FirstChild(); row; row = row.NextSibling())
-        if (row.NodeType() == TXMLNodeType::ntElement) rowAction(row);
+    for (TXMLNode row = node.FirstChild(); row; row = row.NextSibling()) {
+        if (row.NodeType() != TXMLNodeType::ntElement) continue;
+        ++rowNumber;
+        try {
+            rowAction(row);
+        } catch (const EConvertError& e) {
+            throw EConvertError(e.Message() + " in \"" + path + "\", section \"" + section + "\", row " +
+                                std::to_string(rowNumber));
+        }
+    }
 }

@@ -20,8 +20,10 @@ bool May_Replace_File(const std::string& path, int questionText);
 // The text of the named element under the root; fallback when the element is missing.
 std::string Element_Text(const TXMLNode& root, const std::string& name, const std::string& fallback = "");
 
-// Calls rowAction for each element below the named section of the root, in document order.
-void For_Each_Row(const TXMLNode& root, const std::string& section,
+// Calls rowAction for each element below the named section of the root of the file at path,
+// in document order. An EConvertError that rowAction raises comes back naming the file, the
+// section and the row (from 1), for the value alone does not tell the user where to look.
+void For_Each_Row(const std::string& path, const TXMLNode& root, const std::string& section,
                   const std::function<void(const TXMLNode&)>& rowAction);
 
 // The maker's postal and mail details, as the description files print them.

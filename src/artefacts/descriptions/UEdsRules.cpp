@@ -1,7 +1,7 @@
 #include "artefacts/descriptions/UEdsRules.h"
 
 #include "artefacts/descriptions/UDescriptionFiles.h"
-#include "editors/canopen/SdoEntrySizes.h"
+#include "editors/canopen/SdoServerRows.h"
 
 #include <algorithm>
 #include <string>
@@ -29,24 +29,12 @@ int32_t Read_Dimension(const TXMLNode& row)
 
 void Read_PDO_Section(const TXMLNode& root, const std::string& section, EDS_PDO_Table& table, int& count)
 {
-    For_Each_Row(root, section, [&](const TXMLNode& row) {
+    For_Each_Row(File_PDO_CANopen, root, section, [&](const TXMLNode& row) {
         if (count == EDS_PDO_Max) return;
         table[count].COB_ID = static_cast<uint32_t>(StrToIntDef(row.Attribute("COB-ID"), 0));
         table[count].Dimension = Read_Dimension(row);
         ++count;
     });
-}
-
-// An object index or sub-index that does not fit its field would be written under the
-// section of another object; sub-index 255 is reserved for the object's structure, and the
-// SDO server window refuses it too.
-int32_t Read_Ranged(const TXMLNode& row, const std::string& attribute, int32_t highest)
-{
-    const std::string text = row.Attribute(attribute);
-    const int32_t value = StrToInt(text);
-    if (value < 0 || value > highest)
-        throw EConvertError(Format("%s '%s' is out of range 0 to %d", {attribute, text, highest}));
-    return value;
 }
 
 // Where each object index stands in SDO_Indexes, so that every row finds its entry in one
@@ -81,18 +69,14 @@ private:
     std::vector<int> positions_;
 };
 
-std::vector<TSDO_Row> Read_SDO_Section(const TXMLNode& root, const std::string& section, bool readonly,
-                                       TSDO_Index_Positions& positions)
+void Read_SDO_Section(const TXMLNode& root, const std::string& section, TSDO_Table table,
+                      TSDO_Server_Rows& rules, TSDO_Index_Positions& positions)
 {
-    std::vector<TSDO_Row> rows;
-    For_Each_Row(root, section, [&](const TXMLNode& row) {
-        const int32_t index = Read_Ranged(row, "Index", 0xFFFF);
-        const int32_t sub = Read_Ranged(row, "SubIndex", 0xFE);
-        const int32_t quantity = StrToInt(row.Attribute("NByte"));
-        positions.Add(static_cast<uint16_t>(index), {static_cast<uint8_t>(sub), quantity, readonly});
-        rows.push_back({index, sub, quantity});
+    For_Each_Row(File_SDO_Server_CANopen, root, section, [&](const TXMLNode& row) {
+        const TSDO_Row entry = Read_SDO_Server_Row(row, table, rules);
+        positions.Add(static_cast<uint16_t>(entry.Index),
+                      {static_cast<uint8_t>(entry.SubIndex), entry.NByte, table == TSDO_Table::Read});
     });
-    return rows;
 }
 } // namespace
 
@@ -115,11 +99,9 @@ void Read_SDO_Server_Rules()
     xml.LoadFromFile(File_SDO_Server_CANopen);
     const TXMLNode root = xml.DocumentElement();
     TSDO_Index_Positions positions;
-    const std::vector<TSDO_Row> reads = Read_SDO_Section(root, "SDO_Read", true, positions);
-    const std::vector<TSDO_Row> writes = Read_SDO_Section(root, "SDO_Write", false, positions);
-    // The entry is described with one size, which the converter's write rule would not keep.
-    if (const int row = First_Resized_Write_Row(reads, writes))
-        throw EConvertError(SDO_Resized_Entry_Refusal(File_SDO_Server_CANopen, row));
+    TSDO_Server_Rows rules;
+    Read_SDO_Section(root, "SDO_Read", TSDO_Table::Read, rules, positions);
+    Read_SDO_Section(root, "SDO_Write", TSDO_Table::Write, rules, positions);
 }
 
 int Find_SDO_Index(int index)

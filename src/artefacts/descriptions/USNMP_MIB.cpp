@@ -13,7 +13,7 @@ namespace {
 void Read_Trap_Section(const TXMLNode& root, const std::string& section, TStringList& descriptions,
                        int firstFlag)
 {
-    For_Each_Row(root, section, [&](const TXMLNode& row) {
+    For_Each_Row(File_SNMP_Trap, root, section, [&](const TXMLNode& row) {
         if (descriptions.Count() == MIB_Section_Size) return;
         if (UpperCase(row.Attribute("Enable")) != "Y") return;
         MIB_Integer_Flags[firstFlag + descriptions.Count()] = UpperCase(row.Attribute("Type")) == "INT";

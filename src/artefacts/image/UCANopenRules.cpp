@@ -1,6 +1,7 @@
 #include "artefacts/image/UCANopenRules.h"
 
-#include "editors/canopen/SdoEntrySizes.h"
+#include "artefacts/descriptions/UDescriptionFiles.h"
+#include "editors/canopen/SdoServerRows.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -67,7 +68,19 @@ void Read_PDO_Addresses(const TXMLNode& row, CANopen_Rule_Rec& rec)
         rec.Address[byte - 1] = Address_Of_Byte(row, byte);
 }
 
-CANopen_Rule_Rec Read_Rule(const TXMLNode& row, const TRule_Section& section)
+// The rules of the SDO server window stand for the image too: a value narrowed into its
+// field would move another entry than the EDS describes.
+void Read_SDO_Server_Entry(const TXMLNode& row, TRule_Table table, TSDO_Server_Rows& serverRows,
+                           CANopen_Rule_Rec& rec)
+{
+    const TSDO_Row entry =
+        Read_SDO_Server_Row(row, table == SDO_Server_Read ? TSDO_Table::Read : TSDO_Table::Write, serverRows);
+    rec.Index = static_cast<uint16_t>(entry.Index);
+    rec.SubIndex = static_cast<uint8_t>(entry.SubIndex);
+    rec.NByte = static_cast<uint8_t>(entry.NByte);
+}
+
+CANopen_Rule_Rec Read_Rule(const TXMLNode& row, const TRule_Section& section, TSDO_Server_Rows& serverRows)
 {
     CANopen_Rule_Rec rec;
     if (section.Time_Attribute) rec.Time = Required_Int(row, section.Time_Attribute);
@@ -80,52 +93,29 @@ CANopen_Rule_Rec Read_Rule(const TXMLNode& row, const TRule_Section& section)
         Read_PDO_Addresses(row, rec);
         return rec;
     }
-    rec.Index = static_cast<uint16_t>(Required_Int(row, "Index"));
-    rec.SubIndex = static_cast<uint8_t>(Required_Int(row, "SubIndex"));
-    if (section.Layout == TRule_Layout::SDO_Client)
+    if (section.Layout == TRule_Layout::SDO_Server) {
+        Read_SDO_Server_Entry(row, section.Table, serverRows, rec);
+    } else {
+        rec.Index = static_cast<uint16_t>(Required_Int(row, "Index"));
+        rec.SubIndex = static_cast<uint8_t>(Required_Int(row, "SubIndex"));
         rec.Device_ID = static_cast<uint8_t>(Required_Int(row, "Device_ID"));
-    rec.NByte = static_cast<uint8_t>(Required_Int(row, "NByte"));
+        rec.NByte = static_cast<uint8_t>(Required_Int(row, "NByte"));
+    }
     Read_SDO_Addresses(row, rec);
     return rec;
 }
 
 void Read_Section(const std::string& path, const TXMLNode& root, const TRule_Section& section,
-                  TCANopen_Tables& tables)
+                  TSDO_Server_Rows& serverRows, TCANopen_Tables& tables)
 {
-    const TXMLNode sectionNode = root.FindNode(section.Name);
-    if (!sectionNode)
+    if (!root.FindNode(section.Name))
         throw EConvertError("Section \"" + std::string(section.Name) + "\" is missing in \"" + path + "\"");
     std::vector<CANopen_Rule_Rec>& records = tables.Records[section.Table];
     uint32_t& count = tables.Counts[section.Table];
-    int rowNumber = 0;
-    for (TXMLNode row = sectionNode.FirstChild(); row && count < records.size(); row = row.NextSibling()) {
-        if (row.NodeType() != TXMLNodeType::ntElement) continue;
-        ++rowNumber;
-        // A value alone does not tell the user where to look: the file and row do.
-        try {
-            records[count++] = Read_Rule(row, section);
-        } catch (const EConvertError& e) {
-            throw EConvertError(e.Message() + " in \"" + path + "\", section \"" + section.Name + "\", row " +
-                                std::to_string(rowNumber));
-        }
-    }
-}
-std::vector<TSDO_Row> SDO_Rows(const TCANopen_Tables& tables, TRule_Table table)
-{
-    std::vector<TSDO_Row> rows;
-    for (uint32_t r = 0; r < tables.Counts[table]; ++r) {
-        const CANopen_Rule_Rec& rec = tables.Records[table][r];
-        rows.push_back({rec.Index, rec.SubIndex, rec.NByte});
-    }
-    return rows;
-}
-
-// The image would give the write rule another size than the EDS gives the entry.
-void Check_SDO_Entry_Sizes(const std::string& path, const TCANopen_Tables& tables)
-{
-    if (const int row =
-            First_Resized_Write_Row(SDO_Rows(tables, SDO_Server_Read), SDO_Rows(tables, SDO_Server_Write)))
-        throw EConvertError(SDO_Resized_Entry_Refusal(path, row));
+    For_Each_Row(path, root, section.Name, [&](const TXMLNode& row) {
+        // Rows past the table are left out.
+        if (count < records.size()) records[count++] = Read_Rule(row, section, serverRows);
+    });
 }
 } // namespace
 
@@ -153,9 +143,9 @@ void Read_CANopen_Rules(const TCANopen_Rule_Files& files, TCANopen_Tables& table
         TXMLDocument document;
         document.LoadFromFile(path);
         const TXMLNode root = document.DocumentElement();
+        TSDO_Server_Rows serverRows;
         for (const TRule_Section& section : file.Sections)
-            Read_Section(path, root, section, tables);
-        if (file.Path == &TCANopen_Rule_Files::SDO_Server) Check_SDO_Entry_Sizes(path, tables);
+            Read_Section(path, root, section, serverRows, tables);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "editors/canopen/SdoEntrySizes.h"
+#include "editors/canopen/SdoServerRows.h"
 #include "editors/frame/RuleEditorForm.h"
 
 // The entries of the converter's object dictionary that CANopen clients read ("SDO in
@@ -14,11 +14,11 @@ protected:
     std::string Check_Row(int Table, int Row) const override;
     // Sub-index 0 of an index holds the number of its entries, so an index is either one
     // value at sub-index 0 or a record of other sub-indexes, over both tables; and an entry
-    // read and written has one size.
+    // has one size wherever it stands.
     std::string Check_Across_Rows() const override;
 
 private:
-    std::vector<TSDO_Row> Table_Rows(int Table) const;
+    TSDO_Row Table_Row(int Table, int Row) const;
 };
 
 extern TFSet_SDO_Server_Access* FSet_SDO_Server_Access;

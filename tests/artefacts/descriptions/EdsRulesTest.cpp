@@ -7,6 +7,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "support/EdsChecker.h"
+#include "support/HostileFiles.h"
+#include "workspace/ULanguage.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -124,18 +126,22 @@ TEST_F(EdsRules, ReadsTwentyThousandRowsWithoutRescanning)
 {
     // Finding each row by its index in the child list, and each object index by a scan of
     // the objects read so far, made this take seconds.
-    const auto sdoRow = [](int i) { return Sdo_Row(IntToStr(i), "1", "1"); };
+    // Every index from 0x2000 to 0x5FFF at sub-index 1, then the first ones again at sub-index 2.
+    const auto sdoRow = [](int i) {
+        return Sdo_Row(IntToStr(0x2000 + i % 0x4000), IntToStr(1 + i / 0x4000), "1");
+    };
     WriteTestFile(File_SDO_Server_CANopen, Sdo_File(Rows(20000, sdoRow), Rows(20000, sdoRow)));
     WriteTestFile(File_PDO_CANopen,
                   Pdo_File(Rows(20000, [](int i) { return Pdo_Row(IntToStr(i), "1"); }), ""));
     SDO_Indexes.clear();
     Read_SDO_Server_Rules();
     Read_PDO_Rules();
-    ASSERT_EQ(SDO_Indexes.size(), 20000u);
-    EXPECT_EQ(SDO_Indexes[19999].Index, 19999);
-    ASSERT_EQ(SDO_Indexes[19999].Sub_Indexs.size(), 1u);
-    EXPECT_FALSE(SDO_Indexes[19999].Sub_Indexs[0].Readonly); // its write row came last
-    EXPECT_EQ(Find_SDO_Index(12345), 12345);
+    ASSERT_EQ(SDO_Indexes.size(), 0x4000u);
+    EXPECT_EQ(SDO_Indexes[0x3FFF].Index, 0x5FFF);
+    ASSERT_EQ(SDO_Indexes[0x3FFF].Sub_Indexs.size(), 1u);
+    EXPECT_FALSE(SDO_Indexes[0x3FFF].Sub_Indexs[0].Readonly); // its write row came last
+    EXPECT_EQ(SDO_Indexes[0].Sub_Indexs.size(), 2u);
+    EXPECT_EQ(Find_SDO_Index(0x2000 + 12345), 12345);
     EXPECT_EQ(EDS_RPDO_Count, 30);
     EXPECT_EQ(EDS_RPDO_Table[29].COB_ID, 29u);
 }
@@ -145,7 +151,7 @@ TEST_F(EdsRules, RepeatedPairIsWrittenOnceFromItsFirstRow)
     // Index 0x3000 sub 1: twice read, then written with the same size; sub 2: written twice.
     Generate_From(Pdo_File("", ""), Sdo_File(Sdo_Row("0x3000", "1", "2") + Sdo_Row("0x3000", "1", "2"),
                                              Sdo_Row("0x3000", "2", "1") + Sdo_Row("12288", "0x01", "2") +
-                                                 Sdo_Row("0x3000", "2", "2")));
+                                                 Sdo_Row("0x3000", "2", "1")));
     ASSERT_EQ(SDO_Indexes.size(), 1u);
     const std::vector<SDO_Sub_Type>& subs = SDO_Indexes[0].Sub_Indexs;
     ASSERT_EQ(subs.size(), 2u);
@@ -171,6 +177,37 @@ TEST_F(EdsRules, EachGenerationStartsAfresh)
     EXPECT_EQ(SDO_Indexes.size(), 1u);
 }
 
+// An entry has one size: the first row of an index and sub-index, the read table before the
+// write table, gives it, and the first row in either table that moves another number of bytes
+// stops the generation, named by its section and row.
+TEST_F(EdsRules, AnEntryWithTwoSizesIsRefusedAtItsFirstRowOfAnotherSize)
+{
+    struct Case {
+        std::string reads, writes;
+        int text;
+        const char* section;
+        int row;
+    };
+    const Case cases[] = {
+        {"", Sdo_Row("0x2000", "1", "1") + Sdo_Row("0x2001", "1", "2") + Sdo_Row("8192", "0x01", "2"), 2294,
+         "SDO_Write", 3},
+        // The write row matches the first read row: the second read row is the one at fault.
+        {Sdo_Row("0x2000", "1", "1") + Sdo_Row("0x2000", "1", "2"), Sdo_Row("0x2000", "1", "1"), 2293,
+         "SDO_Read", 2},
+        {Sdo_Row("0x2000", "1", "4"), Sdo_Row("0x2001", "0", "1") + Sdo_Row("8192", "1", "2"), 2294,
+         "SDO_Write", 2},
+    };
+    for (const Case& c : cases) {
+        WriteTestFile(output, "old");
+        WriteTestFile(File_SDO_Server_CANopen, Sdo_File(c.reads, c.writes));
+        EXPECT_EQ(Read_Refusal([&] { Create_EDS_File(output); }),
+                  Lang_Table[c.text] + " in \"" + File_SDO_Server_CANopen + "\", section \"" + c.section +
+                      "\", row " + std::to_string(c.row))
+            << c.section << " " << c.row;
+        EXPECT_EQ(ReadTestFile(output), "old");
+    }
+}
+
 struct BadSdoRow {
     const char* name;
     std::string row;
@@ -188,20 +225,24 @@ TEST_P(EdsBadSdoRow, RaisesAndLeavesTheOldFile)
     WriteTestFile(output, "old");
     WriteTestFile(File_PDO_CANopen, Pdo_File(Pdo_Row("0x201", "1"), ""));
     WriteTestFile(File_SDO_Server_CANopen, Sdo_File(Sdo_Row("0x2000", "1", "1"), GetParam().row));
-    EXPECT_THROW(Create_EDS_File(output), EConvertError);
+    EXPECT_THAT(Read_Refusal([&] { Create_EDS_File(output); }),
+                testing::EndsWith(" in \"" + File_SDO_Server_CANopen + "\", section \"SDO_Write\", row 1"));
     EXPECT_EQ(ReadTestFile(output), "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EdsBadSdoRow,
-                         ::testing::Values(BadSdoRow{"IndexNoNumber", Sdo_Row("abc", "1", "1")},
-                                           BadSdoRow{"IndexEmpty", Sdo_Row("", "1", "1")},
-                                           BadSdoRow{"IndexTooLarge", Sdo_Row("0x12000", "1", "1")},
-                                           BadSdoRow{"IndexNegative", Sdo_Row("-1", "1", "1")},
-                                           BadSdoRow{"SubIndexTooLarge", Sdo_Row("0x2000", "256", "1")},
-                                           BadSdoRow{"SubIndexReserved", Sdo_Row("0x2000", "0xFF", "1")},
-                                           BadSdoRow{"NByteMissing",
-                                                     "<row Index=\"0x2000\" SubIndex=\"2\"/>"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdsBadSdoRow,
+    ::testing::Values(BadSdoRow{"IndexNoNumber", Sdo_Row("abc", "1", "1")},
+                      BadSdoRow{"IndexEmpty", Sdo_Row("", "1", "1")},
+                      BadSdoRow{"IndexTooLarge", Sdo_Row("0x12000", "1", "1")},
+                      BadSdoRow{"IndexBelowTheApplicationArea", Sdo_Row("0x1FFF", "1", "1")},
+                      BadSdoRow{"IndexAboveTheApplicationArea", Sdo_Row("0x6000", "1", "1")},
+                      BadSdoRow{"NByteNoSize", Sdo_Row("0x2000", "2", "3")},
+                      BadSdoRow{"IndexNegative", Sdo_Row("-1", "1", "1")},
+                      BadSdoRow{"SubIndexTooLarge", Sdo_Row("0x2000", "256", "1")},
+                      BadSdoRow{"SubIndexReserved", Sdo_Row("0x2000", "0xFF", "1")},
+                      BadSdoRow{"NByteMissing", "<row Index=\"0x2000\" SubIndex=\"2\"/>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EdsRules, UnreadableFilesRaiseBeforeWriting)
 {

@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "support/HostileFiles.h"
 #include "workspace/UComon.h"
+#include "workspace/ULanguage.h"
 
 namespace {
 const char* Server_Row_Ok = R"(<row Index="0x2000" SubIndex="0" NByte="1" Address_B1="0" Address_B2="")"
@@ -49,6 +50,42 @@ INSTANTIATE_TEST_SUITE_P(
                      R"( Address_B2="1" Send_Time="0" On_Change="N"/></Transmit_PDO>)"},
         BadRulesCase{"NotXml", "PDO_CANopen", "<Receive_PDO>"}),
     [](const testing::TestParamInfo<BadRulesCase>& info) { return std::string(info.param.name); });
+
+// An SDO server row that the SDO server window would refuse, written by hand or by an earlier
+// version: narrowed into its field it would move another entry than the EDS describes, so the
+// build stops, naming the file, the section and the row, and the old image stays.
+TEST_F(BankProject, AnSdoServerRowTheWindowRefusesStopsTheBuild)
+{
+    struct Case {
+        std::string reads, writes;
+        int text;
+        const char* section;
+        int row;
+    };
+    const auto row = [](const char* index, const char* sub, const char* bytes) {
+        return std::string("<row Index=\"") + index + "\" SubIndex=\"" + sub + "\" NByte=\"" + bytes +
+               "\" Address_B1=\"0\" Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\"/>";
+    };
+    const Case cases[] = {
+        {"", row("0x2100", "255", "1"), 2296, "SDO_Write", 1},
+        {row("0x2100", "0xFF", "1"), "", 2295, "SDO_Read", 1},
+        {row("0x2000", "1", "1"), row("0x12000", "1", "1"), 2258, "SDO_Write", 1},
+        {row("0x2000", "256", "1"), "", 2252, "SDO_Read", 1},
+        {row("0x2000", "1", "3"), "", 2253, "SDO_Read", 1},
+        {"", row("0x2100", "1", "1") + row("0x2100", "1", "2"), 2294, "SDO_Write", 2},
+        {row("0x2100", "1", "1") + row("0x2100", "1", "2"), row("0x2100", "1", "1"), 2293, "SDO_Read", 2},
+    };
+    for (const Case& c : cases) {
+        WriteTestFile(Bank_Path(), "old image");
+        Write("SDO_Server_CANopen.xml", "<SDO_Server_CANopen><SDO_Read>" + c.reads +
+                                            "</SDO_Read><SDO_Write>" + c.writes +
+                                            "</SDO_Write></SDO_Server_CANopen>");
+        EXPECT_EQ(Read_Refusal([&] { Build(); }), Lang_Table[c.text] + " in \"" +
+                                                      dir.File("SDO_Server_CANopen.xml") + "\", section \"" +
+                                                      c.section + "\", row " + std::to_string(c.row));
+        EXPECT_EQ(ReadTestFile(Bank_Path()), "old image") << c.text;
+    }
+}
 
 TEST_F(BankProject, ImageThatCannotBeWrittenIsReported)
 {

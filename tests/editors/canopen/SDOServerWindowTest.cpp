@@ -59,10 +59,13 @@ TEST_F(SDOServerWindow, ChecksEveryRuleOfBothTables)
         // refuses the rows it would drop.
         {0, {Valid, With(1, " "), With(3, "3")}, "Error row 2" + Lang_Table[2299]},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        // Each case on its own: rows a passing case saved would stand beside the next one's.
+        std::remove(h.File.c_str());
         EXPECT_EQ(h.Check(c.Table, c.Rules),
                   c.Expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Expected})
             << c.Rules.back()[0];
+    }
 }
 
 TEST_F(SDOServerWindow, RefusesTheReservedSubIndexAndSubIndexZeroBesideOthers)
@@ -147,8 +150,9 @@ TEST_F(SDOServerWindow, AClickOnARowNumberSelectsThatRowOnly)
     });
 }
 
-// An entry read and written with different sizes would be described by the EDS with one size
-// while the converter moves another: OK refuses it, naming the write row.
+// An entry with rows of different sizes, in one table or across both, would be described by
+// the EDS with one size while the converter moves another: OK refuses the first row whose size
+// is not the one of the entry's first row, the read table before the write table.
 TEST_F(SDOServerWindow, RefusesAnEntryReadAndWrittenWithDifferentSizes)
 {
     struct Case {
@@ -157,16 +161,19 @@ TEST_F(SDOServerWindow, RefusesAnEntryReadAndWrittenWithDifferentSizes)
         std::string Expected;
     };
     const std::string refused = Lang_Table[2294];
+    const std::string refusedRead = Lang_Table[2293];
     const Case cases[] = {
         {{Valid}, {With(3, "2")}, "Error row 1" + refused},
         // The same entry written in other notations, after an entry of its own.
         {{Valid}, {With(1, "0x2001"), {"8192", "0x01", "1", "0", "", "", "", ""}}, "Error row 2" + refused},
-        // Read twice with two sizes: no write size fits both.
-        {{Valid, With(3, "2")}, {Valid}, "Error row 1" + refused},
+        // Read twice with two sizes: the second read row is at fault, not the write row that
+        // matches the first.
+        {{Valid, With(3, "2")}, {Valid}, "Error row 2" + refusedRead},
         {{Valid}, {Valid, With(2, "2")}, ""},
         {{With(3, "1"), With(1, "0x2001")}, {With(3, "1"), With(1, "0x2001")}, ""},
-        // Two read rows with two sizes and no write row are left to the read table.
-        {{Valid, With(3, "2")}, {With(2, "3")}, ""},
+        {{Valid, With(3, "2")}, {With(2, "3")}, "Error row 2" + refusedRead},
+        // Written twice with two sizes, never read.
+        {{}, {With(2, "3"), Valid, With(3, "2")}, "Error row 3" + refused},
     };
     for (const Case& c : cases) {
         std::remove(h.File.c_str());
@@ -187,29 +194,47 @@ TEST_F(SDOServerWindow, RefusesAnEntryReadAndWrittenWithDifferentSizes)
     }
 }
 
-// A user changes the size of a read entry that the file also writes, and presses OK: the
-// window stays open and the file keeps the pair as it was.
+// A user types into a file whose entries each have one size, and presses OK: a row that now
+// gives an entry a second size is refused, the window stays open and the file stays as it was.
 TEST_F(SDOServerWindow, ASizeTypedIntoOneTableOfAPairIsRefusedAndNothingIsSaved)
 {
-    const std::string file =
-        "<SDO_Server_CANopen><SDO_Read><row Index=\"0x2000\" SubIndex=\"1\" NByte=\"4\""
-        " Address_B1=\"0\" Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\""
-        " Mnemonic=\"Speed\"/></SDO_Read><SDO_Write><row Index=\"0x2000\" SubIndex=\"1\""
-        " NByte=\"4\" Address_B1=\"0\" Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\""
-        " Mnemonic=\"Speed\"/></SDO_Write></SDO_Server_CANopen>";
-    WriteTestFile(h.File, file);
-    const TModalResult result = h.Show([](TFSet_SDO_Server_Access& w) {
-        TExtColumnGrid& grid = *w.Grids[0];
-        const TRect cell = grid.CellRect(3, 1);
-        SendClick(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-        SendText("2");
-        SendKey(VK_RETURN);
-        ASSERT_EQ(grid.Cells(3, 1), "2");
-        SendClick(w.Btn_OK, 5, 5);
-        EXPECT_EQ(w.ModalResult(), mrNone);
-        w.Btn_Cancel->Click();
-    });
-    EXPECT_EQ(result, mrCancel);
-    EXPECT_EQ(h.Messages(), std::vector<std::string>{"Error row 1" + Lang_Table[2294]});
-    EXPECT_EQ(ReadTestFile(h.File), file);
+    const auto row = [](const char* index, const char* bytes) {
+        return std::string("<row Index=\"") + index + "\" SubIndex=\"1\" NByte=\"" + bytes +
+               "\" Address_B1=\"0\" Address_B2=\"1\" Address_B3=\"2\" Address_B4=\"3\" Mnemonic=\"Speed\"/>";
+    };
+    const std::string file = "<SDO_Server_CANopen><SDO_Read>" + row("0x2000", "4") + row("0x2001", "2") +
+                             "</SDO_Read><SDO_Write>" + row("0x2000", "4") +
+                             "</SDO_Write></SDO_Server_CANopen>";
+    struct Case {
+        int Table, Col, Row;
+        const char* Typed;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        // The read row comes first and gives the entry its size: the write row is at fault.
+        {0, 3, 1, "2", "Error row 1" + Lang_Table[2294]},
+        {0, 1, 2, "0x2000", "Error row 2" + Lang_Table[2293]},
+        {1, 1, 1, "0x2001", "Error row 1" + Lang_Table[2294]},
+    };
+    for (const Case& c : cases) {
+        WriteTestFile(h.File, file);
+        const size_t before = h.Messages().size();
+        const TModalResult result = h.Show([&](TFSet_SDO_Server_Access& w) {
+            TExtColumnGrid& grid = Go_To(w, c.Table, c.Row);
+            const TRect cell = grid.CellRect(c.Col, c.Row);
+            SendClick(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+            SendText(c.Typed);
+            SendKey(VK_RETURN);
+            ASSERT_EQ(grid.Cells(c.Col, c.Row), c.Typed);
+            SendClick(w.Btn_OK, 5, 5);
+            EXPECT_EQ(w.ModalResult(), mrNone);
+            w.Btn_Cancel->Click();
+        });
+        EXPECT_EQ(result, mrCancel) << c.Typed;
+        const std::vector<std::string> shown = h.Messages();
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(before), shown.end()),
+                  std::vector<std::string>{c.Expected})
+            << c.Typed;
+        EXPECT_EQ(ReadTestFile(h.File), file) << c.Typed;
+    }
 }
