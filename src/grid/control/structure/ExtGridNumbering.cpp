@@ -43,6 +43,7 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
     const TColumnRemap swapped = TColumnRemap::Swapped(ACol1, ACol2);
     RemapHiddenRowCells(swapped);
     FColumns.SelectionRemapped(swapped);
+    FEditSession.FollowColumns(swapped);
     const int width1 = AllColWidths(ACol1);
     SetAllColWidths(ACol1, AllColWidths(ACol2));
     SetAllColWidths(ACol2, width1);
