@@ -891,6 +891,10 @@ public:
     void AutoNumberRow(int ARow);
     // Cells swap with their properties; widths, heights and the sort column follow.
     void SwapColumns(int ACol1, int ACol2);
+    // An open edit ends into its own cell before the column moves: the base grid's move only
+    // hides the text editor, and a special editor left open would store into the column
+    // that comes to stand under it.
+    void MoveColumn(int FromIndex, int ToIndex);
     void SwapRows(int ARow1, int ARow2);
     // The swap of sorting: with SortSettings.SingleColumn only the sort column's cells move;
     // otherwise whole rows with their heights, and their selection and modified flags.

@@ -44,9 +44,9 @@ const std::vector<TEditorCase>& EditorCases()
     return cases;
 }
 
-// A program call that changes the rows while the cell that showed "2,5" (real column 2,
-// real row 5) is edited; Prepare runs before the editor opens. EditedAt is the display row
-// of the edited cell.
+// A program call that changes the rows, or moves the columns, while the cell that showed
+// "2,5" (real column 2, real row 5) is edited; Prepare runs before the editor opens.
+// EditedAt is the display row of the edited cell.
 struct TRowChangeCase {
     const char* what;
     std::function<void(TExtStringGrid&)> prepare;
@@ -103,6 +103,8 @@ const std::vector<TRowChangeCase>& RowChangeCases()
          },
          [](G& g, int) { g.ContractNode(FirstNode(g, false)); }},
         {"RowCount grows", {}, [](G& g, int) { g.SetRowCount(g.RowCount() + 1); }},
+        {"MoveColumn of the edited column", {}, [](G& g, int) { g.MoveColumn(g.DisplColIndex(2), g.DisplColIndex(4)); }},
+        {"MoveColumn past the edited column", {}, [](G& g, int) { g.MoveColumn(g.DisplColIndex(4), g.DisplColIndex(2)); }},
     };
     return cases;
 }

@@ -32,6 +32,12 @@ void TExtStringGrid::AutoNumberRow(int ARow)
                 AutoNumberDirection, [&](int Col, int Number) { SetInts(Col, ARow, Number); });
 }
 
+void TExtStringGrid::MoveColumn(int FromIndex, int ToIndex)
+{
+    EndEditBeforeLinesChange();
+    TBaseGrid::MoveColumn(FromIndex, ToIndex);
+}
+
 // Real columns: the cells of hidden rows change places too.
 void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
 {
