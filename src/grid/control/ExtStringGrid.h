@@ -898,6 +898,10 @@ public:
     void AutoNumberRow(int ARow);
     // Cells swap with their properties; widths, heights and the sort column follow.
     void SwapColumns(int ACol1, int ACol2);
+    // An open edit ends into its own cell before the column moves: the base grid's move only
+    // hides the text editor, and a special editor left open would store into the column
+    // that comes to stand under it.
+    void MoveColumn(int FromIndex, int ToIndex);
     void SwapRows(int ARow1, int ARow2);
     // The swap of sorting: with SortSettings.SingleColumn only the sort column's cells move;
     // otherwise whole rows with their heights, and their selection and modified flags.
@@ -1453,9 +1457,50 @@ protected:
     void FollowEditorText(const std::string& Text);
     // The text of an ellipsis button's cell, as the application's OnEllipsClick changes it.
     virtual std::string DoEllipsClick(const std::string& Text);
-    // The value was refused: the edit ends so, and the editor opens again on the kept cell
-    // showing CellText.
-    void RefuseEdit(const std::string& CellText);
+    // The edited cell as the verdict on its value finds it: the application's handler may
+    // have moved its row or column, or taken it out of the grid.
+    struct TValidatedCell {
+        TStoredCell Stored{TRealCol(-1), TRealRow(-1)};
+        TDisplRow Shown{-1}; // its display row, -1 while its row is out of the grid
+        bool Exists() const { return Stored.Col >= TRealCol(0) && Stored.Row >= TRealRow(0); }
+        bool IsShown() const { return Shown >= TDisplRow(0); }
+    };
+    // The edited cell at (ARealCol, ADisplRow) as the handler is about to run, and whether
+    // the edit session follows it: a session on another cell (a merged cell's base) does not.
+    struct TEditedCellWatch {
+        TStoredCell Before;
+        bool Followed;
+    };
+    TEditedCellWatch WatchEditedCell(int ARealCol, int ADisplRow) const;
+    // Where the watched cell is after the handler ran.
+    TValidatedCell ValidatedCellAfterHandler(const TEditedCellWatch& Watch) const;
+    // A validator's verdict on the edited value, and what it records of an accepted one.
+    struct TVerdict {
+        bool Valid = true;
+        bool Changed = false;  // the value differs from the cell's text before editing
+        bool Modifies = false; // an accepted value makes the grid modified
+        bool FlagsRow = false; // ... and flags the edited row modified
+        bool Recorded = false; // an accepted value is loaded into the footer and kept for undo
+        std::string Reopened;  // the text a refused edit opens the editor again on
+    };
+    // The verdict lands in Cell: an accepted Value is stored there and announced when it
+    // changed; a refused one reopens the editor there, or, with the cell out of view, is
+    // given up and the cell gets TextBefore back. True when the editor opened again.
+    bool SettleVerdict(const TValidatedCell& Cell, const std::string& Value, const TVerdict& Verdict,
+                       const std::string& TextBefore);
+    // The edited cell is shown, in a shown column, and an editor can stand on it.
+    bool CanTakeEditor(const TValidatedCell& Cell) const;
+    // The handler took the edited cell out of view: the editor, which stands over another
+    // cell now, closes without storing, as the edit is decided.
+    void CloseEditorOverAnotherCell();
+    // The text of the edited cell, wherever it is.
+    std::string ValidatedCellText(const TValidatedCell& Cell) const;
+    void StoreValidatedValue(const TValidatedCell& Cell, const std::string& Value);
+    // What an accepted change of the edited cell announces.
+    TRect ValidatedChangeRect(const TValidatedCell& Cell) const;
+    // The value was refused: the edit ends so, and the editor opens again on the edited cell
+    // showing CellText; false, giving the value up, when the cell cannot take an editor.
+    bool RefuseEdit(const TValidatedCell& Cell, const std::string& CellText, const std::string& TextBefore);
     // The balloon with InvalidEntryTitle and InvalidEntryText over the editor open again on
     // a refused entry, when either text is set.
     void ShowInvalidEntryBalloon();
@@ -1509,7 +1554,6 @@ private:
     // What the editor gives back: the stored text when the editor returns what it was loaded
     // with, else the value itself.
     std::string UneditedToStored(int RealCol, int ARow, const std::string& Value) const;
-    void StoreValidatedValue(int ACol, int ARow, const std::string& Value);
     void ShowComboEditor(const TRect& Rect, int RealCol, int ARow);
     void ShowEditBtnEditor(const TRect& Rect, int RealCol, int ARow);
     void ShowSpinEditor(const TRect& Rect, int RealCol, int ARow);

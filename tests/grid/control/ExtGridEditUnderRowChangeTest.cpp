@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,9 +9,11 @@
 #include "GridShapes.h"
 #include "grid/control/FindParameters.h"
 #include "grid/control/editors/GridCombo.h"
+#include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/CellChecker.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/ui/Forms.h"
@@ -41,9 +44,9 @@ const std::vector<TEditorCase>& EditorCases()
     return cases;
 }
 
-// A program call that changes the rows while the cell that showed "2,5" (real column 2,
-// real row 5) is edited; Prepare runs before the editor opens. EditedAt is the display row
-// of the edited cell.
+// A program call that changes the rows, or moves the columns, while the cell that showed
+// "2,5" (real column 2, real row 5) is edited; Prepare runs before the editor opens.
+// EditedAt is the display row of the edited cell.
 struct TRowChangeCase {
     const char* what;
     std::function<void(TExtStringGrid&)> prepare;
@@ -100,6 +103,8 @@ const std::vector<TRowChangeCase>& RowChangeCases()
          },
          [](G& g, int) { g.ContractNode(FirstNode(g, false)); }},
         {"RowCount grows", {}, [](G& g, int) { g.SetRowCount(g.RowCount() + 1); }},
+        {"MoveColumn of the edited column", {}, [](G& g, int) { g.MoveColumn(g.DisplColIndex(2), g.DisplColIndex(4)); }},
+        {"MoveColumn past the edited column", {}, [](G& g, int) { g.MoveColumn(g.DisplColIndex(4), g.DisplColIndex(2)); }},
     };
     return cases;
 }
@@ -160,8 +165,17 @@ protected:
         return stored;
     }
 
-    // Every stored row holds the "c,r" texts of its own row (an inserted row none), but the
-    // edited cell, real column 2 of the row that showed "2,5", which holds Edited.
+    // The column a real column's cells came from, read from its cell in row 0 (-1 for an
+    // inserted column).
+    int OwnColumn(int RealCol) const
+    {
+        const std::string header = grid->AllGridCells(RealCol, 0);
+        return header.empty() ? -1 : std::stoi(header.substr(0, header.find(',')));
+    }
+
+    // Every stored row holds the "c,r" texts of its own row and columns (an inserted row or
+    // column none), but the edited cell, column 2 of the row that showed "2,5", wherever
+    // both went, which holds Edited.
     void ExpectOnlyTheEditedCellChanged(const std::string& Edited)
     {
         bool editedSeen = false;
@@ -169,9 +183,10 @@ protected:
             const std::string first = grid->AllGridCells(0, r);
             const int own = first.empty() ? -1 : std::stoi(first.substr(first.find(',') + 1));
             for (int c = 0; c < grid->TotalColCount(); ++c) {
-                const bool edited = own == 5 && c == 2;
+                const int ownCol = OwnColumn(c);
+                const bool edited = own == 5 && ownCol == 2;
                 editedSeen = editedSeen || edited;
-                const std::string expected = own < 0 ? "" : edited ? Edited : ShapedCellText(c, own);
+                const std::string expected = own < 0 || ownCol < 0 ? "" : edited ? Edited : ShapedCellText(ownCol, own);
                 EXPECT_EQ(grid->AllGridCells(c, r), expected) << "stored cell " << c << "," << r;
             }
         }
@@ -181,10 +196,52 @@ protected:
     // The current cell is the edited one, at the place the rows' change took it to.
     void ExpectFocusOnTheEditedCell()
     {
-        EXPECT_EQ(grid->RealCol(), 2);
+        EXPECT_EQ(OwnColumn(grid->RealCol()), 2);
         EXPECT_EQ(grid->AllGridCells(0, grid->RealRowIndex(grid->Row())), "0,5");
     }
+
+    // The application's verdict on the edited value, by the text's handler or the wide
+    // text's.
+    void SetValidator(bool Wide, std::function<void(int ARow, std::string& Value, bool& Valid)> Handler)
+    {
+        const auto event = [Handler](TObject*, int, int ARow, std::string& Value, bool& Valid) {
+            Handler(ARow, Value, Valid);
+        };
+        if (Wide)
+            grid->OnCellValidateWide = event;
+        else
+            grid->OnCellValidate = event;
+    }
+    // Asks for the verdict on the open editor's Value: Enter asks the text's; the wide
+    // text's the program asks.
+    void AskVerdict(bool Wide, const std::string& Value)
+    {
+        if (Wide)
+            grid->ValidateCellWide(Value);
+        else
+            SendKey(VK_RETURN);
+    }
+
+    // The rows flagged modified, by their own row, after every row came back.
+    std::vector<int> ModifiedRows()
+    {
+        BringEverythingBack(*grid);
+        std::vector<int> rows;
+        for (int d = 0; d < grid->RowCount(); ++d)
+            if (grid->RowModified(d)) rows.push_back(d);
+        for (int& d : rows) {
+            const std::string first = grid->AllGridCells(0, grid->RealRowIndex(d));
+            d = first.empty() ? -1 : std::stoi(first.substr(first.find(',') + 1));
+        }
+        return rows;
+    }
 };
+
+const bool TextAndWideVerdicts[] = {false, true};
+
+// The grid asks for the wide text's verdict when a special editor is left; the text editor
+// takes the text's.
+bool VerdictAsked(const TEditorCase& Editor, bool Wide) { return !Wide || Editor.kind != edNormal; }
 
 TEST_P(ExtGridEditUnderRowChangeTest, RowsThatChangeUnderAnOpenEditorEndItIntoItsOwnCell)
 {
@@ -301,6 +358,7 @@ TEST_P(ExtGridEditUnderRowChangeTest, RowsThatAHandlerChangesDuringTheEditLeaveT
         const char* what;
         // Change runs when the value first differs from Before.
         std::function<void(TExtStringGrid&, const std::string& Before, std::function<void()> Change)> hook;
+        bool wide = false; // the verdict is asked as for a wide text
     } handlers[] = {
         {"while typed",
          [](TExtStringGrid& g, const std::string& Before, std::function<void()> Change) {
@@ -312,6 +370,11 @@ TEST_P(ExtGridEditUnderRowChangeTest, RowsThatAHandlerChangesDuringTheEditLeaveT
          [](TExtStringGrid& g, const std::string&, std::function<void()> Change) {
              g.OnCellValidate = [Change](TObject*, int, int, std::string&, bool&) { Change(); };
          }},
+        {"while validated as wide text",
+         [](TExtStringGrid& g, const std::string&, std::function<void()> Change) {
+             g.OnCellValidateWide = [Change](TObject*, int, int, std::string&, bool&) { Change(); };
+         },
+         true},
     };
     for (const TEditorCase& editor : {EditorCases()[0], EditorCases()[1], EditorCases()[2]}) {
         SCOPED_TRACE(editor.what);
@@ -324,7 +387,7 @@ TEST_P(ExtGridEditUnderRowChangeTest, RowsThatAHandlerChangesDuringTheEditLeaveT
                 if (!std::exchange(changed, true)) grid->HideRows(1, 1);
             });
             OpenAndChange(editor);
-            SendKey(VK_RETURN);
+            AskVerdict(h.wide, value);
             if (grid->IsEditMode()) SendKey(VK_RETURN);
             EXPECT_TRUE(changed);
             ExpectOnlyTheEditedCellChanged(value);
@@ -332,38 +395,81 @@ TEST_P(ExtGridEditUnderRowChangeTest, RowsThatAHandlerChangesDuringTheEditLeaveT
     }
 }
 
-// A value the application refuses does not hold up a change of the rows, which the program
-// asked for: the edit is given up, back to the cell's text from before editing, and the rows
-// change. A program move of the focus waits, as a refused click does: the editor stays open
-// on its cell.
-TEST_P(ExtGridEditUnderRowChangeTest, ARefusedValueIsGivenUpForARowChangeAndHoldsAFocusMove)
+// The verdict on a value comes after the handler moved the edited cell's row or column, or
+// took its row out of the grid: an accepted value goes into its cell, marks its row, can be
+// undone and is announced; a refused one opens the editor again on its cell, or, with its row
+// out of the grid, is given up and the cell keeps its text from before editing.
+TEST_P(ExtGridEditUnderRowChangeTest, AVerdictAfterTheHandlerMovedTheEditedCellLandsInIt)
 {
-    for (const TEditorCase& editor : EditorCases()) {
+    using G = TExtStringGrid;
+    const struct {
+        const char* what;
+        std::function<void(G&, int EditedAt)> change;
+        bool leavesGrid = false;
+    } changes[] = {
+        {"hides the edited row",
+         [](G& g, int at) { g.HideRows(g.RealRowIndex(at), g.RealRowIndex(at)); },
+         true},
+        {"inserts a row above", [](G& g, int) { g.InsertRows(1, 1); }},
+        {"removes a row above", [](G& g, int) { g.RemoveRows(1, 1); }},
+        {"swaps the edited row with the one below", [](G& g, int at) { g.SwapRows(at, at + 1); }},
+        {"inserts a column left of it", [](G& g, int) { g.InsertCols(1, 1); }},
+        {"removes a column left of it", [](G& g, int) { g.RemoveCols(1, 1); }},
+        {"swaps its column with another", [](G& g, int) { g.SwapColumns(2, 4); }},
+        {"moves its column right", [](G& g, int) { g.MoveColumn(g.DisplColIndex(2), g.DisplColIndex(4)); }},
+        {"moves another column past it",
+         [](G& g, int) { g.MoveColumn(g.DisplColIndex(4), g.DisplColIndex(2)); }},
+    };
+    for (const TEditorCase& editor : {EditorCases()[0], EditorCases()[1], EditorCases()[2]}) {
         SCOPED_TRACE(editor.what);
-        {
-            SCOPED_TRACE("rows inserted above");
-            NewGrid();
-            OpenAndChange(editor);
-            grid->OnCellValidate = [](TObject*, int, int, std::string&, bool& Valid) { Valid = false; };
-            grid->InsertRows(1, 1);
-            EXPECT_FALSE(grid->IsEditMode());
-            ExpectFocusOnTheEditedCell();
-            grid->OnCellValidate = nullptr;
-            ExpectOnlyTheEditedCellChanged(editor.cell);
-        }
-        {
-            SCOPED_TRACE("focus moved");
-            NewGrid();
-            OpenAndChange(editor);
-            grid->OnCellValidate = [](TObject*, int, int, std::string&, bool& Valid) { Valid = false; };
-            grid->FocusCell(grid->DisplColIndex(3), DisplayCellShowing(*grid, "3,7").Y);
-            EXPECT_TRUE(grid->IsEditMode());
-            ExpectFocusOnTheEditedCell();
-            ExpectOnlyTheEditedCellChanged(grid->AllGridCells(2, 5));
-            grid->OnCellValidate = nullptr;
-            SendKey(VK_ESCAPE);
-            EXPECT_FALSE(grid->IsEditMode());
-        }
+        const std::string value = ValueEnterStores(editor);
+        for (const bool wide : TextAndWideVerdicts)
+            for (const auto& c : changes)
+                for (const bool accepted : {true, false}) {
+                    if (!VerdictAsked(editor, wide)) continue;
+                    SCOPED_TRACE(std::string(wide ? "wide, " : "") + "the handler " + c.what +
+                                 (accepted ? " and accepts" : " and refuses"));
+                    NewGrid();
+                    auto* history = new TExtGridUndoRedo(grid);
+                    grid->SetUndoRedo(history);
+                    grid->ShowModified()->Enabled = true;
+                    std::vector<TRect> announced;
+                    grid->OnCellsChanged = [&announced](TObject*, const TRect& R) { announced.push_back(R); };
+                    bool changed = false;
+                    SetValidator(wide, [&](int ARow, std::string&, bool& Valid) {
+                        if (!std::exchange(changed, true)) c.change(*grid, ARow);
+                        Valid = accepted;
+                    });
+                    OpenAndChange(editor);
+                    AskVerdict(wide, value);
+                    EXPECT_TRUE(changed);
+                    // The announcements of the edited cell's own column alone.
+                    const auto announcedOfEditedColumn = [&] {
+                        return std::count_if(announced.begin(), announced.end(), [this](const TRect& R) {
+                            return R.Left == R.Right && OwnColumn(R.Left) == 2;
+                        });
+                    };
+                    if (accepted) {
+                        if (grid->IsEditMode()) SendKey(VK_RETURN);
+                        ExpectOnlyTheEditedCellChanged(value);
+                        EXPECT_EQ(announcedOfEditedColumn(), 1);
+                        EXPECT_EQ(ModifiedRows(), std::vector<int>{5});
+                        if (!wide) {
+                            history->Undo();
+                            ExpectOnlyTheEditedCellChanged(editor.cell);
+                        }
+                    } else {
+                        EXPECT_EQ(grid->IsEditMode(), !c.leavesGrid);
+                        if (grid->IsEditMode()) {
+                            ExpectFocusOnTheEditedCell();
+                            SendKey(VK_ESCAPE);
+                        }
+                        ExpectOnlyTheEditedCellChanged(editor.cell);
+                        EXPECT_EQ(announcedOfEditedColumn(), 0);
+                        EXPECT_EQ(ModifiedRows(), std::vector<int>{});
+                    }
+                    EXPECT_EQ(grid->RowSpace().CheckConsistency(grid->RowCount()), "");
+                }
     }
 }
 

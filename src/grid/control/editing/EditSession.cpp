@@ -17,6 +17,11 @@ void TEditSession::Begin(TEditorType Kind, TStoredCell Cell)
     FAwaitsVerdict = true;
 }
 
+void TEditSession::FollowColumns(const TColumnRemap& Remap)
+{
+    if (FCell.Col >= TRealCol(0)) FCell.Col = TRealCol(Remap.Map(FCell.Col.Index()));
+}
+
 bool TEditSession::SpecialEditorOpen() const
 {
     return FOpen && EditorKindOf(FKind).Family != TEditorFamily::Text;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "grid/control/columns/ColumnRemap.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/GridEnums.h"
@@ -56,6 +57,9 @@ public:
     // The rows changed: the edited cell's row now stands at Row, or left the grid (a
     // negative Row).
     void CellRowMoved(TRealRow Row) { FCell.Row = Row; }
+    // The real columns changed: the edited cell's column goes where Remap takes it, or
+    // leaves the grid (a negative column) when it was removed.
+    void FollowColumns(const TColumnRemap& Remap);
     static constexpr TStoredCell NoCell{TRealCol(-1), TRealRow(-1)};
     // Open from Begin until an end starts.
     bool Open() const { return FOpen; }

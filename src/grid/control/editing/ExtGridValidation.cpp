@@ -25,56 +25,32 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
     const std::string textBeforeEdit = FOldCellText;
     try {
         const auto validating = FEditSession.HoldValidating();
-        const int acol = RealColIndex(FOldCol);
-        int arow = FOldRow;
-        const TRealRow editedRow = DisplToRealRow(TDisplRow(arow));
-        const bool editedRowFollowed = FEditSession.Cell().Row == editedRow;
+        const int acol = RealColIndex(FOldCol), arow = FOldRow;
+        const TEditedCellWatch watch = WatchEditedCell(acol, arow);
         const std::string newValue = UneditedToStored(acol, arow, NewValue);
         FNewCellText = newValue;
         if (newValue != FOldCellText || AlwaysValidate) {
-            const bool changed = newValue != FOldCellText;
             std::string value = newValue;
-            {
-                TValueHold<bool> noAdvance(Navigation()->AdvanceOnEnter, false);
-                if (CellChecker && CellChecker->AutoCorrect) value = CellChecker->Correct(acol, arow, value);
-                if (OnCellValidate) OnCellValidate(this, acol, arow, value, valid);
-                // A handler that changed the rows leaves the value to the edited cell wherever
-                // its row went, in the grid or out of it.
-                const TRealRow nowAt = editedRowFollowed ? FEditSession.Cell().Row : editedRow;
-                const bool outOfGrid = nowAt < TRealRow(0) || FRows.IsHidden(nowAt);
-                if (!outOfGrid) arow = RealToDisplRow(nowAt).Index();
-                // Only an accepted change marks the grid and the row as modified.
-                if (valid && value != FOldCellText) {
-                    FGridModified = true;
-                    if (FixedCols() > 0) {
-                        SetRowModified(arow, true);
-                        if (ShowModified()->Enabled) RepaintCell(0, arow);
-                    }
-                }
-                if (CellChecker && CellChecker->AutoMarkError)
-                    value = CellChecker->MarkError(acol, arow, value);
-                // The cell holds the accepted value before anyone hears of it, so that the
-                // footer and the notifiers read the new text.
-                if (valid && outOfGrid) {
-                    if (nowAt >= TRealRow(0)) SetAllGridCells(acol, nowAt.Index(), value);
-                } else if (valid) {
-                    StoreValidatedValue(acol, arow, value);
-                    CellsLoaded(acol, arow);
-                    if (UndoRedo()) UndoRedo()->RegisterChange(acol, arow, FOldCellText, value);
-                    if (changed) DoCellsChanged(TRect{acol, arow, acol, arow});
-                }
-            }
-            FNewCellText = value;
-            if (!valid) {
-                // A value the handler changed is refused with the old text: the editors show
-                // the decided text, which must not be the handler's.
-                const std::string reopened = value == newValue ? newValue : FOldCellText;
-                FNewCellText = reopened;
-                RefuseEdit(reopened);
-                FModified = FOldModifiedValue;
-                ShowInvalidEntryBalloon();
-            }
-            FOldCellText = GridCells(acol, arow);
+            TValueHold<bool> noAdvance(Navigation()->AdvanceOnEnter, false);
+            if (CellChecker && CellChecker->AutoCorrect) value = CellChecker->Correct(acol, arow, value);
+            if (OnCellValidate) OnCellValidate(this, acol, arow, value, valid);
+            const TValidatedCell cell = ValidatedCellAfterHandler(watch);
+            const bool modifies = value != FOldCellText;
+            // The checker addresses its cells by display row, which a row out of the grid has
+            // none of.
+            if (CellChecker && CellChecker->AutoMarkError && cell.IsShown())
+                value = CellChecker->MarkError(cell.Stored.Col.Index(), cell.Shown.Index(), value);
+            // A value the handler changed is refused with the old text: the editors show the
+            // decided text, which must not be the handler's.
+            const TVerdict verdict{.Valid = valid,
+                                   .Changed = newValue != FOldCellText,
+                                   .Modifies = modifies,
+                                   .FlagsRow = true,
+                                   .Recorded = true,
+                                   .Reopened = value == newValue ? newValue : FOldCellText};
+            FNewCellText = valid ? value : verdict.Reopened;
+            if (SettleVerdict(cell, value, verdict, textBeforeEdit)) ShowInvalidEntryBalloon();
+            FOldCellText = ValidatedCellText(cell);
         }
     } catch (...) {
         StoreOldCellValue(Col(), Row());
@@ -86,21 +62,126 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
     return valid;
 }
 
-void TExtStringGrid::StoreValidatedValue(int ACol, int ARow, const std::string& Value)
+bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
 {
-    SetGridCells(ACol, ARow, Value);
-    if (!IsBaseCell(ACol, ARow)) {
-        const TPoint base = BaseCell(ACol, ARow);
+    if (!FEditSession.AwaitsVerdict() || FEditSession.Validating()) return true;
+    FEditSession.Settle();
+    const auto validating = FEditSession.HoldValidating();
+    const int acol = RealColIndex(FOldCol), arow = FOldRow;
+    const TEditedCellWatch watch = WatchEditedCell(acol, arow);
+    bool valid = true;
+    if (NewValue != FOldCellText || AlwaysValidate) {
+        std::string value = NewValue;
+        CellsLoaded(acol, arow);
+        if (OnCellValidateWide) OnCellValidateWide(this, acol, arow, value, valid);
+        const TValidatedCell cell = ValidatedCellAfterHandler(watch);
+        const bool changed = NewValue != FOldCellText;
+        SettleVerdict(cell, value,
+                      {.Valid = valid,
+                       .Changed = changed,
+                       .Modifies = changed,
+                       .FlagsRow = ShowModified()->Enabled,
+                       .Reopened = value == NewValue ? NewValue : FOldCellText},
+                      FOldCellText);
+        FOldCellText = ValidatedCellText(cell);
+    }
+    StoreOldCellValue(Col(), Row());
+    return valid;
+}
+
+TExtStringGrid::TEditedCellWatch TExtStringGrid::WatchEditedCell(int ARealCol, int ADisplRow) const
+{
+    const TStoredCell cell = StoredCellOf({TRealCol(ARealCol), TDisplRow(ADisplRow)});
+    const TStoredCell session = FEditSession.Cell();
+    return {cell, session.Col == cell.Col && session.Row == cell.Row};
+}
+
+TExtStringGrid::TValidatedCell TExtStringGrid::ValidatedCellAfterHandler(const TEditedCellWatch& Watch) const
+{
+    TValidatedCell cell{Watch.Followed ? FEditSession.Cell() : Watch.Before};
+    if (cell.Exists() && !FRows.IsHidden(cell.Stored.Row)) cell.Shown = RealToDisplRow(cell.Stored.Row);
+    return cell;
+}
+
+// The cell holds the accepted value before anyone hears of it, so that the footer and the
+// notifiers read the new text.
+bool TExtStringGrid::SettleVerdict(const TValidatedCell& Cell, const std::string& Value, const TVerdict& Verdict,
+                                   const std::string& TextBefore)
+{
+    if (!Verdict.Valid) {
+        const bool reopened = RefuseEdit(Cell, Verdict.Reopened, TextBefore);
+        FModified = FOldModifiedValue;
+        return reopened;
+    }
+    if (Verdict.Modifies) {
+        FGridModified = true;
+        if (Verdict.FlagsRow && FixedCols() > 0 && Cell.Exists()) {
+            MarkStoredRowModified(Cell.Stored.Row);
+            if (ShowModified()->Enabled && Cell.IsShown()) RepaintCell(0, Cell.Shown.Index());
+        }
+    }
+    // The editor still open stores its text into the current cell as it closes: the focus
+    // goes to where the handler took the edited cell, or, with the cell out of view, the
+    // editor closes.
+    if (CanTakeEditor(Cell))
+        FocusEditedCellPlace();
+    else
+        CloseEditorOverAnotherCell();
+    if (!Cell.Exists()) return false;
+    StoreValidatedValue(Cell, Value);
+    if (Verdict.Recorded) {
+        CellsLoaded(Cell.Stored.Col.Index(), Cell.Shown.Index());
+        if (UndoRedo()) UndoRedo()->RegisterStoredChange(Cell.Stored, FOldCellText, Value);
+    }
+    if (Verdict.Changed) DoCellsChanged(ValidatedChangeRect(Cell));
+    return false;
+}
+
+std::string TExtStringGrid::ValidatedCellText(const TValidatedCell& Cell) const
+{
+    if (!Cell.Exists()) return FOldCellText;
+    if (Cell.IsShown()) return GridCells(Cell.Stored.Col.Index(), Cell.Shown.Index());
+    return AllGridCells(Cell.Stored.Col.Index(), Cell.Stored.Row.Index());
+}
+
+// A row out of the grid keeps its cells with it: it takes the value there, and a merge, which
+// spans shown rows, is not in play.
+void TExtStringGrid::StoreValidatedValue(const TValidatedCell& Cell, const std::string& Value)
+{
+    const int acol = Cell.Stored.Col.Index();
+    if (!Cell.IsShown()) {
+        SetAllGridCells(acol, Cell.Stored.Row.Index(), Value);
+        return;
+    }
+    const int arow = Cell.Shown.Index();
+    SetGridCells(acol, arow, Value);
+    if (!IsBaseCell(acol, arow)) {
+        const TPoint base = BaseCell(acol, arow);
         SetGridCells(base.X, base.Y, Value);
     }
-    RepaintCell(RealToDisplCol(ACol), ARow);
+    RepaintCell(RealToDisplCol(acol), arow);
+}
+
+// A cell out of the grid has no display row to name: its column is announced as changed.
+TRect TExtStringGrid::ValidatedChangeRect(const TValidatedCell& Cell) const
+{
+    const int acol = Cell.Stored.Col.Index();
+    if (Cell.IsShown()) return TRect{acol, Cell.Shown.Index(), acol, Cell.Shown.Index()};
+    return TRect{acol, FixedRows(), acol, RowCount() - 1};
 }
 
 // The editor closes on the text it had (being validated, it stores nothing), the focus goes
-// back to the kept cell, and the editor opens there again on CellText.
-void TExtStringGrid::RefuseEdit(const std::string& CellText)
+// to the edited cell, and the editor opens there again on CellText. A cell out of view takes
+// no editor: the refused value is given up, as a change of the rows gives it up.
+bool TExtStringGrid::RefuseEdit(const TValidatedCell& Cell, const std::string& CellText, const std::string& TextBefore)
 {
-    const int acol = RealColIndex(FOldCol), arow = FOldRow;
+    const int acol = Cell.Stored.Col.Index(), arow = Cell.Shown.Index();
+    if (!CanTakeEditor(Cell)) {
+        CloseEditorOverAnotherCell();
+        if (Cell.Exists()) SetAllGridCells(acol, Cell.Stored.Row.Index(), TextBefore);
+        return false;
+    }
+    const int displCol = RealToDisplCol(acol);
     FEditSession.End(TEditEnd::Refused, {.Close = [&] {
                                              FLoadedEditCell = {-1, -1};
                                              HideEditor();
@@ -108,45 +189,30 @@ void TExtStringGrid::RefuseEdit(const std::string& CellText)
                                          .Restore = [&] {
                                              SetGridCells(acol, arow, CellText);
                                              FForceSel = true;
-                                             MoveColRow(FOldCol, arow, true, true);
+                                             MoveColRow(displCol, arow, true, true);
                                              FForceSel = false;
                                          },
                                          .Done = [&] {
                                              ShowInplaceEdit();
-                                             if (Col() != FOldCol) InvalidateEditor();
+                                             if (Col() != displCol) InvalidateEditor();
                                          }});
+    return true;
 }
 
-bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
+bool TExtStringGrid::CanTakeEditor(const TValidatedCell& Cell) const
 {
-    if (!FEditSession.AwaitsVerdict() || FEditSession.Validating()) return true;
+    return Cell.IsShown() && !IsHiddenColumn(Cell.Stored.Col.Index());
+}
+
+// Being validated, the value is written by no editor: the editor closes without storing.
+void TExtStringGrid::CloseEditorOverAnotherCell()
+{
+    FEditSession.End(TEditEnd::Cancelled, {.Close = [this] {
+                                               FLoadedEditCell = {-1, -1};
+                                               HideEditor();
+                                           }});
     FEditSession.Settle();
-    const auto validating = FEditSession.HoldValidating();
-    const int acol = RealColIndex(FOldCol), arow = FOldRow;
-    bool valid = true;
-    if (NewValue != FOldCellText || AlwaysValidate) {
-        const bool changed = NewValue != FOldCellText;
-        std::string value = NewValue;
-        CellsLoaded(acol, arow);
-        if (OnCellValidateWide) OnCellValidateWide(this, acol, arow, value, valid);
-        if (valid) {
-            StoreValidatedValue(acol, arow, value);
-        } else {
-            RefuseEdit(value == NewValue ? NewValue : FOldCellText);
-            FModified = FOldModifiedValue;
-        }
-        if (valid && changed) {
-            FGridModified = true;
-            if (ShowModified()->Enabled && FixedCols() > 0) {
-                SetRowModified(arow, true);
-                RepaintCell(0, arow);
-            }
-            DoCellsChanged(TRect{acol, arow, acol, arow});
-        }
-        FOldCellText = GridCells(acol, arow);
-    }
-    StoreOldCellValue(Col(), Row());
-    return valid;
+    EditMode = false;
 }
 
 void TExtStringGrid::CellsLoaded(int ACol, int) { CalcFooter(ACol); }

@@ -32,6 +32,12 @@ void TExtStringGrid::AutoNumberRow(int ARow)
                 AutoNumberDirection, [&](int Col, int Number) { SetInts(Col, ARow, Number); });
 }
 
+void TExtStringGrid::MoveColumn(int FromIndex, int ToIndex)
+{
+    EndEditBeforeLinesChange();
+    TBaseGrid::MoveColumn(FromIndex, ToIndex);
+}
+
 // Real columns: the cells of hidden rows change places too.
 void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
 {
@@ -43,6 +49,7 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
     const TColumnRemap swapped = TColumnRemap::Swapped(ACol1, ACol2);
     RemapHiddenRowCells(swapped);
     FColumns.SelectionRemapped(swapped);
+    FEditSession.FollowColumns(swapped);
     const int width1 = AllColWidths(ACol1);
     SetAllColWidths(ACol1, AllColWidths(ACol2));
     SetAllColWidths(ACol2, width1);

@@ -187,6 +187,7 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
     Displ.Apply(widths, DefaultColWidth());
     widths.resize(static_cast<size_t>(NewColCount), DefaultColWidth());
     FColumns.Remapped(Real);
+    FEditSession.FollowColumns(Real);
     SetShownColCount(NewColCount);
     for (int d = 0; d < NewColCount; ++d)
         SetColWidths(d, widths[static_cast<size_t>(d)]);
@@ -231,6 +232,7 @@ void TExtStringGrid::RemapHiddenRowCells(const TColumnRemap& Remap)
 void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 {
     FColumns.Remapped(Remap);
+    FEditSession.FollowColumns(Remap);
     RemapHiddenRowCells(Remap);
 }
 

@@ -22,11 +22,18 @@ void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation
 void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& OldValue,
                                       const std::string& NewValue)
 {
+    const TRealRow stored = grid_ ? grid_->StoredRowAt(TDisplRow(ARow)) : TRealRow(ARow);
+    RegisterStoredChange({TRealCol(ACol), stored}, OldValue, NewValue);
+}
+
+void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string& OldValue,
+                                            const std::string& NewValue)
+{
     while (MaxLevel > 0 && items_.Count() >= MaxLevel)
         DropOldestStep();
     TUndoRedoItem item;
-    item.Col = ACol;
-    item.Row = grid_ ? grid_->StoredRowAt(TDisplRow(ARow)).Index() : ARow;
+    item.Col = Cell.Col.Index();
+    item.Row = Cell.Row.Index();
     item.Value = NewValue;
     item.OrigValue = OldValue;
     items_.Add(item);

@@ -90,6 +90,8 @@ public:
 
     // ARow is the display row of the change; the entry keeps the row stored there.
     virtual void RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
+    // A change of a stored cell, whose row may be out of view.
+    void RegisterStoredChange(TStoredCell Cell, const std::string& OldValue, const std::string& NewValue);
     virtual void StartSequence();
     virtual void StopSequence();
 

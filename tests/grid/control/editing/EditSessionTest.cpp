@@ -103,6 +103,38 @@ TEST(EditSessionTest, ARefusalClosesRestoresAndReopens)
     EXPECT_FALSE(session.AwaitsVerdict()) << "a cancelled value needs no verdict";
 }
 
+// The edited cell keeps its column through a change of the real columns, and a removed
+// column takes the cell out of the grid; an edit without a cell stays without one.
+TEST(EditSessionTest, TheEditedCellFollowsItsColumn)
+{
+    const struct {
+        const char* what;
+        TColumnRemap remap;
+        int col; // where real column 2 goes
+    } cases[] = {
+        {"inserted left of it", TColumnRemap::Inserted(1, 2), 4},
+        {"inserted right of it", TColumnRemap::Inserted(3, 1), 2},
+        {"removed left of it", TColumnRemap::Removed(0, 2), 0},
+        {"removed with it", TColumnRemap::Removed(1, 2), -1},
+        {"moved from the left past it", TColumnRemap::Moved(1, 4), 1},
+        {"moved itself", TColumnRemap::Moved(2, 0), 0},
+        {"swapped with another", TColumnRemap::Swapped(5, 2), 5},
+        {"swapped elsewhere", TColumnRemap::Swapped(0, 1), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditSession session;
+        session.Begin(edNormal, {TRealCol(2), TRealRow(7)});
+        session.FollowColumns(c.remap);
+        EXPECT_EQ(session.Cell().Col, TRealCol(c.col));
+        EXPECT_EQ(session.Cell().Row, TRealRow(7));
+    }
+    TEditSession cellless;
+    cellless.Begin(edNormal);
+    cellless.FollowColumns(TColumnRemap::Inserted(0, 3));
+    EXPECT_EQ(cellless.Cell().Col, TRealCol(-1));
+}
+
 TEST(EditSessionTest, OnlyASpecialEditorHoldsTheEditExclusively)
 {
     const struct {
