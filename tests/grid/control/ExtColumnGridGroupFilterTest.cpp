@@ -82,7 +82,7 @@ TEST_F(ExtColumnGridGroupFilterTest, GroupFiguresTakeTheColumnsNumberFormatInHid
     grid->Grouping()->Summary = true;
     grid->Group(2);
     const int amount = 2;
-    grid->Columns()->Items(amount)->SetFloatFormat("%.2f");
+    grid->Columns()->Items(amount)->SetFloatFormat("%.3f");
     std::vector<int> summaries;
     for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
         if (grid->IsSummary(r)) summaries.push_back(grid->RealRowIndex(r));
@@ -93,7 +93,7 @@ TEST_F(ExtColumnGridGroupFilterTest, GroupFiguresTakeTheColumnsNumberFormatInHid
     std::vector<std::string> figures;
     for (int real : summaries)
         figures.push_back(grid->AllGridCells(amount, real));
-    EXPECT_EQ(figures, (std::vector<std::string>{"1.00", "17.00", "5.00"})) << "the first one hidden";
+    EXPECT_EQ(figures, (std::vector<std::string>{"1.000", "17.000", "5.000"})) << "the first one hidden";
 }
 
 TEST_F(ExtColumnGridGroupFilterTest, UngroupingAnUngroupedGridChangesNoColumn)
