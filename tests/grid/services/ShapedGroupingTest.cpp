@@ -11,6 +11,7 @@
 #include "grid/control/settings/Filter.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/SortSettings.h"
+#include "platform/ui/Input.h"
 
 namespace {
 
@@ -217,6 +218,40 @@ TEST_F(GroupingRowsOutOfTheGridTest, UnGroupKnowsGroupRowsThatLeftTheGrid)
         EXPECT_EQ(HiddenRowKeys(*grid, id), c.hiddenAfter);
         EXPECT_FALSE(grid->HasNodes());
     }
+}
+
+// UnGroup takes out header and summary rows that a filter hid while a data row below them
+// is edited: the edit ends into its own row, which keeps its kind.
+TEST_F(GroupingRowsOutOfTheGridTest, AnEditOpenWhileUnGroupTakesOutHiddenGroupRowsEndsIntoItsOwnRow)
+{
+    FreshGridOfKinds();
+    grid->Grouping()->Summary = true;
+    grid->Group(2);
+    grid->FilterNormalCellsOnly = false;
+    TFilterData& item = grid->Filter()->Add();
+    item.Column = 1;
+    item.Condition = "1|3|5";
+    item.Data = fcNormal;
+    grid->SetFilterActive(true);
+    grid->SetOptions(grid->Options() + goEditing);
+    grid->SetFocus();
+    int three = -1;
+    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+        if (grid->Cells(1, r) == "3") three = r;
+    ASSERT_GE(three, 0);
+    grid->FocusCell(1, three);
+    SendKey(VK_F2);
+    ASSERT_TRUE(grid->IsEditMode());
+    SendText("7");
+
+    grid->UnGroup();
+    EXPECT_FALSE(grid->IsEditMode());
+    ExpectRowsConsistent(*grid, "ungrouped under an editor");
+    std::map<std::string, std::string> expected = kinds;
+    expected.erase("3");
+    expected["37"] = "B";
+    EXPECT_EQ(KindsById(), expected);
+    EXPECT_EQ(grid->TotalRowCount(), 6);
 }
 
 } // namespace
