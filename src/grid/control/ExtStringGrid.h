@@ -2878,8 +2878,19 @@ private:
     void LookAsGroupHeader(int FromCol, int ARow);
     // A marked summary row at At in the summary colours.
     void InsertSummaryRow(TRealRow At);
+    // Where a group header shows its value: the first shown normal column, a hidden column
+    // left of it keeping its cell out of sight. While the group column Besides is still in
+    // the grid and stands there, the shown column after it, which takes its place.
+    TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     int HeaderValueColOfNode(int ARow) const;
     int SubGroupValueCol(int ColIndex) const;
+    // The mark (node or summary) in column 0 of a stored row, shown or out of the grid: the
+    // row's cell properties go with its cells.
+    TCellType StoredRowMark(TRealRow ARealRow) const;
+    // Takes a header or summary row out for good, from wherever it stands; a row out of the
+    // grid comes back first, so that its node, its flags and its cells leave as a shown
+    // row's do.
+    void RemoveGroupRow(TRealRow ARealRow);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
     std::string GroupCountText(int ARow) const;
     std::vector<double> RowNumbers(int ARow, int FromCol, int ToCol) const;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/Grouping.h"
@@ -8,6 +9,7 @@
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/services/GridUpdateScope.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -23,14 +25,27 @@ private:
     bool& FFlag;
 };
 
-// After the group column left the grid, a header's value stands in column 1; before, in
-// the column that will become column 1.
-int HeaderValueCol(int GroupCol)
+} // namespace
+
+TRealCol TExtStringGrid::GroupValueCol(TRealCol Besides) const
 {
-    return GroupCol == 1 ? 2 : 1;
+    const TRealCol first = ToRealCol(TDisplCol(FixedCols()));
+    return first == Besides ? ToRealCol(TDisplCol(FixedCols() + 1)) : first;
 }
 
-} // namespace
+TCellType TExtStringGrid::StoredRowMark(TRealRow ARealRow) const
+{
+    const TCellProperties* props = RealCellProperties(0, ARealRow.Index());
+    const auto* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+    return graphic ? graphic->CellType : ctEmpty;
+}
+
+void TExtStringGrid::RemoveGroupRow(TRealRow ARealRow)
+{
+    if (FRows.IsHidden(ARealRow)) RestoreRows(ARealRow, ARealRow);
+    RemoveNode(ARealRow.Index());
+    RemoveRows(RealToDisplRow(ARealRow).Index(), 1);
+}
 
 // A subheader's value stands in the column after the subgrouped one, or in the column
 // itself when it is the last.
@@ -43,7 +58,7 @@ int TExtStringGrid::SubGroupValueCol(int ColIndex) const
 int TExtStringGrid::HeaderValueColOfNode(int ARow) const
 {
     const int subGrouped = NodeGraphic(ARow)->CellVar;
-    return subGrouped == -1 ? 1 : SubGroupValueCol(subGrouped);
+    return subGrouped == -1 ? GroupValueCol().Index() : SubGroupValueCol(subGrouped);
 }
 
 void TExtStringGrid::ColorGroupRow(int ARow, TColor Color, TColor ColorTo, TColor TextColor)
@@ -53,11 +68,11 @@ void TExtStringGrid::ColorGroupRow(int ARow, TColor Color, TColor ColorTo, TColo
     if (TextColor != clNone) SetRowFontColor(ARow, TextColor);
 }
 
-// One cell from FromCol to the last column, in the colours of its kind of row.
+// One cell from the real column FromCol to the last one, in the colours of its kind of row.
 void TExtStringGrid::MergeGroupRow(int FromCol, int ARow, TColor Color, TColor ColorTo, TColor TextColor)
 {
-    if (FromCol >= ColCount()) return;
-    if (FromCol < ColCount() - 1) MergeCells(FromCol, ARow, ColCount() - FromCol, 1);
+    if (FromCol >= TotalColCount()) return;
+    if (FromCol < TotalColCount() - 1) MergeCells(FromCol, ARow, TotalColCount() - FromCol, 1);
     if (Color != clNone) SetColors(FromCol, ARow, Color);
     if (ColorTo != clNone) SetColorsTo(FromCol, ARow, ColorTo);
     if (TextColor != clNone) SetFontColors(FromCol, ARow, TextColor);
@@ -98,7 +113,7 @@ TRealRow TExtStringGrid::CloseGroup(TRealRow Header, TRealRow End)
 // UnGroup, which deletes their rows: the groups replace them.
 void TExtStringGrid::Group(int ColIndex)
 {
-    if (ColIndex < FixedCols() || ColIndex >= ColCount()) return;
+    if (ColIndex < FixedCols() || ColIndex >= TotalColCount()) return;
     if (GroupColumn != -1) UnGroup();
     if (RowCount() - FixedFooters <= FixedRows()) return;
 
@@ -106,7 +121,7 @@ void TExtStringGrid::Group(int ColIndex)
     if (HasNodes()) RemoveAllNodes();
     const TGroupingFlag grouping(FIsGrouping);
     GroupColumn = ColIndex;
-    FGroupWidth = ColWidths(ColIndex);
+    FGroupWidth = AllColWidths(ColIndex);
     FGroupCaption = FixedRows() > 0 ? GridCells(ColIndex, 0) : std::string();
     FGroupFooter = FixedFooters > 0 ? GridCells(ColIndex, RowCount() - 1) : std::string();
     if (SortSettings()->AutoSortForGrouping) {
@@ -114,7 +129,7 @@ void TExtStringGrid::Group(int ColIndex)
         QSort();
     }
 
-    const int valueCol = HeaderValueCol(ColIndex);
+    const TRealCol valueCol = GroupValueCol(TRealCol(ColIndex));
     const TRealRow none(-1);
     TRealRow header = none;
     std::string previous;
@@ -123,7 +138,7 @@ void TExtStringGrid::Group(int ColIndex)
         if (header != none && value == previous) continue;
         if (header != none) r = CloseGroup(header, r);
         InsertRowsAt(r, 1);
-        const TShownCell headerValue{TRealCol(valueCol), RealToDisplRow(r)};
+        const TShownCell headerValue{valueCol, RealToDisplRow(r)};
         SetCellAt(headerValue, value);
         if (!Grouping()->MergeHeader)
             ColorGroupRow(headerValue.Row.Index(), Grouping()->HeaderColor, Grouping()->HeaderColorTo,
@@ -135,11 +150,12 @@ void TExtStringGrid::Group(int ColIndex)
     if (header != none) CloseGroup(header, NormalRowsEnd());
     RemoveCols(ColIndex, 1);
     const TGrouping& look = *Grouping();
+    const int mergeFrom = GroupValueCol().Index();
     for (int r = FixedRows(); r < RowCount(); ++r) {
         if (look.MergeHeader && IsNode(r))
-            MergeGroupRow(1, r, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+            MergeGroupRow(mergeFrom, r, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
         else if (look.MergeSummary && look.Summary && IsSummary(r))
-            MergeGroupRow(1, r, look.SummaryColor, look.SummaryColorTo, look.SummaryTextColor);
+            MergeGroupRow(mergeFrom, r, look.SummaryColor, look.SummaryColorTo, look.SummaryTextColor);
     }
     if (CellNode()->ExpandOne) ExpandNode(RealRowIndex(FixedRows()));
     if (Col() >= ColCount()) SetCol(FixedCols());
@@ -164,31 +180,29 @@ void TExtStringGrid::UnGroup()
         const TGroupingFlag grouping(FIsGrouping);
         const int groupCol = GroupColumn;
         // Merged header and summary cells are split before a column comes in between.
+        const int mergedFrom = GroupValueCol().Index();
         for (int r = FixedRows(); r < RowCount(); ++r)
-            if ((IsNode(r) || IsSummary(r)) && ColCount() > 1 && !IsMergedNonBaseCell(1, r)) SplitCells(1, r);
+            if ((IsNode(r) || IsSummary(r)) && ColCount() > 1 && !IsMergedNonBaseCell(mergedFrom, r))
+                SplitCells(mergedFrom, r);
         InsertCols(groupCol, 1);
-        SetColWidths(groupCol, FGroupWidth);
+        SetAllColWidths(groupCol, FGroupWidth);
         if (FixedRows() > 0) SetCells(groupCol, 0, FGroupCaption);
         if (FixedFooters > 0) SetCells(groupCol, RowCount() - 1, FGroupFooter);
-        const int valueCol = HeaderValueCol(groupCol);
-        // Rows out of the grid take their group's value too: Group put each under the
-        // header of its own value.
-        const auto shownAs = [this](TRealRow Row, bool (TExtStringGrid::*Kind)(int) const) {
-            return Row < NormalRowsEnd() && !FRows.IsHidden(Row) && (this->*Kind)(RealToDisplRow(Row).Index());
-        };
+        const TRealCol valueCol = GroupValueCol(TRealCol(groupCol));
+        // The stored rows are walked, and each row's kind read from the row itself: a header
+        // or summary row that a filter or HideRow took out is a group row all the same, and
+        // the rows below a header take its value, shown or not, as Group put each row under
+        // the header of its own value.
         std::string value;
         for (TRealRow r(FixedRows()); r < NormalRowsEnd();) {
-            if (!shownAs(r, &TExtStringGrid::IsNode)) {
-                if (!shownAs(r, &TExtStringGrid::IsSummary)) SetStoredCellText({TRealCol(groupCol), r}, value);
-                r = r + 1;
+            const TCellType mark = StoredRowMark(r);
+            if (mark == ctNode) value = AllGridCells(valueCol.Index(), r.Index());
+            if (mark == ctNode || mark == ctSummary) {
+                RemoveGroupRow(r);
                 continue;
             }
-            const TDisplRow header = RealToDisplRow(r);
-            const TRealRow summary = r + GetNodeSpan(header.Index());
-            if (shownAs(summary, &TExtStringGrid::IsSummary)) RemoveRows(RealToDisplRow(summary).Index(), 1);
-            value = GridCells(valueCol, header.Index());
-            RemoveNode(r.Index());
-            RemoveRows(header.Index(), 1);
+            SetStoredCellText({TRealCol(groupCol), r}, value);
+            r = r + 1;
         }
     }
     GroupColumn = -1;
@@ -240,11 +254,13 @@ void TExtStringGrid::SubGroup(int ColIndex)
         return;
     }
     closePending(r);
-    // Merged like the groups' summary rows, from column 1, so that UnGroup splits it alike.
+    // Merged like the groups' summary rows, from their value column, so that UnGroup splits it
+    // alike.
     if (Grouping()->Summary) {
         InsertSummaryRow(DisplToRealRow(TDisplRow(r)));
         if (Grouping()->MergeSummary)
-            MergeGroupRow(1, r, Grouping()->SummaryColor, Grouping()->SummaryColorTo, Grouping()->SummaryTextColor);
+            MergeGroupRow(GroupValueCol().Index(), r, Grouping()->SummaryColor, Grouping()->SummaryColorTo,
+                          Grouping()->SummaryTextColor);
     }
     SetRow(FixedRows());
 }
@@ -325,18 +341,11 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         default: return;
         }
         // The summary row is the stored row after the span; out of the grid it still takes
-        // its own group's result.
+        // its own group's result, in the number format a shown one gets.
         const TRealRow target = Grouping()->Summary ? TRealRow(NodeLastRealRow(row) + 1) : DisplToRealRow(r);
-        const bool shown = IsRowShown(target);
-        const int at = shown ? RealToDisplRow(target).Index() : target.Index();
-        if (Method == 5 && shown)
-            SetInts(ACol, at, static_cast<int>(value));
-        else if (Method == 5)
-            SetAllInts(ACol, at, static_cast<int>(value));
-        else if (shown)
-            SetFloats(ACol, at, value);
-        else
-            SetAllFloats(ACol, at, value);
+        const std::string result = Method == 5 ? std::to_string(static_cast<int>(value))
+                                               : Format(GetFloatFormat(ACol, RealToDisplRow(target).Index()), {value});
+        SetStoredCellText({TRealCol(ACol), target}, result);
         r = next;
     }
     static constexpr TColumnCalcType kFooterCalcs[] = {acNONE, acSUM, acAVG, acMIN, acMAX, acCOUNT};

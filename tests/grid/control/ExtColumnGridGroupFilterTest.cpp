@@ -5,6 +5,7 @@
 
 #include "ColumnGridOnForm.h"
 #include "grid/control/settings/Filter.h"
+#include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/SortSettings.h"
 
 namespace {
@@ -71,6 +72,28 @@ TEST_F(ExtColumnGridGroupFilterTest, AGroupedColumnComesBackWithItsSettings)
     EXPECT_EQ(grid->Columns()->Items(1)->Name, "");
     grid->UnGroup();
     EXPECT_EQ(Items(), before);
+}
+
+// A group's figure is written in its column's number format, in a summary row out of the
+// grid as in a shown one.
+TEST_F(ExtColumnGridGroupFilterTest, GroupFiguresTakeTheColumnsNumberFormatInHiddenSummaryRowsToo)
+{
+    grid->SortSettings()->AutoSortForGrouping = true;
+    grid->Grouping()->Summary = true;
+    grid->Group(2);
+    const int amount = 2;
+    grid->Columns()->Items(amount)->SetFloatFormat("%.3f");
+    std::vector<int> summaries;
+    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+        if (grid->IsSummary(r)) summaries.push_back(grid->RealRowIndex(r));
+    ASSERT_GE(summaries.size(), 2u);
+    grid->HideRow(summaries.front());
+
+    grid->GroupSum(amount);
+    std::vector<std::string> figures;
+    for (int real : summaries)
+        figures.push_back(grid->AllGridCells(amount, real));
+    EXPECT_EQ(figures, (std::vector<std::string>{"1.000", "17.000", "5.000"})) << "the first one hidden";
 }
 
 TEST_F(ExtColumnGridGroupFilterTest, UngroupingAnUngroupedGridChangesNoColumn)

@@ -23,7 +23,6 @@ std::string KindOfRow(int Row) { return Row <= 5 ? "A" : Row <= 10 ? "B" : "C"; 
 class ShapedGroupFiguresTest : public ShapedGridTest {
 protected:
     static constexpr int NumberCol = 4;
-    static constexpr int HeaderValueCol = 1;
 
     void GroupWithRowsOutOfTheGroups(bool Summary)
     {
@@ -63,12 +62,14 @@ protected:
         return byKind;
     }
 
-    // The display row of the shown header of each group.
+    // The display row of the shown header of each group, by the value it shows in the first
+    // shown normal column.
     std::map<std::string, int> HeaderRows() const
     {
+        const int valueCol = grid->RealColIndex(grid->FixedCols());
         std::map<std::string, int> headers;
         for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-            if (grid->IsNode(r)) headers[grid->Cells(HeaderValueCol, r)] = r;
+            if (grid->IsNode(r)) headers[grid->Cells(valueCol, r)] = r;
         return headers;
     }
 

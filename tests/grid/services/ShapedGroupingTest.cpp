@@ -11,11 +11,13 @@
 #include "grid/control/settings/Filter.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/SortSettings.h"
+#include "platform/ui/Input.h"
 
 namespace {
 
 // The value of the header whose node holds each data row, shown or out of the grid, by the
-// row's key; "none" for a row no header holds. Headers show their value in column 1.
+// row's key; "none" for a row no header holds. A header shows its value in the first shown
+// normal column, what the user reads; a hidden column left of it shows nothing.
 std::map<std::string, std::string> HeaderOfEachRow(const TExtStringGrid& Grid,
                                                    const std::function<std::string(int)>& RowKey)
 {
@@ -29,7 +31,8 @@ std::map<std::string, std::string> HeaderOfEachRow(const TExtStringGrid& Grid,
             continue;
         }
         if (shown >= 0 && Grid.IsSummary(shown)) continue;
-        headers[RowKey(r)] = header >= 0 && r < header + span ? Grid.AllGridCells(1, header) : "none";
+        const int valueCol = Grid.RealColIndex(Grid.FixedCols());
+        headers[RowKey(r)] = header >= 0 && r < header + span ? Grid.AllGridCells(valueCol, header) : "none";
     }
     return headers;
 }
@@ -76,6 +79,7 @@ TEST_P(ShapedGroupingTest, GroupPutsEveryRowUnderItsValueAndUnGroupGivesAllBack)
         const bool nodeHides = GetParam() == TGridShape::ContractedNode;
         const std::set<std::string> hidden = nodeHides ? std::set<std::string>{} : HiddenOriginalRows();
         const int cols = grid->ColCount();
+        grid->SetAllColWidths(2, 77);
 
         grid->Group(2);
         ExpectRowsConsistent(*grid, "grouped");
@@ -91,6 +95,7 @@ TEST_P(ShapedGroupingTest, GroupPutsEveryRowUnderItsValueAndUnGroupGivesAllBack)
         EXPECT_EQ(StoredRowOrder(*grid), ShapedRowsExpected()) << "every row whole, its group value back";
         EXPECT_EQ(HiddenOriginalRows(), hidden);
         EXPECT_EQ(grid->ColCount(), cols);
+        EXPECT_EQ(grid->AllColWidths(2), 77) << "the group column comes back as wide as it was";
         EXPECT_FALSE(grid->HasNodes());
     }
 }
@@ -100,7 +105,35 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapedGroupingTest, testing::ValuesIn(AllGridSh
 // Rows of kinds B, A, B, A, B sorted into their groups while some are out of the grid: the
 // sort moves the shown rows only, so a row out of the grid gets a header of its own kind
 // where it stands, and no row loses its kind.
-class GroupingRowsOutOfTheGridTest : public GridOnForm {};
+class GroupingRowsOutOfTheGridTest : public GridOnForm {
+protected:
+    // A new grid of ids 1..5 with the kinds B, A, B, A, B, sorted when grouped.
+    void FreshGridOfKinds()
+    {
+        grid->SetParent(nullptr);
+        SetUp();
+        FillPlain({{"", "id", "kind"},
+                   {"", "1", "B"},
+                   {"", "2", "A"},
+                   {"", "3", "B"},
+                   {"", "4", "A"},
+                   {"", "5", "B"}});
+        grid->SetFixedRows(1);
+        grid->SetFixedCols(1);
+        grid->SortSettings()->AutoSortForGrouping = true;
+    }
+
+    // The kind of every stored row, shown or out of the grid, by its id.
+    std::map<std::string, std::string> KindsById() const
+    {
+        std::map<std::string, std::string> kinds;
+        for (int r = 1; r < grid->TotalRowCount(); ++r)
+            kinds[grid->AllGridCells(1, r)] = grid->AllGridCells(2, r);
+        return kinds;
+    }
+
+    const std::map<std::string, std::string> kinds = {{"1", "B"}, {"2", "A"}, {"3", "B"}, {"4", "A"}, {"5", "B"}};
+};
 
 TEST_F(GroupingRowsOutOfTheGridTest, EveryRowGoesUnderItsKindAndKeepsIt)
 {
@@ -121,37 +154,104 @@ TEST_F(GroupingRowsOutOfTheGridTest, EveryRowGoesUnderItsKindAndKeepsIt)
     const auto id = [this](int Row) { return grid->AllGridCells(1, Row); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
-        grid->SetParent(nullptr);
-        SetUp();
-        FillPlain({{"", "id", "kind"},
-                   {"", "1", "B"},
-                   {"", "2", "A"},
-                   {"", "3", "B"},
-                   {"", "4", "A"},
-                   {"", "5", "B"}});
-        grid->SetFixedRows(1);
-        grid->SetFixedCols(1);
-        grid->SortSettings()->AutoSortForGrouping = true;
+        FreshGridOfKinds();
         c.takeOut(*grid);
         const std::set<std::string> hidden = HiddenRowKeys(*grid, id);
         ASSERT_FALSE(hidden.empty());
 
         grid->Group(2);
         ExpectRowsConsistent(*grid, "grouped");
-        const std::map<std::string, std::string> kinds = {
-            {"1", "B"}, {"2", "A"}, {"3", "B"}, {"4", "A"}, {"5", "B"}};
         EXPECT_EQ(HeaderOfEachRow(*grid, id), kinds);
         EXPECT_EQ(HiddenRowKeys(*grid, id), hidden);
 
         grid->UnGroup();
         ExpectRowsConsistent(*grid, "ungrouped");
-        std::map<std::string, std::string> kindsAfter;
-        for (int r = 1; r < grid->TotalRowCount(); ++r)
-            kindsAfter[grid->AllGridCells(1, r)] = grid->AllGridCells(2, r);
-        EXPECT_EQ(kindsAfter, kinds);
+        EXPECT_EQ(KindsById(), kinds);
         EXPECT_EQ(grid->TotalRowCount(), 6) << "no header left behind";
         EXPECT_EQ(HiddenRowKeys(*grid, id), hidden);
     }
+}
+
+// Header and summary rows taken out of the grid after grouping: UnGroup still knows them for
+// what they are, takes them out with the others, and gives every data row its kind back.
+TEST_F(GroupingRowsOutOfTheGridTest, UnGroupKnowsGroupRowsThatLeftTheGrid)
+{
+    const auto realRowOf = [](TExtStringGrid& g, bool (TExtStringGrid::*Kind)(int) const) {
+        for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+            if ((g.*Kind)(r)) return g.RealRowIndex(r);
+        return -1;
+    };
+    const struct {
+        const char* out;
+        std::function<void(TExtStringGrid&)> takeOut;
+        std::set<std::string> hiddenAfter;
+    } cases[] = {
+        {"ids 1, 3 and 5 filtered in over every row, group rows too",
+         [](TExtStringGrid& g) {
+             g.FilterNormalCellsOnly = false;
+             TFilterData& item = g.Filter()->Add();
+             item.Column = 1;
+             item.Condition = "1|3|5";
+             item.Data = fcNormal;
+             g.SetFilterActive(true);
+         },
+         {"2", "4"}},
+        {"first header row hidden",
+         [&](TExtStringGrid& g) { g.HideRow(realRowOf(g, &TExtStringGrid::IsNode)); }, {}},
+        {"first summary row hidden",
+         [&](TExtStringGrid& g) { g.HideRow(realRowOf(g, &TExtStringGrid::IsSummary)); }, {}},
+    };
+    const auto id = [this](int Row) { return grid->AllGridCells(1, Row); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        FreshGridOfKinds();
+        grid->Grouping()->Summary = true;
+        grid->Group(2);
+        c.takeOut(*grid);
+        ASSERT_GT(grid->NumHiddenRows(), 0);
+        ExpectRowsConsistent(*grid, "group rows out");
+
+        grid->UnGroup();
+        ExpectRowsConsistent(*grid, "ungrouped");
+        EXPECT_EQ(KindsById(), kinds) << "every data row has its kind back";
+        EXPECT_EQ(grid->TotalRowCount(), 6) << "no header or summary row left behind";
+        EXPECT_EQ(HiddenRowKeys(*grid, id), c.hiddenAfter);
+        EXPECT_FALSE(grid->HasNodes());
+    }
+}
+
+// UnGroup takes out header and summary rows that a filter hid while a data row below them
+// is edited: the edit ends into its own row, which keeps its kind.
+TEST_F(GroupingRowsOutOfTheGridTest, AnEditOpenWhileUnGroupTakesOutHiddenGroupRowsEndsIntoItsOwnRow)
+{
+    FreshGridOfKinds();
+    grid->Grouping()->Summary = true;
+    grid->Group(2);
+    grid->FilterNormalCellsOnly = false;
+    TFilterData& item = grid->Filter()->Add();
+    item.Column = 1;
+    item.Condition = "1|3|5";
+    item.Data = fcNormal;
+    grid->SetFilterActive(true);
+    grid->SetOptions(grid->Options() + goEditing);
+    grid->SetFocus();
+    int three = -1;
+    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+        if (grid->Cells(1, r) == "3") three = r;
+    ASSERT_GE(three, 0);
+    grid->FocusCell(1, three);
+    SendKey(VK_F2);
+    ASSERT_TRUE(grid->IsEditMode());
+    SendText("7");
+
+    grid->UnGroup();
+    EXPECT_FALSE(grid->IsEditMode());
+    ExpectRowsConsistent(*grid, "ungrouped under an editor");
+    std::map<std::string, std::string> expected = kinds;
+    expected.erase("3");
+    expected["37"] = "B";
+    EXPECT_EQ(KindsById(), expected);
+    EXPECT_EQ(grid->TotalRowCount(), 6);
 }
 
 } // namespace

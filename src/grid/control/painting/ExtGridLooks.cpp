@@ -146,7 +146,7 @@ void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value) const
     if (URLShowInText)
         for (const char* prefix : kUrlPrefixes)
             if (HtmlEscapeWithLinks(Value, prefix, Value)) break;
-    if (Grouping()->ShowGroupCount && ACol == 1 && IsNode(ARow)) Value += GroupCountText(ARow);
+    if (Grouping()->ShowGroupCount && IsNode(ARow) && ACol == GroupValueCol().Index()) Value += GroupCountText(ARow);
 }
 
 // Rows of child nodes inserted into the group are not its data rows. A format that does not
