@@ -2878,9 +2878,10 @@ private:
     void LookAsGroupHeader(int FromCol, int ARow);
     // A marked summary row at At in the summary colours.
     void InsertSummaryRow(TRealRow At);
-    // Where a group header shows its value: the first shown normal column, a hidden column
-    // left of it keeping its cell out of sight. While the group column Besides is still in
-    // the grid and stands there, the shown column after it, which takes its place.
+    // Where a group header shows its value: the first shown normal column past column 0 (the
+    // node's), a hidden column left of it keeping its cell out of sight. While the group
+    // column Besides is still in the grid and stands there, the shown column after it, which
+    // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     int HeaderValueColOfNode(int ARow) const;
     int SubGroupValueCol(int ColIndex) const;

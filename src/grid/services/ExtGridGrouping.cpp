@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "grid/control/ExtStringGrid.h"
@@ -29,8 +30,10 @@ private:
 
 TRealCol TExtStringGrid::GroupValueCol(TRealCol Besides) const
 {
-    const TRealCol first = ToRealCol(TDisplCol(FixedCols()));
-    return first == Besides ? ToRealCol(TDisplCol(FixedCols() + 1)) : first;
+    // Column 0 holds the node's glyph, fixed column or not.
+    const int from = std::max(FixedCols(), 1);
+    const TRealCol first = ToRealCol(TDisplCol(from));
+    return first == Besides ? ToRealCol(TDisplCol(from + 1)) : first;
 }
 
 TCellType TExtStringGrid::StoredRowMark(TRealRow ARealRow) const
