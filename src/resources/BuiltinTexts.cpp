@@ -101,7 +101,7 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     " overwrite each other's saved work. Program folder:",  // 95
     "These folders of the program cannot be created; what needs them fails until the cause is r"
     "emoved:",  // 96
-    " ",  // 97
+    "This file already exists. Do you want to replace it?",  // 97
     " ",  // 98
     " ",  // 99
     "Create New Configuration",  // 100
