@@ -13,6 +13,7 @@
 // Text-table entries of what the start tells the user.
 constexpr int Txt_Configurator_Already_Runs = 95;
 constexpr int Txt_Program_Folder_Not_Made = 96;
+constexpr int Txt_Program_Folder_Not_Lockable = 98;
 // The question before Step 7 replaces an existing file.
 constexpr int Txt_Replace_EDS_File = 97;
 
