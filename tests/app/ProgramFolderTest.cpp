@@ -18,6 +18,7 @@
 #include "platform/ui/Input.h"
 #include "resources/BuiltinTexts.h"
 #include "support/FakeDialogs.h"
+#include "support/Pictures.h"
 #include "support/TestDisplay.h"
 #include "support/TestFiles.h"
 #include "support/Unprivileged.h"
@@ -130,18 +131,6 @@ bool Wait_For(const std::function<bool()>& Done)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
-}
-
-// The picture of a label as the screen shows it.
-std::vector<TColor> Picture_Of(TLabel* Label)
-{
-    TBitmap bitmap(Label->Width(), Label->Height());
-    Label->PaintTo(bitmap.Canvas(), 0, 0);
-    std::vector<TColor> pixels;
-    for (int y = 0; y < Label->Height(); ++y)
-        for (int x = 0; x < Label->Width(); ++x)
-            pixels.push_back(bitmap.Canvas()->Pixels(x, y));
-    return pixels;
 }
 
 // The picture of a label of the same look that shows the text as typed: its caption marks

@@ -4,11 +4,11 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Graphics.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Mouse.h"
 #include "support/DiskFull.h"
 #include "support/FakeDialogs.h"
+#include "support/Pictures.h"
 #include "support/TestFiles.h"
 #include "workspace/UComon.h"
 #include "workspace/ULanguage.h"
@@ -50,18 +50,6 @@ protected:
 };
 
 void Press_OK(TFParGen& window) { window.Btn_OK->Click(); }
-
-// The control as the screen shows it.
-std::vector<TColor> Picture_Of(TWinControl* Control)
-{
-    TBitmap bitmap(Control->Width(), Control->Height());
-    Control->PaintTo(bitmap.Canvas(), 0, 0);
-    std::vector<TColor> pixels;
-    for (int y = 0; y < Control->Height(); ++y)
-        for (int x = 0; x < Control->Width(); ++x)
-            pixels.push_back(bitmap.Canvas()->Pixels(x, y));
-    return pixels;
-}
 } // namespace
 
 TEST_F(ParGenWindow, ShowsTheTwoPanelsOfTheModel)
