@@ -191,8 +191,9 @@ TEST_F(ProgramFolder, ASecondUserOnTheFolderIsToldThatItRuns)
         const TUnprivilegedUser second_user;
         EXPECT_EQ(Claim_Program_Folder(exe.Path()), nullptr);
     }
-    EXPECT_EQ(dialogs.TextsSince(0), std::vector<std::string>{std::string(Builtin_Texts[Txt_Configurator_Already_Runs]) +
-                                                              " " + exe.Path()});
+    EXPECT_EQ(dialogs.TextsSince(0),
+              std::vector<std::string>{std::string(Builtin_Texts[Txt_Configurator_Already_Runs]) + " " +
+                                       exe.Path()});
     EXPECT_TRUE(first.Runs());
 }
 

@@ -100,8 +100,8 @@ std::unique_ptr<TFolderLock> Claim_Program_Folder(const std::string& exeDir)
     if (lock->State() == TFolderLock::TState::In_Use)
         MessageDlg(Lang_Table[Txt_Configurator_Already_Runs] + " " + exeDir, mtError, {mbOK}, 0);
     else
-        MessageDlg(Lang_Table[Txt_Program_Folder_Not_Lockable] + " " + exeDir + ". " + lock->Failure(), mtError,
-                   {mbOK}, 0);
+        MessageDlg(Lang_Table[Txt_Program_Folder_Not_Lockable] + " " + exeDir + ". " + lock->Failure(),
+                   mtError, {mbOK}, 0);
     return nullptr;
 }
 

@@ -470,7 +470,8 @@ bool TFVantrelFirmWare::Execute_In_Project_Dir(TSaveDialog* Dialog)
 // are: a name picked in haste would otherwise destroy a file without a word.
 void TFVantrelFirmWare::Build_EDS_File()
 {
-    if (!Execute_In_Project_Dir(SaveEDS) || !May_Replace_File(SaveEDS->FileName, Txt_Replace_EDS_File)) return;
+    if (!Execute_In_Project_Dir(SaveEDS) || !May_Replace_File(SaveEDS->FileName, Txt_Replace_EDS_File))
+        return;
     Create_EDS_File(SaveEDS->FileName);
 }
 
