@@ -20,17 +20,8 @@ function(vantrel_layer name)
   endif()
 endfunction()
 
-# The shared fixtures lie beside the project; a clone elsewhere finds them through
-# VANTREL_FIXTURES or not at all, and the tests that need them say so and skip.
-set(VANTREL_FIXTURES "$ENV{VANTREL_FIXTURES}")
-if(NOT VANTREL_FIXTURES)
-  foreach(candidate ${PROJECT_SOURCE_DIR}/../shared/fixtures /work/shared/fixtures)
-    if(EXISTS ${candidate})
-      get_filename_component(VANTREL_FIXTURES ${candidate} ABSOLUTE)
-      break()
-    endif()
-  endforeach()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Fixtures.cmake)
+vantrel_find_fixtures(VANTREL_FIXTURES ${PROJECT_SOURCE_DIR})
 
 # The field's own checkers (the CANopen EDS linter) lie in the shared folder beside the
 # project; without it the tests that need them say so and skip.

@@ -101,8 +101,9 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     " overwrite each other's saved work. Program folder:",  // 95
     "These folders of the program cannot be created; what needs them fails until the cause is r"
     "emoved:",  // 96
-    " ",  // 97
-    " ",  // 98
+    "This file already exists. Do you want to replace it?",  // 97
+    "The configurator cannot mark this program folder as in use, and this copy ends: a second c"
+    "opy could overwrite its saved work. Program folder:",  // 98
     " ",  // 99
     "Create New Configuration",  // 100
     "Create New Configuration",  // 101

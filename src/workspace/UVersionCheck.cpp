@@ -50,7 +50,7 @@ int Conv_Version(const std::string& Ver_str)
     return Is_Decimal_Digits(digits) && digits.size() == 4 ? StrToInt(digits) : -1;
 }
 
-TVersion_Answer Ask_Version(const TVersion_Service& service, const std::function<bool()>& cancelled)
+TVersion_Answer Check_Version(const TVersion_Service& service, const std::function<bool()>& cancelled)
 {
     const std::optional<std::string> body = Ask_Newest_Version(service, cancelled);
     if (!body) return TVersion_Answer::No_Answer;
@@ -73,7 +73,7 @@ public:
 protected:
     void Execute() override
     {
-        const TVersion_Answer answer = Ask_Version(service_, [this] { return Terminated(); });
+        const TVersion_Answer answer = Check_Version(service_, [this] { return Terminated(); });
         Synchronize([this, answer] {
             // A freeing owner may still see the answer run while it waits for the worker.
             if (owner_.closing_) return;

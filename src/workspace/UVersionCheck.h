@@ -30,10 +30,10 @@ enum class TVersion_Answer { Newer, Not_Newer, No_Answer };
 
 // Asks the service. Blocks the calling thread until the service answers, a time-out passes
 // or `cancelled` says true; windows use TVersion_Check instead.
-TVersion_Answer Ask_Version(const TVersion_Service& service = TVersion_Service{},
-                            const std::function<bool()>& cancelled = {});
+TVersion_Answer Check_Version(const TVersion_Service& service = TVersion_Service{},
+                              const std::function<bool()>& cancelled = {});
 
-// Ask_Version on a worker thread, so that no window waits for a slow or silent service:
+// Check_Version on a worker thread, so that no window waits for a slow or silent service:
 // the answer reaches `done` on the GUI thread, through the event loop. Freeing the check
 // ends a request still running, soon rather than after its time-outs, and `done` is not
 // called then. `done` must not free the check that calls it.

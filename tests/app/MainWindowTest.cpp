@@ -415,6 +415,43 @@ TEST_F(MainWindowTest, EdsStepWritesTheChosenFile)
     Expect_Clean_CANopen_EDS(exe.File("out.eds"));
 }
 
+// Step 7 after a save in another configuration: the dialog opens in the folder of the one
+// open now, and the name typed there is written there. A file of that name is replaced only
+// after Yes.
+TEST_F(MainWindowTest, EdsStepSavesIntoTheOpenConfigurationAndAsksBeforeReplacing)
+{
+    const auto step_7 = [this](const std::string& typed) {
+        dialogs.TypeFileName(typed);
+        FVantrelFirmWare->Show();
+        SendClick(FVantrelFirmWare->Btn_CANopen_EDS, 10, 10);
+    };
+    Create_Through_Window("PlantA");
+    step_7("Line.eds");
+    const std::string inA = exe.File("PROJECTS/PlantA/Line.eds");
+    ASSERT_TRUE(FileExists(inA));
+    WriteTestFile(inA, "PlantA's own file");
+
+    Create_Through_Window("PlantB");
+    size_t before = dialogs.Messages().size();
+    step_7("Line.eds");
+    const std::string inB = exe.File("PROJECTS/PlantB/Line.eds");
+    EXPECT_TRUE(FileExists(inB));
+    EXPECT_EQ(ReadTestFile(inA), "PlantA's own file");
+    EXPECT_EQ(Messages_Since(before), std::vector<std::string>{}) << "nothing to replace in PlantB";
+
+    WriteTestFile(inB, "kept");
+    for (const int answer : {mrNo, mrYes}) {
+        before = dialogs.Messages().size();
+        dialogs.AnswerMessage(answer);
+        step_7("Line.eds");
+        ASSERT_EQ(Messages_Since(before), std::vector<std::string>{Text(Txt_Replace_EDS_File)});
+        EXPECT_EQ(dialogs.Messages().back().Type, mtConfirmation);
+        EXPECT_EQ(dialogs.Messages().back().Buttons, mbYesNo);
+        EXPECT_EQ(ReadTestFile(inB) == "kept", answer == mrNo);
+    }
+    Expect_Clean_CANopen_EDS(inB);
+}
+
 TEST_F(MainWindowTest, HiddenDescriptionStepsWriteTheirFiles)
 {
     Create_Through_Window("Plant1");

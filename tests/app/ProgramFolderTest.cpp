@@ -18,6 +18,7 @@
 #include "platform/ui/Input.h"
 #include "resources/BuiltinTexts.h"
 #include "support/FakeDialogs.h"
+#include "support/Pictures.h"
 #include "support/TestDisplay.h"
 #include "support/TestFiles.h"
 #include "support/Unprivileged.h"
@@ -132,18 +133,6 @@ bool Wait_For(const std::function<bool()>& Done)
     return true;
 }
 
-// The picture of a label as the screen shows it.
-std::vector<TColor> Picture_Of(TLabel* Label)
-{
-    TBitmap bitmap(Label->Width(), Label->Height());
-    Label->PaintTo(bitmap.Canvas(), 0, 0);
-    std::vector<TColor> pixels;
-    for (int y = 0; y < Label->Height(); ++y)
-        for (int x = 0; x < Label->Width(); ++x)
-            pixels.push_back(bitmap.Canvas()->Pixels(x, y));
-    return pixels;
-}
-
 // The picture of a label of the same look that shows the text as typed: its caption marks
 // every "&" as a plain one.
 std::vector<TColor> Picture_As_Typed(TLabel* Label, const std::string& Text)
@@ -184,6 +173,58 @@ TEST_F(ProgramFolder, ASecondConfiguratorOnTheFolderSaysSoAndTheFirstRunsOn)
     const auto claimed = Claim_Program_Folder(exe.Path());
     EXPECT_NE(claimed, nullptr) << "a crashed configurator leaves no lock";
     EXPECT_EQ(dialogs.Messages().size(), 1u);
+}
+
+// Two users who may both write the program folder, the first running the configurator with
+// a umask that shuts everyone else out of the files it makes: the second one is told that it
+// already runs, as the same user would be.
+TEST_F(ProgramFolder, ASecondUserOnTheFolderIsToldThatItRuns)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs root to become it";
+    ASSERT_EQ(chmod(exe.Path().c_str(), 0777), 0);
+    const mode_t umask_before = umask(077);
+    TRunningProgram first(exe.Path());
+    umask(umask_before);
+    ASSERT_TRUE(Wait_For([&] { return DirectoryExists(exe.File("LANGUAGE")) || !first.Runs(); }));
+    ASSERT_TRUE(first.Runs());
+    {
+        const TUnprivilegedUser second_user;
+        EXPECT_EQ(Claim_Program_Folder(exe.Path()), nullptr);
+    }
+    EXPECT_EQ(dialogs.TextsSince(0),
+              std::vector<std::string>{std::string(Builtin_Texts[Txt_Configurator_Already_Runs]) + " " +
+                                       exe.Path()});
+    EXPECT_TRUE(first.Runs());
+}
+
+// A folder the user may write into but not read cannot be locked: the start says so, with
+// the reason, and ends rather than run unguarded.
+TEST_F(ProgramFolder, AFolderThatCannotBeLockedIsRefusedWithTheReason)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a second user needs root to become it";
+    ASSERT_EQ(chmod(exe.Path().c_str(), 0733), 0);
+    {
+        const TUnprivilegedUser user;
+        EXPECT_EQ(Claim_Program_Folder(exe.Path()), nullptr);
+    }
+    ASSERT_EQ(dialogs.TextsSince(0),
+              std::vector<std::string>{std::string(Builtin_Texts[Txt_Program_Folder_Not_Lockable]) + " " +
+                                       exe.Path() + ". Permission denied"});
+    EXPECT_EQ(dialogs.Messages()[0].Type, mtError);
+}
+
+// A link where an earlier configurator kept its lock file, leading out of the folder to
+// nothing: the start makes nothing where it leads, and the folder is locked all the same.
+TEST_F(ProgramFolder, ALinkInTheFolderIsNotFollowed)
+{
+    const TempDir outside;
+    const std::string target = outside.File("made-outside");
+    std::filesystem::create_symlink(target, exe.File(".Vantrel.lock"));
+    const auto claimed = Claim_Program_Folder(exe.Path());
+    EXPECT_NE(claimed, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+    EXPECT_TRUE(std::filesystem::is_symlink(exe.File(".Vantrel.lock")));
+    EXPECT_EQ(Claim_Program_Folder(exe.Path()), nullptr) << "the folder is held";
 }
 
 // The same, as the user meets it: a second configurator started on the folder shows its

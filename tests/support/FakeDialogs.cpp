@@ -20,9 +20,21 @@ TFakeDialogs::~TFakeDialogs()
 
 void TFakeDialogs::AnswerMessage(int modalResult) { messageAnswers_.push_back(modalResult); }
 
-void TFakeDialogs::AnswerFile(const std::string& fileName) { fileAnswers_.emplace_back(fileName); }
+void TFakeDialogs::AnswerFile(const std::string& fileName)
+{
+    fileAnswers_.emplace_back([fileName](const TFileDialogRequest&) { return fileName; });
+}
 
-void TFakeDialogs::CancelFile() { fileAnswers_.emplace_back(std::nullopt); }
+void TFakeDialogs::TypeFileName(const std::string& name)
+{
+    fileAnswers_.emplace_back(
+        [name](const TFileDialogRequest& request) { return FileDialogFolder(request) + "/" + name; });
+}
+
+void TFakeDialogs::CancelFile()
+{
+    fileAnswers_.emplace_back([](const TFileDialogRequest&) { return std::nullopt; });
+}
 
 void TFakeDialogs::OnModal(std::function<void(TCustomForm& form)> action) { modalActions_.push_back(std::move(action)); }
 
@@ -39,7 +51,7 @@ std::optional<std::string> TFakeDialogs::FileDialog(const TFileDialogRequest& re
 {
     fileRequests_.push_back(request);
     if (fileAnswers_.empty()) return std::nullopt;
-    std::optional<std::string> answer = fileAnswers_.front();
+    const auto answer = fileAnswers_.front()(request);
     fileAnswers_.pop_front();
     return answer;
 }

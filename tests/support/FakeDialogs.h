@@ -35,6 +35,9 @@ public:
     void AnswerMessage(int modalResult);
     // The next file dialog chooses this file, or is cancelled; without one queued it is cancelled.
     void AnswerFile(const std::string& fileName);
+    // The next file dialog chooses the name as a user types it into the dialog: the file of
+    // that name in the folder the dialog opens in.
+    void TypeFileName(const std::string& name);
     void CancelFile();
     // The next form shown modally gets this action. When the action leaves ModalResult
     // unset, or no action is queued, the form closes with mrCancel as if its close box
@@ -55,7 +58,7 @@ public:
 private:
     TFakeDialogs* previous_;
     std::deque<int> messageAnswers_;
-    std::deque<std::optional<std::string>> fileAnswers_;
+    std::deque<std::function<std::optional<std::string>(const TFileDialogRequest&)>> fileAnswers_;
     std::deque<std::function<void(TCustomForm&)>> modalActions_;
     std::vector<TShownMessage> messages_;
     std::vector<TFileDialogRequest> fileRequests_;

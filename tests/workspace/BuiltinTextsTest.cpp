@@ -87,7 +87,7 @@ TEST_P(BuiltinText, HoldsItsListedText)
 INSTANTIATE_TEST_SUITE_P(Entries, BuiltinText, testing::ValuesIn(BuiltinCases));
 
 // The listed blocks leave 1144 fillers; the configurator's own messages take some of them.
-constexpr int Added_Texts = 28;
+constexpr int Added_Texts = 30;
 
 TEST(BuiltinTexts, FillEveryIndexWith1144FillersLessTheAddedTexts)
 {

@@ -8,6 +8,7 @@
 #include "platform/ui/Mouse.h"
 #include "support/DiskFull.h"
 #include "support/FakeDialogs.h"
+#include "support/Pictures.h"
 #include "support/TestFiles.h"
 #include "workspace/UComon.h"
 #include "workspace/ULanguage.h"
@@ -219,6 +220,29 @@ TEST_F(ParGenWindow, DotMovesAlongTheMasterOctets)
         EXPECT_EQ(Octets("E_EtherNetIP_Master_SM"), "255.255.0.0");
         EXPECT_EQ(Octets("E_EtherNetIP_Master_GAT"), "172.16.0.254");
         EXPECT_TRUE(window.Edit_Named("E_EtherNetIP_Master_GAT4")->Focused());
+    });
+}
+
+// A keyboard user sees where typing goes: Tab visits every control of the window, and each
+// one looks different while it has the focus from how it looks once Tab has moved on.
+TEST_F(ParGenWindow, EveryControlTabReachesShowsTheFocus)
+{
+    Show([](TFParGen& window) {
+        Application->ProcessMessages(); // the window system makes the shown window the active one
+        window.Edit_Named("E_CANopen_IDDevice")->SetFocus();
+        std::vector<std::string> visited;
+        for (TWinControl* focused = FocusedControl();
+             focused && std::find(visited.begin(), visited.end(), focused->Name()) == visited.end();
+             focused = FocusedControl()) {
+            visited.push_back(focused->Name());
+            Application->ProcessMessages();
+            const std::vector<TColor> with_focus = Picture_Of(focused);
+            SendKey(VK_TAB);
+            Application->ProcessMessages();
+            EXPECT_TRUE(Picture_Of(focused) != with_focus) << focused->Name();
+        }
+        EXPECT_NE(std::find(visited.begin(), visited.end(), "CB_CANopen_Baudrate"), visited.end());
+        EXPECT_NE(std::find(visited.begin(), visited.end(), "CB_CANopen_SetOpe"), visited.end());
     });
 }
 

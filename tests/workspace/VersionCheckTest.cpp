@@ -49,7 +49,7 @@ class VersionReply : public testing::TestWithParam<ReplyCase> {};
 TEST_P(VersionReply, OnlyANewerVersionCounts)
 {
     LocalHttpServer server(Http_Reply(GetParam().status, GetParam().body));
-    EXPECT_EQ(Ask_Version(Local_Service(server.Host())), GetParam().answer);
+    EXPECT_EQ(Check_Version(Local_Service(server.Host())), GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VersionCheck, AsksForTheUpdateCodeLikeTheMainWindowsClient)
 {
     LocalHttpServer server(Http_Reply("200 OK", "VER. 1.013"));
-    ASSERT_EQ(Ask_Version(Local_Service(server.Host())), TVersion_Answer::Newer);
+    ASSERT_EQ(Check_Version(Local_Service(server.Host())), TVersion_Answer::Newer);
     EXPECT_EQ(server.Last_Request(),
               "GET /home/download/GetversionSW.asp?nomesw=CF30628 HTTP/1.0\r\nHost: 127.0.0.1:" +
                   std::to_string(server.Port()) +
@@ -79,9 +79,9 @@ TEST(VersionCheck, AsksForTheUpdateCodeLikeTheMainWindowsClient)
 
 TEST(VersionCheck, NoServiceMeansNoNewerVersion)
 {
-    EXPECT_EQ(Ask_Version(Local_Service("http://127.0.0.1:" + std::to_string(Closed_Local_Port()))),
+    EXPECT_EQ(Check_Version(Local_Service("http://127.0.0.1:" + std::to_string(Closed_Local_Port()))),
               TVersion_Answer::No_Answer);
-    EXPECT_EQ(Ask_Version(Local_Service("not an address")), TVersion_Answer::No_Answer);
+    EXPECT_EQ(Check_Version(Local_Service("not an address")), TVersion_Answer::No_Answer);
 }
 
 // A service that could not be asked is told apart from one that knows of no newer version.
@@ -98,14 +98,14 @@ TEST(VersionCheck, TellsAServiceThatCouldNotBeAskedFromOneWithoutNews)
         {same.Host(), TVersion_Answer::Not_Newer},
     };
     for (const auto& [host, expected] : cases)
-        EXPECT_EQ(Ask_Version(Local_Service(host)), expected) << host;
+        EXPECT_EQ(Check_Version(Local_Service(host)), expected) << host;
 }
 
 TEST(VersionCheck, SilentServiceEndsWithinTheTimeOuts)
 {
     LocalHttpServer server(std::nullopt);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Ask_Version(Local_Service(server.Host(), 200)), TVersion_Answer::No_Answer);
+    EXPECT_EQ(Check_Version(Local_Service(server.Host(), 200)), TVersion_Answer::No_Answer);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

@@ -33,8 +33,6 @@
 #include "workspace/USoftOptions.h"
 
 namespace {
-const std::string Program_Lock_File_Name = ".Vantrel.lock";
-
 // Visits the variable of every window, in the order of their creation.
 template <class Visit> void For_Each_Window(Visit&& visit)
 {
@@ -88,7 +86,7 @@ void Create_Remaining_Windows(TComponent* owner)
 
 std::unique_ptr<TFolderLock> Claim_Program_Folder(const std::string& exeDir)
 {
-    auto lock = std::make_unique<TFolderLock>(exeDir, Program_Lock_File_Name);
+    auto lock = std::make_unique<TFolderLock>(exeDir);
     if (lock->Held()) return lock;
     // Only the language is taken from the settings: the running configurator owns the file
     // and reports its damage.
@@ -99,7 +97,11 @@ std::unique_ptr<TFolderLock> Claim_Program_Folder(const std::string& exeDir)
     } catch (const Exception&) {
         // The built-in texts are loaded before the language file is opened.
     }
-    MessageDlg(Lang_Table[Txt_Configurator_Already_Runs] + " " + exeDir, mtError, {mbOK}, 0);
+    if (lock->State() == TFolderLock::TState::In_Use)
+        MessageDlg(Lang_Table[Txt_Configurator_Already_Runs] + " " + exeDir, mtError, {mbOK}, 0);
+    else
+        MessageDlg(Lang_Table[Txt_Program_Folder_Not_Lockable] + " " + exeDir + ". " + lock->Failure(),
+                   mtError, {mbOK}, 0);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/window/UStepFiles.h"
 #include "artefacts/descriptions/UBACnet_EDE_File.h"
+#include "artefacts/descriptions/UDescriptionFiles.h"
 #include "artefacts/descriptions/UEds.h"
 #include "artefacts/descriptions/UProfibus_GSD.h"
 #include "artefacts/descriptions/UProfinetFileName.h"
@@ -456,10 +457,22 @@ void TFVantrelFirmWare::Start_Program(const std::string& NomeSW, const std::stri
     ::Start_Program(NomeSW, Parameter, tipo);
 }
 
+// The name chosen last time is forgotten: held as a full path, it would open the dialog in
+// the folder of that save, which may be another project's.
+bool TFVantrelFirmWare::Execute_In_Project_Dir(TSaveDialog* Dialog)
+{
+    Dialog->InitialDir = Project_Dir;
+    Dialog->FileName.clear();
+    return Dialog->Execute();
+}
+
+// An existing file is replaced only after a Yes/No question, as the other generated files
+// are: a name picked in haste would otherwise destroy a file without a word.
 void TFVantrelFirmWare::Build_EDS_File()
 {
-    SaveEDS->InitialDir = Project_Dir;
-    if (SaveEDS->Execute()) Create_EDS_File(SaveEDS->FileName);
+    if (!Execute_In_Project_Dir(SaveEDS) || !May_Replace_File(SaveEDS->FileName, Txt_Replace_EDS_File))
+        return;
+    Create_EDS_File(SaveEDS->FileName);
 }
 
 void TFVantrelFirmWare::Update_Device()
@@ -477,8 +490,7 @@ void TFVantrelFirmWare::PROFINET_XML()
 
 void TFVantrelFirmWare::BACnet_EDE_File()
 {
-    SD1->InitialDir = Project_Dir;
-    if (!SD1->Execute()) return;
+    if (!Execute_In_Project_Dir(SD1)) return;
     const std::string fileName = EDE_File_Name(SD1->FileName);
     if (FileExists(fileName) && MessageDlg(Lang_Table[70], mtConfirmation, mbYesNoCancel, 0) != mrYes) return;
     if (Create_BACnet_EDE) Create_BACnet_EDE(fileName);

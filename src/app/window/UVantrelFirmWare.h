@@ -13,6 +13,9 @@
 // Text-table entries of what the start tells the user.
 constexpr int Txt_Configurator_Already_Runs = 95;
 constexpr int Txt_Program_Folder_Not_Made = 96;
+constexpr int Txt_Program_Folder_Not_Lockable = 98;
+// The question before Step 7 replaces an existing file.
+constexpr int Txt_Replace_EDS_File = 97;
 
 // The main window: the product code, the state of the open configuration and the numbered
 // steps of the work, one styled button each, all dispatched by Btn_Click. Its creation
@@ -107,6 +110,7 @@ private:
     void Enable_Version_Timer();
     void Show_Update_Link(bool newer);
     void Run_Step(TObject* Sender);
+    bool Execute_In_Project_Dir(TSaveDialog* Dialog);
     TLabel* Add_Label(const std::string& name, int left, int top, bool bold);
     TLbButton* Add_Button(const std::string& name);
     TLabel* Step_Label(int step) const;

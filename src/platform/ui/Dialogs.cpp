@@ -1,5 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
+#include <algorithm>
+
 #include "platform/QtRuntime.h"
 
 namespace {
@@ -65,6 +67,12 @@ int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons
 }
 
 void ShowMessage(const std::string& text) { MessageDlg(text, mtCustom, {mbOK}, 0); }
+
+std::string FileDialogFolder(const TFileDialogRequest& request)
+{
+    if (request.FileName.empty() || request.FileName[0] != '/') return request.InitialDir;
+    return request.FileName.substr(0, std::max<size_t>(request.FileName.rfind('/'), 1));
+}
 
 bool TOpenDialog::Execute()
 {

@@ -62,6 +62,10 @@ struct TFileDialogRequest {
     TOpenOptions Options;
 };
 
+// The folder a file dialog opens in: the folder of FileName when that is a full path (the
+// desktop's dialog goes where the proposed file lies), else InitialDir.
+std::string FileDialogFolder(const TFileDialogRequest& request);
+
 class TDialogService {
 public:
     virtual ~TDialogService() = default;

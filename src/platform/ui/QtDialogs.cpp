@@ -77,7 +77,7 @@ public:
     {
         EnsureQtApplication();
         QFileDialog dialog(ActiveWindow(), QString::fromStdString(request.Title),
-                           QString::fromStdString(request.InitialDir));
+                           QString::fromStdString(FileDialogFolder(request)));
         dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.Save || !request.Options.Contains(ofFileMustExist) ? QFileDialog::AnyFile
                                                                                      : QFileDialog::ExistingFile);

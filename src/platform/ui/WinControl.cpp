@@ -34,6 +34,10 @@ void SetKeyboardFocus(TWinControl* control)
     if (old) old->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(control));
     if (!control || gFocused != control) return;
     QWidget* w = control->Impl().Widget();
+    // The style marks the focus of some controls (check boxes, combo boxes, buttons) only in
+    // a window where the focus was moved by keyboard, and ours moves it itself: so every
+    // window shows it, and where typing goes is never hidden.
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
     if (gFocused == control) control->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(old));
 }
