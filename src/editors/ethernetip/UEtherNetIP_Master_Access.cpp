@@ -101,6 +101,8 @@ TFEtherNetIP_Master_Access::TFEtherNetIP_Master_Access(TComponent* owner)
         item->SetEditor(edComboEdit);
         item->ComboItems()->Add("Default");
     }
+    ECG->Columns()->Items(Col_Electronic_Key)->EditLength = Byte_List_Text_Length(Key_Bytes);
+    ECG->Columns()->Items(Col_Data_Segment)->EditLength = Byte_List_Text_Length(Max_Segment_Bytes);
     Btn_Import_EDS = Add_Button(P_Button, "Btn_Import_EDS", 724, mrNone);
     Btn_Import_EDS->OnClick = [this](TObject*) { Btn_Import_EDSClick(); };
     OD_EDS = new TOpenDialog(this);
