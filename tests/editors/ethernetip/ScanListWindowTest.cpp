@@ -294,17 +294,23 @@ void Open_Segment_Editor(TFEtherNetIP_Master_Access& w)
     SendKey(VK_F2);
 }
 
+// The rules file of one target whose data segment is enabled and holds the text.
+void Rows_File_With_Segment(const std::string& Segment)
+{
+    WriteTestFile(File_EtherNetIP_Master_Rules,
+                  "<EtherNetIP_Master_Access><row Enable=\"Y\" IP_Address=\"192.168.1.10\" Start_Input=\"0\" "
+                  "Num_Input=\"10\" Start_Output=\"0\" Num_Output=\"8\" Time_Poll=\"100\" Instance_T_O=\"101\" "
+                  "Connection_Point_T_O=\"100\" Instance_O_T=\"101\" Connection_Point_O_T=\"150\" "
+                  "EnableDataSegment=\"Y\" DataSegment=\"" +
+                      Segment + "\"/></EtherNetIP_Master_Access>");
+}
+
 // A data segment of 200,000 bytes of text in the file: OK says at once that it is too long.
 TEST_F(ScanListWindow, OkAnswersAtOnceOnASegmentOfMegabytes)
 {
     const std::string segment = Byte_List(60000);
     ASSERT_GT(segment.size(), 200000u);
-    WriteTestFile(h.File, "<EtherNetIP_Master_Access><row Enable=\"Y\" IP_Address=\"192.168.1.10\" "
-                          "Start_Input=\"0\" Num_Input=\"10\" Start_Output=\"0\" Num_Output=\"8\" "
-                          "Time_Poll=\"100\" Instance_T_O=\"101\" Connection_Point_T_O=\"100\" "
-                          "Instance_O_T=\"101\" Connection_Point_O_T=\"150\" EnableDataSegment=\"Y\" "
-                          "DataSegment=\"" +
-                              segment + "\"/></EtherNetIP_Master_Access>");
+    Rows_File_With_Segment(segment);
     const std::string file = ReadTestFile(h.File);
     std::chrono::steady_clock::duration answer{};
     const TModalResult result = h.Show([&](TFEtherNetIP_Master_Access& w) {
@@ -361,4 +367,22 @@ TEST_F(ScanListWindow, APasteLongerThanTheSegmentCellHoldsIsRefusedAtOnce)
         // Compared without printing: the texts run to megabytes.
         EXPECT_TRUE(shown == (c.Taken ? c.Clipboard + "1" : "1")) << c.What << ": " << shown.size() << " bytes";
     }
+}
+
+// A segment from the file longer than the cell's editor takes keeps every byte when the user
+// opens its editor and leaves it.
+TEST_F(ScanListWindow, ASegmentLongerThanTheEditorTakesIsKeptByOpeningItsEditor)
+{
+    const std::string segment = Byte_List(Max_Segment_Bytes, "  ,  ");
+    ASSERT_GT(static_cast<int>(segment.size()), Byte_List_Text_Length(Max_Segment_Bytes));
+    Rows_File_With_Segment(segment);
+    std::string kept;
+    h.Show([&](TFEtherNetIP_Master_Access& w) {
+        Open_Segment_Editor(w);
+        SendKey(VK_END);
+        SendKey(VK_RETURN);
+        kept = w.ECG->Cells(Col_Data_Segment, 1);
+        w.Btn_Cancel->Click();
+    });
+    EXPECT_EQ(kept, segment);
 }
