@@ -1,5 +1,7 @@
 #include "editors/frame/RuleFileContent.h"
 
+#include <algorithm>
+
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"

@@ -13,7 +13,9 @@ constexpr int Txt_Damaged_Rule_File_Kept = 1107;
 // What a rule file holds, table by table, as far as it can be read. A whole file gives the
 // nodes under each table's element as they stand. A damaged one is read row element by row
 // element, so that a damaged row costs that row alone: every row keeps its place, and a row
-// that cannot be read is a null node, which leaves its grid row empty.
+// that cannot be read is a null node, which leaves its grid row empty. A read that stopped at
+// the damage would show none of the intact rows after it, and the next OK, which writes what
+// the grid shows, would drop them from the file for good.
 class TRuleFileContent {
 public:
     struct TTable {

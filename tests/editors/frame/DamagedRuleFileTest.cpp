@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "editors/ethernetip/ScanListHarness.h"
 #include "editors/frame/RuleFileContent.h"
 #include "editors/frame/RuleWindowGoldens.h"
