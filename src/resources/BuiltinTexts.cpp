@@ -1116,8 +1116,9 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     "File already exists! Do you want to overwrite the file?",  // 1103
     "Error! Please set the Set Communication Parameter before to create the GSD file",  // 1104
     " ",  // 1105
-    " ",  // 1106
-    " ",  // 1107
+    "These rows could not be read and are shown empty:",  // 1106
+    "The rows that could be read are shown. OK replaces the file and keeps the damaged file bes"
+    "ide it as",  // 1107
     " ",  // 1108
     " ",  // 1109
     " ",  // 1110

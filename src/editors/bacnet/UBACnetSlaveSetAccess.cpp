@@ -183,33 +183,35 @@ void TFBACnetSlaveSetAccess::FormShow()
     TRuleEditorForm::FormShow();
 }
 
-std::string TFBACnetSlaveSetAccess::Check_Row(int Table, int Row) const
+TRowFault TFBACnetSlaveSetAccess::Check_Row(int Table, int Row) const
 {
-    if (std::string rule = TRuleEditorForm::Check_Row(Table, Row); !rule.empty()) return rule;
+    if (TRowFault fault = TRuleEditorForm::Check_Row(Table, Row); fault.Broken()) return fault;
     const std::string type = Cell(Table, Object_Type, Row);
     const int position = Rule_Number(Cell(Table, Object_Position, Row));
     int end = position;
     if (type == Binary_Types[Table][0] || type == Binary_Types[Table][1]) {
-        if (Cell(Table, Object_Bit, Row).empty()) return Lang_Table[Binary_Bit_Text[Table]];
+        if (Cell(Table, Object_Bit, Row).empty()) return {Lang_Table[Binary_Bit_Text[Table]], Object_Bit};
     } else {
         const int length = Length_Of(Cell(Table, Object_Length, Row));
         const auto& rules = Length_Rules[Table];
         const auto rule =
             std::find_if(rules.begin(), rules.end(), [&](const TLengthRule& r) { return type == r.Type; });
         if (rule != rules.end() && (length < rule->Min || length > rule->Max))
-            return Lang_Table[rule->Message];
+            return {Lang_Table[rule->Message], Object_Length};
         end = position + length - 1;
     }
-    return end < BACnet_Array_Size ? "" : Lang_Table[Object_End_Text[Table]];
+    if (end < BACnet_Array_Size) return {};
+    return {Lang_Table[Object_End_Text[Table]], Object_Position};
 }
 
-std::string TFBACnetSlaveSetAccess::Check_Across_Rows() const
+TRuleFault TFBACnetSlaveSetAccess::Check_Across_Rows() const
 {
     const int limit = Desc_Lenght ? 1000 : 2000;
     int count = 0;
     for (const TExtColumnGrid* grid : Grids)
         count += Rule_Row_Count(*grid);
-    return count > limit ? Lang_Table[1559] + std::to_string(limit) : "";
+    if (count <= limit) return {};
+    return {Lang_Table[1559] + std::to_string(limit)};
 }
 
 void TFBACnetSlaveSetAccess::DblClickCell(TObject* Sender, int ARow, int ACol)

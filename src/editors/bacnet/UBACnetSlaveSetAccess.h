@@ -24,9 +24,9 @@ public:
     bool Desc_Lenght = false;
 
 protected:
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
     // The objects of both grids together stay within the mode's limit.
-    std::string Check_Across_Rows() const override;
+    TRuleFault Check_Across_Rows() const override;
 
 private:
     void Pick_Unit(TExtColumnGrid& Grid, int Row);

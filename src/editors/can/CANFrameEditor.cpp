@@ -36,26 +36,27 @@ bool TCANFrameEditor::Is_Enabled(int Table, int Row) const
     return UpperCase(Trim(Cell(Table, 1, Row))) == "Y";
 }
 
-std::string TCANFrameEditor::Check_Row(int Table, int Row) const
+TRowFault TCANFrameEditor::Check_Row(int Table, int Row) const
 {
     const bool bits11 = Trim(Cell(Table, Layout.Type, Row)) == CAN_Type_11_Bits;
     if (!Rule_In_Range(Cell(Table, Layout.CobID, Row), 0, bits11 ? CAN_Max_CobID_11 : CAN_Max_CobID_29))
-        return Lang_Table[bits11 ? Layout.Range_11_Text : Layout.Range_29_Text];
-    if (std::string rule = TRuleEditorForm::Check_Row(Table, Row); !rule.empty()) return rule;
+        return {Lang_Table[bits11 ? Layout.Range_11_Text : Layout.Range_29_Text], Layout.CobID};
+    if (TRowFault fault = TRuleEditorForm::Check_Row(Table, Row); fault.Broken()) return fault;
     if (Layout.Timer && UpperCase(Trim(Cell(Table, Layout.Timer, Row))) == "Y" &&
         !Rule_In_Range(Cell(Table, Layout.Time, Row), 0, CAN_Max_Time))
-        return Lang_Table[Layout.Time_Text];
+        return {Lang_Table[Layout.Time_Text], Layout.Time};
     const int dimension = Rule_Number(Cell(Table, Layout.Dimension, Row));
     for (int byte = 1; byte <= CAN_Bytes_Per_Frame && byte <= dimension; ++byte)
-        if (std::string rule = Byte_Rule(Row, byte); !rule.empty()) return rule;
-    return "";
+        if (TRowFault fault = Byte_Rule(Row, byte); fault.Broken()) return fault;
+    return {};
 }
 
 // Bytes beyond the frame's dimension are not looked at: they are kept as they stand.
-std::string TCANFrameEditor::Byte_Rule(int Row, int Byte) const
+TRowFault TCANFrameEditor::Byte_Rule(int Row, int Byte) const
 {
-    const std::string text = Trim(Cell(0, Layout.FirstByte + Byte - 1, Row));
-    if (text.empty() || text == "None" || Rule_In_Range(text, 0, MAX_Byte - 1)) return "";
+    const int col = Layout.FirstByte + Byte - 1;
+    const std::string text = Trim(Cell(0, col, Row));
+    if (text.empty() || text == "None" || Rule_In_Range(text, 0, MAX_Byte - 1)) return {};
     const int message = Byte == 1 ? Layout.Byte1_Text : Layout.Byte1_Text + Byte;
-    return Lang_Table[message] + std::to_string(MAX_Byte - 1) + Lang_Table[Layout.Byte1_Text + 1];
+    return {Lang_Table[message] + std::to_string(MAX_Byte - 1) + Lang_Table[Layout.Byte1_Text + 1], col};
 }

@@ -29,11 +29,11 @@ public:
     int MAX_Byte = 1500;
 
 protected:
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
     bool Is_Enabled(int Table, int Row) const override;
 
 private:
-    std::string Byte_Rule(int Row, int Byte) const;
+    TRowFault Byte_Rule(int Row, int Byte) const;
 
     const TCANFrameLayout& Layout;
 };

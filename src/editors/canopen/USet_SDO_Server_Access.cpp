@@ -50,14 +50,15 @@ constexpr int Mixed_SubIndex_Texts[] = {2297, 2298};
 
 TFSet_SDO_Server_Access::TFSet_SDO_Server_Access(TComponent* owner) : TRuleEditorForm(owner, SDO_Server_Window) {}
 
-std::string TFSet_SDO_Server_Access::Check_Row(int Table, int Row) const
+// The ranges of the cells are the frame's; what is left to the entry's own rules is the
+// reserved sub-index.
+TRowFault TFSet_SDO_Server_Access::Check_Row(int Table, int Row) const
 {
-    std::string rule = TRuleEditorForm::Check_Row(Table, Row);
-    if (rule.empty()) rule = SDO_Row_Fault(static_cast<TSDO_Table>(Table), Table_Row(Table, Row));
-    return rule;
+    if (TRowFault fault = TRuleEditorForm::Check_Row(Table, Row); fault.Broken()) return fault;
+    return {SDO_Row_Fault(static_cast<TSDO_Table>(Table), Table_Row(Table, Row)), Col_SubIndex};
 }
 
-std::string TFSet_SDO_Server_Access::Check_Across_Rows() const
+TRuleFault TFSet_SDO_Server_Access::Check_Across_Rows() const
 {
     // Per index: whether sub-index 0, and whether any other sub-index, was seen so far.
     std::map<int, std::pair<bool, bool>> subIndexes;
@@ -68,12 +69,12 @@ std::string TFSet_SDO_Server_Access::Check_Across_Rows() const
             const TSDO_Row row = Table_Row(t, r);
             auto& [zero, others] = subIndexes[row.Index];
             (row.SubIndex == 0 ? zero : others) = true;
-            if (zero && others) return Row_Error(r, Lang_Table[Mixed_SubIndex_Texts[t]]);
+            if (zero && others) return {Row_Error(r, Lang_Table[Mixed_SubIndex_Texts[t]]), t, r, Col_SubIndex};
             if (const std::string rule = entries.Take(static_cast<TSDO_Table>(t), row); !rule.empty())
-                return Row_Error(r, rule);
+                return {Row_Error(r, rule), t, r, Col_NByte};
         }
     }
-    return "";
+    return {};
 }
 
 TSDO_Row TFSet_SDO_Server_Access::Table_Row(int Table, int Row) const

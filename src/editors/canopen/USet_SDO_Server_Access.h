@@ -11,11 +11,11 @@ public:
 
 protected:
     // Sub-index 255 is reserved for the object's structure.
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
     // Sub-index 0 of an index holds the number of its entries, so an index is either one
     // value at sub-index 0 or a record of other sub-indexes, over both tables; and an entry
     // has one size wherever it stands.
-    std::string Check_Across_Rows() const override;
+    TRuleFault Check_Across_Rows() const override;
 
 private:
     TSDO_Row Table_Row(int Table, int Row) const;

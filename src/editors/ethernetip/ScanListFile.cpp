@@ -1,7 +1,7 @@
 #include "editors/ethernetip/ScanListFile.h"
 
+#include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtColumnGrid.h"
-#include "platform/os/FileSystem.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLDoc.h"
 
@@ -34,6 +34,7 @@ const TAttribute Attributes[] = {
 };
 
 const char* const File_Name = "EtherNetIP_Master_Rules.xml";
+const char* const Root_Name = "EtherNetIP_Master_Access";
 
 std::string Attribute_Or(const TXMLNode& Node, const char* Name, const char* Default)
 {
@@ -119,27 +120,28 @@ void Write_Target_Config(const TTargetConfig& Config, TXMLNode Row)
 
 std::string Load_Scan_List(const std::string& Path, TExtColumnGrid& Grid, TTargetConfigs& Configs)
 {
-    if (!PathExists(Path)) return "";
-    TXMLDocument xml;
-    const std::string problem = xml.LoadReadablePart(Path);
-    const TXMLNode root = xml.DocumentElement();
-    if (!root) return problem;
+    const TRuleFileContent content(Path, Root_Name, {nullptr});
+    const std::string& problem = content.Damage_Report();
+    const TRuleFileContent::TTable& rows = content.Table(0);
     int row = 1;
-    for (TXMLNode child = root.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeType() != TXMLNodeType::ntElement) continue;
+    for (const TXMLNode& child : rows.Nodes) {
+        if (child && child.NodeType() != TXMLNodeType::ntElement) continue;
         if (row > Scan_List_Targets) {
             // The next OK would drop them: the user must know before pressing it.
-            return problem.empty() ? std::string(File_Name) + ": " + root.NodeName() + " holds more than " +
+            return problem.empty() ? std::string(File_Name) + ": " + rows.Name + " holds more than " +
                                          std::to_string(Scan_List_Targets) + " rows; the rows after row " +
                                          std::to_string(Scan_List_Targets) + " are not shown"
                                    : problem;
         }
-        for (int c = Col_Enable; c <= Col_Mnemonic; ++c) {
-            const TAttribute& attribute = Attributes[c - 1];
-            Grid.SetCells(c, row, Attribute_Or(child, attribute.Name, attribute.Default));
+        // A row of a damaged file that could not be read stays empty.
+        if (child) {
+            for (int c = Col_Enable; c <= Col_Mnemonic; ++c) {
+                const TAttribute& attribute = Attributes[c - 1];
+                Grid.SetCells(c, row, Attribute_Or(child, attribute.Name, attribute.Default));
+            }
+            if (const TXMLNode targetCong = child.FindNode("TargetCong"))
+                Configs[row - 1] = std::make_unique<TTargetConfig>(Read_Target_Config(targetCong));
         }
-        if (const TXMLNode targetCong = child.FindNode("TargetCong"))
-            Configs[row - 1] = std::make_unique<TTargetConfig>(Read_Target_Config(targetCong));
         ++row;
     }
     return problem;
@@ -149,7 +151,7 @@ void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const T
                     int Rows)
 {
     TXMLDocument xml;
-    TXMLNode root = xml.AddChild("EtherNetIP_Master_Access");
+    TXMLNode root = xml.AddChild(Root_Name);
     xml.AddComment("SW_VERSION = 1.012");
     for (int r = 1; r <= Rows; ++r) {
         TXMLNode row = root.AddChild("row");
@@ -157,5 +159,6 @@ void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const T
             row.SetAttribute(Scan_List_Attribute(c), Grid.Cells(c, r));
         if (Configs[r - 1]) Write_Target_Config(*Configs[r - 1], row);
     }
+    Keep_Damaged_Original(Path);
     xml.SaveToFile(Path);
 }

@@ -6,9 +6,6 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-constexpr int Key_Bytes = 8;
-constexpr int Max_Segment_Bytes = 510;
-
 // Counts the bytes of the list, or -1 when one of them is wrong. The count stops one byte
 // past the longest list any check accepts, and the text is walked once without copying
 // its rest: a pasted or imported segment of megabytes is answered at once.

@@ -5,6 +5,16 @@ class TExtColumnGrid;
 
 // The checks of a scan list row that go beyond a number range.
 
+// The bytes an electronic key holds, and the most a data segment holds.
+constexpr int Key_Bytes = 8;
+constexpr int Max_Segment_Bytes = 510;
+
+// The longest text the cell of a byte list of Count bytes takes: each byte written as "0x"
+// and two digits with the ", " that separates it from the next, the widest form the import
+// and the user write. Its cell editor refuses a longer paste: a text of megabytes pasted
+// there would hold the window for many seconds and could never pass OK.
+constexpr int Byte_List_Text_Length(int Count) { return Count * 6; }
+
 // Results of the byte list checks.
 enum : int { Byte_List_Good = 255, Byte_List_Wrong_Byte = 1, Byte_List_Wrong_Count = 2 };
 

@@ -101,6 +101,8 @@ TFEtherNetIP_Master_Access::TFEtherNetIP_Master_Access(TComponent* owner)
         item->SetEditor(edComboEdit);
         item->ComboItems()->Add("Default");
     }
+    ECG->Columns()->Items(Col_Electronic_Key)->EditLength = Byte_List_Text_Length(Key_Bytes);
+    ECG->Columns()->Items(Col_Data_Segment)->EditLength = Byte_List_Text_Length(Max_Segment_Bytes);
     Btn_Import_EDS = Add_Button(P_Button, "Btn_Import_EDS", 724, mrNone);
     Btn_Import_EDS->OnClick = [this](TObject*) { Btn_Import_EDSClick(); };
     OD_EDS = new TOpenDialog(this);
@@ -132,26 +134,26 @@ void TFEtherNetIP_Master_Access::FormShow()
     if (!problem.empty()) Show_Error(problem);
 }
 
-std::string TFEtherNetIP_Master_Access::Check_Row(int Table, int Row) const
+TRowFault TFEtherNetIP_Master_Access::Check_Row(int Table, int Row) const
 {
     std::string parts[4];
     if (!Check_IP_Address(Cell(Table, Col_IP_Address, Row), parts[0], parts[1], parts[2], parts[3]))
-        return Lang_Table[832];
-    if (std::string rule = TRuleEditorForm::Check_Row(Table, Row); !rule.empty()) return rule;
-    if (!Is_Dim_Header(Cell(Table, Col_Dim_Header_T_O, Row))) return Lang_Table[857];
-    if (!Is_Dim_Header(Cell(Table, Col_Dim_Header_O_T, Row))) return Lang_Table[858];
+        return {Lang_Table[832], Col_IP_Address};
+    if (TRowFault fault = TRuleEditorForm::Check_Row(Table, Row); fault.Broken()) return fault;
+    if (!Is_Dim_Header(Cell(Table, Col_Dim_Header_T_O, Row))) return {Lang_Table[857], Col_Dim_Header_T_O};
+    if (!Is_Dim_Header(Cell(Table, Col_Dim_Header_O_T, Row))) return {Lang_Table[858], Col_Dim_Header_O_T};
     if (UpperCase(Cell(Table, Col_Enable_Key, Row)) == "Y") {
         const std::string key = Trim(Cell(Table, Col_Electronic_Key, Row));
-        if (key.empty()) return Lang_Table[871];
+        if (key.empty()) return {Lang_Table[871], Col_Electronic_Key};
         if (std::string rule = Byte_List_Rule(CheckBytesElectronicKey(key), 869, 870); !rule.empty())
-            return rule;
+            return {rule, Col_Electronic_Key};
     }
     if (UpperCase(Cell(Table, Col_Enable_Segment, Row)) == "Y") {
         const std::string segment = Trim(Cell(Table, Col_Data_Segment, Row));
-        if (segment.empty()) return Lang_Table[874];
-        return Byte_List_Rule(CheckBytesDataSegment(segment), 872, 873);
+        if (segment.empty()) return {Lang_Table[874], Col_Data_Segment};
+        return {Byte_List_Rule(CheckBytesDataSegment(segment), 872, 873), Col_Data_Segment};
     }
-    return "";
+    return {};
 }
 
 bool TFEtherNetIP_Master_Access::Controllo_dati()
@@ -161,19 +163,19 @@ bool TFEtherNetIP_Master_Access::Controllo_dati()
     const int rows = Rule_Rows(0);
     for (int r = 1; r <= rows; ++r) {
         if (UpperCase(ECG->Cells(Col_Enable, r)) != "Y") continue;
-        if (const std::string rule = Check_Row(0, r); !rule.empty()) {
-            Show_Error(Row_Error(r, rule));
+        if (const TRowFault fault = Check_Row(0, r); fault.Broken()) {
+            Refuse({Row_Error(r, fault.Rule), 0, r, fault.Col});
             return false;
         }
         inputs += Rule_Number(ECG->Cells(Col_Num_Input, r));
         outputs += Rule_Number(ECG->Cells(Col_Num_Output, r));
     }
     if (inputs > Num_Byte_In) {
-        Show_Error(Lang_Table[838] + std::to_string(Num_Byte_In));
+        Refuse({Lang_Table[838] + std::to_string(Num_Byte_In)});
         return false;
     }
     if (outputs > Num_Byte_Out) {
-        Show_Error(Lang_Table[839] + std::to_string(Num_Byte_Out));
+        Refuse({Lang_Table[839] + std::to_string(Num_Byte_Out)});
         return false;
     }
     return true;

@@ -32,7 +32,7 @@ public:
     TTargetConfigs ArrTargetConf;
 
 protected:
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
     // A row with a blank IP address ends the list only while it is enabled.
     int Rule_Rows(int Table) const override;
     // Writes the rows with their target configurations, which it then lets go.

@@ -158,6 +158,11 @@ void TRuleEditorForm::Ready_For_Keys()
             ++col;
         grid->MoveCurrentCell(col, 1);
     }
+    Focus_Active_Grid();
+}
+
+void TRuleEditorForm::Focus_Active_Grid()
+{
     if (Active_Grid()->CanFocus()) SetActiveControl(Active_Grid());
 }
 
@@ -199,7 +204,7 @@ std::string TRuleEditorForm::Row_Error(int Row, const std::string& Rule) const
 
 void TRuleEditorForm::Show_Error(const std::string& Text) const { MessageDlg(Text, mtError, {mbOK}, 0); }
 
-std::string TRuleEditorForm::Check_Row(int Table, int Row) const
+TRowFault TRuleEditorForm::Check_Row(int Table, int Row) const
 {
     const TRuleTable& table = Window.Tables[Table];
     const int bytes = table.ByteCountColumn ? Rule_Number(Cell(Table, table.ByteCountColumn, Row)) : 0;
@@ -209,9 +214,22 @@ std::string TRuleEditorForm::Check_Row(int Table, int Row) const
         if (column.Check == TRuleCheck::Position && bytes < column.NeededBytes) continue;
         if (Passes(column, Rule_Number(Cell(Table, static_cast<int>(c) + 1, Row)), table.ArraySize)) continue;
         const std::string rule = Lang_Table[column.Message];
-        return column.Check == TRuleCheck::Position ? rule + std::to_string(table.ArraySize - 1) : rule;
+        return {column.Check == TRuleCheck::Position ? rule + std::to_string(table.ArraySize - 1) : rule,
+                static_cast<int>(c) + 1};
     }
-    return "";
+    return {};
+}
+
+void TRuleEditorForm::Refuse(const TRuleFault& Fault)
+{
+    if (Fault.Row > 0) {
+        if (PageControl1) PageControl1->SetActivePageIndex(Fault.Table);
+        TExtColumnGrid& grid = *Grids[Fault.Table];
+        const int col = grid.DisplColIndex(Fault.Col);
+        grid.MoveCurrentCell(col >= grid.FixedCols() ? col : grid.Col(), Fault.Row);
+    }
+    Show_Error(Fault.Message);
+    Focus_Active_Grid();
 }
 
 bool TRuleEditorForm::Controllo_dati()
@@ -220,14 +238,14 @@ bool TRuleEditorForm::Controllo_dati()
         const int rows = Rule_Rows(static_cast<int>(t));
         for (int r = 1; r <= rows; ++r) {
             if (Window.Tables[t].EnableColumn && !Is_Enabled(static_cast<int>(t), r)) continue;
-            if (const std::string rule = Check_Row(static_cast<int>(t), r); !rule.empty()) {
-                Show_Error(Row_Error(r, rule));
+            if (const TRowFault fault = Check_Row(static_cast<int>(t), r); fault.Broken()) {
+                Refuse({Row_Error(r, fault.Rule), static_cast<int>(t), r, fault.Col});
                 return false;
             }
         }
     }
-    if (const std::string error = Check_Across_Rows(); !error.empty()) {
-        Show_Error(error);
+    if (const TRuleFault fault = Check_Across_Rows(); !fault.Message.empty()) {
+        Refuse(fault);
         return false;
     }
     return true;
@@ -240,15 +258,15 @@ int TRuleEditorForm::Rule_Rows(int Table) const
 
 // The file keeps only the rows before the first blank key: without this check a row after
 // it would be dropped without a word and be missing at the next show.
-bool TRuleEditorForm::Keeps_Every_Row() const
+bool TRuleEditorForm::Keeps_Every_Row()
 {
     for (size_t t = 0; t < Grids.size(); ++t) {
         TExtColumnGrid& grid = *Grids[t];
         const int firstDropped = Rule_Rows(static_cast<int>(t)) + 1;
         for (int r = firstDropped; r < grid.RowCount(); ++r) {
             if (!Row_In_Use(grid, r)) continue;
-            if (PageControl1) PageControl1->SetActivePageIndex(static_cast<int>(t));
-            Show_Error(Row_Error(firstDropped, Lang_Table[Window.BlankKeyMessage]));
+            Refuse({Row_Error(firstDropped, Lang_Table[Window.BlankKeyMessage]), static_cast<int>(t),
+                    firstDropped, Key_Column(Window.Tables[t])});
             return false;
         }
     }

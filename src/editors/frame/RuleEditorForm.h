@@ -11,6 +11,22 @@ class TPageControl;
 class TTabSheet;
 class TStringList;
 
+// A rule a row breaks: the rule's text and the (real) column of the cell it names. No text
+// when the row keeps every rule.
+struct TRowFault {
+    std::string Rule;
+    int Col = 0;
+    bool Broken() const { return !Rule.empty(); }
+};
+
+// A refusal of OK: the whole message and the cell it names (Row 0 where it names none).
+struct TRuleFault {
+    std::string Message;
+    int Table = 0;
+    int Row = 0;
+    int Col = 0;
+};
+
 // The skeleton of every rule table editor: the title, one or two rule grids (on the pages
 // of PageControl1 when two), the six row buttons, and the rule file that each show loads
 // and OK rewrites as a whole. The grid cells are the working copy; nothing between the
@@ -58,11 +74,10 @@ public:
 
 protected:
     void DoShow() override;
-    // The message of the first rule a row breaks (it follows "Error row " and the row
-    // number), or "" when the row passes.
-    virtual std::string Check_Row(int Table, int Row) const;
-    // Rules over all rows; the whole message, or "" when they pass.
-    virtual std::string Check_Across_Rows() const { return ""; }
+    // The first rule a row breaks (its text follows "Error row " and the row number).
+    virtual TRowFault Check_Row(int Table, int Row) const;
+    // Rules over all rows; no message when they pass.
+    virtual TRuleFault Check_Across_Rows() const { return {}; }
     // In a table with an Enable box: whether OK checks the row.
     virtual bool Is_Enabled(int Table, int Row) const;
     // How many rows from row 1 on the file keeps: those before the first blank key.
@@ -76,17 +91,22 @@ protected:
     std::string Cell(int Table, int Col, int Row) const;
     void Clear_Grids();
     void Show_Error(const std::string& Text) const;
+    // Shows why OK is refused and leaves the focus on the cell the message names (on the grid
+    // of the active page where it names none): never on OK, where the keys a user goes on
+    // typing would reach Cancel and drop every edit.
+    void Refuse(const TRuleFault& Fault);
 
     const TRuleWindow& Window;
 
 private:
-    // Shows the error of the first row that the file would drop although it, or a row
-    // after it, holds data; false then.
-    bool Keeps_Every_Row() const;
+    // Refuses OK on the first row that the file would drop although it, or a row after it,
+    // holds data; false then.
+    bool Keeps_Every_Row();
     // Every grid shows its top rows with the first editable cell of row 1 current, and the
     // grid of the active page has the focus: the first key a user types after opening goes
     // to a cell, not to OK.
     void Ready_For_Keys();
+    void Focus_Active_Grid();
     void Build_Grid(const TRuleTable& Table, TWinControl* Parent);
     int Table_Of(TObject* Sender) const;
 };

@@ -1,7 +1,7 @@
 #include "editors/frame/RuleFile.h"
 
+#include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtColumnGrid.h"
-#include "platform/os/FileSystem.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLDoc.h"
 
@@ -12,32 +12,37 @@ std::string File_Name(const TRuleWindow& Window)
     return path.substr(path.find_last_of('/') + 1);
 }
 
-std::string Not_A_Row(const TRuleWindow& Window, const TXMLNode& Parent, int Row)
+std::string Not_A_Row(const TRuleWindow& Window, const std::string& Parent, int Row)
 {
-    return File_Name(Window) + ": " + Parent.NodeName() + " holds no rule where row " + std::to_string(Row) +
+    return File_Name(Window) + ": " + Parent + " holds no rule where row " + std::to_string(Row) +
            " should be; the rows after it are not shown";
 }
 
-// Fills the grid from the row elements under Parent; returns "" or what was wrong first.
-std::string Load_Rows(const TRuleWindow& Window, int TableIndex, const TXMLNode& Parent, TExtColumnGrid& Grid,
-                      const TRuleRowLoaded& Loaded)
+// Fills the grid from the row elements of the table; returns "" or what was wrong first. A
+// row of a damaged file that could not be read stays empty.
+std::string Load_Rows(const TRuleWindow& Window, int TableIndex, const TRuleFileContent::TTable& Rows,
+                      TExtColumnGrid& Grid, const TRuleRowLoaded& Loaded)
 {
     const TRuleTable& Table = Window.Tables[TableIndex];
     std::string problem;
     int row = 1;
-    for (TXMLNode child = Parent.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeType() != TXMLNodeType::ntElement) {
+    for (const TXMLNode& child : Rows.Nodes) {
+        if (child && child.NodeType() != TXMLNodeType::ntElement) {
             if (Table.NonElementEndsLoading && row < Grid.RowCount())
-                return problem.empty() ? Not_A_Row(Window, Parent, row) : problem;
+                return problem.empty() ? Not_A_Row(Window, Rows.Name, row) : problem;
             continue;
         }
         if (row == Grid.RowCount()) {
             // The next OK would drop them; the user must know before pressing it. Some
             // windows choose their row count at each show, so the grid says how many fit.
             const std::string rules = std::to_string(Grid.RowCount() - 1);
-            return problem.empty() ? File_Name(Window) + ": " + Parent.NodeName() + " holds more than " +
-                                         rules + " rows; the rows after row " + rules + " are not shown"
+            return problem.empty() ? File_Name(Window) + ": " + Rows.Name + " holds more than " + rules +
+                                         " rows; the rows after row " + rules + " are not shown"
                                    : problem;
+        }
+        if (!child) {
+            ++row;
+            continue;
         }
         std::vector<bool> present(Table.Columns.size() + 1, false);
         for (size_t c = 0; c < Table.Columns.size(); ++c) {
@@ -67,14 +72,15 @@ int Rule_Row_Count(const TExtColumnGrid& Grid, int KeyColumn)
 std::string Load_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids,
                            const TRuleRowLoaded& Loaded)
 {
-    if (!PathExists(*Window.File)) return "";
-    TXMLDocument xml;
-    std::string problem = xml.LoadReadablePart(*Window.File);
-    const TXMLNode root = xml.DocumentElement();
-    for (size_t t = 0; t < Window.Tables.size() && root; ++t) {
-        const TXMLNode parent = Window.Tables[t].Section ? root.FindNode(Window.Tables[t].Section) : root;
-        if (!parent) continue;
-        const std::string missing = Load_Rows(Window, static_cast<int>(t), parent, *Grids[t], Loaded);
+    std::vector<const char*> sections;
+    for (const TRuleTable& table : Window.Tables)
+        sections.push_back(table.Section);
+    const TRuleFileContent content(*Window.File, Window.Root, sections);
+    std::string problem = content.Damage_Report();
+    for (size_t t = 0; t < Window.Tables.size(); ++t) {
+        if (!content.Table(t).Found) continue;
+        const std::string missing =
+            Load_Rows(Window, static_cast<int>(t), content.Table(t), *Grids[t], Loaded);
         if (problem.empty()) problem = missing;
     }
     return problem;
@@ -95,5 +101,6 @@ void Save_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*
                 row.SetAttribute(table.Columns[c].Attribute, Grids[t]->Cells(static_cast<int>(c) + 1, r));
         }
     }
+    Keep_Damaged_Original(*Window.File);
     xml.SaveToFile(*Window.File);
 }

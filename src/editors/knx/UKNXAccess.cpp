@@ -110,43 +110,46 @@ void TFKNXAccess::Loaded_Row(int Table, int Row, const std::vector<bool>& /*Pres
         Grids[Table]->SetCells(KNX_Col_Priority, Row, "Normal");
 }
 
-std::string TFKNXAccess::Check_Row(int /*Table*/, int Row) const
+TRowFault TFKNXAccess::Check_Row(int /*Table*/, int Row) const
 {
-    if (std::string rule = Address_Rule(Row); !rule.empty()) return rule;
+    if (TRowFault fault = Address_Rule(Row); fault.Broken()) return fault;
     const std::string apci = UpperCase(Cell(0, KNX_Col_APCI, Row));
-    if (apci != "READ" && apci != "WRITE" && !Rule_In_Range(apci, 0, 1023)) return Lang_Table[1752];
-    if (!KNX_Is_Priority(Cell(0, KNX_Col_Priority, Row))) return Lang_Table[1753];
-    if (Trim(Cell(0, KNX_Col_Format, Row)).empty()) return Lang_Table[1754];
+    if (apci != "READ" && apci != "WRITE" && !Rule_In_Range(apci, 0, 1023))
+        return {Lang_Table[1752], KNX_Col_APCI};
+    if (!KNX_Is_Priority(Cell(0, KNX_Col_Priority, Row))) return {Lang_Table[1753], KNX_Col_Priority};
+    if (Trim(Cell(0, KNX_Col_Format, Row)).empty()) return {Lang_Table[1754], KNX_Col_Format};
     if (UpperCase(Cell(0, KNX_Col_OnTimer, Row)) == "Y" &&
         !Rule_In_Range(Cell(0, KNX_Col_Poll_Time, Row), 1, 100000000))
-        return Lang_Table[1755];
+        return {Lang_Table[1755], KNX_Col_Poll_Time};
     return Data_Rule(Row);
 }
 
 // Both addresses may be 0.0.0; an individual address always has three parts.
-std::string TFKNXAccess::Address_Rule(int Row) const
+TRowFault TFKNXAccess::Address_Rule(int Row) const
 {
-    if (Check_KNX_Address(Trim(Cell(0, KNX_Col_Source, Row)), false, true) != 0) return Lang_Table[1749];
+    if (Check_KNX_Address(Trim(Cell(0, KNX_Col_Source, Row)), false, true) != 0)
+        return {Lang_Table[1749], KNX_Col_Source};
     const std::string destination = Trim(Cell(0, KNX_Col_Destination, Row));
     const bool group = Is_Group_Address(destination);
-    if (Check_KNX_Address(destination, group, true) != 0) return Lang_Table[group ? 1751 : 1750];
-    return "";
+    if (Check_KNX_Address(destination, group, true) != 0)
+        return {Lang_Table[group ? 1751 : 1750], KNX_Col_Destination};
+    return {};
 }
 
 // Where the data lies in the exchange array, and that it ends inside it.
-std::string TFKNXAccess::Data_Rule(int Row) const
+TRowFault TFKNXAccess::Data_Rule(int Row) const
 {
     const int position = Rule_Number(Cell(0, KNX_Col_Position, Row));
     if (position < 0 || position > Max_Num_Byte - 1)
-        return Lang_Table[1756] + std::to_string(Max_Num_Byte - 1);
+        return {Lang_Table[1756] + std::to_string(Max_Num_Byte - 1), KNX_Col_Position};
     const std::string bitMode = UpperCase(Cell(0, KNX_Col_Bit_Mode, Row));
     const bool inBits = bitMode != "NO";
     const int startBit = inBits ? Rule_Number(bitMode) : 0;
-    if (inBits && (startBit < 0 || startBit > 7)) return Lang_Table[1757];
+    if (inBits && (startBit < 0 || startBit > 7)) return {Lang_Table[1757], KNX_Col_Bit_Mode};
     const int limit = KNX_Length_Limit(inBits, UpperCase(Cell(0, KNX_Col_Extended, Row)) == "Y");
     const int length = Rule_Number(Cell(0, KNX_Col_Length, Row));
-    if (length < 1 || length > limit) return Lang_Table[1758] + std::to_string(limit);
+    if (length < 1 || length > limit) return {Lang_Table[1758] + std::to_string(limit), KNX_Col_Length};
     const int bytes = inBits ? (startBit + length + 7) / 8 : length;
-    if (position + bytes > Max_Num_Byte) return Lang_Table[1759] + std::to_string(Max_Num_Byte);
-    return "";
+    if (position + bytes > Max_Num_Byte) return {Lang_Table[1759] + std::to_string(Max_Num_Byte), KNX_Col_Length};
+    return {};
 }

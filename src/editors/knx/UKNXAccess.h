@@ -15,14 +15,14 @@ public:
     int Max_Num_Byte = 1560;
 
 protected:
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
     bool Is_Enabled(int Table, int Row) const override;
     // A priority the list does not offer reads as "Normal".
     void Loaded_Row(int Table, int Row, const std::vector<bool>& Present) override;
 
 private:
-    std::string Address_Rule(int Row) const;
-    std::string Data_Rule(int Row) const;
+    TRowFault Address_Rule(int Row) const;
+    TRowFault Data_Rule(int Row) const;
 };
 
 extern TFKNXAccess* FKNXAccess;

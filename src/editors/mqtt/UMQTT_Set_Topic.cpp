@@ -156,23 +156,24 @@ bool TFMQTT_Set_Topic::Error_In_Topic_Template(const std::string& Str)
     return std::count(Str.begin(), Str.end(), '$') % 2 != 0;
 }
 
-std::string TFMQTT_Set_Topic::Check_Row(int Table, int Row) const
+TRowFault TFMQTT_Set_Topic::Check_Row(int Table, int Row) const
 {
     const TMQTTGridTexts& texts = Grid_Texts[Table];
     const TExtColumnGrid& grid = *Grids[Table];
     const std::string type = UpperCase(Trim(Cell(Table, Topic_Data_Type, Row)));
-    if (!grid.IsHiddenColumn(Topic_Data_Type) && type.empty()) return Lang_Table[texts.Data_Type_Text];
+    if (!grid.IsHiddenColumn(Topic_Data_Type) && type.empty())
+        return {Lang_Table[texts.Data_Type_Text], Topic_Data_Type};
     int rule = 0;
     if (!grid.IsHiddenColumn(Topic_Dimension) &&
         !Dimension_Fits(type, Rule_Number(Cell(Table, Topic_Dimension, Row)), rule))
-        return Lang_Table[texts.Data_Type_Text + rule];
+        return {Lang_Table[texts.Data_Type_Text + rule], Topic_Dimension};
     const int position = Rule_Number(Cell(Table, Topic_Position, Row));
     if (!grid.IsHiddenColumn(Topic_Position) && (position < 0 || position > MQTT_Last_Position))
-        return Lang_Table[texts.Data_Type_Text + 4];
+        return {Lang_Table[texts.Data_Type_Text + 4], Topic_Position};
     if (!grid.IsHiddenColumn(texts.Template_Column) &&
         Error_In_Topic_Template(Trim(Cell(Table, texts.Template_Column, Row))))
-        return Lang_Table[texts.Template_Text];
-    return "";
+        return {Lang_Table[texts.Template_Text], texts.Template_Column};
+    return {};
 }
 
 int TFMQTT_Set_Topic::Table_Of_Grid(TObject* Sender) const { return Sender == ECG_Sub ? Sub_Grid : Pub_Grid; }

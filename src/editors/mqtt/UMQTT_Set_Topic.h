@@ -23,7 +23,7 @@ public:
     TExtColumnGrid* ECG_Sub;
 
 protected:
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
 
 private:
     int Table_Of_Grid(TObject* Sender) const;

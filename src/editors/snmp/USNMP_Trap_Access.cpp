@@ -151,49 +151,52 @@ void TFSNMP_Trap_Access::Index_Row_Build(TExtColumnGrid& app_SGA)
                          UpperCase(app_SGA.Cells(1, r)) == "Y" ? std::to_string(counter++) : std::string());
 }
 
-std::string TFSNMP_Trap_Access::Check_Row(int Table, int Row) const
+TRowFault TFSNMP_Trap_Access::Check_Row(int Table, int Row) const
 {
     const TSNMPTableLayout& layout = SNMP_Layouts[Table];
     if (Check_Error_CommName_Desc(Cell(Table, SNMP_Col_Community, Row), 0) != 0)
-        return Lang_Table[layout.Community_Text];
-    if (Trim(Cell(Table, SNMP_Col_Type, Row)).empty()) return Lang_Table[layout.Type_Text];
+        return {Lang_Table[layout.Community_Text], SNMP_Col_Community};
+    if (Trim(Cell(Table, SNMP_Col_Type, Row)).empty()) return {Lang_Table[layout.Type_Text], SNMP_Col_Type};
     if (layout.Timer && UpperCase(Cell(Table, layout.Timer, Row)) == "Y" &&
         !Rule_In_Range(Cell(Table, layout.Time, Row), 1, 1000000000))
-        return Lang_Table[layout.Time_Text];
-    if (Trim(Cell(Table, layout.Position, Row)).empty()) return Lang_Table[layout.Position_Text];
-    if (std::string rule = Format_Rule(layout, Table, Row); !rule.empty()) return rule;
+        return {Lang_Table[layout.Time_Text], layout.Time};
+    if (Trim(Cell(Table, layout.Position, Row)).empty())
+        return {Lang_Table[layout.Position_Text], layout.Position};
+    if (TRowFault fault = Format_Rule(layout, Table, Row); fault.Broken()) return fault;
     if (Check_Error_CommName_Desc(Cell(Table, layout.Description, Row), 1) != 0)
-        return Lang_Table[layout.Description_Text];
-    if (Is_MIB_Name(Cell(Table, layout.Description, Row))) return Lang_Table[layout.MIB_Name_Text];
+        return {Lang_Table[layout.Description_Text], layout.Description};
+    if (Is_MIB_Name(Cell(Table, layout.Description, Row)))
+        return {Lang_Table[layout.MIB_Name_Text], layout.Description};
     std::string parts[4];
     if (layout.IP_Address &&
         !Check_IP_Address(Cell(Table, layout.IP_Address, Row), parts[0], parts[1], parts[2], parts[3]))
-        return Lang_Table[layout.IP_Address_Text];
-    if (Trim(Cell(Table, layout.Conversion, Row)).empty()) return Lang_Table[layout.Conversion_Text];
-    return "";
+        return {Lang_Table[layout.IP_Address_Text], layout.IP_Address};
+    if (Trim(Cell(Table, layout.Conversion, Row)).empty())
+        return {Lang_Table[layout.Conversion_Text], layout.Conversion};
+    return {};
 }
 
 // An integer is 1 to 64 bits from any start bit; any other type is a string of 1 to 16
 // bytes from bit 0.
-std::string TFSNMP_Trap_Access::Format_Rule(const TSNMPTableLayout& Layout, int Table, int Row) const
+TRowFault TFSNMP_Trap_Access::Format_Rule(const TSNMPTableLayout& Layout, int Table, int Row) const
 {
     const std::string bit = Trim(Cell(Table, Layout.Bit, Row));
-    if (bit.empty()) return Lang_Table[Layout.Bit_Text];
+    if (bit.empty()) return {Lang_Table[Layout.Bit_Text], Layout.Bit};
     const bool integer = UpperCase(Cell(Table, SNMP_Col_Type, Row)) == "INT";
-    if (!integer && bit != "0") return Lang_Table[Layout.Bit_Zero_Text];
+    if (!integer && bit != "0") return {Lang_Table[Layout.Bit_Zero_Text], Layout.Bit};
     if (!Rule_In_Range(Cell(Table, Layout.NumBits, Row), 1, integer ? 64 : 16))
-        return Lang_Table[integer ? Layout.Bits_Text : Layout.Bytes_Text];
-    return "";
+        return {Lang_Table[integer ? Layout.Bits_Text : Layout.Bytes_Text], Layout.NumBits};
+    return {};
 }
 
-std::string TFSNMP_Trap_Access::Check_Across_Rows() const
+TRuleFault TFSNMP_Trap_Access::Check_Across_Rows() const
 {
     std::set<std::string> seen;
     for (int t = 0; t < static_cast<int>(Grids.size()); ++t) {
         const int rows = Rule_Row_Count(*Grids[t], SNMP_Col_Community);
         for (int r = 1; r <= rows; ++r)
             if (Is_Enabled(t, r) && !seen.insert(Cell(t, SNMP_Layouts[t].Description, r)).second)
-                return Lang_Table[1280];
+                return {Lang_Table[1280], t, r, SNMP_Layouts[t].Description};
     }
-    return "";
+    return {};
 }

@@ -21,12 +21,12 @@ public:
     int NByte_OUT = 1438;
 
 protected:
-    std::string Check_Row(int Table, int Row) const override;
+    TRowFault Check_Row(int Table, int Row) const override;
     // Every description, over both tables, names one MIB object.
-    std::string Check_Across_Rows() const override;
+    TRuleFault Check_Across_Rows() const override;
 
 private:
-    std::string Format_Rule(const TSNMPTableLayout& Layout, int Table, int Row) const;
+    TRowFault Format_Rule(const TSNMPTableLayout& Layout, int Table, int Row) const;
 };
 
 // 0 when every character is a digit or an ASCII letter and, with Check_Type 1, the first

@@ -283,27 +283,38 @@ TEST_F(ScanListWindow, ConfigurationsStayWithTheirRows)
     EXPECT_EQ(written, "- F1 F3 F4 F5 F6 F7 F8 F9 - ");
 }
 
-// A data segment of 200,000 bytes of text pasted into its cell: OK says at once that it is
-// too long.
-TEST_F(ScanListWindow, OkAnswersAtOnceOnAPastedSegmentOfMegabytes)
+// The user walks to the Data Segment cell of row 1 and opens its editor by F2.
+void Open_Segment_Editor(TFEtherNetIP_Master_Access& w)
+{
+    // The segment's column lies right of the window's edge.
+    const TRect cell = w.ECG->CellRect(Col_IP_Address, 1);
+    SendClick(w.ECG, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    for (int col = Col_IP_Address; col < Col_Data_Segment; ++col)
+        SendKey(VK_RIGHT);
+    SendKey(VK_F2);
+}
+
+// The rules file of one target whose data segment is enabled and holds the text.
+void Rows_File_With_Segment(const std::string& Segment)
+{
+    WriteTestFile(File_EtherNetIP_Master_Rules,
+                  "<EtherNetIP_Master_Access><row Enable=\"Y\" IP_Address=\"192.168.1.10\" Start_Input=\"0\" "
+                  "Num_Input=\"10\" Start_Output=\"0\" Num_Output=\"8\" Time_Poll=\"100\" Instance_T_O=\"101\" "
+                  "Connection_Point_T_O=\"100\" Instance_O_T=\"101\" Connection_Point_O_T=\"150\" "
+                  "EnableDataSegment=\"Y\" DataSegment=\"" +
+                      Segment + "\"/></EtherNetIP_Master_Access>");
+}
+
+// A data segment of 200,000 bytes of text in the file: OK says at once that it is too long.
+TEST_F(ScanListWindow, OkAnswersAtOnceOnASegmentOfMegabytes)
 {
     const std::string segment = Byte_List(60000);
     ASSERT_GT(segment.size(), 200000u);
-    std::remove(h.File.c_str());
-    std::string pasted;
+    Rows_File_With_Segment(segment);
+    const std::string file = ReadTestFile(h.File);
     std::chrono::steady_clock::duration answer{};
     const TModalResult result = h.Show([&](TFEtherNetIP_Master_Access& w) {
-        Fill_Row(*w.ECG, 1, Target_With({{Col_Enable_Segment, "Y"}}));
-        // The segment's column lies right of the window's edge: the user walks there.
-        const TRect cell = w.ECG->CellRect(Col_IP_Address, 1);
-        SendClick(w.ECG, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-        for (int col = Col_IP_Address; col < Col_Data_Segment; ++col)
-            SendKey(VK_RIGHT);
-        SendKey(VK_F2);
-        Clipboard()->SetAsText(segment);
-        SendKey('V', {ssCtrl});
-        SendKey(VK_RETURN);
-        pasted = w.ECG->Cells(Col_Data_Segment, 1);
+        EXPECT_EQ(w.ECG->Cells(Col_Data_Segment, 1), segment);
         const auto start = std::chrono::steady_clock::now();
         SendClick(w.Btn_OK, 5, 5);
         answer = std::chrono::steady_clock::now() - start;
@@ -311,8 +322,67 @@ TEST_F(ScanListWindow, OkAnswersAtOnceOnAPastedSegmentOfMegabytes)
         w.Btn_Cancel->Click();
     });
     EXPECT_LT(answer, std::chrono::seconds(1));
-    EXPECT_EQ(pasted, segment);
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(h.Messages(), std::vector<std::string>{"Error row 1" + Lang_Table[873]});
-    EXPECT_FALSE(FileExists(h.File));
+    EXPECT_EQ(ReadTestFile(h.File), file);
+}
+
+// Ctrl+V of a text far longer than any data segment into the segment's cell editor: the
+// paste is refused at once and the window answers the next keys, where taking it held the
+// window for seconds. The longest segment the cell holds, 510 bytes, is pasted whole.
+TEST_F(ScanListWindow, APasteLongerThanTheSegmentCellHoldsIsRefusedAtOnce)
+{
+    // Each byte in the widest form a user writes.
+    const auto hex_list = [](int Count) {
+        std::string list;
+        for (int i = 0; i < Count; ++i)
+            list += (i ? ", " : "") + std::string("0xA") + std::to_string(i % 10);
+        return list;
+    };
+    const struct {
+        const char* What;
+        std::string Clipboard;
+        bool Taken;
+    } cases[] = {
+        {"400 KB", std::string(400000, '7'), false},
+        {"a byte too many", hex_list(Max_Segment_Bytes + 1), false},
+        {"510 bytes", hex_list(Max_Segment_Bytes), true},
+    };
+    std::remove(h.File.c_str());
+    for (const auto& c : cases) {
+        std::chrono::steady_clock::duration answer{};
+        std::string shown;
+        h.Show([&](TFEtherNetIP_Master_Access& w) {
+            Open_Segment_Editor(w);
+            Clipboard()->SetAsText(c.Clipboard);
+            const auto start = std::chrono::steady_clock::now();
+            SendKey('V', {ssCtrl});
+            SendText("1");
+            SendKey(VK_RETURN);
+            answer = std::chrono::steady_clock::now() - start;
+            shown = w.ECG->Cells(Col_Data_Segment, 1);
+            w.Btn_Cancel->Click();
+        });
+        EXPECT_LT(answer, std::chrono::milliseconds(500)) << c.What;
+        // Compared without printing: the texts run to megabytes.
+        EXPECT_TRUE(shown == (c.Taken ? c.Clipboard + "1" : "1")) << c.What << ": " << shown.size() << " bytes";
+    }
+}
+
+// A segment from the file longer than the cell's editor takes keeps every byte when the user
+// opens its editor and leaves it.
+TEST_F(ScanListWindow, ASegmentLongerThanTheEditorTakesIsKeptByOpeningItsEditor)
+{
+    const std::string segment = Byte_List(Max_Segment_Bytes, "  ,  ");
+    ASSERT_GT(static_cast<int>(segment.size()), Byte_List_Text_Length(Max_Segment_Bytes));
+    Rows_File_With_Segment(segment);
+    std::string kept;
+    h.Show([&](TFEtherNetIP_Master_Access& w) {
+        Open_Segment_Editor(w);
+        SendKey(VK_END);
+        SendKey(VK_RETURN);
+        kept = w.ECG->Cells(Col_Data_Segment, 1);
+        w.Btn_Cancel->Click();
+    });
+    EXPECT_EQ(kept, segment);
 }

@@ -1,17 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editors/bacnet/UBACnetSlaveSetAccess.h"
-#include "editors/can/UReceiveCAN.h"
-#include "editors/can/UTransmitCAN.h"
-#include "editors/canopen/RuleWindowHarness.h"
-#include "editors/canopen/USet_PDO_Access.h"
-#include "editors/canopen/USet_SDO_Client_Access.h"
-#include "editors/canopen/USet_SDO_Server_Access.h"
 #include "editors/ethernetip/ScanListHarness.h"
-#include "editors/knx/UKNXAccess.h"
-#include "editors/mqtt/UMQTT_Set_Topic.h"
-#include "editors/snmp/USNMP_Trap_Access.h"
-#include "workspace/UComon.h"
+#include "editors/frame/RuleWindowGoldens.h"
 
 // A rule file edited by hand or by another tool may start with a comment or a declaration.
 // Every rule window reads the rules under the root element all the same (as the image
@@ -48,28 +38,12 @@ template <class THarness> void Expect_Rules_Under_The_Root(THarness& h, const st
     }
     EXPECT_TRUE(h.Messages().empty()) << Golden << ": " << h.Messages().front();
 }
-
-template <class TWindow> void Expect_Rules_Under_The_Root(std::string& FilePath, const std::string& Golden)
-{
-    TRuleWindowHarness<TWindow> h{FilePath, Golden.substr(Golden.rfind('/') + 1)};
-    Expect_Rules_Under_The_Root(h, Golden);
-}
 } // namespace
 
 TEST(LeadingNodes, EveryRuleWindowReadsTheRulesUnderTheRootElement)
 {
-    Expect_Rules_Under_The_Root<TFSet_SDO_Server_Access>(File_SDO_Server_CANopen,
-                                                         "canopen/golden/SDO_Server_CANopen.xml");
-    Expect_Rules_Under_The_Root<TFSet_SDO_Client_Access>(File_SDO_Client_CANopen,
-                                                         "canopen/golden/SDO_Client_CANopen.xml");
-    Expect_Rules_Under_The_Root<TFSet_PDO_Access>(File_PDO_CANopen, "canopen/golden/PDO_CANopen.xml");
-    Expect_Rules_Under_The_Root<TFReceiveCAN>(File_CAN_Rec_Frames, "can/golden/CAN_Rec_Frames.xml");
-    Expect_Rules_Under_The_Root<TFTransmitCAN>(File_CAN_Send_Frames, "can/golden/CAN_Send_Frames.xml");
-    Expect_Rules_Under_The_Root<TFKNXAccess>(File_KNX_SetAccess, "knx/golden/KNX_SetAccess.xml");
-    Expect_Rules_Under_The_Root<TFMQTT_Set_Topic>(File_MQTT_Set_Topic, "mqtt/golden/MQTT_Set_Topic.xml");
-    Expect_Rules_Under_The_Root<TFSNMP_Trap_Access>(File_SNMP_Trap, "snmp/golden/SNMP_Trap.xml");
-    Expect_Rules_Under_The_Root<TFBACnetSlaveSetAccess>(File_BACnet_Slave_SetAccess,
-                                                        "bacnet/golden/BACnet_Slave_SetAccess.xml");
+    For_Each_Rule_Window_Golden(
+        [](auto& h, const std::string& Golden) { Expect_Rules_Under_The_Root(h, Golden); });
 }
 
 TEST(LeadingNodes, TheScanListReadsTheTargetsUnderTheRootElement)

@@ -1,0 +1,220 @@
+#include "editors/frame/RuleFileContent.h"
+
+#include <algorithm>
+
+#include "platform/os/FileSystem.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
+#include "workspace/ULanguage.h"
+
+namespace {
+constexpr size_t None = std::string::npos;
+const std::string Row_Start = "<row";
+const std::string Row_End = "</row";
+
+// A zero byte ends a name as well: a name never holds one, but damage leaves them.
+bool Ends_Name(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' || c == '\0';
+}
+
+// Where Tag (such as "<row" or "</row") starts a tag at or after From and before To; None
+// when it does not.
+size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, size_t To)
+{
+    for (size_t at = Xml.find(Tag, From); at != None && at + Tag.size() < To; at = Xml.find(Tag, at + 1))
+        if (Ends_Name(Xml[at + Tag.size()])) return at;
+    return None;
+}
+
+// Just past the ">" of the tag that starts at From, stepping over quoted values; None when
+// the tag does not end before To.
+size_t Tag_End(const std::string& Xml, size_t From, size_t To)
+{
+    for (size_t at = From + 1; at < To; ++at) {
+        const char c = Xml[at];
+        if (c == '"' || c == '\'') {
+            at = Xml.find(c, at + 1);
+            if (at == None || at >= To) return None;
+        } else if (c == '>') {
+            return at + 1;
+        } else if (c == '<') {
+            return None;
+        }
+    }
+    return None;
+}
+
+bool Self_Closed(const std::string& Xml, size_t TagEnd) { return TagEnd >= 2 && Xml[TagEnd - 2] == '/'; }
+
+// Just past the row element that starts at From, or None when it does not end before To.
+size_t Row_Element_End(const std::string& Xml, size_t From, size_t To)
+{
+    const size_t tagEnd = Tag_End(Xml, From, To);
+    if (tagEnd == None || Self_Closed(Xml, tagEnd)) return tagEnd;
+    const size_t close = Find_Tag(Xml, Row_End, tagEnd, To);
+    return close == None ? None : Tag_End(Xml, close, To);
+}
+
+// Whether the text between two rows holds what is left of a row whose start was damaged: the
+// end of a row element ("/>" or "</row") outside a comment. The tags of the root and of the
+// comment after it are no row.
+bool Holds_A_Row(const std::string& Xml, size_t From, size_t To)
+{
+    for (size_t at = From; at < To; ++at) {
+        if (Xml.compare(at, 4, "<!--") == 0) {
+            const size_t end = Xml.find("-->", at + 4);
+            if (end == None || end + 3 > To) return false;
+            at = end + 2;
+        } else if (Xml.compare(at, 2, "/>") == 0 || Xml.compare(at, Row_End.size(), Row_End) == 0) {
+            return at + 2 <= To;
+        }
+    }
+    return false;
+}
+
+// The element's content: from past its start tag to its end tag, which is searched for before
+// Limit; the rest of the text when it is missing. Found false when the start tag is missing.
+struct TElementSpan {
+    bool Found = false;
+    size_t Begin = 0, End = 0;
+};
+
+TElementSpan Span_Of(const std::string& Xml, const std::string& Name, size_t Limit)
+{
+    const size_t open = Find_Tag(Xml, "<" + Name, 0, Xml.size());
+    if (open == None) return {};
+    const size_t begin = Tag_End(Xml, open, Xml.size());
+    if (begin == None) return {};
+    if (Self_Closed(Xml, begin)) return {true, begin, begin};
+    const size_t close = Find_Tag(Xml, "</" + Name, begin, Xml.size());
+    return {true, begin, std::min(close == None ? Xml.size() : close, Limit)};
+}
+
+std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
+} // namespace
+
+TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
+                                   const std::vector<const char*>& Sections)
+    : tables_(Sections.size())
+{
+    if (!PathExists(Path)) return;
+    auto whole = std::make_unique<TXMLDocument>();
+    const std::string damage = whole->LoadReadablePart(Path);
+    if (damage.empty()) {
+        Read_Whole(*whole, Sections);
+        documents_.push_back(std::move(whole));
+        return;
+    }
+    Read_Row_By_Row(ReadFileBytes(Path), Root, Sections);
+    report_ = damage + ". ";
+    if (const std::string unread = Unread_Rows(); !unread.empty())
+        report_ += Lang_Table[Txt_Rule_Rows_Not_Read] + " " + unread + ". ";
+    report_ += Lang_Table[Txt_Damaged_Rule_File_Kept] + " " + File_Name(Damaged_Copy_Path(Path));
+}
+
+TRuleFileContent::~TRuleFileContent() = default;
+
+void TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections)
+{
+    const TXMLNode root = Xml.DocumentElement();
+    for (size_t t = 0; t < Sections.size() && root; ++t) {
+        const TXMLNode parent = Sections[t] ? root.FindNode(Sections[t]) : root;
+        if (!parent) continue;
+        TTable& table = tables_[t];
+        table.Name = parent.NodeName();
+        table.Found = true;
+        for (TXMLNode child = parent.FirstChild(); child; child = child.NextSibling())
+            table.Nodes.push_back(child);
+    }
+}
+
+// The file is taken as the window writes it: the root, a section element per table where the
+// tables have them, and "row" elements. Each table's rows are looked for between its
+// element's tags, so that a damaged section end leaves the other table's rows to it.
+void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
+                                       const std::vector<const char*>& Sections)
+{
+    for (size_t t = 0; t < Sections.size(); ++t) {
+        TTable& table = tables_[t];
+        table.Name = Sections[t] ? Sections[t] : Root;
+        size_t limit = Xml.size();
+        if (Sections[t]) {
+            // Up to the start of the next section, should this one's end tag be damaged.
+            const TElementSpan own = Span_Of(Xml, Sections[t], Xml.size());
+            for (const char* other : Sections)
+                if (other && other != Sections[t])
+                    limit = std::min(limit, Find_Tag(Xml, std::string("<") + other, own.Begin, Xml.size()));
+        }
+        const TElementSpan span = Span_Of(Xml, table.Name, limit);
+        // Without its root start, a one-table file is searched whole.
+        if (!span.Found && Sections[t]) continue;
+        table.Found = true;
+        table.Nodes = span.Found ? Rows_Between(Xml, span.Begin, span.End) : Rows_Between(Xml, 0, Xml.size());
+    }
+}
+
+std::vector<TXMLNode> TRuleFileContent::Rows_Between(const std::string& Xml, size_t Begin, size_t End)
+{
+    std::vector<TXMLNode> rows;
+    size_t at = Begin;
+    for (;;) {
+        const size_t start = Find_Tag(Xml, Row_Start, at, End);
+        if (Holds_A_Row(Xml, at, start == None ? End : start)) rows.emplace_back();
+        if (start == None) return rows;
+        const size_t next = Find_Tag(Xml, Row_Start, start + 1, End);
+        const size_t limit = next == None ? End : next;
+        const size_t end = Row_Element_End(Xml, start, limit);
+        rows.push_back(end == None ? TXMLNode() : Row_Alone(Xml.substr(start, end - start)));
+        at = end == None ? limit : end;
+    }
+}
+
+TXMLNode TRuleFileContent::Row_Alone(const std::string& Text)
+{
+    auto row = std::make_unique<TXMLDocument>();
+    try {
+        row->LoadFromXML(Text);
+    } catch (const EXMLDocError&) {
+        return {};
+    }
+    const TXMLNode node = row->DocumentElement();
+    documents_.push_back(std::move(row));
+    return node;
+}
+
+// "1, 3" in a one-table file; "SDO_Read 1, 3; SDO_Write 2" where the tables have sections.
+std::string TRuleFileContent::Unread_Rows() const
+{
+    std::string list;
+    for (const TTable& table : tables_) {
+        std::string rows;
+        for (size_t r = 0; r < table.Nodes.size(); ++r)
+            if (!table.Nodes[r]) rows += (rows.empty() ? "" : ", ") + std::to_string(r + 1);
+        if (rows.empty()) continue;
+        if (!list.empty()) list += "; ";
+        list += tables_.size() > 1 ? table.Name + " " + rows : rows;
+    }
+    return list;
+}
+
+std::string Damaged_Copy_Path(const std::string& Path)
+{
+    std::string copy = Path + ".damaged";
+    for (int n = 2; PathExists(copy); ++n)
+        copy = Path + ".damaged" + std::to_string(n);
+    return copy;
+}
+
+void Keep_Damaged_Original(const std::string& Path)
+{
+    if (!FileExists(Path)) return;
+    const std::string bytes = ReadFileBytes(Path);
+    TXMLDocument probe;
+    try {
+        probe.LoadFromXML(bytes);
+        return;
+    } catch (const EXMLDocError&) {
+        WriteFileBytes(Damaged_Copy_Path(Path), bytes);
+    }
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/frame/RuleFileContent.h"
+#include "platform/os/FileSystem.h"
+#include "support/TestFiles.h"
+#include "workspace/ULanguage.h"
+
+// A damaged rule file read row by row: each row keeps its place, one that cannot be read is
+// an empty place, and the rows after the damage are read as they stand.
+namespace {
+using namespace std::string_literals;
+
+// The rows of each table as the values of their "k" attributes, "-" for a row that could not
+// be read; "none" for a table the file does not hold.
+std::vector<std::string> Keys_Of(const TRuleFileContent& Content, size_t Tables)
+{
+    std::vector<std::string> keys;
+    for (size_t t = 0; t < Tables; ++t) {
+        const TRuleFileContent::TTable& table = Content.Table(t);
+        std::string rows = table.Found ? "" : "none";
+        for (const TXMLNode& node : table.Nodes)
+            rows += (rows.empty() ? "" : " ") + (node ? node.Attribute("k") : "-"s);
+        keys.push_back(rows);
+    }
+    return keys;
+}
+
+struct TDamageCase {
+    const char* What;
+    std::string Xml;
+    std::vector<const char*> Sections;
+    std::vector<std::string> Keys;
+    std::string Unread; // the rows the report names; "" for a whole file or none unread
+};
+
+TEST(RuleFileContent, ADamagedFileIsReadRowByRow)
+{
+    Load_Default_Texts();
+    const std::vector<const char*> one{nullptr}, two{"A", "B"};
+    const TDamageCase cases[] = {
+        {"whole", R"(<R><row k="1"/><row k="2"/></R>)", one, {"1 2"}, ""},
+        {"zero bytes in the first row's value",
+         "<R><row k=\"1\0\0\"/><row k=\"2\"/><row k=\"3\"/></R>"s,
+         one,
+         {"- 2 3"},
+         "1"},
+        {"zero bytes in place of a row's start",
+         "<R><row k=\"1\"/>\0\0ow k=\"2\"/><row k=\"3\"/></R>"s,
+         one,
+         {"1 - 3"},
+         "2"},
+        {"zero bytes in place of a row's end", "<R><row k=\"1\"\0\0<row k=\"2\"/></R>"s, one, {"- 2"}, "1"},
+        {"zero bytes between rows cost no row", "<R><row k=\"1\"/>\0\0<row k=\"2\"/></R>"s, one, {"1 2"}, ""},
+        {"cut off in the third row", R"(<R><row k="1"/><row k="2"/><row k="3)", one, {"1 2 -"}, "3"},
+        {"a row with elements inside",
+         "<R><row k=\"1\"><C a=\"\0\"/></row><row k=\"2\"><C/></row></R>"s,
+         one,
+         {"- 2"},
+         "1"},
+        {"no root start", "<R\0\0<row k=\"1\"/><row k=\"2\"/></R>"s, one, {"1 2"}, ""},
+        {"comments among the rows",
+         "<R><!-- a --><row k=\"1\"/><!-- b --><row k=\"2\0\"/></R>"s,
+         one,
+         {"1 -"},
+         "2"},
+        {"a section's end damaged",
+         "<R><A><row k=\"1\"/></A\0\0<B><row k=\"2\"/><row k=\"\0\"/></B></R>"s,
+         two,
+         {"1", "2 -"},
+         "B 2"},
+        {"a section's end missing",
+         "<R><A><row k=\"\0\"/><B><row k=\"2\"/></B></R>"s,
+         two,
+         {"-", "2"},
+         "A 1"},
+        {"an empty section", "<R><A/><B><row k=\"\0\"/><row k=\"2\"/></B></R>"s, two, {"", "- 2"}, "B 1"},
+        {"a section missing", "<R><A><row k=\"1\"/></A><B\0\0</R>"s, two, {"1", "none"}, ""},
+    };
+    TempDir dir;
+    const std::string path = dir.File("Rules.xml");
+    for (const TDamageCase& c : cases) {
+        WriteTestFile(path, c.Xml);
+        const TRuleFileContent content(path, "R", c.Sections);
+        EXPECT_EQ(Keys_Of(content, c.Sections.size()), c.Keys) << c.What;
+        const std::string& report = content.Damage_Report();
+        if (std::string(c.What) == "whole") {
+            EXPECT_EQ(report, "") << c.What;
+            continue;
+        }
+        EXPECT_EQ(report.rfind("Rules.xml: the file is damaged (", 0), 0u) << c.What << ": " << report;
+        const std::string unread = Lang_Table[Txt_Rule_Rows_Not_Read] + " " + c.Unread + ". ";
+        EXPECT_EQ(report.find(unread) != std::string::npos, !c.Unread.empty()) << c.What << ": " << report;
+        EXPECT_TRUE(report.ends_with(". " + Lang_Table[Txt_Damaged_Rule_File_Kept] + " Rules.xml.damaged"))
+            << c.What << ": " << report;
+    }
+}
+
+TEST(RuleFileContent, AMissingFileHoldsNoTable)
+{
+    TempDir dir;
+    const TRuleFileContent content(dir.File("Rules.xml"), "R", {"A", "B"});
+    EXPECT_EQ(Keys_Of(content, 2), (std::vector<std::string>{"none", "none"}));
+    EXPECT_EQ(content.Damage_Report(), "");
+}
+
+// The damaged file is copied beside it before it is replaced, never over an earlier copy; a
+// whole file is replaced without a copy.
+TEST(RuleFileContent, TheDamagedOriginalIsKeptBesideTheFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("Rules.xml");
+    WriteTestFile(path, R"(<R><row k="1"/></R>)");
+    Keep_Damaged_Original(path);
+    EXPECT_FALSE(PathExists(path + ".damaged"));
+
+    const std::string first = "<R><row k=\"\0\"/><row k=\"2\"/></R>"s;
+    WriteTestFile(path, first);
+    EXPECT_EQ(Damaged_Copy_Path(path), path + ".damaged");
+    Keep_Damaged_Original(path);
+    EXPECT_EQ(ReadTestFile(path + ".damaged"), first);
+
+    const std::string second = "<R><row k=\"1\"/><row"s;
+    WriteTestFile(path, second);
+    EXPECT_EQ(Damaged_Copy_Path(path), path + ".damaged2");
+    Keep_Damaged_Original(path);
+    EXPECT_EQ(ReadTestFile(path + ".damaged"), first);
+    EXPECT_EQ(ReadTestFile(path + ".damaged2"), second);
+}
+} // namespace
