@@ -29,7 +29,39 @@ TEST(GridTextFormat, LineBreaksStayOnOneLine)
     // A tab without a carriage return is left alone both ways.
     EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
     EXPECT_EQ(DecodeCellLineBreaks("a\tb", true), "a\tb");
-    EXPECT_EQ(DecodeCellLineBreaks(EncodeCellLineBreaks("x\ty\r\nz"), true), "x\ry\r\nz");
+}
+
+// Every text a cell can hold comes back from its line exactly, and stays on its line.
+TEST(GridTextFormat, EveryTextComesBackExactly)
+{
+    const std::string texts[] = {
+        "x\ty\r\nz", "a\rb", "a\bb", "\b", "a\x01\r\nb", "\x1B" "a\r\nb", "\x1B", "a\x1B", "a\x1B" "r\nb",
+        "a\0b"s, "a\n\0\t"s, "\r", "\n\r", "plain", "", "\xC3\xA9\r\n\t\b\x01\x1B" "e",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string coded = EncodeCellLineBreaks(text);
+        EXPECT_EQ(coded.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(coded.find('\0'), std::string::npos);
+        EXPECT_EQ(DecodeCellLineBreaks(coded, true), text);
+    }
+}
+
+// Lines the grid's files have always held read as before, except one starting with the
+// escape character.
+TEST(GridTextFormat, OlderLinesReadAsBefore)
+{
+    const struct {
+        std::string line, text;
+    } cases[] = {
+        {"a\t\bb", "a\r\nb"},       {"a\bb\x01", "a\nb\0"s}, {"a\tb", "a\tb"},
+        {"a\t\bb\tc", "a\r\nb\rc"}, {"a\x1B" "n", "a\x1B" "n"}, {"\x1B" "a\x1Bnb", "a\nb"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeCellLineBreaks(c.line, true), c.text) << testing::PrintToString(c.line);
+    // A text with a line feed and nothing else to code is written as it always was.
+    EXPECT_EQ(EncodeCellLineBreaks("a\r\nb\r\n\0"s), "a\t\bb\t\b\x01");
+    EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
 }
 
 TEST(GridTextFormat, AlignsInPlainTextColumns)
