@@ -106,6 +106,37 @@ TEST_F(GridTextFilesTest, FileFormOfATwoByTwoGrid)
     EXPECT_EQ(grid->Cells(1, 1), "x\r\ny");
 }
 
+// Multi-line texts with tabs, lone carriage returns and backspaces come back from the file,
+// in either code, and from the stream, each into its cell.
+TEST_F(GridTextFilesTest, EveryTextComesBackIntoItsCell)
+{
+    const std::vector<std::string> texts = {"x\ty\r\nz", "a\rb", "a\bb", "\x1B" "e\r\n", "a\r\nb", "t\tu"};
+    Fill(static_cast<int>(texts.size()), 2);
+    grid->Multilinecells = true;
+    const auto fill = [&](const std::string& Prefix) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            grid->SetCells(c, 1, Prefix + texts[static_cast<size_t>(c)]);
+    };
+    const auto expectTexts = [&](const std::string& Form) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            EXPECT_EQ(grid->Cells(c, 1), texts[static_cast<size_t>(c)]) << Form << " column " << c;
+    };
+    for (const bool unicode : {true, false}) {
+        fill("");
+        grid->SaveToFile(dir.File("texts.txt"), unicode);
+        fill("old ");
+        grid->LoadFromFile(dir.File("texts.txt"));
+        expectTexts(unicode ? "UTF-16 file" : "ANSI file");
+    }
+    fill("");
+    TMemoryStream stream;
+    grid->SaveToStream(stream);
+    fill("old ");
+    stream.SetPosition(0);
+    grid->LoadFromStream(stream);
+    expectTexts("stream");
+}
+
 TEST_F(GridTextFilesTest, LoadFromFileSkipsWhatLiesOutside)
 {
     Fill(3, 3);
