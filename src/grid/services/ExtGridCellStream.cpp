@@ -307,7 +307,8 @@ void TExtStringGrid::WriteBinCells(const std::vector<TStreamedCol>& Cols, int To
     // and right columns out as well as the fixed rows and columns: so that a stream of it
     // reads back as a whole grid, into its place.
     header.FullGrid = SaveFixedCells ? rows == RowCount() && cols == GridCols
-                                     : rows == SaveRowCount() && cols == GridCols - FixedCols() - FixedRightCols;
+                                     : rows == SaveRowCount() &&
+                                           cols == GridCols - FixedCols() - FixedRightCols;
     header.ID = StreamID();
     header.Write(out);
 

@@ -80,10 +80,14 @@ std::string TExtStringGrid::SavedCellText(int ACol, int ARow)
 
 void TExtStringGrid::SetSaveAreaColCount(int Cols)
 {
-    SetColCount(std::max(1, Cols + (SavesAllCols() ? 0 : FixedRightCols) - (SaveHiddenCells ? NumHiddenColumns() : 0)));
+    const int rightCols = SavesAllCols() ? 0 : FixedRightCols;
+    SetColCount(std::max(1, Cols + rightCols - (SaveHiddenCells ? NumHiddenColumns() : 0)));
 }
 
-void TExtStringGrid::SetSaveAreaRowCount(int Rows) { SetRowCount(std::max(1, Rows + (SavesAllRows() ? 0 : FixedFooters))); }
+void TExtStringGrid::SetSaveAreaRowCount(int Rows)
+{
+    SetRowCount(std::max(1, Rows + (SavesAllRows() ? 0 : FixedFooters)));
+}
 
 // ---- the grid text format
 

@@ -81,7 +81,8 @@ std::string EncodeCellLineBreaks(const std::string& Text)
     // workbook readers give cells with lone line feeds, and written raw such a cell would
     // break its line and every cell after it would be lost on reading.
     constexpr std::string_view kCoded("\r\n\b\0", 4);
-    if (Text.find_first_of(kCoded) == std::string::npos && (Text.empty() || Text.front() != kEscape)) return Text;
+    if (Text.find_first_of(kCoded) == std::string::npos && (Text.empty() || Text.front() != kEscape))
+        return Text;
     return OldCodingBringsBack(Text) ? OldCoded(Text) : EscapeCoded(Text);
 }
 

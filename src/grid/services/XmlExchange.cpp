@@ -284,7 +284,8 @@ void TXmlGridReader::Store(int ACol, int ARow, const std::string& Text)
 {
     if (ARow < 0) return;
     const bool dollarEscapes = Text.find("$amp;") != std::string::npos;
-    FGrid.LoadCell(FGrid.SavedRealCol(ACol), ARow, dollarEscapes ? StringReplace(Text, "$amp;", "&", rfReplaceAll) : Text);
+    FGrid.LoadCell(FGrid.SavedRealCol(ACol), ARow,
+                   dollarEscapes ? StringReplace(Text, "$amp;", "&", rfReplaceAll) : Text);
     FHighestCol = std::max(FHighestCol, ACol);
     FHighestRow = std::max(FHighestRow, ARow);
 }

@@ -18,10 +18,10 @@ namespace {
 // columns out in several ways at once.
 enum class TRoundTripShape {
     Single,
-    EverythingAtOnce,    // a contracted node, a footer, a moved column, a hidden column, a hidden row, a filter
-    TwoHiddenOneMoved,   // columns 2 and 4 hidden, the last column moved to the front of the data
-    HiddenFirstColumn,   // column 0 hidden: the fixed column is the real column 1
-    EveryRowHidden,      // every row below the fixed row hidden
+    EverythingAtOnce,  // a contracted node, a footer, a moved column, a hidden column, a hidden row, a filter
+    TwoHiddenOneMoved, // columns 2 and 4 hidden, the last column moved to the front of the data
+    HiddenFirstColumn, // column 0 hidden: the fixed column is the real column 1
+    EveryRowHidden,    // every row below the fixed row hidden
 };
 
 struct TRoundTripShapeCase {
@@ -50,14 +50,15 @@ void PutInShape(TExtStringGrid& Grid, const TRoundTripShapeCase& Shape)
     for (int c = 0; c < Grid.TotalColCount(); ++c)
         Grid.SetAllColWidths(c, 40 + 3 * c);
     switch (Shape.Kind) {
-    case TRoundTripShape::Single: break;
+    case TRoundTripShape::Single:
+        break;
     case TRoundTripShape::EverythingAtOnce:
         Grid.SetFixedFooters(1);
         Grid.MoveColumn(5, 2);
         Grid.HideColumns(4, 4);
         Grid.HideRows(6, 6);
-        static_cast<TFilterDataValues&>(Grid.Filter()->Add()) =
-            {.Column = 3, .Condition = "!*7", .Data = fcNormal, .Prefix = {}, .Suffix = {}};
+        static_cast<TFilterDataValues&>(Grid.Filter()->Add()) = {
+            .Column = 3, .Condition = "!*7", .Data = fcNormal, .Prefix = {}, .Suffix = {}};
         Grid.SetFilterActive(true);
         break;
     case TRoundTripShape::TwoHiddenOneMoved:
@@ -65,8 +66,12 @@ void PutInShape(TExtStringGrid& Grid, const TRoundTripShapeCase& Shape)
         Grid.HideColumns(2, 2);
         Grid.HideColumns(3, 3);
         break;
-    case TRoundTripShape::HiddenFirstColumn: Grid.HideColumns(0, 0); break;
-    case TRoundTripShape::EveryRowHidden: Grid.HideRows(1, ShapedGridRows - 1); break;
+    case TRoundTripShape::HiddenFirstColumn:
+        Grid.HideColumns(0, 0);
+        break;
+    case TRoundTripShape::EveryRowHidden:
+        Grid.HideRows(1, ShapedGridRows - 1);
+        break;
     }
 }
 
@@ -87,8 +92,9 @@ std::string ShapeFacts(const TExtStringGrid& Grid)
 {
     std::string shape = std::to_string(Grid.ColCount()) + "x" + std::to_string(Grid.RowCount()) + " of " +
                         std::to_string(Grid.TotalColCount()) + "x" + std::to_string(Grid.TotalRowCount()) +
-                        " fixed " + std::to_string(Grid.FixedCols()) + "," + std::to_string(Grid.FixedRows()) +
-                        "," + std::to_string(Grid.FixedFooters) + " hidden columns";
+                        " fixed " + std::to_string(Grid.FixedCols()) + "," +
+                        std::to_string(Grid.FixedRows()) + "," + std::to_string(Grid.FixedFooters) +
+                        " hidden columns";
     for (int c = 0; c < Grid.TotalColCount(); ++c)
         if (Grid.IsHiddenColumn(c)) shape += " " + std::to_string(c);
     shape += " widths";
@@ -114,7 +120,7 @@ struct TOwnFormat {
     // False for a format that sizes the grid by the cells it holds and cannot tell an area
     // without cells from one empty row; the test leaves such an area out for it.
     bool CarriesEmptyArea;
-    std::function<void(TExtStringGrid&, TMemoryStream&, const std::string& File)> Save, Load;
+    std::function<void(TExtStringGrid&, TMemoryStream&, const std::string&File)> Save, Load;
 };
 
 // The rows of the save area, or from its first row to the grid's last row.
@@ -132,7 +138,8 @@ bool ColCarried(const TExtStringGrid& Grid, TCarriedCols Cols, int RealCol)
         return RealCol >= Grid.SaveStartCol() && RealCol <= Grid.SaveEndColWithHidden();
     if (Grid.IsHiddenColumn(RealCol)) return false;
     const int shown = Grid.DisplColIndex(RealCol);
-    return shown >= Grid.SaveStartCol() && shown <= (Cols == TCarriedCols::SaveArea ? Grid.SaveEndCol() : Grid.ColCount() - 1);
+    return shown >= Grid.SaveStartCol() &&
+           shown <= (Cols == TCarriedCols::SaveArea ? Grid.SaveEndCol() : Grid.ColCount() - 1);
 }
 
 const std::vector<TOwnFormat>& OwnFormats()
@@ -141,25 +148,27 @@ const std::vector<TOwnFormat>& OwnFormats()
     using S = TMemoryStream;
     using F = const std::string&;
     static const std::vector<TOwnFormat> formats = {
-        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, [](G& g, S& s, F) { g.SaveToBinStream(s); },
+        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S& s, F) { g.SaveToBinStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromBinStream(s);
          }},
-        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, [](G& g, S&, F f) { g.SaveToBinFile(f); },
-         [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
-        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, [](G& g, S&, F f) { g.SaveToFile(f, true); },
-         [](G& g, S&, F f) { g.LoadFromFile(f); }},
-        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, [](G& g, S&, F f) { g.SaveToFile(f, false); },
-         [](G& g, S&, F f) { g.LoadFromFile(f); }},
+        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToBinFile(f); }, [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
+        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToFile(f, true); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
+        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToFile(f, false); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
         // The stream form never carries hidden columns.
-        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true, [](G& g, S& s, F) { g.SaveToStream(s); },
+        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true,
+         [](G& g, S& s, F) { g.SaveToStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromStream(s);
          }},
-        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, [](G& g, S&, F f) { g.SaveToCSV(f, true); },
-         [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
+        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
         {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
          [](G& g, S& s, F f) {
@@ -182,8 +191,8 @@ const std::vector<TOwnFormat>& OwnFormats()
          [](G& g, S&, F f) { g.LoadFromXML(f, false, false); }},
         // A workbook holds the grid's rows to the last, footers too, and never a hidden column;
         // an empty sheet reads as its one empty cell.
-        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false, [](G& g, S&, F f) { g.SaveToXLS(f, true); },
-         [](G& g, S&, F f) { g.LoadFromXLS(f); }},
+        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false,
+         [](G& g, S&, F f) { g.SaveToXLS(f, true); }, [](G& g, S&, F f) { g.LoadFromXLS(f); }},
     };
     return formats;
 }
@@ -217,9 +226,12 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
                 TStoredTexts expected = written;
                 for (int r = 0; r < g->TotalRowCount(); ++r)
                     for (int c = 0; c < g->TotalColCount(); ++c) {
-                        const bool carried = !g->IsHiddenRow(r) && RowCarried(*g, format.Rows, g->DisplRowIndex(r)) &&
+                        const bool carried = !g->IsHiddenRow(r) &&
+                                             RowCarried(*g, format.Rows, g->DisplRowIndex(r)) &&
                                              ColCarried(*g, format.Cols, c);
-                        if (!carried) expected[static_cast<size_t>(r)][static_cast<size_t>(c)] = "kept " + written[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                        if (!carried)
+                            expected[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                                "kept " + written[static_cast<size_t>(r)][static_cast<size_t>(c)];
                     }
 
                 TMemoryStream stream;
@@ -227,7 +239,8 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
                 format.Save(*g, stream, file);
                 for (int r = 0; r < g->TotalRowCount(); ++r)
                     for (int c = 0; c < g->TotalColCount(); ++c)
-                        g->SetAllGridCells(c, r, "kept " + written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                        g->SetAllGridCells(c, r,
+                                           "kept " + written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
                 format.Load(*g, stream, file);
 
                 ExpectRowsConsistent(*g, "read back");
@@ -238,6 +251,8 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OwnFileRoundTripTest, testing::ValuesIn(RoundTripShapes()),
-                         [](const testing::TestParamInfo<TRoundTripShapeCase>& Info) { return Info.param.Name; });
+                         [](const testing::TestParamInfo<TRoundTripShapeCase>& Info) {
+                             return Info.param.Name;
+                         });
 
 } // namespace

@@ -74,7 +74,8 @@ void TWorkbookExchange::LoadValues(const TSheetValues& Values)
                 FGrid.LoadCell(FGrid.RealColIndex(c), r, "");
     }
     for (const auto& [place, text] : Values.Cells)
-        FGrid.LoadCell(FGrid.RealColIndex(place.second - left + colOffset), place.first - top + rowOffset, text);
+        FGrid.LoadCell(FGrid.RealColIndex(place.second - left + colOffset), place.first - top + rowOffset,
+                       text);
 }
 
 void TWorkbookExchange::Save(const std::string& FileName, const std::optional<std::string>& SheetName,
