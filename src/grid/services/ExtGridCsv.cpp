@@ -140,6 +140,8 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
             if (row >= RowCount() - FixedFooters) SetRowCount(row + 1000);
             int col = SaveStartCol();
             SplitCsvLine(lines[first + i], delimiter, JavaCSV, fields);
+            // The fields are saved columns, placed at the real columns the writer took them
+            // from: a hidden column the file does not carry keeps its cells.
             for (const std::string& field : fields) {
                 if (SavedColLimit() <= col) SetColCount(col + 1 - hidden);
                 LoadCell(SavedRealCol(col++), row, field);
