@@ -2924,6 +2924,15 @@ public:
     // The real column of saved column ACol, and the last saved column.
     int SavedRealCol(int ACol) const { return SaveHiddenCells ? ACol : RealColIndex(ACol); }
     int SaveEndColWithHidden() const { return SaveEndCol() + (SaveHiddenCells ? NumHiddenColumns() : 0); }
+    // The saved column indexes a reader places, 0 to this less one: with SaveHiddenCells the
+    // real columns, else the shown ones (ExtGridTextFiles.cpp).
+    int SavedColLimit() const { return SaveHiddenCells ? TotalColCount() : ColCount(); }
+    // Size the grid for a save area read back whose saved columns or rows end before Cols or
+    // Rows: what the save area leaves out at the end (fixed right columns, fixed footers)
+    // stays after it, and the hidden columns, which saved columns count with
+    // SaveHiddenCells, stay out of the shown count.
+    void SetSaveAreaColCount(int Cols);
+    void SetSaveAreaRowCount(int Rows);
     // Reports to OnFileProgress; silent when that is unset or Active is false.
     TFileProgress FileProgressReporter(bool Active = true);
 

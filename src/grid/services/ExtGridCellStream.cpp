@@ -303,8 +303,12 @@ void TExtStringGrid::WriteBinCells(const std::vector<TStreamedCol>& Cols, int To
     header.ColWidths =
         JoinExtents(0, cols - 1, [&](int i) { return AllColWidths(Cols[static_cast<size_t>(i)].Col.Index()); });
     header.RowHeights = JoinExtents(Top, Bottom, [this](int r) { return RowHeights(r); });
+    // Without SaveFixedCells a whole grid is its save area, which leaves the fixed footers
+    // and right columns out as well as the fixed rows and columns: so that a stream of it
+    // reads back as a whole grid, into its place.
     header.FullGrid = SaveFixedCells ? rows == RowCount() && cols == GridCols
-                                     : rows == RowCount() - FixedRows() && cols == GridCols - FixedCols();
+                                     : rows == SaveRowCount() &&
+                                           cols == GridCols - FixedCols() - FixedRightCols;
     header.ID = StreamID();
     header.Write(out);
 
@@ -406,7 +410,10 @@ void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool As
     const std::vector<int> widths = SplitExtents(header.ColWidths);
     const std::vector<int> heights = SplitExtents(header.RowHeights);
     const bool replace = header.FullGrid && AsSaveArea;
-    if (replace && (header.ColCount < 1 || header.RowCount < 1 ||
+    // A save area without the fixed cells may hold no rows or columns; the grid keeps its
+    // fixed ones then.
+    if (replace && (SaveStartCol() + header.ColCount < 1 || SaveStartRow() + header.RowCount < 1 ||
+                    header.ColCount < 0 || header.RowCount < 0 ||
                     int64_t{header.ColCount} * header.RowCount * kSmallestCellRecord >
                         static_cast<int64_t>(in.Remaining())))
         throw EReadError("Invalid stream format");
@@ -417,19 +424,23 @@ void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool As
     const auto storeCol = [&](int Col) { return realCols ? TRealCol(Col) : ToRealCol(TDisplCol(Col)); };
     const auto streamedColCount = [&] { return realCols ? TotalColCount() : ColCount(); };
     if (replace && Apply) {
-        const int hidden = realCols ? NumHiddenColumns() : 0;
+        // The grid takes the size of the saved area with what the save area leaves out of
+        // it, and only the cells the stream carries are emptied: fixed cells the stream was
+        // saved without keep their texts and sizes, hidden columns without SaveHiddenCells
+        // too, and the stream's first column and row are the save area's.
+        const int firstCol = SaveStartCol(), firstRow = SaveStartRow();
+        SetSaveAreaColCount(firstCol + header.ColCount);
+        SetSaveAreaRowCount(firstRow + header.RowCount);
+        const int lastCol = realCols ? SaveEndColWithHidden() : SaveEndCol();
         {
-            // Only the shown columns are emptied: the stream carries no cells of the hidden
-            // ones without SaveHiddenCells, and with it gives them theirs back.
-            const TValueHold<bool> shownColumnsOnly(SaveHiddenCells, true);
-            Clear();
+            // ClearRect takes display columns with SaveHiddenCells and real ones without.
+            const TValueHold<bool> columnSpace(SaveHiddenCells, !realCols);
+            ClearRect(firstCol, firstRow, lastCol, SaveEndRow());
         }
-        SetRowCount(header.RowCount);
-        SetColCount(std::max(1, header.ColCount - hidden));
-        for (int c = 0; c < streamedColCount() && c < static_cast<int>(widths.size()); ++c)
-            SetAllColWidths(storeCol(c).Index(), widths[static_cast<size_t>(c)]);
-        for (int r = 0; r < RowCount() && r < static_cast<int>(heights.size()); ++r)
-            SetRowHeights(r, heights[static_cast<size_t>(r)]);
+        for (int c = 0; firstCol + c < streamedColCount() && c < static_cast<int>(widths.size()); ++c)
+            SetAllColWidths(storeCol(firstCol + c).Index(), widths[static_cast<size_t>(c)]);
+        for (int r = 0; firstRow + r < RowCount() && r < static_cast<int>(heights.size()); ++r)
+            SetRowHeights(firstRow + r, heights[static_cast<size_t>(r)]);
     }
 
     TGridCellIO cellIO;

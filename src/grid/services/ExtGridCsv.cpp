@@ -140,13 +140,20 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
             if (row >= RowCount() - FixedFooters) SetRowCount(row + 1000);
             int col = SaveStartCol();
             SplitCsvLine(lines[first + i], delimiter, JavaCSV, fields);
+            // The fields are saved columns, placed at the real columns the writer took them
+            // from: a hidden column the file does not carry keeps its cells.
             for (const std::string& field : fields) {
-                if (ColCount() + hidden <= col) SetColCount(col + 1 - hidden);
-                LoadCell(col++, row, field);
+                if (SavedColLimit() <= col) SetColCount(col + 1 - hidden);
+                LoadCell(SavedRealCol(col++), row, field);
             }
             progress.Report(static_cast<double>(i + 1), static_cast<double>(count));
         }
-        SetRowCount(row + FixedFooters + (moveFooter ? 1 : 0));
+        // A file saved with its fixed rows holds the footers among its lines: they are not
+        // added again below them.
+        if (Append)
+            SetRowCount(row + FixedFooters + (moveFooter ? 1 : 0));
+        else
+            SetSaveAreaRowCount(row);
         FMaxRowCount = std::max(FMaxRowCount, RowCount());
         for (int c = 0; c < static_cast<int>(footerTexts.size()) && c < ColCount(); ++c)
             SetCells(c, RowCount() - 1, footerTexts[static_cast<size_t>(c)]);

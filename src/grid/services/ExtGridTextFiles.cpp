@@ -1,6 +1,7 @@
 #include <charconv>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/text/NumberText.h"
 #include "grid/services/FileProgress.h"
 #include "grid/services/GridTextFormat.h"
@@ -77,22 +78,35 @@ std::string TExtStringGrid::SavedCellText(int ACol, int ARow)
     return text;
 }
 
+void TExtStringGrid::SetSaveAreaColCount(int Cols)
+{
+    const int rightCols = SavesAllCols() ? 0 : FixedRightCols;
+    SetColCount(std::max(1, Cols + rightCols - (SaveHiddenCells ? NumHiddenColumns() : 0)));
+}
+
+void TExtStringGrid::SetSaveAreaRowCount(int Rows)
+{
+    SetRowCount(std::max(1, Rows + (SavesAllRows() ? 0 : FixedFooters)));
+}
+
 // ---- the grid text format
 
+// Saved columns are taken at their real columns, as the CSV and fixed-width writers take
+// them: read at the display index, a hidden column's text would stand in for a shown one and
+// the last shown column would be lost. The reader places them back the same way.
 void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
 {
     const int lastCol = SaveEndColWithHidden();
     std::vector<std::string> lines;
     lines.push_back(std::to_string(lastCol - SaveStartCol() + 1) + "," + std::to_string(SaveRowCount()));
     for (int c = SaveStartCol(); c <= lastCol; ++c)
-        lines.push_back("cw " + std::to_string(c) + "," + std::to_string(c < ColCount() ? ColWidths(c) : AllColWidths(c)));
+        lines.push_back("cw " + std::to_string(c) + "," + std::to_string(AllColWidths(SavedRealCol(c))));
     TFileProgress progress = FileProgressReporter();
     ExportNotification(0, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(5, r);
         for (int c = SaveStartCol(); c <= lastCol; ++c) {
-            std::string text;
-            SaveCell(c, r, text);
+            const std::string text = SavedCellText(c, r);
             if (!text.empty()) lines.push_back(std::to_string(c) + "," + std::to_string(r) + "," + EncodeCellLineBreaks(text));
         }
         progress.Report(r - SaveStartRow(), SaveRowCount() - 1);
@@ -101,6 +115,8 @@ void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
     WriteTextFileLines(FileName, lines, WideOrAnsi(Unicode));
 }
 
+// The counts of the first line are the saved area's: the fixed footers and right columns
+// that were not saved, and the hidden columns that were, keep their places.
 void TExtStringGrid::LoadFromFile(const std::string& FileName)
 {
     const std::vector<std::string> lines = ReadTextFileLines(FileName);
@@ -114,21 +130,22 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
         throw EExtGridError("File contains no data or corrupt file " + FileName);
 
     const TGridUpdateScope update(*this);
-    SetColCount(colCount + addCols);
-    SetRowCount(rowCount + addRows);
+    SetSaveAreaColCount(colCount + addCols);
+    SetSaveAreaRowCount(rowCount + addRows);
     TFileProgress progress = FileProgressReporter();
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (IsWidthLine(line)) {
             int col = 0, width = 0;
-            if (ParseWidthLine(line, col, width) && col >= 0 && col < ColCount()) SetColWidths(col, width);
+            if (ParseWidthLine(line, col, width) && col >= 0 && col < SavedColLimit())
+                SetAllColWidths(SavedRealCol(col), width);
         } else {
             std::string colText, rowText, text;
             SplitCellLine(line, colText, rowText, text);
             const int col = StrToInt(colText);
             const int row = StrToInt(rowText);
-            if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount())
-                LoadCell(col, row, DecodeCellLineBreaks(text, Multilinecells));
+            if (col >= 0 && col < SavedColLimit() && row >= 0 && row < RowCount())
+                LoadCell(SavedRealCol(col), row, DecodeCellLineBreaks(text, Multilinecells));
             progress.Report(row, RowCount() - 1);
         }
         Application->ProcessMessages();
@@ -137,6 +154,7 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     ColumnsChanged();
 }
 
+// The stream form carries the shown columns only, each taken at its real column.
 void TExtStringGrid::SaveToStream(TMemoryStream& Stream)
 {
     WriteWideLine(Stream, std::to_string(SaveColCount()) + "," + std::to_string(SaveRowCount()));
@@ -147,7 +165,7 @@ void TExtStringGrid::SaveToStream(TMemoryStream& Stream)
         ExportNotification(5, r);
         for (int c = SaveStartCol(); c <= SaveEndCol(); ++c) {
             std::string text;
-            SaveCell(c, r, text);
+            SaveCell(RealColIndex(c), r, text);
             if (!text.empty())
                 WriteWideLine(Stream, std::to_string(c - SaveStartCol()) + "," + std::to_string(r - SaveStartRow()) +
                                           "," + EncodeCellLineBreaks(text));
@@ -167,8 +185,10 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         int colCount = 0, rowCount = 0;
         if (!ParseCount(cols, kMaxTextFileCols, colCount) || !ParseCount(rows, kMaxTextFileRows, rowCount))
             throw EConvertError("'" + line + "' is not a valid column and row count");
-        SetColCount(std::max(1, colCount + SaveStartCol()));
-        SetRowCount(std::max(1, rowCount + SaveStartRow()));
+        // Its counts never include hidden columns, whatever SaveHiddenCells says.
+        const TValueHold<bool> shownColumns(SaveHiddenCells, false);
+        SetSaveAreaColCount(colCount + SaveStartCol());
+        SetSaveAreaRowCount(rowCount + SaveStartRow());
     }
     for (size_t start = Stream.Position(); ReadWideLine(Stream, line); start = Stream.Position()) {
         if (IsWidthLine(line)) {
@@ -184,7 +204,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const int col = StrToInt(colText) + SaveStartCol();
         const int row = StrToInt(rowText) + SaveStartRow();
         if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount())
-            LoadCell(col, row, DecodeCellLineBreaks(text, Multilinecells));
+            LoadCell(RealColIndex(col), row, DecodeCellLineBreaks(text, Multilinecells));
     }
     DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
     ColumnsChanged();
@@ -301,14 +321,17 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& positi
     if (starts.size() < 2) return;
 
     const TGridUpdateScope update(*this);
-    SetColCount(FixedCols() + static_cast<int>(starts.size()) - 1);
+    // The fields fill the saved columns from the save area's first one, as SaveToFixed wrote
+    // them: with SaveFixedCells the fixed columns are among them.
+    SetSaveAreaColCount(SaveStartCol() + static_cast<int>(starts.size()) - 1);
     int row = SaveStartRow();
     if (row >= RowCount() && !lines.empty()) SetRowCount(row + 1);
     for (size_t i = 0; i < lines.size(); ++i, ++row) {
         for (size_t k = 1; k < starts.size(); ++k) {
             std::string field = CharRange(lines[i], starts[k - 1] - 1, starts[k] - 1);
             if (DoTrim) field = Trim(field);
-            LoadCell(SaveStartCol() + static_cast<int>(k) - 1, row, field);
+            const int col = SaveStartCol() + static_cast<int>(k) - 1;
+            if (col < SavedColLimit()) LoadCell(SavedRealCol(col), row, field);
         }
         if (MaxRows != -1 && static_cast<int>(i) + 1 >= MaxRows) break;
         if (row + 1 >= RowCount() && i + 1 < lines.size()) SetRowCount(row + 2);

@@ -1,16 +1,25 @@
 #include "grid/services/GridTextFormat.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "grid/services/TextFileLines.h"
 #include "platform/rtl/Utf8.h"
 
-std::string EncodeCellLineBreaks(const std::string& Text)
+namespace {
+
+constexpr char kEscape = '\x1B';
+
+// The coding the grid's files have always used: it brings a text back only when the text
+// has a line feed (so that its line holds an 8) and none of the characters it codes into.
+bool OldCodingBringsBack(const std::string& Text)
 {
-    // A bare line feed is coded as well, not only a text with a carriage return: the CSV and
-    // workbook readers give cells with lone line feeds, and written raw such a cell would
-    // break its line and every cell after it would be lost on reading.
-    if (Text.find_first_of("\r\n") == std::string::npos) return Text;
+    return Text.find('\n') != std::string::npos && Text.find_first_of("\t\b\x01") == std::string::npos &&
+           Text.front() != kEscape;
+}
+
+std::string OldCoded(const std::string& Text)
+{
     std::string coded = Text;
     for (char& c : coded) {
         if (c == '\r') c = '\t';
@@ -20,10 +29,69 @@ std::string EncodeCellLineBreaks(const std::string& Text)
     return coded;
 }
 
+std::string EscapeCoded(const std::string& Text)
+{
+    std::string coded(1, kEscape);
+    for (const char c : Text) {
+        switch (c) {
+        case '\r': coded += "\x1Br"; break;
+        case '\n': coded += "\x1Bn"; break;
+        case '\0': coded += "\x1B" "0"; break;
+        case kEscape: coded += "\x1B" "e"; break;
+        default: coded += c;
+        }
+    }
+    return coded;
+}
+
+// The character that 27 followed by Code stands for, or 0x7F (which no escape gives) when
+// it stands for none.
+char EscapedChar(char Code)
+{
+    switch (Code) {
+    case 'r': return '\r';
+    case 'n': return '\n';
+    case '0': return '\0';
+    case 'e': return kEscape;
+    default: return '\x7F';
+    }
+}
+
+// An escape that stands for nothing is kept as it is, as is one at the end.
+std::string EscapeDecoded(const std::string& Coded)
+{
+    std::string text;
+    for (size_t i = 1; i < Coded.size(); ++i) {
+        const char meant = Coded[i] == kEscape && i + 1 < Coded.size() ? EscapedChar(Coded[i + 1]) : '\x7F';
+        if (meant == '\x7F') {
+            text += Coded[i];
+        } else {
+            text += meant;
+            ++i;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string EncodeCellLineBreaks(const std::string& Text)
+{
+    // A bare line feed is coded as well, not only a text with a carriage return: the CSV and
+    // workbook readers give cells with lone line feeds, and written raw such a cell would
+    // break its line and every cell after it would be lost on reading.
+    constexpr std::string_view kCoded("\r\n\b\0", 4);
+    if (Text.find_first_of(kCoded) == std::string::npos && (Text.empty() || Text.front() != kEscape))
+        return Text;
+    return OldCodingBringsBack(Text) ? OldCoded(Text) : EscapeCoded(Text);
+}
+
 std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline)
 {
     std::string text = Text;
-    if (text.find('\b') != std::string::npos) {
+    if (!text.empty() && text.front() == kEscape) {
+        text = EscapeDecoded(text);
+    } else if (text.find('\b') != std::string::npos) {
         for (char& c : text) {
             if (c == '\t') c = '\r';
             else if (c == '\b') c = '\n';

@@ -4,9 +4,14 @@
 
 #include "platform/ui/Types.h"
 
-// The grid's own text format keeps every cell on one line: a text with a carriage return or
-// a line feed is written with 13 as 9 (tab), 10 as 8 and 0 as 1; a text holding an 8 reads
-// back so.
+// The grid's own text format keeps every cell on one line, and every text comes back
+// exactly. A text with a line feed and none of the characters 9, 8 and 1 is written as the
+// grid has always written it: 13 as 9 (tab), 10 as 8 and 0 as 1, and a line holding an 8
+// reads back so. Any other text that the old coding could not bring back (a lone carriage
+// return, a backspace, a tab or a 1 beside a line break, a text starting with the escape
+// character 27, a 0 without a line feed) is written with the escape character first, and
+// inside it 27 followed by "r", "n", "0" or "e" stands for 13, 10, 0 or 27. Texts without
+// these characters are written as they are.
 std::string EncodeCellLineBreaks(const std::string& Text);
 // Without Multiline only the text before the first carriage return remains.
 std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline);

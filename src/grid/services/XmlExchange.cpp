@@ -151,7 +151,8 @@ void TXmlGridReader::Load(const std::string& FileName)
     FFirstCol = FGrid.SaveStartCol();
     FFirstRow = (!FHeadersInRowZero || FLoadFieldDescr) ? FGrid.FixedRows() : 0;
     FHighestCol = FFirstCol;
-    FHighestRow = FFirstRow;
+    // A list without records reads no row: the grid keeps the rows before the first read one.
+    FHighestRow = FFirstRow - 1;
     FRow = 0;
     FGrid.BeginUpdate();
     struct TEndUpdate {
@@ -163,8 +164,12 @@ void TXmlGridReader::Load(const std::string& FileName)
         WalkRecord(record, first);
         first = false;
     }
-    FGrid.SetColCount(FHighestCol + 1);
-    FGrid.SetRowCount(FHighestRow + 1);
+    // Columns and rows the save area leaves out at the end (fixed right columns and footers
+    // without SaveFixedCells) stay after the read ones, and with SaveHiddenCells the field
+    // numbers count the hidden columns, which stay out of the shown count: a file the grid
+    // wrote reads back into its place.
+    FGrid.SetSaveAreaColCount(FHighestCol + 1);
+    FGrid.SetSaveAreaRowCount(FHighestRow + 1);
     FGrid.ColumnsChanged();
 }
 
@@ -214,7 +219,8 @@ void TXmlGridReader::Walk(const TXMLNode& Record)
         } else if (children == 0) {
             const int col = FFirstCol + FColumn, row = FFirstRow + FRow;
             // A field with no text never widens the grid, and never writes outside it.
-            if (col < FGrid.ColCount() && row >= 0 && row < FGrid.RowCount()) FGrid.LoadCell(col, row, "");
+            if (col < FGrid.SavedColLimit() && row >= 0 && row < FGrid.RowCount())
+                FGrid.LoadCell(FGrid.SavedRealCol(col), row, "");
             ++FColumn;
         } else {
             LoadField(node, visit.Depth == 1);
@@ -252,8 +258,8 @@ int TXmlGridReader::FieldColumn(const TXMLNode& Node, bool UnderRecord) const
     const int number = FieldNumber(Node.NodeName());
     if (number >= 0) return std::max(FColumn, number);
     if (FLoadFieldDescr && FHeadersInRowZero)
-        for (int c = FFirstCol + FColumn; c < FGrid.ColCount(); ++c)
-            if (FGrid.Cells(c, 0) == Node.NodeName()) return c - FFirstCol;
+        for (int c = FFirstCol + FColumn; c < FGrid.SavedColLimit(); ++c)
+            if (FGrid.Cells(FGrid.SavedRealCol(c), 0) == Node.NodeName()) return c - FFirstCol;
     return FColumn;
 }
 
@@ -262,13 +268,14 @@ void TXmlGridReader::EnsureCell(int ACol, int ARow)
     // Rows grow a thousand at a time, so that a long file is not read in quadratic time; the
     // grid takes its final size when the read ends.
     constexpr int kRowGrowth = 1000;
-    if (ACol >= FGrid.ColCount()) FGrid.SetColCount(ACol + 1);
+    if (ACol >= FGrid.SavedColLimit()) FGrid.SetColCount(FGrid.ColCount() + ACol + 1 - FGrid.SavedColLimit());
     if (ARow >= FGrid.RowCount()) FGrid.SetRowCount(std::max(ARow + 1, FGrid.RowCount() + kRowGrowth));
 }
 
 void TXmlGridReader::NameHeader(int ACol, const std::string& Name)
 {
-    if (FGrid.Cells(ACol, 0).empty()) FGrid.LoadCell(ACol, 0, Name);
+    const int col = FGrid.SavedRealCol(ACol);
+    if (FGrid.Cells(col, 0).empty()) FGrid.LoadCell(col, 0, Name);
 }
 
 // The parser has decoded the entities; what remains is the dollar escape of the ampersand
@@ -277,7 +284,8 @@ void TXmlGridReader::Store(int ACol, int ARow, const std::string& Text)
 {
     if (ARow < 0) return;
     const bool dollarEscapes = Text.find("$amp;") != std::string::npos;
-    FGrid.LoadCell(ACol, ARow, dollarEscapes ? StringReplace(Text, "$amp;", "&", rfReplaceAll) : Text);
+    FGrid.LoadCell(FGrid.SavedRealCol(ACol), ARow,
+                   dollarEscapes ? StringReplace(Text, "$amp;", "&", rfReplaceAll) : Text);
     FHighestCol = std::max(FHighestCol, ACol);
     FHighestRow = std::max(FHighestRow, ARow);
 }

@@ -29,7 +29,39 @@ TEST(GridTextFormat, LineBreaksStayOnOneLine)
     // A tab without a carriage return is left alone both ways.
     EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
     EXPECT_EQ(DecodeCellLineBreaks("a\tb", true), "a\tb");
-    EXPECT_EQ(DecodeCellLineBreaks(EncodeCellLineBreaks("x\ty\r\nz"), true), "x\ry\r\nz");
+}
+
+// Every text a cell can hold comes back from its line exactly, and stays on its line.
+TEST(GridTextFormat, EveryTextComesBackExactly)
+{
+    const std::string texts[] = {
+        "x\ty\r\nz", "a\rb", "a\bb", "\b", "a\x01\r\nb", "\x1B" "a\r\nb", "\x1B", "a\x1B", "a\x1B" "r\nb",
+        "a\0b"s, "a\n\0\t"s, "\r", "\n\r", "plain", "", "\xC3\xA9\r\n\t\b\x01\x1B" "e",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string coded = EncodeCellLineBreaks(text);
+        EXPECT_EQ(coded.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(coded.find('\0'), std::string::npos);
+        EXPECT_EQ(DecodeCellLineBreaks(coded, true), text);
+    }
+}
+
+// Lines the grid's files have always held read as before, except one starting with the
+// escape character.
+TEST(GridTextFormat, OlderLinesReadAsBefore)
+{
+    const struct {
+        std::string line, text;
+    } cases[] = {
+        {"a\t\bb", "a\r\nb"},       {"a\bb\x01", "a\nb\0"s}, {"a\tb", "a\tb"},
+        {"a\t\bb\tc", "a\r\nb\rc"}, {"a\x1B" "n", "a\x1B" "n"}, {"\x1B" "a\x1Bnb", "a\nb"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeCellLineBreaks(c.line, true), c.text) << testing::PrintToString(c.line);
+    // A text with a line feed and nothing else to code is written as it always was.
+    EXPECT_EQ(EncodeCellLineBreaks("a\r\nb\r\n\0"s), "a\t\bb\t\b\x01");
+    EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
 }
 
 TEST(GridTextFormat, AlignsInPlainTextColumns)
@@ -72,6 +104,37 @@ TEST_F(GridTextFilesTest, FileFormOfATwoByTwoGrid)
     EXPECT_EQ(grid->ColCount(), 2);
     EXPECT_EQ(grid->Cells(0, 0), "a");
     EXPECT_EQ(grid->Cells(1, 1), "x\r\ny");
+}
+
+// Multi-line texts with tabs, lone carriage returns and backspaces come back from the file,
+// in either code, and from the stream, each into its cell.
+TEST_F(GridTextFilesTest, EveryTextComesBackIntoItsCell)
+{
+    const std::vector<std::string> texts = {"x\ty\r\nz", "a\rb", "a\bb", "\x1B" "e\r\n", "a\r\nb", "t\tu"};
+    Fill(static_cast<int>(texts.size()), 2);
+    grid->Multilinecells = true;
+    const auto fill = [&](const std::string& Prefix) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            grid->SetCells(c, 1, Prefix + texts[static_cast<size_t>(c)]);
+    };
+    const auto expectTexts = [&](const std::string& Form) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            EXPECT_EQ(grid->Cells(c, 1), texts[static_cast<size_t>(c)]) << Form << " column " << c;
+    };
+    for (const bool unicode : {true, false}) {
+        fill("");
+        grid->SaveToFile(dir.File("texts.txt"), unicode);
+        fill("old ");
+        grid->LoadFromFile(dir.File("texts.txt"));
+        expectTexts(unicode ? "UTF-16 file" : "ANSI file");
+    }
+    fill("");
+    TMemoryStream stream;
+    grid->SaveToStream(stream);
+    fill("old ");
+    stream.SetPosition(0);
+    grid->LoadFromStream(stream);
+    expectTexts("stream");
 }
 
 TEST_F(GridTextFilesTest, LoadFromFileSkipsWhatLiesOutside)

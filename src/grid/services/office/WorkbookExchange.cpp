@@ -65,13 +65,17 @@ void TWorkbookExchange::LoadValues(const TSheetValues& Values)
     // where the sheet has no value: two cells far apart span billions of empty ones, which
     // the grid would otherwise load one by one.
     const int rows = std::min(FGrid.RowCount(), FGrid.KeptRowCount());
+    // The sheet's columns are the shown ones, as the grid wrote them; its hidden columns keep
+    // their cells.
     for (int r = rowOffset; r < rows; ++r) {
         const int cols = std::min(FGrid.ColCount(), FGrid.KeptColCount(r));
         for (int c = colOffset; c < cols; ++c)
-            if (!Values.Cells.count({r - rowOffset + top, c - colOffset + left})) FGrid.LoadCell(c, r, "");
+            if (!Values.Cells.count({r - rowOffset + top, c - colOffset + left}))
+                FGrid.LoadCell(FGrid.RealColIndex(c), r, "");
     }
     for (const auto& [place, text] : Values.Cells)
-        FGrid.LoadCell(place.second - left + colOffset, place.first - top + rowOffset, text);
+        FGrid.LoadCell(FGrid.RealColIndex(place.second - left + colOffset), place.first - top + rowOffset,
+                       text);
 }
 
 void TWorkbookExchange::Save(const std::string& FileName, const std::optional<std::string>& SheetName,

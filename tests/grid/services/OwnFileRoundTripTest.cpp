@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../control/GridShapes.h"
+#include "../control/RowSpaceChecks.h"
+#include "grid/foundation/model/IntList.h"
+#include "platform/rtl/Streams.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// The shapes of the round trip: the six single shapes, and shapes that take rows and
+// columns out in several ways at once.
+enum class TRoundTripShape {
+    Single,
+    EverythingAtOnce,  // a contracted node, a footer, a moved column, a hidden column, a hidden row, a filter
+    TwoHiddenOneMoved, // columns 2 and 4 hidden, the last column moved to the front of the data
+    HiddenFirstColumn, // column 0 hidden: the fixed column is the real column 1
+    EveryRowHidden,    // every row below the fixed row hidden
+};
+
+struct TRoundTripShapeCase {
+    std::string Name;
+    TRoundTripShape Kind;
+    TGridShape Single;
+};
+
+void PrintTo(const TRoundTripShapeCase& Shape, std::ostream* Out) { *Out << Shape.Name; }
+
+std::vector<TRoundTripShapeCase> RoundTripShapes()
+{
+    std::vector<TRoundTripShapeCase> shapes;
+    for (const TGridShape shape : AllGridShapes)
+        shapes.push_back({GridShapeName(shape), TRoundTripShape::Single, shape});
+    shapes.push_back({"EverythingAtOnce", TRoundTripShape::EverythingAtOnce, TGridShape::ContractedNode});
+    shapes.push_back({"TwoHiddenOneMoved", TRoundTripShape::TwoHiddenOneMoved, TGridShape::Plain});
+    shapes.push_back({"HiddenFirstColumn", TRoundTripShape::HiddenFirstColumn, TGridShape::Plain});
+    shapes.push_back({"EveryRowHidden", TRoundTripShape::EveryRowHidden, TGridShape::Plain});
+    return shapes;
+}
+
+void PutInShape(TExtStringGrid& Grid, const TRoundTripShapeCase& Shape)
+{
+    FillInShape(Grid, Shape.Single);
+    for (int c = 0; c < Grid.TotalColCount(); ++c)
+        Grid.SetAllColWidths(c, 40 + 3 * c);
+    switch (Shape.Kind) {
+    case TRoundTripShape::Single:
+        break;
+    case TRoundTripShape::EverythingAtOnce:
+        Grid.SetFixedFooters(1);
+        Grid.MoveColumn(5, 2);
+        Grid.HideColumns(4, 4);
+        Grid.HideRows(6, 6);
+        static_cast<TFilterDataValues&>(Grid.Filter()->Add()) = {
+            .Column = 3, .Condition = "!*7", .Data = fcNormal, .Prefix = {}, .Suffix = {}};
+        Grid.SetFilterActive(true);
+        break;
+    case TRoundTripShape::TwoHiddenOneMoved:
+        Grid.MoveColumn(5, 1);
+        Grid.HideColumns(2, 2);
+        Grid.HideColumns(3, 3);
+        break;
+    case TRoundTripShape::HiddenFirstColumn:
+        Grid.HideColumns(0, 0);
+        break;
+    case TRoundTripShape::EveryRowHidden:
+        Grid.HideRows(1, ShapedGridRows - 1);
+        break;
+    }
+}
+
+// Every stored cell's text, shown or hidden, by real column and real row.
+using TStoredTexts = std::vector<std::vector<std::string>>;
+
+TStoredTexts StoredTextsOf(const TExtStringGrid& Grid)
+{
+    TStoredTexts store(static_cast<size_t>(Grid.TotalRowCount()));
+    for (int r = 0; r < Grid.TotalRowCount(); ++r)
+        for (int c = 0; c < Grid.TotalColCount(); ++c)
+            store[static_cast<size_t>(r)].push_back(Grid.AllGridCells(c, r));
+    return store;
+}
+
+// What the grid shows of its store: the counts and which rows and columns are out.
+std::string ShapeFacts(const TExtStringGrid& Grid)
+{
+    std::string shape = std::to_string(Grid.ColCount()) + "x" + std::to_string(Grid.RowCount()) + " of " +
+                        std::to_string(Grid.TotalColCount()) + "x" + std::to_string(Grid.TotalRowCount()) +
+                        " fixed " + std::to_string(Grid.FixedCols()) + "," +
+                        std::to_string(Grid.FixedRows()) + "," + std::to_string(Grid.FixedFooters) +
+                        " hidden columns";
+    for (int c = 0; c < Grid.TotalColCount(); ++c)
+        if (Grid.IsHiddenColumn(c)) shape += " " + std::to_string(c);
+    shape += " widths";
+    for (int c = 0; c < Grid.TotalColCount(); ++c)
+        shape += " " + std::to_string(Grid.AllColWidths(c));
+    shape += " hidden rows";
+    for (int r = 0; r < Grid.TotalRowCount(); ++r)
+        if (Grid.IsHiddenRow(r)) shape += " " + std::to_string(r);
+    return shape;
+}
+
+// Which stored cells a format carries, from the grid that writes it.
+enum class TCarriedRows { SaveArea, SaveAreaAndFooters };
+enum class TCarriedCols { SaveArea, ShownSaveArea };
+
+struct TOwnFormat {
+    const char* Name;
+    // The rule, as the test checks it: the cells of these rows (shown rows only: no format
+    // carries a row out of the grid) and columns come back; every other cell keeps what
+    // the grid held when the file was read.
+    TCarriedRows Rows;
+    TCarriedCols Cols;
+    // False for a format that sizes the grid by the cells it holds and cannot tell an area
+    // without cells from one empty row; the test leaves such an area out for it.
+    bool CarriesEmptyArea;
+    std::function<void(TExtStringGrid&, TMemoryStream&, const std::string&File)> Save, Load;
+};
+
+// The rows of the save area, or from its first row to the grid's last row.
+bool RowCarried(const TExtStringGrid& Grid, TCarriedRows Rows, int DisplRow)
+{
+    const int last = Rows == TCarriedRows::SaveArea ? Grid.SaveEndRow() : Grid.RowCount() - 1;
+    return DisplRow >= Grid.SaveStartRow() && DisplRow <= last;
+}
+
+// The save area's shown columns, or with SaveHiddenCells its real columns from its first
+// column, the hidden ones among them.
+bool ColCarried(const TExtStringGrid& Grid, TCarriedCols Cols, int RealCol)
+{
+    if (Cols == TCarriedCols::SaveArea && Grid.SaveHiddenCells)
+        return RealCol >= Grid.SaveStartCol() && RealCol <= Grid.SaveEndColWithHidden();
+    if (Grid.IsHiddenColumn(RealCol)) return false;
+    const int shown = Grid.DisplColIndex(RealCol);
+    return shown >= Grid.SaveStartCol() &&
+           shown <= (Cols == TCarriedCols::SaveArea ? Grid.SaveEndCol() : Grid.ColCount() - 1);
+}
+
+const std::vector<TOwnFormat>& OwnFormats()
+{
+    using G = TExtStringGrid;
+    using S = TMemoryStream;
+    using F = const std::string&;
+    static const std::vector<TOwnFormat> formats = {
+        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S& s, F) { g.SaveToBinStream(s); },
+         [](G& g, S& s, F) {
+             s.SetPosition(0);
+             g.LoadFromBinStream(s);
+         }},
+        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToBinFile(f); }, [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
+        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToFile(f, true); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
+        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToFile(f, false); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
+        // The stream form never carries hidden columns.
+        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true,
+         [](G& g, S& s, F) { g.SaveToStream(s); },
+         [](G& g, S& s, F) {
+             s.SetPosition(0);
+             g.LoadFromStream(s);
+         }},
+        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
+        // Read back at the field starts that the written widths give.
+        {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S& s, F f) {
+             TIntList widths(0, 0);
+             g.SaveToFixed(f, widths);
+             std::string starts = "1";
+             for (int i = 0, at = 1; i < widths.Count(); ++i)
+                 starts += "," + std::to_string(at += widths.Items(i));
+             s.Write(starts.data(), starts.size());
+         },
+         [](G& g, S& s, F f) {
+             TIntList starts(0, 0);
+             std::istringstream list(s.Bytes());
+             for (std::string start; std::getline(list, start, ',');)
+                 starts.Add(std::stoi(start));
+             g.LoadFromFixed(f, starts, true, -1);
+         }},
+        {"XML", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+         [](G& g, S&, F f) { g.SaveToXML(f, "rows", "row", nullptr, true); },
+         [](G& g, S&, F f) { g.LoadFromXML(f, false, false); }},
+        // A workbook holds the grid's rows to the last, footers too, and never a hidden column;
+        // an empty sheet reads as its one empty cell.
+        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false,
+         [](G& g, S&, F f) { g.SaveToXLS(f, true); }, [](G& g, S&, F f) { g.LoadFromXLS(f); }},
+    };
+    return formats;
+}
+
+class OwnFileRoundTripTest : public GridOnForm, public testing::WithParamInterface<TRoundTripShapeCase> {
+protected:
+    TempDir dir;
+};
+
+// The grid's own file, read back into the grid that wrote it with the same settings, gives
+// every cell the file carries its place again, and every other stored cell, shown or
+// hidden, keeps what the grid held when the file was read; the grid keeps its shape.
+TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
+{
+    for (const TOwnFormat& format : OwnFormats())
+        for (const bool fixedCells : {true, false})
+            for (const bool hiddenCells : {false, true}) {
+                SCOPED_TRACE(std::string(format.Name) + (fixedCells ? ", SaveFixedCells" : "") +
+                             (hiddenCells ? ", SaveHiddenCells" : ""));
+                auto* g = new TExtStringGrid(&form);
+                g->SetParent(&form);
+                PutInShape(*g, GetParam());
+                g->SaveFixedCells = fixedCells;
+                g->SaveHiddenCells = hiddenCells;
+                if (!format.CarriesEmptyArea && g->SaveStartRow() >= g->RowCount()) {
+                    delete g;
+                    continue;
+                }
+                const TStoredTexts written = StoredTextsOf(*g);
+                const std::string shape = ShapeFacts(*g);
+                TStoredTexts expected = written;
+                for (int r = 0; r < g->TotalRowCount(); ++r)
+                    for (int c = 0; c < g->TotalColCount(); ++c) {
+                        const bool carried = !g->IsHiddenRow(r) &&
+                                             RowCarried(*g, format.Rows, g->DisplRowIndex(r)) &&
+                                             ColCarried(*g, format.Cols, c);
+                        if (!carried)
+                            expected[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                                "kept " + written[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                    }
+
+                TMemoryStream stream;
+                const std::string file = dir.File("own");
+                format.Save(*g, stream, file);
+                for (int r = 0; r < g->TotalRowCount(); ++r)
+                    for (int c = 0; c < g->TotalColCount(); ++c)
+                        g->SetAllGridCells(c, r,
+                                           "kept " + written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                format.Load(*g, stream, file);
+
+                ExpectRowsConsistent(*g, "read back");
+                EXPECT_EQ(ShapeFacts(*g), shape);
+                EXPECT_EQ(StoredTextsOf(*g), expected);
+                delete g;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OwnFileRoundTripTest, testing::ValuesIn(RoundTripShapes()),
+                         [](const testing::TestParamInfo<TRoundTripShapeCase>& Info) {
+                             return Info.param.Name;
+                         });
+
+} // namespace
