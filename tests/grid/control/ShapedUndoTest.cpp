@@ -11,6 +11,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"
+#include "support/FakeDialogs.h"
 
 namespace {
 
@@ -180,6 +181,8 @@ protected:
     void TearDown() override { SetBeeper(nullptr); }
 
     TExtGridUndoRedo* history = nullptr;
+    // An error escaping a key's handler shows in the application's error box.
+    TFakeDialogs dialogs;
 };
 
 struct TUserEdit {
@@ -262,7 +265,9 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
                 if (!current && !grid->IsHiddenRow(now.Y) && !grid->IsHiddenColumn(now.X)) current = now;
             }
 
+            const size_t shown = dialogs.Messages().size();
             SendKey('Z', TShiftState{ssCtrl});
+            EXPECT_EQ(dialogs.TextsSince(shown), std::vector<std::string>{}) << "the undo reported no error";
             ExpectRowsConsistent(*grid, "undone");
             EXPECT_EQ(StoreOf(*grid), undone);
             // A cell that moved into the fixed cells cannot be current.
@@ -272,6 +277,7 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
                 EXPECT_EQ(grid->Row(), grid->DisplRowIndex(current->Y)) << "an undone cell is current";
             }
             SendKey('Y', TShiftState{ssCtrl});
+            EXPECT_EQ(dialogs.TextsSince(shown), std::vector<std::string>{}) << "the redo reported no error";
             EXPECT_EQ(StoreOf(*grid), changed);
         }
 }
