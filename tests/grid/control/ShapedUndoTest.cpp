@@ -168,6 +168,10 @@ protected:
         SetBeeper([] {});
         history = new TExtGridUndoRedo(&form);
         grid->SetUndoRedo(history);
+        undoneCells.clear();
+        history->OnUndo = [this](TObject*, TUndoRedoGrid*, int Col, int Row, const std::string&, const std::string&) {
+            undoneCells.push_back(TPoint{Col, Row});
+        };
         form.SetKeyPreview(true);
         form.OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
             if (!Shift.Contains(ssCtrl) || (Key != 'Z' && Key != 'Y')) return;
@@ -181,6 +185,8 @@ protected:
     void TearDown() override { SetBeeper(nullptr); }
 
     TExtGridUndoRedo* history = nullptr;
+    // The stored cells OnUndo named, in order.
+    std::vector<TPoint> undoneCells;
     // An error escaping a key's handler shows in the application's error box.
     TFakeDialogs dialogs;
 };
@@ -257,9 +263,11 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
             const TStore changed = StoreOf(*grid);
             TStore undone = changed;
             std::optional<TPoint> current;
+            std::vector<TPoint> followed;
             for (const auto& [text, old] : put) {
                 const TPoint now = StoredCellHolding(changed, text);
                 if (now.X < 0) continue;
+                followed.insert(followed.begin(), now);
                 undone[static_cast<size_t>(now.Y)][static_cast<size_t>(now.X)] = old;
                 // The step writes its newest change first, so the oldest one shown ends current.
                 if (!current && !grid->IsHiddenRow(now.Y) && !grid->IsHiddenColumn(now.X)) current = now;
@@ -270,6 +278,7 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
             EXPECT_EQ(dialogs.TextsSince(shown), std::vector<std::string>{}) << "the undo reported no error";
             ExpectRowsConsistent(*grid, "undone");
             EXPECT_EQ(StoreOf(*grid), undone);
+            EXPECT_EQ(undoneCells, followed) << "the application hears of the cells where they are now, newest first";
             // A cell that moved into the fixed cells cannot be current.
             if (current && grid->DisplColIndex(current->X) >= grid->FixedCols() &&
                 grid->DisplRowIndex(current->Y) >= grid->FixedRows()) {
