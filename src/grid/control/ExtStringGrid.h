@@ -271,6 +271,11 @@ public:
     TDisplRow ShownRowOf(TRealRow ARealRow) const override { return RealToDisplRow(ARealRow); }
     std::string StoredCellText(TStoredCell Cell) const override;
     void SetStoredCellText(TStoredCell Cell, const std::string& Value) override;
+    bool HoldsStoredCell(TStoredCell Cell) const override
+    {
+        return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < TotalRowCount();
+    }
+    TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowSpace& RowSpace() const { return FRows; }
     const TColumnSpace& ColumnSpace() const { return FColumns; }
@@ -777,11 +782,14 @@ private:
     std::unique_ptr<TPrintSettings> FPrintSettings;
     std::unique_ptr<TDragDropSettings> FDragDropSettings;
 
+    // Every change of the real columns and the stored rows, told to whoever keeps a cell:
+    // the edit session, the undo history.
+    TRenumberingNotice FRenumbering;
     // The columns: hidden ones with their widths, the real and display mapping, the order
     // before the moves, the column selection flags.
-    TColumnSpace FColumns;
+    TColumnSpace FColumns{&FRenumbering};
     // The rows: hidden ones with their reasons, the real and display mapping, the row flags.
-    TRowSpace FRows;
+    TRowSpace FRows{&FRenumbering};
     int FFilterLevel = 0;
 
     // Current cell.
@@ -1523,6 +1531,8 @@ protected:
     TBalloonWindow* FInvalidEntryBalloon = nullptr;
     // The edit of the current cell, in the text editor or a special one.
     TEditSession FEditSession;
+    TRenumberingNotice::TSubscription FEditedCellFollowing =
+        FRenumbering.Listen([this](const TRenumbering& Change) { FEditSession.Follow(Change); });
     bool FEntered = false;
     char32_t FStartEditChar = 0;
     int FOldCol = -1;
@@ -1581,13 +1591,11 @@ private:
     // change that does not wait, cancelling a refused value; true when an edit was open.
     bool EndEditMovingOn();
     bool EndEditBeforeLinesChange();
-    // The current cell goes to where the rows' change took the edited cell.
+    // The current cell goes to where the rows' or columns' change took the edited cell.
     void FocusEditedCellPlace();
-    // The edited cell's row follows a change of the real rows (a negative result: it left
-    // the grid).
-    void FollowEditedRow(const std::function<TRealRow(TRealRow)>& NewRow);
-    // The rows change within its scope: an open edit ends before, and the focus goes to the
-    // edited cell's new place after; nested scopes do both once, at the outermost.
+    // The rows or columns change within its scope: an open edit ends before, and the focus
+    // goes to the edited cell's new place after (the session follows its cell through the
+    // renumbering notice); nested scopes do both once, at the outermost.
     class TRowsChange {
     public:
         explicit TRowsChange(TExtStringGrid& Grid);

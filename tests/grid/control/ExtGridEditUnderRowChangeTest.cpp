@@ -44,7 +44,7 @@ const std::vector<TEditorCase>& EditorCases()
     return cases;
 }
 
-// A program call that changes the rows, or moves the columns, while the cell that showed
+// A program call that changes the rows or the columns while the cell that showed
 // "2,5" (real column 2, real row 5) is edited; Prepare runs before the editor opens.
 // EditedAt is the display row of the edited cell.
 struct TRowChangeCase {
@@ -105,6 +105,13 @@ const std::vector<TRowChangeCase>& RowChangeCases()
         {"RowCount grows", {}, [](G& g, int) { g.SetRowCount(g.RowCount() + 1); }},
         {"MoveColumn of the edited column", {}, [](G& g, int) { g.MoveColumn(g.DisplColIndex(2), g.DisplColIndex(4)); }},
         {"MoveColumn past the edited column", {}, [](G& g, int) { g.MoveColumn(g.DisplColIndex(4), g.DisplColIndex(2)); }},
+        {"InsertCols left of the edited column", {}, [](G& g, int) { g.InsertCols(1, 1); }},
+        {"RemoveCols left of the edited column", {}, [](G& g, int) { g.RemoveCols(1, 1); }},
+        {"SwapColumns of the edited column", {}, [](G& g, int) { g.SwapColumns(2, 4); }},
+        {"HideColumns left of the edited column", [](G& g) { g.UnHideColumns(1, 1); },
+         [](G& g, int) { g.HideColumns(1, 1); }},
+        {"UnHideColumnsAll", [](G& g) { g.HideColumns(1, 1); }, [](G& g, int) { g.UnHideColumnsAll(); }},
+        {"ColCount cut right of the edited column", {}, [](G& g, int) { g.SetColCount(g.ColCount() - 1); }},
     };
     return cases;
 }

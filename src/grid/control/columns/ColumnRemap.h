@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "grid/foundation/model/Renumbering.h"
+
 // One change of the real columns: a column moved, two swapped, or a run of columns inserted
 // or removed.
 // Everything keyed by real column follows the change through this one remap: the column
@@ -16,6 +18,8 @@ public:
 
     // Where the column Index goes; -1 for a removed one.
     int Map(int Index) const;
+    // The change as whoever keeps a cell hears of it.
+    TRenumbering Renumbering() const;
     bool IsMove() const { return FKind == kMove; }
     // Whether a move's columns both lie below Count.
     bool MovesWithin(int Count) const { return IsMove() && FA >= 0 && FB >= 0 && FA < Count && FB < Count; }
@@ -56,6 +60,17 @@ inline int TColumnRemap::Map(int Index) const
         return Index < FA + FB ? -1 : Index - FB;
     }
     return Index;
+}
+
+inline TRenumbering TColumnRemap::Renumbering() const
+{
+    switch (FKind) {
+    case kMove: return TRenumbering::Moved(TRealCol(FA), TRealCol(FB));
+    case kSwap: return TRenumbering::Swapped(TRealCol(FA), TRealCol(FB));
+    case kInsert: return TRenumbering::Inserted(TRealCol(FA), FB);
+    case kRemove: return TRenumbering::Removed(TRealCol(FA), FB);
+    }
+    return TRenumbering::Inserted(TRealCol(FA), 0);
 }
 
 template <typename T, typename TDropped>

@@ -86,13 +86,25 @@ void TColumnSpace::SetKeptWidth(TRealCol Col, int Width)
 
 void TColumnSpace::Remapped(const TColumnRemap& Remap)
 {
+    Follow(Remap);
+    Announce(Remap.Renumbering());
+}
+
+void TColumnSpace::Swapped(TRealCol A, TRealCol B)
+{
+    TColumnRemap::Swapped(A.Index(), B.Index()).Apply(FSelected, false);
+    Announce(TRenumbering::Swapped(A, B));
+}
+
+void TColumnSpace::Follow(const TColumnRemap& Remap)
+{
     Remap.Apply(FHidden, false);
     Remap.Apply(FKeptWidths, 0);
     FHidden.resize(MaxHideable + 1, false);
     FKeptWidths.resize(MaxHideable + 1, 0);
     FHiddenCount = static_cast<int>(std::count(FHidden.begin(), FHidden.end(), true));
     if (Remap.MovesWithin(static_cast<int>(FOrder.size()))) Remap.Apply(FOrder, 0);
-    SelectionRemapped(Remap);
+    Remap.Apply(FSelected, false);
 }
 
 void TColumnSpace::CutFrom(TDisplCol End)
@@ -100,8 +112,9 @@ void TColumnSpace::CutFrom(TDisplCol End)
     // Every hidden column stands left of a shown one beyond the hideable columns.
     const int shownHideable = MaxHideable + 1 - FHiddenCount;
     const int first = End.Index() < shownHideable ? ToReal(End).Index() : End.Index() + FHiddenCount;
-    if (first <= MaxHideable) Remapped(TColumnRemap::Removed(first, MaxHideable + 1 - first));
+    if (first <= MaxHideable) Follow(TColumnRemap::Removed(first, MaxHideable + 1 - first));
     if (static_cast<int>(FSelected.size()) > first) FSelected.resize(static_cast<size_t>(first));
+    Announce(TRenumbering::CutFrom(TRealCol(first)));
 }
 
 void TColumnSpace::HideAs(const TColumnSpace& Other)
@@ -109,6 +122,11 @@ void TColumnSpace::HideAs(const TColumnSpace& Other)
     FHidden = Other.FHidden;
     FKeptWidths = Other.FKeptWidths;
     FHiddenCount = Other.FHiddenCount;
+}
+
+void TColumnSpace::Announce(const TRenumbering& Change) const
+{
+    if (FNotice) FNotice->Send(Change);
 }
 
 std::string TColumnSpace::CheckConsistency(int TotalCols) const

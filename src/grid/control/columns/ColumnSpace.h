@@ -5,14 +5,18 @@
 
 #include "grid/foundation/model/ColumnIndex.h"
 #include "grid/control/columns/ColumnRemap.h"
+#include "grid/foundation/model/Renumbering.h"
 
 // The grid's columns as one axis: which real columns are hidden and the widths they had,
 // the mapping between real and display columns, the order the columns had before they were
 // moved, and the column selection flags. A hidden column keeps its cells where they are;
-// only real columns up to MaxHideable can be hidden.
+// only real columns up to MaxHideable can be hidden. A change of the real columns is
+// announced here once, through the notice the space is given, to whoever keeps a cell.
 class TColumnSpace {
 public:
     static constexpr int MaxHideable = 511;
+
+    explicit TColumnSpace(TRenumberingNotice* Notice = nullptr) : FNotice(Notice) {}
 
     bool IsHidden(TRealCol Col) const;
     int HiddenCount() const { return FHiddenCount; }
@@ -54,17 +58,23 @@ public:
     void CutFrom(TDisplCol End);
     // The same columns are hidden as in Other, with the same kept widths.
     void HideAs(const TColumnSpace& Other);
-    // Only the selection flags follow a change of the real columns.
-    void SelectionRemapped(const TColumnRemap& Remap) { Remap.Apply(FSelected, false); }
+    // Two columns changed places with their cells; only the selection flags follow them,
+    // the hidden flags and widths stay with their places.
+    void Swapped(TRealCol A, TRealCol B);
 
     // Empty when the space agrees with itself for a grid of TotalCols real columns;
     // otherwise what is wrong. Tests call it after every step.
     std::string CheckConsistency(int TotalCols) const;
 
 private:
+    // The flags and widths follow Remap, unannounced.
+    void Follow(const TColumnRemap& Remap);
+    void Announce(const TRenumbering& Change) const;
+
     std::vector<bool> FHidden = std::vector<bool>(MaxHideable + 1, false);
     std::vector<int> FKeptWidths = std::vector<int>(MaxHideable + 1, 0);
     int FHiddenCount = 0;
     std::vector<int> FOrder;
     std::vector<bool> FSelected;
+    TRenumberingNotice* FNotice;
 };

@@ -24,7 +24,7 @@ void TExtStringGrid::StoredCellChanged(int ARealCol, int ADisplRow)
 
 void TExtStringGrid::HideColumns(int FromCol, int ToCol)
 {
-    EndEditBeforeLinesChange();
+    const TRowsChange change(*this);
     for (int c = std::max(FromCol, 0); c <= std::min(ToCol, MaxHideableCol); ++c) {
         if (IsHiddenColumn(c) || c >= TotalColCount() || ColCount() < 2) continue;
         const int d = RealToDisplCol(c);
@@ -40,7 +40,7 @@ void TExtStringGrid::HideColumns(int FromCol, int ToCol)
 
 void TExtStringGrid::UnHideColumns(int FromCol, int ToCol)
 {
-    EndEditBeforeLinesChange();
+    const TRowsChange change(*this);
     for (int c = std::max(FromCol, 0); c <= std::min(ToCol, MaxHideableCol); ++c) {
         if (!IsHiddenColumn(c)) continue;
         const int width = FColumns.Show(TRealCol(c));

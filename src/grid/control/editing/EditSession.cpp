@@ -17,9 +17,10 @@ void TEditSession::Begin(TEditorType Kind, TStoredCell Cell)
     FAwaitsVerdict = true;
 }
 
-void TEditSession::FollowColumns(const TColumnRemap& Remap)
+void TEditSession::Follow(const TRenumbering& Change)
 {
-    if (FCell.Col >= TRealCol(0)) FCell.Col = TRealCol(Remap.Map(FCell.Col.Index()));
+    if (FCell.Col < TRealCol(0) || FCell.Row < TRealRow(0)) return;
+    FCell = Change.Map(FCell).value_or(NoCell);
 }
 
 bool TEditSession::SpecialEditorOpen() const

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "grid/control/columns/ColumnRemap.h"
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Renumbering.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/GridEnums.h"
 
@@ -54,12 +54,9 @@ public:
     // The cell edited last, by its stored row: what an end stores belongs there, wherever
     // the rows went meanwhile.
     TStoredCell Cell() const { return FCell; }
-    // The rows changed: the edited cell's row now stands at Row, or left the grid (a
-    // negative Row).
-    void CellRowMoved(TRealRow Row) { FCell.Row = Row; }
-    // The real columns changed: the edited cell's column goes where Remap takes it, or
-    // leaves the grid (a negative column) when it was removed.
-    void FollowColumns(const TColumnRemap& Remap);
+    // The stored rows or the real columns changed: the edited cell goes where Change takes
+    // it, or, when its row or column is gone, the session keeps no cell.
+    void Follow(const TRenumbering& Change);
     static constexpr TStoredCell NoCell{TRealCol(-1), TRealRow(-1)};
     // Open from Begin until an end starts.
     bool Open() const { return FOpen; }

@@ -70,12 +70,6 @@ void TExtStringGrid::FocusEditedCellPlace()
     MoveColRow(col, row, true, true);
 }
 
-void TExtStringGrid::FollowEditedRow(const std::function<TRealRow(TRealRow)>& NewRow)
-{
-    const TStoredCell cell = FEditSession.Cell();
-    if (cell.Row >= TRealRow(0)) FEditSession.CellRowMoved(NewRow(cell.Row));
-}
-
 TExtStringGrid::TRowsChange::TRowsChange(TExtStringGrid& Grid) : FGrid(Grid), FExceptions(std::uncaught_exceptions())
 {
     // A value being decided is stored where its cell went; the focus goes along, so that

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/rows/LineMove.h"
+#include "grid/foundation/model/LineMove.h"
 
 // Where one row stands for the flags: the modified and enabled flags count display rows,
 // the selection flags count the rows the selection knows (real rows when the selection

@@ -31,6 +31,7 @@ void TRowSpace::Inserted(TRealRow At, TFlagLine Lines, int Count)
     for (int i = 0; i < FHidden.Count(); ++i)
         if (FHidden.Item(i).Row >= At) FHidden.Item(i).Row = FHidden.Item(i).Row + Count;
     FFlags.Inserted(Lines, Count);
+    Announce(TRenumbering::Inserted(At, Count));
 }
 
 void TRowSpace::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines)
@@ -40,6 +41,7 @@ void TRowSpace::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFl
         item.Row = item.Row - static_cast<int>(std::lower_bound(Rows.begin(), Rows.end(), item.Row) - Rows.begin());
     }
     FFlags.Removed(Lines);
+    Announce(TRenumbering::Removed(Rows));
 }
 
 void TRowSpace::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal)
@@ -56,7 +58,10 @@ void TRowSpace::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal
         item.Row = TRealRow(real.Map(item.Row.Index()));
     }
     FFlags.Moved(displ, SelectByReal ? real : displ);
+    Announce(TRenumbering::Moved(first, length, to));
 }
+
+void TRowSpace::Swapped(TRealRow A, TRealRow B) { Announce(TRenumbering::Swapped(A, B)); }
 
 std::vector<TGridItem> TRowSpace::CutFrom(TDisplRow End, TFlagLine Lines)
 {
@@ -68,6 +73,7 @@ std::vector<TGridItem> TRowSpace::CutFrom(TDisplRow End, TFlagLine Lines)
         FHidden.Delete(i);
     }
     FFlags.Truncated(Lines);
+    Announce(TRenumbering::CutFrom(first));
     return gone;
 }
 
@@ -79,7 +85,13 @@ std::vector<TGridItem> TRowSpace::Replaced()
         FHidden.Delete(FHidden.Count() - 1);
     }
     FFlags = TRowFlags();
+    Announce(TRenumbering::CutFrom(TRealRow(0)));
     return gone;
+}
+
+void TRowSpace::Announce(const TRenumbering& Change) const
+{
+    if (FNotice) FNotice->Send(Change);
 }
 
 std::string TRowSpace::CheckConsistency(int ShownRows) const

@@ -4,14 +4,17 @@
 
 #include "grid/control/rows/HiddenRowStore.h"
 #include "grid/control/rows/RowFlags.h"
+#include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/model/RowIndex.h"
 
 // The grid's rows as one axis, the way a header view owns its sections: which real rows
 // are out of the grid and why, the mapping between real and display rows, and the flags
 // keyed by row. Rows that come or go are announced here once, and everything keyed by
-// row follows.
+// row follows; whoever keeps a cell hears of it through the notice the space is given.
 class TRowSpace {
 public:
+    explicit TRowSpace(TRenumberingNotice* Notice = nullptr) : FNotice(Notice) {}
+
     THiddenRowStore& Hidden() { return FHidden; }
     const THiddenRowStore& Hidden() const { return FHidden; }
     TRowFlags& Flags() { return FFlags; }
@@ -34,6 +37,8 @@ public:
     // children and a hidden row keeps its neighbours. The selection flags count real rows
     // when SelectByReal.
     void Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal);
+    // Two stored rows changed places, taking their cells along; their flags stay.
+    void Swapped(TRealRow A, TRealRow B);
 
     // The grid now ends before the shown row End, whose flags stand at Lines: the shown rows
     // from End on are gone, and with them every hidden row below the first of them. The
@@ -55,8 +60,11 @@ public:
     std::string CheckConsistency(int ShownRows) const;
 
 private:
+    void Announce(const TRenumbering& Change) const;
+
     THiddenRowStore FHidden;
     TRowFlags FFlags;
+    TRenumberingNotice* FNotice;
 };
 
 template <typename TVisit> void TRowSpace::ForEachStoredRow(int TotalRows, TVisit Visit)

@@ -144,6 +144,8 @@ void TExtStringGrid::SetDefaultRowHeight(int Value)
 // cut go with the shown ones, so that none of them comes back later as an extra column.
 void TExtStringGrid::SetColCount(int Value)
 {
+    std::optional<TRowsChange> change;
+    if (Value != ColCount()) change.emplace(*this);
     if (std::max(Value, 1) < ColCount()) FColumns.CutFrom(TDisplCol(std::max(Value, 1)));
     SetShownColCount(Value);
 }

@@ -34,7 +34,7 @@ void TExtStringGrid::AutoNumberRow(int ARow)
 
 void TExtStringGrid::MoveColumn(int FromIndex, int ToIndex)
 {
-    EndEditBeforeLinesChange();
+    const TRowsChange change(*this);
     TBaseGrid::MoveColumn(FromIndex, ToIndex);
 }
 
@@ -43,13 +43,11 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
 {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= TotalColCount() || ACol2 >= TotalColCount())
         return;
-    EndEditBeforeLinesChange();
+    const TRowsChange change(*this);
     for (int r = 0; r < RowCount(); ++r)
         SwapCells({ACol1, r}, {ACol2, r});
-    const TColumnRemap swapped = TColumnRemap::Swapped(ACol1, ACol2);
-    RemapHiddenRowCells(swapped);
-    FColumns.SelectionRemapped(swapped);
-    FEditSession.FollowColumns(swapped);
+    RemapHiddenRowCells(TColumnRemap::Swapped(ACol1, ACol2));
+    FColumns.Swapped(TRealCol(ACol1), TRealCol(ACol2));
     const int width1 = AllColWidths(ACol1);
     SetAllColWidths(ACol1, AllColWidths(ACol2));
     SetAllColWidths(ACol2, width1);
@@ -77,8 +75,7 @@ void TExtStringGrid::SwapRows(int ARow1, int ARow2)
 {
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
     const TRowsChange change(*this);
-    const TRealRow real1 = DisplToRealRow(TDisplRow(ARow1)), real2 = DisplToRealRow(TDisplRow(ARow2));
-    FollowEditedRow([&](TRealRow Row) { return Row == real1 ? real2 : Row == real2 ? real1 : Row; });
+    FRows.Swapped(DisplToRealRow(TDisplRow(ARow1)), DisplToRealRow(TDisplRow(ARow2)));
     SwapRowCellsAndHeights(ARow1, ARow2);
     SwapCellControls(RealRowIndex(ARow1), RealRowIndex(ARow2), true);
     Invalidate();

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/rows/LineMove.h"
 #include "grid/foundation/model/MouseActions.h"
 
 namespace {
@@ -51,14 +50,7 @@ void TExtStringGrid::MarkStoredRowModified(TRealRow ARow)
 // The controls follow their cells' properties, which moved with the cells.
 void TExtStringGrid::FollowMovedRows(TDisplRow AFromRow, int Count, TDisplRow AToRow)
 {
-    const TStoredCell edited = FEditSession.Cell();
-    const bool editedShown = edited.Row >= TRealRow(0) && !FRows.IsHidden(edited.Row);
-    const TDisplRow editedAt = editedShown ? RealToDisplRow(edited.Row) : TDisplRow(-1);
     FRows.Moved(AFromRow, Count, AToRow, SelectionCountsRealRows());
-    if (editedShown) {
-        const TLineMove displ{AFromRow.Index(), Count, AToRow.Index()};
-        FollowEditedRow([&](TRealRow) { return DisplToRealRow(TDisplRow(displ.Map(editedAt.Index()))); });
-    }
     if (FNumCellControls > 0) CellControlsUpdate(true);
 }
 
@@ -70,11 +62,6 @@ void TExtStringGrid::ShiftRowSideData(int RowIndex, int RCount)
         rows.push_back(DisplToRealRow(r));
         lines.push_back(FlagLineOf(r));
     }
-    FollowEditedRow([&](TRealRow Row) {
-        const auto at = std::lower_bound(rows.begin(), rows.end(), Row);
-        if (at != rows.end() && *at == Row) return TRealRow(-1);
-        return Row - static_cast<int>(at - rows.begin());
-    });
     FRows.Removed(rows, lines);
 }
 
@@ -165,7 +152,6 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
     {
         TUpdateLock lock(*this);
         if (UpdateCellControls) OpenCellControls(At.Index(), RCount, true);
-        FollowEditedRow([&](TRealRow Row) { return Row >= At ? Row + RCount : Row; });
         FRows.Inserted(At, FlagLineOf(at), RCount);
         InsertDisplayRows(at, RCount);
     }
@@ -187,7 +173,6 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
     Displ.Apply(widths, DefaultColWidth());
     widths.resize(static_cast<size_t>(NewColCount), DefaultColWidth());
     FColumns.Remapped(Real);
-    FEditSession.FollowColumns(Real);
     SetShownColCount(NewColCount);
     for (int d = 0; d < NewColCount; ++d)
         SetColWidths(d, widths[static_cast<size_t>(d)]);
@@ -232,7 +217,6 @@ void TExtStringGrid::RemapHiddenRowCells(const TColumnRemap& Remap)
 void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 {
     FColumns.Remapped(Remap);
-    FEditSession.FollowColumns(Remap);
     RemapHiddenRowCells(Remap);
 }
 
@@ -242,7 +226,7 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
     const int total = TotalColCount();
     if (ColIndex < 0 || ColIndex >= total || CCount <= 0) return;
     CCount = std::min(CCount, total - ColIndex);
-    EndEditBeforeLinesChange();
+    const TRowsChange change(*this);
     TUpdateLock lock(*this);
     int shown = 0;
     for (int c = ColIndex; c < ColIndex + CCount; ++c)
@@ -263,7 +247,7 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
 {
     if (CCount <= 0) return;
     ColIndex = std::clamp(ColIndex, 0, TotalColCount());
-    EndEditBeforeLinesChange();
+    const TRowsChange change(*this);
     TUpdateLock lock(*this);
     // Only real columns up to MaxHideableCol can be hidden: one the insert pushes beyond
     // them is shown first.

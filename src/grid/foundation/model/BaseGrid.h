@@ -53,6 +53,10 @@ public:
     // Invalidates the cell's rectangle (its whole block for a merged cell).
     void RepaintCell(int ACol, int ARow) override;
     void RepaintGrid() override { Invalidate(); }
+    bool HoldsStoredCell(TStoredCell Cell) const override
+    {
+        return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < RowCount();
+    }
 
     // Merged cells.
     virtual void MergeCells(int ACol, int ARow, int ColSpan, int RowSpan);

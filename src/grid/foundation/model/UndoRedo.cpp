@@ -1,13 +1,18 @@
 #include "grid/foundation/model/UndoRedo.h"
 
+#include <optional>
+
 TExtGridUndoRedo::TExtGridUndoRedo(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TExtGridUndoRedo::SetGrid(TUndoRedoGrid* AGrid)
 {
     if (gridComponent_) RemoveFreeNotification(gridComponent_);
+    following_.Cancel();
     grid_ = AGrid;
     gridComponent_ = dynamic_cast<TComponent*>(AGrid);
     if (gridComponent_) FreeNotification(gridComponent_);
+    if (TRenumberingNotice* notice = grid_ ? grid_->RenumberingNotice() : nullptr)
+        following_ = notice->Listen([this](const TRenumbering& Change) { FollowCells(Change); });
 }
 
 void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation)
@@ -15,6 +20,7 @@ void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation
     if (Operation == opRemove && AComponent && AComponent == gridComponent_) {
         grid_ = nullptr;
         gridComponent_ = nullptr;
+        following_.Cancel();
     }
     TComponent::Notification(AComponent, Operation);
 }
@@ -83,15 +89,52 @@ bool TExtGridUndoRedo::IsSequenceStart(int Index) const
     return items_.Items(Index).SequenceStart && MatchingStop(Index) >= 0;
 }
 
-void TExtGridUndoRedo::Apply(const TUndoRedoItem& Item, const std::string& Text,
-                             const TExtGridUndoRedoEvent& Event)
+void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
+{
+    for (int i = items_.Count() - 1; i >= 0; --i) {
+        TUndoRedoItem& item = items_.Items(i);
+        if (item.IsMarker()) continue;
+        if (const auto cell = Change.Map({TRealCol(item.Col), TRealRow(item.Row)})) {
+            item.Col = cell->Col.Index();
+            item.Row = cell->Row.Index();
+        } else {
+            Delete(i);
+        }
+    }
+    // A sequence whose every entry went would cost an undo that does nothing.
+    for (int i = items_.Count() - 2; i >= 0; --i)
+        if (items_.Items(i).SequenceStart && items_.Items(i + 1).SequenceStop) {
+            Delete(i + 1);
+            Delete(i);
+        }
+}
+
+void TExtGridUndoRedo::Delete(int Index)
+{
+    items_.DeleteRange(Index, Index);
+    if (Index < level_) --level_;
+}
+
+bool TExtGridUndoRedo::Apply(const TUndoRedoItem& Item, const std::string& Text, const TExtGridUndoRedoEvent& Event)
 {
     const TStoredCell cell{TRealCol(Item.Col), TRealRow(Item.Row)};
+    if (!grid_->HoldsStoredCell(cell)) return false;
     if (Event) Event(this, grid_, Item.Col, Item.Row, grid_->StoredCellText(cell), Text);
     grid_->SetStoredCellText(cell, Text);
-    if (!grid_->IsRowShown(cell.Row)) return;
-    grid_->SetCol(grid_->DisplColIndex(Item.Col));
-    grid_->SetRow(grid_->ShownRowOf(cell.Row).Index());
+    return true;
+}
+
+void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoing)
+{
+    std::optional<TStoredCell> current;
+    for (int k = 0, i = First; k < Count; ++k, i += Direction) {
+        const TUndoRedoItem& item = items_.Items(i);
+        if (!Apply(item, Undoing ? item.OrigValue : item.Value, Undoing ? OnUndo : OnRedo)) continue;
+        if (grid_->IsRowShown(TRealRow(item.Row))) current = TStoredCell{TRealCol(item.Col), TRealRow(item.Row)};
+    }
+    if (!current) return;
+    grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));
+    grid_->SetRow(grid_->ShownRowOf(current->Row).Index());
 }
 
 void TExtGridUndoRedo::Undo()
@@ -103,16 +146,12 @@ void TExtGridUndoRedo::Undo()
     const int top = level_ - 1;
     if (IsSequenceStop(top)) {
         const int start = MatchingStart(top);
-        for (int i = top - 1; i > start; --i) {
-            const TUndoRedoItem& item = items_.Items(i);
-            Apply(item, item.OrigValue, OnUndo);
-        }
+        ApplyStep(top - 1, top - 1 - start, -1, true);
         level_ = start;
         grid_->RepaintGrid();
     } else {
-        const TUndoRedoItem& item = items_.Items(top);
-        Apply(item, item.OrigValue, OnUndo);
-        const TRealRow row(item.Row);
+        ApplyStep(top, 1, -1, true);
+        const TRealRow row(items_.Items(top).Row);
         if (grid_->IsRowShown(row)) grid_->RepaintCell(grid_->Col(), grid_->ShownRowOf(row).Index());
         level_ = top;
     }
@@ -126,15 +165,11 @@ void TExtGridUndoRedo::Redo()
     if (level_ >= items_.Count()) return;
     if (IsSequenceStart(level_)) {
         const int stop = MatchingStop(level_);
-        for (int i = level_ + 1; i < stop; ++i) {
-            const TUndoRedoItem& item = items_.Items(i);
-            Apply(item, item.Value, OnRedo);
-        }
+        ApplyStep(level_ + 1, stop - level_ - 1, 1, false);
         level_ = stop + 1;
         grid_->RepaintGrid();
     } else {
-        const TUndoRedoItem& item = items_.Items(level_);
-        Apply(item, item.Value, OnRedo);
+        ApplyStep(level_, 1, 1, false);
         ++level_;
     }
 }

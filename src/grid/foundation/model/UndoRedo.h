@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Renumbering.h"
 #include "platform/ui/Component.h"
 
 // What an undo history needs of the grid it works on; the base grid provides it.
@@ -33,6 +34,11 @@ public:
     {
         SetCells(Cell.Col.Index(), Cell.Row.Index(), Value);
     }
+    // False for a cell beyond the grid's rows or columns.
+    virtual bool HoldsStoredCell(TStoredCell) const { return true; }
+    // The notice through which the grid tells every renumbering of its rows and columns;
+    // none for a grid that never renumbers them.
+    virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
 };
 
 // Col and Row name the stored cell, as the history keeps it.
@@ -44,7 +50,9 @@ using TExtGridUndoRedoEvent = std::function<void(TObject* Sender, TUndoRedoGrid*
 struct TUndoRedoItem {
     // The stored (real) row, not the display row the grid registered: a row hidden, shown
     // or filtered out after the change moves every display row below it, and an undo by
-    // display row would write the old text into whichever row stands there by then.
+    // display row would write the old text into whichever row stands there by then. Row and
+    // Col follow their cell through every row and column the grid inserts, removes, moves
+    // or swaps later.
     int Row = -1;
     int Col = -1;
     std::string Value;     // the text after the change
@@ -60,6 +68,7 @@ class TUndoRedoCollection {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     const TUndoRedoItem& Items(int Index) const { return items_.at(Index); }
+    TUndoRedoItem& Items(int Index) { return items_.at(Index); }
     void Add(const TUndoRedoItem& Item) { items_.push_back(Item); }
     // Deletes the entries First to Last, both included.
     void DeleteRange(int First, int Last) { items_.erase(items_.begin() + First, items_.begin() + Last + 1); }
@@ -76,6 +85,12 @@ private:
 // A marker is matched by the nearest marker beside it: a start whose next marker is a
 // stop opens a sequence. Markers that match nothing (a sequence left open, a stop whose
 // start was trimmed) are passed over as if they were not there and never touch a cell.
+//
+// The history keeps texts only, yet it cannot ignore the grid's structure: an entry kept by
+// row and column numbers would, after a row or column came or went, write its text into
+// whatever cell took those numbers. So each entry follows its cell through every
+// renumbering the grid announces, and an entry whose cell is gone is dropped (with the
+// sequence it leaves empty): its text has no place left to go back to.
 class TExtGridUndoRedo : public TComponent {
 public:
     explicit TExtGridUndoRedo(TComponent* AOwner);
@@ -116,12 +131,19 @@ private:
     int MatchingStart(int Index) const;
     bool IsSequenceStop(int Index) const;
     bool IsSequenceStart(int Index) const;
-    // Writes one side of an entry into its stored cell and makes that cell current when its
-    // row is shown.
-    void Apply(const TUndoRedoItem& Item, const std::string& Text, const TExtGridUndoRedoEvent& Event);
+    // Writes one side of an entry into its stored cell; false when the grid no longer holds
+    // the cell.
+    bool Apply(const TUndoRedoItem& Item, const std::string& Text, const TExtGridUndoRedoEvent& Event);
+    // One step writes the Count entries from First on, walking by Direction (+1 or -1),
+    // every cell first; then it makes the last one written whose row is shown current, once,
+    // so that the view moves once however many cells the step holds.
+    void ApplyStep(int First, int Count, int Direction, bool Undoing);
+    void FollowCells(const TRenumbering& Change);
+    void Delete(int Index);
 
     TUndoRedoCollection items_;
     int level_ = 0;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
+    TRenumberingNotice::TSubscription following_;
 };

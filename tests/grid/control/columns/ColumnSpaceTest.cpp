@@ -115,7 +115,7 @@ TEST(ColumnSpace, ASelectionFlagSaysWhetherItChangedAndFollowsAMove)
     EXPECT_FALSE(space.SetSelected(TRealCol(700), true)) << "already selected";
     EXPECT_FALSE(space.SetSelected(TRealCol(900), false)) << "never selected, nothing grows";
     EXPECT_EQ(space.Selected().size(), 701u);
-    space.SelectionRemapped(TColumnRemap::Removed(0, 1));
+    space.Remapped(TColumnRemap::Removed(0, 1));
     EXPECT_TRUE(space.IsSelected(TRealCol(699)));
     EXPECT_FALSE(space.IsSelected(TRealCol(700)));
     space.SetSelected(TRealCol(3), true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "grid/control/columns/ColumnRemap.h"
 #include "grid/control/editing/EditSession.h"
 #include "grid/control/editing/EditorKinds.h"
 
@@ -125,14 +126,39 @@ TEST(EditSessionTest, TheEditedCellFollowsItsColumn)
         SCOPED_TRACE(c.what);
         TEditSession session;
         session.Begin(edNormal, {TRealCol(2), TRealRow(7)});
-        session.FollowColumns(c.remap);
+        session.Follow(c.remap.Renumbering());
         EXPECT_EQ(session.Cell().Col, TRealCol(c.col));
-        EXPECT_EQ(session.Cell().Row, TRealRow(7));
+        EXPECT_EQ(session.Cell().Row, TRealRow(c.col < 0 ? -1 : 7)) << "a cell whose column went is no cell";
     }
     TEditSession cellless;
     cellless.Begin(edNormal);
-    cellless.FollowColumns(TColumnRemap::Inserted(0, 3));
+    cellless.Follow(TRenumbering::Inserted(TRealCol(0), 3));
     EXPECT_EQ(cellless.Cell().Col, TRealCol(-1));
+}
+
+TEST(EditSessionTest, TheEditedCellFollowsItsRowOrIsGoneWithIt)
+{
+    const struct {
+        const char* what;
+        TRenumbering change;
+        int row; // where stored row 7 goes; -1: gone
+    } cases[] = {
+        {"rows inserted above", TRenumbering::Inserted(TRealRow(2), 3), 10},
+        {"rows removed around", TRenumbering::Removed({TRealRow(1), TRealRow(8)}), 6},
+        {"its row removed", TRenumbering::Removed({TRealRow(7)}), -1},
+        {"moved with its block", TRenumbering::Moved(TRealRow(6), 2, TRealRow(1)), 2},
+        {"swapped", TRenumbering::Swapped(TRealRow(7), TRealRow(0)), 0},
+        {"cut below", TRenumbering::CutFrom(TRealRow(8)), 7},
+        {"cut at it", TRenumbering::CutFrom(TRealRow(7)), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditSession session;
+        session.Begin(edNormal, {TRealCol(2), TRealRow(7)});
+        session.Follow(c.change);
+        EXPECT_EQ(session.Cell().Row, TRealRow(c.row));
+        EXPECT_EQ(session.Cell().Col, TRealCol(c.row < 0 ? -1 : 2));
+    }
 }
 
 TEST(EditSessionTest, OnlyASpecialEditorHoldsTheEditExclusively)

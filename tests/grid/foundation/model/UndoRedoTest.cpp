@@ -27,9 +27,15 @@ public:
     int DisplColIndex(int ACol) const override { return ACol + 1; }
     int Col() const override { return col; }
     void SetCol(int ACol) override { col = ACol; }
-    void SetRow(int ARow) override { row = ARow; }
+    void SetRow(int ARow) override
+    {
+        row = ARow;
+        ++rowMoves;
+    }
     void RepaintCell(int, int) override { ++cellRepaints; }
     void RepaintGrid() override { ++gridRepaints; }
+    bool HoldsStoredCell(TStoredCell Cell) const override { return Cell.Row.Index() < rowCount; }
+    TRenumberingNotice* RenumberingNotice() override { return &notice; }
 
     // Changes a cell the way the grid control does: writes it and registers the change.
     void Edit(TExtGridUndoRedo& history, int ACol, int ARow, const std::string& Value)
@@ -41,7 +47,9 @@ public:
 
     std::map<std::pair<int, int>, std::string> cells;
     std::vector<std::string> writes;
-    int col = 0, row = 0, cellRepaints = 0, gridRepaints = 0;
+    int col = 0, row = 0, rowMoves = 0, cellRepaints = 0, gridRepaints = 0;
+    int rowCount = 1000;
+    TRenumberingNotice notice;
 };
 
 class UndoRedoTest : public testing::Test {
@@ -104,6 +112,62 @@ TEST_F(UndoRedoTest, ASequenceIsUndoneAndRedoneInOneStep)
     EXPECT_EQ(grid.writes, (std::vector<std::string>{"b0", "a0", "a1", "b1"}));
     EXPECT_EQ(history.Level(), 4);
     EXPECT_EQ(grid.gridRepaints, 2);
+}
+
+TEST_F(UndoRedoTest, AStepWritesEveryCellThenMakesOneCurrent)
+{
+    history.StartSequence();
+    for (int r = 0; r < 50; ++r)
+        grid.Edit(history, 1, r, "v" + std::to_string(r));
+    history.StopSequence();
+    history.Undo();
+    EXPECT_EQ(grid.writes.size(), 50u);
+    EXPECT_EQ(grid.rowMoves, 1) << "the view moves once, not once per cell";
+    EXPECT_EQ(grid.row, 0) << "to the last cell written";
+    EXPECT_EQ(grid.gridRepaints, 1);
+    history.Redo();
+    EXPECT_EQ(grid.rowMoves, 2);
+    EXPECT_EQ(grid.row, 49);
+    EXPECT_EQ(grid.Cells(1, 49), "v49");
+}
+
+// Each entry follows its cell through the grid's renumberings; one whose cell is gone is
+// dropped with the sequence it leaves empty, and the level counts what is left.
+TEST_F(UndoRedoTest, EntriesFollowTheirCellsAndAGoneCellIsDropped)
+{
+    grid.cells[{1, 2}] = "a0";
+    grid.Edit(history, 1, 2, "a");
+    history.StartSequence();
+    grid.Edit(history, 1, 5, "b");
+    history.StopSequence();
+    grid.Edit(history, 2, 8, "c");
+    history.Undo();
+    ASSERT_EQ(history.Level(), 4);
+
+    // The fake keeps its texts in place; only the history hears of the change.
+    grid.notice.Send(TRenumbering::Inserted(TRealRow(0), 1));
+    grid.notice.Send(TRenumbering::Removed({TRealRow(6)}));
+    EXPECT_EQ(history.Items().Count(), 2) << "the sequence's cell went; its markers went with it";
+    EXPECT_EQ(history.Level(), 1);
+    grid.notice.Send(TRenumbering::Moved(TRealCol(1), TRealCol(3)));
+    grid.writes.clear();
+    history.Redo();
+    EXPECT_EQ(grid.Cells(1, 8), "c") << "down a row and up a row, and a column left as column 1 moved past it";
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(grid.Cells(3, 3), "a0") << "a row down, and to column 3 with its column";
+    EXPECT_EQ(grid.Cells(1, 2), "a") << "its old place is left alone";
+    EXPECT_EQ(history.Level(), 0);
+    EXPECT_EQ(grid.writes, (std::vector<std::string>{"c", "", "a0"}));
+}
+
+TEST_F(UndoRedoTest, ACellTheGridNoLongerHoldsIsNotWritten)
+{
+    grid.Edit(history, 0, 900, "far");
+    grid.rowCount = 10;
+    history.Undo();
+    EXPECT_TRUE(grid.writes.empty());
+    EXPECT_EQ(history.Level(), 0);
 }
 
 TEST_F(UndoRedoTest, ANewChangeAfterAnUndoIsUndoneFirstThenTheEarlierEntriesAgain)

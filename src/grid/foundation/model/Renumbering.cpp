@@ -1,0 +1,95 @@
+#include "grid/foundation/model/Renumbering.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "grid/foundation/model/LineMove.h"
+
+TRenumbering TRenumbering::Removed(const std::vector<TRealRow>& Rows)
+{
+    TRenumbering change(TAxis::Rows, TKind::Remove, 0, 0);
+    for (const TRealRow row : Rows)
+        change.FGone.push_back(row.Index());
+    return change;
+}
+
+TRenumbering TRenumbering::Removed(TRealCol At, int Count)
+{
+    TRenumbering change(TAxis::Cols, TKind::Remove, 0, 0);
+    for (int k = 0; k < Count; ++k)
+        change.FGone.push_back(At.Index() + k);
+    return change;
+}
+
+TRenumbering TRenumbering::Moved(TRealRow From, int Count, TRealRow To)
+{
+    return {TAxis::Rows, TKind::Move, From.Index(), Count, To.Index()};
+}
+
+TRenumbering TRenumbering::Moved(TRealCol From, TRealCol To) { return {TAxis::Cols, TKind::Move, From.Index(), 1, To.Index()}; }
+
+int TRenumbering::MapLine(int Line) const
+{
+    switch (FKind) {
+    case TKind::Insert: return Line >= FA ? Line + FB : Line;
+    case TKind::Remove: {
+        const auto at = std::lower_bound(FGone.begin(), FGone.end(), Line);
+        if (at != FGone.end() && *at == Line) return -1;
+        return Line - static_cast<int>(at - FGone.begin());
+    }
+    case TKind::Move: return TLineMove{FA, FB, FC}.Map(Line);
+    case TKind::Swap: return Line == FA ? FB : Line == FB ? FA : Line;
+    case TKind::Cut: return Line >= FA ? -1 : Line;
+    }
+    return Line;
+}
+
+std::optional<TStoredCell> TRenumbering::Map(TStoredCell Cell) const
+{
+    const int line = MapLine(FAxis == TAxis::Rows ? Cell.Row.Index() : Cell.Col.Index());
+    if (line < 0) return std::nullopt;
+    if (FAxis == TAxis::Rows) return TStoredCell{Cell.Col, TRealRow(line)};
+    return TStoredCell{TRealCol(line), Cell.Row};
+}
+
+struct TRenumberingNotice::TSubscription::TListeners {
+    std::vector<std::pair<int, TListener>> Items;
+    int NextId = 1;
+};
+
+TRenumberingNotice::TSubscription::TSubscription(TSubscription&& Other) noexcept
+    : FListeners(std::move(Other.FListeners)), FId(std::exchange(Other.FId, 0))
+{
+}
+
+TRenumberingNotice::TSubscription& TRenumberingNotice::TSubscription::operator=(TSubscription&& Other) noexcept
+{
+    if (this == &Other) return *this;
+    Cancel();
+    FListeners = std::move(Other.FListeners);
+    FId = std::exchange(Other.FId, 0);
+    return *this;
+}
+
+void TRenumberingNotice::TSubscription::Cancel()
+{
+    if (const auto listeners = FListeners.lock())
+        std::erase_if(listeners->Items, [this](const auto& Item) { return Item.first == FId; });
+    FListeners.reset();
+    FId = 0;
+}
+
+TRenumberingNotice::TRenumberingNotice() : FListeners(std::make_shared<TSubscription::TListeners>()) {}
+
+TRenumberingNotice::TSubscription TRenumberingNotice::Listen(TListener Listener)
+{
+    const int id = FListeners->NextId++;
+    FListeners->Items.emplace_back(id, std::move(Listener));
+    return TSubscription(FListeners, id);
+}
+
+void TRenumberingNotice::Send(const TRenumbering& Change) const
+{
+    for (const auto& [id, listener] : FListeners->Items)
+        listener(Change);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "grid/foundation/model/CellAddress.h"
+
+// One change of the stored rows or of the real columns, told as where each line of that
+// axis stands after it: a line that came, went, moved or swapped renumbers the lines
+// around it. Whoever keeps a cell beyond one call follows it through every change, the
+// way a model's persistent indexes follow their rows, and lets it go once it is gone.
+class TRenumbering {
+public:
+    // Count lines opened at At: the lines from At on move on by Count.
+    static TRenumbering Inserted(TRealRow At, int Count) { return {TAxis::Rows, TKind::Insert, At.Index(), Count}; }
+    static TRenumbering Inserted(TRealCol At, int Count) { return {TAxis::Cols, TKind::Insert, At.Index(), Count}; }
+    // The rows Rows (ascending) are gone; the rows after them close up.
+    static TRenumbering Removed(const std::vector<TRealRow>& Rows);
+    // The Count columns from At on are gone; the columns after them close up.
+    static TRenumbering Removed(TRealCol At, int Count);
+    // The Count lines from From now stand from To; the lines they pass shift the other way.
+    static TRenumbering Moved(TRealRow From, int Count, TRealRow To);
+    static TRenumbering Moved(TRealCol From, TRealCol To);
+    static TRenumbering Swapped(TRealRow A, TRealRow B) { return {TAxis::Rows, TKind::Swap, A.Index(), B.Index()}; }
+    static TRenumbering Swapped(TRealCol A, TRealCol B) { return {TAxis::Cols, TKind::Swap, A.Index(), B.Index()}; }
+    // The lines from End on are gone; End 0 takes every line of the axis.
+    static TRenumbering CutFrom(TRealRow End) { return {TAxis::Rows, TKind::Cut, End.Index(), 0}; }
+    static TRenumbering CutFrom(TRealCol End) { return {TAxis::Cols, TKind::Cut, End.Index(), 0}; }
+
+    // Where Cell stands after the change, or nothing when its row or column is gone.
+    std::optional<TStoredCell> Map(TStoredCell Cell) const;
+
+private:
+    enum class TAxis { Rows, Cols };
+    enum class TKind { Insert, Remove, Move, Swap, Cut };
+    TRenumbering(TAxis Axis, TKind Kind, int A, int B, int C = 0) : FAxis(Axis), FKind(Kind), FA(A), FB(B), FC(C) {}
+    // Where Line of the changed axis stands after the change; -1 when it is gone.
+    int MapLine(int Line) const;
+
+    TAxis FAxis;
+    TKind FKind;
+    // Insert: at, count. Move: from, count, to. Swap: the two lines. Cut: the first line gone.
+    int FA;
+    int FB;
+    int FC;
+    // Remove: the lines gone, ascending.
+    std::vector<int> FGone;
+};
+
+// The one notice through which the row and column spaces tell every renumbering, and
+// whoever keeps a cell hears it. A listener hears for as long as its subscription lives,
+// and a subscription outliving the notice is harmless, so neither side needs to know
+// which of them goes first.
+class TRenumberingNotice {
+public:
+    using TListener = std::function<void(const TRenumbering&)>;
+
+    class TSubscription {
+    public:
+        TSubscription() = default;
+        ~TSubscription() { Cancel(); }
+        TSubscription(TSubscription&& Other) noexcept;
+        TSubscription& operator=(TSubscription&& Other) noexcept;
+        TSubscription(const TSubscription&) = delete;
+        TSubscription& operator=(const TSubscription&) = delete;
+        void Cancel();
+
+    private:
+        friend class TRenumberingNotice;
+        struct TListeners;
+        TSubscription(std::weak_ptr<TListeners> Listeners, int Id) : FListeners(std::move(Listeners)), FId(Id) {}
+        std::weak_ptr<TListeners> FListeners;
+        int FId = 0;
+    };
+
+    TRenumberingNotice();
+    TRenumberingNotice(const TRenumberingNotice&) = delete;
+    TRenumberingNotice& operator=(const TRenumberingNotice&) = delete;
+    // Listener must neither listen nor cancel while it hears.
+    [[nodiscard]] TSubscription Listen(TListener Listener);
+    void Send(const TRenumbering& Change) const;
+
+private:
+    std::shared_ptr<TSubscription::TListeners> FListeners;
+};

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "grid/foundation/model/Renumbering.h"
+
+namespace {
+
+// Where the cell (column 3, row 5) goes through each change, or (-1, -1) when it is gone:
+// a change of one axis leaves the other alone.
+TEST(Renumbering, ACellFollowsItsRowAndColumnOrIsGone)
+{
+    const struct {
+        const char* what;
+        TRenumbering change;
+        int col;
+        int row;
+    } cases[] = {
+        {"rows inserted above", TRenumbering::Inserted(TRealRow(5), 2), 3, 7},
+        {"rows inserted below", TRenumbering::Inserted(TRealRow(6), 2), 3, 5},
+        {"rows removed around it", TRenumbering::Removed({TRealRow(0), TRealRow(2), TRealRow(9)}), 3, 3},
+        {"its row removed", TRenumbering::Removed({TRealRow(4), TRealRow(5)}), -1, -1},
+        {"its row moved up with its block", TRenumbering::Moved(TRealRow(4), 3, TRealRow(0)), 3, 1},
+        {"a block moved down past it", TRenumbering::Moved(TRealRow(1), 2, TRealRow(6)), 3, 3},
+        {"a block moved below it", TRenumbering::Moved(TRealRow(7), 2, TRealRow(10)), 3, 5},
+        {"its row swapped", TRenumbering::Swapped(TRealRow(9), TRealRow(5)), 3, 9},
+        {"other rows swapped", TRenumbering::Swapped(TRealRow(1), TRealRow(2)), 3, 5},
+        {"rows cut below it", TRenumbering::CutFrom(TRealRow(6)), 3, 5},
+        {"rows cut at it", TRenumbering::CutFrom(TRealRow(5)), -1, -1},
+        {"every row gone", TRenumbering::CutFrom(TRealRow(0)), -1, -1},
+        {"columns inserted left", TRenumbering::Inserted(TRealCol(0), 2), 5, 5},
+        {"columns inserted right", TRenumbering::Inserted(TRealCol(4), 2), 3, 5},
+        {"columns removed left", TRenumbering::Removed(TRealCol(1), 2), 1, 5},
+        {"its column removed", TRenumbering::Removed(TRealCol(2), 2), -1, -1},
+        {"its column moved", TRenumbering::Moved(TRealCol(3), TRealCol(0)), 0, 5},
+        {"a column moved past it", TRenumbering::Moved(TRealCol(0), TRealCol(4)), 2, 5},
+        {"its column swapped", TRenumbering::Swapped(TRealCol(3), TRealCol(7)), 7, 5},
+        {"columns cut right of it", TRenumbering::CutFrom(TRealCol(4)), 3, 5},
+        {"columns cut at it", TRenumbering::CutFrom(TRealCol(3)), -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<TStoredCell> cell = c.change.Map({TRealCol(3), TRealRow(5)});
+        EXPECT_EQ(cell ? cell->Col.Index() : -1, c.col);
+        EXPECT_EQ(cell ? cell->Row.Index() : -1, c.row);
+    }
+}
+
+TEST(RenumberingNotice, EveryListenerHearsEachChangeWhileItsSubscriptionLives)
+{
+    TRenumberingNotice notice;
+    std::vector<int> first, second;
+    const auto rowOf = [](const TRenumbering& Change) { return Change.Map({TRealCol(0), TRealRow(1)})->Row.Index(); };
+    auto one = notice.Listen([&](const TRenumbering& Change) { first.push_back(rowOf(Change)); });
+    {
+        auto two = notice.Listen([&](const TRenumbering& Change) { second.push_back(rowOf(Change)); });
+        notice.Send(TRenumbering::Inserted(TRealRow(0), 1));
+    }
+    notice.Send(TRenumbering::Inserted(TRealRow(0), 2));
+    TRenumberingNotice::TSubscription moved = std::move(one);
+    notice.Send(TRenumbering::Inserted(TRealRow(0), 3));
+    moved.Cancel();
+    notice.Send(TRenumbering::Inserted(TRealRow(0), 4));
+    EXPECT_EQ(first, (std::vector<int>{2, 3, 4})) << "a moved subscription keeps listening until cancelled";
+    EXPECT_EQ(second, (std::vector<int>{2})) << "a subscription gone hears no more";
+}
+
+TEST(RenumberingNotice, ASubscriptionMayOutliveItsNotice)
+{
+    TRenumberingNotice::TSubscription subscription;
+    {
+        TRenumberingNotice notice;
+        subscription = notice.Listen([](const TRenumbering&) {});
+    }
+    subscription.Cancel();
+    SUCCEED() << "cancelling after the notice went touches nothing";
+}
+
+} // namespace
