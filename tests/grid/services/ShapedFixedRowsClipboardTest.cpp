@@ -63,44 +63,49 @@ protected:
     }
 };
 
-// Ctrl+V of three lines on the last normal row: as text, and as the grid's own cells
-// copied from another grid (written whatever the cells' editability).
-TEST_P(ShapedFixedRowsClipboardTest, CtrlVPastOfTheLastNormalRowGrowsAboveTheFooters)
+// Three lines pasted on the last normal row: by Ctrl+V as text and as the grid's own cells
+// copied from another grid (written whatever the cells' editability), and by
+// SetSelectionAsText, which always grows.
+TEST_P(ShapedFixedRowsClipboardTest, PastesPastTheLastNormalRowGrowAboveTheFooters)
 {
     const std::vector<std::string> lines = {"a", "b", "c"};
+    const auto pasteText = [this] {
+        Clipboard()->SetAsText("a\r\nb\r\nc");
+        SendKey('V', TShiftState{ssCtrl});
+    };
+    const auto pasteCells = [this, &lines] {
+        auto* source = new TExtStringGrid(&form);
+        source->SetFixedRows(0);
+        source->SetFixedCols(0);
+        source->SetColCount(1);
+        source->SetRowCount(static_cast<int>(lines.size()));
+        for (size_t r = 0; r < lines.size(); ++r) source->SetCells(0, static_cast<int>(r), lines[r]);
+        source->Navigation()->AllowFmtClipboard = true;
+        source->SetSelection(TGridRect{0, 0, 0, source->RowCount() - 1});
+        source->CopySelectionToClipboard();
+        delete source;
+        grid->Navigation()->AllowFmtClipboard = true;
+        SendKey('V', TShiftState{ssCtrl});
+    };
+    const auto setAsText = [this] { grid->SetSelectionAsText("a\r\nb\r\nc"); };
     const struct {
         const char* what;
-        bool cells; // the grid's own cell format, else text
-        bool grow;
+        bool grow; // AllowClipboardRowGrow
+        std::function<void()> paste;
     } cases[] = {
-        {"text, growing", false, true},
-        {"text, not growing", false, false},
-        {"cells, growing", true, true},
-        {"cells, not growing", true, false},
+        {"text, growing", true, pasteText},
+        {"text, not growing", false, pasteText},
+        {"cells, growing", true, pasteCells},
+        {"cells, not growing", false, pasteCells},
+        {"SetSelectionAsText", true, setAsText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Prepare();
         grid->Navigation()->AllowClipboardRowGrow = c.grow;
-        if (c.cells) {
-            auto* source = new TExtStringGrid(&form);
-            source->SetBounds(0, 150, 480, 140);
-            source->SetFixedRows(0);
-            source->SetFixedCols(0);
-            source->SetColCount(1);
-            source->SetRowCount(static_cast<int>(lines.size()));
-            for (size_t r = 0; r < lines.size(); ++r) source->SetCells(0, static_cast<int>(r), lines[r]);
-            source->Navigation()->AllowFmtClipboard = true;
-            source->SetSelection(TGridRect{0, 0, 0, source->RowCount() - 1});
-            source->CopySelectionToClipboard();
-            delete source;
-            grid->Navigation()->AllowFmtClipboard = true;
-        } else {
-            Clipboard()->SetAsText("a\r\nb\r\nc");
-        }
         if (grid->LastNormalRow() >= grid->FixedRows()) grid->FocusCell(grid->FixedCols() + 1, grid->LastNormalRow());
         const TStoredCells expected = PastedCells(lines, c.grow);
-        SendKey('V', TShiftState{ssCtrl});
+        c.paste();
         ExpectStoredCellsAre(*grid, expected, "pasted");
         ExpectRowsConsistent(*grid, "pasted");
     }
