@@ -3089,10 +3089,9 @@ private:
     std::string SelectedCellText(TShownCell Cell) const;
     // Empties the cells that may change (all with AllowClipboardAlways), undoably.
     void ClearForCut(const TShownCellWalk& Cells);
-    // Whether the clipboard may write the cell at (ACol, ARow) (display indexes): a cell of
-    // a normal row that may be edited, or any cell of a normal row with AllowAlways (the
-    // caller's AllowClipboardAlways).
-    bool ClipboardMayWrite(int ACol, int ARow, bool AllowAlways);
+    // Whether the clipboard may write the shown cell: a cell of a normal row that may be
+    // edited, or with AllowAlways (when AllowClipboardAlways is set) any cell of a normal row.
+    bool ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways);
     // One pasted field at (ACol, ARow): the editability test, the paste events, the write.
     bool PasteField(int ACol, int ARow, const std::string& Field);
     bool PasteSmartText(int ACol, int ARow, std::string Text, bool CheckAllowAlways);

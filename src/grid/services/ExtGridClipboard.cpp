@@ -135,10 +135,10 @@ void TExtStringGrid::CopySelectionToClipboard()
 
 // A fixed footer is no fixed cell to the editing rules, which never reach it (it takes no
 // focus); the clipboard reaches it through areas and picked columns, so it asks here.
-bool TExtStringGrid::ClipboardMayWrite(int ACol, int ARow, bool AllowAlways)
+bool TExtStringGrid::ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways)
 {
-    if (!IsNormalRow(TDisplRow(ARow))) return false;
-    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(ACol, ARow);
+    if (!IsNormalRow(TDisplRow(ADisplRow))) return false;
+    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(ADisplCol, ADisplRow);
 }
 
 // The history keeps the real column, which is where an undo writes the old text back. The

@@ -32,6 +32,12 @@ protected:
 // bring back in the copy what they bring back in the source.
 TEST_P(ShapedStoredRowsTest, AssignCopiesEveryStoredRowOutOfTheGridAsItIs)
 {
+    const TStoredCells before = StoredCellsOf(*grid);
+    const std::vector<bool> hiddenBefore = HiddenRows(*grid);
+    grid->Assign(*grid);
+    ExpectStoredCellsAre(*grid, before, "assigned to itself");
+    EXPECT_EQ(HiddenRows(*grid), hiddenBefore) << "assigned to itself";
+
     auto* copy = new TExtStringGrid(&form);
     copy->SetParent(&form);
     copy->SetBounds(0, 150, 480, 140);

@@ -19,12 +19,13 @@
 #include "grid/foundation/painting/FocusHelper.h"
 #include "platform/rtl/Classes.h"
 
-// Only another string grid is copied; anything else leaves the grid as it is. The counts
-// come before the sizes, and the cells last, so that every cell has its place.
+// Only another string grid is copied; anything else, the grid itself too, leaves the grid
+// as it is. The counts come before the sizes, and the cells last, so that every cell has
+// its place.
 void TExtStringGrid::Assign(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TExtStringGrid*>(&Source);
-    if (!other) return;
+    if (!other || other == this) return;
     SetFont(other->Font());
     ActiveCellColor = other->ActiveCellColor;
     ActiveCellColorTo = other->ActiveCellColorTo;
@@ -117,7 +118,7 @@ TStoredNode NodeOf(TObject* Column0)
 void TExtStringGrid::AssignCells(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TExtStringGrid*>(&Source);
-    if (!other) return;
+    if (!other || other == this) return;
     const TRowsChange change(*this);
     FreeStoredRows(FRows.Replaced());
     const THiddenRowStore& outOfGrid = other->FRows.Hidden();
