@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -140,6 +141,23 @@ TEST_P(ShapedFixedRowsClipboardTest, CutAndClearOfPickedColumnsKeepTheFixedRows)
         ExpectStoredCellsAre(*grid, expected, c.what);
         ExpectRowsConsistent(*grid, c.what);
     }
+}
+
+// A cut of the whole save area, fixed cells saved, copies the fixed rows and empties every
+// shown cell but theirs, even with AllowClipboardAlways.
+TEST_P(ShapedFixedRowsClipboardTest, CutOfTheSaveAreaKeepsTheFixedRows)
+{
+    grid->SaveFixedCells = true;
+    grid->Navigation()->AllowClipboardAlways = true;
+    TStoredCells expected = StoredCellsOf(*grid);
+    for (int r = grid->FixedRows(); r <= grid->LastNormalRow(); ++r)
+        for (int col = 0; col < grid->ColCount(); ++col)
+            expected[static_cast<size_t>(grid->RealRowIndex(r))][static_cast<size_t>(grid->RealColIndex(col))].clear();
+    const std::string header = grid->Cells(grid->RealColIndex(0), 0);
+    grid->CutToClipboard();
+    EXPECT_EQ(Clipboard()->AsText().substr(0, header.size()), header) << "the copy holds the header";
+    ExpectStoredCellsAre(*grid, expected, "cut");
+    ExpectRowsConsistent(*grid, "cut");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapedFixedRowsClipboardTest, testing::ValuesIn(AllShapeCases()),
