@@ -693,6 +693,8 @@ private:
     std::vector<TRealCol> SelectedRealCols(bool Picked) const;
     // A set of cells given by its walk, for the operations that serve several areas.
     using TShownCellWalk = std::function<void(const TShownCellVisit&)>;
+    // The cells of the walk that lie in normal rows: what a paste, cut or clear may write.
+    TShownCellWalk InNormalRows(TShownCellWalk Cells) const;
     // The walk of ForEachShownCell over Area, for the operations that take a walk.
     TShownCellWalk ShownCellsOf(const TSelectedRect& Area, bool HiddenCols) const;
     // A rectangle of display columns and rows, as the selection's places.
@@ -707,6 +709,9 @@ private:
     // AToRow takes AFromRow's cells and height; AFromRow's slot is left empty.
     void MoveRowCells(TDisplRow AFromRow, TDisplRow AToRow);
     void ClearRowSlot(TDisplRow ADisplRow);
+    // The display rows not Gone move up over the places of those that are (already taken
+    // out of the cell store), and the grid ends after them.
+    void CloseUpRows(const std::vector<bool>& Gone);
     // Removes Count display rows from ADisplRow, closing the gap; the cells are not freed.
     void RemoveDisplayRows(TDisplRow ADisplRow, int Count);
     // Opens Count empty display rows at ADisplRow.
@@ -1691,6 +1696,15 @@ public:
     // The fixed right columns that are not hidden.
     int VisibleFixedRightCols() const;
     int LastNormalRow() const { return RowCount() - FixedFooters - 1; }
+    // A row between the fixed rows and the fixed footers. The fixed rows above and below
+    // show what the grid says about its data, not data: no paste, cut or clear writes them,
+    // whatever the clipboard's settings allow for the other cells.
+    bool IsNormalRow(TDisplRow ADisplRow) const
+    {
+        return ADisplRow.Index() >= FixedRows() && ADisplRow.Index() <= LastNormalRow();
+    }
+    // Adds Count empty rows above the fixed footers, which stay the last rows.
+    void AddNormalRows(int Count);
     bool IsLastNormalRow() const;
     // Appends a row below the last normal one when Down is pressed there (OnCanAddRow decides).
     void AutoAppendRow();
@@ -2990,8 +3004,9 @@ private:
     // Reads the stream once to check it, then again to place its cells. AsSaveArea reads it
     // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with
     // SaveHiddenCells the columns are real ones.
-    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea);
-    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply);
+    // NormalRowsOnly leaves the cells that land in fixed rows out, as a paste does.
+    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly = false);
+    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool NormalRowsOnly);
     // A column a stream carries: the index its records give it and the column it is read from.
     struct TStreamedCol {
         int Index;
@@ -3091,6 +3106,9 @@ private:
     std::string SelectedCellText(TShownCell Cell) const;
     // Empties the cells that may change (all with AllowClipboardAlways), undoably.
     void ClearForCut(const TShownCellWalk& Cells);
+    // Whether the clipboard may write the shown cell: a cell of a normal row that may be
+    // edited, or with AllowAlways (when AllowClipboardAlways is set) any cell of a normal row.
+    bool ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways);
     // One pasted field at (ACol, ARow): the editability test, the paste events, the write.
     bool PasteField(int ACol, int ARow, const std::string& Field);
     bool PasteSmartText(int ACol, int ARow, std::string Text, bool CheckAllowAlways);
@@ -3098,7 +3116,6 @@ private:
     bool SmartSeries(const TGridRect& S);
     void SmartRepeat(const TGridRect& S, int Pasted);
     void PasteBlockRepeat(const TGridRect& S, int Rows, int Cols);
-    int RowGrowLimit() const;
     TPoint FClipOrigin{-1, -1};
     TClipOperation FLastClipOperation = coCopy;
     bool FPasteAll = false;

@@ -391,18 +391,19 @@ void TExtStringGrid::LoadFromBinFile(const std::string& FileName)
     LoadFromBinStream(stream);
 }
 
-void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea)
+void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly)
 {
     const size_t start = Stream.Position();
-    ReadBinRecords(Point, Stream, AsSaveArea, false);
+    ReadBinRecords(Point, Stream, AsSaveArea, false, NormalRowsOnly);
     Stream.SetPosition(start);
     const TGridUpdateScope update(*this);
-    ReadBinRecords(Point, Stream, AsSaveArea, true);
+    ReadBinRecords(Point, Stream, AsSaveArea, true, NormalRowsOnly);
 }
 
 // Without Apply only reads, so that a damaged stream is found before any cell changes.
 // Cells that land outside the grid are read and left out.
-void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply)
+void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply,
+                                    bool NormalRowsOnly)
 {
     TComponentReader in(Stream);
     TGridPropIO header;
@@ -456,7 +457,8 @@ void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool As
         if (!origin) origin = TPoint{cellIO.Col, cellIO.Row};
         const int64_t col = int64_t{cellIO.Col} - origin->X + Point.X;
         const int64_t row = int64_t{cellIO.Row} - origin->Y + Point.Y;
-        const bool place = Apply && col >= 0 && col < streamedColCount() && row >= 0 && row < RowCount();
+        const bool place = Apply && col >= 0 && col < streamedColCount() && row >= 0 && row < RowCount() &&
+                           (!NormalRowsOnly || IsNormalRow(TDisplRow(static_cast<int>(row))));
         const TShownCell at{storeCol(place ? static_cast<int>(col) : 0), TDisplRow(place ? static_cast<int>(row) : 0)};
         const TPoint cell{at.Col.Index(), at.Row.Index()};
         if (place) SetCellAt(at, cellIO.Cell);

@@ -133,16 +133,24 @@ void TExtStringGrid::CopySelectionToClipboard()
     FLastClipOperation = coCopy;
 }
 
-// The history keeps the real column, which is where an undo writes the old text back.
+// A fixed footer is no fixed cell to the editing rules, which never reach it (it takes no
+// focus); the clipboard reaches it through areas and picked columns, so it asks here.
+bool TExtStringGrid::ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways)
+{
+    if (!IsNormalRow(TDisplRow(ADisplRow))) return false;
+    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(ADisplCol, ADisplRow);
+}
+
+// The history keeps the real column, which is where an undo writes the old text back. The
+// cells of fixed rows are none of a cut's: Cells holds normal rows only.
 void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
 {
-    const bool always = Navigation()->AllowClipboardAlways;
     if (UndoRedo()) UndoRedo()->StartSequence();
     std::vector<int> rows;
     Cells([&](TShownCell Cell) {
         const int row = Cell.Row.Index();
         if (rows.empty() || rows.back() != row) rows.push_back(row);
-        if (!always && !IsEditable(ToDisplCol(Cell.Col).Index(), row)) return;
+        if (!ClipboardMayWrite(ToDisplCol(Cell.Col).Index(), row, true)) return;
         if (UndoRedo()) UndoRedo()->RegisterChange(Cell.Col.Index(), row, CellAt(Cell), "");
         SetCellAt(Cell, "");
     });
@@ -155,16 +163,16 @@ void TExtStringGrid::CutToClipboard()
 {
     const TRect area = SaveArea();
     CopyRectToClipboard(area, false);
-    ClearForCut(CopiedCells(area, false));
+    ClearForCut(InNormalRows(CopiedCells(area, false)));
     FLastClipOperation = coCut;
 }
 
-// A cut empties the cells its copy took and no other (a picked row keeps its fixed cells),
-// and, as any cut, only those that may change.
+// A cut empties the cells its copy took and no other (a picked row keeps its fixed cells, a
+// picked column its header and footers), and, as any cut, only those that may change.
 void TExtStringGrid::CutSelectionToClipboard()
 {
     const TCopiedArea area = CopySelection();
-    const TShownCellWalk cells = CopiedCells(area.Rect, area.Filter);
+    const TShownCellWalk cells = InNormalRows(CopiedCells(area.Rect, area.Filter));
     ClearForCut(cells);
     if (Navigation()->AllowFmtClipboard)
         cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });

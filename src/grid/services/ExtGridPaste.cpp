@@ -7,7 +7,6 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/control/GridRegistrations.h"
 #include "grid/control/settings/BalloonSettings.h"
-#include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/services/CellStreamRecords.h"
@@ -57,7 +56,7 @@ bool TExtStringGrid::PasteField(int ACol, int ARow, const std::string& Field)
 {
     // Only cells inside the grid take a field.
     if (ACol >= ColCount() || ARow >= RowCount()) return false;
-    if (!Navigation()->AllowClipboardAlways && !IsEditable(ACol, ARow)) return false;
+    if (!ClipboardMayWrite(ACol, ARow, true)) return false;
     bool allow = true;
     std::string value = Field;
     const bool wide = GetTextType(Field, false) == ttWideEncoded;
@@ -73,12 +72,6 @@ bool TExtStringGrid::PasteField(int ACol, int ARow, const std::string& Field)
     if (wide && OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, ACol, ARow, DecodeWideCellText(value));
     if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
     return true;
-}
-
-int TExtStringGrid::RowGrowLimit() const
-{
-    const bool footerRow = FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow;
-    return RowCount() - (footerRow ? 1 : 0);
 }
 
 int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const std::string& Text)
@@ -116,7 +109,9 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
         const bool moreText = line.Ended && !(i + 2 == lines.size() && IsEmptyLine(lines.back()));
         if (moreText) {
             ++row;
-            if (row == RowGrowLimit() && Navigation()->AllowClipboardRowGrow) SetRowCount(RowCount() + 1);
+            // The grid grows above its footers (the floating footer's row among them), which
+            // stay the last rows: grown below them, a footer would end up among the data.
+            if (row == LastNormalRow() + 1 && Navigation()->AllowClipboardRowGrow) AddNormalRows(1);
         }
     }
     if (UndoRedo()) UndoRedo()->StopSequence();
@@ -138,7 +133,7 @@ void TExtStringGrid::SetSelectionAsText(const std::string& Value)
         int col = sel.Left;
         for (const std::string& field : lines[i].Fields) {
             if (col >= ColCount()) SetColCount(col + 1);
-            if (row < RowCount()) {
+            if (IsNormalRow(TDisplRow(row))) {
                 const TShownCell cell = ShownCellAt({TDisplCol(col), TDisplRow(row)});
                 SetCellAt(cell, field);
                 written.Add(cell.Col.Index(), row);
@@ -147,7 +142,7 @@ void TExtStringGrid::SetSelectionAsText(const std::string& Value)
         }
         if (i + 1 < lines.size() && !(i + 2 == lines.size() && IsEmptyLine(lines.back()))) {
             ++row;
-            if (row == RowGrowLimit()) SetRowCount(RowCount() + 1);
+            if (row == LastNormalRow() + 1) AddNormalRows(1);
         }
     }
     if (!written.Empty()) DoCellsChanged(written.R);
@@ -173,11 +168,12 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         stream.SetPosition(0);
         const TNavigation& nav = *Navigation();
         if (nav.AllowClipboardColGrow && ACol + header.ColCount >= ColCount()) SetColCount(ACol + header.ColCount);
-        if (nav.AllowClipboardRowGrow && ARow + header.RowCount >= RowCount()) SetRowCount(ARow + header.RowCount);
+        // As the text paste, the grid grows above its footers, and no cell lands in them.
+        if (nav.AllowClipboardRowGrow) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
         Cols = ColCount();
         Rows = RowCount();
         if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, header.RowCount);
-        LoadAtPointFromBinStream(TPoint{ACol, ARow}, stream);
+        ReadBinStream(TPoint{ACol, ARow}, stream, false, true);
         const TRect target{ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1};
         SetRowModifiedFlag(header.ID == StreamID() ? FClipOrigin : TPoint{-1, -1}, target, FLastClipOperation);
         return header.ColCount * header.RowCount;
@@ -185,7 +181,7 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
     if (Navigation()->AllowRTFClipboard && clipboard.HasFormat(richText)) {
         std::string text = Utf16LeToUtf8(clipboard.GetBuffer(richText));
         text = text.substr(0, text.find('\0'));
-        if (IsEditable(ACol, ARow)) PasteCellText(ACol, ARow, text);
+        if (ClipboardMayWrite(ACol, ARow, false)) PasteCellText(ACol, ARow, text);
         Cols = Rows = 1;
         return 0;
     }

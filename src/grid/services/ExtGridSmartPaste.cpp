@@ -59,8 +59,7 @@ struct TDateStep {
 
 bool TExtStringGrid::PasteSmartText(int ACol, int ARow, std::string Text, bool CheckAllowAlways)
 {
-    const bool writable = IsEditable(ACol, ARow) || (CheckAllowAlways && Navigation()->AllowClipboardAlways);
-    if (!writable) return false;
+    if (!ClipboardMayWrite(ACol, ARow, CheckAllowAlways)) return false;
     bool allow = true;
     if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, ACol, ARow, Text, allow);
     if (allow) PasteCellText(ACol, ARow, Text);
@@ -80,7 +79,7 @@ void TExtStringGrid::SmartFill(const TGridRect& S)
     for (int c = S.Left; c <= S.Right; ++c)
         for (int r = S.Top; r <= S.Bottom; ++r) {
             const bool topLeft = c == S.Left && r == S.Top;
-            if (!IsEditable(c, r) && !Navigation()->AllowClipboardAlways) continue;
+            if (!ClipboardMayWrite(c, r, true)) continue;
             bool allow = true;
             std::string value = text;
             if (!topLeft && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, c, r, value, allow);
@@ -105,7 +104,7 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
             for (int r = S.Top; r <= S.Bottom; ++r) {
                 std::string text;
                 if (!TextOf(text)) return;
-                const bool editable = IsEditable(c, r);
+                const bool editable = ClipboardMayWrite(c, r, false);
                 const bool written = editable && PasteSmartText(c, r, text, false);
                 if (written || (editable && AfterEveryEditable)) {
                     SetRowModifiedFlag(FClipOrigin, TRect{c, r, c, r}, coCopy);

@@ -63,13 +63,15 @@ TEST_F(ExtGridJoinedOperationsTest, ClearingTheSelectionDropsTheCellsColoursToo)
     EXPECT_EQ(grid->Colors(4, 5), clBlue);
 }
 
-TEST_F(ExtGridJoinedOperationsTest, ClearingDisjunctlySelectedColumnsEmptiesThemWhole)
+// The header, a fixed row, keeps its texts.
+TEST_F(ExtGridJoinedOperationsTest, ClearingDisjunctlySelectedColumnsEmptiesTheirNormalRows)
 {
     grid->MouseActions()->SetDisjunctColSelect(true);
     grid->SetColSelect(1, true);
     grid->SetColSelect(3, true);
     grid->ClearSelection();
-    EXPECT_EQ(Row(0), (std::vector<std::string>{"0,0", "", "2,0", "", "4,0"}));
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"0,0", "1,0", "2,0", "3,0", "4,0"}));
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"0,1", "", "2,1", "", "4,1"}));
     EXPECT_EQ(Row(7), (std::vector<std::string>{"0,7", "", "2,7", "", "4,7"}));
 }
 

@@ -149,17 +149,18 @@ TEST_P(ShapedSelectionServicesTest, CutAndClearOfPickedColumnsEmptyThoseColumns)
     const struct {
         const char* what;
         std::function<void(TExtStringGrid&)> act;
-        bool keepsHeader; // a cut leaves the fixed cells, which may not change, as they are
     } cases[] = {
-        {"Ctrl+X", [](TExtStringGrid&) { SendKey('X', TShiftState{ssCtrl}); }, true},
-        {"ClearSelection", [](TExtStringGrid& Grid) { Grid.ClearSelection(); }, false},
+        {"Ctrl+X", [](TExtStringGrid&) { SendKey('X', TShiftState{ssCtrl}); }},
+        {"ClearSelection", [](TExtStringGrid& Grid) { Grid.ClearSelection(); }},
     };
     for (const auto& c : cases) {
         for (int col : picked) grid->SetColSelect(col, true);
         c.act(*grid);
+        // The header and the footers, fixed rows, keep their cells.
         std::map<TStoredPlace, std::string> emptied = Emptied(ShownCellsOfColumns(picked));
-        if (c.keepsHeader)
-            for (int col : picked) emptied.erase(StoredAt(col, 0));
+        for (int r = 0; r < grid->RowCount(); ++r)
+            if (r < grid->FixedRows() || r > grid->LastNormalRow())
+                for (int col : picked) emptied.erase(StoredAt(col, r));
         ExpectStoredCells(emptied, c.what);
     }
 }
@@ -222,7 +223,7 @@ TEST_P(ShapedSelectionServicesTest, CtrlXOfPickedRowsOrColumnsEmptiesWhatItCopie
                     text = pick.read;
                 }
                 read.back().push_back(text);
-                if (r >= grid->FixedRows() && text != "5,7") emptied[place] = "";
+                if (r >= grid->FixedRows() && r <= grid->LastNormalRow() && text != "5,7") emptied[place] = "";
             }
         }
         SendKey('X', TShiftState{ssCtrl});

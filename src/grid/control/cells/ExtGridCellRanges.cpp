@@ -105,15 +105,18 @@ void TExtStringGrid::MergeCols(int ColIndex1, int ColIndex2, const std::string& 
     RemoveCols(ColIndex2, 1);
 }
 
+// The shown columns are searched, each through its real column, which is what ACol gives:
+// the column Cells takes to read the text found.
 bool TExtStringGrid::IsCell(const std::string& SubStr, int& ACol, int& ARow) const
 {
     for (int r = 0; r < RowCount(); ++r)
-        for (int c = 0; c < ColCount(); ++c)
-            if (GridCells(c, r) == SubStr) {
-                ACol = c;
-                ARow = r;
-                return true;
-            }
+        for (int c = 0; c < ColCount(); ++c) {
+            const TShownCell cell = ShownCellAt({TDisplCol(c), TDisplRow(r)});
+            if (GridCells(cell.Col.Index(), r) != SubStr) continue;
+            ACol = cell.Col.Index();
+            ARow = r;
+            return true;
+        }
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/control/settings/DragDropSettings.h"
@@ -18,12 +19,13 @@
 #include "grid/foundation/painting/FocusHelper.h"
 #include "platform/rtl/Classes.h"
 
-// Only another string grid is copied; anything else leaves the grid as it is. The counts
-// come before the sizes, and the cells last, so that every cell has its place.
+// Only another string grid is copied; anything else, the grid itself too, leaves the grid
+// as it is. The counts come before the sizes, and the cells last, so that every cell has
+// its place.
 void TExtStringGrid::Assign(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TExtStringGrid*>(&Source);
-    if (!other) return;
+    if (!other || other == this) return;
     SetFont(other->Font());
     ActiveCellColor = other->ActiveCellColor;
     ActiveCellColorTo = other->ActiveCellColorTo;
@@ -91,12 +93,78 @@ void TExtStringGrid::Assign(const TPersistent& Source)
     AssignCells(*other);
 }
 
-// The texts of every cell over the real columns; the source's cell objects stay its own.
+namespace {
+// The node a stored row holds in column 0, with the row's node level, or nulls.
+struct TStoredNode {
+    const TCellProperties* Props = nullptr;
+    const TCellGraphic* Graphic = nullptr;
+};
+
+TStoredNode NodeOf(TObject* Column0)
+{
+    TStoredNode node;
+    node.Props = dynamic_cast<const TCellProperties*>(Column0);
+    const auto* graphic = node.Props ? dynamic_cast<const TCellGraphic*>(node.Props->GraphicObject) : nullptr;
+    if (graphic && graphic->CellType == ctNode) node.Graphic = graphic;
+    return node;
+}
+} // namespace
+
+// Every stored row of the source replaces this grid's, with its texts over the real columns
+// and its height, and each row the source keeps out of the grid (hidden, filtered out, or
+// under a contracted node) is kept out here for the same reason, so that it comes back the
+// way it would there: the filter's state and the nodes come along, since they say how those
+// rows come back. Other cell objects stay each grid's own.
 void TExtStringGrid::AssignCells(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TExtStringGrid*>(&Source);
-    if (!other) return;
-    for (int r = 0; r < other->RowCount(); ++r)
+    if (!other || other == this) return;
+    const TRowsChange change(*this);
+    FreeStoredRows(FRows.Replaced());
+    const THiddenRowStore& outOfGrid = other->FRows.Hidden();
+    const int total = other->TotalRowCount();
+    // Every stored row shown first, in real order, so that display rows are real rows here.
+    SetRowCountShifted(total);
+    for (int r = 0; r < total; ++r) {
+        const int position = outOfGrid.Find(TRealRow(r));
+        const TGridItem* item = position >= 0 ? &outOfGrid.Item(position) : nullptr;
+        const int shownAt = item ? -1 : other->RealToDisplRow(TRealRow(r)).Index();
+        SetRowHeights(r, item ? item->Height : other->RowHeights(shownAt));
         for (int c = 0; c < other->TotalColCount(); ++c)
-            SetGridCells(c, r, other->GridCells(c, r));
+            SetGridCells(c, r, other->AllGridCells(c, r));
+        // A node and the levels of the rows it holds belong to the rows: each row has the
+        // source's, and no node or level of this grid's own is left on it.
+        const TStoredNode node =
+            NodeOf(item ? (item->Items.Count() > 0 ? item->Items.Objects[0] : nullptr) : other->GridObjects(0, shownAt));
+        if (IsNode(r)) RemoveCellGraphic(0, r);
+        if (TCellProperties* own = FindCellProperties(0, r)) own->NodeLevel = 0;
+        if (node.Props && node.Props->NodeLevel > 0) GetCellProperties(0, r)->NodeLevel = node.Props->NodeLevel;
+        if (node.Graphic) {
+            TCellGraphic* graphic = CreateCellGraphic(0, r);
+            graphic->Assign(*node.Graphic);
+            graphic->CellVar = node.Graphic->CellVar;
+        }
+    }
+    FNumNodes = 0;
+    for (int r = 0; r < total; ++r)
+        if (IsNode(r)) ++FNumNodes;
+
+    // Then the rows out of the grid there are taken out here, in the source's store order.
+    std::vector<bool> taken(static_cast<size_t>(total), false);
+    std::vector<TGridItem> items;
+    for (int i = 0; i < outOfGrid.Count(); ++i) {
+        const TGridItem& from = outOfGrid.Item(i);
+        TGridItem item = TakeRow(TDisplRow(from.Row.Index()));
+        item.Row = from.Row;
+        item.Reason = from.Reason;
+        item.Level = from.Level;
+        taken[static_cast<size_t>(from.Row.Index())] = true;
+        items.push_back(std::move(item));
+    }
+    // Recorded out of the grid only now: until every row is taken, display rows are real rows.
+    FRows.Hidden().Insert(0, std::move(items));
+    CloseUpRows(taken);
+    FFilterActive = other->FFilterActive;
+    FFilterLevel = other->FFilterLevel;
+    FFilterFixedRows = other->FFilterFixedRows;
 }

@@ -202,10 +202,15 @@ void TExtStringGrid::HideRowList(const std::vector<int>& RowList)
     // The mapping above must not see the rows it is taking out.
     FRows.Hidden().Insert(FRows.HiddenCount(), std::move(items));
     ++FFilterLevel;
+    CloseUpRows(listed);
+}
+
+void TExtStringGrid::CloseUpRows(const std::vector<bool>& Gone)
+{
     const TDisplRow end(RowCount());
     TDisplRow next(0);
     for (TDisplRow r(0); r < end; r = r + 1) {
-        if (listed[r.Index()]) continue;
+        if (Gone[static_cast<size_t>(r.Index())]) continue;
         if (next != r) MoveRowCells(r, next);
         next = next + 1;
     }

@@ -77,3 +77,12 @@ TExtStringGrid::TShownCellWalk TExtStringGrid::CellsOfRange(const TGridRect& Ran
             for (int c = Range.Left; c <= Range.Right; ++c) Visit(TShownCell{TRealCol(c), TDisplRow(r)});
     };
 }
+
+TExtStringGrid::TShownCellWalk TExtStringGrid::InNormalRows(TShownCellWalk Cells) const
+{
+    return [this, Cells = std::move(Cells)](const TShownCellVisit& Visit) {
+        Cells([&](TShownCell Cell) {
+            if (IsNormalRow(Cell.Row)) Visit(Cell);
+        });
+    };
+}

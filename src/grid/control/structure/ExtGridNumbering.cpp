@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
@@ -70,15 +71,21 @@ void TExtStringGrid::SwapRowCellsAndHeights(int ADisplRow1, int ADisplRow2)
     SetRowHeights(ADisplRow2, height1);
 }
 
-// Display rows, over every real column.
+// Display rows, over every real column. The two rows change places as two moves, so that
+// each takes along what a moved row takes: its height, its flags, its controls and the
+// hidden rows below it (a contracted node keeps its children, which a swap of the two
+// shown rows alone would leave below the other row).
 void TExtStringGrid::SwapRows(int ARow1, int ARow2)
 {
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
     const TRowsChange change(*this);
-    FRows.Swapped(DisplToRealRow(TDisplRow(ARow1)), DisplToRealRow(TDisplRow(ARow2)));
-    SwapRowCellsAndHeights(ARow1, ARow2);
-    SwapCellControls(RealRowIndex(ARow1), RealRowIndex(ARow2), true);
-    Invalidate();
+    const TDisplRow upper(std::min(ARow1, ARow2)), lower(std::max(ARow1, ARow2));
+    const auto moveRow = [this](TDisplRow From, TDisplRow To) {
+        MoveDisplayRows(From, 1, To);
+        FollowMovedRows(From, 1, To);
+    };
+    moveRow(lower, upper);
+    moveRow(upper + 1, lower);
 }
 
 void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)

@@ -6,11 +6,12 @@
 #include "platform/rtl/SysUtils.h"
 
 // A picked row is cleared whole: its hidden columns too, unless SaveHiddenCells keeps them.
+// A picked column keeps its header and footers, which a clear of whole columns would empty.
 void TExtStringGrid::ClearSelection()
 {
-    ClearShownCells([this](const TShownCellVisit& Visit) {
+    ClearShownCells(InNormalRows([this](const TShownCellVisit& Visit) {
         ForEachSelectedCell(TDisplCol(0), TDisplCol(ColCount() - 1), !SaveHiddenCells, Visit);
-    });
+    }));
 }
 
 void TExtStringGrid::RemoveSelectedRows()

@@ -161,7 +161,9 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
 }
 
 // The fixed footers stay the last rows.
-void TExtStringGrid::AddRow() { InsertRows(RowCount() - FixedFooters, 1, true); }
+void TExtStringGrid::AddRow() { AddNormalRows(1); }
+
+void TExtStringGrid::AddNormalRows(int Count) { InsertRows(RowCount() - FixedFooters, Count, true); }
 
 // The shown columns' widths follow the change at display columns; the hidden ones keep
 // theirs in the column space, which follows the change at real columns.
