@@ -112,17 +112,26 @@ size_t SpacesEnd(const std::string& Text, size_t Pos)
     return Pos;
 }
 
-// The tag that the "<" at Pos starts, as a browser reads it: a name right after the "<" (or
-// "</"), attributes up to the ">" outside quotes. None when there is no name or no ">".
+// Whether the "<" at Pos starts a tag, as a browser reads it: a name follows it, or "/" and a
+// name.
+bool StartsTag(const std::string& Text, size_t Pos)
+{
+    const size_t name = Pos + (Text.compare(Pos, 2, "</") == 0 ? 2 : 1);
+    return name < Text.size() && IsNameStart(Text[name]);
+}
+
+bool StartsIgnoredTag(const std::string& Text, size_t Pos)
+{
+    return Text.compare(Pos, 2, "<!") == 0 || Text.compare(Pos, 2, "<?") == 0;
+}
+
+// The tag that starts at Pos (StartsTag): its name, its attributes up to the ">" outside
+// quotes. None when it runs to the end of the text without one.
 std::optional<TMarkupTag> TagAt(const std::string& Text, size_t Pos)
 {
     TMarkupTag tag;
-    size_t i = Pos + 1;
-    if (i < Text.size() && Text[i] == '/') {
-        tag.End = true;
-        ++i;
-    }
-    if (i >= Text.size() || !IsNameStart(Text[i])) return std::nullopt;
+    tag.End = Text.compare(Pos, 2, "</") == 0;
+    size_t i = Pos + (tag.End ? 2 : 1);
     tag.Name = LowerCase(Text.substr(i, NameEnd(Text, i) - i));
     i = NameEnd(Text, i);
     while (i < Text.size() && Text[i] != '>') {
@@ -161,16 +170,13 @@ std::optional<TMarkupTag> TagAt(const std::string& Text, size_t Pos)
     return tag;
 }
 
-// The length of the comment or processing instruction at Pos; 0 when none is there.
+// The length of the comment or processing instruction at Pos (StartsIgnoredTag); 0 when it
+// runs to the end of the text.
 size_t IgnoredTagLength(const std::string& Text, size_t Pos)
 {
-    if (Text.compare(Pos, 4, "<!--") == 0) {
-        const size_t end = Text.find("-->", Pos + 4);
-        return end == std::string::npos ? 0 : end + 3 - Pos;
-    }
-    if (Text.compare(Pos, 2, "<!") != 0 && Text.compare(Pos, 2, "<?") != 0) return 0;
-    const size_t end = Text.find('>', Pos + 2);
-    return end == std::string::npos ? 0 : end + 1 - Pos;
+    const bool comment = Text.compare(Pos, 4, "<!--") == 0;
+    const size_t end = comment ? Text.find("-->", Pos + 4) : Text.find('>', Pos + 2);
+    return end == std::string::npos ? 0 : end + (comment ? 3 : 1) - Pos;
 }
 
 void WriteTag(const TMarkupTag& Tag, std::vector<std::string>& Open, std::string& Out)
@@ -200,22 +206,29 @@ std::string XhtmlCellMarkup(const std::string& Markup)
     std::string out;
     out.reserve(Markup.size());
     std::vector<std::string> open;
+    // Once a tag has run to the end of the text, the rest is text: a browser would take it
+    // into that tag, and reading each later "<" to the end again would take a long text
+    // time that grows with its square.
+    bool tagsAhead = true;
     for (size_t i = 0; i < Markup.size();) {
         const char c = Markup[i];
         if (c == '&') {
             i += AppendAmpersand(Markup, i, out);
             continue;
         }
-        if (c == '<') {
+        if (c == '<' && tagsAhead && StartsIgnoredTag(Markup, i)) {
             if (const size_t ignored = IgnoredTagLength(Markup, i)) {
                 i += ignored;
                 continue;
             }
+            tagsAhead = false;
+        } else if (c == '<' && tagsAhead && StartsTag(Markup, i)) {
             if (const std::optional<TMarkupTag> tag = TagAt(Markup, i)) {
                 WriteTag(*tag, open, out);
                 i += tag->Length;
                 continue;
             }
+            tagsAhead = false;
         }
         out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
         ++i;

@@ -3,7 +3,8 @@
 
 // A cell's own markup, which the grid and browsers read leniently, rewritten as well-formed
 // XML that an XHTML reader shows the same way:
-// - a "<" that starts no tag, and every ">" outside a tag, are written as entities;
+// - a "<" that starts no tag, and every ">" outside a tag, are written as entities, and so is
+//   all from a tag that runs to the end of the text without its ">" (or its closing quote);
 // - tag and attribute names are written in lower case, every attribute value in double
 //   quotes (an attribute without one gets its own name as its value, as in "nowrap"), and an
 //   attribute named twice keeps its first value;

@@ -39,7 +39,8 @@ public:
 
     std::vector<std::string> Names() const;
     bool Contains(const std::string& Name) const;
-    // The entry's bytes, "" when there is none; unpacked on its first read. Raises
+    // The entry's bytes, "" when there is none, valid until the archive is changed; unpacked
+    // on its first read. Raises
     // EZipEntryTooLarge when it would take the archive past kMaxUnpackedSize, EFOpenError
     // when it is damaged.
     const std::string& Read(const std::string& Name) const;

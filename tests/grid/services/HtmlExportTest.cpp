@@ -332,7 +332,7 @@ TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
          "<p align=\"right\" nowrap=\"nowrap\">x<br />y<img src=\"idx:0\" /></p>"},
         {"<b title=\"a<b>c\">x</b>", "<b title=\"a&lt;b>c\">x</b>"},
         {"<!-- note --><b>x</b>", "<b>x</b>"},
-        {"</b><b x=\"unclosed>y</b>", "&lt;b x=\"unclosed&gt;y"},
+        {"</b><b x=\"unclosed>y</b>", "&lt;b x=\"unclosed&gt;y&lt;/b&gt;"},
         {"<b>\x01" "bell &#1; &#x110000;</b>", "<b>bell &amp;#1; &amp;#x110000;</b>"},
         {"<b xmlns=\"urn:x\" xml:lang=\"de\">x</b>", "<b lang=\"de\">x</b>"},
     };
@@ -348,6 +348,18 @@ TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
         const std::string file = dir.File("markup.xhtml");
         grid->SaveToHTML(file, false, false);
         EXPECT_EQ(XmlLintComplaint(file), "");
+    }
+    // A long text of tags that never end is written in one pass, not read to its end again
+    // from each "<".
+    for (const std::string end : {"", "=\">"}) {
+        std::string many, manyWritten;
+        for (int i = 0; i < 100000; ++i) {
+            many += "<B";
+            manyWritten += "&lt;B";
+        }
+        FillPlain({{many + end}});
+        EXPECT_NE(grid->SaveToHTMLString("").find(">" + manyWritten + (end.empty() ? "" : "=\"&gt;") + "</td>"),
+                  std::string::npos);
     }
 }
 
