@@ -43,11 +43,16 @@ bool IsXmlReference(const std::string& Reference)
     return body.rfind('#', 0) == 0 && IsXmlCharacterReference(body);
 }
 
+// Longer than any entity name or character reference with its "&" and ";".
+constexpr size_t kLongestReference = 40;
+
 // Writes the "&" at Pos and what it starts; returns the number of characters taken.
 size_t AppendAmpersand(const std::string& Text, size_t Pos, std::string& Out)
 {
-    const size_t end = Text.find(';', Pos + 1);
-    const std::string reference = end == std::string::npos ? std::string() : Text.substr(Pos, end - Pos + 1);
+    // Only as far as a reference can reach: a long text of bare "&" is not searched to its
+    // end from each of them.
+    const size_t semicolon = Text.substr(Pos, kLongestReference).find(';');
+    const std::string reference = semicolon == std::string::npos ? std::string() : Text.substr(Pos, semicolon + 1);
     if (!reference.empty() && IsXmlReference(reference)) {
         Out += reference;
         return reference.size();

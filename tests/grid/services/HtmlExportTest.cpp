@@ -349,17 +349,20 @@ TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
         grid->SaveToHTML(file, false, false);
         EXPECT_EQ(XmlLintComplaint(file), "");
     }
-    // A long text of tags that never end is written in one pass, not read to its end again
-    // from each "<".
-    for (const std::string end : {"", "=\">"}) {
+    // A long text of tags or references that never end is written in one pass, not read to
+    // its end again from each "<" or "&".
+    const struct {
+        const char *Repeated, *Written, *End, *EndWritten;
+    } longTexts[] = {{"<B", "&lt;B", "", ""}, {"<B", "&lt;B", "=\">", "=\"&gt;"}, {"&<B", "&amp;&lt;B", ";", ";"}};
+    for (const auto& text : longTexts) {
         std::string many, manyWritten;
-        for (int i = 0; i < 100000; ++i) {
-            many += "<B";
-            manyWritten += "&lt;B";
+        for (int i = 0; i < 400000; ++i) {
+            many += text.Repeated;
+            manyWritten += text.Written;
         }
-        FillPlain({{many + end}});
-        EXPECT_NE(grid->SaveToHTMLString("").find(">" + manyWritten + (end.empty() ? "" : "=\"&gt;") + "</td>"),
-                  std::string::npos);
+        FillPlain({{many + text.End}});
+        EXPECT_NE(grid->SaveToHTMLString("").find(">" + manyWritten + text.EndWritten + "</td>"), std::string::npos)
+            << text.Repeated << text.End;
     }
 }
 
