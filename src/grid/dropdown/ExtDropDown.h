@@ -62,6 +62,8 @@ public:
     TFooterAppearance* DropDownFooter() const { return FDropDownFooter.get(); }
     TExtButtonAppearance* ButtonAppearance() const { return FButtonAppearance.get(); }
     TDropDownEditButton* Button() const { return FButton; }
+    // The button's arrow is greyed while the edit is read-only, so it is repainted on a change.
+    void SetReadOnly(bool readOnly) override;
     TDropDownForm* DropDownForm() const { return FDropDownForm; }
     // For the bars and the descendants' items; not owned.
     TCustomImageList* Images() const { return FImages; }

@@ -371,6 +371,12 @@ void TExtCustomDropDown::CMEnabledChanged(TMessage& message)
     if (!label_.AlwaysEnabled()) label_.FollowEnabled(Enabled());
 }
 
+void TExtCustomDropDown::SetReadOnly(bool readOnly)
+{
+    TCustomMaskEdit::SetReadOnly(readOnly);
+    if (FButton) FButton->Button()->Invalidate();
+}
+
 void TExtCustomDropDown::CMVisibleChanged(TMessage& message)
 {
     TCustomMaskEdit::CMVisibleChanged(message);

@@ -9,6 +9,7 @@
 #include "grid/foundation/markup/HtmlEntities.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/text/CellText.h"
+#include "grid/services/XhtmlCellMarkup.h"
 #include "platform/jpeg/JpegEncoder.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Files.h"
@@ -182,8 +183,9 @@ std::string THtmlExport::CellText(int RealCol, int ARow, bool Header) const
 {
     std::string text;
     FGrid.SaveCell(RealCol, ARow, text);
+    if (FMarkup.XHTML()) text = XmlCharactersOnly(text);
     // XHTML knows no named entity beyond XML's own, and an XML reader takes "<" and "&" in a
-    // plain text for markup; a cell's own markup keeps its tags, with its bare "&" escaped.
+    // plain text for markup; a cell's own markup keeps its tags, made well-formed.
     bool encoded = false;
     if (!Header && FSettings.ConvertSpecialChars) {
         text = HtmlEncodeEntities(text, !FMarkup.XHTML());

@@ -66,7 +66,8 @@ public:
     int MaxLength() const;
     void SetMaxLength(int length);  // 0: no limit of our own
     bool ReadOnly() const;
-    void SetReadOnly(bool readOnly);
+    // Virtual, so that a control built around the edit can show the change in its own parts.
+    virtual void SetReadOnly(bool readOnly);
     // Only digits can be typed (pasted text is not checked, as in Windows).
     bool NumbersOnly() const { return numbersOnly_; }
     void SetNumbersOnly(bool numbersOnly) { numbersOnly_ = numbersOnly; }

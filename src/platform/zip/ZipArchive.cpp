@@ -22,54 +22,67 @@ std::string ZipErrorText(int Code)
     zip_error_fini(&error);
     return text;
 }
-
-// The entry grows with what it really unpacks to: the size in the archive's directory is
-// only a claim, and a claim of gigabytes is refused before anything is taken for it.
-std::string ReadZipEntry(zip_t* Archive, zip_uint64_t Index, const std::string& Path)
-{
-    zip_stat_t stat;
-    zip_file_t* file =
-        zip_stat_index(Archive, Index, 0, &stat) == 0 ? zip_fopen_index(Archive, Index, 0) : nullptr;
-    if (!file) throw EFOpenError("Cannot read \"" + Path + "\": " + zip_strerror(Archive));
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
-    const std::string entry = std::string("the archive entry ") + (stat.name ? stat.name : "");
-    if (stat.size > TZipArchive::kMaxEntrySize)
-        throw EZipEntryTooLarge("Cannot read \"" + Path + "\": " + entry + " claims " + std::to_string(stat.size) +
-                                " bytes, more than the " + std::to_string(TZipArchive::kMaxEntrySize) +
-                                " an entry may hold");
-    std::string data;
-    char buffer[65536];
-    zip_int64_t read = 0;
-    while ((read = zip_fread(file, buffer, sizeof buffer)) > 0)
-        data.append(buffer, static_cast<size_t>(read));
-    if (read < 0 || data.size() != stat.size)
-        throw EFOpenError("Cannot read \"" + Path + "\": " + entry + " is damaged");
-    return data;
-}
 } // namespace
+
+// The archive as read: its bytes and libzip's view of them, open for as long as an entry may
+// still be unpacked or copied from it.
+class TZipArchive::TSource {
+public:
+    TSource(std::string Path, std::string Bytes) : FPath(std::move(Path)), FBytes(std::move(Bytes))
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(FBytes.data(), FBytes.size(), 0, &error);
+        FArchive.reset(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+        if (!FArchive) {
+            if (source) zip_source_free(source);
+            const std::string reason = zip_error_strerror(&error);
+            zip_error_fini(&error);
+            throw EFOpenError("Cannot open \"" + FPath + "\": " + reason);
+        }
+        zip_error_fini(&error);
+    }
+
+    zip_t* Archive() const { return FArchive.get(); }
+    const std::string& Path() const { return FPath; }
+
+    // The entry grows with what it really unpacks to, never past its claim: the size in the
+    // archive's directory is only a claim, which the caller has checked.
+    std::string Unpack(uint64_t Index, uint64_t ClaimedSize, const std::string& Name) const
+    {
+        zip_file_t* file = zip_fopen_index(FArchive.get(), Index, 0);
+        if (!file) throw EFOpenError("Cannot read \"" + FPath + "\": " + zip_strerror(FArchive.get()));
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
+        std::string data;
+        char buffer[65536];
+        zip_int64_t read = 0;
+        while (data.size() <= ClaimedSize && (read = zip_fread(file, buffer, sizeof buffer)) > 0)
+            data.append(buffer, static_cast<size_t>(read));
+        if (read < 0 || data.size() != ClaimedSize)
+            throw EFOpenError("Cannot read \"" + FPath + "\": the archive entry " + Name + " is damaged");
+        return data;
+    }
+
+private:
+    std::string FPath;
+    std::string FBytes;
+    TZipHandle FArchive;
+};
+
+TZipArchive::TZipArchive() = default;
 
 // Read through the platform's file reading, which refuses anything but a regular file: the
 // library's own opening would wait on a FIFO and read a device without end.
 TZipArchive TZipArchive::LoadFromFile(const std::string& Path)
 {
-    const std::string bytes = ReadFileBytes(Path);
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    TZipHandle archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
-    if (!archive) {
-        if (source) zip_source_free(source);
-        const std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw EFOpenError("Cannot open \"" + Path + "\": " + reason);
-    }
-    zip_error_fini(&error);
     TZipArchive result;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    result.FSource = std::make_shared<TSource>(Path, ReadFileBytes(Path));
+    zip_t* archive = result.FSource->Archive();
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(archive.get(), i, 0);
-        if (!name) continue;
-        result.FEntries.push_back({name, ReadZipEntry(archive.get(), i, Path)});
+        zip_stat_t stat;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !stat.name) continue;
+        result.FEntries.push_back({stat.name, std::nullopt, static_cast<uint64_t>(i), stat.size});
     }
     return result;
 }
@@ -80,8 +93,10 @@ void TZipArchive::SaveToFile(const std::string& Path) const
     zip_t* archive = zip_open(Path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) throw EFCreateError("Cannot create \"" + Path + "\": " + ZipErrorText(code));
     TZipHandle guard(archive);
-    for (const TZipEntry& entry : FEntries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.Data.data(), entry.Data.size(), 0);
+    for (const TStoredEntry& entry : FEntries) {
+        zip_source_t* source =
+            entry.Data ? zip_source_buffer(archive, entry.Data->data(), entry.Data->size(), 0)
+                       : zip_source_zip(archive, FSource->Archive(), entry.Index, 0, 0, -1);
         if (!source || zip_file_add(archive, entry.Name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
             if (source) zip_source_free(source);
             throw EFCreateError("Cannot create \"" + Path + "\": " + zip_strerror(archive));
@@ -93,29 +108,68 @@ void TZipArchive::SaveToFile(const std::string& Path) const
     guard.release();
 }
 
-bool TZipArchive::Contains(const std::string& Name) const
+std::vector<std::string> TZipArchive::Names() const
 {
-    return std::any_of(FEntries.begin(), FEntries.end(), [&](const TZipEntry& e) { return e.Name == Name; });
+    std::vector<std::string> names;
+    for (const TStoredEntry& entry : FEntries)
+        names.push_back(entry.Name);
+    return names;
 }
 
-std::string TZipArchive::Read(const std::string& Name) const
+TZipArchive::TStoredEntry* TZipArchive::Find(const std::string& Name) const
 {
-    for (const TZipEntry& entry : FEntries)
-        if (entry.Name == Name) return entry.Data;
-    return "";
+    const auto found =
+        std::find_if(FEntries.begin(), FEntries.end(), [&](const TStoredEntry& e) { return e.Name == Name; });
+    return found == FEntries.end() ? nullptr : &*found;
+}
+
+bool TZipArchive::Contains(const std::string& Name) const { return Find(Name) != nullptr; }
+
+const std::string& TZipArchive::Read(const std::string& Name) const
+{
+    static const std::string none;
+    Unpack({Name});
+    const TStoredEntry* entry = Find(Name);
+    return entry ? *entry->Data : none;
+}
+
+void TZipArchive::Unpack(const std::vector<std::string>& Names) const
+{
+    std::vector<TStoredEntry*> wanted;
+    uint64_t total = FUnpackedSize;
+    for (const std::string& name : Names) {
+        TStoredEntry* entry = Find(name);
+        if (!entry || entry->Data || std::find(wanted.begin(), wanted.end(), entry) != wanted.end()) continue;
+        // Checked entry by entry, so that the total stays far below where it could wrap.
+        if (entry->ClaimedSize > kMaxUnpackedSize - total)
+            throw EZipEntryTooLarge("Cannot read \"" + FSource->Path() + "\": the archive entry " + name + " claims " +
+                                    std::to_string(entry->ClaimedSize) + " bytes, more than the " +
+                                    std::to_string(kMaxUnpackedSize - total) + " left of the " +
+                                    std::to_string(kMaxUnpackedSize) + " an archive may unpack to");
+        total += entry->ClaimedSize;
+        wanted.push_back(entry);
+    }
+    for (TStoredEntry* entry : wanted)
+        UnpackEntry(*entry);
+}
+
+void TZipArchive::UnpackEntry(TStoredEntry& Entry) const
+{
+    Entry.Data = FSource->Unpack(Entry.Index, Entry.ClaimedSize, Entry.Name);
+    FUnpackedSize += Entry.ClaimedSize;
 }
 
 void TZipArchive::Write(const std::string& Name, const std::string& Data)
 {
-    for (TZipEntry& entry : FEntries)
+    for (TStoredEntry& entry : FEntries)
         if (entry.Name == Name) {
             entry.Data = Data;
             return;
         }
-    FEntries.push_back({Name, Data});
+    FEntries.push_back({Name, Data, 0, 0});
 }
 
 void TZipArchive::Remove(const std::string& Name)
 {
-    std::erase_if(FEntries, [&](const TZipEntry& e) { return e.Name == Name; });
+    std::erase_if(FEntries, [&](const TStoredEntry& e) { return e.Name == Name; });
 }

@@ -1,44 +1,70 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
 
-// A zip archive held in memory as its named entries, in archive order. Office documents are
-// zip packages of XML parts: they are read whole, changed and written whole.
+// A zip archive as its named entries, in archive order. Office documents are zip packages of
+// XML parts: a reader takes out the parts it needs, a writer changes some and writes the
+// archive whole.
 struct TZipEntry {
     std::string Name;
     std::string Data;
 };
 
-// An entry that would unpack to more than the reader takes.
+// Entries that would unpack to more than the reader takes.
 class EZipEntryTooLarge : public EFOpenError {
     using EFOpenError::EFOpenError;
 };
 
 class TZipArchive {
 public:
-    // The most one entry may unpack to: far above any document part, far below what a few
-    // hundred bytes of a hostile archive may claim.
-    static constexpr uint64_t kMaxEntrySize = uint64_t{256} << 20;
+    // The most the entries taken out of one archive may unpack to together: far above any
+    // document's parts, far below what a few kilobytes of a hostile archive may claim, by
+    // one entry or by many.
+    static constexpr uint64_t kMaxUnpackedSize = uint64_t{256} << 20;
 
-    // Raises EFOpenError naming the file and what went wrong (missing, not a zip archive ...),
-    // EZipEntryTooLarge when an entry claims to unpack to more than kMaxEntrySize.
+    // Reads the archive's directory; no entry is unpacked until it is read. Raises
+    // EFOpenError naming the file and what went wrong (missing, not a zip archive ...).
     static TZipArchive LoadFromFile(const std::string& Path);
+    TZipArchive();
     // Writes to a temporary file beside Path and puts it in Path's place only when the whole
-    // archive was written, so a failed write leaves an existing file as it was. Raises
-    // EFCreateError naming the file.
+    // archive was written, so a failed write leaves an existing file as it was. An entry that
+    // was never read is copied as it is stored, without being unpacked. Raises EFCreateError
+    // naming the file.
     void SaveToFile(const std::string& Path) const;
 
-    const std::vector<TZipEntry>& Entries() const { return FEntries; }
+    std::vector<std::string> Names() const;
     bool Contains(const std::string& Name) const;
-    // The entry's bytes, "" when there is none.
-    std::string Read(const std::string& Name) const;
+    // The entry's bytes, "" when there is none, valid until the archive is changed; unpacked
+    // on its first read. Raises
+    // EZipEntryTooLarge when it would take the archive past kMaxUnpackedSize, EFOpenError
+    // when it is damaged.
+    const std::string& Read(const std::string& Name) const;
+    // Unpacks the named entries that are there at once, or none of them: EZipEntryTooLarge
+    // when together they would take the archive past kMaxUnpackedSize. A reader that needs
+    // several entries asks for them together, so that it is refused before it takes any.
+    void Unpack(const std::vector<std::string>& Names) const;
     // Replaces the entry of that name or appends a new one.
     void Write(const std::string& Name, const std::string& Data);
     void Remove(const std::string& Name);
 
 private:
-    std::vector<TZipEntry> FEntries;
+    struct TStoredEntry {
+        std::string Name;
+        std::optional<std::string> Data; // unpacked or written
+        uint64_t Index = 0;              // in the archive read, while Data is empty
+        uint64_t ClaimedSize = 0;        // what its directory record says it unpacks to
+    };
+    class TSource;
+
+    TStoredEntry* Find(const std::string& Name) const; // the first of that name
+    void UnpackEntry(TStoredEntry& Entry) const;
+
+    mutable std::vector<TStoredEntry> FEntries;
+    std::shared_ptr<TSource> FSource; // the archive read, kept to unpack and copy its entries
+    mutable uint64_t FUnpackedSize = 0;
 };

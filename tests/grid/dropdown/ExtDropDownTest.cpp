@@ -192,18 +192,20 @@ TEST_F(ExtDropDownTest, APastePastMaxLengthIsRefusedWhole)
 }
 
 namespace {
-// The darkest pixel the drop-down's button paints, as the sum of its colour channels: the
-// arrow's colour.
+// The darkest pixel of the drop-down's button as its form shows it, as the sum of its colour
+// channels: the arrow's colour. The form is painted, not the button: a button that nobody
+// told to repaint shows the picture it painted last.
 int DarkestButtonPixel(const TExtCustomDropDown& Edit)
 {
+    Application->ProcessMessages();
     TControl* Button = Edit.Button()->Button();
-    TBitmap Shot(Button->Width(), Button->Height());
-    Shot.Canvas()->Brush()->SetColor(clWhite);
-    Shot.Canvas()->FillRect({0, 0, Button->Width(), Button->Height()});
-    Button->PaintTo(Shot.Canvas(), 0, 0);
+    TCustomForm* Form = GetParentForm(Edit.Button());
+    TBitmap Shot(Form->ClientWidth(), Form->ClientHeight());
+    Form->PaintTo(Shot.Canvas(), 0, 0);
+    const TPoint Origin = Form->ScreenToClient(Button->ClientToScreen(TPoint{0, 0}));
     int Darkest = 3 * 255;
-    for (int Y = 0; Y < Shot.Height(); ++Y)
-        for (int X = 0; X < Shot.Width(); ++X) {
+    for (int Y = Origin.Y; Y < Origin.Y + Button->Height(); ++Y)
+        for (int X = Origin.X; X < Origin.X + Button->Width(); ++X) {
             const TColor C = Shot.Canvas()->Pixels(X, Y);
             Darkest = std::min(Darkest, static_cast<int>((C & 0xFF) + ((C >> 8) & 0xFF) + ((C >> 16) & 0xFF)));
         }
@@ -211,16 +213,25 @@ int DarkestButtonPixel(const TExtCustomDropDown& Edit)
 }
 } // namespace
 
-// The button of an edit that cannot open its popup, read-only or disabled, is drawn greyed.
+// The button of an edit that cannot open its popup, read-only or disabled, is drawn greyed,
+// also when the edit becomes so while it is shown.
 TEST_F(ExtDropDownTest, TheButtonOfAReadOnlyOrDisabledEditIsDrawnGreyed)
 {
     const int Usable = DarkestButtonPixel(Edit);
     Edit.SetReadOnly(true);
-    EXPECT_GT(DarkestButtonPixel(Edit), Usable + 90) << "read-only";
+    const int ReadOnly = DarkestButtonPixel(Edit);
+    EXPECT_GT(ReadOnly, Usable + 90) << "read-only";
     Edit.SetReadOnly(false);
     EXPECT_EQ(DarkestButtonPixel(Edit), Usable);
     Edit.SetEnabled(false);
     EXPECT_GT(DarkestButtonPixel(Edit), Usable + 90) << "disabled";
+    Edit.SetEnabled(true);
+    EXPECT_EQ(DarkestButtonPixel(Edit), Usable);
+
+    TDropDownHost ReadOnlyFromTheStart(nullptr);
+    ReadOnlyFromTheStart.DropDown->SetReadOnly(true);
+    ReadOnlyFromTheStart.Show();
+    EXPECT_EQ(DarkestButtonPixel(*ReadOnlyFromTheStart.DropDown), ReadOnly);
 }
 
 // Assign copies the image list, which the copy then follows like its own.

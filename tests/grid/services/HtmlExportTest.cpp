@@ -306,7 +306,8 @@ TEST_F(HtmlExportTest, XhtmlIsWellFormedXmlInEveryEncoding)
 }
 
 // A markup cell keeps its tags; what an XML reader would stop at is written so that it shows
-// the same: a bare "&" as "&amp;", a named HTML entity as its character.
+// the same: a bare "&" as "&amp;", a named HTML entity as its character, a "<" that starts no
+// tag as "&lt;", tags closed and nested, attribute values quoted and named once.
 TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
 {
     if (!HaveXmlLint()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed: the XHTML is not checked";
@@ -319,6 +320,21 @@ TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
         {"<b>A&B;</b> &", "<b>A&amp;B;</b> &amp;"},
         {"<i>&amp; &lt; &#233; &#xE9; &apos;</i>", "<i>&amp; &lt; &#233; &#xE9; &apos;</i>"},
         {"<b>&eacute;t&eacute; &#x; &;</b>", "<b>\xC3\xA9t\xC3\xA9 &amp;#x; &amp;;</b>"},
+        {"<b>a < b</b>", "<b>a &lt; b</b>"},
+        {"<b>1<2</b><", "<b>1&lt;2</b>&lt;"},
+        {"<B>open<I>and more", "<b>open<i>and more</i></b>"},
+        {"<b>x</B> y </i>", "<b>x</b> y "},
+        {"a > b <b>c</b> ]]>", "a &gt; b <b>c</b> ]]&gt;"},
+        {"<b>\"quoted\" 'single'</b>", "<b>\"quoted\" 'single'</b>"},
+        {"<font color=red size='3' face=\"A&B\" color=blue>x</font>",
+         "<font color=\"red\" size=\"3\" face=\"A&amp;B\">x</font>"},
+        {"<P align=right nowrap>x<BR>y<IMG src=\"idx:0\"></P>",
+         "<p align=\"right\" nowrap=\"nowrap\">x<br />y<img src=\"idx:0\" /></p>"},
+        {"<b title=\"a<b>c\">x</b>", "<b title=\"a&lt;b>c\">x</b>"},
+        {"<!-- note --><b>x</b>", "<b>x</b>"},
+        {"</b><b x=\"unclosed>y</b>", "&lt;b x=\"unclosed&gt;y&lt;/b&gt;"},
+        {"<b>\x01" "bell &#1; &#x110000;</b>", "<b>bell &amp;#1; &amp;#x110000;</b>"},
+        {"<b xmlns=\"urn:x\" xml:lang=\"de\">x</b>", "<b lang=\"de\">x</b>"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Cell);
@@ -332,6 +348,21 @@ TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
         const std::string file = dir.File("markup.xhtml");
         grid->SaveToHTML(file, false, false);
         EXPECT_EQ(XmlLintComplaint(file), "");
+    }
+    // A long text of tags or references that never end is written in one pass, not read to
+    // its end again from each "<" or "&".
+    const struct {
+        const char *Repeated, *Written, *End, *EndWritten;
+    } longTexts[] = {{"<B", "&lt;B", "", ""}, {"<B", "&lt;B", "=\">", "=\"&gt;"}, {"&<B", "&amp;&lt;B", ";", ";"}};
+    for (const auto& text : longTexts) {
+        std::string many, manyWritten;
+        for (int i = 0; i < 400000; ++i) {
+            many += text.Repeated;
+            manyWritten += text.Written;
+        }
+        FillPlain({{many + text.End}});
+        EXPECT_NE(grid->SaveToHTMLString("").find(">" + manyWritten + text.EndWritten + "</td>"), std::string::npos)
+            << text.Repeated << text.End;
     }
 }
 

@@ -17,7 +17,8 @@ struct TPackageRelation {
 };
 
 // An Office Open XML package: a zip archive of XML parts tied together by relationship
-// parts. It is read and written whole.
+// parts. A part is unpacked when it is first read; the package is written whole, the parts
+// nobody read as they were stored.
 class TOfficePackage {
 public:
     // Raises EExtGridError when the file is a legacy binary Office file (LegacyKind names it,
@@ -28,8 +29,13 @@ public:
     void SaveToFile(const std::string& FileName) const { FZip.SaveToFile(FileName); }
 
     bool HasPart(const std::string& Name) const { return FZip.Contains(Name); }
-    // Raises EXMLDocError naming the part when it is missing or not well-formed.
+    // Raises EXMLDocError naming the part when it is missing or not well-formed, and
+    // EZipEntryTooLarge when it would unpack to more than the package may give.
     void ReadPart(const std::string& Name, TXMLDocument& Doc) const;
+    // Unpacks the parts a read needs together: EZipEntryTooLarge, before any is unpacked,
+    // when together they would unpack to more than the package may give. Missing parts and
+    // empty names are passed over.
+    void UnpackParts(const std::vector<std::string>& Names) const { FZip.Unpack(Names); }
     void WritePart(const std::string& Name, const TXMLDocument& Doc);
     // Takes the part out with its content type and the source's relation to it.
     void RemovePart(const std::string& SourcePart, const std::string& Name);

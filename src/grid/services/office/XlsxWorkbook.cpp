@@ -245,6 +245,18 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int TableRow, const TCellTable& 
                                       std::to_string(written.back().Position));
 }
 
+// A workbook whose parts would unpack to more than a package may give is one that cannot be
+// read, like a damaged one: the parts are asked for together, so that it is refused before
+// any of them is unpacked.
+void UnpackWorkbookParts(const TOfficePackage& Package, const std::vector<std::string>& Parts)
+{
+    try {
+        Package.UnpackParts(Parts);
+    } catch (const EZipEntryTooLarge&) {
+        throw Exception("Incorrect XLS file");
+    }
+}
+
 std::string UnusedName(const std::string& Prefix, const std::string& Suffix,
                        const std::function<bool(const std::string&)>& Taken)
 {
@@ -266,13 +278,11 @@ TXlsxWorkbook::TXlsxWorkbook()
 TXlsxWorkbook TXlsxWorkbook::LoadFromFile(const std::string& FileName)
 {
     TXlsxWorkbook book;
-    try {
-        book.FPackage = TOfficePackage::LoadFromFile(FileName, "Excel 97-2003 workbook (.xls)");
-    } catch (const EZipEntryTooLarge&) {
-        throw Exception("Incorrect XLS file");
-    }
+    book.FPackage = TOfficePackage::LoadFromFile(FileName, "Excel 97-2003 workbook (.xls)");
+    UnpackWorkbookParts(book.FPackage, {"_rels/.rels"});
     book.FWorkbookPart = book.FPackage.MainPart();
     if (book.FWorkbookPart.empty()) throw EXMLDocError("\"" + FileName + "\" holds no workbook");
+    UnpackWorkbookParts(book.FPackage, {book.FWorkbookPart, TOfficePackage::RelationsPartOf(book.FWorkbookPart)});
     book.ReadWorkbookPart();
     return book;
 }
@@ -373,10 +383,12 @@ std::vector<std::string> TXlsxWorkbook::ReadSharedStrings() const
 
 TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
 {
+    const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
+    UnpackWorkbookParts(FPackage,
+                        {FSheets[Index].Part, FPackage.RelatedPart(FWorkbookPart, "sharedStrings"), stylesPart});
     TXMLDocument doc;
     FPackage.ReadPart(FSheets[Index].Part, doc);
     TSheetReadContext context{ReadSharedStrings(), {}};
-    const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
     if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
         TXMLDocument styles;
         FPackage.ReadPart(stylesPart, styles);

@@ -28,7 +28,9 @@ public:
     TXlsxWorkbook();
     // Raises EExtGridError for a legacy .xls file, EFOpenError for a file that cannot be read
     // as a zip archive, EXMLDocError for a package without a readable workbook part, and
-    // "Incorrect XLS file" for a part that would unpack to more than a zip entry may hold.
+    // "Incorrect XLS file" for parts that would unpack to more than a zip archive may give.
+    // Only the parts read are unpacked: the workbook, its relationships, and for ReadSheet
+    // the sheet with the shared strings and styles.
     static TXlsxWorkbook LoadFromFile(const std::string& FileName);
     void SaveToFile(const std::string& FileName) const { FPackage.SaveToFile(FileName); }
 
@@ -42,7 +44,8 @@ public:
     int AddSheet(const std::string& Name);
 
     // Raises EXMLDocError when the sheet's part is damaged or names a cell beyond the
-    // largest sheet (kSheetMaxRows, kSheetMaxColumns).
+    // largest sheet (kSheetMaxRows, kSheetMaxColumns), "Incorrect XLS file" when the sheet,
+    // its shared strings and styles would unpack to more than a zip archive may give.
     TSheetValues ReadSheet(int Index) const;
     // The row of the sheet's active cell; 1 when the sheet names none.
     int ActiveRow(int Index) const;

@@ -2,6 +2,9 @@
 
 #include "../../control/GridOnForm.h"
 #include "PythonReader.h"
+#include "ZipRecords.h"
+#include "platform/zip/ZipArchive.h"
+#include "support/BoundedChild.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -106,6 +109,41 @@ TEST_F(DocumentExchangeTest, AppendingPlacesTheTableAtTheBookmarkOrAtTheEnd)
         grid->AppendToDoc(file, c.bookmark);
         EXPECT_EQ(BodyOf(file), c.body) << c.file;
     }
+}
+
+// A document of a few megabytes whose other entries unpack to gigabytes takes a table in a
+// child process bounded in memory and time: only the parts the writer changes are unpacked,
+// and the others are written back as they were stored.
+TEST_F(DocumentExchangeTest, AppendingLeavesBulkyEntriesPacked)
+{
+    const std::string file = dir.File("bulky.docx");
+    grid->SaveToDOC(file, true);
+    TZipRecords document(ReadTestFile(file));
+    std::vector<std::string> bulkNames;
+    for (int i = 1; i <= 20; ++i)
+        bulkNames.push_back("word/media/image" + std::to_string(i) + ".bin");
+    document.AddCopies(BulkArchive(size_t{250} << 20, dir.File("bulk.zip")), "bulk", bulkNames, false);
+    WriteTestFile(file, document.Bytes());
+    const size_t packedSize = ReadTestFile(file).size();
+    ASSERT_LT(packedSize, size_t{6} << 20);
+
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            try {
+                grid->AppendToDoc(file, "");
+            } catch (const Exception& e) {
+                return std::string(e.what());
+            }
+            return std::string("appended");
+        },
+        size_t{1} << 30, 120);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_EQ(outcome.Result, "appended");
+    EXPECT_EQ(BodyOf(file), "p:\nt:2x3\np:\np:\np:\nt:2x3\np:\n");
+    const std::vector<std::string> names = TZipArchive::LoadFromFile(file).Names();
+    for (const std::string& name : bulkNames)
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_LT(ReadTestFile(file).size(), packedSize + 4096);
 }
 
 TEST_F(DocumentExchangeTest, LegacyAndMissingDocumentsAreRefused)

@@ -2,11 +2,14 @@
 
 #include "../../control/GridOnForm.h"
 #include "PythonReader.h"
+#include "ZipRecords.h"
 #include "grid/services/CellTable.h"
 #include "grid/services/office/XlsxWorkbook.h"
 #include "platform/rtl/Classes.h"
+#include "platform/ui/Forms.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/BoundedChild.h"
+#include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -240,8 +243,8 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
         made.SaveToFile(file);
         TZipArchive zip = TZipArchive::LoadFromFile(file);
         std::string sheetPart;
-        for (const TZipEntry& entry : zip.Entries())
-            if (entry.Name.find("worksheets/sheet") != std::string::npos) sheetPart = entry.Name;
+        for (const std::string& name : zip.Names())
+            if (name.find("worksheets/sheet") != std::string::npos) sheetPart = name;
         ASSERT_FALSE(sheetPart.empty());
         zip.Write(sheetPart, "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
                              "<sheetData>" + c.Rows + "</sheetData></worksheet>");
@@ -270,6 +273,71 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
                 return std::to_string(grid->ColCount()) + " x " + std::to_string(grid->RowCount()) + ": " +
                        grid->Cells(0, 0) + " " + grid->Cells(grid->ColCount() - 1, grid->RowCount() - 1) + " [" +
                        grid->Cells(1, 0) + grid->Cells(0, 1) + grid->Cells(1, 1) + "]";
+            },
+            size_t{1} << 30, 120);
+        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+        EXPECT_EQ(outcome.Result, c.Expected);
+    }
+}
+
+// Workbooks of a few megabytes whose entries unpack to gigabytes: many entries of 250 MiB
+// each, or a thousand directory records pointing at one. Read into a grid in a child process
+// bounded in memory and time, as a user's load would be, they are refused with the message
+// of an unreadable workbook and the grid keeps its cells; entries the reader has no use for
+// are never unpacked, so the workbook beside them loads.
+TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
+{
+    TXlsxWorkbook made;
+    made.WriteCells(made.AddSheet("S"), 1, TMemoryCellTable({{"a", "b"}, {"c", "d"}}));
+    made.SaveToFile(dir.File("base.xlsx"));
+    const TZipRecords base(ReadTestFile(dir.File("base.xlsx")));
+    const TZipRecords bulk = BulkArchive(size_t{250} << 20, dir.File("bulk.zip"));
+    const auto names = [](const std::vector<std::string>& First, size_t Count) {
+        std::vector<std::string> all = First;
+        while (all.size() < Count)
+            all.push_back("xl/media/image" + std::to_string(all.size()) + ".bin");
+        return all;
+    };
+    const std::vector<std::string> readParts{"xl/worksheets/sheet1.xml", "xl/styles.xml"};
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> BulkNames;
+        bool ShareOneCopy;
+        std::string Expected;
+    };
+    const std::string refused = "Incorrect XLS file: old old old old";
+    const TCase cases[] = {
+        {"1,000 directory records of one entry, the sheet among them", names(readParts, 1000), true, refused},
+        {"eight entries, the sheet among them", names(readParts, 8), false, refused},
+        {"twenty entries, the sheet among them", names(readParts, 20), false, refused},
+        {"twenty entries beside the workbook's parts", names({}, 20), false, ": a b c d"},
+    };
+    Fill(*grid, {{"old", "old"}, {"old", "old"}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TZipRecords bomb = base;
+        for (const std::string& name : c.BulkNames)
+            bomb.Remove(name);
+        bomb.AddCopies(bulk, "bulk", c.BulkNames, c.ShareOneCopy);
+        const std::string file = dir.File("bomb.xlsx");
+        WriteTestFile(file, bomb.Bytes());
+        ASSERT_LT(ReadTestFile(file).size(), size_t{6} << 20);
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                TFakeDialogs dialogs;
+                try {
+                    grid->LoadFromXLS(file);
+                } catch (...) {
+                    Application->HandleException(nullptr);
+                }
+                std::string shown;
+                for (const auto& message : dialogs.Messages())
+                    shown += message.Text;
+                shown += ":";
+                for (const auto& row : CellsOf(*grid))
+                    for (const std::string& cell : row)
+                        shown += " " + cell;
+                return shown;
             },
             size_t{1} << 30, 120);
         ASSERT_TRUE(outcome.Finished) << outcome.Failure;
