@@ -48,11 +48,11 @@ TCellType TExtStringGrid::StoredRowMark(TRealRow ARealRow) const
 void TExtStringGrid::RemoveGroupRows(const std::vector<TRealRow>& Rows)
 {
     RestoreItemsWhere([&](const TGridItem& Item) { return std::binary_search(Rows.begin(), Rows.end(), Item.Row); });
-    std::vector<TDisplRow> shown;
-    for (const TRealRow r : Rows) {
+    for (const TRealRow r : Rows)
         RemoveNode(r.Index());
+    std::vector<TDisplRow> shown;
+    for (const TRealRow r : Rows)
         shown.push_back(RealToDisplRow(r));
-    }
     RemoveShownRows(shown, TRowRemoval::Free);
 }
 
