@@ -287,8 +287,11 @@ void TimeFilter(int Rows)
         int Col;
         std::string Condition;
     };
-    for (const TCondition& condition :
-         {TCondition{"numeric >500000", 1, ">500000"}, TCondition{"wildcard *12*", 2, "*12*"}}) {
+    const TCondition conditions[] = {{"numeric >500000", 1, ">500000"}, {"wildcard *12*", 2, "*12*"}};
+    // Per condition: the grid's and the proxy's median.
+    double medians[2][2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const TCondition& condition = conditions[k];
         std::vector<double> gridTimes, proxyTimes;
         int gridRows = 0, proxyRows = 0;
         for (int round = 0; round < RoundsFor(Rows); ++round) {
@@ -303,18 +306,23 @@ void TimeFilter(int Rows)
             proxyTimes.push_back(MillisecondsOf([&] { proxyRows = ProxyRows(model, condition.Col, condition.Condition); }));
         }
         if (gridRows != proxyRows) std::printf("rows kept differ: grid %d, proxy model %d\n", gridRows, proxyRows);
-        PrintBeside("grid filter " + Thousands(Rows) + " x 10, " + condition.Name, Median(gridTimes),
-                    "QSortFilterProxyModel over QStandardItemModel (texts)", Median(proxyTimes));
+        medians[k][0] = Median(gridTimes);
+        medians[k][1] = Median(proxyTimes);
     }
-    // The price of a store of texts: the proxy over the numbers held as numbers.
+    // The price of a store of texts: the same proxy over the numbers held as numbers.
     for (int r = 0; r < Rows; ++r)
         model.item(r, 1)->setData(NumberOf(table[r][1]), Qt::DisplayRole);
     std::vector<double> numberTimes;
     for (int round = 0; round < RoundsFor(Rows); ++round)
         numberTimes.push_back(MillisecondsOf([&] { ProxyRows(model, 1, ">500000"); }));
-    PrintAlone("QSortFilterProxyModel, numeric >500000, numbers held as numbers", Median(numberTimes));
-    PrintNote("a proxy over numbers stored as numbers is about 5x faster than over texts: the price of a text");
-    PrintNote("store, which the grid pays too (it reads every number from its text)");
+    const std::string proxy = "QSortFilterProxyModel over QStandardItemModel (texts)";
+    const std::string size = Thousands(Rows) + " x 10, ";
+    PrintBeside("grid filter " + size + conditions[0].Name, medians[0][0], proxy, medians[0][1]);
+    PrintBeside("  the proxy over numbers held as numbers", Median(numberTimes), "the same proxy over texts",
+                medians[0][1]);
+    PrintNote("a proxy over numbers stored as numbers is about 5x faster than over texts: the price of a");
+    PrintNote("text store, which the grid pays too, reading every number from its text");
+    PrintBeside("grid filter " + size + conditions[1].Name, medians[1][0], proxy, medians[1][1]);
 }
 
 // The grid's in-place sort on one numeric and one text column, beside std::stable_sort of
