@@ -251,7 +251,7 @@ void PrintUsage()
     std::printf("usage: vantrel_bench [eds-file]              the configurator's heavy operations\n"
                 "       vantrel_bench --exchange [--rows N]   every grid measure below, each in a process of its own\n");
     for (const TGridMeasure& measure : kGridMeasures)
-        std::printf("       vantrel_bench %-9s [--rows N]   %s\n", measure.Option, measure.What);
+        std::printf("       vantrel_bench %-10s [--rows N]   %s\n", measure.Option, measure.What);
     std::printf("       vantrel_bench --help                  this text\n"
                 "Without an EDS file the largest EtherNet/IP fixture is imported. The grid measures work on N rows\n"
                 "of 10 columns, 1,000,000 unless --rows says otherwise (100000 for the smaller table). Each figure\n"
