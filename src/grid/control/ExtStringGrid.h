@@ -718,6 +718,12 @@ private:
     void InsertDisplayRows(TDisplRow ADisplRow, int Count);
     // InsertRows at a stored position, which may lie before hidden rows.
     void InsertRowsAt(TRealRow At, int RCount, bool UpdateCellControls = true);
+    // One empty row before each listed stored row (ascending; a row listed n times gets n).
+    void InsertRowsBefore(const std::vector<TRealRow>& Before);
+    // Opens one empty display row at each listed row (ascending, before any opens).
+    void OpenDisplayRows(const std::vector<TDisplRow>& At);
+    // Removes the listed display rows (ascending), closing the gaps; the cells are not freed.
+    void CloseDisplayRows(const std::vector<TDisplRow>& Rows);
     // The cells and heights of Count display rows from AFromRow now stand from AToRow.
     void MoveDisplayRows(TDisplRow AFromRow, int Count, TDisplRow AToRow);
     void HideRealRows(TRealRow AFromRow, TRealRow AToRow, bool AtStoreEnd, THideReason Reason);
@@ -1067,8 +1073,10 @@ private:
     // handed to the caller with the heights staying in place.
     enum class TRowRemoval { Free, FreeAndNotify, KeepObjects };
     void RemoveRowBlock(int RowIndex, int RCount, TRowRemoval How);
-    // The row space hears that the display rows from RowIndex left.
-    void ShiftRowSideData(int RowIndex, int RCount);
+    // The listed display rows (ascending) leave the grid.
+    void RemoveShownRows(const std::vector<TDisplRow>& Rows, TRowRemoval How);
+    // The row space hears that the listed display rows (ascending) left.
+    void ShiftRowSideData(const std::vector<TDisplRow>& Rows);
     // Where a shown row's flags stand.
     TFlagLine FlagLineOf(TDisplRow ADisplRow) const;
     // A shown row leaving the grid takes its own flags out with it, and gets them back when
@@ -2889,17 +2897,17 @@ public:
     bool IsSelected(int ACol, int ARow) const;
 
 private:
-    // Closes the group headed by Header before row End: the node, then a summary row.
-    // Returns the row after the group.
-    TRealRow CloseGroup(TRealRow Header, TRealRow End);
+    // Header's value and looks, its node over the rows before End, and with Summary the
+    // summary row at End.
+    void MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value);
     // The stored row where the fixed footers begin, or the end of the rows.
     TRealRow NormalRowsEnd() const { return DisplToRealRow(TDisplRow(RowCount() - FixedFooters)); }
     void ColorGroupRow(int ARow, TColor Color, TColor ColorTo, TColor TextColor);
     void MergeGroupRow(int FromCol, int ARow, TColor Color, TColor ColorTo, TColor TextColor);
     // Header colours on the row, or on one cell from FromCol on with Grouping's MergeHeader.
     void LookAsGroupHeader(int FromCol, int ARow);
-    // A marked summary row at At in the summary colours.
-    void InsertSummaryRow(TRealRow At);
+    // Marks the row as a summary row, in the summary colours.
+    void MakeSummaryRow(TRealRow ARealRow);
     // Where a group header shows its value: the first shown normal column past column 0 (the
     // node's), a hidden column left of it keeping its cell out of sight. While the group
     // column Besides is still in the grid and stands there, the shown column after it, which
@@ -2910,10 +2918,8 @@ private:
     // The mark (node or summary) in column 0 of a stored row, shown or out of the grid: the
     // row's cell properties go with its cells.
     TCellType StoredRowMark(TRealRow ARealRow) const;
-    // Takes a header or summary row out for good, from wherever it stands; a row out of the
-    // grid comes back first, so that its node, its flags and its cells leave as a shown
-    // row's do.
-    void RemoveGroupRow(TRealRow ARealRow);
+    // Takes the header and summary rows (ascending) out for good, from wherever they stand.
+    void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
     std::string GroupCountText(int ARow) const;
     std::vector<double> RowNumbers(int ARow, int FromCol, int ToCol) const;

@@ -43,11 +43,17 @@ TCellType TExtStringGrid::StoredRowMark(TRealRow ARealRow) const
     return graphic ? graphic->CellType : ctEmpty;
 }
 
-void TExtStringGrid::RemoveGroupRow(TRealRow ARealRow)
+// A row out of the grid comes back first, so that its node, its flags and its cells leave
+// as a shown row's do. The rows that stay move once, however many go.
+void TExtStringGrid::RemoveGroupRows(const std::vector<TRealRow>& Rows)
 {
-    if (FRows.IsHidden(ARealRow)) RestoreRows(ARealRow, ARealRow);
-    RemoveNode(ARealRow.Index());
-    RemoveRows(RealToDisplRow(ARealRow).Index(), 1);
+    RestoreItemsWhere([&](const TGridItem& Item) { return std::binary_search(Rows.begin(), Rows.end(), Item.Row); });
+    for (const TRealRow r : Rows)
+        RemoveNode(r.Index());
+    std::vector<TDisplRow> shown;
+    for (const TRealRow r : Rows)
+        shown.push_back(RealToDisplRow(r));
+    RemoveShownRows(shown, TRowRemoval::Free);
 }
 
 // A subheader's value stands in the column after the subgrouped one, or in the column
@@ -92,22 +98,26 @@ void TExtStringGrid::LookAsGroupHeader(int FromCol, int ARow)
 
 // Merging is left to the caller: Group merges only once the grouped column has left the
 // grid, since the merge would otherwise cover it.
-void TExtStringGrid::InsertSummaryRow(TRealRow At)
+void TExtStringGrid::MakeSummaryRow(TRealRow ARealRow)
 {
-    InsertRowsAt(At, 1);
-    MarkSummaryRow(At.Index());
+    MarkSummaryRow(ARealRow.Index());
     if (!Grouping()->MergeSummary)
-        ColorGroupRow(RealToDisplRow(At).Index(), Grouping()->SummaryColor, Grouping()->SummaryColorTo,
+        ColorGroupRow(RealToDisplRow(ARealRow).Index(), Grouping()->SummaryColor, Grouping()->SummaryColorTo,
                       Grouping()->SummaryTextColor);
 }
 
-// A node's span counts every row it holds, hidden ones too.
-TRealRow TExtStringGrid::CloseGroup(TRealRow Header, TRealRow End)
+// The header row Header gets its group's value and becomes the node over the group's rows,
+// which end before End, where the group's summary row stands with Summary. A node's span
+// counts every row it holds, hidden ones too.
+void TExtStringGrid::MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value)
 {
+    const TShownCell headerValue{ValueCol, RealToDisplRow(Header)};
+    SetCellAt(headerValue, Value);
+    if (!Grouping()->MergeHeader)
+        ColorGroupRow(headerValue.Row.Index(), Grouping()->HeaderColor, Grouping()->HeaderColorTo,
+                      Grouping()->HeaderTextColor);
     AddNode(Header.Index(), End - Header);
-    if (!Grouping()->Summary) return End;
-    InsertSummaryRow(End);
-    return End + 1;
+    if (Grouping()->Summary) MakeSummaryRow(End);
 }
 
 // The walk goes over the stored rows: a row out of the grid (hidden or filtered) goes into
@@ -132,25 +142,33 @@ void TExtStringGrid::Group(int ColIndex)
         QSort();
     }
 
-    const TRealCol valueCol = GroupValueCol(TRealCol(ColIndex));
-    const TRealRow none(-1);
-    TRealRow header = none;
-    std::string previous;
-    for (TRealRow r(FixedRows()); r < NormalRowsEnd(); r = r + 1) {
-        const std::string value = AllGridCells(ColIndex, r.Index());
-        if (header != none && value == previous) continue;
-        if (header != none) r = CloseGroup(header, r);
-        InsertRowsAt(r, 1);
-        const TShownCell headerValue{valueCol, RealToDisplRow(r)};
-        SetCellAt(headerValue, value);
-        if (!Grouping()->MergeHeader)
-            ColorGroupRow(headerValue.Row.Index(), Grouping()->HeaderColor, Grouping()->HeaderColorTo,
-                          Grouping()->HeaderTextColor);
-        header = r;
-        r = r + 1;
-        previous = value;
+    // The runs of equal values over the stored rows, by their first rows.
+    const TRealRow end = NormalRowsEnd();
+    std::vector<TRealRow> starts;
+    std::vector<std::string> values;
+    for (TRealRow r(FixedRows()); r < end; r = r + 1) {
+        std::string value = AllGridCells(ColIndex, r.Index());
+        if (!values.empty() && value == values.back()) continue;
+        starts.push_back(r);
+        values.push_back(std::move(value));
     }
-    if (header != none) CloseGroup(header, NormalRowsEnd());
+    // Every header and summary row opens at once: a header before each run, with Summary a
+    // summary row between the runs and after the last.
+    const bool summary = Grouping()->Summary;
+    std::vector<TRealRow> opened;
+    for (size_t g = 0; g < starts.size(); ++g) {
+        if (summary && g > 0) opened.push_back(starts[g]);
+        opened.push_back(starts[g]);
+    }
+    if (summary) opened.push_back(end);
+    InsertRowsBefore(opened);
+    const TRealCol valueCol = GroupValueCol(TRealCol(ColIndex));
+    const int openedPerGroup = summary ? 2 : 1;
+    for (size_t g = 0; g < starts.size(); ++g) {
+        const int openedAbove = static_cast<int>(g) * openedPerGroup;
+        const TRealRow next = g + 1 < starts.size() ? starts[g + 1] : end;
+        MakeGroup(starts[g] + openedAbove, next + openedAbove + 1, valueCol, values[g]);
+    }
     RemoveCols(ColIndex, 1);
     const TGrouping& look = *Grouping();
     const int mergeFrom = GroupValueCol().Index();
@@ -197,16 +215,16 @@ void TExtStringGrid::UnGroup()
         // the rows below a header take its value, shown or not, as Group put each row under
         // the header of its own value.
         std::string value;
-        for (TRealRow r(FixedRows()); r < NormalRowsEnd();) {
+        std::vector<TRealRow> groupRows;
+        for (TRealRow r(FixedRows()); r < NormalRowsEnd(); r = r + 1) {
             const TCellType mark = StoredRowMark(r);
             if (mark == ctNode) value = AllGridCells(valueCol.Index(), r.Index());
-            if (mark == ctNode || mark == ctSummary) {
-                RemoveGroupRow(r);
-                continue;
-            }
-            SetStoredCellText({TRealCol(groupCol), r}, value);
-            r = r + 1;
+            if (mark == ctNode || mark == ctSummary)
+                groupRows.push_back(r);
+            else
+                SetStoredCellText({TRealCol(groupCol), r}, value);
         }
+        RemoveGroupRows(groupRows);
     }
     GroupColumn = -1;
     CellNode()->ExpandOne = expandOne;
@@ -260,7 +278,9 @@ void TExtStringGrid::SubGroup(int ColIndex)
     // Merged like the groups' summary rows, from their value column, so that UnGroup splits it
     // alike.
     if (Grouping()->Summary) {
-        InsertSummaryRow(DisplToRealRow(TDisplRow(r)));
+        const TRealRow summaryRow = DisplToRealRow(TDisplRow(r));
+        InsertRowsAt(summaryRow, 1);
+        MakeSummaryRow(summaryRow);
         if (Grouping()->MergeSummary)
             MergeGroupRow(GroupValueCol().Index(), r, Grouping()->SummaryColor, Grouping()->SummaryColorTo,
                           Grouping()->SummaryTextColor);

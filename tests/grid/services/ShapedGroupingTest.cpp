@@ -254,4 +254,101 @@ TEST_F(GroupingRowsOutOfTheGridTest, AnEditOpenWhileUnGroupTakesOutHiddenGroupRo
     EXPECT_EQ(grid->TotalRowCount(), 6);
 }
 
+// Every stored row, shown or out of the grid, as one line: where it is (shown, hidden, or
+// filtered out at its level), its mark in column 0 (a node with its span, a summary row),
+// "m" when modified, and its texts over every real column, hidden ones too.
+std::vector<std::string> StoredRowsSnapshot(const TExtStringGrid& Grid)
+{
+    const THiddenRowStore& hidden = Grid.RowSpace().Hidden();
+    std::vector<std::string> lines;
+    for (int r = 0; r < Grid.TotalRowCount(); ++r) {
+        const int position = hidden.Find(TRealRow(r));
+        std::string line;
+        bool modified = false;
+        if (position >= 0) {
+            const TGridItem& item = hidden.Item(position);
+            line = item.Reason == THideReason::FilterLevel ? "filter" + std::to_string(item.Level) : "hidden";
+            modified = item.Flags.Modified;
+        } else {
+            const int shown = Grid.DisplRowIndex(r);
+            line = "shown";
+            if (Grid.IsNode(shown)) line += " node" + std::to_string(Grid.GetNodeSpan(shown));
+            if (Grid.IsSummary(shown)) line += " summary";
+            modified = Grid.RowModified(shown);
+        }
+        if (modified) line += " m";
+        line += " |";
+        for (int c = 0; c < Grid.TotalColCount(); ++c)
+            line += Grid.AllGridCells(c, r) + "|";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Kinds C, A, B, A, C, B, A, C, A, B for the ids 1 to 10, an amount in a hidden column, id 3
+// hidden, the ids 5 and 8 filtered out and id 7 modified: grouping with summary rows puts
+// every stored row in its place, and UnGroup and the filter's end give the table back.
+TEST(GroupingCombinedShapeTest, EveryStoredRowTakesItsPlace)
+{
+    TForm form(nullptr);
+    form.SetClientSize(500, 300);
+    auto* grid = new TExtStringGrid(&form);
+    grid->SetParent(&form);
+    form.Show();
+    const std::string kinds = "CABACBACAB";
+    grid->SetColCount(5);
+    grid->SetRowCount(11);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    const std::vector<std::string> titles = {"", "id", "kind", "amount", "note"};
+    for (int c = 0; c < 5; ++c)
+        grid->SetCells(c, 0, titles[static_cast<size_t>(c)]);
+    for (int id = 1; id <= 10; ++id) {
+        grid->SetCells(1, id, std::to_string(id));
+        grid->SetCells(2, id, std::string(1, kinds[static_cast<size_t>(id - 1)]));
+        grid->SetCells(3, id, std::to_string(id * 10));
+        grid->SetCells(4, id, id == 5 || id == 8 ? "drop" : "keep");
+    }
+    grid->SortSettings()->AutoSortForGrouping = true;
+    grid->Grouping()->Summary = true;
+    grid->HideColumns(3, 1);
+    grid->HideRows(3, 3);
+    TFilterData& item = grid->Filter()->Add();
+    item.Column = 4;
+    item.Condition = "keep";
+    item.Data = fcNormal;
+    grid->SetFilterActive(true);
+    grid->SetRowModified(grid->DisplRowIndex(7), true);
+
+    grid->Group(2);
+    ExpectRowsConsistent(*grid, "grouped");
+    EXPECT_EQ(
+        StoredRowsSnapshot(*grid),
+        (std::vector<std::string>{
+            "shown ||id|amount|note|", "shown node3 ||A|||",   "shown ||2|20|keep|",   "shown ||4|40|keep|",
+            "shown summary |||||",     "shown node2 ||B|||",   "hidden ||3|30|keep|",  "shown summary |||||",
+            "shown node2 ||A|||",      "shown ||7|70|keep|",   "shown summary |||||",  "shown node2 ||C|||",
+            "filter0 ||5|50|drop|",    "shown summary |||||",  "shown node2 ||A|||",   "shown ||9|90|keep|",
+            "shown summary |||||",     "shown node2 ||B|||",   "shown m ||6|60|keep|", "shown summary |||||",
+            "shown node2 ||C|||",      "filter0 ||8|80|drop|", "shown summary |||||",  "shown node2 ||B|||",
+            "shown ||10|100|keep|",    "shown summary |||||",  "shown node2 ||C|||",   "shown ||1|10|keep|",
+            "shown summary |||||",
+        }));
+
+    grid->UnGroup();
+    ExpectRowsConsistent(*grid, "ungrouped");
+    std::vector<std::string> flat = {
+        "shown ||id|kind|amount|note|", "shown ||2|A|20|keep|",   "shown ||4|A|40|keep|",   "hidden ||3|B|30|keep|",
+        "shown ||7|A|70|keep|",         "filter0 ||5|C|50|drop|", "shown ||9|A|90|keep|",   "shown m ||6|B|60|keep|",
+        "filter0 ||8|C|80|drop|",       "shown ||10|B|100|keep|", "shown ||1|C|10|keep|",
+    };
+    EXPECT_EQ(StoredRowsSnapshot(*grid), flat);
+
+    grid->SetFilterActive(false);
+    ExpectRowsConsistent(*grid, "filter off");
+    for (std::string& line : flat)
+        if (line.starts_with("filter0")) line.replace(0, 7, "shown");
+    EXPECT_EQ(StoredRowsSnapshot(*grid), flat) << "the filtered rows come back where they stood";
+}
+
 } // namespace

@@ -123,7 +123,7 @@ void TExtStringGrid::WriteAllCells(int ARealCol, int ARealRow, const std::string
 {
     if (ARealCol < 0) return;
     if (const int position = FRows.Hidden().Find(TRealRow(ARealRow)); position >= 0) {
-        TGridStrings& cells = FRows.Hidden().Item(position).Items;
+        TGridStrings& cells = FRows.Hidden().Cells(position);
         if (Stored && ARealCol >= cells.Count())
             throw EListError("List index out of bounds (" + std::to_string(ARealCol) + ")");
         while (cells.Count() <= ARealCol)

@@ -39,6 +39,9 @@ public:
         indexed_ = false;
         return items_[Index];
     }
+    // The item's cells may be changed, its row stays: the lookups by row stay valid, so that
+    // writing the cells of many hidden rows costs no new index per row.
+    TGridStrings& Cells(int Index) { return items_[Index].Items; }
 
     void Insert(int Index, std::vector<TGridItem> Items);
     void Add(TGridItem Item);

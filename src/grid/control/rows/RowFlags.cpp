@@ -21,10 +21,21 @@ template <typename T> void EraseEntry(std::vector<T>& List, int Line)
     if (Line >= 0 && Line < static_cast<int>(List.size())) List.erase(List.begin() + Line);
 }
 
-// Only a list reaching the place needs the new entries.
-template <typename T> void InsertEntries(std::vector<T>& List, int Line, int Count)
+// One entry opens before each line of At (ascending), all in one pass; only the lines a list
+// reaches need new entries.
+template <typename T> void InsertEntries(std::vector<T>& List, const std::vector<int>& At)
 {
-    if (Line >= 0 && Line < static_cast<int>(List.size())) List.insert(List.begin() + Line, Count, T{});
+    const auto reached = std::lower_bound(At.begin(), At.end(), static_cast<int>(List.size()));
+    if (reached == At.begin()) return;
+    std::vector<T> opened;
+    opened.reserve(List.size() + static_cast<size_t>(reached - At.begin()));
+    auto next = At.begin();
+    for (int line = 0; line < static_cast<int>(List.size()); ++line) {
+        for (; next != reached && *next <= line; ++next)
+            opened.push_back(T{});
+        opened.push_back(List[line]);
+    }
+    List = std::move(opened);
 }
 
 template <typename T> void SwapEntries(std::vector<T>& List, int A, int B)
@@ -46,13 +57,28 @@ template <typename T> void MoveEntries(std::vector<T>& List, const TLineMove& Mo
     List = std::move(moved);
 }
 
-// Where a line stands after Count lines opened at At.
-int LineAfterInsert(int Line, int At, int Count) { return Line >= At ? Line + Count : Line; }
+// Where a line stands after lines opened at At (ascending): one further for each line opened
+// at or before it.
+int LineAfterInsert(int Line, const std::vector<int>& At)
+{
+    return Line + static_cast<int>(std::upper_bound(At.begin(), At.end(), Line) - At.begin());
+}
 
 // Where a line other than the removed ones (ascending) stands after they left.
 int LineAfterRemove(int Line, const std::vector<int>& Removed)
 {
     return Line - static_cast<int>(std::lower_bound(Removed.begin(), Removed.end(), Line) - Removed.begin());
+}
+
+// The display lines and the selection's lines of rows, each list on its own.
+std::pair<std::vector<int>, std::vector<int>> SplitLines(const std::vector<TFlagLine>& Lines)
+{
+    std::pair<std::vector<int>, std::vector<int>> split;
+    for (const TFlagLine& line : Lines) {
+        split.first.push_back(line.Displ);
+        split.second.push_back(line.Select);
+    }
+    return split;
 }
 
 int LineAfterSwap(int Line, int A, int B) { return Line == A ? B : Line == B ? A : Line; }
@@ -93,16 +119,15 @@ int TRowFlags::SelectedCount(int Lines) const
     return static_cast<int>(std::count(FSelected.begin(), end, true));
 }
 
-void TRowFlags::OpenLines(int Displ, std::optional<int> Select, int Count)
+void TRowFlags::OpenLines(const std::vector<int>& Displ, const std::vector<int>& Select)
 {
-    InsertEntries(FModified, Displ, Count);
-    InsertEntries(FDisabled, Displ, Count);
+    InsertEntries(FModified, Displ);
+    InsertEntries(FDisabled, Displ);
     for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterInsert(cell.Line, Displ, Count);
-    if (!Select) return;
-    InsertEntries(FSelected, *Select, Count);
+        cell.Line = LineAfterInsert(cell.Line, Displ);
+    InsertEntries(FSelected, Select);
     for (int& line : FSelectionOrder)
-        line = LineAfterInsert(line, *Select, Count);
+        line = LineAfterInsert(line, Select);
 }
 
 void TRowFlags::CloseLines(const std::vector<int>& Displ, const std::vector<int>& Select)
@@ -124,15 +149,15 @@ void TRowFlags::CloseLines(const std::vector<int>& Displ, const std::vector<int>
         cell.Line = LineAfterRemove(cell.Line, Displ);
 }
 
-void TRowFlags::Inserted(TFlagLine At, int Count) { OpenLines(At.Displ, At.Select, Count); }
+void TRowFlags::Inserted(const std::vector<TFlagLine>& At)
+{
+    const auto [displLines, selectLines] = SplitLines(At);
+    OpenLines(displLines, selectLines);
+}
 
 void TRowFlags::Removed(const std::vector<TFlagLine>& Lines)
 {
-    std::vector<int> displLines, selectLines;
-    for (const TFlagLine& line : Lines) {
-        displLines.push_back(line.Displ);
-        selectLines.push_back(line.Select);
-    }
+    const auto [displLines, selectLines] = SplitLines(Lines);
     CloseLines(displLines, selectLines);
 }
 
@@ -167,7 +192,7 @@ TRowOwnFlags TRowFlags::TakeOut(TFlagLine Line, bool WithSelection)
 
 void TRowFlags::PutBack(TFlagLine Line, const TRowOwnFlags& Flags, bool WithSelection)
 {
-    OpenLines(Line.Displ, WithSelection ? std::optional<int>(Line.Select) : std::nullopt, 1);
+    OpenLines({Line.Displ}, WithSelection ? std::vector<int>{Line.Select} : std::vector<int>{});
     if (Flags.Modified) Store(FModified, Line.Displ, 1);
     if (Flags.Disabled) Store(FDisabled, Line.Displ, 1);
     for (int col : Flags.SelectedCellCols)

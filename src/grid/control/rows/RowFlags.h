@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,8 +66,9 @@ public:
     // The selected cells in the order they were selected.
     const std::vector<TFlagCell>& SelectedCells() const { return FCells; }
 
-    // Count rows opened at At.
-    void Inserted(TFlagLine At, int Count);
+    // One row opened at each line of At (ascending; a line listed n times opens n rows).
+    void Inserted(const std::vector<TFlagLine>& At);
+    void Inserted(TFlagLine At, int Count) { Inserted(std::vector<TFlagLine>(static_cast<size_t>(Count), At)); }
     // The rows of Lines (ascending) left.
     void Removed(const std::vector<TFlagLine>& Lines);
     // A block of rows moved: Displ counts display rows, Select the selection's lines.
@@ -91,11 +91,10 @@ public:
     std::string CheckConsistency(int Lines) const { return CheckConsistency(Lines, Lines); }
 
 private:
-    // The lines open or close in the display lists, and in the selection's lists when a
-    // selection line is given: a row out of the grid leaves a selection that counts real
-    // rows where it is.
-    void OpenLines(int Displ, std::optional<int> Select, int Count);
-    // Both line lists ascending.
+    // The lines open or close in the display lists, and in the selection's lists at the
+    // selection lines given: a row out of the grid leaves a selection that counts real rows
+    // where it is. Both line lists ascending.
+    void OpenLines(const std::vector<int>& Displ, const std::vector<int>& Select);
     void CloseLines(const std::vector<int>& Displ, const std::vector<int>& Select);
 
     std::vector<int> FModified;

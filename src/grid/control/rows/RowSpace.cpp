@@ -28,10 +28,18 @@ TRealRow TRowSpace::ToReal(TDisplRow Row) const
 
 void TRowSpace::Inserted(TRealRow At, TFlagLine Lines, int Count)
 {
-    for (int i = 0; i < FHidden.Count(); ++i)
-        if (FHidden.Item(i).Row >= At) FHidden.Item(i).Row = FHidden.Item(i).Row + Count;
-    FFlags.Inserted(Lines, Count);
-    Announce(TRenumbering::Inserted(At, Count));
+    const auto count = static_cast<size_t>(Count);
+    Inserted(std::vector<TRealRow>(count, At), std::vector<TFlagLine>(count, Lines));
+}
+
+void TRowSpace::Inserted(const std::vector<TRealRow>& Before, const std::vector<TFlagLine>& Lines)
+{
+    for (int i = 0; i < FHidden.Count(); ++i) {
+        TGridItem& item = FHidden.Item(i);
+        item.Row = item.Row + static_cast<int>(std::upper_bound(Before.begin(), Before.end(), item.Row) - Before.begin());
+    }
+    FFlags.Inserted(Lines);
+    Announce(TRenumbering::Inserted(Before));
 }
 
 void TRowSpace::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines)

@@ -30,6 +30,10 @@ public:
     // Count rows opened at the real row At: hidden rows from there on move down, and the
     // flags open their lines.
     void Inserted(TRealRow At, TFlagLine Lines, int Count);
+    // One row opened before each stored row of Before (ascending; a row listed n times gets
+    // n), whose flags open at Lines: each hidden row moves down past the rows opened at or
+    // above it.
+    void Inserted(const std::vector<TRealRow>& Before, const std::vector<TFlagLine>& Lines);
     // The shown rows Rows (ascending) left the grid with the flag lines Lines.
     void Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines);
     // The Count shown rows from display row From now stand from display row To. Each

@@ -54,11 +54,11 @@ void TExtStringGrid::FollowMovedRows(TDisplRow AFromRow, int Count, TDisplRow AT
     if (FNumCellControls > 0) CellControlsUpdate(true);
 }
 
-void TExtStringGrid::ShiftRowSideData(int RowIndex, int RCount)
+void TExtStringGrid::ShiftRowSideData(const std::vector<TDisplRow>& Rows)
 {
     std::vector<TRealRow> rows;
     std::vector<TFlagLine> lines;
-    for (TDisplRow r(RowIndex); r < TDisplRow(RowIndex + RCount); r = r + 1) {
+    for (const TDisplRow r : Rows) {
         rows.push_back(DisplToRealRow(r));
         lines.push_back(FlagLineOf(r));
     }
@@ -82,39 +82,71 @@ void TExtStringGrid::RestoreRowAfterRemoval(int OldRow, int OldTopRow)
     FForceSel = false;
 }
 
-// Freed rows take their properties and graphics along in every real column, hidden ones
-// too.
 void TExtStringGrid::RemoveRowBlock(int RowIndex, int RCount, TRowRemoval How)
 {
     if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
     RCount = std::min(RCount, RowCount() - RowIndex);
+    std::vector<TDisplRow> rows;
+    for (TDisplRow r(RowIndex); r < TDisplRow(RowIndex + RCount); r = r + 1)
+        rows.push_back(r);
+    RemoveShownRows(rows, How);
+}
+
+// Freed rows take their properties and graphics along in every real column, hidden ones
+// too. However many rows go, the rows that stay move once.
+void TExtStringGrid::RemoveShownRows(const std::vector<TDisplRow>& Rows, TRowRemoval How)
+{
+    if (Rows.empty()) return;
     const TRowsChange change(*this);
     const bool keepObjects = How == TRowRemoval::KeepObjects;
+    const int first = Rows.front().Index();
+    const int count = static_cast<int>(Rows.size());
     // A removed row's control leaves with the row rather than stay over the row that moves up.
     std::vector<int> removedReal;
-    for (int r = RowIndex; r < RowIndex + RCount; ++r)
-        removedReal.push_back(RealRowIndex(r));
+    for (const TDisplRow r : Rows)
+        removedReal.push_back(DisplToRealRow(r).Index());
     DropCellControls(removedReal, true);
-    if (!keepObjects) FreeCellPropertiesRange(0, RowIndex, TotalColCount() - 1, RowIndex + RCount - 1);
+    for (auto r = Rows.begin(); !keepObjects && r != Rows.end(); ++r)
+        FreeCellPropertiesRange(0, r->Index(), TotalColCount() - 1, r->Index());
     const int oldRow = Row();
     const int oldTop = TopRow();
     {
         TUpdateLock lock(*this);
         std::vector<int> heights;
-        for (int r = RowIndex; keepObjects && r < RowCount(); ++r)
+        for (int r = first; keepObjects && r < RowCount(); ++r)
             heights.push_back(RowHeights(r));
-        ShiftRowSideData(RowIndex, RCount);
+        ShiftRowSideData(Rows);
         const int oldCount = RowCount();
-        RemoveDisplayRows(TDisplRow(RowIndex), RCount);
-        for (int i = 0; i < static_cast<int>(heights.size()) && RowIndex + i < RowCount(); ++i)
-            SetRowHeights(RowIndex + i, heights[i]);
-        FMaxRowCount = std::max(FMaxRowCount - RCount, RowCount());
+        CloseDisplayRows(Rows);
+        for (int i = 0; i < static_cast<int>(heights.size()) && first + i < RowCount(); ++i)
+            SetRowHeights(first + i, heights[i]);
+        FMaxRowCount = std::max(FMaxRowCount - count, RowCount());
         RestoreRowAfterRemoval(oldRow, oldTop);
-        for (int k = 0; How == TRowRemoval::FreeAndNotify && OnRowMoved && k < RCount; ++k)
-            OnRowMoved(this, RowIndex, oldCount - 1 - k);
+        for (int k = 0; How == TRowRemoval::FreeAndNotify && OnRowMoved && k < count; ++k)
+            OnRowMoved(this, first, oldCount - 1 - k);
     }
     CellControlsUpdate(false);
-    DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+    DoCellsChanged(TRect{0, first, ColCount() - 1, Rows.back().Index() + 1});
+}
+
+// The rows that stay close up from the top, each moved once.
+void TExtStringGrid::CloseDisplayRows(const std::vector<TDisplRow>& Rows)
+{
+    const TDisplRow end(RowCount());
+    TDisplRow next = Rows.front();
+    auto removed = Rows.begin();
+    for (TDisplRow r = Rows.front(); r < end; r = r + 1) {
+        if (removed != Rows.end() && *removed == r) {
+            ++removed;
+            continue;
+        }
+        MoveRowCells(r, next);
+        next = next + 1;
+    }
+    for (TDisplRow r = next; r < end; r = r + 1)
+        ClearRowSlot(r);
+    SetRowCountShifted(next.Index());
+    Invalidate();
 }
 
 void TExtStringGrid::RemoveRows(int RowIndex, int RCount)
@@ -158,6 +190,51 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
     CellControlsUpdate(false);
     if (!ComponentState().Contains(csDestroying))
         DoCellsChanged(TRect{0, at.Index(), ColCount() - 1, at.Index() + RCount});
+}
+
+// As InsertRowsAt at each listed row from the last to the first, in one pass: every row
+// that stays moves once, however many rows open.
+void TExtStringGrid::InsertRowsBefore(const std::vector<TRealRow>& Before)
+{
+    if (Before.empty()) return;
+    const TRowsChange change(*this);
+    if (FSelHidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
+    // Where each new row stands among the shown rows before any opens, and its flags' line.
+    std::vector<TDisplRow> at;
+    std::vector<TFlagLine> lines;
+    for (const TRealRow r : Before) {
+        at.push_back(RealToDisplRow(r));
+        lines.push_back({at.back().Index(), SelectionCountsRealRows() ? r.Index() : at.back().Index()});
+    }
+    {
+        TUpdateLock lock(*this);
+        for (auto r = Before.rbegin(); r != Before.rend(); ++r)
+            OpenCellControls(r->Index(), 1, true);
+        FRows.Inserted(Before, lines);
+        OpenDisplayRows(at);
+    }
+    CellControlsUpdate(false);
+    DoCellsChanged(TRect{0, at.front().Index(), ColCount() - 1, at.back().Index() + static_cast<int>(at.size())});
+}
+
+// Walking up from the new last row, each place takes either a new empty row or the next
+// shown row from above.
+void TExtStringGrid::OpenDisplayRows(const std::vector<TDisplRow>& At)
+{
+    TDisplRow oldRow(RowCount() - 1);
+    SetRowCountShifted(RowCount() + static_cast<int>(At.size()));
+    int pending = static_cast<int>(At.size()) - 1;
+    for (TDisplRow target(RowCount() - 1); pending >= 0; target = target - 1) {
+        if (At[static_cast<size_t>(pending)] + pending == target) {
+            ClearRowSlot(target);
+            SetRowHeights(target.Index(), DefaultRowHeight());
+            --pending;
+        } else {
+            MoveRowCells(oldRow, target);
+            oldRow = oldRow - 1;
+        }
+    }
+    Invalidate();
 }
 
 // The fixed footers stay the last rows.

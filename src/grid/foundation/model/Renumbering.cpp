@@ -9,7 +9,15 @@ TRenumbering TRenumbering::Removed(const std::vector<TRealRow>& Rows)
 {
     TRenumbering change(TAxis::Rows, TKind::Remove, 0, 0);
     for (const TRealRow row : Rows)
-        change.FGone.push_back(row.Index());
+        change.FLines.push_back(row.Index());
+    return change;
+}
+
+TRenumbering TRenumbering::Inserted(const std::vector<TRealRow>& Before)
+{
+    TRenumbering change(TAxis::Rows, TKind::InsertBefore, 0, 0);
+    for (const TRealRow row : Before)
+        change.FLines.push_back(row.Index());
     return change;
 }
 
@@ -17,7 +25,7 @@ TRenumbering TRenumbering::Removed(TRealCol At, int Count)
 {
     TRenumbering change(TAxis::Cols, TKind::Remove, 0, 0);
     for (int k = 0; k < Count; ++k)
-        change.FGone.push_back(At.Index() + k);
+        change.FLines.push_back(At.Index() + k);
     return change;
 }
 
@@ -32,10 +40,12 @@ int TRenumbering::MapLine(int Line) const
 {
     switch (FKind) {
     case TKind::Insert: return Line >= FA ? Line + FB : Line;
+    case TKind::InsertBefore:
+        return Line + static_cast<int>(std::upper_bound(FLines.begin(), FLines.end(), Line) - FLines.begin());
     case TKind::Remove: {
-        const auto at = std::lower_bound(FGone.begin(), FGone.end(), Line);
-        if (at != FGone.end() && *at == Line) return -1;
-        return Line - static_cast<int>(at - FGone.begin());
+        const auto at = std::lower_bound(FLines.begin(), FLines.end(), Line);
+        if (at != FLines.end() && *at == Line) return -1;
+        return Line - static_cast<int>(at - FLines.begin());
     }
     case TKind::Move: return TLineMove{FA, FB, FC}.Map(Line);
     case TKind::Swap: return Line == FA ? FB : Line == FB ? FA : Line;

@@ -15,6 +15,9 @@ public:
     // Count lines opened at At: the lines from At on move on by Count.
     static TRenumbering Inserted(TRealRow At, int Count) { return {TAxis::Rows, TKind::Insert, At.Index(), Count}; }
     static TRenumbering Inserted(TRealCol At, int Count) { return {TAxis::Cols, TKind::Insert, At.Index(), Count}; }
+    // One row opened before each of Before (ascending, a row may come more than once): every
+    // row moves on by the number of rows opened before it.
+    static TRenumbering Inserted(const std::vector<TRealRow>& Before);
     // The rows Rows (ascending) are gone; the rows after them close up.
     static TRenumbering Removed(const std::vector<TRealRow>& Rows);
     // The Count columns from At on are gone; the columns after them close up.
@@ -33,7 +36,7 @@ public:
 
 private:
     enum class TAxis { Rows, Cols };
-    enum class TKind { Insert, Remove, Move, Swap, Cut };
+    enum class TKind { Insert, InsertBefore, Remove, Move, Swap, Cut };
     TRenumbering(TAxis Axis, TKind Kind, int A, int B, int C = 0) : FAxis(Axis), FKind(Kind), FA(A), FB(B), FC(C) {}
     // Where Line of the changed axis stands after the change; -1 when it is gone.
     int MapLine(int Line) const;
@@ -44,8 +47,8 @@ private:
     int FA;
     int FB;
     int FC;
-    // Remove: the lines gone, ascending.
-    std::vector<int> FGone;
+    // Remove: the lines gone, ascending. InsertBefore: the lines opened before, ascending.
+    std::vector<int> FLines;
 };
 
 // The one notice through which the row and column spaces tell every renumbering, and

@@ -87,6 +87,51 @@ TEST(RowSpaceTest, RowsComingAndGoingRenumberTheHiddenRowsAndTheFlags)
     }
 }
 
+// Rows opened before several stored rows at once stand where opening them one place at a
+// time, from the last place up, puts them: the hidden rows and every flag move down past the
+// rows opened at or above them, the selection counted by real row.
+TEST(RowSpaceTest, RowsOpenedAtSeveralPlacesAtOnceMoveWhatFollowsEach)
+{
+    // Real rows 2, 5 and 6 hidden: display rows 0..6 show the real rows 0, 1, 3, 4, 7, 8, 9.
+    const std::vector<int> before = {0, 2, 2, 5, 10};
+    const auto flagged = [] {
+        TRowSpace space = SpaceHiding({2, 5, 6});
+        space.Flags().SetModified(2, true);   // display row 2: real row 3
+        space.Flags().SetEnabled(4, false);   // display row 4: real row 7
+        space.Flags().SetSelected(5, true, 0); // real row 5, hidden
+        space.Flags().SetCellSelected(1, 6, true);
+        return space;
+    };
+    const auto linesOf = [](const TRowSpace& Space, int Real) {
+        return TFlagLine{Space.ToDispl(TRealRow(Real)).Index(), Real};
+    };
+    TRowSpace atOnce = flagged();
+    std::vector<TRealRow> rows;
+    std::vector<TFlagLine> lines;
+    for (int r : before) {
+        rows.push_back(TRealRow(r));
+        lines.push_back(linesOf(atOnce, r));
+    }
+    atOnce.Inserted(rows, lines);
+    TRowSpace oneByOne = flagged();
+    for (auto r = before.rbegin(); r != before.rend(); ++r)
+        oneByOne.Inserted(TRealRow(*r), linesOf(oneByOne, *r), 1);
+
+    EXPECT_EQ(HiddenRows(atOnce), (std::vector<int>{5, 9, 10}));
+    EXPECT_EQ(HiddenRows(atOnce), HiddenRows(oneByOne));
+    EXPECT_EQ(atOnce.CheckConsistency(12), "");
+    for (int line = 0; line < 16; ++line) {
+        EXPECT_EQ(atOnce.Flags().Modified(line), oneByOne.Flags().Modified(line)) << line;
+        EXPECT_EQ(atOnce.Flags().Enabled(line), oneByOne.Flags().Enabled(line)) << line;
+        EXPECT_EQ(atOnce.Flags().Selected(line), oneByOne.Flags().Selected(line)) << line;
+    }
+    EXPECT_TRUE(atOnce.Flags().Modified(5)) << "real row 3 now stands at display row 5";
+    EXPECT_FALSE(atOnce.Flags().Enabled(8)) << "real row 7 now stands at display row 8";
+    EXPECT_TRUE(atOnce.Flags().Selected(9)) << "hidden real row 5 is now real row 9";
+    EXPECT_EQ(atOnce.Flags().SelectionOrder(), oneByOne.Flags().SelectionOrder());
+    EXPECT_EQ(atOnce.Flags().SelectedCells(), (std::vector<TFlagCell>{{1, 10}}));
+}
+
 TEST(RowSpaceTest, MovedRowsTakeTheHiddenRowsBelowThemAlong)
 {
     // Real rows 3 and 4 hide below display (and real) row 2; display rows 0..7 show the

@@ -20,6 +20,9 @@ TEST(Renumbering, ACellFollowsItsRowAndColumnOrIsGone)
     } cases[] = {
         {"rows inserted above", TRenumbering::Inserted(TRealRow(5), 2), 3, 7},
         {"rows inserted below", TRenumbering::Inserted(TRealRow(6), 2), 3, 5},
+        {"rows opened before several rows, two of them at it",
+         TRenumbering::Inserted({TRealRow(0), TRealRow(5), TRealRow(5), TRealRow(8)}), 3, 8},
+        {"rows opened before rows below it", TRenumbering::Inserted({TRealRow(6), TRealRow(9)}), 3, 5},
         {"rows removed around it", TRenumbering::Removed({TRealRow(0), TRealRow(2), TRealRow(9)}), 3, 3},
         {"its row removed", TRenumbering::Removed({TRealRow(4), TRealRow(5)}), -1, -1},
         {"its row moved up with its block", TRenumbering::Moved(TRealRow(4), 3, TRealRow(0)), 3, 1},

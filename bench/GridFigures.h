@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The grid's figures at Rows rows of 10 columns, each beside a peer doing the same work,
+// each meant to run in a process of its own (vantrel_bench --exchange does so).
+void TimeGrouping(int Rows);
+void TimeUndoOfPaste(int Rows);
+void TimeFilter(int Rows);
+void TimeGridSort(int Rows);
+// The file is written here, then loaded by fresh processes: Self --csv-load FILE, beside
+// python3 reading it in fresh processes of its own.
+void TimeCsv(int Rows, const std::string& Self);
+// What one fresh process does: loads the file into a new grid and prints the milliseconds.
+void LoadCsvOnce(const std::string& File);
