@@ -16,9 +16,9 @@ TGridItem TExtStringGrid::TakeRow(TDisplRow ADisplRow)
     return item;
 }
 
-void TExtStringGrid::PutRow(TDisplRow ADisplRow, const TGridItem& Item)
+void TExtStringGrid::PutRow(TDisplRow ADisplRow, TGridItem& Item)
 {
-    CellStore().PutRow(ADisplRow.Index(), Item.Items);
+    CellStore().PutRow(ADisplRow.Index(), std::move(Item.Items));
     SetRowHeights(ADisplRow.Index(), Item.Height);
 }
 
@@ -57,6 +57,7 @@ void TExtStringGrid::InsertDisplayRows(TDisplRow ADisplRow, int Count)
 void TExtStringGrid::MoveDisplayRows(TDisplRow AFromRow, int Count, TDisplRow AToRow)
 {
     std::vector<TGridItem> moved;
+    moved.reserve(static_cast<size_t>(std::max(Count, 0)));
     for (int i = 0; i < Count; ++i)
         moved.push_back(TakeRow(AFromRow + i));
     if (AToRow < AFromRow)
@@ -161,8 +162,7 @@ void TExtStringGrid::RestoreItems(std::vector<int> Positions, const std::vector<
     for (size_t k = 0; k < Positions.size(); ++k)
         PutRowFlags(Targets[k], FRows.Hidden().Item(Positions[k]).Flags);
     std::sort(Positions.begin(), Positions.end());
-    for (auto it = Positions.rbegin(); it != Positions.rend(); ++it)
-        FRows.Hidden().Delete(*it);
+    FRows.Hidden().DeleteAt(Positions);
     Invalidate();
 }
 
@@ -185,9 +185,14 @@ void TExtStringGrid::HideRowList(const std::vector<int>& RowList)
 {
     const TRowsChange change(*this);
     std::vector<bool> listed(RowCount(), false);
+    size_t listedCount = 0;
     for (int r : RowList)
-        if (r >= 0 && r < RowCount()) listed[r] = true;
+        if (r >= 0 && r < RowCount() && !listed[r]) {
+            listed[r] = true;
+            ++listedCount;
+        }
     std::vector<TGridItem> items;
+    items.reserve(listedCount);
     for (TDisplRow r(0); r < TDisplRow(RowCount()); r = r + 1)
         if (listed[r.Index()]) {
             TGridItem item = TakeRow(r);

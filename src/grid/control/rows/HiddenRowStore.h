@@ -43,6 +43,8 @@ public:
     void Insert(int Index, std::vector<TGridItem> Items);
     void Add(TGridItem Item);
     void Delete(int Index);
+    // Deletes the items at the positions, ascending and each once.
+    void DeleteAt(const std::vector<int>& Positions);
 
     // The store position of the hidden real row, or -1.
     int Find(TRealRow Row) const;
