@@ -135,11 +135,13 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
     SetRowCount(Append ? RowCount() + static_cast<int>(count) : row + static_cast<int>(count) + FixedFooters);
     {
         const TGridUpdateScope update(*this);
+        ReserveRows(row + static_cast<int>(count));
         std::vector<std::string> fields;
         for (size_t i = 0; i < count; ++i, ++row) {
             if (row >= RowCount() - FixedFooters) SetRowCount(row + 1000);
             int col = SaveStartCol();
             SplitCsvLine(lines[first + i], delimiter, JavaCSV, fields);
+            ReserveRowCells(row, col + static_cast<int>(fields.size()));
             for (const std::string& field : fields) {
                 if (ColCount() + hidden <= col) SetColCount(col + 1 - hidden);
                 LoadCell(col++, row, field);
