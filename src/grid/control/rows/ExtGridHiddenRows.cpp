@@ -84,7 +84,7 @@ void TExtStringGrid::HideRealRows(TRealRow AFromRow, TRealRow AToRow, bool AtSto
     const TRowsChange change(*this);
     const int hiddenBelow = FRows.Hidden().CountBelow(AFromRow);
     const TDisplRow d = RealToDisplRow(AFromRow);
-    std::vector<TGridItem> items;
+    TGridItems items(BulkMemory());
     for (TRealRow r = AFromRow; r <= AToRow; r = r + 1) {
         if (FRows.IsHidden(r)) continue;
         TGridItem item = TakeRow(d + static_cast<int>(items.size()));
@@ -128,6 +128,8 @@ void TExtStringGrid::RestoreItemsWhere(const std::function<bool(const TGridItem&
     const std::vector<int> byIndex = FRows.Hidden().PositionsByIndex();
     std::vector<int> positions;
     std::vector<TDisplRow> targets;
+    positions.reserve(byIndex.size());
+    targets.reserve(byIndex.size());
     for (int k = 0; k < static_cast<int>(byIndex.size()); ++k) {
         const TGridItem& item = FRows.Hidden().Item(byIndex[k]);
         if (!Restored(item)) continue;
@@ -191,7 +193,7 @@ void TExtStringGrid::HideRowList(const std::vector<int>& RowList)
             listed[r] = true;
             ++listedCount;
         }
-    std::vector<TGridItem> items;
+    TGridItems items(BulkMemory());
     items.reserve(listedCount);
     for (TDisplRow r(0); r < TDisplRow(RowCount()); r = r + 1)
         if (listed[r.Index()]) {

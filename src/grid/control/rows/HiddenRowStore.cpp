@@ -6,7 +6,7 @@
 
 // Items are large, and a filter over many rows hides most of them at once: into an empty
 // store the list goes as it is, without moving each item.
-void THiddenRowStore::Insert(int Index, std::vector<TGridItem> Items)
+void THiddenRowStore::Insert(int Index, TGridItems Items)
 {
     if (items_.empty())
         items_ = std::move(Items);

@@ -26,11 +26,11 @@ std::vector<int> RowsInStoreOrder(const THiddenRowStore& Store)
 TEST(HiddenRowStoreTest, ItemsInsertedIntoAnEmptyOrAFilledStoreStandInStoreOrder)
 {
     THiddenRowStore store;
-    std::vector<TGridItem> first;
+    TGridItems first(BulkMemory());
     for (int row : {9, 2, 5})
         first.push_back(ItemOfRow(row));
     store.Insert(0, std::move(first));
-    std::vector<TGridItem> second;
+    TGridItems second(BulkMemory());
     for (int row : {7, 0})
         second.push_back(ItemOfRow(row));
     store.Insert(1, std::move(second));
