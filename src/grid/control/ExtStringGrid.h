@@ -703,9 +703,9 @@ private:
     static TShownCellWalk CellsOfRange(const TGridRect& Range);
 
     // Whole rows over every real column, with their heights.
-    // The row's slot is left empty.
+    // The row's slot is left empty; a row put takes the item's cells, leaving it none.
     TGridItem TakeRow(TDisplRow ADisplRow);
-    void PutRow(TDisplRow ADisplRow, const TGridItem& Item);
+    void PutRow(TDisplRow ADisplRow, TGridItem& Item);
     // AToRow takes AFromRow's cells and height; AFromRow's slot is left empty.
     void MoveRowCells(TDisplRow AFromRow, TDisplRow AToRow);
     void ClearRowSlot(TDisplRow ADisplRow);

@@ -90,15 +90,40 @@ bool OpensQuotedField(std::string_view Text, size_t RecordStart, size_t At, char
     return Delimiter ? before == Delimiter : IsDelimiterCandidate(before);
 }
 
+// Where a character next stands in a text from a position on. The C library's search finds
+// it, and it is kept until a scan passes it, so that a scan searches each character once.
+class TNextChar {
+public:
+    TNextChar(std::string_view Text, char C) : FText(Text), FChar(C) {}
+    size_t From(size_t At)
+    {
+        if (!FFound || FAt < At) {
+            FAt = std::min(FText.find(FChar, At), FText.size());
+            FFound = true;
+        }
+        return FAt;
+    }
+
+private:
+    std::string_view FText;
+    char FChar;
+    size_t FAt = 0;
+    bool FFound = false;
+};
+
 // Calls Quoted(open, close) for each quoted field of the text and Break(at, length) for each
 // line break outside them. A quote that is never closed is an ordinary character, and so are
-// all quotes after it: the text then reads line by line.
+// all quotes after it: the text then reads line by line. Only quotes and line ends are
+// looked at; the characters between them are passed in bulk.
 template <class TQuoted, class TBreak>
 void ScanCsvText(std::string_view Text, char Delimiter, TQuoted Quoted, TBreak Break)
 {
     size_t recordStart = 0;
     bool quotesClose = true;
+    TNextChar quote(Text, '"'), carriageReturn(Text, '\r'), lineFeed(Text, '\n');
     for (size_t i = 0; i < Text.size();) {
+        i = std::min({quote.From(i), carriageReturn.From(i), lineFeed.From(i)});
+        if (i >= Text.size()) break;
         const char c = Text[i];
         if (c == '"' && quotesClose && OpensQuotedField(Text, recordStart, i, Delimiter)) {
             const size_t close = FirstOddQuoteRun(Text.substr(i + 1));

@@ -135,6 +135,7 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
     SetRowCount(Append ? RowCount() + static_cast<int>(count) : row + static_cast<int>(count) + FixedFooters);
     {
         const TGridUpdateScope update(*this);
+        ReserveRows(row + static_cast<int>(count));
         std::vector<std::string> fields;
         for (size_t i = 0; i < count; ++i, ++row) {
             if (row >= RowCount() - FixedFooters) SetRowCount(row + 1000);
@@ -142,6 +143,7 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
             SplitCsvLine(lines[first + i], delimiter, JavaCSV, fields);
             // The fields are saved columns, placed at the real columns the writer took them
             // from: a hidden column the file does not carry keeps its cells.
+            ReserveRowCells(row, col + static_cast<int>(fields.size()) + hidden);
             for (const std::string& field : fields) {
                 if (SavedColLimit() <= col) SetColCount(col + 1 - hidden);
                 LoadCell(SavedRealCol(col++), row, field);

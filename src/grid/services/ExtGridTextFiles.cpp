@@ -132,6 +132,7 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     const TGridUpdateScope update(*this);
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
+    ReserveRows(RowCount());
     TFileProgress progress = FileProgressReporter();
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -144,8 +145,10 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
             SplitCellLine(line, colText, rowText, text);
             const int col = StrToInt(colText);
             const int row = StrToInt(rowText);
-            if (col >= 0 && col < SavedColLimit() && row >= 0 && row < RowCount())
+            if (col >= 0 && col < SavedColLimit() && row >= 0 && row < RowCount()) {
+                ReserveRowCells(row, TotalColCount());
                 LoadCell(SavedRealCol(col), row, DecodeCellLineBreaks(text, Multilinecells));
+            }
             progress.Report(row, RowCount() - 1);
         }
         Application->ProcessMessages();
@@ -326,7 +329,9 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& positi
     SetSaveAreaColCount(SaveStartCol() + static_cast<int>(starts.size()) - 1);
     int row = SaveStartRow();
     if (row >= RowCount() && !lines.empty()) SetRowCount(row + 1);
+    ReserveRows(row + static_cast<int>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i, ++row) {
+        ReserveRowCells(row, SaveStartCol() + static_cast<int>(starts.size()) - 1);
         for (size_t k = 1; k < starts.size(); ++k) {
             std::string field = CharRange(lines[i], starts[k - 1] - 1, starts[k] - 1);
             if (DoTrim) field = Trim(field);

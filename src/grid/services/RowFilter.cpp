@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/Filter.h"
 #include "grid/foundation/text/CellText.h"
@@ -92,6 +94,7 @@ void TExtStringGrid::ApplyFilter()
     const int first = FixedRows(), last = RowCount() - FixedFooters - 1;
     const int count = last - first + 1;
     std::vector<int> failing;
+    failing.reserve(static_cast<size_t>(std::max(count, 0)));
     int progress = 0;
     for (int r = first; r <= last; ++r) {
         if (FilterNormalCellsOnly && (IsNode(r) || IsSummary(r))) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,13 @@ struct TGridStrings {
 // The cells of a string grid, kept per row: a row holds only the columns up to its last
 // written cell, and rows never written take no room. Any index from 0 on can be written
 // and read, whatever the grid's counts are.
+//
+// A row is kept as the texts and objects a row taken out of the grid carries, so that rows
+// leave and come back whole: their cells are never copied or allocated again on the way.
 class TGridCellStore {
 public:
+    TGridCellStore();
+
     const std::string& Text(int col, int row) const;
     void SetText(int col, int row, const std::string& text);
     TObject* Object(int col, int row) const;
@@ -31,6 +37,13 @@ public:
     int KeptRows() const { return static_cast<int>(rows_.size()); }
     int KeptColumns(int row) const;
 
+    // Room for the rows up to rows - 1, and for the first cols cells of a row, taken at
+    // once: a reader that knows what it loads sizes the store before writing, instead of
+    // growing it cell by cell. Every cell reads as it did; a row given room counts among
+    // the kept rows, with no columns.
+    void ReserveRows(int rows);
+    void ReserveColumns(int row, int cols);
+
     // Moves a whole column (in every row) or a whole row, shifting those between.
     void MoveColumn(int from, int to);
     void MoveRow(int from, int to);
@@ -39,8 +52,11 @@ public:
     // Whole rows for the operations that take rows out of the grid, put them back and close
     // the gaps: the cells move instead of being copied one at a time, and a row left behind
     // is empty (its objects have gone with its cells, so they are dropped, not freed).
+    // A row taken holds cols cells, those it did not keep empty. A row put writes its cells
+    // from column 0 on; the stored cells beyond them stay.
     TGridStrings TakeRow(int row, int cols);
     void PutRow(int row, const TGridStrings& cells);
+    void PutRow(int row, TGridStrings&& cells);
     void MoveRowTo(int from, int to);
     void ClearRow(int row);
     // Hints that the row's cells from firstCol to lastCol are read soon: a reader that
@@ -50,14 +66,18 @@ public:
     void Prefetch(int row, int firstCol, int lastCol) const;
 
 private:
-    struct TCell {
-        std::string Text;
-        TObject* Object = nullptr;
-    };
-    using TRowCells = std::vector<TCell>;
+    // A row's texts and objects, as many of each.
+    using TRowCells = TGridStrings;
 
-    const TCell* Find(int col, int row) const;
-    TCell& Ensure(int col, int row);
+    TRowCells* Find(int row);
+    const TRowCells* Find(int row) const;
+    TRowCells& EnsureRow(int row);
+    // The row's cells up to col exist.
+    TRowCells& Ensure(int col, int row);
+    // Drops the empty cells that end the row, keeping its room.
+    static void TrimEmptyEnd(TRowCells& cells);
 
-    std::vector<TRowCells> rows_;
+    // The list of rows is one large block, walked in every order by sorts and filters: it
+    // comes from the memory for large buffers, mapped in large pages where it can be.
+    std::pmr::vector<TRowCells> rows_;
 };

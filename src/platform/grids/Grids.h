@@ -417,6 +417,11 @@ public:
     // a large area visits these, not every cell of it.
     int KeptRowCount() const { return store_.KeptRows(); }
     int KeptColCount(int ARow) const { return store_.KeptColumns(ARow); }
+    // Room for the cells of ARows rows, and for ACols cells of the row ARow, taken at once by
+    // a reader that knows what it loads, so that no row grows cell by cell. Every cell reads
+    // as it did.
+    void ReserveRows(int ARows) { store_.ReserveRows(ARows); }
+    void ReserveRowCells(int ARow, int ACols) { store_.ReserveColumns(ARow, ACols); }
 
 protected:
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;

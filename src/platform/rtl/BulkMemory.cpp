@@ -37,13 +37,6 @@ void* MapHugeBlock(size_t Size)
 }
 
 class TBulkMemory final : public std::pmr::memory_resource {
-public:
-    ~TBulkMemory() override
-    {
-        for (const auto& [block, size] : FKept)
-            munmap(block, size);
-    }
-
 private:
     void* do_allocate(size_t Bytes, size_t Alignment) override
     {
@@ -92,6 +85,8 @@ private:
 
 std::pmr::memory_resource* BulkMemory()
 {
-    static TBulkMemory memory;
-    return &memory;
+    // Never destroyed: a grid's cells live in its blocks, and a grid freed late in the
+    // program's exit still gives them back here.
+    static TBulkMemory* const memory = new TBulkMemory;
+    return memory;
 }

@@ -1,5 +1,8 @@
 #include "platform/rtl/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace utf8 {
 namespace {
 // Length of the well-formed sequence at s[i], or 0 when it is not one.
@@ -48,9 +51,20 @@ std::vector<size_t> CharOffsets(const std::string& s)
     return offsets;
 }
 
+// Most text read is ASCII, which goes by eight bytes at a time while no byte has its high
+// bit set: a file of many megabytes is checked before it is read.
 bool IsValid(const std::string& s)
 {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
     for (size_t i = 0; i < s.size();) {
+        std::uint64_t word = 0;
+        if (i + sizeof word <= s.size()) {
+            std::memcpy(&word, s.data() + i, sizeof word);
+            if ((word & highBits) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const size_t len = SequenceLength(s, i);
         if (len == 0) return false;
         i += len;

@@ -151,7 +151,8 @@ void TExtStringGrid::AssignCells(const TPersistent& Source)
 
     // Then the rows out of the grid there are taken out here, in the source's store order.
     std::vector<bool> taken(static_cast<size_t>(total), false);
-    std::vector<TGridItem> items;
+    TGridItems items{BulkMemory()};
+    items.reserve(static_cast<size_t>(outOfGrid.Count()));
     for (int i = 0; i < outOfGrid.Count(); ++i) {
         const TGridItem& from = outOfGrid.Item(i);
         TGridItem item = TakeRow(TDisplRow(from.Row.Index()));

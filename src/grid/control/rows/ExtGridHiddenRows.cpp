@@ -16,9 +16,9 @@ TGridItem TExtStringGrid::TakeRow(TDisplRow ADisplRow)
     return item;
 }
 
-void TExtStringGrid::PutRow(TDisplRow ADisplRow, const TGridItem& Item)
+void TExtStringGrid::PutRow(TDisplRow ADisplRow, TGridItem& Item)
 {
-    CellStore().PutRow(ADisplRow.Index(), Item.Items);
+    CellStore().PutRow(ADisplRow.Index(), std::move(Item.Items));
     SetRowHeights(ADisplRow.Index(), Item.Height);
 }
 
@@ -57,6 +57,7 @@ void TExtStringGrid::InsertDisplayRows(TDisplRow ADisplRow, int Count)
 void TExtStringGrid::MoveDisplayRows(TDisplRow AFromRow, int Count, TDisplRow AToRow)
 {
     std::vector<TGridItem> moved;
+    moved.reserve(static_cast<size_t>(std::max(Count, 0)));
     for (int i = 0; i < Count; ++i)
         moved.push_back(TakeRow(AFromRow + i));
     if (AToRow < AFromRow)
@@ -83,7 +84,7 @@ void TExtStringGrid::HideRealRows(TRealRow AFromRow, TRealRow AToRow, bool AtSto
     const TRowsChange change(*this);
     const int hiddenBelow = FRows.Hidden().CountBelow(AFromRow);
     const TDisplRow d = RealToDisplRow(AFromRow);
-    std::vector<TGridItem> items;
+    TGridItems items(BulkMemory());
     for (TRealRow r = AFromRow; r <= AToRow; r = r + 1) {
         if (FRows.IsHidden(r)) continue;
         TGridItem item = TakeRow(d + static_cast<int>(items.size()));
@@ -127,6 +128,8 @@ void TExtStringGrid::RestoreItemsWhere(const std::function<bool(const TGridItem&
     const std::vector<int> byIndex = FRows.Hidden().PositionsByIndex();
     std::vector<int> positions;
     std::vector<TDisplRow> targets;
+    positions.reserve(byIndex.size());
+    targets.reserve(byIndex.size());
     for (int k = 0; k < static_cast<int>(byIndex.size()); ++k) {
         const TGridItem& item = FRows.Hidden().Item(byIndex[k]);
         if (!Restored(item)) continue;
@@ -161,8 +164,7 @@ void TExtStringGrid::RestoreItems(std::vector<int> Positions, const std::vector<
     for (size_t k = 0; k < Positions.size(); ++k)
         PutRowFlags(Targets[k], FRows.Hidden().Item(Positions[k]).Flags);
     std::sort(Positions.begin(), Positions.end());
-    for (auto it = Positions.rbegin(); it != Positions.rend(); ++it)
-        FRows.Hidden().Delete(*it);
+    FRows.Hidden().DeleteAt(Positions);
     Invalidate();
 }
 
@@ -185,9 +187,14 @@ void TExtStringGrid::HideRowList(const std::vector<int>& RowList)
 {
     const TRowsChange change(*this);
     std::vector<bool> listed(RowCount(), false);
+    size_t listedCount = 0;
     for (int r : RowList)
-        if (r >= 0 && r < RowCount()) listed[r] = true;
-    std::vector<TGridItem> items;
+        if (r >= 0 && r < RowCount() && !listed[r]) {
+            listed[r] = true;
+            ++listedCount;
+        }
+    TGridItems items(BulkMemory());
+    items.reserve(listedCount);
     for (TDisplRow r(0); r < TDisplRow(RowCount()); r = r + 1)
         if (listed[r.Index()]) {
             TGridItem item = TakeRow(r);

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
-void THiddenRowStore::Insert(int Index, std::vector<TGridItem> Items)
+// Items are large, and a filter over many rows hides most of them at once: into an empty
+// store the list goes as it is, without moving each item.
+void THiddenRowStore::Insert(int Index, TGridItems Items)
 {
-    items_.insert(items_.begin() + Index, std::make_move_iterator(Items.begin()),
-                  std::make_move_iterator(Items.end()));
+    if (items_.empty())
+        items_ = std::move(Items);
+    else
+        items_.insert(items_.begin() + Index, std::make_move_iterator(Items.begin()),
+                      std::make_move_iterator(Items.end()));
     indexed_ = false;
 }
 
@@ -22,6 +28,22 @@ void THiddenRowStore::Delete(int Index)
     indexed_ = false;
 }
 
+// One pass, however many go and wherever they stand.
+void THiddenRowStore::DeleteAt(const std::vector<int>& Positions)
+{
+    if (Positions.empty()) return;
+    size_t next = 0, kept = static_cast<size_t>(Positions.front());
+    for (size_t i = kept; i < items_.size(); ++i) {
+        if (next < Positions.size() && static_cast<size_t>(Positions[next]) == i) {
+            ++next;
+            continue;
+        }
+        items_[kept++] = std::move(items_[i]);
+    }
+    items_.resize(kept);
+    indexed_ = false;
+}
+
 void THiddenRowStore::Reindex() const
 {
     if (indexed_) return;
@@ -31,6 +53,7 @@ void THiddenRowStore::Reindex() const
     std::stable_sort(positionsByIndex_.begin(), positionsByIndex_.end(),
                      [this](int a, int b) { return items_[a].Row < items_[b].Row; });
     sortedIndexes_.clear();
+    sortedIndexes_.reserve(items_.size());
     for (int position : positionsByIndex_)
         sortedIndexes_.push_back(items_[position].Row.Index());
     indexed_ = true;

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory_resource>
 #include <vector>
 
 #include "grid/control/rows/RowFlags.h"
 #include "grid/foundation/model/RowIndex.h"
 #include "platform/grids/GridCellStore.h"
+#include "platform/rtl/BulkMemory.h"
 
 // Why a row is out of the grid. Each reason has its own way back: a filter level comes
 // back with its level, a node's row with its node (groups are nodes), and a hidden row by
@@ -26,6 +28,10 @@ struct TGridItem {
     TRowOwnFlags Flags;
 };
 
+// Items by the hundred thousand when a filter takes most rows out: a list of them is one
+// large block, from the memory for large buffers (BulkMemory()).
+using TGridItems = std::pmr::vector<TGridItem>;
+
 // The rows taken out of the grid, keyed by real row, in store order. The lookups by row
 // are binary searches: painting and navigation ask them for every shown row.
 class THiddenRowStore {
@@ -43,9 +49,12 @@ public:
     // writing the cells of many hidden rows costs no new index per row.
     TGridStrings& Cells(int Index) { return items_[Index].Items; }
 
-    void Insert(int Index, std::vector<TGridItem> Items);
+    // Items from the memory for large buffers.
+    void Insert(int Index, TGridItems Items);
     void Add(TGridItem Item);
     void Delete(int Index);
+    // Deletes the items at the positions, ascending and each once.
+    void DeleteAt(const std::vector<int>& Positions);
 
     // The store position of the hidden real row, or -1.
     int Find(TRealRow Row) const;
@@ -60,7 +69,7 @@ public:
 private:
     void Reindex() const;
 
-    std::vector<TGridItem> items_;
+    TGridItems items_{BulkMemory()};
     mutable bool indexed_ = true;
     mutable std::vector<int> sortedIndexes_;
     mutable std::vector<int> positionsByIndex_;

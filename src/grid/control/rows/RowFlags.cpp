@@ -177,6 +177,12 @@ void TRowFlags::Moved(const TLineMove& Displ, const TLineMove& Select)
 // line.
 TRowOwnFlags TRowFlags::TakeOut(TFlagLine Line, bool WithSelection)
 {
+    // Most rows lie past every list and take nothing out, and a filter takes rows out by the
+    // hundred thousand.
+    const auto reaches = [](const auto& List, int At) { return At < static_cast<int>(List.size()); };
+    if (FSelectionOrder.empty() && FCells.empty() && !reaches(FModified, Line.Displ) && !reaches(FDisabled, Line.Displ) &&
+        !(WithSelection && reaches(FSelected, Line.Select)))
+        return {};
     TRowOwnFlags own;
     own.Modified = Modified(Line.Displ);
     own.Disabled = !Enabled(Line.Displ);

@@ -1,6 +1,8 @@
 #include "grid/services/office/WorkbookExchange.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/services/CellTable.h"
@@ -73,9 +75,16 @@ void TWorkbookExchange::LoadValues(const TSheetValues& Values)
             if (!Values.Cells.count({r - rowOffset + top, c - colOffset + left}))
                 FGrid.LoadCell(FGrid.RealColIndex(c), r, "");
     }
-    for (const auto& [place, text] : Values.Cells)
-        FGrid.LoadCell(FGrid.RealColIndex(place.second - left + colOffset), place.first - top + rowOffset,
-                       text);
+    FGrid.ReserveRows(FGrid.RowCount());
+    for (auto cell = Values.Cells.begin(); cell != Values.Cells.end(); ++cell) {
+        const auto& [place, text] = *cell;
+        // A row's cells are sized once, up to its last, as its first comes.
+        if (cell == Values.Cells.begin() || std::prev(cell)->first.first != place.first) {
+            const int lastCol = std::prev(Values.Cells.upper_bound({place.first, INT_MAX}))->first.second;
+            FGrid.ReserveRowCells(place.first - top + rowOffset, FGrid.RealColIndex(lastCol - left + colOffset) + 1);
+        }
+        FGrid.LoadCell(FGrid.RealColIndex(place.second - left + colOffset), place.first - top + rowOffset, text);
+    }
 }
 
 void TWorkbookExchange::Save(const std::string& FileName, const std::optional<std::string>& SheetName,
