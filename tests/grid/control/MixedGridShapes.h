@@ -26,7 +26,8 @@ inline std::string ShapeCaseParamName(const testing::TestParamInfo<TShapeCase>& 
 inline std::vector<TShapeCase> MixedShapeCases()
 {
     return {
-        // Shown: rows 0, 1, 5 (a contracted node over 5..7), 9 and the footer 11; column 1 hidden.
+        // Shown: rows 0, 1, 5 (a contracted node over 5..7), 9 and the footer 11; column 1
+        // hidden, column 5 moved in front of column 3.
         {"EverythingAtOnce",
          [](TExtStringGrid& Grid) {
              FillInShape(Grid, TGridShape::Plain);
@@ -40,6 +41,7 @@ inline std::vector<TShapeCase> MixedShapeCases()
              item.Data = fcNormal;
              Grid.SetFilterActive(true);
              Grid.HideColumns(1, 1);
+             Grid.MoveColumn(Grid.DisplColIndex(5), Grid.DisplColIndex(3));
          }},
         // Columns 1 and 4 hidden, and column 5 moved in front of column 2.
         {"HiddenColumnsAroundAMovedOne",

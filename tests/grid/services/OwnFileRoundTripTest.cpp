@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../control/GridShapes.h"
+#include "../control/MixedGridShapes.h"
 #include "../control/RowSpaceChecks.h"
 #include "grid/foundation/model/IntList.h"
 #include "platform/rtl/Streams.h"
@@ -14,77 +14,12 @@
 
 namespace {
 
-// The shapes of the round trip: the six single shapes, and shapes that take rows and
-// columns out in several ways at once.
-enum class TRoundTripShape {
-    Single,
-    EverythingAtOnce,  // a contracted node, a footer, a moved column, a hidden column, a hidden row, a filter
-    TwoHiddenOneMoved, // columns 2 and 4 hidden, the last column moved to the front of the data
-    HiddenFirstColumn, // column 0 hidden: the fixed column is the real column 1
-    EveryRowHidden,    // every row below the fixed row hidden
-};
-
-struct TRoundTripShapeCase {
-    std::string Name;
-    TRoundTripShape Kind;
-    TGridShape Single;
-};
-
-void PrintTo(const TRoundTripShapeCase& Shape, std::ostream* Out) { *Out << Shape.Name; }
-
-std::vector<TRoundTripShapeCase> RoundTripShapes()
+// Distinct widths, so that a width placed at the wrong column shows.
+void PutInShape(TExtStringGrid& Grid, const TShapeCase& Shape)
 {
-    std::vector<TRoundTripShapeCase> shapes;
-    for (const TGridShape shape : AllGridShapes)
-        shapes.push_back({GridShapeName(shape), TRoundTripShape::Single, shape});
-    shapes.push_back({"EverythingAtOnce", TRoundTripShape::EverythingAtOnce, TGridShape::ContractedNode});
-    shapes.push_back({"TwoHiddenOneMoved", TRoundTripShape::TwoHiddenOneMoved, TGridShape::Plain});
-    shapes.push_back({"HiddenFirstColumn", TRoundTripShape::HiddenFirstColumn, TGridShape::Plain});
-    shapes.push_back({"EveryRowHidden", TRoundTripShape::EveryRowHidden, TGridShape::Plain});
-    return shapes;
-}
-
-void PutInShape(TExtStringGrid& Grid, const TRoundTripShapeCase& Shape)
-{
-    FillInShape(Grid, Shape.Single);
+    Shape.Make(Grid);
     for (int c = 0; c < Grid.TotalColCount(); ++c)
         Grid.SetAllColWidths(c, 40 + 3 * c);
-    switch (Shape.Kind) {
-    case TRoundTripShape::Single:
-        break;
-    case TRoundTripShape::EverythingAtOnce:
-        Grid.SetFixedFooters(1);
-        Grid.MoveColumn(5, 2);
-        Grid.HideColumns(4, 4);
-        Grid.HideRows(6, 6);
-        static_cast<TFilterDataValues&>(Grid.Filter()->Add()) = {
-            .Column = 3, .Condition = "!*7", .Data = fcNormal, .Prefix = {}, .Suffix = {}};
-        Grid.SetFilterActive(true);
-        break;
-    case TRoundTripShape::TwoHiddenOneMoved:
-        Grid.MoveColumn(5, 1);
-        Grid.HideColumns(2, 2);
-        Grid.HideColumns(3, 3);
-        break;
-    case TRoundTripShape::HiddenFirstColumn:
-        Grid.HideColumns(0, 0);
-        break;
-    case TRoundTripShape::EveryRowHidden:
-        Grid.HideRows(1, ShapedGridRows - 1);
-        break;
-    }
-}
-
-// Every stored cell's text, shown or hidden, by real column and real row.
-using TStoredTexts = std::vector<std::vector<std::string>>;
-
-TStoredTexts StoredTextsOf(const TExtStringGrid& Grid)
-{
-    TStoredTexts store(static_cast<size_t>(Grid.TotalRowCount()));
-    for (int r = 0; r < Grid.TotalRowCount(); ++r)
-        for (int c = 0; c < Grid.TotalColCount(); ++c)
-            store[static_cast<size_t>(r)].push_back(Grid.AllGridCells(c, r));
-    return store;
 }
 
 // What the grid shows of its store: the counts and which rows and columns are out.
@@ -197,7 +132,7 @@ const std::vector<TOwnFormat>& OwnFormats()
     return formats;
 }
 
-class OwnFileRoundTripTest : public GridOnForm, public testing::WithParamInterface<TRoundTripShapeCase> {
+class OwnFileRoundTripTest : public GridOnForm, public testing::WithParamInterface<TShapeCase> {
 protected:
     TempDir dir;
 };
@@ -221,9 +156,9 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
                     delete g;
                     continue;
                 }
-                const TStoredTexts written = StoredTextsOf(*g);
+                const TStoredCells written = StoredCellsOf(*g);
                 const std::string shape = ShapeFacts(*g);
-                TStoredTexts expected = written;
+                TStoredCells expected = written;
                 for (int r = 0; r < g->TotalRowCount(); ++r)
                     for (int c = 0; c < g->TotalColCount(); ++c) {
                         const bool carried = !g->IsHiddenRow(r) &&
@@ -245,14 +180,11 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
 
                 ExpectRowsConsistent(*g, "read back");
                 EXPECT_EQ(ShapeFacts(*g), shape);
-                EXPECT_EQ(StoredTextsOf(*g), expected);
+                EXPECT_EQ(StoredCellsOf(*g), expected);
                 delete g;
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OwnFileRoundTripTest, testing::ValuesIn(RoundTripShapes()),
-                         [](const testing::TestParamInfo<TRoundTripShapeCase>& Info) {
-                             return Info.param.Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, OwnFileRoundTripTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
 
 } // namespace
