@@ -70,7 +70,7 @@ protected:
 TEST_P(ShapedFixedRowsClipboardTest, PastesPastTheLastNormalRowGrowAboveTheFooters)
 {
     const std::vector<std::string> lines = {"a", "b", "c"};
-    const auto pasteText = [this] {
+    const auto pasteText = [] {
         Clipboard()->SetAsText("a\r\nb\r\nc");
         SendKey('V', TShiftState{ssCtrl});
     };
