@@ -193,8 +193,7 @@ void TExtStringGrid::HideRowList(const std::vector<int>& RowList)
             listed[r] = true;
             ++listedCount;
         }
-    TGridItems items(BulkMemory());
-    items.reserve(listedCount);
+    TGridItems items = FRows.Hidden().NewList(listedCount);
     for (TDisplRow r(0); r < TDisplRow(RowCount()); r = r + 1)
         if (listed[r.Index()]) {
             TGridItem item = TakeRow(r);

@@ -4,6 +4,14 @@
 #include <iterator>
 #include <utility>
 
+TGridItems THiddenRowStore::NewList(size_t Count)
+{
+    TGridItems list(BulkMemory());
+    if (items_.empty()) list.swap(items_);
+    list.reserve(Count);
+    return list;
+}
+
 // Items are large, and a filter over many rows hides most of them at once: into an empty
 // store the list goes as it is, without moving each item.
 void THiddenRowStore::Insert(int Index, TGridItems Items)

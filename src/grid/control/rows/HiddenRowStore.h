@@ -49,6 +49,11 @@ public:
     // writing the cells of many hidden rows costs no new index per row.
     TGridStrings& Cells(int Index) { return items_[Index].Items; }
 
+    // An empty list with room for Count items, to be inserted. While the store is empty it
+    // is the block the store's last items left: a filter switched on again hides about as
+    // many rows as before, and its list then touches no fresh memory, which the system
+    // would have to clear page by page.
+    TGridItems NewList(size_t Count);
     // Items from the memory for large buffers.
     void Insert(int Index, TGridItems Items);
     void Add(TGridItem Item);

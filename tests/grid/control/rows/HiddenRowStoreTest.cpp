@@ -70,4 +70,46 @@ TEST(HiddenRowStoreTest, DeletingAtPositionsTakesExactlyThoseAndKeepsTheRestInOr
     }
 }
 
+TEST(HiddenRowStoreTest, ANewListOfAnEmptiedStoreIsBuiltInTheBlockItsItemsLeft)
+{
+    THiddenRowStore store;
+    TGridItems items = store.NewList(1000);
+    ASSERT_GE(items.capacity(), 1000u);
+    for (int row = 0; row < 1000; ++row)
+        items.push_back(ItemOfRow(row));
+    const TGridItem* block = items.data();
+    store.Insert(0, std::move(items));
+    std::vector<int> all(1000);
+    for (int i = 0; i < 1000; ++i)
+        all[i] = i;
+    store.DeleteAt(all);
+    ASSERT_TRUE(store.Empty());
+
+    TGridItems again = store.NewList(800);
+    EXPECT_EQ(again.data(), block);
+    EXPECT_TRUE(again.empty());
+    EXPECT_TRUE(store.Empty());
+    EXPECT_FALSE(store.Contains(TRealRow(3)));
+    for (int row : {4, 1})
+        again.push_back(ItemOfRow(row));
+    store.Insert(0, std::move(again));
+    EXPECT_EQ(RowsInStoreOrder(store), (std::vector<int>{4, 1}));
+    EXPECT_EQ(store.SortedIndexes(), (std::vector<int>{1, 4}));
+}
+
+TEST(HiddenRowStoreTest, ANewListLeavesTheItemsOfAFilledStoreWhereTheyAre)
+{
+    THiddenRowStore store;
+    for (int row : {6, 2})
+        store.Add(ItemOfRow(row));
+    TGridItems items = store.NewList(3);
+    EXPECT_TRUE(items.empty());
+    EXPECT_GE(items.capacity(), 3u);
+    EXPECT_EQ(RowsInStoreOrder(store), (std::vector<int>{6, 2}));
+    items.push_back(ItemOfRow(9));
+    store.Insert(store.Count(), std::move(items));
+    EXPECT_EQ(RowsInStoreOrder(store), (std::vector<int>{6, 2, 9}));
+    EXPECT_EQ(store.Find(TRealRow(2)), 1);
+}
+
 } // namespace
