@@ -259,6 +259,8 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
         {"ColCount cut right of it", [&](TExtStringGrid& g, TPoint At) { g.SetColCount(col(g, At) + 2); }},
         {"its column sorted by a header click", [](TExtStringGrid& g, TPoint At) { ClickSortHeader(g, At.X); }},
         {"the rows sorted on the next column", [](TExtStringGrid& g, TPoint At) { SortOn(At.X + 1, sdAscending)(g); }},
+        {"its row swapped with the first by a sort step",
+         [&](TExtStringGrid& g, TPoint At) { g.SortLine(At.X, row(g, At), 1); }},
         {"its column's cells sorted alone", [](TExtStringGrid& g, TPoint At) { SortOn(At.X, sdDescending, true)(g); }},
         {"the rows unsorted from a sort made before the edit", [](TExtStringGrid& g, TPoint) { g.QUnSort(); },
          SortOn(1, sdAscending)},
