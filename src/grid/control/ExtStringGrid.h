@@ -1143,6 +1143,8 @@ private:
     void SwapIntoOrder(int Left, std::span<const int> Order);
     // The order of the sort that runs, while WithSortSwapsTold holds it; null between sorts.
     std::unique_ptr<TShownRowOrder> FSortOrder;
+    // The sort's order holds the swaps that run already.
+    bool FSortOrderWhole = false;
     // ==== end of structure, sizing and cell accessors ====
 public:
     // ==== painting ====

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
@@ -91,11 +92,11 @@ void TExtStringGrid::SwapRows(int ARow1, int ARow2)
 void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
 {
     ++Swaps;
-    if (FSortOrder) {
-        FSortOrder->Swapped(TDisplRow(ARow1), TDisplRow(ARow2));
-    } else {
+    if (!FSortOrder) {
         const auto [first, last] = SortSwappedColumns(false);
         FRows.Swapped(FRows.ToReal(TDisplRow(ARow1)), FRows.ToReal(TDisplRow(ARow2)), first, last);
+    } else if (!FSortOrderWhole) {
+        FSortOrder->Swapped(TDisplRow(ARow1), TDisplRow(ARow2));
     }
     const auto xrefSize = static_cast<int>(FSortRowXRef.size());
     if (ARow1 < xrefSize && ARow2 < xrefSize)
@@ -161,7 +162,13 @@ void TExtStringGrid::WithSortSwapsTold(bool FirstColumnStays, const std::functio
 
 void TExtStringGrid::ReorderSortedRows(int Left, std::span<const int> Order)
 {
-    WithSortSwapsTold(false, [&] { SwapIntoOrder(Left, Order); });
+    // The order goes into the sort's order whole: read in turn, it costs far less than a
+    // place looked up at random for each swap.
+    WithSortSwapsTold(false, [&] {
+        FSortOrder->Reordered(Left, Order);
+        const TValueHold<bool> whole(FSortOrderWhole, true);
+        SwapIntoOrder(Left, Order);
+    });
 }
 
 // Each cycle of the permutation is walked once: every swap puts one row in its final place.

@@ -211,6 +211,31 @@ TEST(RowSpaceTest, ShownRowsReorderedAreToldOnceByTheirStoredRows)
     }
 }
 
+// A run reordered whole, on untouched rows or on rows already moved, leaves the order a
+// swap at a time would have left.
+TEST(RowSpaceTest, ASortsOrderGathersWholeRunsAsItGathersSwaps)
+{
+    const std::vector<int> reversed{3, 2, 1, 0};
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> swapsBefore;
+        int left;
+        std::vector<int> sources;
+    } cases[] = {
+        {"an untouched run", {}, 1, {0, 4, 3, 2, 1, 5}},
+        {"a run whose rows moved before", {{1, 5}, {2, 0}}, 1, {2, 4, 3, 0, 5, 1}},
+        {"a run past the rows", {}, 3, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TShownRowOrder order(6);
+        for (const auto& [a, b] : c.swapsBefore)
+            order.Swapped(TDisplRow(a), TDisplRow(b));
+        order.Reordered(c.left, reversed);
+        EXPECT_EQ(std::vector<int>(order.Sources().begin(), order.Sources().end()), c.sources);
+    }
+}
+
 TEST(RowSpaceTest, EveryStoredRowIsVisitedOnceInRealOrder)
 {
     TRowSpace space = SpaceHiding({0, 3, 4});
