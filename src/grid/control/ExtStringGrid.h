@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
@@ -22,6 +23,7 @@
 #include "grid/control/GridDropDownEditorEvents.h"
 #include "grid/control/columns/ColumnSpace.h"
 #include "grid/control/rows/RowSpace.h"
+#include "grid/control/rows/ShownRowOrder.h"
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
@@ -923,12 +925,13 @@ public:
     void MoveColumn(int FromIndex, int ToIndex);
     void SwapRows(int ARow1, int ARow2);
     // The swap of sorting: with SortSettings.SingleColumn only the sort column's cells move;
-    // otherwise whole rows with their heights, and their selection and modified flags.
+    // otherwise whole rows with their heights, and their selection and modified flags. Its
+    // renumbering is told at once, or with the sort's when a sort runs.
     virtual void SortSwapRows(int ARow1, int ARow2);
     // Row swaps that sorting made.
     int Swaps = 0;
     // Row Left + k receives the row that stood at Left + Order[k], through SortSwapRows, so
-    // each row carries what a sort swap carries.
+    // each row carries what a sort swap carries. The rows' renumbering is told once.
     void ReorderSortedRows(int Left, std::span<const int> Order);
     // A row that follows its content through the sort swaps; -1 for none.
     int SortRow = -1;
@@ -1130,6 +1133,18 @@ private:
     // The footer row follows a new row count to the last row.
     void MoveFooterRow(int OldFooter);
     void SwapRowCellsAndHeights(int ADisplRow1, int ADisplRow2);
+    // Runs Sort with the renumbering its row swaps make told once, as one reorder, when it
+    // ends; a sort run inside another is told with the outer one. FirstColumnStays: the
+    // caller puts the first column's cells back in their rows afterwards.
+    void WithSortSwapsTold(bool FirstColumnStays, const std::function<void()>& Sort);
+    // The real columns whose cells a sort swap moves.
+    std::pair<TRealCol, TRealCol> SortSwappedColumns(bool FirstColumnStays) const;
+    // ReorderSortedRows' swaps.
+    void SwapIntoOrder(int Left, std::span<const int> Order);
+    // The order of the sort that runs, while WithSortSwapsTold holds it; null between sorts.
+    std::unique_ptr<TShownRowOrder> FSortOrder;
+    // The sort's order holds the swaps that run already.
+    bool FSortOrderWhole = false;
     // ==== end of structure, sizing and cell accessors ====
 public:
     // ==== painting ====

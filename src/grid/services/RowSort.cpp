@@ -15,7 +15,8 @@
 // A sort first works out the rows' new order while every row stays where it is, comparing by
 // keys read once per column where the column allows it; then each row moves once, by the
 // sort's row swap, so cell objects, heights and row flags travel with their rows and no row
-// is ever copied. The order is stable: rows that tie keep their order.
+// is ever copied. The order is stable: rows that tie keep their order. Whoever keeps a cell
+// hears of the rows' new order once, when the whole sort is done.
 
 namespace {
 
@@ -261,11 +262,13 @@ void TExtStringGrid::SortRows(bool Indexed, bool Grouped)
         // A contracted node keeps its rows hidden below it, and a sort of the shown rows
         // would leave them behind: with nodes every sort sorts inside the groups, as the
         // header click does.
-        WithSortTexts([&] {
-            if (Grouped || HasNodes())
-                SortGroups(Indexed);
-            else
-                QuickSortRows(sort.Column, FixedRows(), last, Indexed);
+        WithSortSwapsTold(!column0.empty(), [&] {
+            WithSortTexts([&] {
+                if (Grouped || HasNodes())
+                    SortGroups(Indexed);
+                else
+                    QuickSortRows(sort.Column, FixedRows(), last, Indexed);
+            });
         });
         const bool restoreRow = Indexed || Grouped || !MouseActions()->DisjunctRowSelect();
         if (restoreRow && moveRow && SortRow >= 0 && SortRow < RowCount()) SetRow(SortRow);
@@ -309,7 +312,7 @@ void TExtStringGrid::QUnSort()
         }
         EndUpdate();
     });
-    ReorderSortedRows(0, order);
+    WithSortSwapsTold(!column0.empty(), [&] { ReorderSortedRows(0, order); });
 }
 
 bool TExtStringGrid::SortLine(int Col, int ARow1, int ARow2)

@@ -8,6 +8,7 @@
 
 #include "EditingShapedGrid.h"
 #include "RowSpaceChecks.h"
+#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"
@@ -200,7 +201,28 @@ struct TStructureChange {
     const char* what;
     // The grid, and the edited cell's stored place (real column, real row) before the change.
     std::function<void(TExtStringGrid&, TPoint)> change;
+    // What the program does to the grid before the user changes cells.
+    std::function<void(TExtStringGrid&)> before = [](TExtStringGrid&) {};
 };
+
+// A sort on Col in Direction, over whole rows or the column's cells alone.
+std::function<void(TExtStringGrid&)> SortOn(int Col, TSortDirection Direction, bool SingleColumn = false)
+{
+    return [=](TExtStringGrid& g) {
+        g.SortSettings()->Column = Col;
+        g.SortSettings()->Direction = Direction;
+        g.SortSettings()->SingleColumn = SingleColumn;
+        g.QSort();
+    };
+}
+
+// The user clicks the header of the real column Col, which sorts on it.
+void ClickSortHeader(TExtStringGrid& Grid, int Col)
+{
+    Grid.SortSettings()->SetShow(true);
+    const TRect r = Grid.CellRect(Grid.DisplColIndex(Col), 0);
+    SendClick(&Grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
 
 TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone)
 {
@@ -235,6 +257,15 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
         {"its column swapped with the last", [](TExtStringGrid& g, TPoint At) { g.SwapColumns(At.X, g.TotalColCount() - 1); }},
         {"ColCount cut at its column", [&](TExtStringGrid& g, TPoint At) { g.SetColCount(col(g, At)); }},
         {"ColCount cut right of it", [&](TExtStringGrid& g, TPoint At) { g.SetColCount(col(g, At) + 2); }},
+        {"its column sorted by a header click", [](TExtStringGrid& g, TPoint At) { ClickSortHeader(g, At.X); }},
+        {"the rows sorted on the next column", [](TExtStringGrid& g, TPoint At) { SortOn(At.X + 1, sdAscending)(g); }},
+        {"its row swapped with the first by a sort step",
+         [&](TExtStringGrid& g, TPoint At) { g.SortLine(At.X, row(g, At), 1); }},
+        {"its column's cells sorted alone", [](TExtStringGrid& g, TPoint At) { SortOn(At.X, sdDescending, true)(g); }},
+        {"the rows unsorted from a sort made before the edit", [](TExtStringGrid& g, TPoint) { g.QUnSort(); },
+         SortOn(1, sdAscending)},
+        // A group's header repeats its value, so the rows are grouped on a column left alone.
+        {"the rows grouped on the first normal column", [](TExtStringGrid& g, TPoint) { g.Group(1); }},
     };
     for (const TUserEdit& edit : edits)
         for (const TStructureChange& change : changes) {
@@ -242,6 +273,10 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
             grid->SetParent(nullptr);
             SetUp();
             GetParam().shape(*grid);
+            // Read as numbers the texts "c,r" of a column tie; as texts, the rows 10 and 11
+            // sort before the row 2, so every row from there on moves.
+            grid->SortSettings()->AutoFormat = false;
+            change.before(*grid);
             grid->SetOptions(grid->Options() + goEditing);
             grid->SetFocus();
             StandOn(*grid, "2,5");

@@ -1,6 +1,7 @@
 #include "grid/control/rows/RowSpace.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 TDisplRow TRowSpace::ToDispl(TRealRow Row) const { return TDisplRow(Row.Index() - FHidden.CountBelow(Row)); }
@@ -69,7 +70,36 @@ void TRowSpace::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal
     Announce(TRenumbering::Moved(first, length, to));
 }
 
-void TRowSpace::Swapped(TRealRow A, TRealRow B) { Announce(TRenumbering::Swapped(A, B)); }
+void TRowSpace::Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last)
+{
+    Announce(TRenumbering::Swapped(A, B).InColumns(First, Last));
+}
+
+// One walk past the hidden rows gives the stored row of every display row in the list.
+void TRowSpace::Reordered(std::span<const int> Sources, TRealCol First, TRealCol Last)
+{
+    if (!FNotice) return;
+    size_t moved = 0;
+    while (moved < Sources.size() && Sources[moved] == static_cast<int>(moved))
+        ++moved;
+    if (moved == Sources.size()) return;
+    const std::vector<int>& hidden = FHidden.SortedIndexes();
+    std::vector<int> realOf(Sources.size());
+    size_t passed = 0;
+    for (size_t d = 0; d < Sources.size(); ++d) {
+        int real = static_cast<int>(d + passed);
+        while (passed < hidden.size() && hidden[passed] == real) {
+            ++passed;
+            ++real;
+        }
+        realOf[d] = real;
+    }
+    std::vector<int> newRowOfOld(static_cast<size_t>(realOf.back()) + 1);
+    std::iota(newRowOfOld.begin(), newRowOfOld.end(), 0);
+    for (size_t d = moved; d < Sources.size(); ++d)
+        newRowOfOld[static_cast<size_t>(realOf[static_cast<size_t>(Sources[d])])] = realOf[d];
+    Announce(TRenumbering::Reordered(std::move(newRowOfOld)).InColumns(First, Last));
+}
 
 std::vector<TGridItem> TRowSpace::CutFrom(TDisplRow End, TFlagLine Lines)
 {

@@ -1,9 +1,11 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
 #include "grid/control/rows/HiddenRowStore.h"
 #include "grid/control/rows/RowFlags.h"
+#include "grid/foundation/model/ColumnIndex.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/model/RowIndex.h"
 
@@ -41,8 +43,14 @@ public:
     // children and a hidden row keeps its neighbours. The selection flags count real rows
     // when SelectByReal.
     void Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal);
-    // Two stored rows changed places, taking their cells along; their flags stay.
-    void Swapped(TRealRow A, TRealRow B);
+    // The cells of two stored rows in the real columns First..Last changed places; the
+    // flags are left to whoever swapped them.
+    void Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last);
+    // The shown rows changed places among themselves, as a sort moves them, each taking its
+    // cells in the real columns First..Last: display row d now holds what display row
+    // Sources[d] held, and the rows past the list's end stayed. The hidden rows keep their
+    // stored rows; the flags are left to whoever moved the rows.
+    void Reordered(std::span<const int> Sources, TRealCol First, TRealCol Last);
 
     // The grid now ends before the shown row End, whose flags stand at Lines: the shown rows
     // from End on are gone, and with them every hidden row below the first of them. The

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
@@ -91,6 +92,12 @@ void TExtStringGrid::SwapRows(int ARow1, int ARow2)
 void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
 {
     ++Swaps;
+    if (!FSortOrder) {
+        const auto [first, last] = SortSwappedColumns(false);
+        FRows.Swapped(FRows.ToReal(TDisplRow(ARow1)), FRows.ToReal(TDisplRow(ARow2)), first, last);
+    } else if (!FSortOrderWhole) {
+        FSortOrder->Swapped(TDisplRow(ARow1), TDisplRow(ARow2));
+    }
     const auto xrefSize = static_cast<int>(FSortRowXRef.size());
     if (ARow1 < xrefSize && ARow2 < xrefSize)
         std::swap(FSortRowXRef[static_cast<size_t>(ARow1)], FSortRowXRef[static_cast<size_t>(ARow2)]);
@@ -121,10 +128,53 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
         SortRow = ARow1;
 }
 
+std::pair<TRealCol, TRealCol> TExtStringGrid::SortSwappedColumns(bool FirstColumnStays) const
+{
+    const TSortSettings& sort = *SortSettings();
+    const TRealCol first(sort.SingleColumn ? sort.Column : 0);
+    const TRealCol last(sort.SingleColumn ? sort.Column : TotalColCount() - 1);
+    return {FirstColumnStays ? std::max(first, TRealCol(1)) : first, last};
+}
+
+// The undo history and the edit session follow their cells through the whole sort at once:
+// a renumbering told per swap would cost them a walk of their cells for each of a million
+// swaps. A sort that ends in an error is told the swaps it made.
+void TExtStringGrid::WithSortSwapsTold(bool FirstColumnStays, const std::function<void()>& Sort)
+{
+    if (FSortOrder) {
+        Sort();
+        return;
+    }
+    FSortOrder = std::make_unique<TShownRowOrder>(RowCount());
+    const auto tell = [&] {
+        const std::unique_ptr<TShownRowOrder> order = std::move(FSortOrder);
+        const auto [first, last] = SortSwappedColumns(FirstColumnStays);
+        if (first <= last) FRows.Reordered(order->Sources(), first, last);
+    };
+    try {
+        Sort();
+    } catch (...) {
+        tell();
+        throw;
+    }
+    tell();
+}
+
+void TExtStringGrid::ReorderSortedRows(int Left, std::span<const int> Order)
+{
+    // The order goes into the sort's order whole: read in turn, it costs far less than a
+    // place looked up at random for each swap.
+    WithSortSwapsTold(false, [&] {
+        FSortOrder->Reordered(Left, Order);
+        const TValueHold<bool> whole(FSortOrderWhole, true);
+        SwapIntoOrder(Left, Order);
+    });
+}
+
 // Each cycle of the permutation is walked once: every swap puts one row in its final place.
 // The rows a cycle comes to lie anywhere in the cell store, so those a few swaps on are
 // fetched ahead.
-void TExtStringGrid::ReorderSortedRows(int Left, std::span<const int> Order)
+void TExtStringGrid::SwapIntoOrder(int Left, std::span<const int> Order)
 {
     constexpr int ahead = 8;
     std::vector<bool> placed(Order.size());

@@ -36,6 +36,20 @@ TRenumbering TRenumbering::Moved(TRealRow From, int Count, TRealRow To)
 
 TRenumbering TRenumbering::Moved(TRealCol From, TRealCol To) { return {TAxis::Cols, TKind::Move, From.Index(), 1, To.Index()}; }
 
+TRenumbering TRenumbering::Reordered(std::vector<int> NewRowOfOld)
+{
+    TRenumbering change(TAxis::Rows, TKind::Reorder, 0, 0);
+    change.FLines = std::move(NewRowOfOld);
+    return change;
+}
+
+TRenumbering TRenumbering::InColumns(TRealCol First, TRealCol Last) &&
+{
+    FFirstCol = First.Index();
+    FLastCol = Last.Index();
+    return std::move(*this);
+}
+
 int TRenumbering::MapLine(int Line) const
 {
     switch (FKind) {
@@ -50,12 +64,15 @@ int TRenumbering::MapLine(int Line) const
     case TKind::Move: return TLineMove{FA, FB, FC}.Map(Line);
     case TKind::Swap: return Line == FA ? FB : Line == FB ? FA : Line;
     case TKind::Cut: return Line >= FA ? -1 : Line;
+    case TKind::Reorder:
+        return Line >= 0 && Line < static_cast<int>(FLines.size()) ? FLines[static_cast<size_t>(Line)] : Line;
     }
     return Line;
 }
 
 std::optional<TStoredCell> TRenumbering::Map(TStoredCell Cell) const
 {
+    if (FAxis == TAxis::Rows && (Cell.Col.Index() < FFirstCol || Cell.Col.Index() > FLastCol)) return Cell;
     const int line = MapLine(FAxis == TAxis::Rows ? Cell.Row.Index() : Cell.Col.Index());
     if (line < 0) return std::nullopt;
     if (FAxis == TAxis::Rows) return TStoredCell{Cell.Col, TRealRow(line)};

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,7 +9,7 @@
 
 // One change of the stored rows or of the real columns, told as where each line of that
 // axis stands after it: a line that came, went, moved or swapped renumbers the lines
-// around it. Whoever keeps a cell beyond one call follows it through every change, the
+// around it, and a sort reorders the rows. Whoever keeps a cell beyond one call follows it through every change, the
 // way a model's persistent indexes follow their rows, and lets it go once it is gone.
 class TRenumbering {
 public:
@@ -27,6 +28,12 @@ public:
     static TRenumbering Moved(TRealCol From, TRealCol To);
     static TRenumbering Swapped(TRealRow A, TRealRow B) { return {TAxis::Rows, TKind::Swap, A.Index(), B.Index()}; }
     static TRenumbering Swapped(TRealCol A, TRealCol B) { return {TAxis::Cols, TKind::Swap, A.Index(), B.Index()}; }
+    // The rows change places among themselves: row r now stands at NewRowOfOld[r], which
+    // holds each of its indexes once; the rows past its end stay.
+    static TRenumbering Reordered(std::vector<int> NewRowOfOld);
+    // This change of rows, made to the cells of the columns First..Last alone: the other
+    // columns' cells stay in their rows, as when a sort moves the cells of one column.
+    TRenumbering InColumns(TRealCol First, TRealCol Last) &&;
     // The lines from End on are gone; End 0 takes every line of the axis.
     static TRenumbering CutFrom(TRealRow End) { return {TAxis::Rows, TKind::Cut, End.Index(), 0}; }
     static TRenumbering CutFrom(TRealCol End) { return {TAxis::Cols, TKind::Cut, End.Index(), 0}; }
@@ -36,7 +43,7 @@ public:
 
 private:
     enum class TAxis { Rows, Cols };
-    enum class TKind { Insert, InsertBefore, Remove, Move, Swap, Cut };
+    enum class TKind { Insert, InsertBefore, Remove, Move, Swap, Cut, Reorder };
     TRenumbering(TAxis Axis, TKind Kind, int A, int B, int C = 0) : FAxis(Axis), FKind(Kind), FA(A), FB(B), FC(C) {}
     // Where Line of the changed axis stands after the change; -1 when it is gone.
     int MapLine(int Line) const;
@@ -48,7 +55,11 @@ private:
     int FB;
     int FC;
     // Remove: the lines gone, ascending. InsertBefore: the lines opened before, ascending.
+    // Reorder: where each line now stands.
     std::vector<int> FLines;
+    // A change of rows moves the cells of these columns only.
+    int FFirstCol = 0;
+    int FLastCol = INT_MAX;
 };
 
 // The one notice through which the row and column spaces tell every renumbering, and

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/control/rows/RowSpace.h"
+#include "grid/control/rows/ShownRowOrder.h"
 
 namespace {
 
@@ -164,6 +166,73 @@ TEST(RowSpaceTest, MovedRowsTakeTheHiddenRowsBelowThemAlong)
         EXPECT_EQ(modified, std::vector<int>{c.modifiedAfter}) << c.what;
         EXPECT_EQ(space.Flags().SelectionOrder(), c.selectedAfter) << c.what;
         EXPECT_EQ(space.CheckConsistency(8), "") << c.what;
+    }
+}
+
+// A sort's swaps of shown rows, gathered and told once: the shown rows' stored rows change
+// places, the hidden rows keep theirs, and only the columns the sort moved are renumbered.
+TEST(RowSpaceTest, ShownRowsReorderedAreToldOnceByTheirStoredRows)
+{
+    // Real rows 2 and 3 are hidden: display rows 0..5 show the real rows 0, 1, 4, 5, 6, 7.
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> swaps; // display rows
+        std::vector<int> storedRowsAfter;       // where the real rows 0..8 of column 2 go
+        int told;
+    } cases[] = {
+        {"no swap", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0},
+        {"a swap across the hidden rows", {{1, 2}}, {0, 4, 2, 3, 1, 5, 6, 7, 8}, 1},
+        {"a cycle of three", {{0, 5}, {0, 3}}, {7, 1, 2, 3, 4, 0, 6, 5, 8}, 1},
+        {"swapped back", {{1, 4}, {4, 1}}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRenumberingNotice notice;
+        TRowSpace space(&notice);
+        space.Hidden().Add(HiddenItem(2));
+        space.Hidden().Add(HiddenItem(3));
+        std::vector<std::vector<int>> heard;
+        const auto subscription = notice.Listen([&](const TRenumbering& Change) {
+            std::vector<int> rows;
+            for (int r = 0; r < 9; ++r)
+                rows.push_back(Change.Map({TRealCol(2), TRealRow(r)})->Row.Index());
+            heard.push_back(rows);
+            EXPECT_EQ(Change.Map({TRealCol(1), TRealRow(1)})->Row, TRealRow(1)) << "a column the sort left";
+        });
+        TShownRowOrder order(6);
+        for (const auto& [a, b] : c.swaps)
+            order.Swapped(TDisplRow(a), TDisplRow(b));
+        space.Reordered(order.Sources(), TRealCol(2), TRealCol(5));
+        ASSERT_EQ(heard.size(), static_cast<size_t>(c.told));
+        if (c.told > 0) {
+            EXPECT_EQ(heard.front(), c.storedRowsAfter);
+        }
+        EXPECT_EQ(HiddenRows(space), (std::vector<int>{2, 3}));
+    }
+}
+
+// A run reordered whole, on untouched rows or on rows already moved, leaves the order a
+// swap at a time would have left.
+TEST(RowSpaceTest, ASortsOrderGathersWholeRunsAsItGathersSwaps)
+{
+    const std::vector<int> reversed{3, 2, 1, 0};
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> swapsBefore;
+        int left;
+        std::vector<int> sources;
+    } cases[] = {
+        {"an untouched run", {}, 1, {0, 4, 3, 2, 1, 5}},
+        {"a run whose rows moved before", {{1, 5}, {2, 0}}, 1, {2, 4, 3, 0, 5, 1}},
+        {"a run past the rows", {}, 3, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TShownRowOrder order(6);
+        for (const auto& [a, b] : c.swapsBefore)
+            order.Swapped(TDisplRow(a), TDisplRow(b));
+        order.Reordered(c.left, reversed);
+        EXPECT_EQ(std::vector<int>(order.Sources().begin(), order.Sources().end()), c.sources);
     }
 }
 

@@ -51,6 +51,46 @@ TEST(Renumbering, ACellFollowsItsRowAndColumnOrIsGone)
     }
 }
 
+// Rows reordered, as a sort moves them: each row goes to the place the list gives it, the
+// rows past the list stay, and a reorder of some columns' cells leaves the other columns'
+// cells in their rows; the column restriction holds for any change of rows.
+TEST(Renumbering, AReorderTakesEachRowToItsPlaceInTheColumnsItMoves)
+{
+    const std::vector<int> reversed{4, 3, 2, 1, 0};
+    const struct {
+        const char* what;
+        TRenumbering change;
+        int col;
+        int row;
+        std::vector<int> rows; // where the rows 0..6 of column 3 go
+    } cases[] = {
+        {"rows reversed", TRenumbering::Reordered(reversed), 3, 0, {4, 3, 2, 1, 0, 5, 6}},
+        {"a cycle", TRenumbering::Reordered({1, 2, 0}), 3, 4, {1, 2, 0, 3, 4, 5, 6}},
+        {"nothing moved", TRenumbering::Reordered({0, 1, 2}), 3, 4, {0, 1, 2, 3, 4, 5, 6}},
+        {"rows reversed in its column", TRenumbering::Reordered(reversed).InColumns(TRealCol(3), TRealCol(3)), 3, 0,
+         {4, 3, 2, 1, 0, 5, 6}},
+        {"rows reversed in the columns right of it",
+         TRenumbering::Reordered(reversed).InColumns(TRealCol(4), TRealCol(9)), 3, 4, {0, 1, 2, 3, 4, 5, 6}},
+        {"rows reversed in the columns left of it",
+         TRenumbering::Reordered(reversed).InColumns(TRealCol(0), TRealCol(2)), 3, 4, {0, 1, 2, 3, 4, 5, 6}},
+        {"two rows swapped in its column", TRenumbering::Swapped(TRealRow(4), TRealRow(6)).InColumns(TRealCol(3), TRealCol(3)),
+         3, 6, {0, 1, 2, 3, 6, 5, 4}},
+        {"two rows swapped in another column",
+         TRenumbering::Swapped(TRealRow(4), TRealRow(6)).InColumns(TRealCol(2), TRealCol(2)), 3, 4, {0, 1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<TStoredCell> cell = c.change.Map({TRealCol(3), TRealRow(4)});
+        ASSERT_TRUE(cell) << "a reorder takes no cell away";
+        EXPECT_EQ(cell->Col.Index(), c.col);
+        EXPECT_EQ(cell->Row.Index(), c.row);
+        std::vector<int> rows;
+        for (int r = 0; r < 7; ++r)
+            rows.push_back(c.change.Map({TRealCol(3), TRealRow(r)})->Row.Index());
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 TEST(RenumberingNotice, EveryListenerHearsEachChangeWhileItsSubscriptionLives)
 {
     TRenumberingNotice notice;
