@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EditingShapedGrid.h"
+#include "MixedGridShapes.h"
 #include "RowSpaceChecks.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
@@ -90,20 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapedUndoTest, testing::ValuesIn(AllGridShapes
 
 namespace {
 
-// Every stored cell, shown or hidden, by real row and real column.
-using TStore = std::vector<std::vector<std::string>>;
-
-TStore StoreOf(const TExtStringGrid& Grid)
-{
-    TStore store(static_cast<size_t>(Grid.TotalRowCount()));
-    for (int r = 0; r < Grid.TotalRowCount(); ++r)
-        for (int c = 0; c < Grid.TotalColCount(); ++c)
-            store[static_cast<size_t>(r)].push_back(Grid.AllGridCells(c, r));
-    return store;
-}
-
 // The stored cell holding Text, or (-1, -1).
-TPoint StoredCellHolding(const TStore& Store, const std::string& Text)
+TPoint StoredCellHolding(const TStoredCells& Store, const std::string& Text)
 {
     for (size_t r = 0; r < Store.size(); ++r)
         for (size_t c = 0; c < Store[r].size(); ++c)
@@ -280,9 +269,9 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
             grid->SetOptions(grid->Options() + goEditing);
             grid->SetFocus();
             StandOn(*grid, "2,5");
-            const TStore before = StoreOf(*grid);
+            const TStoredCells before = StoredCellsOf(*grid);
             edit.edit(*grid);
-            const TStore edited = StoreOf(*grid);
+            const TStoredCells edited = StoredCellsOf(*grid);
             ASSERT_EQ(edited.size(), before.size());
             // Each text the user put in, with the text its cell had before.
             std::vector<std::pair<std::string, std::string>> put;
@@ -295,8 +284,8 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
 
             change.change(*grid, at);
             ExpectRowsConsistent(*grid, "changed");
-            const TStore changed = StoreOf(*grid);
-            TStore undone = changed;
+            const TStoredCells changed = StoredCellsOf(*grid);
+            TStoredCells undone = changed;
             std::optional<TPoint> current;
             std::vector<TPoint> followed;
             for (const auto& [text, old] : put) {
@@ -312,7 +301,7 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
             SendKey('Z', TShiftState{ssCtrl});
             EXPECT_EQ(dialogs.TextsSince(shown), std::vector<std::string>{}) << "the undo reported no error";
             ExpectRowsConsistent(*grid, "undone");
-            EXPECT_EQ(StoreOf(*grid), undone);
+            EXPECT_EQ(StoredCellsOf(*grid), undone);
             EXPECT_EQ(undoneCells, followed) << "the application hears of the cells where they are now, newest first";
             // A cell that moved into the fixed cells cannot be current.
             if (current && grid->DisplColIndex(current->X) >= grid->FixedCols() &&
@@ -322,7 +311,7 @@ TEST_P(UndoAcrossStructureTest, UndoAndRedoFollowTheChangedCellsOrLeaveThemAlone
             }
             SendKey('Y', TShiftState{ssCtrl});
             EXPECT_EQ(dialogs.TextsSince(shown), std::vector<std::string>{}) << "the redo reported no error";
-            EXPECT_EQ(StoreOf(*grid), changed);
+            EXPECT_EQ(StoredCellsOf(*grid), changed);
         }
 }
 
