@@ -24,7 +24,7 @@ public:
         std::swap(FSources[static_cast<size_t>(A.Index())], FSources[static_cast<size_t>(B.Index())]);
     }
     // Display row Left + k took what display row Left + Order[k] held, all at once. A run no
-    // swap touched yet takes the order as it reads, in turn; a run sorted again is gathered.
+    // swap has touched takes the order as it reads, in turn; a run sorted again is gathered.
     void Reordered(int Left, std::span<const int> Order)
     {
         if (Left < 0 || static_cast<size_t>(Left) + Order.size() > FSources.size()) return;

@@ -86,7 +86,7 @@ private:
 // stop opens a sequence. Markers that match nothing (a sequence left open, a stop whose
 // start was trimmed) are passed over as if they were not there and never touch a cell.
 //
-// The history keeps texts only, yet it cannot ignore the grid's structure: an entry kept by
+// The history keeps texts only, but it cannot ignore the grid's structure: an entry kept by
 // row and column numbers would, after a row or column came or went, write its text into
 // whatever cell took those numbers. So each entry follows its cell through every
 // renumbering the grid announces, and an entry whose cell is gone is dropped (with the
