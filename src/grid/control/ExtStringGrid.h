@@ -2642,7 +2642,7 @@ public:
 
     // ==== sorting and filtering ====
 public:
-    // Cell and row comparison (SortCompare.cpp): -1, 0 or 1; 1 puts ARow1 after ARow2 in
+    // Cell and row comparison (services/sort/SortCompare.cpp): -1, 0 or 1; 1 puts ARow1 after ARow2 in
     // ascending order. Every compare reads the cells anew and asks the column's format.
     int CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction);
     int CompareRows(int ACol, int ARow1, int ARow2);
@@ -2651,7 +2651,7 @@ public:
         OnCustomCompare;
     std::function<void(TObject* Sender, int ACol, int Row1, int Row2, int& Res)> OnRawCompare;
 
-    // Row sorting (RowSort.cpp): the rows' order is worked out first, stably, then each row
+    // Row sorting (services/sort/RowSort.cpp): the rows' order is worked out first, stably, then each row
     // moves once through SortSwapRows.
     void Sort(int Column, TSortDirection Direction);
     void SortByColumn(int Col);
@@ -2673,7 +2673,7 @@ public:
     const std::vector<int>& SortRowXRef() const { return FSortRowXRef; }
     std::function<void(TObject* Sender, int OldRow, int NewRow)> OnRowUpdate;
 
-    // Row filtering (RowFilter.cpp). Rows that fail the filter leave the grid for the hidden
+    // Row filtering (services/filter/RowFilter.cpp). Rows that fail the filter leave the grid for the hidden
     // row store, one level per filter pass.
     virtual bool MatchFilterRow(int ARow);
     void FilterRow(int ARow);
@@ -2689,7 +2689,7 @@ public:
     std::function<void(TObject* Sender, int ARow, bool& AcceptRow)> OnCustomFilter;
     std::function<void(TObject* Sender, int Progress)> OnFilterProgress;
 
-    // The filter drop-down's choices (FilterDropDownChoice.cpp), for the column FilterCol.
+    // The filter drop-down's choices (services/filter/FilterDropDownChoice.cpp), for the column FilterCol.
     virtual void FilterListSelect(int ItemIndex);
     virtual void FilterCheckListDone(const std::vector<bool>& Checked);
     int FilterCol = -1;
@@ -2770,7 +2770,7 @@ public:
 
     // ==== find, highlight and search footer ====
 public:
-    // Find and replace (GridFind.cpp). "Not found" is (-1, -1); StartCell (-1, -1) starts at
+    // Find and replace (services/find/GridFind.cpp). "Not found" is (-1, -1); StartCell (-1, -1) starts at
     // the beginning of the area (its end with fnBackward).
     TPoint Find(TPoint StartCell, const std::string& s, TFindParameters FindParams);
     // The same on the cells' wide texts, without keeping the found row off the bottom edge.
@@ -2789,7 +2789,7 @@ public:
     int FFindRow = 0;
     bool FindBusy() const { return FFindBusy; }
 
-    // Highlight tags "hi" and mark tags "e" (CellTagging.cpp). They work on the stored
+    // Highlight tags "hi" and mark tags "e" (services/find/CellTagging.cpp). They work on the stored
     // texts, and a cell without an occurrence or a tag is left as it is.
     static std::string HilightText(bool DoCase, const std::string& S, const std::string& Text);
     static std::string UnHilightText(const std::string& S);
@@ -2812,14 +2812,14 @@ public:
     void UnMarkInRow(bool DoFixed, int Row);
     void UnMarkInGrid(bool DoFixed);
 
-    // Fills (CellFills.cpp), over all cells with DoFixed, else the normal cells.
+    // Fills (services/cellfills/CellFills.cpp), over all cells with DoFixed, else the normal cells.
     void TextFill(bool DoFixed, const std::string& Txt);
     // Fmt gets the column and the row number.
     void FormatFill(bool DoFixed, const std::string& Fmt);
     void RandomFill(bool DoFixed, int Rnd);
     void LinearFill(bool DoFixed);
 
-    // The cell checker over cells (CellChecking.cpp): true when no cell changed; without a
+    // The cell checker over cells (services/cellfills/CellChecking.cpp): true when no cell changed; without a
     // CellChecker every check passes.
     bool CheckCell(int Col, int Row);
     bool CheckCells(int FromCol, int FromRow, int ToCol, int ToRow);
@@ -2827,7 +2827,7 @@ public:
     bool CheckRow(bool DoFixed, int Row);
     bool CheckGrid(bool DoFixed);
 
-    // The search bar's handlers (SearchFooterActions.cpp): its edit, buttons and check box
+    // The search bar's handlers (services/find/SearchFooterActions.cpp): its edit, buttons and check box
     // call them.
     void SearchEditChange();
     void SearchForward() { SearchStep(false); }
@@ -2867,7 +2867,7 @@ public:
 
     // ==== grouping and calculations ====
 public:
-    // Grouping (ExtGridGrouping.cpp): the rows are sorted on the column, each run of equal
+    // Grouping (services/grouping/ExtGridGrouping.cpp): the rows are sorted on the column, each run of equal
     // values gets a header row that heads it as a node, and the column leaves the grid.
     virtual void Group(int ColIndex);
     virtual void UnGroup();
@@ -2903,7 +2903,7 @@ public:
     double RowMin(int ARow, int FromCol, int ToCol) const { return RowExtreme(ARow, FromCol, ToCol, false); }
     double RowMax(int ARow, int FromCol, int ToCol) const { return RowExtreme(ARow, FromCol, ToCol, true); }
 
-    // Selection operations (ExtGridSelectedText.cpp).
+    // Selection operations (services/clipboard/ExtGridSelectedText.cpp).
     void SelectCells(int FromCol, int FromRow, int ToCol, int ToRow);
     // Cells of a row joined by tabs, rows by CR LF.
     std::string SelectedText();
@@ -2949,7 +2949,7 @@ public:
 
     // ==== cell streams and text files ====
 public:
-    // The binary cell stream (ExtGridCellStream.cpp): cells with their properties and
+    // The binary cell stream (services/stream/ExtGridCellStream.cpp): cells with their properties and
     // graphics. A stream that cannot be read raises EReadError and changes nothing.
     void SaveRectToBinStream(const TRect& R, TMemoryStream& Stream);
     void SaveToBinStream(TMemoryStream& Stream);
@@ -2968,7 +2968,7 @@ public:
     int SavedRealCol(int ACol) const { return SaveHiddenCells ? ACol : RealColIndex(ACol); }
     int SaveEndColWithHidden() const { return SaveEndCol() + (SaveHiddenCells ? NumHiddenColumns() : 0); }
     // The saved column indexes a reader places, 0 to this less one: with SaveHiddenCells the
-    // real columns, else the shown ones (ExtGridTextFiles.cpp).
+    // real columns, else the shown ones (services/textfiles/ExtGridTextFiles.cpp).
     int SavedColLimit() const { return SaveHiddenCells ? TotalColCount() : ColCount(); }
     // Size the grid for a save area read back whose saved columns or rows end before Cols or
     // Rows: what the save area leaves out at the end (fixed right columns, fixed footers)
@@ -2979,7 +2979,7 @@ public:
     // Reports to OnFileProgress; silent when that is unset or Active is false.
     TFileProgress FileProgressReporter(bool Active = true);
 
-    // CSV files (ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
+    // CSV files (services/textfiles/ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
     // reading; MaxRows <= 0 reads every line.
     char Delimiter = 0;
     bool AlwaysQuotes = false;
@@ -2991,7 +2991,7 @@ public:
     void InsertFromCSV(const std::string& FileName, int MaxRows);
     void LoadFromCSVStream(TMemoryStream& AStream, int MaxRows);
 
-    // The grid's text format, plain-text and fixed-width files (ExtGridTextFiles.cpp).
+    // The grid's text format, plain-text and fixed-width files (services/textfiles/ExtGridTextFiles.cpp).
     void SaveToFile(const std::string& FileName, bool Unicode);
     // A file whose first line gives no columns or no rows changes nothing.
     void LoadFromFile(const std::string& FileName);
@@ -3045,14 +3045,14 @@ public:
 public:
     // The save area as a list of records, one element per row and one per cell; FieldDescr
     // names the cell elements (FIELD0, FIELD1 ... where it has no name). The bytes are in
-    // XMLEncoding (ExtGridXmlExchange.cpp).
+    // XMLEncoding (services/xml/ExtGridXmlExchange.cpp).
     void SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
                    const TStringList* FieldDescr, bool ExportEmptyCells);
     // Element texts and attribute values become cells, row by record; with LevelToRow each
     // nesting level starts a new row.
     void LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr);
     // The cells as an HTML table after HTMLSettings; pictures go into Dir + "images", where Dir
-    // is empty or ends with "/" (ExtGridHtmlExport.cpp). Files are UTF-16 with Unicode, else
+    // is empty or ends with "/" (services/html/ExtGridHtmlExport.cpp). Files are UTF-16 with Unicode, else
     // ASCII with character references for every other character.
     std::string SaveToHTMLString(const std::string& Dir);
     void SaveToHTML(const std::string& FileName, bool Show, bool Unicode);
@@ -3070,7 +3070,7 @@ public:
 public:
     // Cells go to the clipboard as text (fields split by tabs, lines ended by CR LF) and,
     // with the Navigation options, as rich text and in the grid's own cell format
-    // (ExtGridClipboard.cpp, ExtGridPaste.cpp, ExtGridSmartPaste.cpp).
+    // (services/clipboard/: ExtGridClipboard.cpp, ExtGridPaste.cpp, ExtGridSmartPaste.cpp).
     enum TClipOperation { coCut, coCopy };
     void CopyToClipBoard();
     void CopySelectionToClipboard();
@@ -3147,7 +3147,7 @@ public:
     // ==== Office and database exchange ====
 public:
     // At file level: workbooks are .xlsx files, documents .docx files, databases .mdb files
-    // (ExtGridOfficeExchange.cpp). Every failure raises, with a message that says what failed.
+    // (services/office/ExtGridOfficeExchange.cpp). Every failure raises, with a message that says what failed.
     std::unique_ptr<TStringList> GetXLSSheets(const std::string& FileName);
     void LoadFromXLS(const std::string& Filename);
     void LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName);
@@ -3168,7 +3168,7 @@ public:
 
 public:
     // ==== settings persistence ====
-    // The column layout as "n#widths#order#visibility" (ExtGridColumnStates.cpp). A text
+    // The column layout as "n#widths#order#visibility" (services/settingsfiles/ExtGridColumnStates.cpp). A text
     // without "#" changes nothing; a broken one raises EConvertError and changes nothing.
     std::string ColumnStatesToString();
     void StringToColumnStates(const std::string& Value);
@@ -3178,12 +3178,12 @@ public:
     void LoadColSizes();
     virtual void SaveColPositions();
     virtual void LoadColPositions();
-    // The colours, fonts and looks as "Key=Value" lines (ExtGridVisualPropsFile.cpp).
+    // The colours, fonts and looks as "Key=Value" lines (services/settingsfiles/ExtGridVisualPropsFile.cpp).
     // EFCreateError "Cannot Create <file>" or EFOpenError "Cannot open file <file>"; a value
     // that cannot be read raises EConvertError, keeping what was set before it.
     void SaveVisualProps(const std::string& FileName);
     void LoadVisualProps(const std::string& FileName);
-    // PrintSettings in Section of the INI file Key (ExtGridPrintSettingsFile.cpp); a missing
+    // PrintSettings in Section of the INI file Key (services/settingsfiles/ExtGridPrintSettingsFile.cpp); a missing
     // key loads its default.
     void SavePrintSettings(const std::string& Key, const std::string& Section);
     void LoadPrintSettings(const std::string& Key, const std::string& Section);
@@ -3207,7 +3207,7 @@ public:
 public:
     // ==== drops onto the grid ====
     // With DragDropSettings.OleDropTarget the grid takes text, rich text, cell blocks, URLs,
-    // one CSV or Excel file, and columns from drags (ExtGridDropTarget.cpp). Rows and columns
+    // one CSV or Excel file, and columns from drags (services/clipboard/ExtGridDropTarget.cpp). Rows and columns
     // in the events are display indexes.
     using TOleDragOverEvent = std::function<void(TObject* Sender, int ARow, int ACol, bool& Allow)>;
     using TOleDropColEvent = std::function<void(TObject* Sender, int ARow, int ACol, int DropCol)>;

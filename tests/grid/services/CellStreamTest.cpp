@@ -6,8 +6,8 @@
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/foundation/model/CellProperties.h"
-#include "grid/services/CellStreamRecords.h"
-#include "grid/services/StreamIdents.h"
+#include "grid/services/stream/CellStreamRecords.h"
+#include "grid/services/stream/StreamIdents.h"
 #include "platform/rtl/Streams.h"
 
 namespace {

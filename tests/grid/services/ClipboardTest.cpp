@@ -258,7 +258,7 @@ TEST_F(ClipboardTest, ClipboardKeysCopyAndPasteTheSelection)
 
 } // namespace
 
-#include "grid/services/ClipboardText.h"
+#include "grid/services/clipboard/ClipboardText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "../control/GridOnForm.h"
 #include "office/PythonReader.h"
-#include "grid/services/CsvFormat.h"
-#include "grid/services/TextFileLines.h"
+#include "grid/services/textfiles/CsvFormat.h"
+#include "grid/services/textfiles/TextFileLines.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Streams.h"
 #include "support/TestFiles.h"

@@ -2,7 +2,7 @@
 
 #include "../control/GridOnForm.h"
 #include "grid/foundation/model/CellProperties.h"
-#include "grid/services/GridTextFormat.h"
+#include "grid/services/textfiles/GridTextFormat.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
 #include "support/TestFiles.h"

@@ -5,7 +5,7 @@
 
 #include "../control/GridOnForm.h"
 #include "grid/control/settings/HTMLSettings.h"
-#include "grid/services/HtmlExport.h"
+#include "grid/services/html/HtmlExport.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Classes.h"

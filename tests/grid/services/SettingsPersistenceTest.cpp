@@ -6,7 +6,7 @@
 #include "../control/GridOnForm.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/control/settings/PrintSettings.h"
-#include "grid/services/ColumnStates.h"
+#include "grid/services/settingsfiles/ColumnStates.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/IniFiles.h"
 #include "platform/os/Registry.h"

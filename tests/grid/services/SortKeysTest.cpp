@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "grid/control/settings/SortSettings.h"
-#include "grid/services/SortKeys.h"
-#include "grid/services/StableOrder.h"
+#include "grid/services/sort/SortKeys.h"
+#include "grid/services/sort/StableOrder.h"
 
 namespace {
 

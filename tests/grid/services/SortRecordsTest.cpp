@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "grid/control/settings/SortSettings.h"
-#include "grid/services/SortKeys.h"
-#include "grid/services/SortRecords.h"
+#include "grid/services/sort/SortKeys.h"
+#include "grid/services/sort/SortRecords.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "grid/services/SortRowFetch.h"
+#include "grid/services/sort/SortRowFetch.h"
 #include "platform/grids/GridCellStore.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../control/GridOnForm.h"
-#include "grid/services/XmlExchange.h"
+#include "grid/services/xml/XmlExchange.h"
 #include "platform/rtl/Classes.h"
 #include "support/TestFiles.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/services/CellTable.h"
+#include "grid/services/office/CellTable.h"
 #include "grid/services/office/BusyCursor.h"
 #include "grid/services/office/XlsxWorkbook.h"
 #include "platform/os/FileSystem.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "grid/services/CellTable.h"
+#include "grid/services/office/CellTable.h"
 #include "grid/services/office/SheetAddress.h"
 #include "grid/services/office/SheetDateStyles.h"
 #include "platform/rtl/Exceptions.h"

@@ -3,7 +3,7 @@
 #include "../../control/GridOnForm.h"
 #include "PythonReader.h"
 #include "ZipRecords.h"
-#include "grid/services/CellTable.h"
+#include "grid/services/office/CellTable.h"
 #include "grid/services/office/XlsxWorkbook.h"
 #include "platform/rtl/Classes.h"
 #include "platform/ui/Forms.h"

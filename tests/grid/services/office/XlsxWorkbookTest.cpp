@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/services/CellTable.h"
+#include "grid/services/office/CellTable.h"
 #include "grid/services/office/XlsxWorkbook.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/TestFiles.h"

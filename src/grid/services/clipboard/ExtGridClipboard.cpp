@@ -1,0 +1,226 @@
+// Copying and cutting cells: text, rich text, the grid's own cell format and HTML.
+#include <algorithm>
+
+#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/Navigation.h"
+#include "grid/control/GridRegistrations.h"
+#include "grid/control/settings/BalloonSettings.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/text/CellText.h"
+#include "grid/foundation/text/ClipboardHtml.h"
+#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/services/html/HtmlExport.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/Streams.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/RichTextFormat.h"
+
+namespace {
+// Batches the writes of one copy into one clipboard change.
+struct TClipboardBatch {
+    TClipboardBatch() { Clipboard()->Open(); }
+    ~TClipboardBatch() { Clipboard()->Close(); }
+};
+} // namespace
+
+TRect TExtStringGrid::SaveArea() const { return TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}; }
+
+bool TExtStringGrid::GetAllowFMTClipboard() const { return Navigation()->AllowFmtClipboard; }
+
+// Without Filter a copy takes every cell of R; with it only the picked rows, or the picked
+// columns when columns are picked one by one.
+void TExtStringGrid::ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const
+{
+    const TMouseActions& mouse = *MouseActions();
+    if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row.Index())))
+        return;
+    for (int c = R.Left; c <= R.Right; ++c)
+        if (!Filter || !mouse.DisjunctColSelect() || ColSelect(c)) Visit(ShownCellAt({TDisplCol(c), Row}));
+}
+
+TExtStringGrid::TShownCellWalk TExtStringGrid::CopiedCells(const TRect& R, bool Filter) const
+{
+    return [this, R, Filter](const TShownCellVisit& Visit) {
+        for (int r = R.Top; r <= R.Bottom; ++r) ForEachCopiedCellOfRow(R, TDisplRow(r), Filter, Visit);
+    };
+}
+
+// Rich text goes out as the plain text of the cell itself: the one-line RTF that SaveWithRTF
+// saves has lost the line breaks that end some of its control words.
+std::string TExtStringGrid::ClipboardCellText(TShownCell Cell)
+{
+    std::string text;
+    SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
+    if (GetTextType(text, false) == ttWideEncoded) text = DecodeWideCellText(text);
+    if (!Navigation()->CopyHTMLTagsToClipboard && text.find("</") != std::string::npos)
+        text = StrippedCells(Cell.Col.Index(), Cell.Row.Index());
+    else if (text.find("{\\") != std::string::npos)
+        text = RtfPlainText(CellAt(Cell));
+    // Quoted last, so that no text put in after it can break the row.
+    return QuoteClipboardField(text, ExcelClipboardFormat && Multilinecells);
+}
+
+// The cells a row leaves out leave no empty field behind, which a paste would write over
+// the cell beside.
+std::string TExtStringGrid::RectToText(const TRect& R, bool Filter)
+{
+    FClipOrigin = {R.Left, R.Top};
+    ExportNotification(0, -1);
+    std::string text;
+    for (int r = R.Top; r <= R.Bottom; ++r) {
+        ExportNotification(1, r);
+        bool taken = false;
+        ForEachCopiedCellOfRow(R, TDisplRow(r), Filter, [&](TShownCell Cell) {
+            if (taken) text += '\t';
+            taken = true;
+            text += ClipboardCellText(Cell);
+        });
+        if (taken && R.Bottom > R.Top) text += "\r\n";
+    }
+    ExportNotification(2, -1);
+    return text;
+}
+
+void TExtStringGrid::CopyRectToClipboard(const TRect& R, bool Filter)
+{
+    const TClipboardBatch batch;
+    Clipboard()->SetAsText(RectToText(R, Filter));
+    if (Navigation()->AllowRTFClipboard) CopyCellAsRTF(R.Left, R.Top);
+    if (Navigation()->AllowFmtClipboard) CopyRectAsCells(R);
+}
+
+void TExtStringGrid::CopyCellAsRTF(int ACol, int ARow)
+{
+    const std::string text = TextAt({TDisplCol(ACol), TDisplRow(ARow)});
+    if (text.find("{\\") == std::string::npos) return;
+    Clipboard()->SetBuffer(RegisterClipboardFormat("Rich Text Format"), Utf8ToUtf16Le(text) + std::string(2, '\0'));
+}
+
+void TExtStringGrid::CopyRectAsCells(const TRect& R)
+{
+    TMemoryStream stream;
+    SaveRectToBinStream(R, stream);
+    Clipboard()->SetBuffer(GridRegistrations().CellsClipboardFormat, stream.Bytes());
+}
+
+void TExtStringGrid::CopyToClipBoard()
+{
+    CopyRectToClipboard(SaveArea(), false);
+    FLastClipOperation = coCopy;
+}
+
+// Without the grid's own cell format, which carries a rectangle, picked rows or columns are
+// copied as what is picked of the saved area.
+TExtStringGrid::TCopiedArea TExtStringGrid::CopySelection()
+{
+    ExpandSelectionToMerges();
+    const TMouseActions& mouse = *MouseActions();
+    const bool formatted = Navigation()->AllowFmtClipboard;
+    const TGridRect sel = Selection();
+    TCopiedArea area{TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, false};
+    if (mouse.DisjunctRowSelect() && !formatted)
+        area = {TRect{FixedCols(), SaveStartRow(), ColCount() - FixedRightCols - 1, SaveEndRow()}, true};
+    else if (mouse.DisjunctColSelect() && !formatted)
+        area = {SaveArea(), true};
+    CopyRectToClipboard(area.Rect, area.Filter);
+    return area;
+}
+
+void TExtStringGrid::CopySelectionToClipboard()
+{
+    CopySelection();
+    FLastClipOperation = coCopy;
+}
+
+// A fixed footer is no fixed cell to the editing rules, which never reach it (it takes no
+// focus); the clipboard reaches it through areas and picked columns, so it asks here.
+bool TExtStringGrid::ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways)
+{
+    if (!IsNormalRow(TDisplRow(ADisplRow))) return false;
+    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(ADisplCol, ADisplRow);
+}
+
+// The history keeps the real column, which is where an undo writes the old text back. The
+// cells of fixed rows are none of a cut's: Cells holds normal rows only.
+void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
+{
+    if (UndoRedo()) UndoRedo()->StartSequence();
+    std::vector<int> rows;
+    Cells([&](TShownCell Cell) {
+        const int row = Cell.Row.Index();
+        if (rows.empty() || rows.back() != row) rows.push_back(row);
+        if (!ClipboardMayWrite(ToDisplCol(Cell.Col).Index(), row, true)) return;
+        if (UndoRedo()) UndoRedo()->RegisterChange(Cell.Col.Index(), row, CellAt(Cell), "");
+        SetCellAt(Cell, "");
+    });
+    if (UndoRedo()) UndoRedo()->StopSequence();
+    if (ShowModified()->Enabled)
+        for (const int r : rows) SetRowModified(r, true);
+}
+
+void TExtStringGrid::CutToClipboard()
+{
+    const TRect area = SaveArea();
+    CopyRectToClipboard(area, false);
+    ClearForCut(InNormalRows(CopiedCells(area, false)));
+    FLastClipOperation = coCut;
+}
+
+// A cut empties the cells its copy took and no other (a picked row keeps its fixed cells, a
+// picked column its header and footers), and, as any cut, only those that may change.
+void TExtStringGrid::CutSelectionToClipboard()
+{
+    const TCopiedArea area = CopySelection();
+    const TShownCellWalk cells = InNormalRows(CopiedCells(area.Rect, area.Filter));
+    ClearForCut(cells);
+    if (Navigation()->AllowFmtClipboard)
+        cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });
+    FLastClipOperation = coCut;
+    const TRect& r = area.Rect;
+    DoCellsChanged(TRect{DisplToRealCol(r.Left), r.Top, DisplToRealCol(r.Right), r.Bottom});
+}
+
+void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)
+{
+    std::string folder = ImageFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    // As in the HTML file, letters beyond ASCII go out as character references: the block
+    // is stored one byte per character, and a code page would turn most letters into "?".
+    std::string html = HtmlAsciiText(THtmlExport(*this, folder, !ImageFolder.empty()).Text());
+    BuildClipboardHtml(html);
+    const TClipboardBatch batch;
+    Clipboard()->SetBuffer(RegisterClipboardFormat("HTML Format"), html);
+    // Other programs paste the cells' text, not the markup with its header.
+    Clipboard()->SetAsText(RectToText(SaveArea(), false));
+}
+
+std::string TExtStringGrid::GetSelectionAsText()
+{
+    const TGridRect sel = Selection();
+    return RectToText(TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, false);
+}
+
+void TExtStringGrid::ExpandSelectionToMerges()
+{
+    TGridRect sel = Selection();
+    bool grown = true;
+    while (grown) {
+        grown = false;
+        for (int r = sel.Top; r <= sel.Bottom && !grown; ++r)
+            for (int c = sel.Left; c <= sel.Right && !grown; ++c) {
+                if (!IsMergedCell(c, r)) continue;
+                const TPoint base = BaseCell(c, r);
+                const TPoint span = CellSpan(base.X, base.Y);
+                const TGridRect merged{base.X, base.Y, base.X + span.X, base.Y + span.Y};
+                const TGridRect wider{std::min(sel.Left, merged.Left), std::min(sel.Top, merged.Top),
+                                      std::max(sel.Right, merged.Right), std::max(sel.Bottom, merged.Bottom)};
+                if (wider.Left != sel.Left || wider.Top != sel.Top || wider.Right != sel.Right ||
+                    wider.Bottom != sel.Bottom) {
+                    sel = wider;
+                    grown = true;
+                }
+            }
+    }
+    SetSelection(sel);
+}
