@@ -10,6 +10,7 @@ a source file, and every member of a class declared in an anonymous namespace.
 Usage: check_grid_index_types.py [ROOT]   (ROOT defaults to src/grid beside this script)
 Exits 1 and prints file:line: declaration for each finding, 0 when there is none.
 """
+import os
 import pathlib
 import re
 import sys
@@ -105,7 +106,15 @@ def bare_index_params(params):
 def findings_of_declaration(head):
     """What a declaration's head says about bare int rows and columns, or []."""
     head = " ".join(head.split())
-    m = re.search(r"([~\w:]+|operator\s*\S+)\s*\(", head)
+    # The parameter list is the first parenthesis outside template arguments: a member of
+    # type std::function<void(int ACol)> declares no function of ours.
+    depth, m = 0, None
+    for candidate in re.finditer(r"[<>]|([~\w:]+|operator\s*\S+)\s*\(", head):
+        if candidate.group(0) in "<>":
+            depth += 1 if candidate.group(0) == "<" else -1
+        elif depth == 0:
+            m = candidate
+            break
     if not m or re.match(r"^(?:using|typedef|friend|return|static_assert)\b", head):
         return []
     # A virtual member is the interface descendants override; its rows and columns are the
@@ -225,8 +234,7 @@ def main():
     for path in sorted(root.rglob("*")):
         if path.suffix in (".h", ".cpp"):
             text = strip_code(path.read_text(encoding="utf-8", errors="replace"))
-            findings += Scanner(path.relative_to(root.parent.parent) if root.name == "grid" else path,
-                                text).scan()
+            findings += Scanner(pathlib.Path(os.path.relpath(path)), text).scan()
     for finding in findings:
         print(finding)
     if findings:
