@@ -5,7 +5,8 @@ Inside the grid a row or column says its space in its type (TRealRow, TDisplRow,
 TDisplCol or a cell address), so that one is never passed where the other is meant; only
 the public operations keep their int rows and columns. Non-public here means a private or
 protected member of a class, a function in an anonymous namespace or a static function of
-a source file, and every member of a class declared in an anonymous namespace.
+a source file, and every member of a class declared in an anonymous namespace. A virtual
+member or an override keeps the ints of the interface descendants override.
 
 Usage: check_grid_index_types.py [ROOT]   (ROOT defaults to src/grid beside this script)
 Exits 1 and prints file:line: declaration for each finding, 0 when there is none.
