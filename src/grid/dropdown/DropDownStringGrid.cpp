@@ -77,22 +77,23 @@ void TDropDownStringGrid::FillFromItems()
         }
         SetObjects(0, K + 1, ItemIndexObject(K));
         for (int C = 0; C < FColumns->Count() && C < ColCount(); ++C)
-            if (FColumns->Items(C)->ColumnType == ctImage) ShowItemImage(C, K + 1, Items.Items(K)->ImageIndex);
+            if (FColumns->Items(C)->ColumnType == ctImage)
+                ShowItemImage({TRealCol(C), TDisplRow(K + 1)}, Items.Items(K)->ImageIndex);
     }
 }
 
-void TDropDownStringGrid::ShowItemImage(int ACol, int ARow, int ImageIndex)
+void TDropDownStringGrid::ShowItemImage(TShownCell Cell, int ImageIndex)
 {
     const TCustomImageList* Images = FExtDropDown->Images();
     if (!Images || ImageIndex < 0 || ImageIndex >= Images->Count()) {
-        RemoveBitmap(ACol, ARow);
+        RemoveBitmap(Cell.Col.Index(), Cell.Row.Index());
         return;
     }
     // On the column's colour: the grid keys a transparent cell bitmap on its corner pixel,
     // which would take away an image's own colour.
-    TBitmap* Image = CreateBitmap(ACol, ARow, false, haBeforeText, vaCenter);
+    TBitmap* Image = CreateBitmap(Cell.Col.Index(), Cell.Row.Index(), false, haBeforeText, vaCenter);
     Image->SetSize(Images->Width(), Images->Height());
-    Image->Canvas()->Brush()->SetColor(FColumns->Items(ACol)->Color);
+    Image->Canvas()->Brush()->SetColor(FColumns->Items(Cell.Col.Index())->Color);
     Image->Canvas()->FillRect(TRect{0, 0, Images->Width(), Images->Height()});
     Images->Draw(Image->Canvas(), 0, 0, ImageIndex);
 }
@@ -109,14 +110,14 @@ void TDropDownStringGrid::ShowListLook()
     SetGridFixedLineColor(FixedLineColor);
 }
 
-const TDropDownColumn* TDropDownStringGrid::DataColumn(int ACol, int ARow) const
+const TDropDownColumn* TDropDownStringGrid::DataColumn(TShownCell Cell) const
 {
-    return ARow < FixedRows() ? nullptr : ColumnOf(ACol);
+    return Cell.Row < TDisplRow(FixedRows()) ? nullptr : ColumnOf(Cell.Col);
 }
 
 void TDropDownStringGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush* ABrush, TFont* AFont)
 {
-    if (const TDropDownColumn* Column = DataColumn(ACol, ARow)) {
+    if (const TDropDownColumn* Column = DataColumn({TRealCol(ACol), TDisplRow(ARow)})) {
         ABrush->SetColor(Column->Color);
         AFont->Assign(*Column->Font());
     }
@@ -125,24 +126,26 @@ void TDropDownStringGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState
 
 void TDropDownStringGrid::GetCellAlignment(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign)
 {
-    if (const TDropDownColumn* Column = DataColumn(ACol, ARow)) HAlign = Column->Alignment;
+    if (const TDropDownColumn* Column = DataColumn({TRealCol(ACol), TDisplRow(ARow)}))
+        HAlign = Column->Alignment;
     TExtStringGrid::GetCellAlignment(ACol, ARow, HAlign, VAlign);
 }
 
-const TDropDownColumn* TDropDownStringGrid::ColumnOf(int ACol) const
+const TDropDownColumn* TDropDownStringGrid::ColumnOf(TRealCol ARealCol) const
 {
-    return ACol >= 0 && ACol < FColumns->Count() ? FColumns->Items(ACol) : nullptr;
+    const int Index = ARealCol.Index();
+    return Index >= 0 && Index < FColumns->Count() ? FColumns->Items(Index) : nullptr;
 }
 
 void TDropDownStringGrid::GetCellWordWrap(int ACol, int ARow, bool& WordWrap)
 {
-    if (const TDropDownColumn* Column = ColumnOf(ACol)) WordWrap = Column->Wordwrap;
+    if (const TDropDownColumn* Column = ColumnOf(TRealCol(ACol))) WordWrap = Column->Wordwrap;
     TExtStringGrid::GetCellWordWrap(ACol, ARow, WordWrap);
 }
 
 bool TDropDownStringGrid::CellEndsInEllipsis(int ACol, int ARow) const
 {
-    const TDropDownColumn* Column = ColumnOf(ACol);
+    const TDropDownColumn* Column = ColumnOf(TRealCol(ACol));
     return Column ? Column->Ellipsis : TExtStringGrid::CellEndsInEllipsis(ACol, ARow);
 }
 
@@ -160,12 +163,12 @@ void TDropDownStringGrid::AutoSizeAutoColumns()
         if (FColumns->Items(I)->AutoSize) AutoSizeColumn(I);
 }
 
-std::string TDropDownStringGrid::ColumnText(int Column, int ARow) const
+std::string TDropDownStringGrid::ColumnText(TShownCell Cell) const
 {
-    if (!FExtDropDown || !FExtDropDown->UseItems) return Cells(Column, ARow);
-    const int Item = ARow - 1;
+    if (!FExtDropDown || !FExtDropDown->UseItems) return Cells(Cell.Col.Index(), Cell.Row.Index());
+    const int Item = Cell.Row.Index() - 1;
     if (Item < 0 || Item >= FExtDropDown->Items()->Count()) return {};
-    const std::string* Text = FExtDropDown->Items()->Items(Item)->TextOf(Column);
+    const std::string* Text = FExtDropDown->Items()->Items(Item)->TextOf(Cell.Col.Index());
     return Text ? *Text : std::string();
 }
 
@@ -178,7 +181,7 @@ void TDropDownStringGrid::AutoSizeColumn(int Index)
     int Widest = 0;
     const TCustomImageList* Images = FExtDropDown->Images();
     for (int Row = 1; Row < RowCount(); ++Row) {
-        int Width = Measure.Width(Column, ColumnText(Index, Row));
+        int Width = Measure.Width(Column, ColumnText({TRealCol(Index), TDisplRow(Row)}));
         const int Item = Row - 1;
         if (Column.ColumnType == ctImage && Images && Item < FExtDropDown->Items()->Count() &&
             FExtDropDown->Items()->Items(Item)->ImageIndex >= 0)
@@ -200,7 +203,8 @@ void TDropDownStringGrid::AutoSizeRows()
         for (int Col = 0; Col < FColumns->Count(); ++Col) {
             const TDropDownColumn& Column = *FColumns->Items(Col);
             if (!Column.Wordwrap) continue;
-            Height = std::max(Height, Measure.WrappedHeight(Column, ColumnText(Col, Row), ColWidths(Col)));
+            const std::string Text = ColumnText({TRealCol(Col), TDisplRow(Row)});
+            Height = std::max(Height, Measure.WrappedHeight(Column, Text, ColWidths(Col)));
             if (Column.ColumnType == ctImage && Images) Height = std::max(Height, Images->Height() + 6);
         }
         SetRowHeights(Row, Height);

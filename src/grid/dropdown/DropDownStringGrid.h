@@ -59,10 +59,10 @@ protected:
 
 private:
     bool OnPopup() const;
-    std::string ColumnText(int Column, int ARow) const;
-    const TDropDownColumn* ColumnOf(int ACol) const;
-    const TDropDownColumn* DataColumn(int ACol, int ARow) const;
-    void ShowItemImage(int ACol, int ARow, int ImageIndex);
+    std::string ColumnText(TShownCell Cell) const;
+    const TDropDownColumn* ColumnOf(TRealCol ARealCol) const;
+    const TDropDownColumn* DataColumn(TShownCell Cell) const;
+    void ShowItemImage(TShownCell Cell, int ImageIndex);
 
     std::unique_ptr<TDropDownColumns> FColumns;
     TCustomExtGridDropDown* FExtDropDown = nullptr;

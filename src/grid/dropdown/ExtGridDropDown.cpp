@@ -70,7 +70,10 @@ void TCustomExtGridDropDown::Loaded()
 
 // ---- values ----
 
-int TCustomExtGridDropDown::FirstDataRow() const { return FExtColGrid ? FExtColGrid->FixedRows() : 1; }
+TDisplRow TCustomExtGridDropDown::FirstDataRow() const
+{
+    return TDisplRow(FExtColGrid ? FExtColGrid->FixedRows() : 1);
+}
 
 int TCustomExtGridDropDown::RowCount() const
 {
@@ -143,8 +146,9 @@ int TCustomExtGridDropDown::RowOfItemIndex(int Index) const
     return FItemIndex;
 }
 
-int TCustomExtGridDropDown::ItemIndexOfRow(int Row) const
+int TCustomExtGridDropDown::ItemIndexOfRow(TDisplRow ADisplRow) const
 {
+    const int Row = ADisplRow.Index();
     return FExtColGrid && Row < FExtColGrid->RowCount() ? FExtColGrid->ItemIndexOfCell(Row) : Row;
 }
 

@@ -6,6 +6,7 @@
 #include "grid/dropdown/ExtDropDown.h"
 #include "grid/dropdown/GridDropDownEvents.h"
 #include "grid/dropdown/ListValueSteps.h"
+#include "grid/foundation/model/RowIndex.h"
 
 class TBands;
 class TDropDownStringGrid;
@@ -104,13 +105,13 @@ private:
     int TakeLookup(const std::string& Text, bool SelectCompletion);
     void SelectCompletedPart(int TypedLength);
     void Complete();
-    void ShowSearchRow(int Row);
+    void ShowSearchRow(TDisplRow ADisplRow);
     void NarrowPopupRows(const std::string& Search);
     void SizeColumnsToDropDown();
     int RowOfItemIndex(int Index) const;
-    int ItemIndexOfRow(int Row) const;
-    int FirstDataRow() const;
-    void GridSelectCell(int ARow);
+    int ItemIndexOfRow(TDisplRow ADisplRow) const;
+    TDisplRow FirstDataRow() const;
+    void GridSelectCell(TDisplRow ADisplRow);
     void GridSelect();
     void GridClickSort();
 
@@ -125,7 +126,7 @@ private:
     TCustomImageList* FGridImages = nullptr;
     TDropDownStyle FStyle = dsDropDown;
     int FItemIndex = -1;
-    int FSelRow = -1;
+    TDisplRow FSelRow{-1};
     int FOldItemIndex = -1;
     int FTempItemIndex = -1;
     bool FWorkMode = true;

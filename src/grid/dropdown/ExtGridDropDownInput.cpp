@@ -42,7 +42,7 @@ int TCustomExtGridDropDown::TakeLookup(const std::string& Text, bool SelectCompl
     std::string Found;
     int Row = -1;
     if (!LookupText(Text, Found, Row)) return -1;
-    FItemIndex = UseItems ? Row : Row - FirstDataRow();
+    FItemIndex = UseItems ? Row : TDisplRow(Row) - FirstDataRow();
     ShowLookupText(Found);
     if (SelectCompletion) SelectCompletedPart(GridDropDownLength(FLookupEntry));
     return Row;
@@ -76,12 +76,12 @@ int TCustomExtGridDropDown::LookupChar(char32_t Ch)
     if (LookupMethod == lmNarrowDown) {
         if (!FExtColGrid) return -1;
         NarrowPopupRows(Search);
-        const int First = FirstDataRow();
-        if (!Search.empty() && FStyle == dsDropDown && First < FExtColGrid->RowCount()) {
-            ShowLookupText(FExtColGrid->Cells(LookupColumn, First));
+        const TDisplRow First = FirstDataRow();
+        if (!Search.empty() && FStyle == dsDropDown && First < TDisplRow(FExtColGrid->RowCount())) {
+            ShowLookupText(FExtColGrid->Cells(LookupColumn, First.Index()));
             SelectCompletedPart(GridDropDownLength(FLookupEntry));
         }
-        return First;
+        return First.Index();
     }
     const int Found = TakeLookup(Search, FStyle == dsDropDown);
     if (Found >= 0 || FStyle == dsDropDown) return Found;
@@ -101,19 +101,19 @@ void TCustomExtGridDropDown::NarrowPopupRows(const std::string& Search)
 }
 
 // While the popup is open the search moves the grid's current row; it picks nothing itself.
-void TCustomExtGridDropDown::ShowSearchRow(int Row)
+void TCustomExtGridDropDown::ShowSearchRow(TDisplRow ADisplRow)
 {
     TDropDownStringGrid& Grid = *FExtColGrid;
-    if (Row < Grid.FixedRows() || Row >= Grid.RowCount()) {
+    if (ADisplRow < TDisplRow(Grid.FixedRows()) || ADisplRow >= TDisplRow(Grid.RowCount())) {
         FLookupEntry.clear();
         return;
     }
-    if (!Grid.ShowsAllRows()) Grid.SetTopRow(Row);
+    if (!Grid.ShowsAllRows()) Grid.SetTopRow(ADisplRow.Index());
     FPreparing = true;
-    Grid.SetRow(Row);
+    Grid.SetRow(ADisplRow.Index());
     Grid.SetCol(0);
     FPreparing = false;
-    FSelRow = Row;
+    FSelRow = ADisplRow;
     Grid.Invalidate();
 }
 
@@ -131,7 +131,7 @@ void TCustomExtGridDropDown::WMChar(TMessage& Message)
             if (Ch != 8) {
                 // A search in the items answers with an item, whose row a sort may have moved.
                 if (UseItems && LookupMethod == lmLookup && Row >= 0) Row = RowOfItemIndex(Row);
-                ShowSearchRow(Row);
+                ShowSearchRow(TDisplRow(Row));
             }
         }
         char32_t Typed = Ch;

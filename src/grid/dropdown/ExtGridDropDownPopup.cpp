@@ -43,7 +43,7 @@ void TCustomExtGridDropDown::BeforeDropDown()
     TSortSettings& Sort = *Grid.SortSettings();
     Sort.SetShow(Sorting != gsNone);
     Sort.IndexShow = Sorting == gsMultiColumn;
-    Grid.OnSelectCell = [this](TObject*, int, int ARow, bool&) { GridSelectCell(ARow); };
+    Grid.OnSelectCell = [this](TObject*, int, int ARow, bool&) { GridSelectCell(TDisplRow(ARow)); };
     Grid.OnSelect = [this](TObject*) { GridSelect(); };
     Grid.OnCanSort = [this](TObject*, int, bool&) { FTempItemIndex = FItemIndex; };
     Grid.OnClickSort = [this](TObject*, int) { GridClickSort(); };
@@ -114,7 +114,7 @@ void TCustomExtGridDropDown::DoDropDown()
         if (Grid.Row() > Grid.TopRow() + Visible || Grid.Row() < Grid.TopRow())
             Grid.SetTopRow(std::max(Grid.Row(), Grid.FixedRows()));
     }
-    FSelRow = Grid.Row();
+    FSelRow = TDisplRow(Grid.Row());
 }
 
 void TCustomExtGridDropDown::SizeColumnsToDropDown()
@@ -130,22 +130,23 @@ void TCustomExtGridDropDown::SizeColumnsToDropDown()
         Grid.SetColWidths(I, Widths[I]);
 }
 
-void TCustomExtGridDropDown::GridSelectCell(int ARow)
+void TCustomExtGridDropDown::GridSelectCell(TDisplRow ADisplRow)
 {
-    FSelRow = ARow;
+    FSelRow = ADisplRow;
     if (FPreparing || FExtColGrid->MouseWheelSelection()) return;
     if (UseItems) {
-        SetItemIndex(ItemIndexOfRow(ARow));
+        SetItemIndex(ItemIndexOfRow(ADisplRow));
     } else {
-        SetText(FExtColGrid->Cells(LookupColumn, ARow));
-        SetItemIndex(ARow - FExtColGrid->FixedRows());
+        SetText(FExtColGrid->Cells(LookupColumn, ADisplRow.Index()));
+        SetItemIndex(ADisplRow.Index() - FExtColGrid->FixedRows());
     }
 }
 
 void TCustomExtGridDropDown::GridSelect()
 {
     TDropDownStringGrid& Grid = *FExtColGrid;
-    if (Grid.ConfirmSelection()) SetItemIndex(UseItems ? ItemIndexOfRow(Grid.Row()) : Grid.Row() - Grid.FixedRows());
+    if (Grid.ConfirmSelection())
+        SetItemIndex(UseItems ? ItemIndexOfRow(TDisplRow(Grid.Row())) : Grid.Row() - Grid.FixedRows());
     if (!GridEditable && DroppedDown()) DoDropUp(false);
     if (OnSelect) OnSelect(this);
 }
@@ -161,8 +162,8 @@ void TCustomExtGridDropDown::DoDropUp(bool Cancelled)
     if (DropDownForm() && DropDownForm()->Visible() && FExtColGrid) {
         TDropDownStringGrid& Grid = *FExtColGrid;
         if (Cancelled) SetItemIndex(FOldItemIndex);
-        else if (Grid.ConfirmSelection() && FSelRow >= Grid.FixedRows())
-            SetItemIndex(UseItems ? ItemIndexOfRow(FSelRow) : FSelRow - Grid.FixedRows());
+        else if (Grid.ConfirmSelection() && FSelRow >= TDisplRow(Grid.FixedRows()))
+            SetItemIndex(UseItems ? ItemIndexOfRow(FSelRow) : FSelRow - TDisplRow(Grid.FixedRows()));
         FOldItemIndex = FItemIndex;
         Grid.SetConfirmSelection(false);
     }

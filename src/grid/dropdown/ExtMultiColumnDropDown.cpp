@@ -135,7 +135,7 @@ void TExtMultiColumnDropDown::BeforeDropDown()
     FExtColGrid->LoadFromDropDown(this);
     FExtColGrid->SetOptions(FExtColGrid->Options() + goThumbTracking);
     FExtColGrid->SetColor(DropDownColor());
-    FExtColGrid->OnSelectCell = [this](TObject*, int, int ARow, bool&) { GridRowChanged(ARow); };
+    FExtColGrid->OnSelectCell = [this](TObject*, int, int ARow, bool&) { GridRowChanged(TDisplRow(ARow)); };
     FExtColGrid->OnSelect = [this](TObject*) { GridSelected(); };
     if (FExtColGrid->RowCount() > 1) FExtColGrid->SetRow(FItemIndex + 1 > 0 ? FItemIndex + 1 : 1);
     FOldItemIndex = FItemIndex;
@@ -196,10 +196,10 @@ void TExtMultiColumnDropDown::FitColumns()
         FExtColGrid->SetColWidths(I, Widths[I]);
 }
 
-void TExtMultiColumnDropDown::GridRowChanged(int Row)
+void TExtMultiColumnDropDown::GridRowChanged(TDisplRow ADisplRow)
 {
     if (FShowing || (FExtColGrid && FExtColGrid->MouseWheelSelection())) return;
-    SetItemIndex(Row - 1);
+    SetItemIndex(ADisplRow.Index() - 1);
 }
 
 void TExtMultiColumnDropDown::GridSelected()

@@ -5,6 +5,7 @@
 #include "grid/dropdown/DropDownColumns.h"
 #include "grid/dropdown/ExtDropDown.h"
 #include "grid/dropdown/ListValueSteps.h"
+#include "grid/foundation/model/RowIndex.h"
 
 class TExtColGrid;
 
@@ -60,7 +61,7 @@ protected:
 private:
     void Step(TListValueStep Where);
     void FitColumns();
-    void GridRowChanged(int Row);
+    void GridRowChanged(TDisplRow ADisplRow);
     void GridSelected();
     int IncrementalLookup(char32_t Ch);
     // The first item whose lookup text begins with Value (case as CaseSensitive says).

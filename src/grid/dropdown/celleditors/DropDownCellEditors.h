@@ -1,5 +1,6 @@
 #pragma once
 #include "grid/control/editing/DropDownCellEditing.h"
+#include "grid/foundation/model/CellAddress.h"
 #include "platform/ui/Component.h"
 
 class IGridDropDownEditor;
@@ -27,8 +28,8 @@ public:
 private:
     template <class TEditor> TEditor* Editor(TEditor*& Field);
     IGridDropDownEditor* EditorOf(TEditorType Kind);
-    void Load(TEditorType Kind, int RealCol, int ARow);
-    void Store(const IGridDropDownEditor& Shown, int RealCol, int ARow);
+    void Load(TEditorType Kind, TShownCell Cell);
+    void Store(const IGridDropDownEditor& Shown, TShownCell Cell);
 
     TExtStringGrid* FGrid;
     TEditorType FShownKind = edNormal;

@@ -67,10 +67,10 @@ TGridImageDropDown* TDropDownCellEditors::ImagePicker() { return Editor(FImagePi
 TGridExtGridDropDown* TDropDownCellEditors::ExtGridPicker() { return Editor(FExtGridPicker); }
 
 namespace {
-int ImageIndexOfCell(const TExtStringGrid& Grid, TCellGraphic* Graphic, TCellType Type, int ACol, int ARow)
+int ImageIndexOfCell(const TExtStringGrid& Grid, TCellGraphic* Graphic, TCellType Type, TShownCell Cell)
 {
     if (Type == ctImageList) return Graphic ? Graphic->CellIndex : -1;
-    return StrToIntDef(Grid.Cells(ACol, ARow), -1);
+    return StrToIntDef(Grid.Cells(Cell.Col.Index(), Cell.Row.Index()), -1);
 }
 } // namespace
 
@@ -92,10 +92,11 @@ IGridDropDownEditor* TDropDownCellEditors::EditorOf(TEditorType Kind)
 }
 
 // The cell's value goes into the editor of its kind, after the application's props.
-void TDropDownCellEditors::Load(TEditorType Kind, int RealCol, int ARow)
+void TDropDownCellEditors::Load(TEditorType Kind, TShownCell Cell)
 {
     TExtStringGrid& Grid = *FGrid;
-    const std::string Text = Grid.GetEditText(Grid.Col(), ARow);
+    const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();
+    const std::string Text = Grid.GetEditText(Grid.Col(), DisplRow);
     switch (Kind) {
     case edTrackbarDropDown:
         FTrackBar->SetPosition(StrToIntDef(Text, 0));
@@ -138,16 +139,17 @@ void TDropDownCellEditors::Load(TEditorType Kind, int RealCol, int ARow)
         break;
     }
     case edColorPickerDropDown:
-        FColorPicker->SetSelectedColor(Grid.GetCellType(RealCol, ARow) == ctShape ? Grid.GetShapeColor(RealCol, ARow)
-                                                                            : Grid.Colors(RealCol, ARow));
+        FColorPicker->SetSelectedColor(Grid.GetCellType(RealCol, DisplRow) == ctShape
+                                           ? Grid.GetShapeColor(RealCol, DisplRow)
+                                           : Grid.Colors(RealCol, DisplRow));
         break;
     case edImagePickerDropDown: {
         TGridImageDropDown& Editor = *FImagePicker;
-        const TCellType Type = Grid.GetCellType(RealCol, ARow);
+        const TCellType Type = Grid.GetCellType(RealCol, DisplRow);
         if (Type == ctImageList || Type == ctDataImage) {
             Editor.SetImages(Grid.GridImages());
             if (Editor.Items()->Count() == 0) Editor.AddImagesFromImageList();
-            Editor.SetImageIndex(ImageIndexOfCell(Grid, Grid.GetCellGraphic(RealCol, ARow), Type, RealCol, ARow));
+            Editor.SetImageIndex(ImageIndexOfCell(Grid, Grid.GetCellGraphic(RealCol, DisplRow), Type, Cell));
         }
         const int Index = Editor.ItemIndex();
         Editor.SetText(Index >= 0 ? Editor.Items()->Items(Index)->Caption : std::string());
@@ -172,7 +174,7 @@ bool TDropDownCellEditors::Show(TEditorType Kind, const TRect& Rect, int RealCol
     if (std::find(std::begin(Typed), std::end(Typed), Kind) != std::end(Typed)) Editor->SetEditorEnabled(true);
     if (Kind == edExtGridDropDown) FExtGridPicker->GetGrid()->FixedRowAlways = true;
     Grid.GetEditorProp(RealCol, ARow, nullptr);
-    Load(Kind, RealCol, ARow);
+    Load(Kind, {TRealCol(RealCol), TDisplRow(ARow)});
     Editor->SetBorderStyle(bsNone);
     FShown = Loaded;
     FShownKind = Kind;
@@ -200,38 +202,39 @@ void TDropDownCellEditors::Hide(int RealCol, int ARow)
     FGrid->EditMode = false;
     TExtCustomDropDown* Editor = Shown->Control();
     if (Editor->DroppedDown()) Editor->HideDropDown(Shown->Discarded());
-    if (!Shown->Discarded()) Store(*Shown, RealCol, ARow);
+    if (!Shown->Discarded()) Store(*Shown, {TRealCol(RealCol), TDisplRow(ARow)});
     FGrid->CloseEditor(Editor);
     FShown = nullptr;
 }
 
-void TDropDownCellEditors::Store(const IGridDropDownEditor& Shown, int RealCol, int ARow)
+void TDropDownCellEditors::Store(const IGridDropDownEditor& Shown, TShownCell Cell)
 {
     TExtStringGrid& Grid = *FGrid;
+    const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();
     switch (FShownKind) {
     case edColorPickerDropDown: {
         TColor Color = FColorPicker->SelectedColor();
         std::string Value = FColorPicker->SelectedColorText();
-        if (Grid.OnColorSelected) Grid.OnColorSelected(&Grid, RealCol, ARow, Color, Value);
-        Grid.SetEditTextEx(RealCol, ARow, Value);
-        if (Grid.GetCellType(RealCol, ARow) == ctShape) Grid.SetShapeColor(RealCol, ARow, Color);
-        else Grid.SetColors(RealCol, ARow, Color);
+        if (Grid.OnColorSelected) Grid.OnColorSelected(&Grid, RealCol, DisplRow, Color, Value);
+        Grid.SetEditTextEx(RealCol, DisplRow, Value);
+        if (Grid.GetCellType(RealCol, DisplRow) == ctShape) Grid.SetShapeColor(RealCol, DisplRow, Color);
+        else Grid.SetColors(RealCol, DisplRow, Color);
         break;
     }
     case edImagePickerDropDown: {
         int Index = FImagePicker->ImageIndex();
-        if (Grid.OnImageSelected) Grid.OnImageSelected(&Grid, RealCol, ARow, Index);
-        const TCellType Type = Grid.GetCellType(RealCol, ARow);
+        if (Grid.OnImageSelected) Grid.OnImageSelected(&Grid, RealCol, DisplRow, Index);
+        const TCellType Type = Grid.GetCellType(RealCol, DisplRow);
         if (Type == ctImageList) {
-            if (TCellGraphic* Graphic = Grid.GetCellGraphic(RealCol, ARow)) Graphic->CellIndex = Index;
-            Grid.InvalidateCell(Grid.DisplColIndex(RealCol), ARow);
+            if (TCellGraphic* Graphic = Grid.GetCellGraphic(RealCol, DisplRow)) Graphic->CellIndex = Index;
+            Grid.InvalidateCell(Grid.DisplColIndex(RealCol), DisplRow);
         } else if (Type == ctDataImage) {
-            Grid.SetCells(RealCol, ARow, std::to_string(Index));
+            Grid.SetCells(RealCol, DisplRow, std::to_string(Index));
         }
         break;
     }
     default:
-        Grid.SetEditTextEx(RealCol, ARow, Shown.CellValue());
+        Grid.SetEditTextEx(RealCol, DisplRow, Shown.CellValue());
         break;
     }
 }

@@ -17,12 +17,14 @@
 #include "platform/ui/Clipboard.h"
 
 namespace {
-// The rectangle of the cells written so far, empty until the first.
-struct TWrittenRange {
+// The rectangle of the cells written so far, empty until the first; its columns are those
+// of the cell address it adds.
+template <class TCell> struct TWrittenRange {
     TRect R{INT_MAX, INT_MAX, -1, -1};
-    void Add(int ACol, int ARow)
+    void Add(TCell Cell)
     {
-        R = {std::min(R.Left, ACol), std::min(R.Top, ARow), std::max(R.Right, ACol), std::max(R.Bottom, ARow)};
+        const int col = Cell.Col.Index(), row = Cell.Row.Index();
+        R = {std::min(R.Left, col), std::min(R.Top, row), std::max(R.Right, col), std::max(R.Bottom, row)};
     }
     bool Empty() const { return R.Right < 0; }
 };
@@ -85,7 +87,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
         return 0;
     if (UndoRedo()) UndoRedo()->StartSequence();
     const std::vector<TClipboardLine> lines = SplitClipboardText(Text);
-    TWrittenRange written;
+    TWrittenRange<TSelectedCell> written;
     int pasted = 0, row = ARow;
     for (size_t i = 0; i < lines.size(); ++i) {
         const TClipboardLine& line = lines[i];
@@ -99,7 +101,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
             // The empty field after the last tab of the text is no field to write.
             if ((!last || line.Ended || !line.Fields[k].empty()) &&
                 PasteField(col, row, line.Fields[k]))
-                written.Add(col, row);
+                written.Add({TDisplCol(col), TDisplRow(row)});
             ++pasted;
             if (last) break;
             ++Cols;
@@ -126,7 +128,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
 void TExtStringGrid::SetSelectionAsText(const std::string& Value)
 {
     const TGridRect sel = Selection();
-    TWrittenRange written;
+    TWrittenRange<TShownCell> written;
     int row = sel.Top;
     const std::vector<TClipboardLine> lines = SplitClipboardText(Value);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -136,7 +138,7 @@ void TExtStringGrid::SetSelectionAsText(const std::string& Value)
             if (IsNormalRow(TDisplRow(row))) {
                 const TShownCell cell = ShownCellAt({TDisplCol(col), TDisplRow(row)});
                 SetCellAt(cell, field);
-                written.Add(cell.Col.Index(), row);
+                written.Add(cell);
             }
             ++col;
         }

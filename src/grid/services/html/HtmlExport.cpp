@@ -131,13 +131,13 @@ std::string THtmlExport::Text()
 
     std::string rows;
     if (headerRow) {
-        rows += Row(0, {true, false});
+        rows += Row(TDisplRow(0), {true, false});
         firstRow = 1;
     }
     FGrid.ExportNotification(0, firstRow);
     for (int r = firstRow; r < FGrid.RowCount(); ++r) {
         FGrid.ExportNotification(5, r);
-        rows += Row(r, {false, !headerRow});
+        rows += Row(TDisplRow(r), {false, !headerRow});
     }
     FGrid.ExportNotification(2, -1);
 
@@ -153,36 +153,42 @@ std::string THtmlExport::Text()
     return text;
 }
 
-std::string THtmlExport::Row(int ARow, TRowKind Kind)
+std::string THtmlExport::Row(TDisplRow ADisplRow, TRowKind Kind)
 {
     std::string row = FMarkup.Name("<TR>") + kHtmlEol;
-    for (int c = FFirstCol; c < FGrid.ColCount(); ++c)
-        if (!FGrid.IsMergedNonBaseCell(FGrid.RealColIndex(c), ARow)) row += CellLine(c, ARow, Kind) + kHtmlEol;
+    for (int c = FFirstCol; c < FGrid.ColCount(); ++c) {
+        const TSelectedCell place{TDisplCol(c), ADisplRow};
+        const TShownCell cell = FGrid.ShownCellAt(place);
+        if (!FGrid.IsMergedNonBaseCell(cell.Col.Index(), cell.Row.Index()))
+            row += CellLine(place, Kind) + kHtmlEol;
+    }
     return row + FMarkup.Name("</TR>") + kHtmlEol;
 }
 
-std::string THtmlExport::CellLine(int ACol, int ARow, TRowKind Kind)
+// The widths the settings give go by display column.
+std::string THtmlExport::CellLine(TSelectedCell Place, TRowKind Kind)
 {
-    const int real = FGrid.RealColIndex(ACol);
-    const std::string content = WithPictures(real, ARow, CellText(real, ARow, Kind.Header));
+    const TShownCell cell = FGrid.ShownCellAt(Place);
+    const std::string content = WithPictures(cell, CellText(cell, Kind.Header));
     bool wordWrap = false;
     std::string line =
-        FMarkup.Name("<TD class=") + Quoted("c" + std::to_string(StyleIndex(ACol, ARow, Kind.Header, wordWrap)));
-    const TPoint span = FGrid.CellSpan(real, ARow);
+        FMarkup.Name("<TD class=") + Quoted("c" + std::to_string(StyleIndex(Place, Kind.Header, wordWrap)));
+    const TPoint span = FGrid.CellSpan(cell.Col.Index(), cell.Row.Index());
     if (span.X > 0) line += FMarkup.Name(" COLSPAN=") + Quoted(std::to_string(span.X + 1));
     if (span.Y > 0) line += FMarkup.Name(" ROWSPAN=") + Quoted(std::to_string(span.Y + 1));
     if (!wordWrap) line += FMarkup.NoWrap();
     const TIntList& widths = *FSettings.ColWidths();
-    if (Kind.Header && ACol < widths.Count()) line += FMarkup.BareAttribute(" WIDTH=", widths.Items(ACol));
-    if (Kind.WidthsOnData && ACol - FFirstCol < widths.Count())
-        line += FMarkup.BareAttribute(" width=", widths.Items(ACol - FFirstCol));
+    const int col = Place.Col.Index();
+    if (Kind.Header && col < widths.Count()) line += FMarkup.BareAttribute(" WIDTH=", widths.Items(col));
+    if (Kind.WidthsOnData && col - FFirstCol < widths.Count())
+        line += FMarkup.BareAttribute(" width=", widths.Items(col - FFirstCol));
     return line + ">" + content + "</td>";
 }
 
-std::string THtmlExport::CellText(int RealCol, int ARow, bool Header) const
+std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
 {
     std::string text;
-    FGrid.SaveCell(RealCol, ARow, text);
+    FGrid.SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
     if (FMarkup.XHTML()) text = XmlCharactersOnly(text);
     // XHTML knows no named entity beyond XML's own, and an XML reader takes "<" and "&" in a
     // plain text for markup; a cell's own markup keeps its tags, made well-formed.
@@ -201,9 +207,9 @@ std::string THtmlExport::CellText(int RealCol, int ARow, bool Header) const
     return text;
 }
 
-std::string THtmlExport::WithPictures(int RealCol, int ARow, const std::string& Text)
+std::string THtmlExport::WithPictures(TShownCell Cell, const std::string& Text)
 {
-    const TCellGraphic* graphic = FGrid.GetCellGraphic(RealCol, ARow);
+    const TCellGraphic* graphic = FGrid.GetCellGraphic(Cell.Col.Index(), Cell.Row.Index());
     if (!graphic) return Text;
     if (graphic->CellType == ctNode) return "+" + Text;
     if (!FSettings.ExportImages || !FWritePictures) return Text;
@@ -231,7 +237,7 @@ std::string THtmlExport::Picture(const TGraphic& Graphic)
     return FMarkup.Image("file://" + file);
 }
 
-int THtmlExport::StyleIndex(int ACol, int ARow, bool Header, bool& WordWrap)
+int THtmlExport::StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap)
 {
     TFont font;
     font.Assign(*FGrid.Font());
@@ -243,9 +249,10 @@ int THtmlExport::StyleIndex(int ACol, int ARow, bool Header, bool& WordWrap)
     TCellGradientDirection direction{};
     TGridDrawState state;
     WordWrap = FGrid.WordWrap();
-    FGrid.GetVisualProperties(ACol, ARow, state, false, false, true, &brush, colorTo, mirror, mirrorTo, &font,
+    const int col = Place.Col.Index(), row = Place.Row.Index();
+    FGrid.GetVisualProperties(col, row, state, false, false, true, &brush, colorTo, mirror, mirrorTo, &font,
                               hAlign, vAlign, WordWrap, direction);
-    const bool fixedColour = Header || FGrid.IsFixed(ACol, ARow);
+    const bool fixedColour = Header || FGrid.IsFixed(col, row);
     const std::string style =
         HtmlCellStyle(font, fixedColour ? FGrid.FixedColor() : brush.Color(), FSettings.SaveColor, hAlign, vAlign);
     auto found = std::find(FStyles.begin(), FStyles.end(), style);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/foundation/model/CellAddress.h"
 #include "grid/services/html/HtmlMarkup.h"
 #include "grid/services/html/HtmlNumbering.h"
 
@@ -29,12 +30,12 @@ private:
         bool Header;
         bool WidthsOnData;
     };
-    std::string Row(int ARow, TRowKind Kind);
-    std::string CellLine(int ACol, int ARow, TRowKind Kind);
-    std::string CellText(int RealCol, int ARow, bool Header) const;
-    std::string WithPictures(int RealCol, int ARow, const std::string& Text);
+    std::string Row(TDisplRow ADisplRow, TRowKind Kind);
+    std::string CellLine(TSelectedCell Place, TRowKind Kind);
+    std::string CellText(TShownCell Cell, bool Header) const;
+    std::string WithPictures(TShownCell Cell, const std::string& Text);
     std::string Picture(const TGraphic& Graphic);
-    int StyleIndex(int ACol, int ARow, bool Header, bool& WordWrap);
+    int StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap);
     std::string TableTag() const;
     std::string Prologue() const;
 

@@ -5,9 +5,9 @@
 #include "grid/control/ExtStringGrid.h"
 
 namespace {
-bool Inside(int ACol, int ARow, int ACols, int ARows)
+bool Inside(int X, int Y, int Width, int Height)
 {
-    return ACol >= 0 && ARow >= 0 && ACol < ACols && ARow < ARows;
+    return X >= 0 && Y >= 0 && X < Width && Y < Height;
 }
 } // namespace
 

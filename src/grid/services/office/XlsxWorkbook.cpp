@@ -218,7 +218,8 @@ std::string WithoutCarriageReturns(std::string Text)
 }
 
 // Table and sheet run in the same order, so one pass over the row's cells places them all.
-void WriteRowCells(TXMLNode Row, int RowNumber, int TableRow, const TCellTable& Cells)
+// Record is the table's row that the sheet's row RowNumber takes.
+void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Cells)
 {
     const std::vector<TPlacedNode> cells = PlacedChildren(Row, "c");
     size_t next = 0;
@@ -229,7 +230,7 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int TableRow, const TCellTable& 
             style = cells[next].Node.Attribute("s");
             Row.RemoveChild(cells[next++].Node);
         }
-        const std::string text = WithoutCarriageReturns(Cells.Cell(column - 1, TableRow));
+        const std::string text = WithoutCarriageReturns(Cells.Cell(column - 1, Record));
         if (text.empty()) continue;
         TXMLNode cell = Row.InsertChildBefore("c", PlacedNodeAt(cells, next));
         cell.SetAttribute("r", CellRefText(column, RowNumber));

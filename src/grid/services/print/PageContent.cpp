@@ -155,39 +155,41 @@ TPageContent::TPageContent(TExtStringGrid& Grid, const TPrintCanvas& Canvas, con
 {
 }
 
-TGridDrawState TPageContent::PrintDrawState(int ACol, int ARow) const
+TGridDrawState TPageContent::PrintDrawState(TSelectedCell Place) const
 {
-    return ACol < FGrid.FixedCols() || ARow < FGrid.FixedRows() ? TGridDrawState{gdFixed} : TGridDrawState{};
+    const bool fixed = Place.Col < TDisplCol(FGrid.FixedCols()) || Place.Row < TDisplRow(FGrid.FixedRows());
+    return fixed ? TGridDrawState{gdFixed} : TGridDrawState{};
 }
 
 int TPageContent::RowExtent(int ARow) const
 {
-    return FRowHeight(ARow) + 2 * FMetrics.CellMargin + FSettings.RowSpacing;
+    return FRowHeight(TDisplRow(ARow)) + 2 * FMetrics.CellMargin + FSettings.RowSpacing;
 }
 
 // The print font of the cell at its mapped height on the canvas, with the cell's brush,
 // alignments and word wrap from the visual properties.
-TPageContent::TPrintCellLook TPageContent::SetPrintFont(int ACol, int ARow)
+TPageContent::TPrintCellLook TPageContent::SetPrintFont(TSelectedCell Place)
 {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     TCanvas& canvas = FCanvas.Canvas();
-    TGridDrawState state = PrintDrawState(ACol, ARow);
+    TGridDrawState state = PrintDrawState(Place);
     TColor colorTo, mirror, mirrorTo;
     TPrintCellLook look;
     TCellGradientDirection gd = GradientVertical;
-    FGrid.GetVisualProperties(ACol, ARow, state, true, false, true, canvas.Brush(), colorTo, mirror, mirrorTo,
+    FGrid.GetVisualProperties(col, row, state, true, false, true, canvas.Brush(), colorTo, mirror, mirrorTo,
                               canvas.Font(), look.HAlign, look.VAlign, look.WordWrap, gd);
     FCanvas.SetFontHeight(*canvas.Font(), MapFontHeight(canvas.Font()->Size(), FGrid.PrintState().FontScale));
     return look;
 }
 
-TPageContent::TPrintedText TPageContent::PrintedText(int ACol, int ARow)
+TPageContent::TPrintedText TPageContent::PrintedText(TSelectedCell Place)
 {
-    const int realCol = FGrid.RealColIndex(ACol);
-    if (FGrid.IsDataGraphicCell(realCol, ARow)) return {};
-    std::string text = FGrid.GetFormattedCell(realCol, ARow);
+    const int realCol = FGrid.RealColIndex(Place.Col.Index()), row = Place.Row.Index();
+    if (FGrid.IsDataGraphicCell(realCol, row)) return {};
+    std::string text = FGrid.GetFormattedCell(realCol, row);
     int type = GetTextType(text, FGrid.EnableHTML);
     if (type == ttFormula) {
-        FGrid.GetSaveCellText(realCol, ARow, text);
+        FGrid.GetSaveCellText(realCol, row, text);
         type = GetTextType(text, FGrid.EnableHTML);
     }
     if (type == ttMarkup) return {text, true};
@@ -195,9 +197,9 @@ TPageContent::TPrintedText TPageContent::PrintedText(int ACol, int ARow)
     const bool rich = type == ttRichText;
     if (rich) text = RtfPlainText(text);
     // A radio group or progress bar shows the value itself.
-    if (FSettings.PrintGraphics && PrintedGraphicHidesText(FGrid, realCol, ARow)) return {};
+    if (FSettings.PrintGraphics && PrintedGraphicHidesText(FGrid, realCol, row)) return {};
     TPrintedText printed{FGrid.Multilinecells ? text : CellTextLines(text).front(), false, rich};
-    printed.Rotated = FGrid.IsRotated(realCol, ARow, printed.Angle);
+    printed.Rotated = FGrid.IsRotated(realCol, row, printed.Angle);
     return printed;
 }
 
@@ -213,10 +215,11 @@ THtmlDrawResult TPageContent::DrawMarkup(const std::string& Text, const TRect& P
 
 TPoint TPageContent::CellContentSize(int ACol, int ARow)
 {
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
     TCanvas& canvas = FCanvas.Canvas();
     TPrintToolsKeeper keep(canvas);
-    const TPrintCellLook look = SetPrintFont(ACol, ARow);
-    const TPrintedText printed = PrintedText(ACol, ARow);
+    const TPrintCellLook look = SetPrintFont(place);
+    const TPrintedText printed = PrintedText(place);
     const std::string& text = printed.Text;
     // Wrapped content keeps the column's screen width; other content is as wide as it is.
     const int screenWidth = PixelsToPageUnits(FGrid.ColWidths(ACol));
@@ -229,7 +232,7 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow)
                 FCanvas.ToPage(measured.MeasuredHeight) - FMetrics.CellMargin};
     } else if (printed.Rich) {
         // A rich text takes the room its own sizes give it.
-        const TSize extent = LoadRichText(ACol, ARow);
+        const TSize extent = LoadRichText(place);
         const TSize onPage{FCanvas.ToPage(extent.cx), FCanvas.ToPage(extent.cy)};
         const TSize bounds = printed.Rotated ? RotatedTextBounds(onPage, printed.Angle) : onPage;
         size = {bounds.cx, bounds.cy};
@@ -249,7 +252,7 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow)
         for (const std::string& line : lines) size.X = std::max(size.X, FCanvas.TextWidth(line));
         size.Y = FCanvas.TextHeight("gh") * static_cast<int>(lines.size());
     }
-    const TPoint graphic = PrintedGraphicSize(ACol, ARow);
+    const TPoint graphic = PrintedGraphicSize(place);
     if (graphic.X > 0 && !printed.Markup && !wrapped) {
         // A picture above or under the text stacks with it rather than standing beside it.
         const TCellVAlign along = FGrid.GetCellGraphic(FGrid.RealColIndex(ACol), ARow)->CellVAlign;
@@ -263,22 +266,23 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow)
     return size;
 }
 
-TPoint TPageContent::PrintedGraphicSize(int ACol, int ARow)
+TPoint TPageContent::PrintedGraphicSize(TSelectedCell Place)
 {
     if (!FSettings.PrintGraphics) return {0, 0};
-    const TPoint pixels = PrintedCellGraphicSize(FGrid, FGrid.RealColIndex(ACol), ARow);
+    const int realCol = FGrid.RealColIndex(Place.Col.Index());
+    const TPoint pixels = PrintedCellGraphicSize(FGrid, realCol, Place.Row.Index());
     const double scale = FGrid.PrintState().FontScale;
     return {static_cast<int>(PixelsToPageUnits(pixels.X) * scale), static_cast<int>(PixelsToPageUnits(pixels.Y) * scale)};
 }
 
 // Draws the cell's graphic in its place and returns the room left for the text. A check box
 // without text goes where the text would, by EmptyTextAlign.
-TRect TPageContent::DrawCellGraphic(int ACol, int ARow, const TRect& R, TAlignment EmptyTextAlign)
+TRect TPageContent::DrawCellGraphic(TSelectedCell Place, const TRect& R, TAlignment EmptyTextAlign)
 {
-    const TPoint size = PrintedGraphicSize(ACol, ARow);
-    const int realCol = FGrid.RealColIndex(ACol);
+    const TPoint size = PrintedGraphicSize(Place);
+    const int realCol = FGrid.RealColIndex(Place.Col.Index()), row = Place.Row.Index();
     if (size.X <= 0) return R;
-    const TCellGraphic& graphic = *FGrid.GetCellGraphic(realCol, ARow);
+    const TCellGraphic& graphic = *FGrid.GetCellGraphic(realCol, row);
     const TCellHAlign across = PrintedGraphicHAlign(graphic, EmptyTextAlign);
     // A progress bar fills the printed cell, however wide the column prints.
     const TRect place =
@@ -287,7 +291,7 @@ TRect TPageContent::DrawCellGraphic(int ACol, int ARow, const TRect& R, TAlignme
         DrawNodeBox(place, graphic.CellBoolean);
     } else {
         TBitmap bitmap;
-        if (!RenderPrintedCellGraphic(FGrid, realCol, ARow, FCanvas.Canvas().Brush()->Color(), bitmap)) return R;
+        if (!RenderPrintedCellGraphic(FGrid, realCol, row, FCanvas.Canvas().Brush()->Color(), bitmap)) return R;
         FCanvas.Canvas().StretchDraw(FCanvas.ToDevice(place), &bitmap);
     }
     TRect text = R;
@@ -352,27 +356,29 @@ int TPageContent::DrawRow(int ARow, int Y, const TPrintStrip& Strip, bool FixedC
         for (int r = ARow; r <= ARow + span.Y; ++r) spanHeight += RowExtent(r);
         const int left = Strip.Columns[i].Left;
         const TRect R{left, Y, left + SpanWidth(Strip, i, span.X), Y - spanHeight};
-        DrawCell(col, ARow, R, mask, Strip, i, R.Bottom < FMetrics.Page.Bottom + FSettings.FooterSize);
+        const bool cut = R.Bottom < FMetrics.Page.Bottom + FSettings.FooterSize;
+        DrawCell({TDisplCol(col), TDisplRow(ARow)}, R, mask, Strip, i, cut);
     }
     return height;
 }
 
-void TPageContent::DrawCell(int ACol, int ARow, const TRect& R, unsigned BorderMask, const TPrintStrip& Strip,
-                            size_t Index, bool CutAtPage)
+void TPageContent::DrawCell(TSelectedCell Place, const TRect& R, unsigned BorderMask,
+                            const TPrintStrip& Strip, size_t Index, bool CutAtPage)
 {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     TCanvas& canvas = FCanvas.Canvas();
     TPrintToolsKeeper keep(canvas);
     canvas.Pen()->SetColor(FSettings.BorderColor);
     FCanvas.SetPenWidth(1);
     TCellBorders borders = BordersOfMask(BorderMask);
-    FGrid.GetCellPrintBorder(FGrid.RealColIndex(ACol), ARow, canvas.Pen(), borders);
+    FGrid.GetCellPrintBorder(FGrid.RealColIndex(col), row, canvas.Pen(), borders);
     unsigned mask = MaskOfBorders(borders);
 
-    const bool covered = FGrid.IsMergedNonBaseCell(ACol, ARow);
+    const bool covered = FGrid.IsMergedNonBaseCell(col, row);
     const int penWidth = FCanvas.ToPage(canvas.Pen()->Width());
     TRect cell = R;
     if (CutAtPage) {
-        cell.Bottom = R.Top - RowExtent(ARow);
+        cell.Bottom = R.Top - RowExtent(row);
         mask &= ~kBorderBottom;
     }
     // A column wider than the page ends at the page's edge: its right line is drawn there and
@@ -385,23 +391,23 @@ void TPageContent::DrawCell(int ACol, int ARow, const TRect& R, unsigned BorderM
         canvas.IntersectClipRect(FCanvas.ToDevice(cell));
     }
     if (!covered) {
-        const TPrintCellLook look = SetPrintFont(ACol, ARow);
+        const TPrintCellLook look = SetPrintFont(Place);
         if (canvas.Brush()->Style() != bsClear) FCanvas.FillRect(cell);
-        const TPrintedText printed = PrintedText(ACol, ARow);
-        const TRect textRect = DrawCellGraphic(ACol, ARow, cell, printed.Text.empty() ? look.HAlign : taLeftJustify);
+        const TPrintedText printed = PrintedText(Place);
+        const TRect textRect = DrawCellGraphic(Place, cell, printed.Text.empty() ? look.HAlign : taLeftJustify);
         canvas.Brush()->SetStyle(bsClear);
         if (printed.Rich)
-            DrawRichText(ACol, ARow, printed, textRect, look);
+            DrawRichText(Place, printed, textRect, look);
         else
-            DrawCellText(printed, textRect, look, FGrid.IsMergedCell(ACol, ARow));
+            DrawCellText(printed, textRect, look, FGrid.IsMergedCell(col, row));
         if (FGrid.OnCustomCellDraw) {
-            FGrid.OnCustomCellDraw(&FGrid, &canvas, ACol, ARow, PrintDrawState(ACol, ARow), FCanvas.ToDevice(cell),
+            FGrid.OnCustomCellDraw(&FGrid, &canvas, col, row, PrintDrawState(Place), FCanvas.ToDevice(cell),
                                    true);
         }
     } else {
-        const TPoint base = FGrid.BaseCell(ACol, ARow);
-        if (FGrid.IsXMergedCell(ACol, ARow)) mask &= ~(base.X == ACol ? 0u : kBorderLeft | kBorderRight);
-        if (FGrid.IsYMergedCell(ACol, ARow)) mask &= ~(base.Y == ARow ? 0u : kBorderTop | kBorderBottom);
+        const TPoint base = FGrid.BaseCell(col, row);
+        if (FGrid.IsXMergedCell(col, row)) mask &= ~(base.X == col ? 0u : kBorderLeft | kBorderRight);
+        if (FGrid.IsYMergedCell(col, row)) mask &= ~(base.Y == row ? 0u : kBorderTop | kBorderBottom);
     }
     if (keptClip) canvas.SetClipRect(*keptClip);
     const int left = Index == 0 ? cell.Left : cell.Left - penWidth;
@@ -473,18 +479,18 @@ void TPageContent::DrawRotatedText(const TPrintedText& Printed, const TRect& R, 
     FCanvas.TextOutRotated(origin.X, origin.Y, Printed.Text, RotatedEscapement(Printed.Angle));
 }
 
-void TPageContent::DrawRichText(int ACol, int ARow, const TPrintedText& Printed, const TRect& R,
+void TPageContent::DrawRichText(TSelectedCell Place, const TPrintedText& Printed, const TRect& R,
                                 const TPrintCellLook& Look)
 {
-    const int realCol = FGrid.RealColIndex(ACol);
+    const int realCol = FGrid.RealColIndex(Place.Col.Index()), row = Place.Row.Index();
     TCanvas& canvas = FCanvas.Canvas();
     if (!Printed.Rotated) {
-        FGrid.DrawRichTextCell(realCol, ARow, FCanvas.ToDevice(R), &canvas);
+        FGrid.DrawRichTextCell(realCol, row, FCanvas.ToDevice(R), &canvas);
         return;
     }
     // A turned cell's text keeps each paragraph on one line and turns and lands as a plain
     // cell's text does.
-    const TSize extent = LoadRichText(ACol, ARow);
+    const TSize extent = LoadRichText(Place);
     const TPoint place = PlaceRotatedText(R, {FCanvas.ToPage(extent.cx), FCanvas.ToPage(extent.cy)}, Printed.Angle,
                                           Look.HAlign, Look.VAlign, true);
     const TPoint origin = FCanvas.ToDevice(place.X, place.Y);
@@ -493,11 +499,11 @@ void TPageContent::DrawRichText(int ACol, int ARow, const TPrintedText& Printed,
                              {FGrid.PrintState().FontScale, -RotatedEscapement(Printed.Angle)});
 }
 
-TSize TPageContent::LoadRichText(int ACol, int ARow)
+TSize TPageContent::LoadRichText(TSelectedCell Place)
 {
     TCanvas& canvas = FCanvas.Canvas();
     TExtRichEdit* edit = FGrid.RichEdit();
-    FGrid.CellToRich(FGrid.RealColIndex(ACol), ARow, edit);
+    FGrid.CellToRich(FGrid.RealColIndex(Place.Col.Index()), Place.Row.Index(), edit);
     edit->SetFont(canvas.Font());
     return edit->DrawnExtent(canvas, FGrid.PrintState().FontScale);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/foundation/markup/HtmlDraw.h"
+#include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
 #include "platform/grids/Grids.h"
 #include "platform/ui/Types.h"
@@ -45,7 +46,7 @@ struct TPrintStrip {
 // and the measuring of a cell's printed content.
 class TPageContent {
 public:
-    using TRowHeight = std::function<int(int ARow)>;
+    using TRowHeight = std::function<int(TDisplRow ADisplRow)>;
     TPageContent(TExtStringGrid& Grid, const TPrintCanvas& Canvas, const TPrintMetrics& Metrics,
                  TRowHeight RowHeight);
 
@@ -77,23 +78,24 @@ private:
         bool Rotated = false;
         int Angle = 0;  // degrees, when rotated
     };
-    TGridDrawState PrintDrawState(int ACol, int ARow) const;
-    TPrintCellLook SetPrintFont(int ACol, int ARow);
-    TPrintedText PrintedText(int ACol, int ARow);
+    TGridDrawState PrintDrawState(TSelectedCell Place) const;
+    TPrintCellLook SetPrintFont(TSelectedCell Place);
+    TPrintedText PrintedText(TSelectedCell Place);
     THtmlDrawResult DrawMarkup(const std::string& Text, const TRect& PageRect, bool MeasureOnly, bool WordWrap) const;
-    void DrawCell(int ACol, int ARow, const TRect& R, unsigned BorderMask, const TPrintStrip& Strip,
+    void DrawCell(TSelectedCell Place, const TRect& R, unsigned BorderMask, const TPrintStrip& Strip,
                   size_t Index, bool CutAtPage);
     void DrawCellText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look, bool Merged);
     void DrawRotatedText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look);
-    void DrawRichText(int ACol, int ARow, const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look);
+    void DrawRichText(TSelectedCell Place, const TPrintedText& Printed, const TRect& R,
+                      const TPrintCellLook& Look);
     // Loads the cell's rich text into the grid's rich edit in the canvas font; returns the
     // size it takes on the page's device, each paragraph on one line.
-    TSize LoadRichText(int ACol, int ARow);
+    TSize LoadRichText(TSelectedCell Place);
     // The escapement of text turned by Angle degrees on this page.
     int RotatedEscapement(int Angle) const;
     void DrawNodeBox(const TRect& Place, bool Contracted);
-    TPoint PrintedGraphicSize(int ACol, int ARow);
-    TRect DrawCellGraphic(int ACol, int ARow, const TRect& R, TAlignment EmptyTextAlign);
+    TPoint PrintedGraphicSize(TSelectedCell Place);
+    TRect DrawCellGraphic(TSelectedCell Place, const TRect& R, TAlignment EmptyTextAlign);
     void SetSlotFont(bool Header);
     void DrawSlot(const std::string& Text, int Position, int Y);
     int SpanWidth(const TPrintStrip& Strip, size_t Index, int Span) const;

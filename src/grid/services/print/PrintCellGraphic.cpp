@@ -34,24 +34,25 @@ bool PrintsCellGraphic(TCellType Type)
     }
 }
 
-const TCellGraphic* PrintedGraphicOf(const TExtStringGrid& Grid, int RealCol, int ARow)
+const TCellGraphic* PrintedGraphicOf(const TExtStringGrid& Grid, TShownCell Cell)
 {
-    const TCellGraphic* graphic = Grid.GetCellGraphic(RealCol, ARow);
+    const TCellGraphic* graphic = Grid.GetCellGraphic(Cell.Col.Index(), Cell.Row.Index());
     return graphic && PrintsCellGraphic(graphic->CellType) ? graphic : nullptr;
 }
 
 // Draws the graphic with the screen painter, which places it at the top left of the
 // bitmap when given a rectangle reaching past the bitmap by the margin it takes off.
-void DrawScreenCellGraphic(TExtStringGrid& Grid, TCanvas* Canvas, int RealCol, int ARow, const TPoint& Size)
+void DrawScreenCellGraphic(TExtStringGrid& Grid, TCanvas* Canvas, TShownCell Cell, const TPoint& Size)
 {
-    TCellGraphic* graphic = Grid.GetCellGraphic(RealCol, ARow);
+    const int realCol = Cell.Col.Index();
+    TCellGraphic* graphic = Grid.GetCellGraphic(realCol, Cell.Row.Index());
     Canvas->Font()->Assign(*Grid.Font());
     TCellPaintContext context;
     context.Grid = &Grid;
     context.Canvas = Canvas;
-    context.RealCol = RealCol;
-    context.DisplCol = Grid.DisplColIndex(RealCol);
-    context.Row = ARow;
+    context.RealCol = realCol;
+    context.DisplCol = Grid.DisplColIndex(realCol);
+    context.Row = Cell.Row.Index();
     context.Graphic = graphic;
     context.GraphicWidth = Size.X;
     context.GraphicHeight = Size.Y;
@@ -66,7 +67,7 @@ void DrawScreenCellGraphic(TExtStringGrid& Grid, TCanvas* Canvas, int RealCol, i
 
 TPoint PrintedCellGraphicSize(TExtStringGrid& Grid, int RealCol, int ARow)
 {
-    if (!PrintedGraphicOf(Grid, RealCol, ARow)) return {0, 0};
+    if (!PrintedGraphicOf(Grid, {TRealCol(RealCol), TDisplRow(ARow)})) return {0, 0};
     const int displayCol = Grid.DisplColIndex(RealCol);
     TPoint size = Grid.GetCellTextGraphicSize(RealCol, ARow, Grid.ColWidths(displayCol), Grid.RowHeights(ARow), 1.0);
     const TCellType type = Grid.GetCellGraphic(RealCol, ARow)->CellType;
@@ -79,13 +80,14 @@ TPoint PrintedCellGraphicSize(TExtStringGrid& Grid, int RealCol, int ARow)
 
 bool PrintedGraphicHidesText(const TExtStringGrid& Grid, int RealCol, int ARow)
 {
-    const TCellGraphic* graphic = PrintedGraphicOf(Grid, RealCol, ARow);
+    const TCellGraphic* graphic = PrintedGraphicOf(Grid, {TRealCol(RealCol), TDisplRow(ARow)});
     return graphic && (graphic->CellType == ctRadio || graphic->CellType == ctProgress);
 }
 
 bool RenderPrintedCellGraphic(TExtStringGrid& Grid, int RealCol, int ARow, TColor Background, TBitmap& Bitmap)
 {
-    const TCellGraphic* graphic = PrintedGraphicOf(Grid, RealCol, ARow);
+    const TShownCell cell{TRealCol(RealCol), TDisplRow(ARow)};
+    const TCellGraphic* graphic = PrintedGraphicOf(Grid, cell);
     const TPoint size = PrintedCellGraphicSize(Grid, RealCol, ARow);
     if (!graphic || size.X <= 0 || size.Y <= 0) return false;
     Bitmap.SetSize(size.X, size.Y);
@@ -122,7 +124,7 @@ bool RenderPrintedCellGraphic(TExtStringGrid& Grid, int RealCol, int ARow, TColo
         break;
     }
     default:
-        DrawScreenCellGraphic(Grid, canvas, RealCol, ARow, size);
+        DrawScreenCellGraphic(Grid, canvas, cell, size);
         break;
     }
     return true;

@@ -24,7 +24,7 @@ constexpr int kLastPrintableCol = TExtStringGrid::MaxHideableCol;
 TPrintLayout::TPrintLayout(TExtStringGrid& Grid, TPrintCanvas& Canvas, TPrintLayoutMode Mode, bool SelectedOnly,
                            std::function<void()> PageBreak)
     : FGrid(Grid), FCanvas(Canvas), FMode(Mode), FSelectedOnly(SelectedOnly), FPageBreak(std::move(PageBreak)),
-      FContent(Grid, Canvas, FMetrics, [this](int ARow) { return PrintedRowHeight(ARow); })
+      FContent(Grid, Canvas, FMetrics, [this](TDisplRow ADisplRow) { return PrintedRowHeight(ADisplRow); })
 {
 }
 
@@ -34,27 +34,29 @@ bool TPrintLayout::PageDrawn(int Page) const
     return Drawing() && Page + 1 >= state.PageFrom && Page + 1 <= state.PageTo;
 }
 
-bool TPrintLayout::RowPrints(int ARow) const
+bool TPrintLayout::RowPrints(TDisplRow ADisplRow) const
 {
     if (!FSelectedOnly) return true;
+    const int row = ADisplRow.Index();
     const TPrintSettings& settings = *FGrid.PrintSettings();
-    if (ARow < FGrid.FixedRows() && settings.FixedCellsAlways) return true;
+    if (row < FGrid.FixedRows() && settings.FixedCellsAlways) return true;
     const TMouseActions& mouse = *FGrid.MouseActions();
     if (mouse.DisjunctRowSelect())
-        return FGrid.RowSelect(mouse.RowSelectPersistent ? FGrid.RealRowIndex(ARow) : ARow);
+        return FGrid.RowSelect(mouse.RowSelectPersistent ? FGrid.RealRowIndex(row) : row);
     const TGridRect selection = FGrid.Selection();
-    return ARow >= selection.Top && ARow <= selection.Bottom;
+    return row >= selection.Top && row <= selection.Bottom;
 }
 
-bool TPrintLayout::ColPrints(int ACol) const
+bool TPrintLayout::ColPrints(TDisplCol ADisplCol) const
 {
     if (!FSelectedOnly) return true;
+    const int col = ADisplCol.Index();
     const TMouseActions& mouse = *FGrid.MouseActions();
     if (mouse.DisjunctRowSelect()) return true;
-    if (ACol < FGrid.FixedCols() && FGrid.PrintSettings()->FixedCellsAlways) return true;
-    if (mouse.DisjunctColSelect()) return FGrid.ColSelect(ACol);
+    if (col < FGrid.FixedCols() && FGrid.PrintSettings()->FixedCellsAlways) return true;
+    if (mouse.DisjunctColSelect()) return FGrid.ColSelect(col);
     const TGridRect selection = FGrid.Selection();
-    return ACol >= selection.Left && ACol <= selection.Right;
+    return col >= selection.Left && col <= selection.Right;
 }
 
 void TPrintLayout::MeasureLines()
@@ -79,7 +81,7 @@ void TPrintLayout::SizeColumns()
     const int fixedCols = settings.RepeatFixedCols ? std::min(FGrid.FixedCols(), range.Left) : 0;
     for (int c = 0; c <= range.Right; ++c) FGrid.SetPrintColWidth(c, 0);
     const auto sizeColumn = [&](int c) {
-        if (!ColPrints(c)) return;
+        if (!ColPrints(TDisplCol(c))) return;
         if (settings.NoAutoSize) {
             FGrid.SetPrintColWidth(c, PixelsToPageUnits(FGrid.ColWidths(c)));
             return;
@@ -106,7 +108,7 @@ void TPrintLayout::FitToPage()
     if (settings.FitToPage != fpNever) {
         int columns = 0, total = 0;
         for (int c = range.Left; c <= range.Right; ++c) {
-            if (!ColPrints(c)) continue;
+            if (!ColPrints(TDisplCol(c))) continue;
             ++columns;
             total += FGrid.PrintColWidth(c) + FMetrics.ColumnSpacing;
         }
@@ -141,14 +143,14 @@ TPrintStrip TPrintLayout::Strip(int First) const
     };
     if (settings.RepeatFixedCols && FGrid.FixedCols() > 0 && First >= FGrid.FixedCols())
         for (int c = 0; c < FGrid.FixedCols(); ++c)
-            if (ColPrints(c)) add(c);
+            if (ColPrints(TDisplCol(c))) add(c);
     strip.RepeatedFixed = static_cast<int>(strip.Columns.size());
 
     // A strip holds at least its first column, even on a page too narrow for it.
     const int limit = pageWidth - settings.RightSize - (settings.Centered ? 0 : settings.LeftSize);
     int c = First;
     for (bool any = false; c <= range.Right; ++c) {
-        if (!ColPrints(c)) continue;
+        if (!ColPrints(TDisplCol(c))) continue;
         if (any && strip.Width + FGrid.PrintColWidth(c) + spacing > limit) break;
         add(c);
         any = true;
@@ -197,28 +199,29 @@ void TPrintLayout::ComputeBlocks()
                                 (IsFooterPosition(s.Title) ? extraTitleLines * FMetrics.FooterLineHeight : 0);
 }
 
-int TPrintLayout::PrintedRowHeight(int ARow)
+int TPrintLayout::PrintedRowHeight(TDisplRow ADisplRow)
 {
-    if (ARow == FCachedRow) return FCachedHeight;
+    if (ADisplRow == FCachedRow) return FCachedHeight;
+    const int row = ADisplRow.Index();
     const TPrintSettings& settings = *FGrid.PrintSettings();
     int height = 0;
     if (settings.NoAutoSizeRow) {
-        height = PixelsToPageUnits(FGrid.RowHeights(ARow)) - 4;
+        height = PixelsToPageUnits(FGrid.RowHeights(row)) - 4;
     } else if (settings.UseFixedHeight) {
         height = settings.FixedHeight;
     } else {
         const TGridRect& range = FGrid.PrintState().PrintRect;
         const int fixedCols = settings.RepeatFixedCols ? std::min(FGrid.FixedCols(), range.Left) : 0;
         const auto measure = [&](int c) {
-            if (ColPrints(c) && !FGrid.IsYMergedCell(c, ARow))
-                height = std::max(height, FContent.CellContentSize(c, ARow).Y);
+            if (ColPrints(TDisplCol(c)) && !FGrid.IsYMergedCell(c, row))
+                height = std::max(height, FContent.CellContentSize(c, row).Y);
         };
         for (int c = 0; c < fixedCols; ++c) measure(c);
         for (int c = range.Left; c <= range.Right; ++c) measure(c);
         height += height / 8;
-        if (FGrid.OnPrintSetRowHeight) FGrid.OnPrintSetRowHeight(&FGrid, ARow, height);
+        if (FGrid.OnPrintSetRowHeight) FGrid.OnPrintSetRowHeight(&FGrid, row, height);
     }
-    FCachedRow = ARow;
+    FCachedRow = ADisplRow;
     FCachedHeight = height;
     return height;
 }
@@ -250,7 +253,7 @@ int TPrintLayout::LayOutStrip(const TPrintStrip& Strip, int StripIndex, int Stri
     const bool wholeGrid = range.Top <= FGrid.FixedRows() && range.Bottom >= FGrid.LastNormalRow();
     const int footerLimit = FMetrics.Page.Bottom + FMetrics.FooterBlock;
     const auto nextPrinted = [&](int ARow) {
-        while (ARow <= range.Bottom && !RowPrints(ARow)) ++ARow;
+        while (ARow <= range.Bottom && !RowPrints(TDisplRow(ARow))) ++ARow;
         return ARow;
     };
     const bool previewing = FMode == TPrintLayoutMode::Preview || FMode == TPrintLayoutMode::CountPreview;

@@ -25,15 +25,15 @@ public:
 private:
     bool Drawing() const { return FMode == TPrintLayoutMode::Preview || FMode == TPrintLayoutMode::Draw; }
     bool PageDrawn(int Page) const;
-    bool RowPrints(int ARow) const;
-    bool ColPrints(int ACol) const;
+    bool RowPrints(TDisplRow ADisplRow) const;
+    bool ColPrints(TDisplCol ADisplCol) const;
     void MeasureLines();
     void SizeColumns();
     void FitToPage();
     std::vector<TPrintStrip> SplitIntoStrips() const;
     TPrintStrip Strip(int First) const;
     void ComputeBlocks();
-    int PrintedRowHeight(int ARow);
+    int PrintedRowHeight(TDisplRow ADisplRow);
     int LayOutStrip(const TPrintStrip& Strip, int StripIndex, int StripCount, int Page);
     void StartPage(const TPrintStrip& Strip, int Page, int PageInStrip, int StripIndex, int StripCount);
 
@@ -47,6 +47,6 @@ private:
     int FPageTotal = 1;
     bool FCancelled = false;
     bool FAnyPageDrawn = false;
-    int FCachedRow = -1;
+    TDisplRow FCachedRow{-1};
     int FCachedHeight = 0;
 };

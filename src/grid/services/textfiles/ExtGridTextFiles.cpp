@@ -31,12 +31,13 @@ bool IsWidthLine(const std::string& Line)
     return Line.rfind("cw", 0) == 0;
 }
 
-// "cw column,width": the column from the fourth character up to the comma.
-bool ParseWidthLine(const std::string& Line, int& Col, int& Width)
+// "cw field,width": the field, the saved column's number in the file, from the fourth
+// character up to the comma.
+bool ParseWidthLine(const std::string& Line, int& Field, int& Width)
 {
     const size_t comma = Line.find(',');
     if (comma == std::string::npos || comma < 3) return false;
-    Col = StrToInt(Line.substr(3, comma - 3));
+    Field = StrToInt(Line.substr(3, comma - 3));
     Width = StrToInt(Line.substr(comma + 1));
     return true;
 }

@@ -149,7 +149,7 @@ void TXmlGridReader::Load(const std::string& FileName)
         throw EExtGridError("XMLDOM Parsing error: " + e.Message());
     }
     FFirstCol = FGrid.SaveStartCol();
-    FFirstRow = (!FHeadersInRowZero || FLoadFieldDescr) ? FGrid.FixedRows() : 0;
+    FFirstRow = TDisplRow((!FHeadersInRowZero || FLoadFieldDescr) ? FGrid.FixedRows() : 0);
     FHighestCol = FFirstCol;
     // A list without records reads no row: the grid keeps the rows before the first read one.
     FHighestRow = FFirstRow - 1;
@@ -169,7 +169,7 @@ void TXmlGridReader::Load(const std::string& FileName)
     // numbers count the hidden columns, which stay out of the shown count: a file the grid
     // wrote reads back into its place.
     FGrid.SetSaveAreaColCount(FHighestCol + 1);
-    FGrid.SetSaveAreaRowCount(FHighestRow + 1);
+    FGrid.SetSaveAreaRowCount(FHighestRow.Index() + 1);
     FGrid.ColumnsChanged();
 }
 
@@ -217,10 +217,11 @@ void TXmlGridReader::Walk(const TXMLNode& Record)
                 pending.push_back({child, visit.Depth + 1});
             std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
         } else if (children == 0) {
-            const int col = FFirstCol + FColumn, row = FFirstRow + FRow;
+            const int field = FFirstCol + FColumn;
+            const TDisplRow row = FFirstRow + FRow;
             // A field with no text never widens the grid, and never writes outside it.
-            if (col < FGrid.SavedColLimit() && row >= 0 && row < FGrid.RowCount())
-                FGrid.LoadCell(FGrid.SavedRealCol(col), row, "");
+            if (field < FGrid.SavedColLimit() && row >= TDisplRow(0) && row < TDisplRow(FGrid.RowCount()))
+                FGrid.LoadCell(FGrid.SavedRealCol(field), row.Index(), "");
             ++FColumn;
         } else {
             LoadField(node, visit.Depth == 1);
@@ -231,27 +232,29 @@ void TXmlGridReader::Walk(const TXMLNode& Record)
 void TXmlGridReader::LoadAttributes(const TXMLNode& Node)
 {
     for (const auto& [name, value] : Node.Attributes()) {
-        const int col = FFirstCol + FColumn, row = FFirstRow + FRow;
-        EnsureCell(col, row);
-        if (FHeadersInRowZero) NameHeader(col, name);
-        Store(col, row, value);
+        const int field = FFirstCol + FColumn;
+        const TDisplRow row = FFirstRow + FRow;
+        EnsureCell(field, row);
+        if (FHeadersInRowZero) NameHeader(field, name);
+        Store(field, row, value);
         ++FColumn;
     }
 }
 
 void TXmlGridReader::LoadField(const TXMLNode& Node, bool UnderRecord)
 {
-    FColumn = FieldColumn(Node, UnderRecord);
-    const int col = FFirstCol + FColumn, row = FFirstRow + FRow;
-    EnsureCell(col, row);
-    if (FLoadFieldDescr && FHeadersInRowZero) NameHeader(col, Node.NodeName());
+    FColumn = FieldInRecord(Node, UnderRecord);
+    const int field = FFirstCol + FColumn;
+    const TDisplRow row = FFirstRow + FRow;
+    EnsureCell(field, row);
+    if (FLoadFieldDescr && FHeadersInRowZero) NameHeader(field, Node.NodeName());
     std::string text = Node.InnerText();
     if (FGrid.QuoteEmptyCells && text == kEmptyCellText) text.clear();
-    Store(col, row, text);
+    Store(field, row, text);
     ++FColumn;
 }
 
-int TXmlGridReader::FieldColumn(const TXMLNode& Node, bool UnderRecord) const
+int TXmlGridReader::FieldInRecord(const TXMLNode& Node, bool UnderRecord) const
 {
     if (!UnderRecord || FLevelToRow) return FColumn;
     // Fields written after a left-out empty cell skip its column; never back over a filled one.
@@ -263,29 +266,31 @@ int TXmlGridReader::FieldColumn(const TXMLNode& Node, bool UnderRecord) const
     return FColumn;
 }
 
-void TXmlGridReader::EnsureCell(int ACol, int ARow)
+void TXmlGridReader::EnsureCell(int Field, TDisplRow ADisplRow)
 {
     // Rows grow a thousand at a time, so that a long file is not read in quadratic time; the
     // grid takes its final size when the read ends.
     constexpr int kRowGrowth = 1000;
-    if (ACol >= FGrid.SavedColLimit()) FGrid.SetColCount(FGrid.ColCount() + ACol + 1 - FGrid.SavedColLimit());
-    if (ARow >= FGrid.RowCount()) FGrid.SetRowCount(std::max(ARow + 1, FGrid.RowCount() + kRowGrowth));
+    const int limit = FGrid.SavedColLimit();
+    if (Field >= limit) FGrid.SetColCount(FGrid.ColCount() + Field + 1 - limit);
+    const int row = ADisplRow.Index();
+    if (row >= FGrid.RowCount()) FGrid.SetRowCount(std::max(row + 1, FGrid.RowCount() + kRowGrowth));
 }
 
-void TXmlGridReader::NameHeader(int ACol, const std::string& Name)
+void TXmlGridReader::NameHeader(int Field, const std::string& Name)
 {
-    const int col = FGrid.SavedRealCol(ACol);
+    const int col = FGrid.SavedRealCol(Field);
     if (FGrid.Cells(col, 0).empty()) FGrid.LoadCell(col, 0, Name);
 }
 
 // The parser has decoded the entities; what remains is the dollar escape of the ampersand
 // that the grid's files have always carried.
-void TXmlGridReader::Store(int ACol, int ARow, const std::string& Text)
+void TXmlGridReader::Store(int Field, TDisplRow ADisplRow, const std::string& Text)
 {
-    if (ARow < 0) return;
+    if (ADisplRow < TDisplRow(0)) return;
     const bool dollarEscapes = Text.find("$amp;") != std::string::npos;
-    FGrid.LoadCell(FGrid.SavedRealCol(ACol), ARow,
+    FGrid.LoadCell(FGrid.SavedRealCol(Field), ADisplRow.Index(),
                    dollarEscapes ? StringReplace(Text, "$amp;", "&", rfReplaceAll) : Text);
-    FHighestCol = std::max(FHighestCol, ACol);
-    FHighestRow = std::max(FHighestRow, ARow);
+    FHighestCol = std::max(FHighestCol, Field);
+    FHighestRow = std::max(FHighestRow, ADisplRow);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "grid/foundation/model/RowIndex.h"
+
 class TExtStringGrid;
 class TStringList;
 class TXMLNode;
@@ -39,16 +41,19 @@ private:
     void Walk(const TXMLNode& Record);
     void LoadAttributes(const TXMLNode& Node);
     void LoadField(const TXMLNode& Node, bool UnderRecord);
-    // The column of a field element: its own number for FIELDn, the column whose header is its
-    // name when headers are read, or the next column; so that fields left out on writing
-    // still land in their own columns.
-    int FieldColumn(const TXMLNode& Node, bool UnderRecord) const;
-    void EnsureCell(int ACol, int ARow);
-    void NameHeader(int ACol, const std::string& Name);
-    void Store(int ACol, int ARow, const std::string& Text);
+    // The place of a field element in its record: its own number for FIELDn, the place whose
+    // column's header is its name when headers are read, or the next place; so that fields
+    // left out on writing still land in their own columns.
+    int FieldInRecord(const TXMLNode& Node, bool UnderRecord) const;
+    // A Field is a saved column as the file counts it: over the shown columns, or over every
+    // column with SaveHiddenCells, as SavedRealCol takes it.
+    void EnsureCell(int Field, TDisplRow ADisplRow);
+    void NameHeader(int Field, const std::string& Name);
+    void Store(int Field, TDisplRow ADisplRow, const std::string& Text);
 
     TExtStringGrid& FGrid;
     const bool FLevelToRow, FLoadFieldDescr, FHeadersInRowZero;
-    int FFirstCol = 0, FFirstRow = 0, FHighestCol = 0, FHighestRow = 0;
+    int FFirstCol = 0, FHighestCol = 0;
+    TDisplRow FFirstRow{0}, FHighestRow{0};
     int FColumn = 0, FRow = 0, FLevel = 1;
 };
