@@ -1468,16 +1468,19 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     // Multi-line cells are edited in several lines, wrapped or not.
     void GetEditLines(int ACol, int ARow, bool& MultiLine, bool& WordWrap) override;
-    bool CellEditAllowed(int ACol, int ARow);
+    // The current cell, where the selection has it and as its text is stored.
+    TSelectedCell FocusedPlace() const { return {TDisplCol(Col()), TDisplRow(Row())}; }
+    TShownCell FocusedShownCell() const { return ShownCellAt(FocusedPlace()); }
+    bool CellEditAllowed(TSelectedCell Place);
     virtual void GetEditorProp(int ACol, int ARow, TEditLink* AEditLink);
-    void ShowEditControl(int ACol, int ARow);
+    void ShowEditControl(TSelectedCell Place);
     // Reads the special editor back into the cell and closes it: the edit is accepted.
-    void HideEditControl(int ACol, int ARow);
+    void HideEditControl(TSelectedCell Place);
     // Escape in a special editor: it closes without being read back, the cell gets back the
     // text it had before editing, and the grid takes the focus.
     void CancelEditControl();
-    // Fires OnEditingDone and posts the message that becomes OnEditCellDone (ACol real).
-    void EditingDone(int ACol, int ARow);
+    // Fires OnEditingDone and posts the message that becomes OnEditCellDone for the cell.
+    void EditingDone(TShownCell Cell);
     // The grid's window procedure hands every message here first; true when it was the
     // editing-done message.
     bool HandleEditDoneMessage(TMessage& Message);
@@ -1501,13 +1504,13 @@ protected:
         bool Exists() const { return Stored.Col >= TRealCol(0) && Stored.Row >= TRealRow(0); }
         bool IsShown() const { return Shown >= TDisplRow(0); }
     };
-    // The edited cell at (ARealCol, ADisplRow) as the handler is about to run, and whether
-    // the edit session follows it: a session on another cell (a merged cell's base) does not.
+    // The edited cell as the handler is about to run, and whether the edit session follows it:
+    // a session on another cell (a merged cell's base) does not.
     struct TEditedCellWatch {
         TStoredCell Before;
         bool Followed;
     };
-    TEditedCellWatch WatchEditedCell(int ARealCol, int ADisplRow) const;
+    TEditedCellWatch WatchEditedCell(TShownCell Cell) const;
     // Where the watched cell is after the handler ran.
     TValidatedCell ValidatedCellAfterHandler(const TEditedCellWatch& Watch) const;
     // A validator's verdict on the edited value, and what it records of an accepted one.
@@ -1577,7 +1580,7 @@ protected:
     // it is what an unchanged text stands for.
     std::string FLoadedEditStored;
     // Writes the editor's text into the cell while the edit goes on.
-    void WriteEditText(int ACol, int ARow, const std::string& Value);
+    void WriteEditText(TSelectedCell Place, const std::string& Value);
     TGridCombo* FEditCombo = nullptr;
     TGridEditBtn* FEditBtn = nullptr;
     TGridSpin* FEditSpin = nullptr;
@@ -1591,18 +1594,18 @@ protected:
 private:
     // What the editor gives back: the stored text when the editor returns what it was loaded
     // with, else the value itself.
-    std::string UneditedToStored(int RealCol, int ARow, const std::string& Value) const;
-    void ShowComboEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowEditBtnEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowSpinEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowUnitEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowDatePicker(const TRect& Rect, int RealCol, int ARow);
-    void StoreSpinValue(int RealCol, int ARow);
-    void ShowCheckEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowButtonEditor(const TRect& Rect, int RealCol, int ARow);
-    void StoreDatePickerValue(int RealCol, int ARow);
-    void StoreDateTimePickerValue(int RealCol, int ARow);
-    void StoreRichEditValue(int RealCol, int ARow);
+    std::string UneditedToStored(TShownCell Cell, const std::string& Value) const;
+    void ShowComboEditor(const TRect& Rect, TShownCell Cell);
+    void ShowEditBtnEditor(const TRect& Rect, TShownCell Cell);
+    void ShowSpinEditor(const TRect& Rect, TShownCell Cell);
+    void ShowUnitEditor(const TRect& Rect, TShownCell Cell);
+    void ShowDatePicker(const TRect& Rect, TShownCell Cell);
+    void StoreSpinValue(TShownCell Cell);
+    void ShowCheckEditor(const TRect& Rect, TShownCell Cell);
+    void ShowButtonEditor(const TRect& Rect, TShownCell Cell);
+    void StoreDatePickerValue(TShownCell Cell);
+    void StoreDateTimePickerValue(TShownCell Cell);
+    void StoreRichEditValue(TShownCell Cell);
     // A kind with no editor leaves the cell unedited.
     void ShowNoEditor();
     // One row per editor family: how its control is shown over the cell, read back into it
@@ -1611,7 +1614,7 @@ private:
     static const TEditorRow& EditorRow(TEditorType Kind);
     // Every editor, the text editor too, ends here, once: a focus loss that its own closing
     // sets off finds the session ended already.
-    void EndEdit(TEditEnd How, int RealCol, int ARow);
+    void EndEdit(TEditEnd How, TShownCell Cell);
     // Rows and columns that come, go or move, and program moves of the focus, end an open
     // edit first (editing/ExtGridEditUnderChange.cpp). EndEditMovingOn ends it as leaving the cell
     // does: the value is stored and validated in its own cell; false when the validation
@@ -1642,9 +1645,9 @@ private:
     void CloseTextEditor(TEditEnd How);
     // Shows a special editor placed over the cell, with the focus and the start character.
     void PresentEditor(TWinControl* Editor, const TRect& Rect);
-    // An editor shows the colour and font its cell (display column) is painted with; the
-    // cell's alignments are returned for placing the editor's text.
-    TEditorTextAlignment ApplyCellLook(TWinControl& Editor, int ACol, int ARow);
+    // An editor shows the colour and font its cell is painted with; the cell's alignments
+    // are returned for placing the editor's text.
+    TEditorTextAlignment ApplyCellLook(TWinControl& Editor, TSelectedCell Place);
     void CloseEditor(TWinControl* Editor);
 
 public:
@@ -1660,7 +1663,7 @@ public:
 
 private:
     friend class TExtRichEdit;
-    void ShowRichEditor(const TRect& Rect, int RealCol, int ARow);
+    void ShowRichEditor(const TRect& Rect, TShownCell Cell);
     void RichEditResizeRequest(TExtRichEdit* Sender, const TRect& Rect);
     TExtRichEdit* FRichEdit = nullptr;
     TExtRichEdit* FInplaceRichEdit = nullptr;
@@ -1670,7 +1673,7 @@ public:
 
 private:
     friend class TGridDateTimePicker;
-    void ShowDateTimePicker(const TRect& Rect, int RealCol, int ARow);
+    void ShowDateTimePicker(const TRect& Rect, TShownCell Cell);
     TGridDateTimePicker* FEditDateTime = nullptr;
 
 public:
