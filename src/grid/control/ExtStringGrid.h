@@ -1794,8 +1794,8 @@ private:
     // Key-down steps, each true when it has dealt with the key completely.
     bool ScrollOnlyKey(Word Key);
     bool SearchFooterStopsKey(Word Key);
-    bool EditStartKey(TMessage& Message, TShiftState Shift, int RealCol);
-    void ControlCellKey(Word Key, int RealCol);
+    bool EditStartKey(TMessage& Message, TShiftState Shift, TRealCol ARealCol);
+    void ControlCellKey(Word Key, TRealCol ARealCol);
     bool HomeEndKey(TMessage& Message, TShiftState Shift);
     bool ArrowKeyBefore(TMessage& Message, TShiftState Shift);
     bool SkipFixedCellsKey(Word Key);
@@ -1810,7 +1810,7 @@ private:
     void DeleteRowByKey();
     // Cursor wrap of the left, right, up and down keys at the grid's edges.
     void WrapCursor(Word Key);
-    void SkipDisabledRow(Word Key, int StartRow);
+    void SkipDisabledRow(Word Key, TDisplRow StartRow);
     // One Tab step from the current cell; the caller repeats it while the step lands on a cell
     // Tab may not stop on.
     enum class TTabStep { Done, Again, ToParent };
@@ -1820,13 +1820,14 @@ private:
     void TabBackwardLeftRight();
     bool TabToParent();
     bool AppendRowForAdvance();
-    // The Enter advance's target from (ACol, ARow); false when the advance ends without a move.
-    bool EnterTarget(int& ACol, int& ARow, bool Forward);
+    // The Enter advance's target from Place, which it moves there; false when the advance ends
+    // without a move.
+    bool EnterTarget(TSelectedCell& Place, bool Forward);
     void IncrementalLookup(char32_t Key);
     // The control's wheel path (one notch): the base grid's step with direct editing held off.
     bool WheelStep(bool Down, TShiftState Shift, TPoint MousePos);
     // The cell's markup holds form controls, which take the keys themselves.
-    bool HoldsFormControls(int ARealCol, int ADisplRow) const;
+    bool HoldsFormControls(TShownCell Cell) const;
     bool StartsEditOnChar(char32_t Key) const;
     void StartPan(TPoint At);
     void EndPan();
