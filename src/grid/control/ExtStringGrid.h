@@ -1957,7 +1957,7 @@ private:
     void LeftPress(TShiftState Shift, int X, int Y);
     void DoubleClickPress(TShiftState Shift, int X, int Y);
     // EditOnDblClickOnly and RangeSelectAndEdit open the editor of a double-clicked cell.
-    void EditOnDoubleClick(int ADisplCol, int ADisplRow);
+    void EditOnDoubleClick(TSelectedCell Place);
     void RightPress(TShiftState Shift, int X, int Y);
     // The base grid's own press, with the current-cell editing steps around it.
     void LibraryPress(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -1965,80 +1965,78 @@ private:
     bool PressFixedDropDown(int X, int Y);
     void ReleaseFixedDropDown();
     // Whether the mouse settings open a header's editor on this kind of click.
-    bool FixedCellEditAsked(TGridFixedCellEdit Click, int ACol, int ARow) const;
+    bool FixedCellEditAsked(TGridFixedCellEdit Click, TSelectedCell Place) const;
     bool PressFixedCellEdit(TMouseButton Button, int X, int Y);
     // A press in a drag source's selection; the drag starts on the move (StartCellDrag), or
     // the release selects the pressed cell (ReleaseDragSourcePress).
-    bool PressDragSource(TShiftState Shift, int ADisplCol, int ADisplRow, int ClickedCol, int ClickedRow,
-                         int X, int Y);
-    bool StartCellDrag(int ADisplCol, int ADisplRow, int X, int Y);
-    void RunCellDrag(int ADisplCol, int ADisplRow);
-    void ReleaseDragSourcePress(TShiftState Shift, int ADisplCol, int ADisplRow, int X, int Y);
+    bool PressDragSource(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X, int Y);
+    bool StartCellDrag(TSelectedCell Place, int X, int Y);
+    void RunCellDrag(TSelectedCell Place);
+    void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
     bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
     bool PressSelectionResizer(TShiftState Shift, int X, int Y);
     void EndSelectionResize();
     bool FMouseResize = false;
     TGridRect FDropSelection;
-    bool PressHeaderSelection(TShiftState Shift, int ADisplCol, int ADisplRow, const TGridRect& OldSel);
-    bool PressCheckBox(int ADisplCol, int ADisplRow, int ARealCol, int X, int Y, bool CanEdit);
+    bool PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel);
+    bool PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit);
     // The link target under a point of a display cell; empty where there is none. Title
     // receives the link's title.
-    std::string AnchorAt(int ADisplCol, int ADisplRow, int X, int Y, std::string* Title = nullptr);
+    std::string AnchorAt(TSelectedCell Place, int X, int Y, std::string* Title = nullptr);
     // A link's hint text: its title, else what OnAnchorHint gives, else the link itself.
-    std::string AnchorTitle(int ADisplCol, int ADisplRow, const std::string& Anchor, std::string Title);
+    std::string AnchorTitle(TSelectedCell Place, const std::string& Anchor, std::string Title);
     // With AnchorHint, the link under At (client point) gives the hint, beside the pointer.
-    void AnchorHintAt(int ADisplCol, int ADisplRow, TPoint At, std::string& HintStr, TPoint& Pos);
+    void AnchorHintAt(TSelectedCell Place, TPoint At, std::string& HintStr, TPoint& Pos);
     std::string FLastAnchorHint;
-    bool PressAnchor(int ADisplCol, int ADisplRow, int X, int Y);
+    bool PressAnchor(TSelectedCell Place, int X, int Y);
     // The markup of a display cell hit-tested at a point, or searched for one form control,
     // laid out as the painter lays it out.
-    THtmlDrawResult CellMarkupHit(int ADisplCol, int ADisplRow, const std::string& Text, TPoint At,
+    THtmlDrawResult CellMarkupHit(TSelectedCell Place, const std::string& Text, TPoint At,
                                   const std::string& ControlID);
-    bool PressFormControl(int ADisplCol, int ADisplRow, const THtmlDrawResult& Hit);
-    void SelectPressedControlCell(int ADisplCol, int ADisplRow);
+    bool PressFormControl(TSelectedCell Place, const THtmlDrawResult& Hit);
+    void SelectPressedControlCell(TSelectedCell Place);
     // A BUTTON form control held down since the press comes up (release, lost focus).
     void ReleaseControlButton();
-    void HoverAnchor(int ADisplCol, int ADisplRow, int X, int Y);
+    void HoverAnchor(TSelectedCell Place, int X, int Y);
     // What a followed link does: a cell reference moves the focus, a web or mail address
     // opens after the user agreed.
     void FollowAnchor(const std::string& Anchor);
-    void DirectEditCell(int ADisplCol, int ADisplRow);
-    void AutoSizeColOnDblClick(int ADisplCol);
-    void DisjunctPress(TShiftState Shift, int ADisplCol, int ADisplRow, const TGridRect& OldSel, bool& Done);
+    void DirectEditCell(TSelectedCell Place);
+    void AutoSizeColOnDblClick(TDisplCol ADisplCol);
+    void DisjunctPress(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel, bool& Done);
     // Within 4 pixels of the left or right border of a header cell whose columns size.
-    bool OnHeaderSizingBorder(int ADisplCol, int ADisplRow, int X) const;
-    bool PressCellControl(TShiftState Shift, int ADisplCol, int ADisplRow, int ClickedCol, int ClickedRow,
-                          int X, int Y);
-    void PressNodeGlyph(TShiftState Shift, int ADisplRow, int ClickedCol, int ClickedRow, int X, int Y);
-    bool PressCellButton(int ADisplCol, int ADisplRow, TPoint Clicked, const TRect& Button, TPoint At);
+    bool OnHeaderSizingBorder(TSelectedCell Place, int X) const;
+    bool PressCellControl(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X, int Y);
+    void PressNodeGlyph(TShiftState Shift, TDisplRow ADisplRow, TSelectedCell Clicked, int X, int Y);
+    bool PressCellButton(TSelectedCell Place, TPoint Clicked, const TRect& Button, TPoint At);
     // With FixedAsButtons a fixed cell is held down like a button until the release.
-    void PushFixedButton(int ADisplCol, int ADisplRow, int X);
-    // DX and DY are the click's offset from the cell's top-left corner; ACol is real.
-    void RadioGroupClick(int ARealCol, int ADisplRow, int DY, int DX);
-    bool ReleaseCellButton(int ACol, int ARow, int X, int Y);
-    void ClickReleasedButton(TPoint Pushed, int ACol, int ARow, TPoint At, bool FixedCell);
+    void PushFixedButton(TSelectedCell Place, int X);
+    // DX and DY are the click's offset from the cell's top-left corner.
+    void RadioGroupClick(TShownCell Cell, int DY, int DX);
+    bool ReleaseCellButton(TSelectedCell Place, int X, int Y);
+    void ClickReleasedButton(TPoint Pushed, TSelectedCell Place, TPoint At, bool FixedCell);
     // Whether the point lies on the in-cell or expand button of the cell's base cell.
-    bool OnCellButton(int ACol, int ARow, TPoint At) const;
+    bool OnCellButton(TSelectedCell Place, TPoint At) const;
 
     void LeftRelease(TShiftState Shift, int X, int Y);
     // Disjunct cell selection (mouse/ExtGridMouseDisjunctCells.cpp): a press without Ctrl starts a
     // new set; the release adds, toggles or replaces. False when OnSelectCell refused the cell.
-    void PressDisjunctCells(TShiftState Shift, int ADisplCol, int ADisplRow);
-    bool ReleaseDisjunctCells(TShiftState Shift, int ACol, int ARow);
+    void PressDisjunctCells(TShiftState Shift, TSelectedCell Place);
+    bool ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place);
     void RepaintSelectedCells();
     // The keys' part of it (keyboard/ExtGridKeyDown.cpp), after the key went up.
     void KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRect& OldSel);
     void EndFixedSizing(int X, int Y);
-    void DropMove(int ADisplCol, int ADisplRow);
-    void HeaderClickSort(TShiftState Shift, int ACol, int ARow, int OrigCol, int X, int Y, bool Moved);
-    void ClickSortColumn(int ACol);
+    void DropMove(TSelectedCell Place);
+    void HeaderClickSort(TShiftState Shift, TSelectedCell Place, int X, int Y, bool Moved);
+    void ClickSortColumn(TRealCol ARealCol);
     void SplitEveryColumn();
     void RemergeListedColumns();
     // IndexKey: the click adds the column to the sort indexes (or turns its direction).
-    void ClickSortIndex(int ACol, bool IndexKey);
+    void ClickSortIndex(TRealCol ARealCol, bool IndexKey);
 
-    void HoverFixedCell(int ADisplCol, int ADisplRow);
+    void HoverFixedCell(TSelectedCell Place);
     // A press on (or release of) a hover-sensitive header shows it pressed (or not).
     void PushFixedCell(int X, int Y, bool Pushed);
     bool FFixedCellPushed = false;
@@ -2046,19 +2044,19 @@ private:
     bool FDropDownDown = false;
     TWeakRef<TPopupMenu> FFixedDropDownMenu;
     // The in-cell or expand button under the pointer is drawn hot.
-    void HoverCellButton(int ACol, int ARow, int X, int Y);
+    void HoverCellButton(TSelectedCell Place, int X, int Y);
     void SetHoverButton(TPoint Cell);
     TPoint FHoverButton{-1, -1};
     // True when it scrolled up: the drag then stays a row drag over the header row.
-    bool HeaderDragSelect(int ADisplCol, int ADisplRow, int Y);
-    void TrackFixedBorders(int ADisplCol, int ADisplRow, int X, int Y);
-    void MoveFeedback(int ADisplCol, int ADisplRow, int X, int Y);
-    void UpdateSelectMode(int ADisplCol, int ADisplRow, int X, int Y, bool ScrolledUp);
+    bool HeaderDragSelect(TSelectedCell Place, int Y);
+    void TrackFixedBorders(TSelectedCell Place, int X, int Y);
+    void MoveFeedback(TSelectedCell Place, int X, int Y);
+    void UpdateSelectMode(TSelectedCell Place, int X, int Y, bool ScrolledUp);
     void SizingFeedback(int X, int Y);
     void ShowSizingHint(const std::string& Text, TPoint At);
     void HideSizingHint();
     // The hint of a cell's text that does not fit into the cell's rectangle R.
-    void LargeTextHint(int ARealCol, int ADisplRow, const TRect& R, std::string& HintStr, TPoint& Pos);
+    void LargeTextHint(TShownCell Cell, const TRect& R, std::string& HintStr, TPoint& Pos);
     bool IsOnSizingEdge(int X, int Y);
     // The fixed column (row) whose right (bottom) border lies less than 3 pixels from Pos; -1 none.
     int FixedBorderAt(bool Cols, int Pos) const;
@@ -2117,11 +2115,11 @@ private:
     // editor it opens makes that step at once.
     bool FSpinUpClick = false;
     bool FSpinDnClick = false;
-    void PressDrawnSpinButton(int ARealCol, int ADisplRow, const TRect& Cell, int X, int Y);
+    void PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, int X, int Y);
     THintWindow* FSizingHint = nullptr;
     bool FUseHTMLHints = false;
     TMoveMarkers FMoveMarkers{this};
-    void MoveImageFeedback(bool Cols, int ADisplCol, int ADisplRow, int X, int Y);
+    void MoveImageFeedback(bool Cols, TSelectedCell Place, int X, int Y);
     void EndMoveImage();
     THeaderDragButton* FMoveButton = nullptr;
     std::unique_ptr<TNoActiveForm> FMoveForm;

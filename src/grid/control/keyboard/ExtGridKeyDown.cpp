@@ -525,5 +525,5 @@ void TExtStringGrid::KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRe
             for (int r = sel.Top; r <= sel.Bottom; ++r)
                 if (TPoint{c, r} != TPoint{Col(), Row()}) SetSelectedCells(c, r, true);
     }
-    if (Key == VK_SPACE) ReleaseDisjunctCells(Shift - ssShift, Col(), Row());
+    if (Key == VK_SPACE) ReleaseDisjunctCells(Shift - ssShift, FocusedPlace());
 }
