@@ -1468,16 +1468,19 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     // Multi-line cells are edited in several lines, wrapped or not.
     void GetEditLines(int ACol, int ARow, bool& MultiLine, bool& WordWrap) override;
-    bool CellEditAllowed(int ACol, int ARow);
+    // The current cell, where the selection has it and as its text is stored.
+    TSelectedCell FocusedPlace() const { return {TDisplCol(Col()), TDisplRow(Row())}; }
+    TShownCell FocusedShownCell() const { return ShownCellAt(FocusedPlace()); }
+    bool CellEditAllowed(TSelectedCell Place);
     virtual void GetEditorProp(int ACol, int ARow, TEditLink* AEditLink);
-    void ShowEditControl(int ACol, int ARow);
+    void ShowEditControl(TSelectedCell Place);
     // Reads the special editor back into the cell and closes it: the edit is accepted.
-    void HideEditControl(int ACol, int ARow);
+    void HideEditControl(TSelectedCell Place);
     // Escape in a special editor: it closes without being read back, the cell gets back the
     // text it had before editing, and the grid takes the focus.
     void CancelEditControl();
-    // Fires OnEditingDone and posts the message that becomes OnEditCellDone (ACol real).
-    void EditingDone(int ACol, int ARow);
+    // Fires OnEditingDone and posts the message that becomes OnEditCellDone for the cell.
+    void EditingDone(TShownCell Cell);
     // The grid's window procedure hands every message here first; true when it was the
     // editing-done message.
     bool HandleEditDoneMessage(TMessage& Message);
@@ -1501,13 +1504,13 @@ protected:
         bool Exists() const { return Stored.Col >= TRealCol(0) && Stored.Row >= TRealRow(0); }
         bool IsShown() const { return Shown >= TDisplRow(0); }
     };
-    // The edited cell at (ARealCol, ADisplRow) as the handler is about to run, and whether
-    // the edit session follows it: a session on another cell (a merged cell's base) does not.
+    // The edited cell as the handler is about to run, and whether the edit session follows it:
+    // a session on another cell (a merged cell's base) does not.
     struct TEditedCellWatch {
         TStoredCell Before;
         bool Followed;
     };
-    TEditedCellWatch WatchEditedCell(int ARealCol, int ADisplRow) const;
+    TEditedCellWatch WatchEditedCell(TShownCell Cell) const;
     // Where the watched cell is after the handler ran.
     TValidatedCell ValidatedCellAfterHandler(const TEditedCellWatch& Watch) const;
     // A validator's verdict on the edited value, and what it records of an accepted one.
@@ -1577,7 +1580,7 @@ protected:
     // it is what an unchanged text stands for.
     std::string FLoadedEditStored;
     // Writes the editor's text into the cell while the edit goes on.
-    void WriteEditText(int ACol, int ARow, const std::string& Value);
+    void WriteEditText(TSelectedCell Place, const std::string& Value);
     TGridCombo* FEditCombo = nullptr;
     TGridEditBtn* FEditBtn = nullptr;
     TGridSpin* FEditSpin = nullptr;
@@ -1591,18 +1594,18 @@ protected:
 private:
     // What the editor gives back: the stored text when the editor returns what it was loaded
     // with, else the value itself.
-    std::string UneditedToStored(int RealCol, int ARow, const std::string& Value) const;
-    void ShowComboEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowEditBtnEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowSpinEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowUnitEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowDatePicker(const TRect& Rect, int RealCol, int ARow);
-    void StoreSpinValue(int RealCol, int ARow);
-    void ShowCheckEditor(const TRect& Rect, int RealCol, int ARow);
-    void ShowButtonEditor(const TRect& Rect, int RealCol, int ARow);
-    void StoreDatePickerValue(int RealCol, int ARow);
-    void StoreDateTimePickerValue(int RealCol, int ARow);
-    void StoreRichEditValue(int RealCol, int ARow);
+    std::string UneditedToStored(TShownCell Cell, const std::string& Value) const;
+    void ShowComboEditor(const TRect& Rect, TShownCell Cell);
+    void ShowEditBtnEditor(const TRect& Rect, TShownCell Cell);
+    void ShowSpinEditor(const TRect& Rect, TShownCell Cell);
+    void ShowUnitEditor(const TRect& Rect, TShownCell Cell);
+    void ShowDatePicker(const TRect& Rect, TShownCell Cell);
+    void StoreSpinValue(TShownCell Cell);
+    void ShowCheckEditor(const TRect& Rect, TShownCell Cell);
+    void ShowButtonEditor(const TRect& Rect, TShownCell Cell);
+    void StoreDatePickerValue(TShownCell Cell);
+    void StoreDateTimePickerValue(TShownCell Cell);
+    void StoreRichEditValue(TShownCell Cell);
     // A kind with no editor leaves the cell unedited.
     void ShowNoEditor();
     // One row per editor family: how its control is shown over the cell, read back into it
@@ -1611,7 +1614,7 @@ private:
     static const TEditorRow& EditorRow(TEditorType Kind);
     // Every editor, the text editor too, ends here, once: a focus loss that its own closing
     // sets off finds the session ended already.
-    void EndEdit(TEditEnd How, int RealCol, int ARow);
+    void EndEdit(TEditEnd How, TShownCell Cell);
     // Rows and columns that come, go or move, and program moves of the focus, end an open
     // edit first (editing/ExtGridEditUnderChange.cpp). EndEditMovingOn ends it as leaving the cell
     // does: the value is stored and validated in its own cell; false when the validation
@@ -1642,9 +1645,9 @@ private:
     void CloseTextEditor(TEditEnd How);
     // Shows a special editor placed over the cell, with the focus and the start character.
     void PresentEditor(TWinControl* Editor, const TRect& Rect);
-    // An editor shows the colour and font its cell (display column) is painted with; the
-    // cell's alignments are returned for placing the editor's text.
-    TEditorTextAlignment ApplyCellLook(TWinControl& Editor, int ACol, int ARow);
+    // An editor shows the colour and font its cell is painted with; the cell's alignments
+    // are returned for placing the editor's text.
+    TEditorTextAlignment ApplyCellLook(TWinControl& Editor, TSelectedCell Place);
     void CloseEditor(TWinControl* Editor);
 
 public:
@@ -1660,7 +1663,7 @@ public:
 
 private:
     friend class TExtRichEdit;
-    void ShowRichEditor(const TRect& Rect, int RealCol, int ARow);
+    void ShowRichEditor(const TRect& Rect, TShownCell Cell);
     void RichEditResizeRequest(TExtRichEdit* Sender, const TRect& Rect);
     TExtRichEdit* FRichEdit = nullptr;
     TExtRichEdit* FInplaceRichEdit = nullptr;
@@ -1670,7 +1673,7 @@ public:
 
 private:
     friend class TGridDateTimePicker;
-    void ShowDateTimePicker(const TRect& Rect, int RealCol, int ARow);
+    void ShowDateTimePicker(const TRect& Rect, TShownCell Cell);
     TGridDateTimePicker* FEditDateTime = nullptr;
 
 public:
@@ -1791,8 +1794,8 @@ private:
     // Key-down steps, each true when it has dealt with the key completely.
     bool ScrollOnlyKey(Word Key);
     bool SearchFooterStopsKey(Word Key);
-    bool EditStartKey(TMessage& Message, TShiftState Shift, int RealCol);
-    void ControlCellKey(Word Key, int RealCol);
+    bool EditStartKey(TMessage& Message, TShiftState Shift, TRealCol ARealCol);
+    void ControlCellKey(Word Key, TRealCol ARealCol);
     bool HomeEndKey(TMessage& Message, TShiftState Shift);
     bool ArrowKeyBefore(TMessage& Message, TShiftState Shift);
     bool SkipFixedCellsKey(Word Key);
@@ -1807,7 +1810,7 @@ private:
     void DeleteRowByKey();
     // Cursor wrap of the left, right, up and down keys at the grid's edges.
     void WrapCursor(Word Key);
-    void SkipDisabledRow(Word Key, int StartRow);
+    void SkipDisabledRow(Word Key, TDisplRow StartRow);
     // One Tab step from the current cell; the caller repeats it while the step lands on a cell
     // Tab may not stop on.
     enum class TTabStep { Done, Again, ToParent };
@@ -1817,13 +1820,14 @@ private:
     void TabBackwardLeftRight();
     bool TabToParent();
     bool AppendRowForAdvance();
-    // The Enter advance's target from (ACol, ARow); false when the advance ends without a move.
-    bool EnterTarget(int& ACol, int& ARow, bool Forward);
+    // The Enter advance's target from Place, which it moves there; false when the advance ends
+    // without a move.
+    bool EnterTarget(TSelectedCell& Place, bool Forward);
     void IncrementalLookup(char32_t Key);
     // The control's wheel path (one notch): the base grid's step with direct editing held off.
     bool WheelStep(bool Down, TShiftState Shift, TPoint MousePos);
     // The cell's markup holds form controls, which take the keys themselves.
-    bool HoldsFormControls(int ARealCol, int ADisplRow) const;
+    bool HoldsFormControls(TShownCell Cell) const;
     bool StartsEditOnChar(char32_t Key) const;
     void StartPan(TPoint At);
     void EndPan();
@@ -1953,7 +1957,7 @@ private:
     void LeftPress(TShiftState Shift, int X, int Y);
     void DoubleClickPress(TShiftState Shift, int X, int Y);
     // EditOnDblClickOnly and RangeSelectAndEdit open the editor of a double-clicked cell.
-    void EditOnDoubleClick(int ADisplCol, int ADisplRow);
+    void EditOnDoubleClick(TSelectedCell Place);
     void RightPress(TShiftState Shift, int X, int Y);
     // The base grid's own press, with the current-cell editing steps around it.
     void LibraryPress(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -1961,80 +1965,78 @@ private:
     bool PressFixedDropDown(int X, int Y);
     void ReleaseFixedDropDown();
     // Whether the mouse settings open a header's editor on this kind of click.
-    bool FixedCellEditAsked(TGridFixedCellEdit Click, int ACol, int ARow) const;
+    bool FixedCellEditAsked(TGridFixedCellEdit Click, TSelectedCell Place) const;
     bool PressFixedCellEdit(TMouseButton Button, int X, int Y);
     // A press in a drag source's selection; the drag starts on the move (StartCellDrag), or
     // the release selects the pressed cell (ReleaseDragSourcePress).
-    bool PressDragSource(TShiftState Shift, int ADisplCol, int ADisplRow, int ClickedCol, int ClickedRow,
-                         int X, int Y);
-    bool StartCellDrag(int ADisplCol, int ADisplRow, int X, int Y);
-    void RunCellDrag(int ADisplCol, int ADisplRow);
-    void ReleaseDragSourcePress(TShiftState Shift, int ADisplCol, int ADisplRow, int X, int Y);
+    bool PressDragSource(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X, int Y);
+    bool StartCellDrag(TSelectedCell Place, int X, int Y);
+    void RunCellDrag(TSelectedCell Place);
+    void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
     bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
     bool PressSelectionResizer(TShiftState Shift, int X, int Y);
     void EndSelectionResize();
     bool FMouseResize = false;
     TGridRect FDropSelection;
-    bool PressHeaderSelection(TShiftState Shift, int ADisplCol, int ADisplRow, const TGridRect& OldSel);
-    bool PressCheckBox(int ADisplCol, int ADisplRow, int ARealCol, int X, int Y, bool CanEdit);
+    bool PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel);
+    bool PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit);
     // The link target under a point of a display cell; empty where there is none. Title
     // receives the link's title.
-    std::string AnchorAt(int ADisplCol, int ADisplRow, int X, int Y, std::string* Title = nullptr);
+    std::string AnchorAt(TSelectedCell Place, int X, int Y, std::string* Title = nullptr);
     // A link's hint text: its title, else what OnAnchorHint gives, else the link itself.
-    std::string AnchorTitle(int ADisplCol, int ADisplRow, const std::string& Anchor, std::string Title);
+    std::string AnchorTitle(TSelectedCell Place, const std::string& Anchor, std::string Title);
     // With AnchorHint, the link under At (client point) gives the hint, beside the pointer.
-    void AnchorHintAt(int ADisplCol, int ADisplRow, TPoint At, std::string& HintStr, TPoint& Pos);
+    void AnchorHintAt(TSelectedCell Place, TPoint At, std::string& HintStr, TPoint& Pos);
     std::string FLastAnchorHint;
-    bool PressAnchor(int ADisplCol, int ADisplRow, int X, int Y);
+    bool PressAnchor(TSelectedCell Place, int X, int Y);
     // The markup of a display cell hit-tested at a point, or searched for one form control,
     // laid out as the painter lays it out.
-    THtmlDrawResult CellMarkupHit(int ADisplCol, int ADisplRow, const std::string& Text, TPoint At,
+    THtmlDrawResult CellMarkupHit(TSelectedCell Place, const std::string& Text, TPoint At,
                                   const std::string& ControlID);
-    bool PressFormControl(int ADisplCol, int ADisplRow, const THtmlDrawResult& Hit);
-    void SelectPressedControlCell(int ADisplCol, int ADisplRow);
+    bool PressFormControl(TSelectedCell Place, const THtmlDrawResult& Hit);
+    void SelectPressedControlCell(TSelectedCell Place);
     // A BUTTON form control held down since the press comes up (release, lost focus).
     void ReleaseControlButton();
-    void HoverAnchor(int ADisplCol, int ADisplRow, int X, int Y);
+    void HoverAnchor(TSelectedCell Place, int X, int Y);
     // What a followed link does: a cell reference moves the focus, a web or mail address
     // opens after the user agreed.
     void FollowAnchor(const std::string& Anchor);
-    void DirectEditCell(int ADisplCol, int ADisplRow);
-    void AutoSizeColOnDblClick(int ADisplCol);
-    void DisjunctPress(TShiftState Shift, int ADisplCol, int ADisplRow, const TGridRect& OldSel, bool& Done);
+    void DirectEditCell(TSelectedCell Place);
+    void AutoSizeColOnDblClick(TDisplCol ADisplCol);
+    void DisjunctPress(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel, bool& Done);
     // Within 4 pixels of the left or right border of a header cell whose columns size.
-    bool OnHeaderSizingBorder(int ADisplCol, int ADisplRow, int X) const;
-    bool PressCellControl(TShiftState Shift, int ADisplCol, int ADisplRow, int ClickedCol, int ClickedRow,
-                          int X, int Y);
-    void PressNodeGlyph(TShiftState Shift, int ADisplRow, int ClickedCol, int ClickedRow, int X, int Y);
-    bool PressCellButton(int ADisplCol, int ADisplRow, TPoint Clicked, const TRect& Button, TPoint At);
+    bool OnHeaderSizingBorder(TSelectedCell Place, int X) const;
+    bool PressCellControl(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X, int Y);
+    void PressNodeGlyph(TShiftState Shift, TDisplRow ADisplRow, TSelectedCell Clicked, int X, int Y);
+    bool PressCellButton(TSelectedCell Place, TPoint Clicked, const TRect& Button, TPoint At);
     // With FixedAsButtons a fixed cell is held down like a button until the release.
-    void PushFixedButton(int ADisplCol, int ADisplRow, int X);
-    // DX and DY are the click's offset from the cell's top-left corner; ACol is real.
-    void RadioGroupClick(int ARealCol, int ADisplRow, int DY, int DX);
-    bool ReleaseCellButton(int ACol, int ARow, int X, int Y);
-    void ClickReleasedButton(TPoint Pushed, int ACol, int ARow, TPoint At, bool FixedCell);
+    void PushFixedButton(TSelectedCell Place, int X);
+    // DX and DY are the click's offset from the cell's top-left corner.
+    void RadioGroupClick(TShownCell Cell, int DY, int DX);
+    bool ReleaseCellButton(TSelectedCell Place, int X, int Y);
+    void ClickReleasedButton(TPoint Pushed, TSelectedCell Place, TPoint At, bool FixedCell);
     // Whether the point lies on the in-cell or expand button of the cell's base cell.
-    bool OnCellButton(int ACol, int ARow, TPoint At) const;
+    bool OnCellButton(TSelectedCell Place, TPoint At) const;
 
     void LeftRelease(TShiftState Shift, int X, int Y);
     // Disjunct cell selection (mouse/ExtGridMouseDisjunctCells.cpp): a press without Ctrl starts a
     // new set; the release adds, toggles or replaces. False when OnSelectCell refused the cell.
-    void PressDisjunctCells(TShiftState Shift, int ADisplCol, int ADisplRow);
-    bool ReleaseDisjunctCells(TShiftState Shift, int ACol, int ARow);
+    void PressDisjunctCells(TShiftState Shift, TSelectedCell Place);
+    bool ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place);
     void RepaintSelectedCells();
     // The keys' part of it (keyboard/ExtGridKeyDown.cpp), after the key went up.
     void KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRect& OldSel);
     void EndFixedSizing(int X, int Y);
-    void DropMove(int ADisplCol, int ADisplRow);
-    void HeaderClickSort(TShiftState Shift, int ACol, int ARow, int OrigCol, int X, int Y, bool Moved);
-    void ClickSortColumn(int ACol);
+    void DropMove(TSelectedCell Place);
+    void HeaderClickSort(TShiftState Shift, TSelectedCell Place, int X, int Y, bool Moved);
+    void ClickSortColumn(TRealCol ARealCol);
     void SplitEveryColumn();
     void RemergeListedColumns();
     // IndexKey: the click adds the column to the sort indexes (or turns its direction).
-    void ClickSortIndex(int ACol, bool IndexKey);
+    void ClickSortIndex(TRealCol ARealCol, bool IndexKey);
 
-    void HoverFixedCell(int ADisplCol, int ADisplRow);
+    void HoverFixedCell(TSelectedCell Place);
     // A press on (or release of) a hover-sensitive header shows it pressed (or not).
     void PushFixedCell(int X, int Y, bool Pushed);
     bool FFixedCellPushed = false;
@@ -2042,19 +2044,19 @@ private:
     bool FDropDownDown = false;
     TWeakRef<TPopupMenu> FFixedDropDownMenu;
     // The in-cell or expand button under the pointer is drawn hot.
-    void HoverCellButton(int ACol, int ARow, int X, int Y);
+    void HoverCellButton(TSelectedCell Place, int X, int Y);
     void SetHoverButton(TPoint Cell);
     TPoint FHoverButton{-1, -1};
     // True when it scrolled up: the drag then stays a row drag over the header row.
-    bool HeaderDragSelect(int ADisplCol, int ADisplRow, int Y);
-    void TrackFixedBorders(int ADisplCol, int ADisplRow, int X, int Y);
-    void MoveFeedback(int ADisplCol, int ADisplRow, int X, int Y);
-    void UpdateSelectMode(int ADisplCol, int ADisplRow, int X, int Y, bool ScrolledUp);
+    bool HeaderDragSelect(TSelectedCell Place, int Y);
+    void TrackFixedBorders(TSelectedCell Place, int X, int Y);
+    void MoveFeedback(TSelectedCell Place, int X, int Y);
+    void UpdateSelectMode(TSelectedCell Place, int X, int Y, bool ScrolledUp);
     void SizingFeedback(int X, int Y);
     void ShowSizingHint(const std::string& Text, TPoint At);
     void HideSizingHint();
     // The hint of a cell's text that does not fit into the cell's rectangle R.
-    void LargeTextHint(int ARealCol, int ADisplRow, const TRect& R, std::string& HintStr, TPoint& Pos);
+    void LargeTextHint(TShownCell Cell, const TRect& R, std::string& HintStr, TPoint& Pos);
     bool IsOnSizingEdge(int X, int Y);
     // The fixed column (row) whose right (bottom) border lies less than 3 pixels from Pos; -1 none.
     int FixedBorderAt(bool Cols, int Pos) const;
@@ -2113,11 +2115,11 @@ private:
     // editor it opens makes that step at once.
     bool FSpinUpClick = false;
     bool FSpinDnClick = false;
-    void PressDrawnSpinButton(int ARealCol, int ADisplRow, const TRect& Cell, int X, int Y);
+    void PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, int X, int Y);
     THintWindow* FSizingHint = nullptr;
     bool FUseHTMLHints = false;
     TMoveMarkers FMoveMarkers{this};
-    void MoveImageFeedback(bool Cols, int ADisplCol, int ADisplRow, int X, int Y);
+    void MoveImageFeedback(bool Cols, TSelectedCell Place, int X, int Y);
     void EndMoveImage();
     THeaderDragButton* FMoveButton = nullptr;
     std::unique_ptr<TNoActiveForm> FMoveForm;

@@ -147,7 +147,7 @@ void TExtStringGrid::FocusNextCellControl(int ACol, int ARow, const std::string&
         SetFocus();
         return;
     }
-    const THtmlDrawResult hit = CellMarkupHit(ACol, ARow, text, {-1, -1}, next);
+    const THtmlDrawResult hit = CellMarkupHit({TDisplCol(ACol), TDisplRow(ARow)}, text, {-1, -1}, next);
     if (!hit.Hit) {
         SetFocus();
         return;

@@ -13,7 +13,7 @@ std::string TExtStringGrid::CurrentCell() const
 void TExtStringGrid::SetCurrentCell(const std::string& Value)
 {
     const TPoint base = BaseCell(RealCol(), Row());
-    SetCells(base.X, base.Y, UneditedToStored(base.X, base.Y, Value));
+    SetCells(base.X, base.Y, UneditedToStored({TRealCol(base.X), TDisplRow(base.Y)}, Value));
 }
 
 std::string TExtStringGrid::GetCurrentCellEx() const

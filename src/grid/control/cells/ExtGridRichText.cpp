@@ -73,7 +73,7 @@ void TExtStringGrid::DrawRichTextCell(int ACol, int ARow, const TRect& ARect, TC
                  {FPrintState.FontScale, 0});
 }
 
-void TExtStringGrid::ShowRichEditor(const TRect& Rect, int RealCol, int ARow)
+void TExtStringGrid::ShowRichEditor(const TRect& Rect, TShownCell Cell)
 {
     TExtRichEdit* editor = InplaceRichEdit();
     editor->LockResize();
@@ -81,8 +81,8 @@ void TExtStringGrid::ShowRichEditor(const TRect& Rect, int RealCol, int ARow)
     editor->SetBorderStyle(bsNone);
     editor->SetHideSelection(false);
     editor->SetWordWrap(WordWrap() || Multilinecells);
-    GetEditorProp(RealCol, ARow, nullptr);
-    CellToRich(RealCol, ARow, editor);
+    GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
+    CellToRich(Cell.Col.Index(), Cell.Row.Index(), editor);
     if (Navigation()->EditSelectAll) editor->SelectAll();
     PresentEditor(editor, Rect);
     editor->SetFormattingRect({2, 2, Rect.Width() - 2, Rect.Height() - 2});

@@ -19,63 +19,66 @@ constexpr int kDragStartDistance = 3;
 constexpr int kDragSourceSizingBorder = 4;
 } // namespace
 
-bool TExtStringGrid::PressDragSource(TShiftState Shift, int ADisplCol, int ADisplRow, int ClickedCol,
-                                     int ClickedRow, int X, int Y)
+bool TExtStringGrid::PressDragSource(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X,
+                                     int Y)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const TMouseActions& ma = *MouseActions();
-    const int realCol = RealColIndex(ADisplCol);
-    const bool headerRow = ADisplRow < FixedRows();
-    const TRect rect = CellRect(ADisplCol, ADisplRow);
+    const int realCol = RealColIndex(displCol);
+    const bool headerRow = displRow < FixedRows();
+    const TRect rect = CellRect(displCol, displRow);
     const bool nearBorder = Options().Contains(goColSizing) &&
                             (X - rect.Left < kDragSourceSizingBorder || rect.Right - X < kDragSourceSizingBorder);
-    if (!(InSelection(ADisplCol, ADisplRow) || (headerRow && !EnhRowColMove)) ||
-        Options().Contains(goEditing) || HasButton(realCol, ADisplRow) || HasCheckBox(realCol, ADisplRow) ||
+    if (!(InSelection(displCol, displRow) || (headerRow && !EnhRowColMove)) ||
+        Options().Contains(goEditing) || HasButton(realCol, displRow) || HasCheckBox(realCol, displRow) ||
         !DragDropSettings()->OleDropSource || (headerRow && (ma.ColSelect || ma.AllSelect)) ||
-        ADisplCol < FixedCols() || nearBorder)
+        displCol < FixedCols() || nearBorder)
         return false;
     SetFocus();
     if (OnMouseDown) OnMouseDown(this, mbLeft, Shift, X, Y);
     FSelectionClick = true;
-    if (OnClickCell) OnClickCell(this, ClickedRow, ClickedCol);
+    if (OnClickCell) OnClickCell(this, Clicked.Row.Index(), Clicked.Col.Index());
     return true;
 }
 
-bool TExtStringGrid::StartCellDrag(int ADisplCol, int ADisplRow, int X, int Y)
+bool TExtStringGrid::StartCellDrag(TSelectedCell Place, int X, int Y)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool travelled =
         std::abs(X - Clickposx) > kDragStartDistance || std::abs(Y - Clickposy) > kDragStartDistance;
-    if (!FSelectionClick || ADisplCol < 0 || ADisplRow < 0 || !FMouseDownMove || !travelled ||
+    if (!FSelectionClick || displCol < 0 || displRow < 0 || !FMouseDownMove || !travelled ||
         !DragDropSettings()->OleDropSource || GridState() == gsColSizing ||
         SelectionResizeHandle().Contains({X, Y}))
         return false;
     FSelectionClick = false;
-    const int col = RealColIndex(ADisplCol);
+    const int col = RealColIndex(displCol);
     bool allow = true;
-    if (DragDropSettings()->OleColumnsOnly && ADisplRow >= FixedRows())
+    if (DragDropSettings()->OleColumnsOnly && displRow >= FixedRows())
         allow = false;
     else if (OnOleDrag)
-        OnOleDrag(this, ADisplRow, col, Cells(col, ADisplRow), allow);
+        OnOleDrag(this, displRow, col, Cells(col, displRow), allow);
     if (!allow) {
         // The press extends a range instead.
         if (GridState() == gsNormal) SetGridState(gsSelecting);
         return false;
     }
-    if (OnOleDragStart) OnOleDragStart(this, ADisplRow, col);
-    RunCellDrag(ADisplCol, ADisplRow);
+    if (OnOleDragStart) OnOleDragStart(this, displRow, col);
+    RunCellDrag(Place);
     return true;
 }
 
-void TExtStringGrid::RunCellDrag(int ADisplCol, int ADisplRow)
+void TExtStringGrid::RunCellDrag(TSelectedCell Place)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const TDragDropSettings& dd = *DragDropSettings();
-    const int col = RealColIndex(ADisplCol);
+    const int col = RealColIndex(displCol);
     auto source = std::make_shared<TGridDropSource>(this);
     DWORD effect = DROPEFFECT_NONE;
     const DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     // The drag's loop runs here; the press it came from is over when it returns.
     FMouseDownMove = FMouseKeepDown = false;
-    const bool column = ADisplRow < FixedRows() && dd.OleColumnDragDrop;
-    ShowDragFeedback(column, ADisplCol);
+    const bool column = displRow < FixedRows() && dd.OleColumnDragDrop;
+    ShowDragFeedback(column, displCol);
     if (column) {
         const HRESULT result = BeginColumnDragDrop(source, col, allowed, effect);
         EndDragFeedback();
@@ -90,7 +93,7 @@ void TExtStringGrid::RunCellDrag(int ADisplCol, int ADisplRow)
     if (withCells)
         SaveRectToBinStream(TRect{FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom},
                             cells);
-    const HRESULT result = BeginTextDragDrop(source, SelectedText(), Cells(col, ADisplRow),
+    const HRESULT result = BeginTextDragDrop(source, SelectedText(), Cells(col, displRow),
                                              withCells ? &cells : nullptr, allowed, effect);
     EndDragFeedback();
     if (result == DRAGDROP_S_CANCEL) return;
@@ -112,22 +115,23 @@ void TExtStringGrid::RunCellDrag(int ADisplCol, int ADisplRow)
 }
 
 // A press in the selection that never became a drag selects the pressed cell, or its row.
-void TExtStringGrid::ReleaseDragSourcePress(TShiftState Shift, int ADisplCol, int ADisplRow, int X, int Y)
+void TExtStringGrid::ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     if (!FSelectionClick) return;
     FSelectionClick = false;
-    if (ADisplCol < FixedCols() || ADisplRow < FixedRows()) return;
+    if (displCol < FixedCols() || displRow < FixedRows()) return;
     const TMouseActions& ma = *MouseActions();
     if (ma.DisjunctRowSelect() && DragDropSettings()->OleDropSource) {
         if (!Shift.Contains(ssCtrl)) ClearRowSelect();
         if (Shift.Contains(ssCtrl) || ma.DisjunctRowSelectNoCtrl) {
-            SetRowSelect(ADisplRow, !RowSelect(ADisplRow));
+            SetRowSelect(displRow, !RowSelect(displRow));
             if (OnMouseUp) OnMouseUp(this, mbLeft, {ssCtrl}, X, Y);
         }
         return;
     }
     if (Options().Contains(goRowSelect))
-        SetSelection({FixedCols(), ADisplRow, ColCount() - 1, ADisplRow});
+        SetSelection({FixedCols(), displRow, ColCount() - 1, displRow});
     else
-        SetSelection({ADisplCol, ADisplRow, ADisplCol, ADisplRow});
+        SetSelection({displCol, displRow, displCol, displRow});
 }

@@ -46,23 +46,24 @@ std::unique_ptr<TNoActiveForm> TExtStringGrid::SelectionToForm(const TGridRect& 
     return form;
 }
 
-void TExtStringGrid::MoveImageFeedback(bool Cols, int ADisplCol, int ADisplRow, int X, int Y)
+void TExtStringGrid::MoveImageFeedback(bool Cols, TSelectedCell Place, int X, int Y)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool showCells = DragDropSettings()->ShowCells;
     if (!FMoveButton) FMoveButton = new THeaderDragButton(this);
     THeaderDragButton& button = *FMoveButton;
-    if (Cols && Movecell >= FixedCols() && ADisplRow >= 0) {
+    if (Cols && Movecell >= FixedCols() && displRow >= 0) {
         if (showCells && !FMoveForm)
             FMoveForm = SelectionToForm(
                 {Movecell, 0, Movecell, std::min(TopRow() + VisibleRowCount() - FixedRows(), RowCount() - 1)});
         button.SetDragCaption(Cells(RealColIndex(Movecell), 0));
-        button.SetBounds(button.Left(), button.Top(), ColWidths(Movecell), RowHeights(ADisplRow));
-    } else if (!Cols && Movecell >= FixedRows() && ADisplCol >= 0) {
+        button.SetBounds(button.Left(), button.Top(), ColWidths(Movecell), RowHeights(displRow));
+    } else if (!Cols && Movecell >= FixedRows() && displCol >= 0) {
         if (showCells && !FMoveForm)
             FMoveForm = SelectionToForm(
                 {0, Movecell, std::min(LeftCol() + VisibleColCount() - FixedCols(), ColCount() - 1), Movecell});
         button.SetDragCaption(Cells(0, Movecell));
-        button.SetBounds(button.Left(), button.Top(), ColWidths(ADisplCol), RowHeights(Movecell));
+        button.SetBounds(button.Left(), button.Top(), ColWidths(displCol), RowHeights(Movecell));
     }
     // The pressed header keeps its offset to the pointer.
     const TPoint at = ClientToScreen({X - MoveOfsX, Y - MoveOfsY});

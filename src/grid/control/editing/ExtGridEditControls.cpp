@@ -57,7 +57,7 @@ TGridButton* TExtStringGrid::GridButton()
     return FGridButton;
 }
 
-TEditorTextAlignment TExtStringGrid::ApplyCellLook(TWinControl& Editor, int ACol, int ARow)
+TEditorTextAlignment TExtStringGrid::ApplyCellLook(TWinControl& Editor, TSelectedCell Place)
 {
     TBrush brush;
     brush.SetColor(Color());
@@ -69,8 +69,8 @@ TEditorTextAlignment TExtStringGrid::ApplyCellLook(TWinControl& Editor, int ACol
     TVAlignment vertical = VAlignment;
     bool wrap = WordWrap();
     TCellGradientDirection gradient = GradientVertical;
-    GetVisualProperties(ACol, ARow, state, false, false, true, &brush, colorTo, mirror, mirrorTo, &font, horizontal,
-                        vertical, wrap, gradient);
+    GetVisualProperties(Place.Col.Index(), Place.Row.Index(), state, false, false, true, &brush, colorTo,
+                        mirror, mirrorTo, &font, horizontal, vertical, wrap, gradient);
     Editor.SetColor(brush.Color());
     Editor.SetFont(&font);
     return {horizontal, vertical};
@@ -80,7 +80,7 @@ void TExtStringGrid::PresentEditor(TWinControl* Editor, const TRect& Rect)
 {
     Editor->SetBounds(Rect.Left, Rect.Top, Rect.Width() - 1, Rect.Height() - 1);
     Editor->SetEnabled(true);
-    ApplyCellLook(*Editor, Col(), Row());
+    ApplyCellLook(*Editor, FocusedPlace());
     Editor->SetVisible(true);
     if (Editor->CanFocus()) Editor->SetFocus();
     EditCtrl = Editor;
@@ -103,59 +103,67 @@ void TExtStringGrid::CloseEditor(TWinControl* Editor)
 // it. Store is empty for the editors that store nothing; a family without a Control closes
 // itself in Release, which also stores its value (the editor link and the drop-downs).
 struct TExtStringGrid::TEditorRow {
-    void (*Show)(TExtStringGrid&, const TRect&, int RealCol, int ARow);
-    void (*Store)(TExtStringGrid&, int RealCol, int ARow);
+    void (*Show)(TExtStringGrid&, const TRect&, TShownCell Cell);
+    void (*Store)(TExtStringGrid&, TShownCell Cell);
     TWinControl* (*Control)(const TExtStringGrid&);
-    void (*Release)(TExtStringGrid&, int RealCol, int ARow);
+    void (*Release)(TExtStringGrid&, TShownCell Cell);
 };
 
 const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
 {
     using G = TExtStringGrid;
-    static const TEditorRow none{[](G& g, const TRect&, int, int) { g.ShowNoEditor(); }, nullptr, nullptr, nullptr};
-    static const TEditorRow spin{[](G& g, const TRect& r, int c, int row) { g.ShowSpinEditor(r, c, row); },
-                                 [](G& g, int c, int row) { g.StoreSpinValue(c, row); },
+    static const TEditorRow none{[](G& g, const TRect&, TShownCell) { g.ShowNoEditor(); }, nullptr, nullptr,
+                                 nullptr};
+    static const TEditorRow spin{[](G& g, const TRect& r, TShownCell c) { g.ShowSpinEditor(r, c); },
+                                 [](G& g, TShownCell c) { g.StoreSpinValue(c); },
                                  [](const G& g) -> TWinControl* { return g.FEditSpin; }, nullptr};
-    static const TEditorRow combo{[](G& g, const TRect& r, int c, int row) { g.ShowComboEditor(r, c, row); },
-                                  [](G& g, int c, int row) {
+    static const TEditorRow combo{[](G& g, const TRect& r, TShownCell c) { g.ShowComboEditor(r, c); },
+                                  [](G& g, TShownCell c) {
                                       // A list combo on which nothing was picked leaves the cell alone.
                                       if (g.EditMode && g.FEditCombo->Picked())
-                                          g.SetEditTextEx(c, row, g.FEditCombo->Text());
+                                          g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditCombo->Text());
                                   },
                                   [](const G& g) -> TWinControl* { return g.FEditCombo; }, nullptr};
-    static const TEditorRow editBtn{[](G& g, const TRect& r, int c, int row) { g.ShowEditBtnEditor(r, c, row); },
-                                    [](G& g, int c, int row) {
-                                        if (g.EditMode) g.SetEditTextEx(c, row, g.FEditBtn->Text());
+    static const TEditorRow editBtn{[](G& g, const TRect& r, TShownCell c) { g.ShowEditBtnEditor(r, c); },
+                                    [](G& g, TShownCell c) {
+                                        if (g.EditMode)
+                                            g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditBtn->Text());
                                     },
                                     [](const G& g) -> TWinControl* { return g.FEditBtn; }, nullptr};
-    static const TEditorRow unit{[](G& g, const TRect& r, int c, int row) { g.ShowUnitEditor(r, c, row); },
-                                 [](G& g, int c, int row) { g.SetEditTextEx(c, row, g.FUnitEditBtn->TextAndUnit()); },
+    static const TEditorRow unit{[](G& g, const TRect& r, TShownCell c) { g.ShowUnitEditor(r, c); },
+                                 [](G& g, TShownCell c) {
+                                     g.SetEditTextEx(c.Col.Index(), c.Row.Index(),
+                                                     g.FUnitEditBtn->TextAndUnit());
+                                 },
                                  [](const G& g) -> TWinControl* { return g.FUnitEditBtn; }, nullptr};
-    static const TEditorRow check{[](G& g, const TRect& r, int c, int row) { g.ShowCheckEditor(r, c, row); },
+    static const TEditorRow check{[](G& g, const TRect& r, TShownCell c) { g.ShowCheckEditor(r, c); },
                                   nullptr, [](const G& g) -> TWinControl* { return g.FEditCheck; }, nullptr};
-    static const TEditorRow button{[](G& g, const TRect& r, int c, int row) { g.ShowButtonEditor(r, c, row); },
-                                   nullptr, [](const G& g) -> TWinControl* { return g.FGridButton; }, nullptr};
-    static const TEditorRow date{[](G& g, const TRect& r, int c, int row) { g.ShowDatePicker(r, c, row); },
-                                 [](G& g, int c, int row) { g.StoreDatePickerValue(c, row); },
+    static const TEditorRow button{[](G& g, const TRect& r, TShownCell c) { g.ShowButtonEditor(r, c); },
+                                   nullptr, [](const G& g) -> TWinControl* { return g.FGridButton; },
+                                   nullptr};
+    static const TEditorRow date{[](G& g, const TRect& r, TShownCell c) { g.ShowDatePicker(r, c); },
+                                 [](G& g, TShownCell c) { g.StoreDatePickerValue(c); },
                                  [](const G& g) -> TWinControl* { return g.FEditDate; }, nullptr};
-    static const TEditorRow dateTime{
-        [](G& g, const TRect& r, int c, int row) { g.ShowDateTimePicker(r, c, row); },
-        [](G& g, int c, int row) { g.StoreDateTimePickerValue(c, row); },
-        [](const G& g) -> TWinControl* { return g.FEditDateTime; }, nullptr};
-    static const TEditorRow rich{[](G& g, const TRect& r, int c, int row) { g.ShowRichEditor(r, c, row); },
-                                 [](G& g, int c, int row) { g.StoreRichEditValue(c, row); },
+    static const TEditorRow dateTime{[](G& g, const TRect& r, TShownCell c) { g.ShowDateTimePicker(r, c); },
+                                     [](G& g, TShownCell c) { g.StoreDateTimePickerValue(c); },
+                                     [](const G& g) -> TWinControl* { return g.FEditDateTime; }, nullptr};
+    static const TEditorRow rich{[](G& g, const TRect& r, TShownCell c) { g.ShowRichEditor(r, c); },
+                                 [](G& g, TShownCell c) { g.StoreRichEditValue(c); },
                                  [](const G& g) -> TWinControl* { return g.FInplaceRichEdit; }, nullptr};
-    static const TEditorRow custom{[](G& g, const TRect& r, int c, int row) { g.ShowEditLink(r, c, row); }, nullptr,
-                                   nullptr, [](G& g, int c, int row) { g.HideEditLink(c, row); }};
-    static const TEditorRow dropDown{
-        [](G& g, const TRect& r, int c, int row) {
-            IDropDownCellEditing* dropDowns = g.DropDownCellEditing();
-            if (!dropDowns || !dropDowns->Show(g.EditControl, r, c, row)) g.ShowNoEditor();
-        },
-        nullptr, nullptr,
-        [](G& g, int c, int row) {
-            if (g.FDropDownCellEditing) g.FDropDownCellEditing->Hide(c, row);
-        }};
+    static const TEditorRow custom{
+        [](G& g, const TRect& r, TShownCell c) { g.ShowEditLink(r, c.Col.Index(), c.Row.Index()); }, nullptr,
+        nullptr, [](G& g, TShownCell c) { g.HideEditLink(c.Col.Index(), c.Row.Index()); }};
+    static const TEditorRow dropDown{[](G& g, const TRect& r, TShownCell c) {
+                                         IDropDownCellEditing* dropDowns = g.DropDownCellEditing();
+                                         if (!dropDowns ||
+                                             !dropDowns->Show(g.EditControl, r, c.Col.Index(), c.Row.Index()))
+                                             g.ShowNoEditor();
+                                     },
+                                     nullptr, nullptr,
+                                     [](G& g, TShownCell c) {
+                                         if (g.FDropDownCellEditing)
+                                             g.FDropDownCellEditing->Hide(c.Col.Index(), c.Row.Index());
+                                     }};
     switch (EditorKindOf(Kind).Family) {
     case TEditorFamily::Spin:
         return spin;
@@ -186,16 +194,17 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
     return none;
 }
 
-void TExtStringGrid::ShowEditControl(int ACol, int ARow)
+void TExtStringGrid::ShowEditControl(TSelectedCell Place)
 {
-    FEditSession.Begin(EditControl, StoredCellOf({TRealCol(RealColIndex(ACol)), TDisplRow(ARow)}));
-    TRect rect = CellRect(ACol, ARow);
+    const TShownCell cell = ShownCellAt(Place);
+    FEditSession.Begin(EditControl, StoredCellOf(cell));
+    TRect rect = CellRect(Place.Col.Index(), Place.Row.Index());
     if (UseRightToLeftAlignment()) ++rect.Left;
     EditCtrl = nullptr;
     {
         // Loading the editor is no typing the cell follows.
         const auto loading = FEditSession.HoldLoading();
-        EditorRow(EditControl).Show(*this, rect, RealColIndex(ACol), ARow);
+        EditorRow(EditControl).Show(*this, rect, cell);
     }
     FStartEditChar = 0;
 }
@@ -206,9 +215,9 @@ void TExtStringGrid::ShowNoEditor()
     EditMode = false;
 }
 
-void TExtStringGrid::ShowCheckEditor(const TRect& Rect, int, int ARow)
+void TExtStringGrid::ShowCheckEditor(const TRect& Rect, TShownCell Cell)
 {
-    EditCheck()->SetCaption(GetEditText(Col(), ARow));
+    EditCheck()->SetCaption(GetEditText(Col(), Cell.Row.Index()));
     EditCheck()->SetState(cbUnchecked);
     FStartEditChar = 0;
     PresentEditor(FEditCheck, Rect);
@@ -216,25 +225,25 @@ void TExtStringGrid::ShowCheckEditor(const TRect& Rect, int, int ARow)
     EditCtrl = nullptr;
 }
 
-void TExtStringGrid::ShowButtonEditor(const TRect& Rect, int, int ARow)
+void TExtStringGrid::ShowButtonEditor(const TRect& Rect, TShownCell Cell)
 {
-    GridButton()->SetCaption(GetEditText(Col(), ARow));
+    GridButton()->SetCaption(GetEditText(Col(), Cell.Row.Index()));
     FStartEditChar = 0;
     PresentEditor(FGridButton, {Rect.Left - 1, Rect.Top - 1, Rect.Right + 1, Rect.Bottom + 1});
 }
 
-void TExtStringGrid::ShowComboEditor(const TRect& Rect, int RealCol, int ARow)
+void TExtStringGrid::ShowComboEditor(const TRect& Rect, TShownCell Cell)
 {
     TGridCombo* combo = EditCombo();
     const bool list = EditControl == edComboList;
     combo->SetDropDownCount(ControlLook()->DropDownCount);
-    GetEditorProp(RealCol, ARow, nullptr);
+    GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
     combo->SetStyle(list ? csDropDownList : csDropDown);
     combo->SetBounds(Rect.Left, Rect.Top, Rect.Width() - 1, Rect.Height() - 1);
-    const std::string editText = GetEditText(Col(), ARow);
+    const std::string editText = GetEditText(Col(), Cell.Row.Index());
     if (list) {
         // A value that is not in the list stays as it is until the user picks an item.
-        int index = combo->Items()->IndexOf(GridCells(RealCol, ARow));
+        int index = combo->Items()->IndexOf(GridCells(Cell.Col.Index(), Cell.Row.Index()));
         if (index < 0 && ComboIdx == -1) index = combo->Items()->IndexOf(editText);
         if (index < 0 && ComboIdx >= 0) index = ComboIdx;
         combo->SetItemIndex(index);
@@ -248,7 +257,7 @@ void TExtStringGrid::ShowComboEditor(const TRect& Rect, int RealCol, int ARow)
     combo->SetFlat(flatLook);
     combo->SetEtched(flatLook);
     combo->SetEnabled(true);
-    ApplyCellLook(*combo, Col(), ARow);
+    ApplyCellLook(*combo, {TDisplCol(Col()), Cell.Row});
     combo->SetVisible(true);
     if (Navigation()->AutoComboDropSize) combo->SizeDropDownWidth();
     if (combo->CanFocus()) combo->SetFocus();
@@ -259,21 +268,21 @@ void TExtStringGrid::ShowComboEditor(const TRect& Rect, int RealCol, int ARow)
     if (FStartEditChar != 0) PostMessage(combo, WM_CHAR, FStartEditChar, 0);
 }
 
-void TExtStringGrid::ShowEditBtnEditor(const TRect& Rect, int, int ARow)
+void TExtStringGrid::ShowEditBtnEditor(const TRect& Rect, TShownCell Cell)
 {
     TGridEditBtn* editor = EditBtn();
-    editor->SetText(GetEditText(Col(), ARow));
+    editor->SetText(GetEditText(Col(), Cell.Row.Index()));
     editor->SetMaxLength(GetEditLimit());
-    editor->SetEditMask(EditControl == edMaskEditBtn ? GetEditMask(Col(), ARow) : "");
+    editor->SetEditMask(EditControl == edMaskEditBtn ? GetEditMask(Col(), Cell.Row.Index()) : "");
     PresentEditor(editor, Rect);
 }
 
-void TExtStringGrid::ShowSpinEditor(const TRect& Rect, int RealCol, int ARow)
+void TExtStringGrid::ShowSpinEditor(const TRect& Rect, TShownCell Cell)
 {
     TGridSpin* spin = SpinEdit();
     spin->SetExcelStyleDecimalSeparator(ExcelStyleDecimalSeparator);
-    GetEditorProp(RealCol, ARow, nullptr);
-    const std::string text = GetEditText(Col(), ARow);
+    GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
+    const std::string text = GetEditText(Col(), Cell.Row.Index());
     switch (EditControl) {
     case edSpinEdit:
         spin->SetSpinType(sptNormal);
@@ -303,15 +312,15 @@ void TExtStringGrid::ShowSpinEditor(const TRect& Rect, int RealCol, int ARow)
     if (down) spin->DownClick(spin);
 }
 
-void TExtStringGrid::ShowUnitEditor(const TRect& Rect, int RealCol, int ARow)
+void TExtStringGrid::ShowUnitEditor(const TRect& Rect, TShownCell Cell)
 {
     TGridUnitEditBtn* editor = UnitEditBtn();
     editor->SetMaxLength(GetEditLimit());
     editor->SetUnitID("");
     editor->SetText("");
     // The units the application gives decide the split, so they come first.
-    GetEditorProp(RealCol, ARow, nullptr);
-    const std::string text = GetEditText(Col(), ARow);
+    GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
+    const std::string text = GetEditText(Col(), Cell.Row.Index());
     editor->SetTextAndUnit(text);
     // A text with no known unit stays whole rather than being lost.
     if (editor->TextAndUnit() != text) {
@@ -321,80 +330,81 @@ void TExtStringGrid::ShowUnitEditor(const TRect& Rect, int RealCol, int ARow)
     PresentEditor(editor, Rect);
 }
 
-void TExtStringGrid::ShowDatePicker(const TRect& Rect, int RealCol, int ARow)
+void TExtStringGrid::ShowDatePicker(const TRect& Rect, TShownCell Cell)
 {
     TGridDatePicker* picker = DatePicker();
     picker->SetKind(EditControl == edTimeEdit ? dtkTime : dtkDate);
     picker->SetDateMode(EditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
-    picker->LoadCellText(GetEditText(Col(), ARow));
-    GetEditorProp(RealCol, ARow, nullptr);
+    picker->LoadCellText(GetEditText(Col(), Cell.Row.Index()));
+    GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
     PresentEditor(picker, Rect);
     if (EditControl != edTimeEdit && MouseActions()->DirectDateDrop) picker->Perform(WM_KEYDOWN, VK_F4, 0);
 }
 
-void TExtStringGrid::ShowDateTimePicker(const TRect& Rect, int RealCol, int ARow)
+void TExtStringGrid::ShowDateTimePicker(const TRect& Rect, TShownCell Cell)
 {
     TGridDateTimePicker* picker = DateAndTimePicker();
-    picker->SetDateTime(TGridDateTimePicker::ReadCellText(GetEditText(Col(), ARow)));
+    picker->SetDateTime(TGridDateTimePicker::ReadCellText(GetEditText(Col(), Cell.Row.Index())));
     // Closing unchanged keeps the cell's own text, which may be written differently.
     FLoadedEditText = TGridDateTimePicker::CellText(picker->DateTime());
     picker->SetBorderStyle(bsNone);
-    GetEditorProp(RealCol, ARow, nullptr);
+    GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
     FStartEditChar = 0;
     PresentEditor(picker, Rect);
     // It is no text editor of the cell.
     EditCtrl = nullptr;
 }
 
-void TExtStringGrid::StoreSpinValue(int RealCol, int ARow)
+void TExtStringGrid::StoreSpinValue(TShownCell Cell)
 {
+    const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
     if (FEditSpin->AllowEmptyValue() && Trim(FEditSpin->Text()).empty()) {
-        SetCells(RealCol, ARow, "");
+        SetCells(realCol, row, "");
         return;
     }
     switch (EditControl) {
     case edSpinEdit:
-        SetEditTextEx(RealCol, ARow, std::to_string(FEditSpin->Value()));
+        SetEditTextEx(realCol, row, std::to_string(FEditSpin->Value()));
         break;
     case edFloatSpinEdit:
-        SetFloats(RealCol, ARow, FEditSpin->FloatValue());
+        SetFloats(realCol, row, FEditSpin->FloatValue());
         break;
     case edTimeSpinEdit:
-        SetEditTextEx(RealCol, ARow, FEditSpin->Text());
+        SetEditTextEx(realCol, row, FEditSpin->Text());
         break;
     default: {
         const TDateTime date = FEditSpin->DateValue();
-        SetEditTextEx(RealCol, ARow, date > 0 || ShowNullDates ? DateToStr(date) : "");
+        SetEditTextEx(realCol, row, date > 0 || ShowNullDates ? DateToStr(date) : "");
         break;
     }
     }
 }
 
-void TExtStringGrid::StoreDatePickerValue(int RealCol, int ARow)
+void TExtStringGrid::StoreDatePickerValue(TShownCell Cell)
 {
     // A cleared check box of the picker means no date.
-    SetEditTextEx(RealCol, ARow, FEditDate->Checked() ? FEditDate->Text() : "");
+    SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(), FEditDate->Checked() ? FEditDate->Text() : "");
 }
 
-void TExtStringGrid::StoreDateTimePickerValue(int RealCol, int ARow)
+void TExtStringGrid::StoreDateTimePickerValue(TShownCell Cell)
 {
-    SetEditTextEx(RealCol, ARow,
+    SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(),
                   FEditDateTime->Checked() ? TGridDateTimePicker::CellText(FEditDateTime->DateTime()) : "");
 }
 
-void TExtStringGrid::StoreRichEditValue(int RealCol, int ARow)
+void TExtStringGrid::StoreRichEditValue(TShownCell Cell)
 {
     // An unchanged document keeps what the rich edit cannot show (fonts, tables).
-    if (FInplaceRichEdit->Modified()) RichToCell(RealCol, ARow, FInplaceRichEdit);
+    if (FInplaceRichEdit->Modified()) RichToCell(Cell.Col.Index(), Cell.Row.Index(), FInplaceRichEdit);
 }
 
-void TExtStringGrid::HideEditControl(int ACol, int ARow) { EndEdit(TEditEnd::Accepted, RealColIndex(ACol), ARow); }
+void TExtStringGrid::HideEditControl(TSelectedCell Place) { EndEdit(TEditEnd::Accepted, ShownCellAt(Place)); }
 
 void TExtStringGrid::CancelEditControl()
 {
     {
         const auto refocus = FEditSession.HoldRefocus();
-        EndEdit(TEditEnd::Cancelled, RealCol(), Row());
+        EndEdit(TEditEnd::Cancelled, FocusedShownCell());
         SetEditorMode(false);
         // Taking the focus back must not open the editor again.
         TValueHold<bool> noEdit(Navigation()->AlwaysEdit, false);
@@ -402,31 +412,31 @@ void TExtStringGrid::CancelEditControl()
     }
 }
 
-void TExtStringGrid::EndEdit(TEditEnd How, int RealCol, int ARow)
+void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
 {
     if (ComponentState().Contains(csDestroying) || !FEditSession.Open()) return;
     const bool textEditor = EditorKindOf(FEditSession.Kind()).Family == TEditorFamily::Text;
     const TEditorRow& row = EditorRow(FEditSession.Kind());
     FStartEditChar = 0;
     FEditSession.End(How, {.Store = [&] {
-                               if (row.Store && (!row.Control || row.Control(*this))) row.Store(*this, RealCol, ARow);
+                               if (row.Store && (!row.Control || row.Control(*this))) row.Store(*this, Cell);
                            },
                            .Close = [&] {
                                if (textEditor)
                                    CloseTextEditor(How);
                                else if (row.Release)
-                                   row.Release(*this, RealCol, ARow);
+                                   row.Release(*this, Cell);
                                if (TWinControl* editor = row.Control ? row.Control(*this) : nullptr)
                                    CloseEditor(editor);
                                EditMode = false;
                            },
                            .Restore = [&] {
-                               if (!textEditor) SetCells(RealCol, ARow, FEditSession.TextBefore());
+                               if (!textEditor) SetCellAt(Cell, FEditSession.TextBefore());
                            },
                            .Done = [&] {
                                FLoadedEditCell = {-1, -1};
                                // The text editor announces its end as it loses the focus.
-                               if (!textEditor) EditingDone(RealCol, ARow);
+                               if (!textEditor) EditingDone(Cell);
                            }});
 }
 

@@ -22,7 +22,7 @@ bool TExtStringGrid::EndEditMovingOn()
     bool accepted = true;
     {
         const auto refocus = FEditSession.HoldRefocus();
-        EndEdit(TEditEnd::MovedOn, RealCol(), Row());
+        EndEdit(TEditEnd::MovedOn, FocusedShownCell());
         HideInplaceEdit();
         accepted = ValidateCell(CurrentCell());
         if (!accepted) FEditSession.Keep(kept);
@@ -46,7 +46,7 @@ bool TExtStringGrid::EndEditBeforeLinesChange()
     HideInvalidEntryBalloon();
     {
         const auto refocus = FEditSession.HoldRefocus();
-        EndEdit(TEditEnd::Cancelled, RealCol(), Row());
+        EndEdit(TEditEnd::Cancelled, FocusedShownCell());
         SetEditorMode(false);
         EditMode = false;
         TValueHold<bool> noEdit(Navigation()->AlwaysEdit, false);

@@ -42,12 +42,12 @@ bool TExtStringGrid::IsEditable(int ACol, int ARow)
 {
     const bool switchedOn =
         Options().Contains(goEditing) || MouseActions()->RangeSelectAndEdit || FEditDisable;
-    return switchedOn && CellEditAllowed(ACol, ARow);
+    return switchedOn && CellEditAllowed({TDisplCol(ACol), TDisplRow(ARow)});
 }
 
-bool TExtStringGrid::CellEditAllowed(int ACol, int ARow)
+bool TExtStringGrid::CellEditAllowed(TSelectedCell Place)
 {
-    const TPoint base = BaseCell(ACol, ARow);
+    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
     bool editable = true;
     IsReadOnlyCell(base.X, base.Y, editable);
     bool fixed = false;
@@ -62,7 +62,7 @@ bool TExtStringGrid::EditorWantsTab() const
 
 void TExtStringGrid::HideCellEdit()
 {
-    HideEditControl(Col(), Row());
+    HideEditControl(FocusedPlace());
     SetEditorMode(false);
 }
 
@@ -71,7 +71,7 @@ void TExtStringGrid::HideInplaceEdit() { CloseInplaceEdit(TEditEnd::MovedOn); }
 void TExtStringGrid::CloseInplaceEdit(TEditEnd How)
 {
     if (!EditorMode()) return;
-    EndEdit(How, RealCol(), Row());
+    EndEdit(How, FocusedShownCell());
     SetEditorMode(false);
     EditMode = false;
     SelectCell(Col(), Row());
@@ -96,7 +96,7 @@ bool TExtStringGrid::CanEditShow()
         EditMode = true;
         if (EditorKindOf(EditControl).Family != TEditorFamily::Text) {
             const TPoint shown = BaseCell(Col(), Row());
-            ShowEditControl(shown.X, shown.Y);
+            ShowEditControl({TDisplCol(shown.X), TDisplRow(shown.Y)});
             FEntered = true;
             ShowFocusWindow(CellRect(Col(), Row()));
             result = false;
@@ -128,21 +128,21 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
 {
     // A refused value is put back by the validation itself.
     if (FEditSession.Validating()) return;
-    WriteEditText(ACol, ARow, Value);
+    WriteEditText({TDisplCol(ACol), TDisplRow(ARow)}, Value);
     // The editor is done with the text it was loaded with.
     FLoadedEditCell = {-1, -1};
 }
 
-void TExtStringGrid::WriteEditText(int ACol, int ARow, const std::string& Value)
+void TExtStringGrid::WriteEditText(TSelectedCell Place, const std::string& Value)
 {
-    const TPoint base = BaseCell(ACol, ARow);
-    const int realCol = RealColIndex(base.X);
-    TBaseGrid::SetEditText(realCol, base.Y, UneditedToStored(realCol, base.Y, Value));
+    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
+    const TShownCell cell = ShownCellAt({TDisplCol(base.X), TDisplRow(base.Y)});
+    TBaseGrid::SetEditText(cell.Col.Index(), base.Y, UneditedToStored(cell, Value));
 }
 
 void TExtStringGrid::SetEditTextEx(int ACol, int ARow, const std::string& Value)
 {
-    const std::string stored = UneditedToStored(ACol, ARow, Value);
+    const std::string stored = UneditedToStored({TRealCol(ACol), TDisplRow(ARow)}, Value);
     SetEditText(RealToDisplCol(ACol), ARow, Value);
     if (stored != GridCells(ACol, ARow)) SetCells(ACol, ARow, stored);
 }
@@ -165,12 +165,13 @@ void TExtStringGrid::GetEditorProp(int ACol, int ARow, TEditLink* AEditLink)
     if (OnGetEditorPropInt) OnGetEditorPropInt(this, ARow, ACol);
 }
 
-void TExtStringGrid::EditingDone(int ACol, int ARow)
+void TExtStringGrid::EditingDone(TShownCell Cell)
 {
     HideInvalidEntryBalloon();
     if (OnEditingDone) OnEditingDone(this);
     EditMode = false;
-    PostMessage(this, GridEditDoneMessage(), static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
+    PostMessage(this, GridEditDoneMessage(), static_cast<WPARAM>(Cell.Col.Index()),
+                static_cast<LPARAM>(Cell.Row.Index()));
 }
 
 bool TExtStringGrid::HandleEditDoneMessage(TMessage& Message)
@@ -222,7 +223,7 @@ std::string TExtStringGrid::DoEllipsClick(const std::string& Text)
 void TExtStringGrid::SpecialEditorLeft()
 {
     if (ComponentState().Contains(csDestroying) || !FEditSession.SpecialEditorOpen()) return;
-    EndEdit(TEditEnd::MovedOn, RealCol(), Row());
+    EndEdit(TEditEnd::MovedOn, FocusedShownCell());
     // The cell is left: its value is validated on the way.
     HideInplaceEdit();
 }
@@ -238,5 +239,5 @@ void TExtStringGrid::EditorTextChanged(const std::string& Text)
 void TExtStringGrid::FollowEditorText(const std::string& Text)
 {
     if (EditMode && !FEditSession.Loading() && !FEditSession.Validating() && EditorKindOf(EditControl).FollowedWhileTyped)
-        WriteEditText(Col(), Row(), Text);
+        WriteEditText(FocusedPlace(), Text);
 }

@@ -85,12 +85,13 @@ void TExtStringGrid::StartFixedCellEdit(int ACol, int ARow)
     if (editor->CanFocus()) editor->SetFocus();
 }
 
-bool TExtStringGrid::FixedCellEditAsked(TGridFixedCellEdit Click, int ACol, int ARow) const
+bool TExtStringGrid::FixedCellEditAsked(TGridFixedCellEdit Click, TSelectedCell Place) const
 {
-    if (ACol < 0 || ARow < 0 || Click == fceNone) return false;
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    if (displCol < 0 || displRow < 0 || Click == fceNone) return false;
     const TMouseActions& mouse = *MouseActions();
-    return (ARow < FixedRows() && mouse.FixedRowsEdit == Click) ||
-           (ACol < FixedCols() && mouse.FixedColsEdit == Click);
+    return (displRow < FixedRows() && mouse.FixedRowsEdit == Click) ||
+           (displCol < FixedCols() && mouse.FixedColsEdit == Click);
 }
 
 bool TExtStringGrid::PressFixedCellEdit(TMouseButton Button, int X, int Y)
@@ -98,7 +99,7 @@ bool TExtStringGrid::PressFixedCellEdit(TMouseButton Button, int X, int Y)
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
     const TGridFixedCellEdit click = Button == mbLeft ? fceLeftClick : Button == mbRight ? fceRightClick : fceNone;
-    if (!FixedCellEditAsked(click, col, row)) return false;
+    if (!FixedCellEditAsked(click, {TDisplCol(col), TDisplRow(row)})) return false;
     if (click == fceLeftClick) {
         const bool rowEdit = row < FixedRows() && MouseActions()->FixedRowsEdit == click;
         const TRect inner = InflateRect(CellRect(col, row), -kFixedEditSizingMargin, -kFixedEditSizingMargin);

@@ -9,9 +9,10 @@
 // The validation of an edited value: corrected by the cell checker, decided by the
 // application, recorded for undo and announced, or refused with the editor opened again.
 
-std::string TExtStringGrid::UneditedToStored(int RealCol, int ARow, const std::string& Value) const
+std::string TExtStringGrid::UneditedToStored(TShownCell Cell, const std::string& Value) const
 {
-    if (FLoadedEditCell == TPoint{RealCol, ARow} && Value == FLoadedEditText) return FLoadedEditStored;
+    if (FLoadedEditCell == TPoint{Cell.Col.Index(), Cell.Row.Index()} && Value == FLoadedEditText)
+        return FLoadedEditStored;
     return Value;
 }
 
@@ -25,9 +26,10 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
     const std::string textBeforeEdit = FOldCellText;
     try {
         const auto validating = FEditSession.HoldValidating();
-        const int acol = RealColIndex(FOldCol), arow = FOldRow;
-        const TEditedCellWatch watch = WatchEditedCell(acol, arow);
-        const std::string newValue = UneditedToStored(acol, arow, NewValue);
+        const TShownCell edited = ShownCellAt({TDisplCol(FOldCol), TDisplRow(FOldRow)});
+        const int acol = edited.Col.Index(), arow = edited.Row.Index();
+        const TEditedCellWatch watch = WatchEditedCell(edited);
+        const std::string newValue = UneditedToStored(edited, NewValue);
         FNewCellText = newValue;
         if (newValue != FOldCellText || AlwaysValidate) {
             std::string value = newValue;
@@ -67,8 +69,9 @@ bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
     if (!FEditSession.AwaitsVerdict() || FEditSession.Validating()) return true;
     FEditSession.Settle();
     const auto validating = FEditSession.HoldValidating();
-    const int acol = RealColIndex(FOldCol), arow = FOldRow;
-    const TEditedCellWatch watch = WatchEditedCell(acol, arow);
+    const TShownCell edited = ShownCellAt({TDisplCol(FOldCol), TDisplRow(FOldRow)});
+    const int acol = edited.Col.Index(), arow = edited.Row.Index();
+    const TEditedCellWatch watch = WatchEditedCell(edited);
     bool valid = true;
     if (NewValue != FOldCellText || AlwaysValidate) {
         std::string value = NewValue;
@@ -89,9 +92,9 @@ bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
     return valid;
 }
 
-TExtStringGrid::TEditedCellWatch TExtStringGrid::WatchEditedCell(int ARealCol, int ADisplRow) const
+TExtStringGrid::TEditedCellWatch TExtStringGrid::WatchEditedCell(TShownCell Cell) const
 {
-    const TStoredCell cell = StoredCellOf({TRealCol(ARealCol), TDisplRow(ADisplRow)});
+    const TStoredCell cell = StoredCellOf(Cell);
     const TStoredCell session = FEditSession.Cell();
     return {cell, session.Col == cell.Col && session.Row == cell.Row};
 }

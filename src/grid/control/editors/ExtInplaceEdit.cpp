@@ -29,7 +29,7 @@ void TExtInplaceEdit::UpdateContents()
     SetPasswordChar(FGrid->EditControl == edPassword && !mask.empty() ? mask[0] : 0);
     FLengthLimit = FGrid->GetEditLimit();
     Workmode = true;
-    FTextAlignment = FGrid->ApplyCellLook(*this, FColE, FRowE);
+    FTextAlignment = FGrid->ApplyCellLook(*this, {TDisplCol(FColE), TDisplRow(FRowE)});
     FGrid->GetEditorProp(FGrid->RealCol(), FRowE, nullptr);
 }
 
@@ -74,9 +74,8 @@ bool TExtInplaceEdit::ValidateForExit()
 // of the text it already shows.
 void TExtInplaceEdit::ShowDecidedText()
 {
-    const int realCol = FGrid->RealColIndex(FColE);
-    if (FGrid->NewCellText() != FGrid->UneditedToStored(realCol, FRowE, Text()))
-        SetText(FGrid->NewCellText());
+    const TShownCell cell = FGrid->ShownCellAt({TDisplCol(FColE), TDisplRow(FRowE)});
+    if (FGrid->NewCellText() != FGrid->UneditedToStored(cell, Text())) SetText(FGrid->NewCellText());
 }
 
 void TExtInplaceEdit::KeepCaretAfterRefusal()
@@ -343,7 +342,7 @@ void TExtInplaceEdit::WMKillFocus(TMessage& Message)
     FGrid->DoSelChange(Text(), {-1, -1}, -1);
     if (FGotFocus) {
         FGotFocus = false;
-        FGrid->EditingDone(FGrid->RealColIndex(FColE), FRowE);
+        FGrid->EditingDone(FGrid->ShownCellAt({TDisplCol(FColE), TDisplRow(FRowE)}));
     }
 }
 

@@ -48,7 +48,10 @@ void TExtStringGrid::AdvanceEditPosition(int ACol, int ARow, bool ShowEditor, bo
     for (;;) {
         start = {ACol, ARow};
         FStartEditChar = 0;
-        if (!EnterTarget(ACol, ARow, Forward)) return;
+        TSelectedCell target{TDisplCol(ACol), TDisplRow(ARow)};
+        if (!EnterTarget(target, Forward)) return;
+        ACol = target.Col.Index();
+        ARow = target.Row.Index();
         can = true;
         IsReadOnlyCell(RealColIndex(ACol), ARow, can);
         if (can || !nav.AdvanceSkipReadOnlyCells) break;
@@ -89,81 +92,86 @@ void TExtStringGrid::AdvanceEditPosition(int ACol, int ARow, bool ShowEditor, bo
     }
 }
 
-// One step of the Enter advance from (ACol, ARow); false when the advance ends without a move.
-bool TExtStringGrid::EnterTarget(int& ACol, int& ARow, bool Forward)
+// One step of the Enter advance from Place; false when the advance ends without a move.
+bool TExtStringGrid::EnterTarget(TSelectedCell& Place, bool Forward)
 {
+    int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    const auto moved = [&] {
+        Place = {TDisplCol(displCol), TDisplRow(displRow)};
+        return true;
+    };
     const TNavigation& nav = *Navigation();
     const TAdvanceDirection direction = nav.AdvanceDirection();
     const int first = FirstNormalCol();
     const int lastCol = ColCount() - FixedRightCols - 1;
-    const TPoint span = CellSpan(ACol, ARow);
+    const TPoint span = CellSpan(displCol, displRow);
     if (!Forward) {
         if (direction == adLeftRight) {
-            if (ACol > first) {
-                --ACol;
+            if (displCol > first) {
+                --displCol;
             } else {
-                ARow = ARow == FixedRows() ? LastNormalRow() : ARow - 1;
-                ACol = lastCol;
+                displRow = displRow == FixedRows() ? LastNormalRow() : displRow - 1;
+                displCol = lastCol;
             }
         } else if (direction == adTopBottom) {
-            if (ARow > FixedRows()) {
-                --ARow;
+            if (displRow > FixedRows()) {
+                --displRow;
             } else {
-                ACol = ACol == first ? lastCol : ACol - 1;
-                ARow = LastNormalRow();
+                displCol = displCol == first ? lastCol : displCol - 1;
+                displRow = LastNormalRow();
             }
         }
-        return true;
+        return moved();
     }
     if (direction == adLeftRight || direction == adLeftRightInRow) {
-        if (ACol + span.X < ColCount() - VisibleFixedRightCols() - 1) {
-            ACol += span.X + 1;
+        if (displCol + span.X < ColCount() - VisibleFixedRightCols() - 1) {
+            displCol += span.X + 1;
         } else if (direction == adLeftRightInRow) {
-            if (nav.AdvanceOnEnterLoop) ACol = first;
-        } else if (ARow != LastNormalRow()) {
-            ++ARow;
-            ACol = first;
+            if (nav.AdvanceOnEnterLoop) displCol = first;
+        } else if (displRow != LastNormalRow()) {
+            ++displRow;
+            displCol = first;
         } else if (nav.AdvanceInsert()) {
             bool canAdd = true;
             CanAddRow(canAdd);
-            ACol = first;
+            displCol = first;
             if (canAdd) {
                 AddRow();
-                ++ARow;
+                ++displRow;
                 if (OnAutoAddRow) OnAutoAddRow(this, LastNormalRow());
                 bool anyEditable = false;
                 for (int c = FixedCols(); c < ColCount() && !anyEditable; ++c)
-                    anyEditable = IsEditable(RealColIndex(c), ARow);
+                    anyEditable = IsEditable(RealColIndex(c), displRow);
                 if (!anyEditable) return false;
             }
         } else if (nav.AdvanceOnEnterLoop) {
-            ARow = FixedRows();
-            ACol = first;
+            displRow = FixedRows();
+            displCol = first;
         }
-        return true;
+        return moved();
     }
-    if (ARow != LastNormalRow()) {
-        ++ARow;
+    if (displRow != LastNormalRow()) {
+        ++displRow;
     } else if (direction == adTopBottomInCol) {
-        ARow = FixedRows();
-    } else if (ACol != lastCol) {
-        ARow = FixedRows();
-        ACol = ACol + 1 >= ColCount() ? first : ACol + 1;
+        displRow = FixedRows();
+    } else if (displCol != lastCol) {
+        displRow = FixedRows();
+        displCol = displCol + 1 >= ColCount() ? first : displCol + 1;
     } else if (nav.AdvanceInsert()) {
         SetColCount(ColCount() + 1);
-        ACol += span.X + 1;
-        ARow = FixedRows();
+        displCol += span.X + 1;
+        displRow = FixedRows();
         if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - FixedRightCols - 1);
         // As with an appended row: a column offering no cell to edit ends the walk, or
         // skipping read-only cells would append columns without end.
         bool anyEditable = false;
         for (int r = FixedRows(); r <= LastNormalRow() && !anyEditable; ++r)
-            anyEditable = IsEditable(RealColIndex(ACol), r);
+            anyEditable = IsEditable(RealColIndex(displCol), r);
         if (!anyEditable) return false;
     } else {
-        ARow = FixedRows();
-        ACol = first;
+        displRow = FixedRows();
+        displCol = first;
     }
     Invalidate();
-    return true;
+    return moved();
 }

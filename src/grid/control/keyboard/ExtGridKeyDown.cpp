@@ -47,7 +47,7 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     LButFlg = false;
     const int savedLeft = LeftCol();
     FMoveSelection = Selection();
-    const int realCol = RealColIndex(Col());
+    const TRealCol realCol = FocusedShownCell().Col;
     const bool vertical = key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN;
     // Moving up and down a row-selecting grid never scrolls it sideways.
     const bool keepLeft = vertical && Options().Contains(goRowSelect) && LeftCol() != FixedCols() &&
@@ -61,7 +61,7 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     if (key == 'F' && shift.Contains(ssCtrl) && SearchFooter()->Visible() && SearchPanel())
         SearchPanel()->EditControl()->SetFocus();
     if (EditStartKey(Message, shift, realCol)) return;
-    if ((key == VK_RETURN || key == VK_SPACE) && IsControlCell(realCol, Row()))
+    if ((key == VK_RETURN || key == VK_SPACE) && IsControlCell(realCol.Index(), Row()))
         ControlCellKey(key, realCol);
     if (HomeEndKey(Message, shift)) return;
     if (ArrowKeyBefore(Message, shift)) return;
@@ -143,7 +143,7 @@ bool TExtStringGrid::ScrollOnlyKey(Word Key)
 }
 
 // Enter and F2: whether they may open an editor here, and what happens when they may not.
-bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, int RealCol)
+bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, TRealCol ARealCol)
 {
     const auto key = static_cast<Word>(Message.WParam);
     if (key != VK_RETURN && key != VK_F2) return false;
@@ -151,29 +151,29 @@ bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, int Real
     if (mouse.EditOnDblClickOnly() && !Options().Contains(goEditing)) {
         const bool kept = mouse.RangeSelectAndEdit;
         mouse.RangeSelectAndEdit = true;
-        const bool editable = IsEditable(RealCol, Row());
+        const bool editable = IsEditable(ARealCol.Index(), Row());
         mouse.RangeSelectAndEdit = kept;
         if (editable) SetOptions(Options() + goEditing);
     }
     if (mouse.RangeSelectAndEdit && !Options().Contains(goEditing)) {
-        if (!IsEditable(RealCol, Row())) {
+        if (!IsEditable(ARealCol.Index(), Row())) {
             SwallowKey(Message, Shift);
             return true;
         }
         SetOptions(Options() + goEditing);
         ShowInplaceEdit();
     }
-    if (Options().Contains(goEditing) && !IsEditable(RealCol, Row())) {
+    if (Options().Contains(goEditing) && !IsEditable(ARealCol.Index(), Row())) {
         SwallowKey(Message, Shift);
         return true;
     }
     // The keyboard reaches a cell's form controls through their first editable one.
-    if (HoldsFormControls(RealCol, Row())) {
+    if (HoldsFormControls({ARealCol, TDisplRow(Row())})) {
         Message.Result = 1;
         FocusNextCellControl(Col(), Row(), "");
         return true;
     }
-    if (key == VK_RETURN && !IsEditable(RealCol, Row())) {
+    if (key == VK_RETURN && !IsEditable(ARealCol.Index(), Row())) {
         const TCustomForm* form = GetParentForm(this);
         if (form && form->KeyPreview())
             TBaseGrid::WMKeyDown(Message);
@@ -185,13 +185,13 @@ bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, int Real
 }
 
 // Enter and Space on a check box, radio button or button cell act on the control.
-void TExtStringGrid::ControlCellKey(Word Key, int RealCol)
+void TExtStringGrid::ControlCellKey(Word Key, TRealCol ARealCol)
 {
-    const int row = Row();
+    const int realCol = ARealCol.Index(), row = Row();
     bool canToggle = Options().Contains(goEditing) || MouseActions()->RangeSelectAndEdit;
-    IsReadOnlyCell(RealCol, row, canToggle);
-    if ((canToggle || ControlLook()->CheckAlwaysActive) && HasCheckBox(RealCol, row) && Key == VK_SPACE) {
-        ToggleCheckBoxCell(RealCol, row, true);
+    IsReadOnlyCell(realCol, row, canToggle);
+    if ((canToggle || ControlLook()->CheckAlwaysActive) && HasCheckBox(realCol, row) && Key == VK_SPACE) {
+        ToggleCheckBoxCell(realCol, row, true);
         if (ShowModified()->Enabled) {
             SetRowModified(row, true);
             RepaintCell(0, row);
@@ -199,27 +199,27 @@ void TExtStringGrid::ControlCellKey(Word Key, int RealCol)
         // The state is read from the cell just toggled: the grid's check box reads take
         // the display row, where the real row would name another row once rows are hidden.
         bool state = false;
-        GetCheckBoxState(RealCol, row, state);
-        DoCheckBoxClick(RealCol, row, state);
+        GetCheckBoxState(realCol, row, state);
+        DoCheckBoxClick(realCol, row, state);
     }
     const bool radioActive = canToggle || ControlLook()->RadioAlwaysActive;
-    if (radioActive && IsRadio(RealCol, row) && Key == VK_SPACE) {
-        SelectNextRadio(RealCol, row, true);
+    if (radioActive && IsRadio(realCol, row) && Key == VK_SPACE) {
+        SelectNextRadio(realCol, row, true);
         int index = -1;
-        GetRadioIdx(RealCol, row, index);
-        if (OnRadioClick) OnRadioClick(this, RealCol, row, index);
+        GetRadioIdx(realCol, row, index);
+        if (OnRadioClick) OnRadioClick(this, realCol, row, index);
     }
-    if (radioActive && HasRadioButton(RealCol, row) && Key == VK_SPACE) {
-        ToggleCheckBoxColumn(RealCol, row, true);
-        if (OnRadioButtonClick) OnRadioButtonClick(this, RealCol, row);
+    if (radioActive && HasRadioButton(realCol, row) && Key == VK_SPACE) {
+        ToggleCheckBoxColumn(realCol, row, true);
+        if (OnRadioButtonClick) OnRadioButtonClick(this, realCol, row);
     }
-    if (canToggle && HasButton(RealCol, row)) DoButtonClick(RealCol, row);
+    if (canToggle && HasButton(realCol, row)) DoButtonClick(realCol, row);
     RepaintCell(Col(), row);
 }
 
-bool TExtStringGrid::HoldsFormControls(int ARealCol, int ADisplRow) const
+bool TExtStringGrid::HoldsFormControls(TShownCell Cell) const
 {
-    const std::string text = Cells(ARealCol, ADisplRow);
+    const std::string text = CellAt(Cell);
     return GetTextType(text, EnableHTML) == ttMarkup &&
            AnsiUpperCase(text).find("<CONTROL") != std::string::npos;
 }
@@ -440,7 +440,7 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
     }
     if (Navigation()->CursorAdvance != caDefault) WrapCursor(Key);
     if (FUseEnabledRows && Navigation()->SkipDisabledRows && Row() == startRow)
-        SkipDisabledRow(Key, startRow);
+        SkipDisabledRow(Key, TDisplRow(startRow));
     if (TStringGrid* other = SyncGrid()->Grid()) {
         if (SyncGrid()->SelectionColumn) other->SetCol(Col());
         if (SyncGrid()->SelectionRow) other->SetRow(Row());
@@ -478,15 +478,15 @@ void TExtStringGrid::WrapCursor(Word Key)
     }
 }
 
-void TExtStringGrid::SkipDisabledRow(Word Key, int StartRow)
+void TExtStringGrid::SkipDisabledRow(Word Key, TDisplRow StartRow)
 {
     if (Key == VK_UP) {
-        int r = StartRow - 1;
+        int r = StartRow.Index() - 1;
         while (r > FixedRows() && !RowEnabled(r))
             --r;
         if (r >= FixedRows() && RowEnabled(r)) SetRow(r);
     } else if (Key == VK_DOWN) {
-        int r = StartRow + 1;
+        int r = StartRow.Index() + 1;
         while (r < RowCount() - 1 && !RowEnabled(r))
             ++r;
         if (r < RowCount() && RowEnabled(r)) SetRow(r);
@@ -525,5 +525,5 @@ void TExtStringGrid::KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRe
             for (int r = sel.Top; r <= sel.Bottom; ++r)
                 if (TPoint{c, r} != TPoint{Col(), Row()}) SetSelectedCells(c, r, true);
     }
-    if (Key == VK_SPACE) ReleaseDisjunctCells(Shift - ssShift, Col(), Row());
+    if (Key == VK_SPACE) ReleaseDisjunctCells(Shift - ssShift, FocusedPlace());
 }

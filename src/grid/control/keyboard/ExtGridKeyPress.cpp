@@ -28,7 +28,7 @@ void TExtStringGrid::WMChar(TMessage& Message)
     auto ch = static_cast<char32_t>(Message.WParam);
     const bool ctrl = KeyDataToShiftState(Message.LParam).Contains(ssCtrl);
     const int realCol = RealCol();
-    if (HoldsFormControls(realCol, Row())) {
+    if (HoldsFormControls(FocusedShownCell())) {
         Message.Result = 1;
         return;
     }

@@ -24,28 +24,31 @@ TSortDirection Opposite(TSortDirection Direction)
 
 } // namespace
 
-void TExtStringGrid::HeaderClickSort(TShiftState Shift, int ACol, int ARow, int OrigCol, int X, int Y, bool Moved)
+void TExtStringGrid::HeaderClickSort(TShiftState Shift, TSelectedCell Place, int X, int Y, bool Moved)
 {
+    const TRealCol sortedCol = ToRealCol(Place.Col);
+    const int realCol = sortedCol.Index(), displRow = Place.Row.Index(), origCol = Place.Col.Index();
     if (FDblClk) {
         FDblClk = false;
         return;
     }
-    const TRect rect = CellRect(OrigCol, ARow);
-    if (ARow == 0 && Options().Contains(goColSizing) &&
+    const TRect rect = CellRect(origCol, displRow);
+    if (displRow == 0 && Options().Contains(goColSizing) &&
         (X - rect.Left < kSizingRelease || rect.Right - X < kSizingRelease))
         return;
     int downCol = -1, downRow = -1;
     MouseToCell(Clickposx, Clickposy, downCol, downRow);
-    const bool glyph = (ControlLook()->FixedDropDownButton && CanShowFixedDropDown(ACol)) || GetColumnFilter(ACol);
+    const bool glyph =
+        (ControlLook()->FixedDropDownButton && CanShowFixedDropDown(realCol)) || GetColumnFilter(realCol);
     if (glyph && X > rect.Right - kHeaderGlyphWidth) return;
     TSortSettings& sort = *SortSettings();
-    const bool sortable = sort.Row() == ARow && ARow == downRow && FixedRows() > 0 &&
-                          !IsInCheckBox(ACol, ARow, X, Y) && sort.Show() && !Moved && RowCount() > 2;
+    const bool sortable = sort.Row() == displRow && displRow == downRow && FixedRows() > 0 &&
+                          !IsInCheckBox(realCol, displRow, X, Y) && sort.Show() && !Moved && RowCount() > 2;
     if (!sortable) return;
-    bool doSort = !IsIgnoredColumn(ACol);
-    if (OnCanSort) OnCanSort(this, ACol, doSort);
+    bool doSort = !IsIgnoredColumn(realCol);
+    if (OnCanSort) OnCanSort(this, realCol, doSort);
     if (!doSort) {
-        RepaintCell(OrigCol, sort.Row());
+        RepaintCell(origCol, sort.Row());
         return;
     }
     HideInplaceEdit();
@@ -58,9 +61,9 @@ void TExtStringGrid::HeaderClickSort(TShiftState Shift, int ACol, int ARow, int 
     KeepingLeftCol(keepLeft, [&] {
         if (sort.IndexShow) {
             const TShiftStateFlag key = sort.IndexSortKey == ikShift ? ssShift : ssCtrl;
-            ClickSortIndex(ACol, Shift.Contains(key));
+            ClickSortIndex(sortedCol, Shift.Contains(key));
         } else {
-            ClickSortColumn(ACol);
+            ClickSortColumn(sortedCol);
         }
     });
     SortTime = static_cast<unsigned>(
@@ -70,16 +73,17 @@ void TExtStringGrid::HeaderClickSort(TShiftState Shift, int ACol, int ARow, int 
     if (OnClickSort) OnClickSort(this, sort.Column);
 }
 
-void TExtStringGrid::ClickSortColumn(int ACol)
+void TExtStringGrid::ClickSortColumn(TRealCol ARealCol)
 {
+    const int realCol = ARealCol.Index();
     TSortSettings& sort = *SortSettings();
     bool undo = false;
-    if (sort.Column == ACol) {
+    if (sort.Column == realCol) {
         undo = sort.Direction != sort.InitSortDirection && sort.UndoSort;
         sort.Direction = Opposite(sort.Direction);
     } else {
         sort.Direction = sort.InitSortDirection;
-        sort.Column = ACol;
+        sort.Column = realCol;
     }
     if (HasNodes()) {
         QSortGroup();
@@ -91,20 +95,21 @@ void TExtStringGrid::ClickSortColumn(int ACol)
     }
 }
 
-void TExtStringGrid::ClickSortIndex(int ACol, bool IndexKey)
+void TExtStringGrid::ClickSortIndex(TRealCol ARealCol, bool IndexKey)
 {
+    const int realCol = ARealCol.Index();
     TSortSettings& sort = *SortSettings();
     const bool initAscending = sort.InitSortDirection == sdAscending;
-    const int at = SortIndexes.FindIndex(ACol);
+    const int at = SortIndexes.FindIndex(realCol);
     if (IndexKey && at >= 0) {
         SortIndexes.SetSortDirections(at, !SortIndexes.SortDirections(at));
     } else if (IndexKey) {
-        SortIndexes.AddIndex(ACol, initAscending);
+        SortIndexes.AddIndex(realCol, initAscending);
     } else if (SortIndexes.Count() == 1 && at == 0) {
         SortIndexes.SetSortDirections(0, !SortIndexes.SortDirections(0));
     } else {
         SortIndexes.Clear();
-        SortIndexes.AddIndex(ACol, initAscending);
+        SortIndexes.AddIndex(realCol, initAscending);
     }
     if (HasNodes())
         QSortGroupIndexed();

@@ -28,10 +28,10 @@ constexpr int kAnchorHintDY = -16;
 
 } // namespace
 
-THtmlDrawResult TExtStringGrid::CellMarkupHit(int ADisplCol, int ADisplRow, const std::string& Text,
-                                              TPoint At, const std::string& ControlID)
+THtmlDrawResult TExtStringGrid::CellMarkupHit(TSelectedCell Place, const std::string& Text, TPoint At,
+                                              const std::string& ControlID)
 {
-    const TRect cell = CellRect(ADisplCol, ADisplRow);
+    const TRect cell = CellRect(Place.Col.Index(), Place.Row.Index());
     THtmlDrawParams params;
     params.X = At.X;
     params.Y = At.Y;
@@ -45,44 +45,44 @@ THtmlDrawResult TExtStringGrid::CellMarkupHit(int ADisplCol, int ADisplRow, cons
     return HtmlDraw(measure.Canvas(), Text, area, params);
 }
 
-std::string TExtStringGrid::AnchorAt(int ADisplCol, int ADisplRow, int X, int Y, std::string* Title)
+std::string TExtStringGrid::AnchorAt(TSelectedCell Place, int X, int Y, std::string* Title)
 {
-    const std::string text = GridCells(RealColIndex(ADisplCol), ADisplRow);
+    const std::string text = GridCells(ToRealCol(Place.Col).Index(), Place.Row.Index());
     if (GetTextType(text, EnableHTML) != ttMarkup) return URLShow && IsUrlText(text) ? text : "";
-    const THtmlDrawResult hit = CellMarkupHit(ADisplCol, ADisplRow, text, {X, Y}, "");
+    const THtmlDrawResult hit = CellMarkupHit(Place, text, {X, Y}, "");
     // A form control is no link: its press is the control's (PressAnchor).
     if (!hit.Hit || !hit.ControlID.empty()) return "";
     if (Title) *Title = hit.HitTitle;
     return hit.HitAnchor;
 }
 
-std::string TExtStringGrid::AnchorTitle(int ADisplCol, int ADisplRow, const std::string& Anchor,
-                                        std::string Title)
+std::string TExtStringGrid::AnchorTitle(TSelectedCell Place, const std::string& Anchor, std::string Title)
 {
-    if (Title.empty() && OnAnchorHint) OnAnchorHint(this, ADisplRow, ADisplCol, Title);
+    if (Title.empty() && OnAnchorHint) OnAnchorHint(this, Place.Row.Index(), Place.Col.Index(), Title);
     return Title.empty() ? Anchor : Title;
 }
 
-void TExtStringGrid::AnchorHintAt(int ADisplCol, int ADisplRow, TPoint At, std::string& HintStr, TPoint& Pos)
+void TExtStringGrid::AnchorHintAt(TSelectedCell Place, TPoint At, std::string& HintStr, TPoint& Pos)
 {
-    if (!AnchorHint || GetTextType(GridCells(RealColIndex(ADisplCol), ADisplRow), EnableHTML) != ttMarkup)
+    if (!AnchorHint ||
+        GetTextType(GridCells(ToRealCol(Place.Col).Index(), Place.Row.Index()), EnableHTML) != ttMarkup)
         return;
     std::string title;
-    const std::string anchor = AnchorAt(ADisplCol, ADisplRow, At.X, At.Y, &title);
+    const std::string anchor = AnchorAt(Place, At.X, At.Y, &title);
     if (anchor.empty()) return;
-    FLastAnchorHint = AnchorTitle(ADisplCol, ADisplRow, anchor, title);
+    FLastAnchorHint = AnchorTitle(Place, anchor, title);
     HintStr = FLastAnchorHint;
     Pos = {At.X + kAnchorHintDX, At.Y + kAnchorHintDY};
 }
 
-bool TExtStringGrid::PressAnchor(int ADisplCol, int ADisplRow, int X, int Y)
+bool TExtStringGrid::PressAnchor(TSelectedCell Place, int X, int Y)
 {
-    const std::string text = GridCells(RealColIndex(ADisplCol), ADisplRow);
+    const std::string text = GridCells(ToRealCol(Place.Col).Index(), Place.Row.Index());
     const bool markup = GetTextType(text, EnableHTML) == ttMarkup;
     std::string anchor;
     if (markup) {
-        const THtmlDrawResult hit = CellMarkupHit(ADisplCol, ADisplRow, text, {X, Y}, "");
-        if (hit.Hit && !hit.ControlID.empty() && PressFormControl(ADisplCol, ADisplRow, hit)) return true;
+        const THtmlDrawResult hit = CellMarkupHit(Place, text, {X, Y}, "");
+        if (hit.Hit && !hit.ControlID.empty() && PressFormControl(Place, hit)) return true;
         if (hit.Hit && hit.ControlID.empty()) anchor = hit.HitAnchor;
     } else if (URLShow && IsUrlText(text)) {
         anchor = text;
@@ -91,51 +91,53 @@ bool TExtStringGrid::PressAnchor(int ADisplCol, int ADisplRow, int X, int Y)
         // A press beside a cell's form controls only selects the cell: the text editor would
         // cover the controls.
         if (!markup || !HasControlTag(text)) return false;
-        SelectPressedControlCell(ADisplCol, ADisplRow);
+        SelectPressedControlCell(Place);
         return true;
     }
     bool autoHandle = true;
-    if (OnAnchorClick) OnAnchorClick(this, ADisplRow, ADisplCol, anchor, autoHandle);
+    if (OnAnchorClick) OnAnchorClick(this, Place.Row.Index(), Place.Col.Index(), anchor, autoHandle);
     if (autoHandle) FollowAnchor(anchor);
     return true;
 }
 
 // A button goes down until the release, a check box or radio button changes its value, and
 // an edit or combo control opens its editor. False when the cell may not be edited.
-bool TExtStringGrid::PressFormControl(int ADisplCol, int ADisplRow, const THtmlDrawResult& Hit)
+bool TExtStringGrid::PressFormControl(TSelectedCell Place, const THtmlDrawResult& Hit)
 {
-    const int realCol = RealColIndex(ADisplCol);
-    const TCellProperties* props = FindCellProperties(realCol, ADisplRow);
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    const int realCol = RealColIndex(displCol);
+    const TCellProperties* props = FindCellProperties(realCol, displRow);
     bool canEdit = (Options().Contains(goEditing) || FEditDisable) && !(props && props->ReadOnly);
-    CanEditCell(ADisplCol, ADisplRow, canEdit);
+    CanEditCell(displCol, displRow, canEdit);
     if (!canEdit) return false;
     if (FCtrlEditing) EndControlEdit();
-    std::string text = GridCells(realCol, ADisplRow);
+    std::string text = GridCells(realCol, displRow);
     std::string value;
     FindControlValue(text, Hit.ControlID, value);
     const std::string& type = Hit.ControlType;
     if (type == "BUTTON") {
-        FCtrlXY = {realCol, ADisplRow};
+        FCtrlXY = {realCol, displRow};
         FCtrlDown = true;
-        RepaintCell(ADisplCol, ADisplRow);
+        RepaintCell(displCol, displRow);
     } else if (type == "CHECK") {
         SetControlValue(text, Hit.ControlID, value == "TRUE" ? "FALSE" : "TRUE");
-        SetCells(realCol, ADisplRow, text);
+        SetCells(realCol, displRow, text);
     } else if (type == "RADIO") {
         text = ClearRadioControls(text);
         SetControlValue(text, Hit.ControlID, "TRUE");
-        SetCells(realCol, ADisplRow, text);
+        SetCells(realCol, displRow, text);
     }
-    if (OnControlClick) OnControlClick(this, ADisplRow, ADisplCol, Hit.ControlID, type, value);
-    StartControlEdit(text, type, ADisplRow, realCol, ADisplCol, Hit.HitControlRect, value, Hit.ControlID);
+    if (OnControlClick) OnControlClick(this, displRow, displCol, Hit.ControlID, type, value);
+    StartControlEdit(text, type, displRow, realCol, displCol, Hit.HitControlRect, value, Hit.ControlID);
     return true;
 }
 
-void TExtStringGrid::SelectPressedControlCell(int ADisplCol, int ADisplRow)
+void TExtStringGrid::SelectPressedControlCell(TSelectedCell Place)
 {
-    if (OnClickCell) OnClickCell(this, ADisplRow, ADisplCol);
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    if (OnClickCell) OnClickCell(this, displRow, displCol);
     HideInplaceEdit();
-    FocusCell(ADisplCol, ADisplRow);
+    FocusCell(displCol, displRow);
 }
 
 void TExtStringGrid::ReleaseControlButton()
@@ -145,22 +147,23 @@ void TExtStringGrid::ReleaseControlButton()
     RepaintCell(DisplColIndex(FCtrlXY.X), FCtrlXY.Y);
 }
 
-void TExtStringGrid::HoverAnchor(int ADisplCol, int ADisplRow, int X, int Y)
+void TExtStringGrid::HoverAnchor(TSelectedCell Place, int X, int Y)
 {
-    if (ADisplCol < 0 || ADisplRow < 0) return;
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    if (displCol < 0 || displRow < 0) return;
     std::string title;
-    const std::string anchor = AnchorAt(ADisplCol, ADisplRow, X, Y, &title);
+    const std::string anchor = AnchorAt(Place, X, Y, &title);
     if (anchor == FAnchor) return;
     // Another link of the same cell: its own title shows at the next hint.
     if (!anchor.empty() && AnchorHint && !FLastAnchorHint.empty()) {
-        title = AnchorTitle(ADisplCol, ADisplRow, anchor, title);
+        title = AnchorTitle(Place, anchor, title);
         if (title != FLastAnchorHint) {
             FLastAnchorHint = title;
             Application->CancelHint();
         }
     }
-    if (anchor.empty() && OnAnchorExit) OnAnchorExit(this, ADisplRow, ADisplCol, FAnchor);
-    if (!anchor.empty() && OnAnchorEnter) OnAnchorEnter(this, ADisplRow, ADisplCol, anchor);
+    if (anchor.empty() && OnAnchorExit) OnAnchorExit(this, displRow, displCol, FAnchor);
+    if (!anchor.empty() && OnAnchorEnter) OnAnchorEnter(this, displRow, displCol, anchor);
     FAnchor = anchor;
 }
 

@@ -4,26 +4,28 @@
 // Disjunct cell selection by mouse: a click selects its cell alone, Ctrl adds or takes away
 // the clicked cell, Shift adds it, and a range dragged with the mouse joins the selection.
 
-void TExtStringGrid::PressDisjunctCells(TShiftState Shift, int ADisplCol, int ADisplRow)
+void TExtStringGrid::PressDisjunctCells(TShiftState Shift, TSelectedCell Place)
 {
-    if (!MouseActions()->DisjunctCellSelect() || Shift.Contains(ssCtrl) || ADisplCol < 0 || ADisplRow < 0 ||
-        IsFixed(ADisplCol, ADisplRow))
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    if (!MouseActions()->DisjunctCellSelect() || Shift.Contains(ssCtrl) || displCol < 0 || displRow < 0 ||
+        IsFixed(displCol, displRow))
         return;
     FRows.Flags().ClearCells();
     Invalidate();
 }
 
-bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, int ACol, int ARow)
+bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place)
 {
-    if (!MouseActions()->DisjunctCellSelect() || ACol < 0 || ARow < 0) return true;
-    const TPoint base = BaseCell(ACol, ARow);
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    if (!MouseActions()->DisjunctCellSelect() || displCol < 0 || displRow < 0) return true;
+    const TPoint base = BaseCell(displCol, displRow);
     const bool ctrl = Shift.Contains(ssCtrl);
     if (!IsFixed(base.X, base.Y)) {
         bool canSelect = true;
         if (OnSelectCell) OnSelectCell(this, base.X, base.Y, canSelect);
         if (!canSelect) return false;
         if (Shift.Contains(ssShift)) {
-            SetSelectedCells(ACol, ARow, true);
+            SetSelectedCells(displCol, displRow, true);
         } else if (ctrl) {
             SetSelectedCells(base.X, base.Y, !SelectedCells(base.X, base.Y));
         } else {
@@ -31,7 +33,7 @@ bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, int ACol, int ARow)
             FRows.Flags().ClearCells();
             SetSelectedCells(base.X, base.Y, true);
         }
-    } else if (!ctrl && !IsFixed(ACol, ARow)) {
+    } else if (!ctrl && !IsFixed(displCol, displRow)) {
         FRows.Flags().ClearCells();
         Invalidate();
     }
@@ -42,7 +44,7 @@ bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, int ACol, int ARow)
                 if (TPoint{c, r} != base) SetSelectedCells(c, r, true);
         RepaintSelectedCells();
     }
-    RepaintCell(ACol, ARow);
+    RepaintCell(displCol, displRow);
     return true;
 }
 

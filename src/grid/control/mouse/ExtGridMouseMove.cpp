@@ -42,15 +42,16 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
         if (old >= 0 && old < RowCount()) RepaintRow(old);
     }
     if (ACol >= 0 && ARow >= 0 && !designing) PlaceCellScrollBar(ACol, ARow);
-    HoverFixedCell(ACol, ARow);
-    if (!designing) HoverCellButton(ACol, ARow, X, Y);
-    const bool scrolledUp = HeaderDragSelect(ACol, ARow, Y);
-    TrackFixedBorders(ACol, ARow, X, Y);
-    if (!designing && StartCellDrag(ACol, ARow, X, Y)) return;
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    HoverFixedCell(place);
+    if (!designing) HoverCellButton(place, X, Y);
+    const bool scrolledUp = HeaderDragSelect(place, Y);
+    TrackFixedBorders(place, X, Y);
+    if (!designing && StartCellDrag(place, X, Y)) return;
     if (!designing) {
-        MoveFeedback(ACol, ARow, X, Y);
-        UpdateSelectMode(ACol, ARow, X, Y, scrolledUp);
-        HoverAnchor(ACol, ARow, X, Y);
+        MoveFeedback(place, X, Y);
+        UpdateSelectMode(place, X, Y, scrolledUp);
+        HoverAnchor(place, X, Y);
     }
     if (FLastHintPos.X >= 0 && FLastHintPos.Y >= 0) {
         int baseCol = ACol, baseRow = ARow;
@@ -75,12 +76,13 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
     if (!(sel == entrySel)) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
 }
 
-void TExtStringGrid::HoverFixedCell(int ADisplCol, int ADisplRow)
+void TExtStringGrid::HoverFixedCell(TSelectedCell Place)
 {
     if (HoverFixedCells() == hfNone || FNoMouseLeave) return;
     const TPoint old = FHoverFixed;
-    if (old == TPoint{ADisplCol, ADisplRow}) return;
-    FHoverFixed = {ADisplCol, ADisplRow};
+    const TPoint place{Place.Col.Index(), Place.Row.Index()};
+    if (old == place) return;
+    FHoverFixed = place;
     const auto repaintIfFixed = [this](TPoint Cell) {
         if (Cell.X >= 0 && Cell.Y >= 0 && (Cell.Y <= FixedRows() || Cell.X <= FixedCols()))
             RepaintCell(Cell.X, Cell.Y);
@@ -102,10 +104,11 @@ void TExtStringGrid::PushFixedCell(int X, int Y, bool Pushed)
         RepaintCell(ACol, ARow);
 }
 
-void TExtStringGrid::HoverCellButton(int ACol, int ARow, int X, int Y)
+void TExtStringGrid::HoverCellButton(TSelectedCell Place, int X, int Y)
 {
-    const bool onButton = ACol >= 0 && ARow >= 0 && OnCellButton(ACol, ARow, {X, Y});
-    SetHoverButton(onButton ? TPoint{ACol, ARow} : TPoint{-1, -1});
+    const bool onButton =
+        Place.Col >= TDisplCol(0) && Place.Row >= TDisplRow(0) && OnCellButton(Place, {X, Y});
+    SetHoverButton(onButton ? TPoint{Place.Col.Index(), Place.Row.Index()} : TPoint{-1, -1});
 }
 
 void TExtStringGrid::SetHoverButton(TPoint Cell)
@@ -119,13 +122,14 @@ void TExtStringGrid::SetHoverButton(TPoint Cell)
 
 // A drag that started on a row (column) header selects whole rows (columns) up to the
 // pointer; a row drag scrolls one row per movement at the grid's top and bottom.
-bool TExtStringGrid::HeaderDragSelect(int ADisplCol, int ADisplRow, int Y)
+bool TExtStringGrid::HeaderDragSelect(TSelectedCell Place, int Y)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     if (FMouseSelectStart == -1) return false;
     const TMouseActions& ma = *MouseActions();
     if (ma.RowSelect && MouseSelectMode() == msRow) {
-        if (ADisplRow >= FixedRows() && ADisplRow <= RowCount() - FixedFooters - 1) {
-            const int to = std::max(FixedRows(), ADisplRow);
+        if (displRow >= FixedRows() && displRow <= RowCount() - FixedFooters - 1) {
+            const int to = std::max(FixedRows(), displRow);
             SetSelection({FixedCols(), std::min(FMouseSelectStart, to), ColCount() - 1,
                           std::max(FMouseSelectStart, to)});
         }
@@ -136,7 +140,7 @@ bool TExtStringGrid::HeaderDragSelect(int ADisplCol, int ADisplRow, int Y)
             return true;
         }
     } else if (ma.ColSelect && MouseSelectMode() == msColumn) {
-        const int to = std::max(FixedCols(), ADisplCol);
+        const int to = std::max(FixedCols(), displCol);
         SetSelection(
             {std::min(FMouseSelectStart, to), FixedRows(), std::max(FMouseSelectStart, to), RowCount() - 1});
     }
@@ -155,9 +159,10 @@ int TExtStringGrid::FixedBorderAt(bool Cols, int Pos) const
     return -1;
 }
 
-void TExtStringGrid::TrackFixedBorders(int ADisplCol, int ADisplRow, int X, int Y)
+void TExtStringGrid::TrackFixedBorders(TSelectedCell Place, int X, int Y)
 {
-    const bool valid = ADisplCol >= 0 && ADisplRow >= 0 && !ComponentState().Contains(csDesigning);
+    const bool valid =
+        Place.Col >= TDisplCol(0) && Place.Row >= TDisplRow(0) && !ComponentState().Contains(csDesigning);
     const TMouseActions& ma = *MouseActions();
     FSizeFixed = valid && ma.SizeFixedCol && FixedBorderAt(true, X) >= 0;
     FSizeFixedR = valid && ma.SizeFixedRow && FixedBorderAt(false, Y) >= 0;
@@ -166,8 +171,9 @@ void TExtStringGrid::TrackFixedBorders(int ADisplCol, int ADisplRow, int X, int 
     if (FSizingFixedR) FSizeFixedY = Y;
 }
 
-void TExtStringGrid::MoveFeedback(int ADisplCol, int ADisplRow, int X, int Y)
+void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool colMoving = GridState() == gsColMoving, rowMoving = GridState() == gsRowMoving;
     if (!colMoving && !rowMoving) return;
     bool allow = true;
@@ -181,15 +187,15 @@ void TExtStringGrid::MoveFeedback(int ADisplCol, int ADisplRow, int X, int Y)
     if (RowCount() <= 1 || (X == Clickposx && Y == Clickposy) || !EnhRowColMove || FSizingFixed ||
         FSizingFixedR)
         return;
-    MoveImageFeedback(colMoving, ADisplCol, ADisplRow, X, Y);
+    MoveImageFeedback(colMoving, Place, X, Y);
     // The arrows mark the target of the movement before, so the first one shows none.
-    if (colMoving && ADisplCol >= 0) {
+    if (colMoving && displCol >= 0) {
         if (FMoveColInd >= FixedCols())
             FMoveMarkers.MarkColumn(CellRect(FMoveColInd, 0), FMoveColInd < Movecell,
                                     FMoveColInd - LeftCol() < VisibleColCount());
-        FMoveColInd = ADisplCol;
+        FMoveColInd = displCol;
         FMoveRowInd = 0;
-        if (OnColumnMoving) OnColumnMoving(this, ADisplCol, allow);
+        if (OnColumnMoving) OnColumnMoving(this, displCol, allow);
         if (VisibleColCount() < ColCount()) {
             int fixedWidth = 0;
             for (int c = 0; c < FixedCols(); ++c)
@@ -199,7 +205,7 @@ void TExtStringGrid::MoveFeedback(int ADisplCol, int ADisplRow, int X, int Y)
             else if (X > Width() && LeftCol() + VisibleColCount() < ColCount())
                 SetLeftCol(LeftCol() + 1);
         }
-    } else if (rowMoving && ADisplRow >= 0) {
+    } else if (rowMoving && displRow >= 0) {
         const bool footer = FloatingFooter()->Visible() &&
                             FloatingFooter()->FooterStyle() == fsFixedLastRow &&
                             FMoveRowInd == RowCount() - 1;
@@ -207,8 +213,8 @@ void TExtStringGrid::MoveFeedback(int ADisplCol, int ADisplRow, int X, int Y)
             FMoveMarkers.MarkRow(CellRect(0, FMoveRowInd), FMoveRowInd < Movecell,
                                  FMoveRowInd - TopRow() < VisibleRowCount());
         FMoveColInd = 0;
-        FMoveRowInd = ADisplRow;
-        if (OnRowMoving) OnRowMoving(this, ADisplRow, allow);
+        FMoveRowInd = displRow;
+        if (OnRowMoving) OnRowMoving(this, displRow, allow);
     }
     FMoveAllowed = allow;
     Screen->SetCursor(allow ? crDrag : crNoDrop);
@@ -225,22 +231,23 @@ bool TExtStringGrid::IsOnSizingEdge(int X, int Y)
 }
 
 // The select mode chooses what the next press on a header selects, and the cursor shows it.
-void TExtStringGrid::UpdateSelectMode(int ADisplCol, int ADisplRow, int X, int Y, bool ScrolledUp)
+void TExtStringGrid::UpdateSelectMode(TSelectedCell Place, int X, int Y, bool ScrolledUp)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     if (GridState() != gsNormal && GridState() != gsSelecting) return;
     const TMouseActions& ma = *MouseActions();
-    const bool valid = ADisplCol >= 0 && ADisplRow >= 0;
+    const bool valid = displCol >= 0 && displRow >= 0;
     const bool footer = FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow;
     const int lastRow = RowCount() - (footer ? 2 : 1);
     // The row mode wins over the corner's while a row drag scrolls up over the header row.
     TMouseSelectMode mode = msNormal;
-    if (valid && ADisplCol < FixedCols() && ADisplRow <= lastRow &&
-        (ADisplRow >= FixedRows() || ScrolledUp) && ma.RowSelect && !IsOnSizingEdge(X, Y))
+    if (valid && displCol < FixedCols() && displRow <= lastRow && (displRow >= FixedRows() || ScrolledUp) &&
+        ma.RowSelect && !IsOnSizingEdge(X, Y))
         mode = msRow;
-    else if (valid && ADisplRow < FixedRows() && ADisplCol >= FixedCols() && ma.ColSelect &&
+    else if (valid && displRow < FixedRows() && displCol >= FixedCols() && ma.ColSelect &&
              !IsOnSizingEdge(X, Y))
         mode = msColumn;
-    else if (valid && ADisplRow < FixedRows() && ADisplCol < FixedCols() && ma.AllSelect)
+    else if (valid && displRow < FixedRows() && displCol < FixedCols() && ma.AllSelect)
         mode = msAll;
     else if (SelectionResizeHandle().Contains({X, Y}))
         mode = msResize;
@@ -296,19 +303,18 @@ void TExtStringGrid::HideSizingHint()
     if (FSizingHint && FSizingHint->Visible()) FSizingHint->Hide();
 }
 
-void TExtStringGrid::LargeTextHint(int ARealCol, int ADisplRow, const TRect& R, std::string& HintStr,
-                                   TPoint& Pos)
+void TExtStringGrid::LargeTextHint(TShownCell Cell, const TRect& R, std::string& HintStr, TPoint& Pos)
 {
+    const int realCol = Cell.Col.Index(), displRow = Cell.Row.Index();
     // The text is measured at full length, not cut with an ellipsis.
     const bool ellipsis = EnhTextSize;
     EnhTextSize = false;
-    const TSize size = GetCellTextSize(ARealCol, ADisplRow, false, false);
+    const TSize size = GetCellTextSize(realCol, displRow, false, false);
     EnhTextSize = ellipsis;
     if (size.cx <= R.Width() && size.cy <= R.Height()) return;
     if (HintShowLargeTextPos == hpCell) Pos = {R.Left, R.Top};
-    const std::string text = GridCells(ARealCol, ADisplRow);
-    HintStr =
-        GetTextType(text, EnableHTML) != ttMarkup || HTMLHint ? text : StrippedCells(ARealCol, ADisplRow);
+    const std::string text = GridCells(realCol, displRow);
+    HintStr = GetTextType(text, EnableHTML) != ttMarkup || HTMLHint ? text : StrippedCells(realCol, displRow);
 }
 
 void TExtStringGrid::CMMouseLeave(TMessage& Message)
@@ -354,14 +360,14 @@ void TExtStringGrid::PrepareCellHint(std::string& HintStr, THintInfo& HintInfo)
         HintStr = comment;
         pos = {rect.Right, rect.Top};
     }
-    AnchorHintAt(ACol, ARow, HintInfo.CursorPos, HintStr, pos);
+    AnchorHintAt({TDisplCol(ACol), TDisplRow(ARow)}, HintInfo.CursorPos, HintStr, pos);
     const bool normal = ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && ARow >= FixedRows() &&
                         ARow < RowCount() - FixedFooters;
     if (HintShowCells && normal) {
         pos.Y = rect.Top;
         HintStr = HTMLHint ? GridCells(col, ARow) : StrippedCells(col, ARow);
     }
-    if (HintShowLargeText) LargeTextHint(col, ARow, rect, HintStr, pos);
+    if (HintShowLargeText) LargeTextHint({TRealCol(col), TDisplRow(ARow)}, rect, HintStr, pos);
     const bool footerRow = FloatingFooter()->Visible() && ARow == RowCount() - 1;
     std::string wide;
     if (!footerRow) GetCellHint(col, ARow, HintStr, wide);

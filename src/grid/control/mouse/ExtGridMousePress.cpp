@@ -62,10 +62,10 @@ void TExtStringGrid::LibraryPress(TMouseButton Button, TShiftState Shift, int X,
     }
 }
 
-bool TExtStringGrid::OnHeaderSizingBorder(int ADisplCol, int ADisplRow, int X) const
+bool TExtStringGrid::OnHeaderSizingBorder(TSelectedCell Place, int X) const
 {
-    if (ADisplRow >= FixedRows() || !Options().Contains(goColSizing)) return false;
-    const TRect r = CellRect(ADisplCol, ADisplRow);
+    if (Place.Row >= TDisplRow(FixedRows()) || !Options().Contains(goColSizing)) return false;
+    const TRect r = CellRect(Place.Col.Index(), Place.Row.Index());
     return X - r.Left < kSizingBorder || r.Right - X < kSizingBorder;
 }
 
@@ -89,7 +89,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
         CellSelectorClick(ACol, ARow);
         return;
     }
-    PressDisjunctCells(Shift, ACol, ARow);
+    PressDisjunctCells(Shift, {TDisplCol(ACol), TDisplRow(ARow)});
     SetIncrSearchText("");
     FMoveColInd = FMoveRowInd = -1;
     FPushedCellButton = {-1, -1};
@@ -113,15 +113,17 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     const int clickedCol = ACol, clickedRow = ARow;
     ACol = base.X;
     ARow = base.Y;
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    const TSelectedCell clicked{TDisplCol(clickedCol), TDisplRow(clickedRow)};
     const TRect rect = CellRect(ACol, ARow);
     if (MouseActions()->CaretPositioning) LButFlg = true;
     if (PressFixedSizing(X, Y)) return;
     const bool declFixed = IsFixed(ACol, ARow) && !fixedPos;
     if (fixedPos || declFixed) HideInplaceEdit();
-    if ((fixedPos || declFixed) && FixedAsButtons) PushFixedButton(ACol, ARow, X);
+    if ((fixedPos || declFixed) && FixedAsButtons) PushFixedButton(place, X);
     const int realCol = RealColIndex(ACol);
-    PressDrawnSpinButton(realCol, ARow, rect, X, Y);
-    if (PressCellControl(Shift, ACol, ARow, clickedCol, clickedRow, X, Y)) return;
+    PressDrawnSpinButton(ShownCellAt(place), rect, X, Y);
+    if (PressCellControl(Shift, place, clicked, X, Y)) return;
 
     // A press on a merged cell's other parts selects the merged block through its base cell.
     int pressX = X, pressY = Y;
@@ -137,12 +139,12 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
         Clickposdx = Clickposdy = 0;
     }
     bool done = false;
-    DisjunctPress(Shift, ACol, ARow, oldSel, done);
+    DisjunctPress(Shift, place, oldSel, done);
     if (done) return;
-    if (PressAnchor(clickedCol, clickedRow, X, Y)) return;
+    if (PressAnchor(clicked, X, Y)) return;
 
     Movecell = -1;
-    if (PressHeaderSelection(Shift, ACol, ARow, oldSel)) return;
+    if (PressHeaderSelection(Shift, place, oldSel)) return;
     if (ARow < FixedRows() && ACol >= FixedCols()) Movecell = ACol;
     if (ACol < FixedCols() && ARow >= FixedRows()) Movecell = ARow;
     MoveOfsX = X - rect.Left;
@@ -150,7 +152,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
 
     bool canEdit = Options().Contains(goEditing) || ma.RangeSelectAndEdit;
     IsReadOnlyCell(realCol, ARow, canEdit);
-    if (PressCheckBox(ACol, ARow, realCol, X, Y, canEdit)) return;
+    if (PressCheckBox(place, X, Y, canEdit)) return;
 
     // An always-visible drop-down opens on a single press, even where editing waits for a
     // double click.
@@ -179,7 +181,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
         LibraryPress(mbLeft, Shift, pressX, pressY);
         Navigation()->AlwaysEdit = alwaysEdit;
     }
-    if (!OnHeaderSizingBorder(ACol, ARow, X) && OnClickCell) OnClickCell(this, clickedRow, clickedCol);
+    if (!OnHeaderSizingBorder(place, X) && OnClickCell) OnClickCell(this, clickedRow, clickedCol);
     if (OnCellValidate) {
         FEntered = false;
         StoreOldCellValue(RealColIndex(Col()), Row());
@@ -192,7 +194,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
             SetOptions(Options() + TGridOptions{goEditing});
             SetFocus();
         }
-        DirectEditCell(ACol, ARow);
+        DirectEditCell(place);
     }
     if (startRange) SetGridState(gsSelecting);
 }
@@ -217,15 +219,16 @@ bool TExtStringGrid::PressFixedSizing(int X, int Y)
     return false;
 }
 
-void TExtStringGrid::DisjunctPress(TShiftState Shift, int ADisplCol, int ADisplRow, const TGridRect& OldSel,
+void TExtStringGrid::DisjunctPress(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel,
                                    bool& Done)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     TMouseActions& ma = *MouseActions();
-    if (ma.DisjunctRowSelect() && ADisplRow >= FixedRows() && !(ADisplCol == 0 && ma.HotmailRowSelect())) {
-        const int row = ma.RowSelectPersistent ? RealRowIndex(ADisplRow) : ADisplRow;
+    if (ma.DisjunctRowSelect() && displRow >= FixedRows() && !(displCol == 0 && ma.HotmailRowSelect())) {
+        const int row = ma.RowSelectPersistent ? RealRowIndex(displRow) : displRow;
         if (Shift.Contains(ssShift)) {
             LibraryPress(mbLeft, Shift, Clickposx, Clickposy);
-            SetSelection({ADisplCol, ADisplRow, OldSel.Left, OldSel.Top});
+            SetSelection({displCol, displRow, OldSel.Left, OldSel.Top});
             Done = true;
             return;
         }
@@ -236,8 +239,8 @@ void TExtStringGrid::DisjunctPress(TShiftState Shift, int ADisplCol, int ADisplR
             if (!Shift.Contains(ssAlt)) ClearRowSelect();
         }
     }
-    if (ma.DisjunctColSelect() && ADisplCol >= FixedCols()) {
-        if (Shift.Contains(ssCtrl) && ColSelect(ADisplCol)) {
+    if (ma.DisjunctColSelect() && displCol >= FixedCols()) {
+        if (Shift.Contains(ssCtrl) && ColSelect(displCol)) {
             FDeselectState = true;
         } else {
             FMouseDown = true;
@@ -246,33 +249,33 @@ void TExtStringGrid::DisjunctPress(TShiftState Shift, int ADisplCol, int ADisplR
     }
 }
 
-bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, int ADisplCol, int ADisplRow,
-                                          const TGridRect& OldSel)
+bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     TMouseActions& ma = *MouseActions();
     const bool range = Options().Contains(goRangeSelect);
     TGridRect sel;
-    if (ADisplRow < FixedRows() && ADisplCol < FixedCols() && ma.AllSelect && range &&
+    if (displRow < FixedRows() && displCol < FixedCols() && ma.AllSelect && range &&
         MouseSelectMode() == msAll) {
         SetFocus();
         sel = {FixedCols(), FixedRows(), ColCount() - 1, RowCount() - 1};
         BeforeSelectAll(sel);
-    } else if (ADisplCol < FixedCols() && ADisplRow >= FixedRows() && ma.RowSelect &&
+    } else if (displCol < FixedCols() && displRow >= FixedRows() && ma.RowSelect &&
                MouseSelectMode() == msRow) {
         if (Options().Contains(goEditing)) SetFocus();
-        sel = {FixedCols(), Shift.Contains(ssShift) ? OldSel.Top : ADisplRow, ColCount() - 1, ADisplRow};
-        FMouseSelectStart = ADisplRow;
-    } else if (ADisplRow < FixedRows() && ADisplCol >= FixedCols() && ma.ColSelect && range &&
+        sel = {FixedCols(), Shift.Contains(ssShift) ? OldSel.Top : displRow, ColCount() - 1, displRow};
+        FMouseSelectStart = displRow;
+    } else if (displRow < FixedRows() && displCol >= FixedCols() && ma.ColSelect && range &&
                MouseSelectMode() == msColumn) {
         SetFocus();
         // With Shift the columns run to the far side of the old selection.
-        int from = ADisplCol, to = ADisplCol;
-        if (Shift.Contains(ssShift) && ADisplCol < OldSel.Left)
+        int from = displCol, to = displCol;
+        if (Shift.Contains(ssShift) && displCol < OldSel.Left)
             to = OldSel.Right;
         else if (Shift.Contains(ssShift))
             from = OldSel.Left;
         sel = {from, FixedRows(), to, RowCount() - 1};
-        FMouseSelectStart = ADisplCol;
+        FMouseSelectStart = displCol;
     } else {
         return false;
     }
@@ -283,43 +286,45 @@ bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, int ADisplCol, int 
 }
 
 // Check boxes and radio buttons answer a press on their box in every row, headers too.
-bool TExtStringGrid::PressCheckBox(int ADisplCol, int ADisplRow, int ARealCol, int X, int Y, bool CanEdit)
+bool TExtStringGrid::PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    const int realCol = ToRealCol(Place.Col).Index();
     TMouseActions& ma = *MouseActions();
-    const bool hotmail = ADisplCol == 0 && ma.HotmailRowSelect();
+    const bool hotmail = displCol == 0 && ma.HotmailRowSelect();
     const bool active = CanEdit || ControlLook()->CheckAlwaysActive || hotmail;
-    const bool isRadio = HasRadioButton(ARealCol, ADisplRow);
-    if (!active || !(HasCheckBox(ARealCol, ADisplRow) || isRadio) || !IsInCheckBox(ARealCol, ADisplRow, X, Y))
+    const bool isRadio = HasRadioButton(realCol, displRow);
+    if (!active || !(HasCheckBox(realCol, displRow) || isRadio) || !IsInCheckBox(realCol, displRow, X, Y))
         return false;
     HideInplaceEdit();
     SetFocus();
-    const int realRow = RealRowIndex(ADisplRow);
+    const int realRow = RealRowIndex(displRow);
     if (isRadio) {
-        ToggleCheckBoxColumn(ARealCol, ADisplRow, true);
-        if (OnRadioButtonClick) OnRadioButtonClick(this, ARealCol, ADisplRow);
+        ToggleCheckBoxColumn(realCol, displRow, true);
+        if (OnRadioButtonClick) OnRadioButtonClick(this, realCol, displRow);
     } else {
-        ToggleCheckBoxCell(ARealCol, ADisplRow, true);
+        ToggleCheckBoxCell(realCol, displRow, true);
     }
     if (ShowModified()->Enabled) {
-        SetRowModified(ADisplRow, true);
-        RepaintCell(0, ADisplRow);
+        SetRowModified(displRow, true);
+        RepaintCell(0, displRow);
     }
     if (hotmail) {
         SetRowSelect(realRow, !RowSelect(realRow));
-        if (ADisplRow == Row() && !RowSelect(realRow)) HideSelection();
+        if (displRow == Row() && !RowSelect(realRow)) HideSelection();
     }
     // The check box reads take the display row, like the toggle above.
     bool state = false;
-    GetCheckBoxState(ARealCol, ADisplRow, state);
-    if (!Navigation()->AlwaysEdit && ADisplCol >= FixedCols() && ADisplRow >= FixedRows())
-        MoveCurrentCell(ADisplCol, ADisplRow);
-    DoCheckBoxClick(ADisplCol, ADisplRow, state);
-    if (ADisplRow < FixedRows() && ma.CheckAllCheck) {
+    GetCheckBoxState(realCol, displRow, state);
+    if (!Navigation()->AlwaysEdit && displCol >= FixedCols() && displRow >= FixedRows())
+        MoveCurrentCell(displCol, displRow);
+    DoCheckBoxClick(displCol, displRow, state);
+    if (displRow < FixedRows() && ma.CheckAllCheck) {
         for (int r = FixedRows(); r < RowCount() - FixedFooters; ++r) {
             if (ma.HotmailRowSelect())
                 SetRowSelect(r, state);
             else
-                SetCheckBoxState(ARealCol, r, state);
+                SetCheckBoxState(realCol, r, state);
         }
         Invalidate();
     }
@@ -328,16 +333,17 @@ bool TExtStringGrid::PressCheckBox(int ADisplCol, int ADisplRow, int ARealCol, i
     return true;
 }
 
-void TExtStringGrid::DirectEditCell(int ADisplCol, int ADisplRow)
+void TExtStringGrid::DirectEditCell(TSelectedCell Place)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     bool allow = true;
-    if (ADisplRow != Row() && OnRowChanging) OnRowChanging(this, Row(), ADisplRow, allow);
-    if (ADisplCol != Col() && OnColChanging) OnColChanging(this, Col(), ADisplCol, allow);
-    if ((ADisplRow != Row() || ADisplCol != Col()) && OnCellChanging)
-        OnCellChanging(this, Row(), Col(), ADisplRow, ADisplCol, allow);
+    if (displRow != Row() && OnRowChanging) OnRowChanging(this, Row(), displRow, allow);
+    if (displCol != Col() && OnColChanging) OnColChanging(this, Col(), displCol, allow);
+    if ((displRow != Row() || displCol != Col()) && OnCellChanging)
+        OnCellChanging(this, Row(), Col(), displRow, displCol, allow);
     if (!allow) return;
-    SetSelection({ADisplCol, ADisplRow, ADisplCol, ADisplRow});
-    StoreOldCellValue(RealColIndex(ADisplCol), ADisplRow);
+    SetSelection({displCol, displRow, displCol, displRow});
+    StoreOldCellValue(RealColIndex(displCol), displRow);
     SetEditorMode(true);
 }
 
@@ -360,10 +366,10 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
         bool sized = false;
         if (X - r.Left < kSizingBorder) {
             sized = FDblClk = true;
-            if (ACol - 1 >= FixedCols()) AutoSizeColOnDblClick(ACol - 1);
+            if (ACol - 1 >= FixedCols()) AutoSizeColOnDblClick(TDisplCol(ACol - 1));
         } else if (r.Right - X < kSizingBorder && ACol >= FixedCols()) {
             sized = FDblClk = true;
-            AutoSizeColOnDblClick(ACol);
+            AutoSizeColOnDblClick(TDisplCol(ACol));
         }
         if (sized) {
             FForceSel = false;
@@ -372,44 +378,47 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
             return;
         }
     }
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
     // The button's own press and release have answered already.
-    if (ARow >= 0 && OnCellButton(ACol, ARow, {X, Y})) return;
+    if (ARow >= 0 && OnCellButton(place, {X, Y})) return;
     LibraryPress(mbLeft, Shift, X, Y);
     FDblClickFired = false;
     // A cell holding a control answers the click itself.
     if (ARow >= 0 && IsControlCell(RealColIndex(ACol), ARow)) return;
     if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
-    if (ARow >= 0) EditOnDoubleClick(ACol, ARow);
+    if (ARow >= 0) EditOnDoubleClick(place);
     FForceSel = false;
-    if (FixedCellEditAsked(fceDblClick, ACol, ARow)) StartFixedCellEdit(ACol, ARow);
+    if (FixedCellEditAsked(fceDblClick, place)) StartFixedCellEdit(ACol, ARow);
 }
 
-void TExtStringGrid::EditOnDoubleClick(int ADisplCol, int ADisplRow)
+void TExtStringGrid::EditOnDoubleClick(TSelectedCell Place)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     TMouseActions& ma = *MouseActions();
-    if (!IsEditable(ADisplCol, ADisplRow)) return;
+    if (!IsEditable(displCol, displRow)) return;
     if (ma.EditOnDblClickOnly()) {
         const bool rangeSelectAndEdit = ma.RangeSelectAndEdit;
         ma.RangeSelectAndEdit = true;
         SetOptions(Options() + TGridOptions{goEditing});
-        StoreOldCellValue(RealColIndex(ADisplCol), ADisplRow);
+        StoreOldCellValue(RealColIndex(displCol), displRow);
         ShowInplaceEdit();
         ma.RangeSelectAndEdit = rangeSelectAndEdit;
     } else if (ma.RangeSelectAndEdit) {
         SetOptions(Options() + TGridOptions{goEditing});
-        const TPoint base = BaseCell(ADisplCol, ADisplRow);
+        const TPoint base = BaseCell(displCol, displRow);
         const TRect r = CellRect(base.X, base.Y);
         MouseDown(mbLeft, {}, r.Left + 4, r.Top + 4);
     }
 }
 
-void TExtStringGrid::AutoSizeColOnDblClick(int ADisplCol)
+void TExtStringGrid::AutoSizeColOnDblClick(TDisplCol ADisplCol)
 {
+    const int displCol = ADisplCol.Index();
     bool allow = true;
-    if (OnColumnSize) OnColumnSize(this, ADisplCol, allow);
+    if (OnColumnSize) OnColumnSize(this, displCol, allow);
     if (!allow) return;
-    AutoSizeCol(ADisplCol, 0);
-    if (OnEndColumnSize) OnEndColumnSize(this, ADisplCol);
+    AutoSizeCol(displCol, 0);
+    if (OnEndColumnSize) OnEndColumnSize(this, displCol);
 }
 
 void TExtStringGrid::RightPress(TShiftState Shift, int X, int Y)

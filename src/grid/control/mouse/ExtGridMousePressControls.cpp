@@ -22,85 +22,86 @@ constexpr int kPictureRadioSpacing = 16;
 
 } // namespace
 
-bool TExtStringGrid::PressCellControl(TShiftState Shift, int ADisplCol, int ADisplRow, int ClickedCol,
-                                      int ClickedRow, int X, int Y)
+bool TExtStringGrid::PressCellControl(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X,
+                                      int Y)
 {
-    const int realCol = RealColIndex(ADisplCol);
-    const TRect rect = CellRect(ADisplCol, ADisplRow);
-    if (ADisplCol == 0 && ADisplRow >= FixedRows() && IsNode(ADisplRow) && IsNodeGlyphHit(ADisplRow, X)) {
-        PressNodeGlyph(Shift, ADisplRow, ClickedCol, ClickedRow, X, Y);
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    const int realCol = RealColIndex(displCol);
+    const TRect rect = CellRect(displCol, displRow);
+    if (displCol == 0 && displRow >= FixedRows() && IsNode(displRow) && IsNodeGlyphHit(displRow, X)) {
+        PressNodeGlyph(Shift, Place.Row, Clicked, X, Y);
         return true;
     }
-    if (IsRadio(realCol, ADisplRow) &&
-        (IsEditable(ADisplCol, ADisplRow) || ControlLook()->RadioAlwaysActive)) {
+    if (IsRadio(realCol, displRow) && (IsEditable(displCol, displRow) || ControlLook()->RadioAlwaysActive)) {
         HideInplaceEdit();
-        RadioGroupClick(realCol, ADisplRow, Y - rect.Top, X - rect.Left);
+        RadioGroupClick(ShownCellAt(Place), Y - rect.Top, X - rect.Left);
         SetFocus();
         return true;
     }
-    if (PressDragSource(Shift, ADisplCol, ADisplRow, ClickedCol, ClickedRow, X, Y)) return true;
-    if (HasRating(realCol, ADisplRow) && IsEditable(ADisplCol, ADisplRow)) {
+    if (PressDragSource(Shift, Place, Clicked, X, Y)) return true;
+    if (HasRating(realCol, displRow) && IsEditable(displCol, displRow)) {
         HideInplaceEdit();
         double value = std::trunc(static_cast<double>(X - rect.Left) / kRatingHalfStarWidth) / 2;
-        if (DoRatingChange(realCol, ADisplRow, value)) {
-            SetFloats(realCol, ADisplRow, value);
-            RepaintCell(ADisplCol, ADisplRow);
+        if (DoRatingChange(realCol, displRow, value)) {
+            SetFloats(realCol, displRow, value);
+            RepaintCell(displCol, displRow);
         }
         return true;
     }
-    const TPoint clicked{ClickedCol, ClickedRow};
-    if (HasButton(realCol, ADisplRow) &&
-        PressCellButton(ADisplCol, ADisplRow, clicked, GetCellButtonRect(ADisplCol, ADisplRow), {X, Y}))
+    const TPoint clicked{Clicked.Col.Index(), Clicked.Row.Index()};
+    if (HasButton(realCol, displRow) &&
+        PressCellButton(Place, clicked, GetCellButtonRect(displCol, displRow), {X, Y}))
         return true;
-    return HasExpand(realCol, ADisplRow) &&
-           PressCellButton(ADisplCol, ADisplRow, clicked, GetExpandRect(realCol, ADisplRow), {X, Y});
+    return HasExpand(realCol, displRow) &&
+           PressCellButton(Place, clicked, GetExpandRect(realCol, displRow), {X, Y});
 }
 
-void TExtStringGrid::PressNodeGlyph(TShiftState Shift, int ADisplRow, int ClickedCol, int ClickedRow, int X,
+void TExtStringGrid::PressNodeGlyph(TShiftState Shift, TDisplRow ADisplRow, TSelectedCell Clicked, int X,
                                     int Y)
 {
+    const int displRow = ADisplRow.Index();
     if (OnMouseDown) OnMouseDown(this, mbLeft, Shift, X, Y);
-    if (OnClickCell) OnClickCell(this, ClickedRow, ClickedCol);
-    const int real = RealRowIndex(ADisplRow);
-    const bool collapsed = GetNodeState(ADisplRow);
+    if (OnClickCell) OnClickCell(this, Clicked.Row.Index(), Clicked.Col.Index());
+    const int real = RealRowIndex(displRow);
+    const bool collapsed = GetNodeState(displRow);
     bool allow = true;
     const TNodeAllowEvent& before = collapsed ? OnBeforeExpandNode : OnBeforeContractNode;
-    if (before) before(this, ADisplRow, real, allow);
+    if (before) before(this, displRow, real, allow);
     if (allow) {
         if (collapsed)
             ExpandNode(real);
         else
             ContractNode(real);
         const TNodeClickEvent& after = collapsed ? OnExpandNode : OnContractNode;
-        if (after) after(this, ADisplRow, real);
+        if (after) after(this, displRow, real);
     }
-    if (MouseActions()->MoveRowOnNodeClick) SetRow(ADisplRow);
+    if (MouseActions()->MoveRowOnNodeClick) SetRow(displRow);
 }
 
 // The button is drawn pushed and holds the mouse until the release decides whether it clicked.
-bool TExtStringGrid::PressCellButton(int ADisplCol, int ADisplRow, TPoint Clicked, const TRect& Button,
-                                     TPoint At)
+bool TExtStringGrid::PressCellButton(TSelectedCell Place, TPoint Clicked, const TRect& Button, TPoint At)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     HideInplaceEdit();
-    if (!IsFixed(ADisplCol, ADisplRow) && ADisplCol >= FixedCols() && ADisplRow >= FixedRows()) {
+    if (!IsFixed(displCol, displRow) && displCol >= FixedCols() && displRow >= FixedRows()) {
         FForceSel = true;
-        MoveCurrentCell(ADisplCol, ADisplRow);
+        MoveCurrentCell(displCol, displRow);
         FForceSel = false;
     }
     if (!Button.Contains(At)) return false;
-    PushButton(ADisplCol, ADisplRow, true);
-    FPushedCellButton = {ADisplCol, ADisplRow};
+    PushButton(displCol, displRow, true);
+    FPushedCellButton = {displCol, displRow};
     SetCapture(this);
     if (OnClickCell) OnClickCell(this, Clicked.Y, Clicked.X);
     return true;
 }
 
-void TExtStringGrid::PressDrawnSpinButton(int ARealCol, int ADisplRow, const TRect& Cell, int X, int Y)
+void TExtStringGrid::PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, int X, int Y)
 {
-    if (!ControlLook()->SpinButtonsAlwaysVisible() || X <= Cell.Right - kDrawnSpinButtonWidth ||
-        !HasSpinEdit(ARealCol, ADisplRow))
+    if (!ControlLook()->SpinButtonsAlwaysVisible() || X <= Rect.Right - kDrawnSpinButtonWidth ||
+        !HasSpinEdit(Cell.Col.Index(), Cell.Row.Index()))
         return;
-    if (Y > (Cell.Top + Cell.Bottom) / 2)
+    if (Y > (Rect.Top + Rect.Bottom) / 2)
         FSpinDnClick = true;
     else
         FSpinUpClick = true;
@@ -108,20 +109,21 @@ void TExtStringGrid::PressDrawnSpinButton(int ARealCol, int ADisplRow, const TRe
 
 // Only a grid that draws both fixed lines shows fixed cells as buttons; a node glyph stays
 // the node's own.
-void TExtStringGrid::PushFixedButton(int ADisplCol, int ADisplRow, int X)
+void TExtStringGrid::PushFixedButton(TSelectedCell Place, int X)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const TGridOptions lines{goFixedVertLine, goFixedHorzLine};
     if ((Options() * lines) != lines) return;
-    if (ADisplCol == 0 && IsNode(ADisplRow) && IsNodeGlyphHit(ADisplRow, X)) return;
-    FPushedFixedCell = CellRect(ADisplCol, ADisplRow);
-    FPushedCellButton = {ADisplCol, ADisplRow};
+    if (displCol == 0 && IsNode(displRow) && IsNodeGlyphHit(displRow, X)) return;
+    FPushedFixedCell = CellRect(displCol, displRow);
+    FPushedCellButton = {displCol, displRow};
     SetCapture(this);
-    RepaintCell(ADisplCol, ADisplRow);
+    RepaintCell(displCol, displRow);
 }
 
-void TExtStringGrid::RadioGroupClick(int ARealCol, int ADisplRow, int DY, int DX)
+void TExtStringGrid::RadioGroupClick(TShownCell Cell, int DY, int DX)
 {
-    const TPoint base = BaseCell(DisplColIndex(ARealCol), ADisplRow);
+    const TPoint base = BaseCell(ToDisplCol(Cell.Col).Index(), Cell.Row.Index());
     const int realCol = RealColIndex(base.X);
     TCellGraphic* graphic = GetCellGraphic(realCol, base.Y);
     if (!graphic || graphic->CellType != ctRadio || !graphic->CellStrings) return;
@@ -158,9 +160,10 @@ void TExtStringGrid::RadioGroupClick(int ARealCol, int ADisplRow, int DY, int DX
 // The pushed button comes up at every release; it clicks only when let go on it, or anywhere
 // for a button in a header (or a fixed column shown as buttons). Returns whether the release
 // landed on the release cell's button.
-bool TExtStringGrid::ReleaseCellButton(int ACol, int ARow, int X, int Y)
+bool TExtStringGrid::ReleaseCellButton(TSelectedCell Place, int X, int Y)
 {
-    const bool valid = ACol >= 0 && ARow >= 0;
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
+    const bool valid = displCol >= 0 && displRow >= 0;
     if (!FPushedFixedCell.IsEmpty()) {
         FPushedFixedCell = {};
         RepaintCell(FPushedCellButton.X, FPushedCellButton.Y);
@@ -174,17 +177,17 @@ bool TExtStringGrid::ReleaseCellButton(int ACol, int ARow, int X, int Y)
         const bool inFixed = pushed.X < FixedCols() || fixedRow;
         if (enabled || ControlLook()->NoDisabledButtonLook() || inFixed) {
             if (!IsNode(pushed.Y)) PushButton(pushed.X, pushed.Y, false);
-            if (valid) ClickReleasedButton(pushed, ACol, ARow, {X, Y}, clicksAnywhere);
+            if (valid) ClickReleasedButton(pushed, Place, {X, Y}, clicksAnywhere);
         }
         FPushedCellButton = {-1, -1};
         ReleaseCapture();
     }
-    return valid && OnCellButton(ACol, ARow, {X, Y});
+    return valid && OnCellButton(Place, {X, Y});
 }
 
-void TExtStringGrid::ClickReleasedButton(TPoint Pushed, int ACol, int ARow, TPoint At, bool FixedCell)
+void TExtStringGrid::ClickReleasedButton(TPoint Pushed, TSelectedCell Place, TPoint At, bool FixedCell)
 {
-    const TPoint base = BaseCell(ACol, ARow);
+    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
     // Let go over another cell's button, a pushed button does not click.
     if (!FixedCell && base != BaseCell(Pushed.X, Pushed.Y)) return;
     const int realCol = RealColIndex(base.X);
@@ -196,9 +199,9 @@ void TExtStringGrid::ClickReleasedButton(TPoint Pushed, int ACol, int ARow, TPoi
     }
 }
 
-bool TExtStringGrid::OnCellButton(int ACol, int ARow, TPoint At) const
+bool TExtStringGrid::OnCellButton(TSelectedCell Place, TPoint At) const
 {
-    const TPoint base = BaseCell(ACol, ARow);
+    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
     const int realCol = RealColIndex(base.X);
     return (HasButton(realCol, base.Y) && GetCellButtonRect(base.X, base.Y).Contains(At)) ||
            (HasExpand(realCol, base.Y) && GetExpandRect(realCol, base.Y).Contains(At));

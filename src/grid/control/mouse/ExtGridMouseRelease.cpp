@@ -34,7 +34,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
 {
     int ACol = -1, ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
-    const int origCol = ACol;
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
     ColMoveFlg = ColSizeFlg = FMouseKeepDown = FMouseDownMove = FMouseDown = false;
     ReleaseControlButton();
     SetMouseSelectMode(msNormal, Cursor());
@@ -43,14 +43,14 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     EndMoveImage();
     ReleaseFilterButton(X, Y);
     EndFixedSizing(X, Y);
-    const bool onCellButton = ReleaseCellButton(ACol, ARow, X, Y);
+    const bool onCellButton = ReleaseCellButton(place, X, Y);
     HideSizingHint();
     if (onCellButton) {
         FDoOnClick = FClickFired = false;
         return;
     }
 
-    ReleaseDragSourcePress(Shift, ACol, ARow, X, Y);
+    ReleaseDragSourcePress(Shift, place, X, Y);
     TMouseActions& ma = *MouseActions();
     bool deselected = false;
     if (ma.DisjunctRowSelect() && ACol >= 0) {
@@ -70,12 +70,12 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     }
 
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
-    if (moving) DropMove(ACol, ARow);
+    if (moving) DropMove(place);
     const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
     if ((GridState() == gsColSizing && X > Width()) || (GridState() == gsRowSizing && Y > Height())) {
         // Let go outside the grid: the size stays as it was.
         SetGridState(gsNormal);
-    } else if (ReleaseDisjunctCells(Shift, ACol, ARow)) {
+    } else if (ReleaseDisjunctCells(Shift, place)) {
         const TGridRect pre = Selection();
         // The base grid's release sets the size; the size notification ends the sizing.
         if (GridState() == gsColSizing) {
@@ -113,7 +113,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     int option = -1;
     if (OnRadioMouseUp && IsRadio(realCol, ARow) && GetRadioIdx(realCol, ARow, option))
         OnRadioMouseUp(this, realCol, ARow, option);
-    HeaderClickSort(Shift, realCol, ARow, origCol, X, Y, moving);
+    HeaderClickSort(Shift, place, X, Y, moving);
 }
 
 void TExtStringGrid::EndFixedSizing(int X, int Y)
@@ -141,13 +141,14 @@ void TExtStringGrid::EndFixedSizing(int X, int Y)
 
 // A move drops only on a normal column (row) other than the moved one, and only where the
 // last movement was allowed; anywhere else nothing moves.
-void TExtStringGrid::DropMove(int ADisplCol, int ADisplRow)
+void TExtStringGrid::DropMove(TSelectedCell Place)
 {
+    const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool col = GridState() == gsColMoving;
     Screen->SetCursor(crDefault);
-    const bool onTarget = col ? ADisplCol >= FixedCols() && ADisplCol != Movecell
-                              : ADisplRow >= FixedRows() && ADisplRow != Movecell;
-    const bool dropped = FMoveAllowed && onTarget && ADisplCol >= 0 && ADisplRow >= 0;
+    const bool onTarget = col ? displCol >= FixedCols() && displCol != Movecell
+                              : displRow >= FixedRows() && displRow != Movecell;
+    const bool dropped = FMoveAllowed && onTarget && displCol >= 0 && displRow >= 0;
     FMoveAllowed = true;
     if (dropped) return; // the base grid's release moves it
     SetGridState(gsNormal);
