@@ -2344,22 +2344,22 @@ public:
     TGetFloatFormatEvent OnGetFloatFormat;
 
 private:
-    bool IsStoredCell(int ARealCol, int ADisplRow) const;
-    void CheckCheckBoxCell(int ACol, int ARow) const;
+    bool IsStoredCell(TShownCell Cell) const;
+    void CheckCheckBoxCell(TShownCell Cell) const;
     // The graphic of the base cell of a merge.
-    TCellGraphic* BaseCellGraphic(int ARealCol, int ADisplRow) const;
-    TCellGraphic* GraphicOfType(int ARealCol, int ADisplRow, TCellType AType) const;
-    void RepaintGraphicCell(int ARealCol, int ADisplRow);
+    TCellGraphic* BaseCellGraphic(TShownCell Cell) const;
+    TCellGraphic* GraphicOfType(TShownCell Cell, TCellType AType) const;
+    void RepaintGraphicCell(TShownCell Cell);
     // The rows of check-box columns, the first from CheckAllCheck.
-    int FirstCheckBoxRow() const;
+    TDisplRow FirstCheckBoxRow() const;
     // The row as the disjunct row flags know it.
-    int RowFlagIndex(int ADisplRow) const;
+    int RowFlagIndex(TDisplRow ADisplRow) const;
     // Selects the row, or every normal row for the header row.
-    void SetRowCheck(int ADisplRow, bool Value);
-    std::string CheckText(int ACol, int ARow, bool Checked);
-    bool IsCheckTrue(int ARealCol, int ADisplRow);
+    void SetRowCheck(TDisplRow ADisplRow, bool Value);
+    std::string CheckText(TShownCell Cell, bool Checked);
+    bool IsCheckTrue(TShownCell Cell);
     // False when a user may not change the cell's control.
-    bool UserMayToggle(int ACol, int ARow, bool FromUser, bool AlwaysActive);
+    bool UserMayToggle(TShownCell Cell, bool FromUser, bool AlwaysActive);
     void ForEachGridCell(const std::function<void(int, int)>& Action);
     TCellVAlign CheckBoxVAlign() const;
     void DrawCheckBoxCell(TCellPaintContext& Context, const TRect& R, const TCellGraphic& g, int TW, int L, int T,
@@ -2369,7 +2369,7 @@ private:
     mutable std::unique_ptr<TCellGraphic> FRowCheckGraphic;
     TCustomImageList* FGridImages = nullptr;
     // The image index a data image cell shows; -1 for a text that is no number.
-    int DataImageIndex(int ARealCol, int ADisplRow) const;
+    int DataImageIndex(TShownCell Cell) const;
     // The room of a row (or column) of images of the list; (0, 0) without the list.
     TPoint MultiImageSize(const TCellGraphic& G) const;
     // ==== end of cell graphics and check boxes ====
@@ -2415,29 +2415,29 @@ public:
 
 private:
     // Expands the contracted node that holds the hidden real row, if one does.
-    void ExpandNodeHoldingRow(int ARealRow);
-    TCellGraphic* NodeGraphic(int ADisplRow) const;
+    void ExpandNodeHoldingRow(TRealRow ARealRow);
+    TCellGraphic* NodeGraphic(TDisplRow ADisplRow) const;
     // The display row above which every node's rows end: the first fixed footer.
     int NodeRowsEnd() const;
     // The shown row after the node's span: the span counts stored rows, hidden ones too,
     // and the shown rows of it stand together below the header up to here.
     TDisplRow NodeSpanEnd(TDisplRow Header) const;
     // The last real row that the node at ADisplRow covers.
-    int NodeLastRealRow(int ADisplRow) const;
-    int NextNodeRow(int ADisplRow) const;
-    void ChangeNodeLevels(int ADisplRow, int Delta);
+    TRealRow NodeLastRealRow(TDisplRow ADisplRow) const;
+    TDisplRow NextNodeRow(TDisplRow ADisplRow) const;
+    void ChangeNodeLevels(TDisplRow ADisplRow, int Delta);
     // A checked or cleared box of a group: a node row passes it to its rows, any other row
     // makes its node's tri-state box show whether its rows agree.
-    void CheckGroup(int ACol, int ARow, bool State);
+    void CheckGroup(TShownCell Cell, bool State);
     // The check box of a row that a contracted node hides.
-    void SetHiddenCheckBoxState(int ARealCol, int ARealRow, bool State);
+    void SetHiddenCheckBoxState(TStoredCell Cell, bool State);
     // The parent row of ADisplRow and the nodes enclosing it, from the nearest up.
-    std::vector<int> ParentNodes(int ADisplRow) const;
+    std::vector<TDisplRow> ParentNodes(TDisplRow ADisplRow) const;
     // Opens a contracted node at ADisplRow without touching the other nodes.
-    void ExpandNodeRows(int ADisplRow);
+    void ExpandNodeRows(TDisplRow ADisplRow);
     // Contracts every open node except those holding the real row Keep.
     void ContractOtherNodes(int Keep);
-    void ShowNodeRows(int AFromRealRow, int AToRealRow);
+    void ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow);
 
 public:
     // Operations on cell ranges and on the selection (cells/ExtGridCellRanges.cpp,
@@ -2710,10 +2710,10 @@ public:
         OnFilterCheck;
 
 private:
-    void QuickSortRows(int ACol, int Left, int Right, bool Indexed);
+    void QuickSortRows(TRealCol ARealCol, int Left, int Right, bool Indexed);
     // The columns a sort orders by, in turn. Ignored columns and columns the grid does not
     // have tie on every row, so they are left out.
-    std::vector<TSortLevel> SortLevels(int ACol, bool Indexed);
+    std::vector<TSortLevel> SortLevels(TRealCol ARealCol, bool Indexed);
     // Sorts Rows, rows that tie on the levels before Level, stably by the levels from Level
     // on: by their keys a level at a time where the column allows it, which reads each cell
     // once; by the row compare from that level on otherwise.
@@ -2723,22 +2723,22 @@ private:
     // such a cell comes from its text alone: found without making a key.
     bool SortTextsTie(const TSortLevel& Level, std::span<const int> Rows);
     // The compare of a running sort: by the keys read once where the column allows it.
-    int CompareSortCells(int ACol, int ARow1, int ARow2, TSortDirection Direction);
-    TSortColumnKeys& SortKeysOf(int ACol);
+    int CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2, TSortDirection Direction);
+    TSortColumnKeys& SortKeysOf(TRealCol ARealCol);
     // How a column's keys are read; ssCustom (every cell compared cell by cell) while events
     // may hand out texts or take part in the compare.
-    TSortColumnFormat SortColumnFormat(int ACol);
+    TSortColumnFormat SortColumnFormat(TRealCol ARealCol);
     // False where the cell is compared cell by cell.
-    bool CellSortKey(int ACol, int ARow, const TSortColumnFormat& Format, TSortKey& Key);
-    void ReadSortKey(int ACol, int ARow, TSortColumnKeys& Keys, size_t Index);
-    TSortKey SortKeyOf(TSortStyle Style, int ACol, int ARow, TSortCellText& Text, const std::string& Prefix,
+    bool CellSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortKey& Key);
+    void ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t Index);
+    TSortKey SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellText& Text, const std::string& Prefix,
                        const std::string& Suffix);
-    bool HasSortCheckBox(int ACol, int ARow) const;
-    // The row UnSortedCells reads: row ARow itself beyond the recorded rows.
-    int UnSortedRow(int ARow) const;
+    bool HasSortCheckBox(TShownCell Cell) const;
+    // The row UnSortedCells reads: the row itself beyond the recorded rows.
+    TDisplRow UnSortedRow(TDisplRow ADisplRow) const;
     // The text a sort compares, from the running sort's cache when it keeps one; Slot keeps
     // the two texts of one compare apart when it does not.
-    TSortCellText& SortCellText(int ACol, int ARow, int Slot);
+    TSortCellText& SortCellText(TShownCell Cell, int Slot);
     // Keeps the texts of the cells compared while SortStep runs, when nothing can change them.
     void WithSortTexts(const std::function<void()>& SortStep);
     void SortRows(bool Indexed, bool Grouped);
@@ -2847,7 +2847,13 @@ private:
     bool FSearchPanelShown = false;
 
     TPoint ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide);
-    bool MatchFindCell(int ACol, int ARow, TFindParameters FindParams, bool Wide);
+    // The scan's columns as real ones, made from real or display columns as the flags say.
+    std::function<TRealCol(int)> FindRealColumns(TFindParameters FindParams) const;
+    bool MatchFindCell(TShownCell Cell, TFindParameters FindParams, bool Wide);
+    bool MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide);
+    bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
+    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr);
+    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr);
     void GotoFoundCell(TPoint Cell, TFindParameters FindParams);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
     // or the grid, fixed ones with DoFixed, hidden columns with PlusHidden. Index is the

@@ -33,7 +33,7 @@ bool TExtStringGrid::GetAllowFMTClipboard() const { return Navigation()->AllowFm
 void TExtStringGrid::ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const
 {
     const TMouseActions& mouse = *MouseActions();
-    if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row.Index())))
+    if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row)))
         return;
     for (int c = R.Left; c <= R.Right; ++c)
         if (!Filter || !mouse.DisjunctColSelect() || ColSelect(c)) Visit(ShownCellAt({TDisplCol(c), Row}));

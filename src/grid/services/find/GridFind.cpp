@@ -6,6 +6,8 @@
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/FilterExpression.h"
 #include "platform/rtl/SysUtils.h"
+#include <functional>
+#include <optional>
 
 // The find walks its area as one line of cells, row by row or column by column, so that a
 // continued search simply starts one cell after the last one found. It never wraps around.
@@ -42,26 +44,42 @@ struct TFindScan {
 
 } // namespace
 
-bool TExtStringGrid::MatchFindCell(int ACol, int ARow, TFindParameters FindParams, bool Wide)
+// The scan's columns are real ones with fnIncludeHiddenColumns and display ones without.
+std::function<TRealCol(int)> TExtStringGrid::FindRealColumns(TFindParameters FindParams) const
 {
-    const int col = FindParams.Contains(fnIncludeHiddenColumns) ? ACol : RealColIndex(ACol);
-    std::string text = FindParams.Contains(fnIncludeHiddenRows) ? AllCells(col, ARow) : Cells(col, ARow);
-    if (Wide) text = DecodeWideCellText(text);
+    if (FindParams.Contains(fnIncludeHiddenColumns)) return [](int ARealCol) { return TRealCol(ARealCol); };
+    return [this](int ADisplCol) { return ToRealCol(TDisplCol(ADisplCol)); };
+}
+
+bool TExtStringGrid::MatchFindCell(TShownCell Cell, TFindParameters FindParams, bool Wide)
+{
+    return MatchFindText(CellAt(Cell), FindParams, Wide);
+}
+
+// A cell of a hidden row matches by the text the display hook gives it, as a shown one does.
+bool TExtStringGrid::MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide)
+{
+    return MatchFindText(StoredCellText(Cell), FindParams, Wide);
+}
+
+bool TExtStringGrid::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide)
+{
+    if (Wide) Text = DecodeWideCellText(Text);
     const std::string& wanted = Wide ? SearchCacheWide : SearchCache;
     const bool matchCase = FindParams.Contains(fnMatchCase);
-    if (!matchCase) text = AnsiUpperCase(text);
-    if (FindParams.Contains(fnIgnoreHTMLTags)) text = HtmlToPlainText(text);
-    if (wanted == "\"\"") return text.empty();
+    if (!matchCase) Text = AnsiUpperCase(Text);
+    if (FindParams.Contains(fnIgnoreHTMLTags)) Text = HtmlToPlainText(Text);
+    if (wanted == "\"\"") return Text.empty();
     if (FindParams.Contains(fnMatchRegular)) {
         try {
-            return MatchesFilterExpression(wanted, text, matchCase);
+            return MatchesFilterExpression(wanted, Text, matchCase);
         } catch (const std::exception&) {
             return false;
         }
     }
-    const size_t at = text.find(wanted);
+    const size_t at = Text.find(wanted);
     const bool placed = FindParams.Contains(fnMatchStart) ? at == 0 : at != std::string::npos;
-    return placed && (!FindParams.Contains(fnMatchFull) || text == wanted);
+    return placed && (!FindParams.Contains(fnMatchFull) || Text == wanted);
 }
 
 TPoint TExtStringGrid::Find(TPoint StartCell, const std::string& s, TFindParameters FindParams)
@@ -111,12 +129,21 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         int index = backward ? scan.Count() - 1 : 0;
         if (StartCell.X != -1 || StartCell.Y != -1)
             index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
+        const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
+        const std::function<bool(TRealCol, int)> matchesAt =
+            FindParams.Contains(fnIncludeHiddenRows)
+                ? std::function<bool(TRealCol, int)>([&](TRealCol ARealCol, int ARealRow) {
+                      return MatchFindCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, FindParams, Wide);
+                  })
+                : [&](TRealCol ARealCol, int ADisplRow) {
+                      return MatchFindCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, FindParams, Wide);
+                  };
         for (; index >= 0 && index < scan.Count() && scan.Width() > 0 && scan.Height() > 0; index += step) {
             const TPoint cell = scan.CellAt(index);
-            const int realCol = FindParams.Contains(fnIncludeHiddenColumns) ? cell.X : RealColIndex(cell.X);
-            if (IsIgnoredColumn(realCol)) continue;
+            const TRealCol realCol = realColAt(cell.X);
+            if (IsIgnoredColumn(realCol.Index())) continue;
             ExportNotification(kFindTesting, cell.Y);
-            if (MatchFindCell(cell.X, cell.Y, FindParams, Wide)) {
+            if (matchesAt(realCol, cell.Y)) {
                 result = cell;
                 break;
             }
@@ -137,7 +164,7 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
 void TExtStringGrid::GotoFoundCell(TPoint Cell, TFindParameters FindParams)
 {
     const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows) && NumHiddenRows() > 0;
-    if (hiddenRows && IsHiddenRow(Cell.Y)) ExpandNodeHoldingRow(Cell.Y);
+    if (hiddenRows && IsHiddenRow(Cell.Y)) ExpandNodeHoldingRow(TRealRow(Cell.Y));
     const int row = hiddenRows ? DisplRowIndex(Cell.Y) : Cell.Y;
     const int col = FindParams.Contains(fnIncludeHiddenColumns) ? DisplColIndex(Cell.X) : Cell.X;
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return;
@@ -165,22 +192,51 @@ TPoint TExtStringGrid::FindNext()
 int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
     int changed = 0;
-    const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows);
-    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams)) {
-        const int col = FindParams.Contains(fnIncludeHiddenColumns) ? cell.X : RealColIndex(cell.X);
-        // The stored text: a display form given by an event must not replace the cell.
-        const std::string text = hiddenRows ? AllCells(col, cell.Y) : GridCells(col, cell.Y);
-        const std::string replaced = StringReplace(text, OrigStr, NewStr, rfReplaceAll | rfIgnoreCase);
-        if (replaced == text) continue;
-        if (hiddenRows)
-            SetAllCells(col, cell.Y, replaced);
-        else
-            SetCells(col, cell.Y, replaced);
-        ++changed;
-        if (ShowModified()->Enabled)
-            MarkStoredRowModified(hiddenRows ? TRealRow(cell.Y) : DisplToRealRow(TDisplRow(cell.Y)));
-    }
+    const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
+    const std::function<bool(TRealCol, int)> replaceAt =
+        FindParams.Contains(fnIncludeHiddenRows)
+            ? std::function<bool(TRealCol, int)>([&](TRealCol ARealCol, int ARealRow) {
+                  return ReplaceInCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, OrigStr, NewStr);
+              })
+            : [&](TRealCol ARealCol, int ADisplRow) {
+                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr);
+              };
+    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams))
+        if (replaceAt(realColAt(cell.X), cell.Y)) ++changed;
     return changed;
+}
+
+namespace {
+
+// The text with every OrigStr replaced, case ignored; nothing when it has none.
+std::optional<std::string> ReplacedText(const std::string& Text, const std::string& OrigStr,
+                                        const std::string& NewStr)
+{
+    std::string replaced = StringReplace(Text, OrigStr, NewStr, rfReplaceAll | rfIgnoreCase);
+    if (replaced == Text) return std::nullopt;
+    return replaced;
+}
+
+} // namespace
+
+// The stored text: a display form given by an event must not replace the cell.
+bool TExtStringGrid::ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr)
+{
+    const std::optional<std::string> replaced =
+        ReplacedText(GridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr);
+    if (!replaced) return false;
+    SetCellAt(Cell, *replaced);
+    if (ShowModified()->Enabled) MarkStoredRowModified(DisplToRealRow(Cell.Row));
+    return true;
+}
+
+bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr)
+{
+    const std::optional<std::string> replaced = ReplacedText(StoredCellText(Cell), OrigStr, NewStr);
+    if (!replaced) return false;
+    SetStoredCellText(Cell, *replaced);
+    if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
+    return true;
 }
 
 int TExtStringGrid::Search(const std::string& s)

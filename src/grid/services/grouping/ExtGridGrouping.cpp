@@ -66,7 +66,7 @@ int TExtStringGrid::SubGroupValueCol(int ColIndex) const
 // Where a node row of a grouped grid shows its group's value.
 int TExtStringGrid::HeaderValueColOfNode(int ARow) const
 {
-    const int subGrouped = NodeGraphic(ARow)->CellVar;
+    const int subGrouped = NodeGraphic(TDisplRow(ARow))->CellVar;
     return subGrouped == -1 ? GroupValueCol().Index() : SubGroupValueCol(subGrouped);
 }
 
@@ -194,7 +194,7 @@ void TExtStringGrid::UnGroup()
     // the rows below them lost.
     std::set<int> subGroupColumns;
     for (int r = FixedRows(); r < RowCount(); ++r)
-        if (IsNode(r) && NodeGraphic(r)->CellVar != -1) subGroupColumns.insert(NodeGraphic(r)->CellVar);
+        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar != -1) subGroupColumns.insert(NodeGraphic(TDisplRow(r))->CellVar);
     for (int column : subGroupColumns)
         SubUnGroup(column);
     {
@@ -249,7 +249,7 @@ void TExtStringGrid::SubGroup(int ColIndex)
     auto closePending = [&](int End) {
         if (pending == -1 || isGroupRow(pending)) return;
         AddNode(RealRowIndex(pending), End - pending);
-        NodeGraphic(pending)->CellVar = ColIndex;
+        NodeGraphic(TDisplRow(pending))->CellVar = ColIndex;
     };
     while (r < RowCount() - FixedFooters) {
         if (isGroupRow(r) || Cells(ColIndex, r) != previous) {
@@ -296,7 +296,7 @@ void TExtStringGrid::SubUnGroup(int ColIndex)
     const int valueCol = SubGroupValueCol(ColIndex);
     std::string value;
     for (int r = FixedRows(); r < RowCount() - FixedFooters;) {
-        if (IsNode(r) && NodeGraphic(r)->CellVar == ColIndex) {
+        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar == ColIndex) {
             value = GridCells(valueCol, r);
             if (!IsMergedNonBaseCell(valueCol, r)) SplitCells(valueCol, r);
             RemoveNode(RealRowIndex(r));
@@ -365,7 +365,7 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         }
         // The summary row is the stored row after the span; out of the grid it still takes
         // its own group's result, in the number format a shown one gets.
-        const TRealRow target = Grouping()->Summary ? TRealRow(NodeLastRealRow(row) + 1) : DisplToRealRow(r);
+        const TRealRow target = Grouping()->Summary ? NodeLastRealRow(r) + 1 : DisplToRealRow(r);
         const std::string result = Method == 5 ? std::to_string(static_cast<int>(value))
                                                : Format(GetFloatFormat(ACol, RealToDisplRow(target).Index()), {value});
         SetStoredCellText({TRealCol(ACol), target}, result);
