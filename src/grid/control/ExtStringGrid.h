@@ -2746,11 +2746,11 @@ private:
     void CreateFilterDropLists();
     // A release on a header's filter button opens its list; any other release closes it.
     void ReleaseFilterButton(int X, int Y);
-    void OpenFilterList(int RealCol, const TRect& HeaderCell);
+    void OpenFilterList(TRealCol ARealCol, const TRect& HeaderCell);
     std::vector<bool> CheckedFilterEntries() const;
     // Brings back the rows of the newest filter level.
     void RestoreFilterLevel();
-    std::string FilterText(const TFilterData& Item, int ARow);
+    std::string FilterText(const TFilterData& Item, TDisplRow ADisplRow);
 
     std::vector<int> FSortRowXRef;
     std::unique_ptr<TSortTextCache> FSortTexts;
@@ -2906,8 +2906,14 @@ public:
     // cell that holds no number is skipped; an empty range gives 0.
     double RowSum(int ARow, int FromCol, int ToCol) const;
     double RowAvg(int ARow, int FromCol, int ToCol) const;
-    double RowMin(int ARow, int FromCol, int ToCol) const { return RowExtreme(ARow, FromCol, ToCol, false); }
-    double RowMax(int ARow, int FromCol, int ToCol) const { return RowExtreme(ARow, FromCol, ToCol, true); }
+    double RowMin(int ARow, int FromCol, int ToCol) const
+    {
+        return RowExtreme(TDisplRow(ARow), TRealCol(FromCol), TRealCol(ToCol), false);
+    }
+    double RowMax(int ARow, int FromCol, int ToCol) const
+    {
+        return RowExtreme(TDisplRow(ARow), TRealCol(FromCol), TRealCol(ToCol), true);
+    }
 
     // Selection operations (services/clipboard/ExtGridSelectedText.cpp).
     void SelectCells(int FromCol, int FromRow, int ToCol, int ToRow);
@@ -2923,10 +2929,10 @@ private:
     void MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value);
     // The stored row where the fixed footers begin, or the end of the rows.
     TRealRow NormalRowsEnd() const { return DisplToRealRow(TDisplRow(RowCount() - FixedFooters)); }
-    void ColorGroupRow(int ARow, TColor Color, TColor ColorTo, TColor TextColor);
-    void MergeGroupRow(int FromCol, int ARow, TColor Color, TColor ColorTo, TColor TextColor);
-    // Header colours on the row, or on one cell from FromCol on with Grouping's MergeHeader.
-    void LookAsGroupHeader(int FromCol, int ARow);
+    void ColorGroupRow(TDisplRow ADisplRow, TColor Color, TColor ColorTo, TColor TextColor);
+    void MergeGroupRow(TShownCell From, TColor Color, TColor ColorTo, TColor TextColor);
+    // Header colours on the row, or on one cell from From on with Grouping's MergeHeader.
+    void LookAsGroupHeader(TShownCell From);
     // Marks the row as a summary row, in the summary colours.
     void MakeSummaryRow(TRealRow ARealRow);
     // Where a group header shows its value: the first shown normal column past column 0 (the
@@ -2934,17 +2940,17 @@ private:
     // column Besides is still in the grid and stands there, the shown column after it, which
     // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
-    int HeaderValueColOfNode(int ARow) const;
-    int SubGroupValueCol(int ColIndex) const;
+    TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
+    TRealCol SubGroupValueCol(TRealCol ASubGroupedCol) const;
     // The mark (node or summary) in column 0 of a stored row, shown or out of the grid: the
     // row's cell properties go with its cells.
     TCellType StoredRowMark(TRealRow ARealRow) const;
     // Takes the header and summary rows (ascending) out for good, from wherever they stand.
     void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
-    std::string GroupCountText(int ARow) const;
-    std::vector<double> RowNumbers(int ARow, int FromCol, int ToCol) const;
-    double RowExtreme(int ARow, int FromCol, int ToCol, bool Largest) const;
+    std::string GroupCountText(TDisplRow ADisplRow) const;
+    std::vector<double> RowNumbers(TDisplRow ADisplRow, TRealCol First, TRealCol Last) const;
+    double RowExtreme(TDisplRow ADisplRow, TRealCol First, TRealCol Last, bool Largest) const;
     int FGroupWidth = 0;
     std::string FGroupCaption;
     std::string FGroupFooter;
@@ -3015,10 +3021,10 @@ public:
 
 private:
     std::vector<std::string> ASCIILines(std::vector<std::string> Lines);
-    // The widths of the plain-text layout by real column, from FirstCol to LastCol.
-    std::vector<int> ASCIIColumnWidths(int FirstCol, int LastCol, bool AllLines);
-    // The save-cell text of a saved column, by its real column.
-    std::string SavedCellText(int ACol, int ARow);
+    // The widths of the plain-text layout's fields, from saved column FirstField to LastField.
+    std::vector<int> ASCIIColumnWidths(int FirstField, int LastField, bool AllLines);
+    // The save-cell text of a saved cell, at its real column (see SavedRealCol).
+    std::string SavedCellText(TShownCell Cell);
 
     // The save area as CSV text, each record ended by CR LF; the columns are real ones, hidden
     // ones too with SaveHiddenCells.
@@ -3135,10 +3141,10 @@ private:
     void ClearForCut(const TShownCellWalk& Cells);
     // Whether the clipboard may write the shown cell: a cell of a normal row that may be
     // edited, or with AllowAlways (when AllowClipboardAlways is set) any cell of a normal row.
-    bool ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways);
-    // One pasted field at (ACol, ARow): the editability test, the paste events, the write.
-    bool PasteField(int ACol, int ARow, const std::string& Field);
-    bool PasteSmartText(int ACol, int ARow, std::string Text, bool CheckAllowAlways);
+    bool ClipboardMayWrite(TSelectedCell Place, bool AllowAlways);
+    // One pasted field at Place: the editability test, the paste events, the write.
+    bool PasteField(TSelectedCell Place, const std::string& Field);
+    bool PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways);
     void SmartFill(const TGridRect& S);
     bool SmartSeries(const TGridRect& S);
     void SmartRepeat(const TGridRect& S, int Pasted);
@@ -3249,16 +3255,16 @@ public:
 
 private:
     // Cells: the selection, or the pressed column's visible rows with Column.
-    void ShowDragFeedback(bool Column, int ADisplCol);
+    void ShowDragFeedback(bool Column, TDisplCol ADisplCol);
     void OleDropTargetChanged();
     // The cell under a screen point, and whether the point lies below the last row where
     // a drop of whole rows appends (the cell is then the last row's first normal one).
     TPoint OleDropCell(TPoint ScreenPt, bool OffersCol, bool& Append) const;
     void MoveColumnForDrop(int FromIndex, int ToIndex);
     // Hovering near the edges scrolls towards the rows and columns beyond them.
-    void ScrollTowardsDrop(int ACol, int ARow, TPoint ClientPt);
+    void ScrollTowardsDrop(TSelectedCell Place, TPoint ClientPt);
     // The arrows at the column or cell where the drop would land.
-    void MarkDrop(bool Column, int ACol, int ARow, bool Append);
+    void MarkDrop(bool Column, TSelectedCell Place, bool Append);
     // A drop, or the end of a drag from the grid, takes the arrows and the header button away.
     void HideDropMarkers();
     std::shared_ptr<TGridDropTarget> FGridDropTarget;

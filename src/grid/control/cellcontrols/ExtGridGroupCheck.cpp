@@ -4,14 +4,14 @@
 
 void TExtStringGrid::CheckGroup(TShownCell Cell, bool State)
 {
-    const int ACol = Cell.Col.Index();
+    const int col = Cell.Col.Index();
     // A node's span counts its stored rows, hidden ones too: a row out of the grid (a
     // contracted node's, a filtered one) follows its node through its real row.
     if (IsNode(Cell.Row.Index())) {
         const TRealRow last = NodeLastRealRow(Cell.Row);
         for (TRealRow r = DisplToRealRow(Cell.Row) + 1; r <= last; r = r + 1)
             if (IsRowShown(r))
-                SetCheckBoxState(ACol, RealToDisplRow(r).Index(), State);
+                SetCheckBoxState(col, RealToDisplRow(r).Index(), State);
             else
                 SetHiddenCheckBoxState({Cell.Col, r}, State);
         return;
@@ -20,11 +20,11 @@ void TExtStringGrid::CheckGroup(TShownCell Cell, bool State)
     if (parent < 0) return;
     const int end = NodeSpanEnd(TDisplRow(parent)).Index();
     if (end - parent < 2) return;
-    const bool first = IsChecked(ACol, parent + 1);
+    const bool first = IsChecked(col, parent + 1);
     bool same = true;
     for (int r = parent + 2; r < end && same; ++r)
-        same = IsChecked(ACol, r) == first;
-    SetCheckBoxState(ACol, parent, same ? BoolToCheckBoxState(first) : cbGrayed);
+        same = IsChecked(col, r) == first;
+    SetCheckBoxState(col, parent, same ? BoolToCheckBoxState(first) : cbGrayed);
 }
 
 void TExtStringGrid::SetHiddenCheckBoxState(TStoredCell Cell, bool State)

@@ -75,7 +75,7 @@ void TExtStringGrid::RunCellDrag(int ADisplCol, int ADisplRow)
     // The drag's loop runs here; the press it came from is over when it returns.
     FMouseDownMove = FMouseKeepDown = false;
     const bool column = ADisplRow < FixedRows() && dd.OleColumnDragDrop;
-    ShowDragFeedback(column, ADisplCol);
+    ShowDragFeedback(column, TDisplCol(ADisplCol));
     if (column) {
         const HRESULT result = BeginColumnDragDrop(source, col, allowed, effect);
         EndDragFeedback();

@@ -135,10 +135,10 @@ void TExtStringGrid::CopySelectionToClipboard()
 
 // A fixed footer is no fixed cell to the editing rules, which never reach it (it takes no
 // focus); the clipboard reaches it through areas and picked columns, so it asks here.
-bool TExtStringGrid::ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways)
+bool TExtStringGrid::ClipboardMayWrite(TSelectedCell Place, bool AllowAlways)
 {
-    if (!IsNormalRow(TDisplRow(ADisplRow))) return false;
-    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(ADisplCol, ADisplRow);
+    if (!IsNormalRow(Place.Row)) return false;
+    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(Place.Col.Index(), Place.Row.Index());
 }
 
 // The history keeps the real column, which is where an undo writes the old text back. The
@@ -150,7 +150,7 @@ void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
     Cells([&](TShownCell Cell) {
         const int row = Cell.Row.Index();
         if (rows.empty() || rows.back() != row) rows.push_back(row);
-        if (!ClipboardMayWrite(ToDisplCol(Cell.Col).Index(), row, true)) return;
+        if (!ClipboardMayWrite({ToDisplCol(Cell.Col), Cell.Row}, true)) return;
         if (UndoRedo()) UndoRedo()->RegisterChange(Cell.Col.Index(), row, CellAt(Cell), "");
         SetCellAt(Cell, "");
     });

@@ -52,25 +52,26 @@ void TExtStringGrid::PasteCellText(int ACol, int ARow, const std::string& Text)
     if (real != ACol) RepaintCell(ACol, ARow);
 }
 
-bool TExtStringGrid::PasteField(int ACol, int ARow, const std::string& Field)
+bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
 {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     // Only cells inside the grid take a field.
-    if (ACol >= ColCount() || ARow >= RowCount()) return false;
-    if (!ClipboardMayWrite(ACol, ARow, true)) return false;
+    if (col >= ColCount() || row >= RowCount()) return false;
+    if (!ClipboardMayWrite(Place, true)) return false;
     bool allow = true;
     std::string value = Field;
     const bool wide = GetTextType(Field, false) == ttWideEncoded;
     if (wide) {
         std::string text = DecodeWideCellText(Field);
-        if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, ACol, ARow, text, allow);
+        if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, col, row, text, allow);
         value = EncodeWideCellText(text);
     } else if (OnClipboardBeforePasteCell) {
-        OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
+        OnClipboardBeforePasteCell(this, col, row, value, allow);
     }
     if (!allow) return false;
-    PasteCellText(ACol, ARow, value);
-    if (wide && OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, ACol, ARow, DecodeWideCellText(value));
-    if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
+    PasteCellText(col, row, value);
+    if (wide && OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, col, row, DecodeWideCellText(value));
+    if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, col, row, value);
     return true;
 }
 
@@ -98,7 +99,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
             const bool last = k + 1 == line.Fields.size();
             // The empty field after the last tab of the text is no field to write.
             if ((!last || line.Ended || !line.Fields[k].empty()) &&
-                PasteField(col, row, line.Fields[k]))
+                PasteField({TDisplCol(col), TDisplRow(row)}, line.Fields[k]))
                 written.Add(col, row);
             ++pasted;
             if (last) break;
@@ -181,7 +182,7 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
     if (Navigation()->AllowRTFClipboard && clipboard.HasFormat(richText)) {
         std::string text = Utf16LeToUtf8(clipboard.GetBuffer(richText));
         text = text.substr(0, text.find('\0'));
-        if (ClipboardMayWrite(ACol, ARow, false)) PasteCellText(ACol, ARow, text);
+        if (ClipboardMayWrite({TDisplCol(ACol), TDisplRow(ARow)}, false)) PasteCellText(ACol, ARow, text);
         Cols = Rows = 1;
         return 0;
     }
