@@ -364,8 +364,8 @@ void TExtStringGrid::DrawCheckBoxCell(TCellPaintContext& Context, const TRect& R
     switch (g.CellType) {
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        DrawCheckBox(Context.Canvas, {L, T, Rt, B}, IsCheckTrue({TRealCol(col), TDisplRow(row)}), enabled, false, style, false,
-                     cbUnchecked);
+        DrawCheckBox(Context.Canvas, {L, T, Rt, B}, IsCheckTrue({TRealCol(col), TDisplRow(row)}), enabled,
+                     false, style, false, cbUnchecked);
         break;
     case ctTriStateCheckBox:
         DrawCheckBox(Context.Canvas, {L, T, Rt, B}, false, enabled, false, style, true, g.CellCheckBoxState);

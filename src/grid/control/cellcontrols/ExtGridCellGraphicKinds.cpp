@@ -165,9 +165,10 @@ void TExtStringGrid::AddProgressPie(int ACol, int ARow, TColor Color, int Value)
 
 void TExtStringGrid::SetProgressPie(int ACol, int ARow, int Value)
 {
-    if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctProgressPie)) {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    if (TCellGraphic* graphic = GraphicOfType(cell, ctProgressPie)) {
         graphic->CellAngle = Value;
-        RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+        RepaintGraphicCell(cell);
     }
 }
 
@@ -419,10 +420,11 @@ int TExtStringGrid::GetScrollPosition(int ACol, int ARow) const
 
 void TExtStringGrid::SetScrollPosition(int ACol, int ARow, int Pos)
 {
-    TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    TCellGraphic* graphic = BaseCellGraphic(cell);
     if (!graphic || graphic->CellType != ctScrollbar) return;
     graphic->CellIndex = Pos;
-    RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+    RepaintGraphicCell(cell);
 }
 
 TScrollProp TExtStringGrid::GetScrollProp(int ACol, int ARow) const

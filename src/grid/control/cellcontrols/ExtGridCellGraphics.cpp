@@ -54,7 +54,8 @@ TCellType TExtStringGrid::GetCellType(int ACol, int ARow) const
 
 TCellGraphic* TExtStringGrid::CreateCellGraphic(int ACol, int ARow)
 {
-    if (!IsStoredCell({TRealCol(ACol), TDisplRow(ARow)}) || ComponentState().Contains(csDestroying)) return nullptr;
+    if (!IsStoredCell({TRealCol(ACol), TDisplRow(ARow)}) || ComponentState().Contains(csDestroying))
+        return nullptr;
     TCellProperties* props = FindCellProperties(ACol, ARow);
     if (props && dynamic_cast<TCellGraphic*>(props->GraphicObject)) {
         delete props->GraphicObject;

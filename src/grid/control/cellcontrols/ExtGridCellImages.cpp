@@ -33,7 +33,8 @@ bool TExtStringGrid::GetImageIdx(int ACol, int ARow, int& idx) const
 void TExtStringGrid::SetImageIdx(int ACol, int ARow, int Idx)
 {
     if (!FGridImages) return;
-    if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctImageList)) graphic->CellIndex = Idx;
+    if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctImageList))
+        graphic->CellIndex = Idx;
 }
 
 void TExtStringGrid::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
@@ -64,7 +65,9 @@ void TExtStringGrid::AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal,
     TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
     if (!graphic) return;
     auto* images = new TIntList(ACol, ARow);
-    images->OnChange = [this](TObject*, int Col, int Row) { RepaintGraphicCell({TRealCol(Col), TDisplRow(Row)}); };
+    images->OnChange = [this](TObject*, int Col, int Row) {
+        RepaintGraphicCell({TRealCol(Col), TDisplRow(Row)});
+    };
     graphic->SetMultiImage(images, Dir, hal, val);
 }
 

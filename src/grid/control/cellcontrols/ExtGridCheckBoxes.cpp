@@ -51,10 +51,7 @@ std::string TExtStringGrid::CheckText(TShownCell Cell, bool Checked)
     return text;
 }
 
-bool TExtStringGrid::IsCheckTrue(TShownCell Cell)
-{
-    return CellAt(Cell) == CheckText(Cell, true);
-}
+bool TExtStringGrid::IsCheckTrue(TShownCell Cell) { return CellAt(Cell) == CheckText(Cell, true); }
 
 bool TExtStringGrid::UserMayToggle(TShownCell Cell, bool FromUser, bool AlwaysActive)
 {
@@ -66,14 +63,15 @@ bool TExtStringGrid::UserMayToggle(TShownCell Cell, bool FromUser, bool AlwaysAc
 
 void TExtStringGrid::AddCheckBox(int ACol, int ARow, bool State, bool Data)
 {
-    CheckCheckBoxCell({TRealCol(ACol), TDisplRow(ARow)});
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    CheckCheckBoxCell(cell);
     TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
     if (!graphic) return;
     graphic->SetCheckBox(State, Data, true, haBeforeText, CheckBoxVAlign());
     if (!Data) return;
     const std::string text = Cells(ACol, ARow);
-    if (text != CheckText({TRealCol(ACol), TDisplRow(ARow)}, true) && text != CheckText({TRealCol(ACol), TDisplRow(ARow)}, false))
-        SetCells(ACol, ARow, CheckText({TRealCol(ACol), TDisplRow(ARow)}, State));
+    if (text != CheckText(cell, true) && text != CheckText(cell, false))
+        SetCells(ACol, ARow, CheckText(cell, State));
 }
 
 void TExtStringGrid::AddCheckBox(int ACol, int ARow, TCheckBoxState State)
@@ -83,7 +81,10 @@ void TExtStringGrid::AddCheckBox(int ACol, int ARow, TCheckBoxState State)
         graphic->SetCheckBox(State, true, haBeforeText, CheckBoxVAlign());
 }
 
-TDisplRow TExtStringGrid::FirstCheckBoxRow() const { return TDisplRow(MouseActions()->CheckAllCheck ? 0 : FixedRows()); }
+TDisplRow TExtStringGrid::FirstCheckBoxRow() const
+{
+    return TDisplRow(MouseActions()->CheckAllCheck ? 0 : FixedRows());
+}
 
 // A node row's box shows the state of its group, so it starts as a tri-state box.
 void TExtStringGrid::AddCheckBoxColumn(int ACol, bool DefaultState, bool DataCheckBox)
@@ -176,16 +177,17 @@ void TExtStringGrid::SetRowCheck(TDisplRow ADisplRow, bool Value)
 
 bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, bool State)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic) return false;
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = State;
-        RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+        RepaintGraphicCell(cell);
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        SetCells(ACol, ARow, CheckText({TRealCol(ACol), TDisplRow(ARow)}, State));
+        SetCells(ACol, ARow, CheckText(cell, State));
         return true;
     case ctRowCheckBox:
         SetRowCheck(TDisplRow(ARow), State);
@@ -249,9 +251,10 @@ TCheckBoxState NextTriState(TCheckBoxState State)
 
 bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic || !IsCheckBoxKind(graphic->CellType)) return false;
-    if (!UserMayToggle({TRealCol(ACol), TDisplRow(ARow)}, FromUser, ControlLook()->CheckAlwaysActive)) return false;
+    if (!UserMayToggle(cell, FromUser, ControlLook()->CheckAlwaysActive)) return false;
 
     bool newState = false;
     switch (graphic->CellType) {
@@ -274,16 +277,16 @@ bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
         break;
     default: {
         const std::string oldText = Cells(ACol, ARow);
-        newState = oldText != CheckText({TRealCol(ACol), TDisplRow(ARow)}, true);
-        SetCells(ACol, ARow, CheckText({TRealCol(ACol), TDisplRow(ARow)}, newState));
+        newState = oldText != CheckText(cell, true);
+        SetCells(ACol, ARow, CheckText(cell, newState));
         // Only a state kept as the cell text can be undone as a text change.
-        if (UndoRedo()) UndoRedo()->RegisterChange(ACol, ARow, oldText, CheckText({TRealCol(ACol), TDisplRow(ARow)}, newState));
+        if (UndoRedo()) UndoRedo()->RegisterChange(ACol, ARow, oldText, CheckText(cell, newState));
         break;
     }
     }
-    RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+    RepaintGraphicCell(cell);
     DoCheckBoxChange(ACol, ARow, newState);
-    if (Grouping()->AutoCheckGroup) CheckGroup({TRealCol(ACol), TDisplRow(ARow)}, newState);
+    if (Grouping()->AutoCheckGroup) CheckGroup(cell, newState);
     return true;
 }
 

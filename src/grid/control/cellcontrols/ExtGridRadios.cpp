@@ -52,11 +52,12 @@ bool TExtStringGrid::IsRadioButtonChecked(int ACol, int ARow) const
 
 bool TExtStringGrid::SetRadioButtonState(int ACol, int ARow, bool State)
 {
-    TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    TCellGraphic* graphic = BaseCellGraphic(cell);
     if (!graphic || graphic->CellType != ctRadioButton) return false;
     if (graphic->CellBoolean != State) {
         graphic->CellBoolean = State;
-        RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+        RepaintGraphicCell(cell);
     }
     return true;
 }
@@ -76,12 +77,13 @@ int TExtStringGrid::GetRadioButtonColumnIndex(int ACol) const
 
 bool TExtStringGrid::ToggleCheckBoxColumn(int ACol, int ARow, bool FromUser)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic || graphic->CellType != ctRadioButton) return false;
-    if (!UserMayToggle({TRealCol(ACol), TDisplRow(ARow)}, FromUser, ControlLook()->CheckAlwaysActive)) return false;
+    if (!UserMayToggle(cell, FromUser, ControlLook()->CheckAlwaysActive)) return false;
     if (graphic->CellBoolean) return true;
     graphic->CellBoolean = true;
-    RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+    RepaintGraphicCell(cell);
     for (int r = 0; r < RowCount(); ++r) {
         TCellGraphic* other = r == ARow ? nullptr : GetCellGraphic(ACol, r);
         if (!other || other->CellType != ctRadioButton || !other->CellBoolean) continue;
@@ -131,12 +133,13 @@ bool TExtStringGrid::GetRadioIdx(int ACol, int ARow, int& IdxRadio) const
 
 bool TExtStringGrid::SetRadioIdx(int ACol, int ARow, int IdxRadio)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     // Only a radio group's index is written: in other kinds the slot holds sizes or colours.
-    TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctRadio);
+    TCellGraphic* graphic = GraphicOfType(cell, ctRadio);
     if (!graphic) return false;
     graphic->CellIndex = IdxRadio;
     if (IdxRadio == -1) SetCells(ACol, ARow, "");
-    RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
+    RepaintGraphicCell(cell);
     return true;
 }
 
@@ -148,9 +151,10 @@ TStringList* TExtStringGrid::GetRadioStrings(int ACol, int ARow) const
 
 void TExtStringGrid::SelectNextRadio(int ACol, int ARow, bool FromUser)
 {
-    TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctRadio);
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    TCellGraphic* graphic = GraphicOfType(cell, ctRadio);
     if (!graphic || !graphic->CellStrings || graphic->CellStrings->Count() == 0) return;
-    if (!UserMayToggle({TRealCol(ACol), TDisplRow(ARow)}, FromUser, ControlLook()->RadioAlwaysActive)) return;
+    if (!UserMayToggle(cell, FromUser, ControlLook()->RadioAlwaysActive)) return;
     const TStringList& captions = *graphic->CellStrings;
     const int current =
         graphic->CellIndex >= 0 ? graphic->CellIndex : ExactIndexOf(captions, Cells(ACol, ARow));

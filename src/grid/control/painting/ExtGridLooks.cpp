@@ -146,7 +146,8 @@ void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value) const
     if (URLShowInText)
         for (const char* prefix : kUrlPrefixes)
             if (HtmlEscapeWithLinks(Value, prefix, Value)) break;
-    if (Grouping()->ShowGroupCount && IsNode(ARow) && ACol == GroupValueCol().Index()) Value += GroupCountText(TDisplRow(ARow));
+    if (Grouping()->ShowGroupCount && IsNode(ARow) && ACol == GroupValueCol().Index())
+        Value += GroupCountText(TDisplRow(ARow));
 }
 
 // Rows of child nodes inserted into the group are not its data rows. A format that does not

@@ -138,7 +138,8 @@ void TExtStringGrid::CopySelectionToClipboard()
 bool TExtStringGrid::ClipboardMayWrite(TSelectedCell Place, bool AllowAlways)
 {
     if (!IsNormalRow(Place.Row)) return false;
-    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(Place.Col.Index(), Place.Row.Index());
+    return (AllowAlways && Navigation()->AllowClipboardAlways) ||
+           IsEditable(Place.Col.Index(), Place.Row.Index());
 }
 
 // The history keeps the real column, which is where an undo writes the old text back. The

@@ -70,7 +70,8 @@ bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
     }
     if (!allow) return false;
     PasteCellText(col, row, value);
-    if (wide && OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, col, row, DecodeWideCellText(value));
+    if (wide && OnClipboardAfterPasteWideCell)
+        OnClipboardAfterPasteWideCell(this, col, row, DecodeWideCellText(value));
     if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, col, row, value);
     return true;
 }

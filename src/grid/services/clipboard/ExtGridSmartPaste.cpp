@@ -172,13 +172,13 @@ void TExtStringGrid::SmartRepeat(const TGridRect& S, int Pasted)
     const bool singleColumn = S.Left == S.Right;
     if (singleColumn) {
         for (int r = S.Top + Pasted - 1; r <= S.Bottom; ++r)
-            PasteSmartText({TDisplCol(S.Left), TDisplRow(r)}, TextAt({TDisplCol(S.Left), TDisplRow(r - Pasted + 1)}),
-                           false);
+            PasteSmartText({TDisplCol(S.Left), TDisplRow(r)},
+                           TextAt({TDisplCol(S.Left), TDisplRow(r - Pasted + 1)}), false);
         SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left, S.Top + Pasted - 1, S.Right, S.Bottom}, coCopy);
     } else {
         for (int c = S.Left + Pasted - 1; c <= S.Right; ++c)
-            PasteSmartText({TDisplCol(c), TDisplRow(S.Top)}, TextAt({TDisplCol(c - Pasted + 1), TDisplRow(S.Top)}),
-                           false);
+            PasteSmartText({TDisplCol(c), TDisplRow(S.Top)},
+                           TextAt({TDisplCol(c - Pasted + 1), TDisplRow(S.Top)}), false);
         SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left + Pasted - 1, S.Top, S.Right, S.Bottom}, coCopy);
     }
 }

@@ -6,8 +6,6 @@
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/FilterExpression.h"
 #include "platform/rtl/SysUtils.h"
-#include <functional>
-#include <optional>
 
 // The find walks its area as one line of cells, row by row or column by column, so that a
 // continued search simply starts one cell after the last one found. It never wraps around.
@@ -201,7 +199,8 @@ int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewSt
             : [&](TRealCol ARealCol, int ADisplRow) {
                   return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr);
               };
-    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams))
+    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
+         cell = Find(cell, OrigStr, FindParams))
         if (replaceAt(realColAt(cell.X), cell.Y)) ++changed;
     return changed;
 }

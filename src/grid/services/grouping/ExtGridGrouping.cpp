@@ -176,9 +176,11 @@ void TExtStringGrid::Group(int ColIndex)
     const TRealCol mergeFrom = GroupValueCol();
     for (int r = FixedRows(); r < RowCount(); ++r) {
         if (look.MergeHeader && IsNode(r))
-            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.HeaderColor, look.HeaderColorTo,
+                          look.HeaderTextColor);
         else if (look.MergeSummary && look.Summary && IsSummary(r))
-            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.SummaryColor, look.SummaryColorTo, look.SummaryTextColor);
+            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.SummaryColor, look.SummaryColorTo,
+                          look.SummaryTextColor);
     }
     if (CellNode()->ExpandOne) ExpandNode(RealRowIndex(FixedRows()));
     if (Col() >= ColCount()) SetCol(FixedCols());
@@ -196,7 +198,8 @@ void TExtStringGrid::UnGroup()
     // the rows below them lost.
     std::set<int> subGroupColumns;
     for (int r = FixedRows(); r < RowCount(); ++r)
-        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar != -1) subGroupColumns.insert(NodeGraphic(TDisplRow(r))->CellVar);
+        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar != -1)
+            subGroupColumns.insert(NodeGraphic(TDisplRow(r))->CellVar);
     for (int column : subGroupColumns)
         SubUnGroup(column);
     {
@@ -284,8 +287,8 @@ void TExtStringGrid::SubGroup(int ColIndex)
         InsertRowsAt(summaryRow, 1);
         MakeSummaryRow(summaryRow);
         if (Grouping()->MergeSummary)
-            MergeGroupRow({GroupValueCol(), TDisplRow(r)}, Grouping()->SummaryColor, Grouping()->SummaryColorTo,
-                          Grouping()->SummaryTextColor);
+            MergeGroupRow({GroupValueCol(), TDisplRow(r)}, Grouping()->SummaryColor,
+                          Grouping()->SummaryColorTo, Grouping()->SummaryTextColor);
     }
     SetRow(FixedRows());
 }
@@ -344,7 +347,8 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         const TDisplRow next = std::max(end, r + 1);
         // A header keeps its value, which UnGroup gives back to the rows: a result there
         // (also the merged header's one cell) would stand in for it.
-        if (!Grouping()->Summary && BaseCell(ACol, row).X == BaseCell(HeaderValueColOfNode(r).Index(), row).X) {
+        if (!Grouping()->Summary &&
+            BaseCell(ACol, row).X == BaseCell(HeaderValueColOfNode(r).Index(), row).X) {
             r = next;
             continue;
         }

@@ -145,7 +145,8 @@ std::vector<TSortLevel> TExtStringGrid::SortLevels(TRealCol ARealCol, bool Index
             levels.push_back({Col, From, Direction, SortColumnFormat(TRealCol(Col))});
     };
     if (!Indexed) {
-        for (int col = ARealCol.Index(); col < TotalColCount() && (col == ARealCol.Index() || sort.Full); ++col)
+        for (int col = ARealCol.Index(); col < TotalColCount() && (col == ARealCol.Index() || sort.Full);
+             ++col)
             add(col, col, sort.Direction);
         return levels;
     }
@@ -168,7 +169,8 @@ void TExtStringGrid::SortRunByLevels(std::span<int> Rows, size_t Level, TSortRun
         TSortRowFetch fetch(CellStore(), Rows, nullptr, level.Col, level.Col);
         for (size_t i = 0; i < Rows.size(); ++i) {
             fetch.Before(i);
-            if (!CellSortKey({TRealCol(level.Col), TDisplRow(Rows[i])}, level.Format, key) || !Run.Records.Add(key, Rows[i])) {
+            if (!CellSortKey({TRealCol(level.Col), TDisplRow(Rows[i])}, level.Format, key) ||
+                !Run.Records.Add(key, Rows[i])) {
                 SortRunByCompare(Rows, Level, Run);
                 return;
             }

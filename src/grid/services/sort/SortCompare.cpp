@@ -217,7 +217,8 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
 bool TExtStringGrid::HasSortCheckBox(TShownCell Cell) const
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
-    return GridObjects(col, row) && HasCellTypeIn(col, row, {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
+    return GridObjects(col, row) &&
+           HasCellTypeIn(col, row, {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
 }
 
 // The blank placement looks at the texts as compared: what a number style left of them, the
@@ -274,7 +275,8 @@ bool TExtStringGrid::CellSortKey(TShownCell Cell, const TSortColumnFormat& Forma
     if (Style == ssAnsiAlphaCase || Style == ssAnsiAlphaNoCase || Style == ssCustom || Style == ssRaw ||
         (Style == ssAutomatic && HasSortCheckBox(Cell)))
         return false;
-    TSortCellText text(sort.SortOnVirtualCells ? CellAt(Cell) : GridCells(Cell.Col.Index(), Cell.Row.Index()));
+    TSortCellText text(sort.SortOnVirtualCells ? CellAt(Cell)
+                                               : GridCells(Cell.Col.Index(), Cell.Row.Index()));
     if (Style == ssAutomatic) {
         if (text.IsNumber()) {
             Style = ssNumeric;
@@ -300,7 +302,8 @@ void TExtStringGrid::ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t 
         Keys.SetCellByCell(Index);
 }
 
-int TExtStringGrid::CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2, TSortDirection Direction)
+int TExtStringGrid::CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2,
+                                     TSortDirection Direction)
 {
     size_t index1 = 0, index2 = 0;
     if (FSortKeys && FSortKeys->IndexOf(ARow1.Index(), index1) && FSortKeys->IndexOf(ARow2.Index(), index2)) {
@@ -350,7 +353,9 @@ int TExtStringGrid::CompareRows(int ACol, int ARow1, int ARow2)
 {
     const TSortSettings& sort = *SortSettings();
     for (int col = ACol;; ++col) {
-        const int result = IsIgnoredColumn(col) ? 0 : CompareSortCells(TRealCol(col), TDisplRow(ARow1), TDisplRow(ARow2), sort.Direction);
+        const int result = IsIgnoredColumn(col) ? 0
+                                                : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
+                                                                   TDisplRow(ARow2), sort.Direction);
         if (result != 0 || !sort.Full || col + 1 >= TotalColCount()) return result;
     }
 }
@@ -362,7 +367,9 @@ int TExtStringGrid::CompareRowsIndexed(int Index, int ARow1, int ARow2)
         const int col = SortIndexes.SortColumns(i);
         const bool ascending = SortIndexes.SortDirections(i);
         const TSortDirection direction = ascending ? sdAscending : sdDescending;
-        const int result = IsIgnoredColumn(col) ? 0 : CompareSortCells(TRealCol(col), TDisplRow(ARow1), TDisplRow(ARow2), direction);
+        const int result = IsIgnoredColumn(col) ? 0
+                                                : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
+                                                                   TDisplRow(ARow2), direction);
         if (result != 0 || !full || i + 1 >= SortIndexes.Count()) return ascending ? result : -result;
     }
     return 0;

@@ -221,7 +221,8 @@ std::vector<int> TExtStringGrid::ASCIIColumnWidths(int FirstField, int LastField
     for (int r = 0; r < RowCount(); ++r)
         for (int c = FirstField; c <= LastField; ++c) {
             int& width = widths[static_cast<size_t>(c - FirstField)];
-            width = std::max(width, LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), AllLines));
+            width = std::max(
+                width, LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), AllLines));
         }
     return widths;
 }
@@ -242,7 +243,8 @@ std::vector<std::string> TExtStringGrid::ASCIILines(std::vector<std::string> Lin
             TAlignment alignment = taLeftJustify;
             TVAlignment vertical = vtaTop;
             GetCellAlignmentEx(c, r, alignment, vertical);
-            const std::vector<std::string> cellLines = CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}));
+            const std::vector<std::string> cellLines =
+                CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}));
             const int start = CharLength(main);
             const std::string aligned = AlignInColumn(cellLines[0], width, alignment);
             main += aligned;
@@ -287,7 +289,9 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
         if (c - SaveStartCol() >= positions.Count()) {
             int longest = 0;
             for (int r = SaveStartRow(); r <= SaveEndRow(); ++r)
-                longest = std::max(longest, LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), false));
+                longest = std::max(
+                    longest,
+                    LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), false));
             positions.Add(longest + 1);
         }
     std::vector<std::string> lines;
@@ -296,7 +300,8 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
         ExportNotification(5, r);
         std::string line;
         for (int c = SaveStartCol(); c <= lastCol; ++c)
-            line += FitToWidth(CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}))[0], positions.Items(c - SaveStartCol()));
+            line += FitToWidth(CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}))[0],
+                               positions.Items(c - SaveStartCol()));
         lines.push_back(std::move(line));
     }
     ExportNotification(2, -1);
