@@ -2849,12 +2849,13 @@ private:
     TPoint ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide);
     // The scan's columns as real ones, made from real or display columns as the flags say.
     std::function<TRealCol(int)> FindRealColumns(TFindParameters FindParams) const;
-    bool MatchFindCell(TShownCell Cell, TFindParameters FindParams, bool Wide);
+    // The scan's rows as real ones, made from real or display rows as the flags say.
+    std::function<TRealRow(int)> FindRealRows(TFindParameters FindParams) const;
     bool MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide);
-    bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
     bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr);
     bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr);
-    void GotoFoundCell(TPoint Cell, TFindParameters FindParams);
+    // Focuses the found cell, opening the node that holds its row.
+    void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
     // or the grid, fixed ones with DoFixed, hidden columns with PlusHidden. Index is the
     // column or row; -1 for the grid.

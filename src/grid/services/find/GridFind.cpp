@@ -49,35 +49,33 @@ std::function<TRealCol(int)> TExtStringGrid::FindRealColumns(TFindParameters Fin
     return [this](int ADisplCol) { return ToRealCol(TDisplCol(ADisplCol)); };
 }
 
-bool TExtStringGrid::MatchFindCell(TShownCell Cell, TFindParameters FindParams, bool Wide)
+// The scan's rows are real ones with fnIncludeHiddenRows and display ones without.
+std::function<TRealRow(int)> TExtStringGrid::FindRealRows(TFindParameters FindParams) const
 {
-    return MatchFindText(CellAt(Cell), FindParams, Wide);
+    if (FindParams.Contains(fnIncludeHiddenRows)) return [](int ARealRow) { return TRealRow(ARealRow); };
+    return [this](int ADisplRow) { return DisplToRealRow(TDisplRow(ADisplRow)); };
 }
 
 // A cell of a hidden row matches by the text the display hook gives it, as a shown one does.
 bool TExtStringGrid::MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide)
 {
-    return MatchFindText(StoredCellText(Cell), FindParams, Wide);
-}
-
-bool TExtStringGrid::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide)
-{
-    if (Wide) Text = DecodeWideCellText(Text);
+    std::string text = StoredCellText(Cell);
+    if (Wide) text = DecodeWideCellText(text);
     const std::string& wanted = Wide ? SearchCacheWide : SearchCache;
     const bool matchCase = FindParams.Contains(fnMatchCase);
-    if (!matchCase) Text = AnsiUpperCase(Text);
-    if (FindParams.Contains(fnIgnoreHTMLTags)) Text = HtmlToPlainText(Text);
-    if (wanted == "\"\"") return Text.empty();
+    if (!matchCase) text = AnsiUpperCase(text);
+    if (FindParams.Contains(fnIgnoreHTMLTags)) text = HtmlToPlainText(text);
+    if (wanted == "\"\"") return text.empty();
     if (FindParams.Contains(fnMatchRegular)) {
         try {
-            return MatchesFilterExpression(wanted, Text, matchCase);
+            return MatchesFilterExpression(wanted, text, matchCase);
         } catch (const std::exception&) {
             return false;
         }
     }
-    const size_t at = Text.find(wanted);
+    const size_t at = text.find(wanted);
     const bool placed = FindParams.Contains(fnMatchStart) ? at == 0 : at != std::string::npos;
-    return placed && (!FindParams.Contains(fnMatchFull) || Text == wanted);
+    return placed && (!FindParams.Contains(fnMatchFull) || text == wanted);
 }
 
 TPoint TExtStringGrid::Find(TPoint StartCell, const std::string& s, TFindParameters FindParams)
@@ -99,6 +97,7 @@ TPoint TExtStringGrid::FindWide(TPoint StartCell, const std::string& s, TFindPar
 TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide)
 {
     TPoint result{-1, -1};
+    TStoredCell found{TRealCol(-1), TRealRow(-1)};
     FFindParams = FindParams;
     FFindBusy = true;
     (Wide ? SearchCacheWide : SearchCache) = FindParams.Contains(fnMatchCase) ? s : AnsiUpperCase(s);
@@ -128,21 +127,15 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         if (StartCell.X != -1 || StartCell.Y != -1)
             index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
         const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-        const std::function<bool(TRealCol, int)> matchesAt =
-            FindParams.Contains(fnIncludeHiddenRows)
-                ? std::function<bool(TRealCol, int)>([&](TRealCol ARealCol, int ARealRow) {
-                      return MatchFindCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, FindParams, Wide);
-                  })
-                : [&](TRealCol ARealCol, int ADisplRow) {
-                      return MatchFindCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, FindParams, Wide);
-                  };
+        const std::function<TRealRow(int)> realRowAt = FindRealRows(FindParams);
         for (; index >= 0 && index < scan.Count() && scan.Width() > 0 && scan.Height() > 0; index += step) {
             const TPoint cell = scan.CellAt(index);
-            const TRealCol realCol = realColAt(cell.X);
-            if (IsIgnoredColumn(realCol.Index())) continue;
+            const TStoredCell stored{realColAt(cell.X), realRowAt(cell.Y)};
+            if (IsIgnoredColumn(stored.Col.Index())) continue;
             ExportNotification(kFindTesting, cell.Y);
-            if (matchesAt(realCol, cell.Y)) {
+            if (MatchFindCell(stored, FindParams, Wide)) {
                 result = cell;
+                found = stored;
                 break;
             }
         }
@@ -153,18 +146,17 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         return result;
     }
     SearchCell = result;
-    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(result, FindParams);
+    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(found);
     return result;
 }
 
 // A hit in a row that a collapsed node holds opens that node first, so that the row the
 // focus goes to is the row found.
-void TExtStringGrid::GotoFoundCell(TPoint Cell, TFindParameters FindParams)
+void TExtStringGrid::GotoFoundCell(TStoredCell Cell)
 {
-    const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows) && NumHiddenRows() > 0;
-    if (hiddenRows && IsHiddenRow(Cell.Y)) ExpandNodeHoldingRow(TRealRow(Cell.Y));
-    const int row = hiddenRows ? DisplRowIndex(Cell.Y) : Cell.Y;
-    const int col = FindParams.Contains(fnIncludeHiddenColumns) ? DisplColIndex(Cell.X) : Cell.X;
+    if (FRows.IsHidden(Cell.Row)) ExpandNodeHoldingRow(Cell.Row);
+    const int row = RealToDisplRow(Cell.Row).Index();
+    const int col = ToDisplCol(Cell.Col).Index();
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return;
     if (MouseActions()->DisjunctRowSelect()) {
         ClearRowSelect();
