@@ -2346,22 +2346,22 @@ public:
     TGetFloatFormatEvent OnGetFloatFormat;
 
 private:
-    bool IsStoredCell(int ARealCol, int ADisplRow) const;
-    void CheckCheckBoxCell(int ACol, int ARow) const;
+    bool IsStoredCell(TShownCell Cell) const;
+    void CheckCheckBoxCell(TShownCell Cell) const;
     // The graphic of the base cell of a merge.
-    TCellGraphic* BaseCellGraphic(int ARealCol, int ADisplRow) const;
-    TCellGraphic* GraphicOfType(int ARealCol, int ADisplRow, TCellType AType) const;
-    void RepaintGraphicCell(int ARealCol, int ADisplRow);
+    TCellGraphic* BaseCellGraphic(TShownCell Cell) const;
+    TCellGraphic* GraphicOfType(TShownCell Cell, TCellType AType) const;
+    void RepaintGraphicCell(TShownCell Cell);
     // The rows of check-box columns, the first from CheckAllCheck.
-    int FirstCheckBoxRow() const;
+    TDisplRow FirstCheckBoxRow() const;
     // The row as the disjunct row flags know it.
-    int RowFlagIndex(int ADisplRow) const;
+    int RowFlagIndex(TDisplRow ADisplRow) const;
     // Selects the row, or every normal row for the header row.
-    void SetRowCheck(int ADisplRow, bool Value);
-    std::string CheckText(int ACol, int ARow, bool Checked);
-    bool IsCheckTrue(int ARealCol, int ADisplRow);
+    void SetRowCheck(TDisplRow ADisplRow, bool Value);
+    std::string CheckText(TShownCell Cell, bool Checked);
+    bool IsCheckTrue(TShownCell Cell);
     // False when a user may not change the cell's control.
-    bool UserMayToggle(int ACol, int ARow, bool FromUser, bool AlwaysActive);
+    bool UserMayToggle(TShownCell Cell, bool FromUser, bool AlwaysActive);
     void ForEachGridCell(const std::function<void(int, int)>& Action);
     TCellVAlign CheckBoxVAlign() const;
     void DrawCheckBoxCell(TCellPaintContext& Context, const TRect& R, const TCellGraphic& g, int TW, int L, int T,
@@ -2371,7 +2371,7 @@ private:
     mutable std::unique_ptr<TCellGraphic> FRowCheckGraphic;
     TCustomImageList* FGridImages = nullptr;
     // The image index a data image cell shows; -1 for a text that is no number.
-    int DataImageIndex(int ARealCol, int ADisplRow) const;
+    int DataImageIndex(TShownCell Cell) const;
     // The room of a row (or column) of images of the list; (0, 0) without the list.
     TPoint MultiImageSize(const TCellGraphic& G) const;
     // ==== end of cell graphics and check boxes ====
@@ -2417,29 +2417,29 @@ public:
 
 private:
     // Expands the contracted node that holds the hidden real row, if one does.
-    void ExpandNodeHoldingRow(int ARealRow);
-    TCellGraphic* NodeGraphic(int ADisplRow) const;
+    void ExpandNodeHoldingRow(TRealRow ARealRow);
+    TCellGraphic* NodeGraphic(TDisplRow ADisplRow) const;
     // The display row above which every node's rows end: the first fixed footer.
     int NodeRowsEnd() const;
     // The shown row after the node's span: the span counts stored rows, hidden ones too,
     // and the shown rows of it stand together below the header up to here.
     TDisplRow NodeSpanEnd(TDisplRow Header) const;
     // The last real row that the node at ADisplRow covers.
-    int NodeLastRealRow(int ADisplRow) const;
-    int NextNodeRow(int ADisplRow) const;
-    void ChangeNodeLevels(int ADisplRow, int Delta);
+    TRealRow NodeLastRealRow(TDisplRow ADisplRow) const;
+    TDisplRow NextNodeRow(TDisplRow ADisplRow) const;
+    void ChangeNodeLevels(TDisplRow ADisplRow, int Delta);
     // A checked or cleared box of a group: a node row passes it to its rows, any other row
     // makes its node's tri-state box show whether its rows agree.
-    void CheckGroup(int ACol, int ARow, bool State);
+    void CheckGroup(TShownCell Cell, bool State);
     // The check box of a row that a contracted node hides.
-    void SetHiddenCheckBoxState(int ARealCol, int ARealRow, bool State);
+    void SetHiddenCheckBoxState(TStoredCell Cell, bool State);
     // The parent row of ADisplRow and the nodes enclosing it, from the nearest up.
-    std::vector<int> ParentNodes(int ADisplRow) const;
+    std::vector<TDisplRow> ParentNodes(TDisplRow ADisplRow) const;
     // Opens a contracted node at ADisplRow without touching the other nodes.
-    void ExpandNodeRows(int ADisplRow);
+    void ExpandNodeRows(TDisplRow ADisplRow);
     // Contracts every open node except those holding the real row Keep.
     void ContractOtherNodes(int Keep);
-    void ShowNodeRows(int AFromRealRow, int AToRealRow);
+    void ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow);
 
 public:
     // Operations on cell ranges and on the selection (cells/ExtGridCellRanges.cpp,
@@ -2712,10 +2712,10 @@ public:
         OnFilterCheck;
 
 private:
-    void QuickSortRows(int ACol, int Left, int Right, bool Indexed);
+    void QuickSortRows(TRealCol ARealCol, int Left, int Right, bool Indexed);
     // The columns a sort orders by, in turn. Ignored columns and columns the grid does not
     // have tie on every row, so they are left out.
-    std::vector<TSortLevel> SortLevels(int ACol, bool Indexed);
+    std::vector<TSortLevel> SortLevels(TRealCol ARealCol, bool Indexed);
     // Sorts Rows, rows that tie on the levels before Level, stably by the levels from Level
     // on: by their keys a level at a time where the column allows it, which reads each cell
     // once; by the row compare from that level on otherwise.
@@ -2725,22 +2725,22 @@ private:
     // such a cell comes from its text alone: found without making a key.
     bool SortTextsTie(const TSortLevel& Level, std::span<const int> Rows);
     // The compare of a running sort: by the keys read once where the column allows it.
-    int CompareSortCells(int ACol, int ARow1, int ARow2, TSortDirection Direction);
-    TSortColumnKeys& SortKeysOf(int ACol);
+    int CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2, TSortDirection Direction);
+    TSortColumnKeys& SortKeysOf(TRealCol ARealCol);
     // How a column's keys are read; ssCustom (every cell compared cell by cell) while events
     // may hand out texts or take part in the compare.
-    TSortColumnFormat SortColumnFormat(int ACol);
+    TSortColumnFormat SortColumnFormat(TRealCol ARealCol);
     // False where the cell is compared cell by cell.
-    bool CellSortKey(int ACol, int ARow, const TSortColumnFormat& Format, TSortKey& Key);
-    void ReadSortKey(int ACol, int ARow, TSortColumnKeys& Keys, size_t Index);
-    TSortKey SortKeyOf(TSortStyle Style, int ACol, int ARow, TSortCellText& Text, const std::string& Prefix,
+    bool CellSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortKey& Key);
+    void ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t Index);
+    TSortKey SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellText& Text, const std::string& Prefix,
                        const std::string& Suffix);
-    bool HasSortCheckBox(int ACol, int ARow) const;
-    // The row UnSortedCells reads: row ARow itself beyond the recorded rows.
-    int UnSortedRow(int ARow) const;
+    bool HasSortCheckBox(TShownCell Cell) const;
+    // The row UnSortedCells reads: the row itself beyond the recorded rows.
+    TDisplRow UnSortedRow(TDisplRow ADisplRow) const;
     // The text a sort compares, from the running sort's cache when it keeps one; Slot keeps
     // the two texts of one compare apart when it does not.
-    TSortCellText& SortCellText(int ACol, int ARow, int Slot);
+    TSortCellText& SortCellText(TShownCell Cell, int Slot);
     // Keeps the texts of the cells compared while SortStep runs, when nothing can change them.
     void WithSortTexts(const std::function<void()>& SortStep);
     void SortRows(bool Indexed, bool Grouped);
@@ -2748,11 +2748,11 @@ private:
     void CreateFilterDropLists();
     // A release on a header's filter button opens its list; any other release closes it.
     void ReleaseFilterButton(int X, int Y);
-    void OpenFilterList(int RealCol, const TRect& HeaderCell);
+    void OpenFilterList(TRealCol ARealCol, const TRect& HeaderCell);
     std::vector<bool> CheckedFilterEntries() const;
     // Brings back the rows of the newest filter level.
     void RestoreFilterLevel();
-    std::string FilterText(const TFilterData& Item, int ARow);
+    std::string FilterText(const TFilterData& Item, TDisplRow ADisplRow);
 
     std::vector<int> FSortRowXRef;
     std::unique_ptr<TSortTextCache> FSortTexts;
@@ -2849,8 +2849,15 @@ private:
     bool FSearchPanelShown = false;
 
     TPoint ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide);
-    bool MatchFindCell(int ACol, int ARow, TFindParameters FindParams, bool Wide);
-    void GotoFoundCell(TPoint Cell, TFindParameters FindParams);
+    // The scan's columns as real ones, made from real or display columns as the flags say.
+    std::function<TRealCol(int)> FindRealColumns(TFindParameters FindParams) const;
+    // The scan's rows as real ones, made from real or display rows as the flags say.
+    std::function<TRealRow(int)> FindRealRows(TFindParameters FindParams) const;
+    bool MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide);
+    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr);
+    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr);
+    // Focuses the found cell, opening the node that holds its row.
+    void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
     // or the grid, fixed ones with DoFixed, hidden columns with PlusHidden. Index is the
     // column or row; -1 for the grid.
@@ -2902,8 +2909,14 @@ public:
     // cell that holds no number is skipped; an empty range gives 0.
     double RowSum(int ARow, int FromCol, int ToCol) const;
     double RowAvg(int ARow, int FromCol, int ToCol) const;
-    double RowMin(int ARow, int FromCol, int ToCol) const { return RowExtreme(ARow, FromCol, ToCol, false); }
-    double RowMax(int ARow, int FromCol, int ToCol) const { return RowExtreme(ARow, FromCol, ToCol, true); }
+    double RowMin(int ARow, int FromCol, int ToCol) const
+    {
+        return RowExtreme(TDisplRow(ARow), TRealCol(FromCol), TRealCol(ToCol), false);
+    }
+    double RowMax(int ARow, int FromCol, int ToCol) const
+    {
+        return RowExtreme(TDisplRow(ARow), TRealCol(FromCol), TRealCol(ToCol), true);
+    }
 
     // Selection operations (services/clipboard/ExtGridSelectedText.cpp).
     void SelectCells(int FromCol, int FromRow, int ToCol, int ToRow);
@@ -2919,10 +2932,10 @@ private:
     void MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value);
     // The stored row where the fixed footers begin, or the end of the rows.
     TRealRow NormalRowsEnd() const { return DisplToRealRow(TDisplRow(RowCount() - FixedFooters)); }
-    void ColorGroupRow(int ARow, TColor Color, TColor ColorTo, TColor TextColor);
-    void MergeGroupRow(int FromCol, int ARow, TColor Color, TColor ColorTo, TColor TextColor);
-    // Header colours on the row, or on one cell from FromCol on with Grouping's MergeHeader.
-    void LookAsGroupHeader(int FromCol, int ARow);
+    void ColorGroupRow(TDisplRow ADisplRow, TColor Color, TColor ColorTo, TColor TextColor);
+    void MergeGroupRow(TShownCell From, TColor Color, TColor ColorTo, TColor TextColor);
+    // Header colours on the row, or on one cell from From on with Grouping's MergeHeader.
+    void LookAsGroupHeader(TShownCell From);
     // Marks the row as a summary row, in the summary colours.
     void MakeSummaryRow(TRealRow ARealRow);
     // Where a group header shows its value: the first shown normal column past column 0 (the
@@ -2930,17 +2943,17 @@ private:
     // column Besides is still in the grid and stands there, the shown column after it, which
     // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
-    int HeaderValueColOfNode(int ARow) const;
-    int SubGroupValueCol(int ColIndex) const;
+    TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
+    TRealCol SubGroupValueCol(TRealCol ASubGroupedCol) const;
     // The mark (node or summary) in column 0 of a stored row, shown or out of the grid: the
     // row's cell properties go with its cells.
     TCellType StoredRowMark(TRealRow ARealRow) const;
     // Takes the header and summary rows (ascending) out for good, from wherever they stand.
     void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
-    std::string GroupCountText(int ARow) const;
-    std::vector<double> RowNumbers(int ARow, int FromCol, int ToCol) const;
-    double RowExtreme(int ARow, int FromCol, int ToCol, bool Largest) const;
+    std::string GroupCountText(TDisplRow ADisplRow) const;
+    std::vector<double> RowNumbers(TDisplRow ADisplRow, TRealCol First, TRealCol Last) const;
+    double RowExtreme(TDisplRow ADisplRow, TRealCol First, TRealCol Last, bool Largest) const;
     int FGroupWidth = 0;
     std::string FGroupCaption;
     std::string FGroupFooter;
@@ -3011,10 +3024,10 @@ public:
 
 private:
     std::vector<std::string> ASCIILines(std::vector<std::string> Lines);
-    // The widths of the plain-text layout by real column, from FirstCol to LastCol.
-    std::vector<int> ASCIIColumnWidths(int FirstCol, int LastCol, bool AllLines);
-    // The save-cell text of a saved column, by its real column.
-    std::string SavedCellText(int ACol, int ARow);
+    // The widths of the plain-text layout's fields, from saved column FirstField to LastField.
+    std::vector<int> ASCIIColumnWidths(int FirstField, int LastField, bool AllLines);
+    // The save-cell text of a saved cell, at its real column (see SavedRealCol).
+    std::string SavedCellText(TShownCell Cell);
 
     // The save area as CSV text, each record ended by CR LF; the columns are real ones, hidden
     // ones too with SaveHiddenCells.
@@ -3131,10 +3144,10 @@ private:
     void ClearForCut(const TShownCellWalk& Cells);
     // Whether the clipboard may write the shown cell: a cell of a normal row that may be
     // edited, or with AllowAlways (when AllowClipboardAlways is set) any cell of a normal row.
-    bool ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways);
-    // One pasted field at (ACol, ARow): the editability test, the paste events, the write.
-    bool PasteField(int ACol, int ARow, const std::string& Field);
-    bool PasteSmartText(int ACol, int ARow, std::string Text, bool CheckAllowAlways);
+    bool ClipboardMayWrite(TSelectedCell Place, bool AllowAlways);
+    // One pasted field at Place: the editability test, the paste events, the write.
+    bool PasteField(TSelectedCell Place, const std::string& Field);
+    bool PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways);
     void SmartFill(const TGridRect& S);
     bool SmartSeries(const TGridRect& S);
     void SmartRepeat(const TGridRect& S, int Pasted);
@@ -3245,16 +3258,16 @@ public:
 
 private:
     // Cells: the selection, or the pressed column's visible rows with Column.
-    void ShowDragFeedback(bool Column, int ADisplCol);
+    void ShowDragFeedback(bool Column, TDisplCol ADisplCol);
     void OleDropTargetChanged();
     // The cell under a screen point, and whether the point lies below the last row where
     // a drop of whole rows appends (the cell is then the last row's first normal one).
     TPoint OleDropCell(TPoint ScreenPt, bool OffersCol, bool& Append) const;
     void MoveColumnForDrop(int FromIndex, int ToIndex);
     // Hovering near the edges scrolls towards the rows and columns beyond them.
-    void ScrollTowardsDrop(int ACol, int ARow, TPoint ClientPt);
+    void ScrollTowardsDrop(TSelectedCell Place, TPoint ClientPt);
     // The arrows at the column or cell where the drop would land.
-    void MarkDrop(bool Column, int ACol, int ARow, bool Append);
+    void MarkDrop(bool Column, TSelectedCell Place, bool Append);
     // A drop, or the end of a drag from the grid, takes the arrows and the header button away.
     void HideDropMarkers();
     std::shared_ptr<TGridDropTarget> FGridDropTarget;

@@ -242,7 +242,7 @@ void TExtStringGrid::DrawCellGraphic(TCellPaintContext& Context, const TRect& Re
         break;
     case ctDataImage:
         // The cell's number alone picks the image, as the image picker writes it.
-        if (FGridImages) FGridImages->Draw(canvas, L, T, DataImageIndex(col, row));
+        if (FGridImages) FGridImages->Draw(canvas, L, T, DataImageIndex({TRealCol(col), TDisplRow(row)}));
         break;
     case ctImages:
         if (const TIntList* images = GetCellImages(col, row); images && FGridImages) {
@@ -364,8 +364,8 @@ void TExtStringGrid::DrawCheckBoxCell(TCellPaintContext& Context, const TRect& R
     switch (g.CellType) {
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        DrawCheckBox(Context.Canvas, {L, T, Rt, B}, IsCheckTrue(col, row), enabled, false, style, false,
-                     cbUnchecked);
+        DrawCheckBox(Context.Canvas, {L, T, Rt, B}, IsCheckTrue({TRealCol(col), TDisplRow(row)}), enabled,
+                     false, style, false, cbUnchecked);
         break;
     case ctTriStateCheckBox:
         DrawCheckBox(Context.Canvas, {L, T, Rt, B}, false, enabled, false, style, true, g.CellCheckBoxState);

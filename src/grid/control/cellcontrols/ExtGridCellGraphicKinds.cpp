@@ -42,7 +42,7 @@ TBitmap* TExtStringGrid::CreateBitmap(int ACol, int ARow, bool Transparent, TCel
 
 TBitmap* TExtStringGrid::GetBitmap(int ACol, int ARow) const
 {
-    return ObjectOf<TBitmap>(GraphicOfType(ACol, ARow, ctBitmap));
+    return ObjectOf<TBitmap>(GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctBitmap));
 }
 
 void TExtStringGrid::AddPicture(int ACol, int ARow, TPicture* APicture, bool Transparent,
@@ -62,7 +62,7 @@ TPicture* TExtStringGrid::CreatePicture(int ACol, int ARow, bool Transparent, TS
 
 TPicture* TExtStringGrid::GetPicture(int ACol, int ARow) const
 {
-    return ObjectOf<TPicture>(GraphicOfType(ACol, ARow, ctPicture));
+    return ObjectOf<TPicture>(GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctPicture));
 }
 
 void TExtStringGrid::AddFilePicture(int ACol, int ARow, TFilePicture* APicture, bool Transparent,
@@ -83,7 +83,7 @@ TFilePicture* TExtStringGrid::CreateFilePicture(int ACol, int ARow, bool Transpa
 
 TFilePicture* TExtStringGrid::GetFilePicture(int ACol, int ARow) const
 {
-    return ObjectOf<TFilePicture>(GraphicOfType(ACol, ARow, ctFilePicture));
+    return ObjectOf<TFilePicture>(GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctFilePicture));
 }
 
 void TExtStringGrid::AddIcon(int ACol, int ARow, TGraphic* AIcon, TCellHAlign hal, TCellVAlign val)
@@ -104,7 +104,7 @@ void TExtStringGrid::AddInterfacedCell(int ACol, int ARow, TObject* AObject)
 
 TObject* TExtStringGrid::GetInterfacedCell(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctInterface);
+    const TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctInterface);
     return graphic ? graphic->CellBitmap : nullptr;
 }
 
@@ -137,7 +137,7 @@ void TExtStringGrid::AddProgressEx(int ACol, int ARow, TColor FGColor, TColor FG
 void TExtStringGrid::AddProgress(int ACol, int ARow, TColor FGColor, TColor BKColor)
 {
     AddProgressEx(ACol, ARow, FGColor, clNone, BKColor, clNone);
-    if (TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctProgress)) {
+    if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctProgress)) {
         graphic->CellBoolean = false;
         graphic->CellIndex = 0;
         graphic->CellAngle = 0;
@@ -165,9 +165,10 @@ void TExtStringGrid::AddProgressPie(int ACol, int ARow, TColor Color, int Value)
 
 void TExtStringGrid::SetProgressPie(int ACol, int ARow, int Value)
 {
-    if (TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctProgressPie)) {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    if (TCellGraphic* graphic = GraphicOfType(cell, ctProgressPie)) {
         graphic->CellAngle = Value;
-        RepaintGraphicCell(ACol, ARow);
+        RepaintGraphicCell(cell);
     }
 }
 
@@ -199,7 +200,7 @@ void TExtStringGrid::AddComment(int ACol, int ARow, const std::string& Comment)
 
 bool TExtStringGrid::IsComment(int ACol, int ARow, std::string& Comment) const
 {
-    const TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctComment);
+    const TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctComment);
     if (graphic) Comment = graphic->CellText;
     return graphic != nullptr;
 }
@@ -215,7 +216,7 @@ void TExtStringGrid::SetComment(int ACol, int ARow, const std::string& Value)
 {
     if (!GetCellGraphic(ACol, ARow))
         AddComment(ACol, ARow, Value);
-    else if (TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctComment))
+    else if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctComment))
         graphic->CellText = Value;
 }
 
@@ -254,7 +255,7 @@ void TExtStringGrid::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen)
     }
     graphic->CellErrFrom = ErrPos;
     graphic->CellErrLen = ErrLen;
-    RepaintGraphicCell(ACol, ARow);
+    RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
 }
 
 void TExtStringGrid::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen) const
@@ -294,13 +295,13 @@ void TExtStringGrid::AddShape(int ACol, int ARow, TCellShape Shape, TColor FillC
 
 void TExtStringGrid::SetShapeColor(int ACol, int ARow, TColor FillColor)
 {
-    if (TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctShape))
+    if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctShape))
         graphic->CellIndex = static_cast<int>(FillColor);
 }
 
 TColor TExtStringGrid::GetShapeColor(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctShape);
+    const TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctShape);
     return graphic ? static_cast<TColor>(graphic->CellIndex) : clNone;
 }
 
@@ -400,7 +401,7 @@ void TExtStringGrid::AddScrollBar(int ACol, int ARow, bool AutoRange)
 
 bool TExtStringGrid::HasAutoRangeScrollBar(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     return graphic && graphic->CellType == ctScrollbar && graphic->CellBoolean;
 }
 
@@ -413,28 +414,29 @@ void TExtStringGrid::CellTextChanged(int ACol, int ARow)
 
 int TExtStringGrid::GetScrollPosition(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     return graphic && graphic->CellType == ctScrollbar ? graphic->CellIndex : -1;
 }
 
 void TExtStringGrid::SetScrollPosition(int ACol, int ARow, int Pos)
 {
-    TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    TCellGraphic* graphic = BaseCellGraphic(cell);
     if (!graphic || graphic->CellType != ctScrollbar) return;
     graphic->CellIndex = Pos;
-    RepaintGraphicCell(ACol, ARow);
+    RepaintGraphicCell(cell);
 }
 
 TScrollProp TExtStringGrid::GetScrollProp(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     if (!graphic || graphic->CellType != ctScrollbar) return {-1, -1};
     return {graphic->CellAngle, graphic->CellErrFrom};
 }
 
 void TExtStringGrid::SetScrollProp(int ACol, int ARow, TScrollProp Prop)
 {
-    TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     if (!graphic || graphic->CellType != ctScrollbar) return;
     graphic->CellAngle = Prop.PageSize;
     graphic->CellErrFrom = Prop.Range;
@@ -508,13 +510,13 @@ void TExtStringGrid::AddExpand(int ACol, int ARow, int ExpandedHeight)
 
 bool TExtStringGrid::GetExpandState(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     return graphic && graphic->CellType == ctExpand && graphic->CellVar != 0;
 }
 
 bool TExtStringGrid::ToggleExpand(int ACol, int ARow)
 {
-    TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     if (!graphic || graphic->CellType != ctExpand) return false;
     graphic->CellVar = graphic->CellVar ? 0 : 1;
     return graphic->CellVar != 0;
@@ -522,7 +524,7 @@ bool TExtStringGrid::ToggleExpand(int ACol, int ARow)
 
 int TExtStringGrid::GetExpandHeight(int ACol, int ARow, bool Expanded) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     if (!graphic) return DefaultRowHeight();
     return Expanded ? graphic->CellAngle : graphic->CellIndex;
 }

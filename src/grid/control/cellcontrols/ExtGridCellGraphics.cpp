@@ -8,14 +8,15 @@
 
 // Only cells the grid can store properties for may hold a graphic; everything else is
 // refused quietly rather than written past the grid.
-bool TExtStringGrid::IsStoredCell(int ARealCol, int ADisplRow) const
+bool TExtStringGrid::IsStoredCell(TShownCell Cell) const
 {
-    return ARealCol >= 0 && ADisplRow >= 0 && ARealCol < TotalColCount() && ADisplRow < RowCount();
+    return Cell.Col >= TRealCol(0) && Cell.Row >= TDisplRow(0) && Cell.Col < TRealCol(TotalColCount()) &&
+           Cell.Row < TDisplRow(RowCount());
 }
 
-int TExtStringGrid::RowFlagIndex(int ADisplRow) const
+int TExtStringGrid::RowFlagIndex(TDisplRow ADisplRow) const
 {
-    return MouseActions()->RowSelectPersistent ? RealRowIndex(ADisplRow) : ADisplRow;
+    return MouseActions()->RowSelectPersistent ? DisplToRealRow(ADisplRow).Index() : ADisplRow.Index();
 }
 
 // Column 0 of a grid with HotmailRowSelect shows the row selection as check boxes through
@@ -36,7 +37,7 @@ TCellGraphic* TExtStringGrid::GetCellGraphic(int ACol, int ARow) const
         shared.CellBoolean = selected >= normalRows;
         shared.CellAngle = selected > 0 && selected < normalRows ? 1 : 0;
     } else {
-        const int row = RowFlagIndex(ARow);
+        const int row = RowFlagIndex(TDisplRow(ARow));
         shared.CellAngle = 0;
         shared.CellBoolean = row < TotalRowCount() && RowSelect(row);
     }
@@ -53,7 +54,8 @@ TCellType TExtStringGrid::GetCellType(int ACol, int ARow) const
 
 TCellGraphic* TExtStringGrid::CreateCellGraphic(int ACol, int ARow)
 {
-    if (!IsStoredCell(ACol, ARow) || ComponentState().Contains(csDestroying)) return nullptr;
+    if (!IsStoredCell({TRealCol(ACol), TDisplRow(ARow)}) || ComponentState().Contains(csDestroying))
+        return nullptr;
     TCellProperties* props = FindCellProperties(ACol, ARow);
     if (props && dynamic_cast<TCellGraphic*>(props->GraphicObject)) {
         delete props->GraphicObject;
@@ -72,7 +74,7 @@ bool TExtStringGrid::RemoveCellGraphic(int ACol, int ARow)
     if (!graphic) return false;
     props->GraphicObject = nullptr;
     delete graphic;
-    if (!ComponentState().Contains(csDestroying)) RepaintGraphicCell(ACol, ARow);
+    if (!ComponentState().Contains(csDestroying)) RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
     return true;
 }
 
@@ -81,16 +83,16 @@ bool TExtStringGrid::RemoveCellGraphicOfType(int ACol, int ARow, TCellType AType
     return GetCellType(ACol, ARow) == AType && RemoveCellGraphic(ACol, ARow);
 }
 
-TCellGraphic* TExtStringGrid::BaseCellGraphic(int ARealCol, int ADisplRow) const
+TCellGraphic* TExtStringGrid::BaseCellGraphic(TShownCell Cell) const
 {
-    if (ARealCol < 0 || ADisplRow < 0) return nullptr;
-    const TPoint base = BaseCell(ARealCol, ADisplRow);
+    if (Cell.Col < TRealCol(0) || Cell.Row < TDisplRow(0)) return nullptr;
+    const TPoint base = BaseCell(Cell.Col.Index(), Cell.Row.Index());
     return GetCellGraphic(base.X, base.Y);
 }
 
 bool TExtStringGrid::HasCellTypeIn(int ACol, int ARow, std::initializer_list<TCellType> ATypes) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     return graphic && std::find(ATypes.begin(), ATypes.end(), graphic->CellType) != ATypes.end();
 }
 
@@ -106,15 +108,15 @@ bool TExtStringGrid::IsDataGraphicCell(int ACol, int ARow) const
     return HasCellTypeIn(ACol, ARow, {ctDataCheckBox, ctDataImage, ctVirtCheckBox, ctRowCheckBox});
 }
 
-TCellGraphic* TExtStringGrid::GraphicOfType(int ARealCol, int ADisplRow, TCellType AType) const
+TCellGraphic* TExtStringGrid::GraphicOfType(TShownCell Cell, TCellType AType) const
 {
-    TCellGraphic* graphic = GetCellGraphic(ARealCol, ADisplRow);
+    TCellGraphic* graphic = GetCellGraphic(Cell.Col.Index(), Cell.Row.Index());
     return graphic && graphic->CellType == AType ? graphic : nullptr;
 }
 
-void TExtStringGrid::RepaintGraphicCell(int ARealCol, int ADisplRow)
+void TExtStringGrid::RepaintGraphicCell(TShownCell Cell)
 {
-    RepaintCell(DisplColIndex(ARealCol), ADisplRow);
+    RepaintCell(ToDisplCol(Cell.Col).Index(), Cell.Row.Index());
 }
 
 void TExtStringGrid::ForEachGridCell(const std::function<void(int, int)>& Action)

@@ -24,7 +24,7 @@ void TExtStringGrid::AddImageIdx(int ACol, int ARow, int Aidx, TCellHAlign hal, 
 bool TExtStringGrid::GetImageIdx(int ACol, int ARow, int& idx) const
 {
     if (!FGridImages) return false;
-    const TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctImageList);
+    const TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctImageList);
     if (!graphic) return false;
     idx = graphic->CellIndex;
     return true;
@@ -33,7 +33,8 @@ bool TExtStringGrid::GetImageIdx(int ACol, int ARow, int& idx) const
 void TExtStringGrid::SetImageIdx(int ACol, int ARow, int Idx)
 {
     if (!FGridImages) return;
-    if (TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctImageList)) graphic->CellIndex = Idx;
+    if (TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctImageList))
+        graphic->CellIndex = Idx;
 }
 
 void TExtStringGrid::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
@@ -47,15 +48,15 @@ void TExtStringGrid::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal,
 
 void TExtStringGrid::RemoveDataImage(int ACol, int ARow)
 {
-    if (!IsStoredCell(ACol, ARow)) return;
+    if (!IsStoredCell({TRealCol(ACol), TDisplRow(ARow)})) return;
     RemoveCellGraphicOfType(ACol, ARow, ctDataImage);
     SetCells(ACol, ARow, "");
 }
 
-int TExtStringGrid::DataImageIndex(int ARealCol, int ADisplRow) const
+int TExtStringGrid::DataImageIndex(TShownCell Cell) const
 {
     int32_t index = -1;
-    return TryStrToInt(Cells(ARealCol, ADisplRow), index) ? index : -1;
+    return TryStrToInt(CellAt(Cell), index) ? index : -1;
 }
 
 void TExtStringGrid::AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal, TCellVAlign val)
@@ -64,13 +65,15 @@ void TExtStringGrid::AddMultiImage(int ACol, int ARow, int Dir, TCellHAlign hal,
     TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
     if (!graphic) return;
     auto* images = new TIntList(ACol, ARow);
-    images->OnChange = [this](TObject*, int Col, int Row) { RepaintGraphicCell(Col, Row); };
+    images->OnChange = [this](TObject*, int Col, int Row) {
+        RepaintGraphicCell({TRealCol(Col), TDisplRow(Row)});
+    };
     graphic->SetMultiImage(images, Dir, hal, val);
 }
 
 TIntList* TExtStringGrid::GetCellImages(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctImages);
+    const TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctImages);
     return graphic ? dynamic_cast<TIntList*>(graphic->CellBitmap) : nullptr;
 }
 

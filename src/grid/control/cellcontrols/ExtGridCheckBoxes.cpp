@@ -22,9 +22,10 @@ bool IsTextStateKind(TCellType Kind) { return Kind == ctDataCheckBox || Kind == 
 
 } // namespace
 
-void TExtStringGrid::CheckCheckBoxCell(int ACol, int ARow) const
+void TExtStringGrid::CheckCheckBoxCell(TShownCell Cell) const
 {
-    if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= TotalRowCount())
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    if (col < 0 || row < 0 || col >= TotalColCount() || row >= TotalRowCount())
         throw Exception("Invalid cell");
 }
 
@@ -40,54 +41,55 @@ TCellVAlign TExtStringGrid::CheckBoxVAlign() const
     }
 }
 
-std::string TExtStringGrid::CheckText(int ACol, int ARow, bool Checked)
+std::string TExtStringGrid::CheckText(TShownCell Cell, bool Checked)
 {
     std::string text;
     if (Checked)
-        GetCheckTrue(ACol, ARow, text);
+        GetCheckTrue(Cell.Col.Index(), Cell.Row.Index(), text);
     else
-        GetCheckFalse(ACol, ARow, text);
+        GetCheckFalse(Cell.Col.Index(), Cell.Row.Index(), text);
     return text;
 }
 
-bool TExtStringGrid::IsCheckTrue(int ARealCol, int ADisplRow)
-{
-    return Cells(ARealCol, ADisplRow) == CheckText(ARealCol, ADisplRow, true);
-}
+bool TExtStringGrid::IsCheckTrue(TShownCell Cell) { return CellAt(Cell) == CheckText(Cell, true); }
 
-bool TExtStringGrid::UserMayToggle(int ACol, int ARow, bool FromUser, bool AlwaysActive)
+bool TExtStringGrid::UserMayToggle(TShownCell Cell, bool FromUser, bool AlwaysActive)
 {
     if (!FromUser || AlwaysActive) return true;
     bool canEdit = true;
-    IsReadOnlyCell(ACol, ARow, canEdit);
+    IsReadOnlyCell(Cell.Col.Index(), Cell.Row.Index(), canEdit);
     return canEdit;
 }
 
 void TExtStringGrid::AddCheckBox(int ACol, int ARow, bool State, bool Data)
 {
-    CheckCheckBoxCell(ACol, ARow);
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    CheckCheckBoxCell(cell);
     TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
     if (!graphic) return;
     graphic->SetCheckBox(State, Data, true, haBeforeText, CheckBoxVAlign());
     if (!Data) return;
     const std::string text = Cells(ACol, ARow);
-    if (text != CheckText(ACol, ARow, true) && text != CheckText(ACol, ARow, false))
-        SetCells(ACol, ARow, CheckText(ACol, ARow, State));
+    if (text != CheckText(cell, true) && text != CheckText(cell, false))
+        SetCells(ACol, ARow, CheckText(cell, State));
 }
 
 void TExtStringGrid::AddCheckBox(int ACol, int ARow, TCheckBoxState State)
 {
-    CheckCheckBoxCell(ACol, ARow);
+    CheckCheckBoxCell({TRealCol(ACol), TDisplRow(ARow)});
     if (TCellGraphic* graphic = CreateCellGraphic(ACol, ARow))
         graphic->SetCheckBox(State, true, haBeforeText, CheckBoxVAlign());
 }
 
-int TExtStringGrid::FirstCheckBoxRow() const { return MouseActions()->CheckAllCheck ? 0 : FixedRows(); }
+TDisplRow TExtStringGrid::FirstCheckBoxRow() const
+{
+    return TDisplRow(MouseActions()->CheckAllCheck ? 0 : FixedRows());
+}
 
 // A node row's box shows the state of its group, so it starts as a tri-state box.
 void TExtStringGrid::AddCheckBoxColumn(int ACol, bool DefaultState, bool DataCheckBox)
 {
-    for (int r = FirstCheckBoxRow(); r < RowCount(); ++r) {
+    for (int r = FirstCheckBoxRow().Index(); r < RowCount(); ++r) {
         if (IsSummary(r)) continue;
         if (IsNode(r))
             AddCheckBox(ACol, r, cbUnchecked);
@@ -98,7 +100,7 @@ void TExtStringGrid::AddCheckBoxColumn(int ACol, bool DefaultState, bool DataChe
 
 void TExtStringGrid::AddTriStateCheckBoxColumn(int ACol, TCheckBoxState State)
 {
-    for (int r = FirstCheckBoxRow(); r < RowCount(); ++r)
+    for (int r = FirstCheckBoxRow().Index(); r < RowCount(); ++r)
         AddCheckBox(ACol, r, State);
 }
 
@@ -111,7 +113,7 @@ void TExtStringGrid::RemoveCheckBox(int ACol, int ARow)
 
 void TExtStringGrid::RemoveCheckBoxColumn(int ACol)
 {
-    for (int r = FirstCheckBoxRow(); r < RowCount(); ++r)
+    for (int r = FirstCheckBoxRow().Index(); r < RowCount(); ++r)
         if (HasCheckBox(ACol, r)) RemoveCheckBox(ACol, r);
 }
 
@@ -136,7 +138,7 @@ bool TExtStringGrid::GetCheckBoxState(int ACol, int ARow, bool& State)
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        State = IsCheckTrue(ACol, ARow);
+        State = IsCheckTrue({TRealCol(ACol), TDisplRow(ARow)});
         return true;
     default:
         return false;
@@ -163,31 +165,32 @@ bool TExtStringGrid::IsChecked(int ACol, int ARow)
 }
 
 // The row check box of the header row stands for every normal row.
-void TExtStringGrid::SetRowCheck(int ADisplRow, bool Value)
+void TExtStringGrid::SetRowCheck(TDisplRow ADisplRow, bool Value)
 {
-    if (ADisplRow >= FixedRows()) {
+    if (ADisplRow >= TDisplRow(FixedRows())) {
         SetRowSelect(RowFlagIndex(ADisplRow), Value);
         return;
     }
-    for (int r = FixedRows(); r < RowCount(); ++r)
+    for (TDisplRow r(FixedRows()); r < TDisplRow(RowCount()); r = r + 1)
         SetRowSelect(RowFlagIndex(r), Value);
 }
 
 bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, bool State)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic) return false;
     switch (graphic->CellType) {
     case ctCheckBox:
         graphic->CellBoolean = State;
-        RepaintGraphicCell(ACol, ARow);
+        RepaintGraphicCell(cell);
         return true;
     case ctDataCheckBox:
     case ctVirtCheckBox:
-        SetCells(ACol, ARow, CheckText(ACol, ARow, State));
+        SetCells(ACol, ARow, CheckText(cell, State));
         return true;
     case ctRowCheckBox:
-        SetRowCheck(ARow, State);
+        SetRowCheck(TDisplRow(ARow), State);
         return true;
     default:
         return false;
@@ -199,7 +202,7 @@ bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, TCheckBoxState State)
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic || graphic->CellType != ctTriStateCheckBox) return false;
     graphic->CellCheckBoxState = State;
-    RepaintGraphicCell(ACol, ARow);
+    RepaintGraphicCell({TRealCol(ACol), TDisplRow(ARow)});
     return true;
 }
 
@@ -210,7 +213,7 @@ bool TExtStringGrid::ApplyCheckBoxState(int ACol, int ARow, bool Value)
     bool before = false;
     if (!GetCheckBoxState(ACol, ARow, before)) return false;
     if (IsTextStateKind(graphic->CellType))
-        SetCells(ACol, ARow, CheckText(ACol, ARow, Value));
+        SetCells(ACol, ARow, CheckText({TRealCol(ACol), TDisplRow(ARow)}, Value));
     else if (before != Value)
         SetCheckBoxState(ACol, ARow, Value);
     if (before != Value) DoCheckBoxChange(ACol, ARow, Value);
@@ -248,9 +251,10 @@ TCheckBoxState NextTriState(TCheckBoxState State)
 
 bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic || !IsCheckBoxKind(graphic->CellType)) return false;
-    if (!UserMayToggle(ACol, ARow, FromUser, ControlLook()->CheckAlwaysActive)) return false;
+    if (!UserMayToggle(cell, FromUser, ControlLook()->CheckAlwaysActive)) return false;
 
     bool newState = false;
     switch (graphic->CellType) {
@@ -261,7 +265,7 @@ bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
     case ctRowCheckBox:
         // The row's selection is the state: the cell text is no part of it.
         newState = !graphic->CellBoolean;
-        SetRowCheck(ARow, newState);
+        SetRowCheck(TDisplRow(ARow), newState);
         break;
     case ctTriStateCheckBox:
         // A node's box checks or clears its whole group: it never turns grayed by a click.
@@ -273,16 +277,16 @@ bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
         break;
     default: {
         const std::string oldText = Cells(ACol, ARow);
-        newState = oldText != CheckText(ACol, ARow, true);
-        SetCells(ACol, ARow, CheckText(ACol, ARow, newState));
+        newState = oldText != CheckText(cell, true);
+        SetCells(ACol, ARow, CheckText(cell, newState));
         // Only a state kept as the cell text can be undone as a text change.
-        if (UndoRedo()) UndoRedo()->RegisterChange(ACol, ARow, oldText, CheckText(ACol, ARow, newState));
+        if (UndoRedo()) UndoRedo()->RegisterChange(ACol, ARow, oldText, CheckText(cell, newState));
         break;
     }
     }
-    RepaintGraphicCell(ACol, ARow);
+    RepaintGraphicCell(cell);
     DoCheckBoxChange(ACol, ARow, newState);
-    if (Grouping()->AutoCheckGroup) CheckGroup(ACol, ARow, newState);
+    if (Grouping()->AutoCheckGroup) CheckGroup(cell, newState);
     return true;
 }
 

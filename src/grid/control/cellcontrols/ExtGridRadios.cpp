@@ -17,7 +17,7 @@ int ExactIndexOf(const TStringList& Captions, const std::string& Text)
 
 void TExtStringGrid::AddRadioButton(int ACol, int ARow, bool State)
 {
-    CheckCheckBoxCell(ACol, ARow);
+    CheckCheckBoxCell({TRealCol(ACol), TDisplRow(ARow)});
     if (TCellGraphic* graphic = CreateCellGraphic(ACol, ARow))
         graphic->SetRadioButton(State, true, haBeforeText, CheckBoxVAlign());
 }
@@ -46,17 +46,18 @@ void TExtStringGrid::RemoveRadioButtonColumn(int ACol)
 
 bool TExtStringGrid::IsRadioButtonChecked(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     return graphic && graphic->CellType == ctRadioButton && graphic->CellBoolean;
 }
 
 bool TExtStringGrid::SetRadioButtonState(int ACol, int ARow, bool State)
 {
-    TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    TCellGraphic* graphic = BaseCellGraphic(cell);
     if (!graphic || graphic->CellType != ctRadioButton) return false;
     if (graphic->CellBoolean != State) {
         graphic->CellBoolean = State;
-        RepaintGraphicCell(ACol, ARow);
+        RepaintGraphicCell(cell);
     }
     return true;
 }
@@ -76,17 +77,18 @@ int TExtStringGrid::GetRadioButtonColumnIndex(int ACol) const
 
 bool TExtStringGrid::ToggleCheckBoxColumn(int ACol, int ARow, bool FromUser)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic || graphic->CellType != ctRadioButton) return false;
-    if (!UserMayToggle(ACol, ARow, FromUser, ControlLook()->CheckAlwaysActive)) return false;
+    if (!UserMayToggle(cell, FromUser, ControlLook()->CheckAlwaysActive)) return false;
     if (graphic->CellBoolean) return true;
     graphic->CellBoolean = true;
-    RepaintGraphicCell(ACol, ARow);
+    RepaintGraphicCell(cell);
     for (int r = 0; r < RowCount(); ++r) {
         TCellGraphic* other = r == ARow ? nullptr : GetCellGraphic(ACol, r);
         if (!other || other->CellType != ctRadioButton || !other->CellBoolean) continue;
         other->CellBoolean = false;
-        RepaintGraphicCell(ACol, r);
+        RepaintGraphicCell({TRealCol(ACol), TDisplRow(r)});
     }
     return true;
 }
@@ -109,7 +111,7 @@ TStringList* TExtStringGrid::CreateRadio(int ACol, int ARow, int DirRadio, int I
 {
     auto* captions = new TStringList();
     AddRadio(ACol, ARow, DirRadio, IdxRadio, captions);
-    TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctRadio);
+    TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctRadio);
     if (!graphic || graphic->CellStrings != captions) {
         delete captions;
         return nullptr;
@@ -131,26 +133,28 @@ bool TExtStringGrid::GetRadioIdx(int ACol, int ARow, int& IdxRadio) const
 
 bool TExtStringGrid::SetRadioIdx(int ACol, int ARow, int IdxRadio)
 {
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     // Only a radio group's index is written: in other kinds the slot holds sizes or colours.
-    TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctRadio);
+    TCellGraphic* graphic = GraphicOfType(cell, ctRadio);
     if (!graphic) return false;
     graphic->CellIndex = IdxRadio;
     if (IdxRadio == -1) SetCells(ACol, ARow, "");
-    RepaintGraphicCell(ACol, ARow);
+    RepaintGraphicCell(cell);
     return true;
 }
 
 TStringList* TExtStringGrid::GetRadioStrings(int ACol, int ARow) const
 {
-    const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+    const TCellGraphic* graphic = BaseCellGraphic({TRealCol(ACol), TDisplRow(ARow)});
     return graphic && graphic->CellType == ctRadio ? graphic->CellStrings : nullptr;
 }
 
 void TExtStringGrid::SelectNextRadio(int ACol, int ARow, bool FromUser)
 {
-    TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctRadio);
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    TCellGraphic* graphic = GraphicOfType(cell, ctRadio);
     if (!graphic || !graphic->CellStrings || graphic->CellStrings->Count() == 0) return;
-    if (!UserMayToggle(ACol, ARow, FromUser, ControlLook()->RadioAlwaysActive)) return;
+    if (!UserMayToggle(cell, FromUser, ControlLook()->RadioAlwaysActive)) return;
     const TStringList& captions = *graphic->CellStrings;
     const int current =
         graphic->CellIndex >= 0 ? graphic->CellIndex : ExactIndexOf(captions, Cells(ACol, ARow));

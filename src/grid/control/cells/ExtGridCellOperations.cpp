@@ -44,7 +44,7 @@ void TExtStringGrid::SetRotated(int ACol, int ARow, int AAngle)
 
 bool TExtStringGrid::IsRotated(int ACol, int ARow, int& aAngle) const
 {
-    const TCellGraphic* graphic = GraphicOfType(ACol, ARow, ctRotated);
+    const TCellGraphic* graphic = GraphicOfType({TRealCol(ACol), TDisplRow(ARow)}, ctRotated);
     if (graphic) aAngle = graphic->CellAngle;
     return graphic != nullptr;
 }

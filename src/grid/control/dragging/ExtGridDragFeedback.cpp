@@ -9,12 +9,13 @@
 // What the user sees of a drag out of the grid: the dragged cells, or a column's header,
 // floating beside the pointer until the drag ends.
 
-void TExtStringGrid::ShowDragFeedback(bool Column, int ADisplCol)
+void TExtStringGrid::ShowDragFeedback(bool Column, TDisplCol ADisplCol)
 {
+    const int col = ADisplCol.Index();
     EndDragFeedback();
     const int lastRow = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
     if (DragDropSettings()->ShowCells) {
-        TGridRect cells{ADisplCol, TopRow(), ADisplCol, lastRow};
+        TGridRect cells{col, TopRow(), col, lastRow};
         if (!Column) {
             // Only what can be seen of the selection goes along.
             const TGridRect sel = Selection();
@@ -27,8 +28,8 @@ void TExtStringGrid::ShowDragFeedback(bool Column, int ADisplCol)
         FollowDragPointer(Mouse->CursorPos());
     } else if (Column) {
         if (!FMoveButton) FMoveButton = new THeaderDragButton(this);
-        const TRect header = CellRect(ADisplCol, 0);
-        FMoveButton->SetDragCaption(Cells(RealColIndex(ADisplCol), 0));
+        const TRect header = CellRect(col, 0);
+        FMoveButton->SetDragCaption(CellAt({ToRealCol(ADisplCol), TDisplRow(0)}));
         FMoveButton->SetBounds(0, 0, header.Right - header.Left, header.Bottom - header.Top);
         FollowDragPointer(Mouse->CursorPos());
         FMoveButton->Show();

@@ -78,7 +78,7 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
     // The drag's loop runs here; the press it came from is over when it returns.
     FMouseDownMove = FMouseKeepDown = false;
     const bool column = displRow < FixedRows() && dd.OleColumnDragDrop;
-    ShowDragFeedback(column, displCol);
+    ShowDragFeedback(column, Place.Col);
     if (column) {
         const HRESULT result = BeginColumnDragDrop(source, col, allowed, effect);
         EndDragFeedback();

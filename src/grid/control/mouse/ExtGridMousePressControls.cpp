@@ -149,7 +149,7 @@ void TExtStringGrid::RadioGroupClick(TShownCell Cell, int DY, int DX)
         if (storesText) SetCells(realCol, base.Y, captions[i]);
         SetCells(realCol, base.Y, Cells(realCol, base.Y));
         if (storesText)
-            RepaintGraphicCell(realCol, base.Y);
+            RepaintGraphicCell({TRealCol(realCol), TDisplRow(base.Y)});
         else
             SetRadioIdx(realCol, base.Y, i);
         if (OnRadioClick) OnRadioClick(this, base.X, base.Y, i);

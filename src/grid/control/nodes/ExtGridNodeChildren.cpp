@@ -1,14 +1,14 @@
 #include "grid/control/ExtStringGrid.h"
 
-std::vector<int> TExtStringGrid::ParentNodes(int ADisplRow) const
+std::vector<TDisplRow> TExtStringGrid::ParentNodes(TDisplRow ADisplRow) const
 {
-    const int first = GetParentRow(ADisplRow);
+    const int first = GetParentRow(ADisplRow.Index());
     if (first < 0) return {};
-    std::vector<int> nodes{first};
+    std::vector<TDisplRow> nodes{TDisplRow(first)};
     for (int row = first; GetNodeLevel(row) > 1;) {
         const int parent = GetParentRow(row);
         if (parent < FixedRows() || parent == row) break;
-        nodes.push_back(parent);
+        nodes.emplace_back(parent);
         row = parent;
     }
     return nodes;
@@ -18,11 +18,11 @@ std::vector<int> TExtStringGrid::ParentNodes(int ADisplRow) const
 void TExtStringGrid::InsertChildRow(int ARow, int InsertAt)
 {
     const int row = DisplRowIndex(ARow);
-    const std::vector<int> parents = ParentNodes(row);
-    for (int node : parents) {
+    const std::vector<TDisplRow> parents = ParentNodes(TDisplRow(row));
+    for (const TDisplRow node : parents) {
         ExpandNodeRows(node);
-        UpdateNodeSpan(node, 1);
-        UpdateSubNodeCount(node, 1);
+        UpdateNodeSpan(node.Index(), 1);
+        UpdateSubNodeCount(node.Index(), 1);
     }
     const bool takeNodeContent = IsNode(row) && InsertAt == 0;
     const int at = takeNodeContent ? row + 1 : row + InsertAt;
@@ -35,17 +35,17 @@ void TExtStringGrid::InsertChildRow(int ARow, int InsertAt)
             SetGridObjects(c, at, GridObjects(c, row));
             SetGridObjects(c, row, nullptr);
         }
-    if (!parents.empty()) GetCellProperties(0, at)->NodeLevel = GetNodeLevel(parents.front());
+    if (!parents.empty()) GetCellProperties(0, at)->NodeLevel = GetNodeLevel(parents.front().Index());
 }
 
 void TExtStringGrid::RemoveChildRow(int ARow)
 {
     const int row = DisplRowIndex(ARow);
-    for (int node : ParentNodes(row)) {
+    for (const TDisplRow node : ParentNodes(TDisplRow(row))) {
         ExpandNodeRows(node);
-        if (GetNodeSpan(node) <= 1) continue;
-        UpdateNodeSpan(node, -1);
-        UpdateSubNodeCount(node, -1);
+        if (GetNodeSpan(node.Index()) <= 1) continue;
+        UpdateNodeSpan(node.Index(), -1);
+        UpdateSubNodeCount(node.Index(), -1);
     }
     // A removed node no longer counts.
     if (IsNode(row)) --FNumNodes;

@@ -11,7 +11,7 @@
 void TExtStringGrid::ExpandNode(int ARow)
 {
     if (CellNode()->ExpandOne) ContractOtherNodes(ARow);
-    ExpandNodeRows(DisplRowIndex(ARow));
+    ExpandNodeRows(RealToDisplRow(TRealRow(ARow)));
 }
 
 // The nodes that hold the row stay open: contracting them would hide the row itself.
@@ -20,24 +20,25 @@ void TExtStringGrid::ContractOtherNodes(int Keep)
     for (int r = FixedRows(); r < RowCount(); ++r) {
         if (!IsNode(r) || GetNodeState(r)) continue;
         const int real = RealRowIndex(r);
-        if (real <= Keep && Keep <= NodeLastRealRow(r)) continue;
+        if (real <= Keep && TRealRow(Keep) <= NodeLastRealRow(TDisplRow(r))) continue;
         ContractNode(real);
     }
 }
 
-void TExtStringGrid::ExpandNodeRows(int ADisplRow)
+void TExtStringGrid::ExpandNodeRows(TDisplRow ADisplRow)
 {
     TCellGraphic* graphic = NodeGraphic(ADisplRow);
     if (!graphic || !graphic->CellBoolean) return;
     graphic->CellBoolean = false;
     // Only the node's own rows come back, never rows hidden below its span for other reasons.
-    const int nextShown = ADisplRow + 1 < RowCount() ? RealRowIndex(ADisplRow + 1) : TotalRowCount();
-    const int last = std::min(nextShown - 1, NodeLastRealRow(ADisplRow));
-    const int first = RealRowIndex(ADisplRow) + 1;
+    const TRealRow nextShown =
+        ADisplRow + 1 < TDisplRow(RowCount()) ? DisplToRealRow(ADisplRow + 1) : TRealRow(TotalRowCount());
+    const TRealRow last = std::min(nextShown - 1, NodeLastRealRow(ADisplRow));
+    const TRealRow first = DisplToRealRow(ADisplRow) + 1;
     if (first <= last) ShowNodeRows(first, last);
 }
 
-void TExtStringGrid::ShowNodeRows(int AFromRealRow, int AToRealRow)
+void TExtStringGrid::ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow)
 {
     const int oldRow = Row();
     const int oldTop = TopRow();
@@ -48,8 +49,7 @@ void TExtStringGrid::ShowNodeRows(int AFromRealRow, int AToRealRow)
     BeginUpdate();
     // Rows of the span that a filter or HideRows took out stay out.
     RestoreItemsWhere([&](const TGridItem& Item) {
-        return Item.Reason == THideReason::Node && Item.Row >= TRealRow(AFromRealRow) &&
-               Item.Row <= TRealRow(AToRealRow);
+        return Item.Reason == THideReason::Node && Item.Row >= AFromRealRow && Item.Row <= AToRealRow;
     });
     EndUpdate();
     if (rowSelect) {
@@ -65,15 +65,15 @@ void TExtStringGrid::ContractNode(int ARow)
 {
     const TRowsChange change(*this);
     const int row = DisplRowIndex(ARow);
-    TCellGraphic* graphic = NodeGraphic(row);
+    TCellGraphic* graphic = NodeGraphic(TDisplRow(row));
     if (!graphic || graphic->CellBoolean) return;
     FForceSel = true;
     graphic->CellBoolean = true;
-    const int last = NodeLastRealRow(row);
+    const int last = NodeLastRealRow(TDisplRow(row)).Index();
     // A contracted inner node joins the block open, so that it shows open when the outer
     // node is expanded again.
     for (int r = row + 1; r < RowCount() && RealRowIndex(r) <= last; ++r)
-        if (TCellGraphic* inner = NodeGraphic(r)) inner->CellBoolean = false;
+        if (TCellGraphic* inner = NodeGraphic(TDisplRow(r))) inner->CellBoolean = false;
     if (ARow < last) HideRealRows(TRealRow(ARow + 1), TRealRow(last), false, THideReason::Node);
     FForceSel = false;
     CalcFooter(-1);
@@ -81,10 +81,10 @@ void TExtStringGrid::ContractNode(int ARow)
 
 // The nearest contracted node above the row whose span reaches it; an inner node shows
 // open when its outer node comes back, so one node is enough.
-void TExtStringGrid::ExpandNodeHoldingRow(int ARealRow)
+void TExtStringGrid::ExpandNodeHoldingRow(TRealRow ARealRow)
 {
-    for (int r = DisplRowIndex(ARealRow) - 1; r >= FixedRows(); --r) {
-        if (!IsNode(r) || !GetNodeState(r) || NodeLastRealRow(r) < ARealRow) continue;
+    for (int r = RealToDisplRow(ARealRow).Index() - 1; r >= FixedRows(); --r) {
+        if (!IsNode(r) || !GetNodeState(r) || NodeLastRealRow(TDisplRow(r)) < ARealRow) continue;
         ExpandNode(RealRowIndex(r));
         return;
     }
@@ -96,7 +96,7 @@ void TExtStringGrid::ExpandAll()
     BeginUpdate();
     // Children come back below their node and are visited in turn.
     for (int r = FixedRows(); r < RowCount(); ++r)
-        ExpandNodeRows(r);
+        ExpandNodeRows(TDisplRow(r));
     EndUpdate();
     CalcFooter(-1);
 }
@@ -112,7 +112,7 @@ void TExtStringGrid::ContractAll()
             ++r;
             continue;
         }
-        NodeGraphic(r)->CellBoolean = true;
+        NodeGraphic(TDisplRow(r))->CellBoolean = true;
         const int end = NodeSpanEnd(TDisplRow(r)).Index();
         if (r + 1 < end) blocks.emplace_back(RealRowIndex(r + 1), RealRowIndex(end - 1));
         r = std::max(end, r + 1);

@@ -5,12 +5,12 @@
 #include "grid/control/settings/CellNode.h"
 #include "grid/foundation/model/MouseActions.h"
 
-TCellGraphic* TExtStringGrid::NodeGraphic(int ADisplRow) const
+TCellGraphic* TExtStringGrid::NodeGraphic(TDisplRow ADisplRow) const
 {
-    return ADisplRow >= 0 ? GraphicOfType(0, ADisplRow, ctNode) : nullptr;
+    return ADisplRow >= TDisplRow(0) ? GraphicOfType({TRealCol(0), ADisplRow}, ctNode) : nullptr;
 }
 
-bool TExtStringGrid::IsNode(int ARow) const { return NodeGraphic(ARow) != nullptr; }
+bool TExtStringGrid::IsNode(int ARow) const { return NodeGraphic(TDisplRow(ARow)) != nullptr; }
 
 bool TExtStringGrid::IsSummary(int ARow) const { return ARow >= 0 && GetCellType(0, ARow) == ctSummary; }
 
@@ -19,11 +19,11 @@ void TExtStringGrid::MarkSummaryRow(int ARow)
     if (TCellGraphic* graphic = CreateCellGraphic(0, DisplRowIndex(ARow))) graphic->CellType = ctSummary;
 }
 
-int TExtStringGrid::NextNodeRow(int ADisplRow) const
+TDisplRow TExtStringGrid::NextNodeRow(TDisplRow ADisplRow) const
 {
-    for (int r = ADisplRow + 1; r < RowCount(); ++r)
-        if (IsNode(r)) return r;
-    return -1;
+    for (int r = ADisplRow.Index() + 1; r < RowCount(); ++r)
+        if (IsNode(r)) return TDisplRow(r);
+    return TDisplRow(-1);
 }
 
 // A node's rows end above the fixed footers, where the footers would otherwise be taken
@@ -35,23 +35,24 @@ int TExtStringGrid::NodeRowsEnd() const { return std::max(RowCount() - FixedFoot
 // where its shown rows end.
 TDisplRow TExtStringGrid::NodeSpanEnd(TDisplRow Header) const
 {
-    return RealToDisplRow(TRealRow(NodeLastRealRow(Header.Index()) + 1));
+    return RealToDisplRow(NodeLastRealRow(Header) + 1);
 }
 
 // Spans count every row, hidden ones too, so the end is found among the real rows.
-int TExtStringGrid::NodeLastRealRow(int ADisplRow) const
+TRealRow TExtStringGrid::NodeLastRealRow(TDisplRow ADisplRow) const
 {
-    const int end = NodeRowsEnd() < RowCount() ? RealRowIndex(NodeRowsEnd()) : TotalRowCount();
-    const int span = GetNodeSpan(ADisplRow);
-    if (span > 0) return std::min(RealRowIndex(ADisplRow) + span, end) - 1;
-    const int next = NextNodeRow(ADisplRow);
-    return (next < 0 ? end : RealRowIndex(next)) - 1;
+    const TRealRow end =
+        NodeRowsEnd() < RowCount() ? DisplToRealRow(TDisplRow(NodeRowsEnd())) : TRealRow(TotalRowCount());
+    const int span = GetNodeSpan(ADisplRow.Index());
+    if (span > 0) return std::min(DisplToRealRow(ADisplRow) + span, end) - 1;
+    const TDisplRow next = NextNodeRow(ADisplRow);
+    return (next < TDisplRow(0) ? end : DisplToRealRow(next)) - 1;
 }
 
-void TExtStringGrid::ChangeNodeLevels(int ADisplRow, int Delta)
+void TExtStringGrid::ChangeNodeLevels(TDisplRow ADisplRow, int Delta)
 {
-    const int end = NodeSpanEnd(TDisplRow(ADisplRow)).Index();
-    for (int r = ADisplRow; r < end; ++r) {
+    const int end = NodeSpanEnd(ADisplRow).Index();
+    for (int r = ADisplRow.Index(); r < end; ++r) {
         TCellProperties* props = GetCellProperties(0, r);
         if (props) props->NodeLevel = std::max(0, props->NodeLevel + Delta);
     }
@@ -70,7 +71,7 @@ void TExtStringGrid::AddNode(int ARow, int Span)
     graphic->CellHAlign = haBeforeText;
     graphic->CellVAlign = vaCenter;
     graphic->CellVar = -1;
-    ChangeNodeLevels(row, 1);
+    ChangeNodeLevels(TDisplRow(row), 1);
     if (FNumNodes == 0) RepaintCol(0);
     ++FNumNodes;
     if (Col() == 0 && ColCount() > 1) SetCol(1);
@@ -80,8 +81,8 @@ void TExtStringGrid::RemoveNode(int ARow)
 {
     const int row = DisplRowIndex(ARow);
     if (!IsNode(row)) return;
-    ExpandNodeRows(row);
-    ChangeNodeLevels(row, -1);
+    ExpandNodeRows(TDisplRow(row));
+    ChangeNodeLevels(TDisplRow(row), -1);
     RemoveCellGraphic(0, row);
     --FNumNodes;
 }
@@ -95,7 +96,7 @@ void TExtStringGrid::RemoveAllNodes()
 
 bool TExtStringGrid::GetNodeState(int ARow) const
 {
-    const TCellGraphic* graphic = NodeGraphic(ARow);
+    const TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow));
     return graphic && graphic->CellBoolean;
 }
 
@@ -115,29 +116,29 @@ int TExtStringGrid::GetNodeLevel(int ARow) const
 
 int TExtStringGrid::GetNodeSpan(int ARow) const
 {
-    const TCellGraphic* graphic = NodeGraphic(ARow);
+    const TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow));
     return graphic ? graphic->CellIndex : -1;
 }
 
 void TExtStringGrid::SetNodeSpan(int ARow, int Span)
 {
-    if (TCellGraphic* graphic = NodeGraphic(ARow)) graphic->CellIndex = Span;
+    if (TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow))) graphic->CellIndex = Span;
 }
 
 void TExtStringGrid::UpdateNodeSpan(int ARow, int Delta)
 {
-    if (TCellGraphic* graphic = NodeGraphic(ARow)) graphic->CellIndex += Delta;
+    if (TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow))) graphic->CellIndex += Delta;
 }
 
 int TExtStringGrid::GetSubNodeCount(int ARow) const
 {
-    const TCellGraphic* graphic = NodeGraphic(ARow);
+    const TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow));
     return graphic ? graphic->CellErrFrom : 0;
 }
 
 void TExtStringGrid::UpdateSubNodeCount(int ARow, int Delta)
 {
-    if (TCellGraphic* graphic = NodeGraphic(ARow)) graphic->CellErrFrom += Delta;
+    if (TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow))) graphic->CellErrFrom += Delta;
 }
 
 int TExtStringGrid::GetNodeSpanType(int ARow) const

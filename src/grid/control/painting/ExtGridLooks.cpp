@@ -146,14 +146,15 @@ void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value) const
     if (URLShowInText)
         for (const char* prefix : kUrlPrefixes)
             if (HtmlEscapeWithLinks(Value, prefix, Value)) break;
-    if (Grouping()->ShowGroupCount && IsNode(ARow) && ACol == GroupValueCol().Index()) Value += GroupCountText(ARow);
+    if (Grouping()->ShowGroupCount && IsNode(ARow) && ACol == GroupValueCol().Index())
+        Value += GroupCountText(TDisplRow(ARow));
 }
 
 // Rows of child nodes inserted into the group are not its data rows. A format that does not
 // take one integer would raise on every repaint, so it gives way to the plain count.
-std::string TExtStringGrid::GroupCountText(int ARow) const
+std::string TExtStringGrid::GroupCountText(TDisplRow ADisplRow) const
 {
-    const int count = GetNodeSpan(ARow) - GetSubNodeCount(ARow) - 1;
+    const int count = GetNodeSpan(ADisplRow.Index()) - GetSubNodeCount(ADisplRow.Index()) - 1;
     const std::string& format = Grouping()->GroupCountFormat;
     if (!format.empty()) {
         try {

@@ -72,7 +72,7 @@ void TExtStringGrid::ReleaseFilterButton(int X, int Y)
                           realCol != closedCol && X > rect.Right - kFilterButtonWidth &&
                           X < rect.Right - kFilterButtonInset && Y < rect.Top + kFilterButtonHeight;
     if (onButton && GetColumnFilter(realCol)) {
-        OpenFilterList(realCol, rect);
+        OpenFilterList(TRealCol(realCol), rect);
         return;
     }
     FDropList->SetVisible(false);
@@ -80,9 +80,9 @@ void TExtStringGrid::ReleaseFilterButton(int X, int Y)
     FilterCol = -1;
 }
 
-void TExtStringGrid::OpenFilterList(int RealCol, const TRect& HeaderCell)
+void TExtStringGrid::OpenFilterList(TRealCol ARealCol, const TRect& HeaderCell)
 {
-    FilterCol = RealCol;
+    FilterCol = ARealCol.Index();
     TListBox& list = FilterDropDownCheck ? static_cast<TListBox&>(*FDropCheckList) : *FDropList;
     const TFilterDropDown& look = *FilterDropDown();
     list.SetColor(look.Color);
@@ -99,7 +99,8 @@ void TExtStringGrid::OpenFilterList(int RealCol, const TRect& HeaderCell)
         const std::string condition = name.find(' ') != std::string::npos ? "\"" + name + "\"" : name;
         bool checked = false;
         for (int f = 0; f < Filter()->Count(); ++f)
-            checked = checked || (Filter()->Items(f).Column == RealCol && Filter()->Items(f).Condition == condition);
+            checked = checked || (Filter()->Items(f).Column == ARealCol.Index() &&
+                                  Filter()->Items(f).Condition == condition);
         FDropCheckList->SetChecked(i, checked);
     }
     if (FilterDropDownCheck)

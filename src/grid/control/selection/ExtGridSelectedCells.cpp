@@ -42,7 +42,7 @@ void TExtStringGrid::ForEachSelectedCell(TDisplCol RowColsFrom, TDisplCol RowCol
 {
     if (MouseActions()->DisjunctRowSelect()) {
         for (int r = FixedRows(); r < RowCount(); ++r)
-            if (RowSelect(RowFlagIndex(r)))
+            if (RowSelect(RowFlagIndex(TDisplRow(r))))
                 ForEachShownCell({{RowColsFrom, TDisplRow(r)}, {RowColsTo, TDisplRow(r)}}, HiddenCols, Visit);
     } else if (MouseActions()->DisjunctColSelect()) {
         for (int c = FixedCols(); c < ColCount(); ++c)

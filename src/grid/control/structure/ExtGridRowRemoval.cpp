@@ -19,7 +19,7 @@ void TExtStringGrid::RemoveSelectedRows()
     BeginUpdate();
     if (MouseActions()->DisjunctRowSelect()) {
         for (int r = RowCount() - FixedFooters - 1; r >= FixedRows(); --r)
-            if (RowSelect(RowFlagIndex(r))) RemoveRowsInternal(r, 1);
+            if (RowSelect(RowFlagIndex(TDisplRow(r)))) RemoveRowsInternal(r, 1);
         ClearRowSelect();
     } else {
         const TGridRect s = Selection();
@@ -33,7 +33,7 @@ void TExtStringGrid::RemoveUnSelectedRows()
 {
     BeginUpdate();
     for (int r = RowCount() - FixedFooters - 1; r >= FixedRows(); --r)
-        if (!RowSelect(RowFlagIndex(r))) RemoveRowsInternal(r, 1);
+        if (!RowSelect(RowFlagIndex(TDisplRow(r)))) RemoveRowsInternal(r, 1);
     if (MouseActions()->RowSelectPersistent)
         SelectRows(FixedRows(), RowCount() - FixedRows());
     else
@@ -55,7 +55,7 @@ void TExtStringGrid::HideSelectedRows()
 {
     std::vector<int> rows;
     for (int r = FixedRows(); r < RowCount(); ++r)
-        if (RowSelect(RowFlagIndex(r))) rows.push_back(r);
+        if (RowSelect(RowFlagIndex(TDisplRow(r)))) rows.push_back(r);
     HideRowsOfCellOps(rows);
 }
 
@@ -63,7 +63,7 @@ void TExtStringGrid::HideUnSelectedRows()
 {
     std::vector<int> rows;
     for (int r = FixedRows(); r < RowCount(); ++r)
-        if (!RowSelect(RowFlagIndex(r))) rows.push_back(r);
+        if (!RowSelect(RowFlagIndex(TDisplRow(r)))) rows.push_back(r);
     HideRowsOfCellOps(rows);
 }
 

@@ -33,7 +33,7 @@ bool TExtStringGrid::GetAllowFMTClipboard() const { return Navigation()->AllowFm
 void TExtStringGrid::ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const
 {
     const TMouseActions& mouse = *MouseActions();
-    if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row.Index())))
+    if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row)))
         return;
     for (int c = R.Left; c <= R.Right; ++c)
         if (!Filter || !mouse.DisjunctColSelect() || ColSelect(c)) Visit(ShownCellAt({TDisplCol(c), Row}));
@@ -135,10 +135,11 @@ void TExtStringGrid::CopySelectionToClipboard()
 
 // A fixed footer is no fixed cell to the editing rules, which never reach it (it takes no
 // focus); the clipboard reaches it through areas and picked columns, so it asks here.
-bool TExtStringGrid::ClipboardMayWrite(int ADisplCol, int ADisplRow, bool AllowAlways)
+bool TExtStringGrid::ClipboardMayWrite(TSelectedCell Place, bool AllowAlways)
 {
-    if (!IsNormalRow(TDisplRow(ADisplRow))) return false;
-    return (AllowAlways && Navigation()->AllowClipboardAlways) || IsEditable(ADisplCol, ADisplRow);
+    if (!IsNormalRow(Place.Row)) return false;
+    return (AllowAlways && Navigation()->AllowClipboardAlways) ||
+           IsEditable(Place.Col.Index(), Place.Row.Index());
 }
 
 // The history keeps the real column, which is where an undo writes the old text back. The
@@ -150,7 +151,7 @@ void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
     Cells([&](TShownCell Cell) {
         const int row = Cell.Row.Index();
         if (rows.empty() || rows.back() != row) rows.push_back(row);
-        if (!ClipboardMayWrite(ToDisplCol(Cell.Col).Index(), row, true)) return;
+        if (!ClipboardMayWrite({ToDisplCol(Cell.Col), Cell.Row}, true)) return;
         if (UndoRedo()) UndoRedo()->RegisterChange(Cell.Col.Index(), row, CellAt(Cell), "");
         SetCellAt(Cell, "");
     });

@@ -67,35 +67,38 @@ void TExtStringGrid::HideDropMarkers()
 
 void TExtStringGrid::OleDragLeave() { FMoveMarkers.Hide(); }
 
-void TExtStringGrid::ScrollTowardsDrop(int ACol, int ARow, TPoint ClientPt)
+void TExtStringGrid::ScrollTowardsDrop(TSelectedCell Place, TPoint ClientPt)
 {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     const bool nearTop = ClientPt.Y < kDropScrollMargin && FixedRows() == 0 && TopRow() != 0;
-    if ((ARow == 0 && TopRow() > FixedRows()) || nearTop)
+    if ((row == 0 && TopRow() > FixedRows()) || nearTop)
         SetTopRow(TopRow() - 1);
-    else if (ARow == TopRow() + VisibleRowCount() && ARow < RowCount())
+    else if (row == TopRow() + VisibleRowCount() && row < RowCount())
         SetTopRow(TopRow() + 1);
     // Sideways at most one column per timer tick: the tick makes the count even again.
     if (FTimerTicks % 2 != 0) return;
     ++FTimerTicks;
-    if (ACol == 0 && LeftCol() > FixedCols())
+    if (col == 0 && LeftCol() > FixedCols())
         SetLeftCol(LeftCol() - 1);
-    else if (ACol == LeftCol() + VisibleColCount() && ACol < ColCount())
+    else if (col == LeftCol() + VisibleColCount() && col < ColCount())
         SetLeftCol(LeftCol() + 1);
 }
 
-void TExtStringGrid::MarkDrop(bool Column, int ACol, int ARow, bool Append)
+void TExtStringGrid::MarkDrop(bool Column, TSelectedCell Place, bool Append)
 {
+    const int col = Place.Col.Index();
+    int row = Place.Row.Index();
     if (Column) {
-        const bool pastEnd = ACol >= ColCount();
-        FMoveMarkers.MarkColumn(CellRect(pastEnd ? ColCount() - 1 : ACol, 0), !pastEnd, true);
+        const bool pastEnd = col >= ColCount();
+        FMoveMarkers.MarkColumn(CellRect(pastEnd ? ColCount() - 1 : col, 0), !pastEnd, true);
         return;
     }
-    if (ARow == 0 && FixedRowAlways) {
-        ARow = 1;
+    if (row == 0 && FixedRowAlways) {
+        row = 1;
         Append = false;
     }
-    const int markCol = DragDropSettings()->OleEntireRows ? FixedCols() : ACol;
-    TRect r = CellRect(markCol, std::min(ARow, RowCount() - 1));
+    const int markCol = DragDropSettings()->OleEntireRows ? FixedCols() : col;
+    TRect r = CellRect(markCol, std::min(row, RowCount() - 1));
     if (Append) r.Top += RowHeights(RowCount() - 1);
     FMoveMarkers.MarkDropCell(r);
 }
@@ -109,7 +112,7 @@ void TExtStringGrid::OleDragMove(TPoint ScreenPt, bool& Allow, TDropFormats Form
     const TPoint pt = ScreenToClient(ScreenPt);
     Allow = col >= 0 && row >= 0;
 
-    if (Allow && !offersCol) ScrollTowardsDrop(col, row, pt);
+    if (Allow && !offersCol) ScrollTowardsDrop({TDisplCol(col), TDisplRow(row)}, pt);
 
     if (!offersCol) {
         if (row >= 0 && row < FixedRows() && !(RowCount() == 1 && FixedRowAlways)) Allow = false;
@@ -131,7 +134,7 @@ void TExtStringGrid::OleDragMove(TPoint ScreenPt, bool& Allow, TDropFormats Form
     Allow = Allow && ((col >= 0 && row >= 0) || Formats.Contains(dfFile));
 
     if (Allow && (offersCol || (col >= 0 && row >= 0)))
-        MarkDrop(offersCol, col, row, append);
+        MarkDrop(offersCol, {TDisplCol(col), TDisplRow(row)}, append);
     else
         FMoveMarkers.Hide();
 }

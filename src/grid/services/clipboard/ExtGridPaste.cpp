@@ -54,25 +54,27 @@ void TExtStringGrid::PasteCellText(int ACol, int ARow, const std::string& Text)
     if (real != ACol) RepaintCell(ACol, ARow);
 }
 
-bool TExtStringGrid::PasteField(int ACol, int ARow, const std::string& Field)
+bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
 {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     // Only cells inside the grid take a field.
-    if (ACol >= ColCount() || ARow >= RowCount()) return false;
-    if (!ClipboardMayWrite(ACol, ARow, true)) return false;
+    if (col >= ColCount() || row >= RowCount()) return false;
+    if (!ClipboardMayWrite(Place, true)) return false;
     bool allow = true;
     std::string value = Field;
     const bool wide = GetTextType(Field, false) == ttWideEncoded;
     if (wide) {
         std::string text = DecodeWideCellText(Field);
-        if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, ACol, ARow, text, allow);
+        if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, col, row, text, allow);
         value = EncodeWideCellText(text);
     } else if (OnClipboardBeforePasteCell) {
-        OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
+        OnClipboardBeforePasteCell(this, col, row, value, allow);
     }
     if (!allow) return false;
-    PasteCellText(ACol, ARow, value);
-    if (wide && OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, ACol, ARow, DecodeWideCellText(value));
-    if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
+    PasteCellText(col, row, value);
+    if (wide && OnClipboardAfterPasteWideCell)
+        OnClipboardAfterPasteWideCell(this, col, row, DecodeWideCellText(value));
+    if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, col, row, value);
     return true;
 }
 
@@ -98,10 +100,10 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
         int col = ACol;
         for (size_t k = 0; k < line.Fields.size(); ++k) {
             const bool last = k + 1 == line.Fields.size();
+            const TSelectedCell place{TDisplCol(col), TDisplRow(row)};
             // The empty field after the last tab of the text is no field to write.
-            if ((!last || line.Ended || !line.Fields[k].empty()) &&
-                PasteField(col, row, line.Fields[k]))
-                written.Add({TDisplCol(col), TDisplRow(row)});
+            if ((!last || line.Ended || !line.Fields[k].empty()) && PasteField(place, line.Fields[k]))
+                written.Add(place);
             ++pasted;
             if (last) break;
             ++Cols;
@@ -183,7 +185,7 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
     if (Navigation()->AllowRTFClipboard && clipboard.HasFormat(richText)) {
         std::string text = Utf16LeToUtf8(clipboard.GetBuffer(richText));
         text = text.substr(0, text.find('\0'));
-        if (ClipboardMayWrite(ACol, ARow, false)) PasteCellText(ACol, ARow, text);
+        if (ClipboardMayWrite({TDisplCol(ACol), TDisplRow(ARow)}, false)) PasteCellText(ACol, ARow, text);
         Cols = Rows = 1;
         return 0;
     }

@@ -57,12 +57,13 @@ struct TDateStep {
 };
 } // namespace
 
-bool TExtStringGrid::PasteSmartText(int ACol, int ARow, std::string Text, bool CheckAllowAlways)
+bool TExtStringGrid::PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways)
 {
-    if (!ClipboardMayWrite(ACol, ARow, CheckAllowAlways)) return false;
+    if (!ClipboardMayWrite(Place, CheckAllowAlways)) return false;
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     bool allow = true;
-    if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, ACol, ARow, Text, allow);
-    if (allow) PasteCellText(ACol, ARow, Text);
+    if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, col, row, Text, allow);
+    if (allow) PasteCellText(col, row, Text);
     return allow;
 }
 
@@ -79,7 +80,7 @@ void TExtStringGrid::SmartFill(const TGridRect& S)
     for (int c = S.Left; c <= S.Right; ++c)
         for (int r = S.Top; r <= S.Bottom; ++r) {
             const bool topLeft = c == S.Left && r == S.Top;
-            if (!ClipboardMayWrite(c, r, true)) continue;
+            if (!ClipboardMayWrite({TDisplCol(c), TDisplRow(r)}, true)) continue;
             bool allow = true;
             std::string value = text;
             if (!topLeft && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, c, r, value, allow);
@@ -104,11 +105,12 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
             for (int r = S.Top; r <= S.Bottom; ++r) {
                 std::string text;
                 if (!TextOf(text)) return;
-                const bool editable = ClipboardMayWrite(c, r, false);
-                const bool written = editable && PasteSmartText(c, r, text, false);
+                const TSelectedCell place{TDisplCol(c), TDisplRow(r)};
+                const bool editable = ClipboardMayWrite(place, false);
+                const bool written = editable && PasteSmartText(place, text, false);
                 if (written || (editable && AfterEveryEditable)) {
                     SetRowModifiedFlag(FClipOrigin, TRect{c, r, c, r}, coCopy);
-                    if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, c, r, TextAt({TDisplCol(c), TDisplRow(r)}));
+                    if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, c, r, TextAt(place));
                 }
             }
     };
@@ -170,11 +172,13 @@ void TExtStringGrid::SmartRepeat(const TGridRect& S, int Pasted)
     const bool singleColumn = S.Left == S.Right;
     if (singleColumn) {
         for (int r = S.Top + Pasted - 1; r <= S.Bottom; ++r)
-            PasteSmartText(S.Left, r, TextAt({TDisplCol(S.Left), TDisplRow(r - Pasted + 1)}), false);
+            PasteSmartText({TDisplCol(S.Left), TDisplRow(r)},
+                           TextAt({TDisplCol(S.Left), TDisplRow(r - Pasted + 1)}), false);
         SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left, S.Top + Pasted - 1, S.Right, S.Bottom}, coCopy);
     } else {
         for (int c = S.Left + Pasted - 1; c <= S.Right; ++c)
-            PasteSmartText(c, S.Top, TextAt({TDisplCol(c - Pasted + 1), TDisplRow(S.Top)}), false);
+            PasteSmartText({TDisplCol(c), TDisplRow(S.Top)},
+                           TextAt({TDisplCol(c - Pasted + 1), TDisplRow(S.Top)}), false);
         SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left + Pasted - 1, S.Top, S.Right, S.Bottom}, coCopy);
     }
 }

@@ -44,23 +44,24 @@ bool MatchFilterItemText(const TFilterData& Item, const TFilterCondition& Condit
 
 } // namespace
 
-std::string TExtStringGrid::FilterText(const TFilterData& Item, int ARow)
+std::string TExtStringGrid::FilterText(const TFilterData& Item, TDisplRow ADisplRow)
 {
+    const int row = ADisplRow.Index();
     std::string text;
     switch (Item.Data) {
     case fcNormal:
-        return GridCells(Item.Column, ARow);
+        return GridCells(Item.Column, row);
     case fcStripHTML:
-        return StrippedCells(Item.Column, ARow);
+        return StrippedCells(Item.Column, row);
     case fcCalculated:
-        GetSaveCellText(Item.Column, ARow, text);
+        GetSaveCellText(Item.Column, row, text);
         return text;
     case fcRow:
         for (int c = 0; c < TotalColCount(); ++c)
-            text += (c > 0 ? "\n" : "") + Cells(c, ARow);
+            text += (c > 0 ? "\n" : "") + CellAt({TRealCol(c), ADisplRow});
         return text;
     default:
-        return Cells(Item.Column, ARow);
+        return CellAt({TRealCol(Item.Column), ADisplRow});
     }
 }
 
@@ -70,7 +71,7 @@ bool TExtStringGrid::MatchFilterRow(int ARow)
     const TFilter& filter = *Filter();
     for (int i = 0; i < filter.Count(); ++i) {
         const TFilterData& item = filter.Items(i);
-        std::string text = Trim(FilterText(item, ARow));
+        std::string text = Trim(FilterText(item, TDisplRow(ARow)));
         if (text.find("|\\") != std::string::npos) text = DecodeWideCellText(text);
         const bool match =
             MatchFilterItemText(item, FFilterConditions.For(i, item.Condition, item.CaseSensitive), std::move(text));

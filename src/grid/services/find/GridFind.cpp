@@ -42,10 +42,24 @@ struct TFindScan {
 
 } // namespace
 
-bool TExtStringGrid::MatchFindCell(int ACol, int ARow, TFindParameters FindParams, bool Wide)
+// The scan's columns are real ones with fnIncludeHiddenColumns and display ones without.
+std::function<TRealCol(int)> TExtStringGrid::FindRealColumns(TFindParameters FindParams) const
 {
-    const int col = FindParams.Contains(fnIncludeHiddenColumns) ? ACol : RealColIndex(ACol);
-    std::string text = FindParams.Contains(fnIncludeHiddenRows) ? AllCells(col, ARow) : Cells(col, ARow);
+    if (FindParams.Contains(fnIncludeHiddenColumns)) return [](int ARealCol) { return TRealCol(ARealCol); };
+    return [this](int ADisplCol) { return ToRealCol(TDisplCol(ADisplCol)); };
+}
+
+// The scan's rows are real ones with fnIncludeHiddenRows and display ones without.
+std::function<TRealRow(int)> TExtStringGrid::FindRealRows(TFindParameters FindParams) const
+{
+    if (FindParams.Contains(fnIncludeHiddenRows)) return [](int ARealRow) { return TRealRow(ARealRow); };
+    return [this](int ADisplRow) { return DisplToRealRow(TDisplRow(ADisplRow)); };
+}
+
+// A cell of a hidden row matches by the text the display hook gives it, as a shown one does.
+bool TExtStringGrid::MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide)
+{
+    std::string text = StoredCellText(Cell);
     if (Wide) text = DecodeWideCellText(text);
     const std::string& wanted = Wide ? SearchCacheWide : SearchCache;
     const bool matchCase = FindParams.Contains(fnMatchCase);
@@ -83,6 +97,7 @@ TPoint TExtStringGrid::FindWide(TPoint StartCell, const std::string& s, TFindPar
 TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide)
 {
     TPoint result{-1, -1};
+    TStoredCell found{TRealCol(-1), TRealRow(-1)};
     FFindParams = FindParams;
     FFindBusy = true;
     (Wide ? SearchCacheWide : SearchCache) = FindParams.Contains(fnMatchCase) ? s : AnsiUpperCase(s);
@@ -111,13 +126,16 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         int index = backward ? scan.Count() - 1 : 0;
         if (StartCell.X != -1 || StartCell.Y != -1)
             index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
+        const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
+        const std::function<TRealRow(int)> realRowAt = FindRealRows(FindParams);
         for (; index >= 0 && index < scan.Count() && scan.Width() > 0 && scan.Height() > 0; index += step) {
             const TPoint cell = scan.CellAt(index);
-            const int realCol = FindParams.Contains(fnIncludeHiddenColumns) ? cell.X : RealColIndex(cell.X);
-            if (IsIgnoredColumn(realCol)) continue;
+            const TStoredCell stored{realColAt(cell.X), realRowAt(cell.Y)};
+            if (IsIgnoredColumn(stored.Col.Index())) continue;
             ExportNotification(kFindTesting, cell.Y);
-            if (MatchFindCell(cell.X, cell.Y, FindParams, Wide)) {
+            if (MatchFindCell(stored, FindParams, Wide)) {
                 result = cell;
+                found = stored;
                 break;
             }
         }
@@ -128,18 +146,17 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         return result;
     }
     SearchCell = result;
-    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(result, FindParams);
+    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(found);
     return result;
 }
 
 // A hit in a row that a collapsed node holds opens that node first, so that the row the
 // focus goes to is the row found.
-void TExtStringGrid::GotoFoundCell(TPoint Cell, TFindParameters FindParams)
+void TExtStringGrid::GotoFoundCell(TStoredCell Cell)
 {
-    const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows) && NumHiddenRows() > 0;
-    if (hiddenRows && IsHiddenRow(Cell.Y)) ExpandNodeHoldingRow(Cell.Y);
-    const int row = hiddenRows ? DisplRowIndex(Cell.Y) : Cell.Y;
-    const int col = FindParams.Contains(fnIncludeHiddenColumns) ? DisplColIndex(Cell.X) : Cell.X;
+    if (FRows.IsHidden(Cell.Row)) ExpandNodeHoldingRow(Cell.Row);
+    const int row = RealToDisplRow(Cell.Row).Index();
+    const int col = ToDisplCol(Cell.Col).Index();
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return;
     if (MouseActions()->DisjunctRowSelect()) {
         ClearRowSelect();
@@ -165,22 +182,52 @@ TPoint TExtStringGrid::FindNext()
 int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
     int changed = 0;
-    const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows);
-    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams)) {
-        const int col = FindParams.Contains(fnIncludeHiddenColumns) ? cell.X : RealColIndex(cell.X);
-        // The stored text: a display form given by an event must not replace the cell.
-        const std::string text = hiddenRows ? AllCells(col, cell.Y) : GridCells(col, cell.Y);
-        const std::string replaced = StringReplace(text, OrigStr, NewStr, rfReplaceAll | rfIgnoreCase);
-        if (replaced == text) continue;
-        if (hiddenRows)
-            SetAllCells(col, cell.Y, replaced);
-        else
-            SetCells(col, cell.Y, replaced);
-        ++changed;
-        if (ShowModified()->Enabled)
-            MarkStoredRowModified(hiddenRows ? TRealRow(cell.Y) : DisplToRealRow(TDisplRow(cell.Y)));
-    }
+    const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
+    const std::function<bool(TRealCol, int)> replaceAt =
+        FindParams.Contains(fnIncludeHiddenRows)
+            ? std::function<bool(TRealCol, int)>([&](TRealCol ARealCol, int ARealRow) {
+                  return ReplaceInCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, OrigStr, NewStr);
+              })
+            : [&](TRealCol ARealCol, int ADisplRow) {
+                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr);
+              };
+    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
+         cell = Find(cell, OrigStr, FindParams))
+        if (replaceAt(realColAt(cell.X), cell.Y)) ++changed;
     return changed;
+}
+
+namespace {
+
+// The text with every OrigStr replaced, case ignored; nothing when it has none.
+std::optional<std::string> ReplacedText(const std::string& Text, const std::string& OrigStr,
+                                        const std::string& NewStr)
+{
+    std::string replaced = StringReplace(Text, OrigStr, NewStr, rfReplaceAll | rfIgnoreCase);
+    if (replaced == Text) return std::nullopt;
+    return replaced;
+}
+
+} // namespace
+
+// The stored text: a display form given by an event must not replace the cell.
+bool TExtStringGrid::ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr)
+{
+    const std::optional<std::string> replaced =
+        ReplacedText(GridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr);
+    if (!replaced) return false;
+    SetCellAt(Cell, *replaced);
+    if (ShowModified()->Enabled) MarkStoredRowModified(DisplToRealRow(Cell.Row));
+    return true;
+}
+
+bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr)
+{
+    const std::optional<std::string> replaced = ReplacedText(StoredCellText(Cell), OrigStr, NewStr);
+    if (!replaced) return false;
+    SetStoredCellText(Cell, *replaced);
+    if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
+    return true;
 }
 
 int TExtStringGrid::Search(const std::string& s)

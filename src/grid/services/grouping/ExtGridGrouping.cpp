@@ -58,42 +58,44 @@ void TExtStringGrid::RemoveGroupRows(const std::vector<TRealRow>& Rows)
 
 // A subheader's value stands in the column after the subgrouped one, or in the column
 // itself when it is the last.
-int TExtStringGrid::SubGroupValueCol(int ColIndex) const
+TRealCol TExtStringGrid::SubGroupValueCol(TRealCol ASubGroupedCol) const
 {
-    return std::min(ColIndex + 1, ColCount() - 1);
+    return TRealCol(std::min(ASubGroupedCol.Index() + 1, ColCount() - 1));
 }
 
 // Where a node row of a grouped grid shows its group's value.
-int TExtStringGrid::HeaderValueColOfNode(int ARow) const
+TRealCol TExtStringGrid::HeaderValueColOfNode(TDisplRow ADisplRow) const
 {
-    const int subGrouped = NodeGraphic(ARow)->CellVar;
-    return subGrouped == -1 ? GroupValueCol().Index() : SubGroupValueCol(subGrouped);
+    const int subGrouped = NodeGraphic(ADisplRow)->CellVar;
+    return subGrouped == -1 ? GroupValueCol() : SubGroupValueCol(TRealCol(subGrouped));
 }
 
-void TExtStringGrid::ColorGroupRow(int ARow, TColor Color, TColor ColorTo, TColor TextColor)
+void TExtStringGrid::ColorGroupRow(TDisplRow ADisplRow, TColor Color, TColor ColorTo, TColor TextColor)
 {
-    if (Color != clNone) SetRowColor(ARow, Color);
-    if (ColorTo != clNone) SetRowColorTo(ARow, ColorTo);
-    if (TextColor != clNone) SetRowFontColor(ARow, TextColor);
+    const int row = ADisplRow.Index();
+    if (Color != clNone) SetRowColor(row, Color);
+    if (ColorTo != clNone) SetRowColorTo(row, ColorTo);
+    if (TextColor != clNone) SetRowFontColor(row, TextColor);
 }
 
-// One cell from the real column FromCol to the last one, in the colours of its kind of row.
-void TExtStringGrid::MergeGroupRow(int FromCol, int ARow, TColor Color, TColor ColorTo, TColor TextColor)
+// One cell from the cell From to the row's last column, in the colours of its kind of row.
+void TExtStringGrid::MergeGroupRow(TShownCell From, TColor Color, TColor ColorTo, TColor TextColor)
 {
-    if (FromCol >= TotalColCount()) return;
-    if (FromCol < TotalColCount() - 1) MergeCells(FromCol, ARow, TotalColCount() - FromCol, 1);
-    if (Color != clNone) SetColors(FromCol, ARow, Color);
-    if (ColorTo != clNone) SetColorsTo(FromCol, ARow, ColorTo);
-    if (TextColor != clNone) SetFontColors(FromCol, ARow, TextColor);
+    const int col = From.Col.Index(), row = From.Row.Index();
+    if (col >= TotalColCount()) return;
+    if (col < TotalColCount() - 1) MergeCells(col, row, TotalColCount() - col, 1);
+    if (Color != clNone) SetColors(col, row, Color);
+    if (ColorTo != clNone) SetColorsTo(col, row, ColorTo);
+    if (TextColor != clNone) SetFontColors(col, row, TextColor);
 }
 
-void TExtStringGrid::LookAsGroupHeader(int FromCol, int ARow)
+void TExtStringGrid::LookAsGroupHeader(TShownCell From)
 {
     const TGrouping& look = *Grouping();
     if (look.MergeHeader)
-        MergeGroupRow(FromCol, ARow, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+        MergeGroupRow(From, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
     else
-        ColorGroupRow(ARow, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+        ColorGroupRow(From.Row, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
 }
 
 // Merging is left to the caller: Group merges only once the grouped column has left the
@@ -102,7 +104,7 @@ void TExtStringGrid::MakeSummaryRow(TRealRow ARealRow)
 {
     MarkSummaryRow(ARealRow.Index());
     if (!Grouping()->MergeSummary)
-        ColorGroupRow(RealToDisplRow(ARealRow).Index(), Grouping()->SummaryColor, Grouping()->SummaryColorTo,
+        ColorGroupRow(RealToDisplRow(ARealRow), Grouping()->SummaryColor, Grouping()->SummaryColorTo,
                       Grouping()->SummaryTextColor);
 }
 
@@ -114,7 +116,7 @@ void TExtStringGrid::MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol,
     const TShownCell headerValue{ValueCol, RealToDisplRow(Header)};
     SetCellAt(headerValue, Value);
     if (!Grouping()->MergeHeader)
-        ColorGroupRow(headerValue.Row.Index(), Grouping()->HeaderColor, Grouping()->HeaderColorTo,
+        ColorGroupRow(headerValue.Row, Grouping()->HeaderColor, Grouping()->HeaderColorTo,
                       Grouping()->HeaderTextColor);
     AddNode(Header.Index(), End - Header);
     if (Grouping()->Summary) MakeSummaryRow(End);
@@ -171,12 +173,14 @@ void TExtStringGrid::Group(int ColIndex)
     }
     RemoveCols(ColIndex, 1);
     const TGrouping& look = *Grouping();
-    const int mergeFrom = GroupValueCol().Index();
+    const TRealCol mergeFrom = GroupValueCol();
     for (int r = FixedRows(); r < RowCount(); ++r) {
         if (look.MergeHeader && IsNode(r))
-            MergeGroupRow(mergeFrom, r, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.HeaderColor, look.HeaderColorTo,
+                          look.HeaderTextColor);
         else if (look.MergeSummary && look.Summary && IsSummary(r))
-            MergeGroupRow(mergeFrom, r, look.SummaryColor, look.SummaryColorTo, look.SummaryTextColor);
+            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.SummaryColor, look.SummaryColorTo,
+                          look.SummaryTextColor);
     }
     if (CellNode()->ExpandOne) ExpandNode(RealRowIndex(FixedRows()));
     if (Col() >= ColCount()) SetCol(FixedCols());
@@ -194,7 +198,8 @@ void TExtStringGrid::UnGroup()
     // the rows below them lost.
     std::set<int> subGroupColumns;
     for (int r = FixedRows(); r < RowCount(); ++r)
-        if (IsNode(r) && NodeGraphic(r)->CellVar != -1) subGroupColumns.insert(NodeGraphic(r)->CellVar);
+        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar != -1)
+            subGroupColumns.insert(NodeGraphic(TDisplRow(r))->CellVar);
     for (int column : subGroupColumns)
         SubUnGroup(column);
     {
@@ -239,7 +244,7 @@ void TExtStringGrid::SubGroup(int ColIndex)
     if (ColIndex < FixedCols() || ColIndex >= ColCount() || GroupColumn == -1) return;
     const TGridUpdateScope update(*this);
     ExpandAll();
-    const int valueCol = SubGroupValueCol(ColIndex);
+    const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex));
     const auto isGroupRow = [this](int ARow) { return IsNode(ARow) || IsSummary(ARow); };
     // No cell holds these two characters, so the first row of a group always starts a run.
     const std::string noValue = "\u00FF\u00FE";
@@ -249,7 +254,7 @@ void TExtStringGrid::SubGroup(int ColIndex)
     auto closePending = [&](int End) {
         if (pending == -1 || isGroupRow(pending)) return;
         AddNode(RealRowIndex(pending), End - pending);
-        NodeGraphic(pending)->CellVar = ColIndex;
+        NodeGraphic(TDisplRow(pending))->CellVar = ColIndex;
     };
     while (r < RowCount() - FixedFooters) {
         if (isGroupRow(r) || Cells(ColIndex, r) != previous) {
@@ -257,8 +262,8 @@ void TExtStringGrid::SubGroup(int ColIndex)
             if (!isGroupRow(r)) {
                 const std::string value = GridCells(ColIndex, r);
                 InsertChildRow(RealRowIndex(r), 0);
-                SetCells(valueCol, r, value);
-                LookAsGroupHeader(valueCol, r);
+                SetCellAt({valueCol, TDisplRow(r)}, value);
+                LookAsGroupHeader({valueCol, TDisplRow(r)});
             }
             pending = r++;
         }
@@ -282,8 +287,8 @@ void TExtStringGrid::SubGroup(int ColIndex)
         InsertRowsAt(summaryRow, 1);
         MakeSummaryRow(summaryRow);
         if (Grouping()->MergeSummary)
-            MergeGroupRow(GroupValueCol().Index(), r, Grouping()->SummaryColor, Grouping()->SummaryColorTo,
-                          Grouping()->SummaryTextColor);
+            MergeGroupRow({GroupValueCol(), TDisplRow(r)}, Grouping()->SummaryColor,
+                          Grouping()->SummaryColorTo, Grouping()->SummaryTextColor);
     }
     SetRow(FixedRows());
 }
@@ -293,10 +298,10 @@ void TExtStringGrid::SubUnGroup(int ColIndex)
     if (ColIndex < FixedCols() || ColIndex >= ColCount()) return;
     const TGridUpdateScope update(*this);
     ExpandAll();
-    const int valueCol = SubGroupValueCol(ColIndex);
+    const int valueCol = SubGroupValueCol(TRealCol(ColIndex)).Index();
     std::string value;
     for (int r = FixedRows(); r < RowCount() - FixedFooters;) {
-        if (IsNode(r) && NodeGraphic(r)->CellVar == ColIndex) {
+        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar == ColIndex) {
             value = GridCells(valueCol, r);
             if (!IsMergedNonBaseCell(valueCol, r)) SplitCells(valueCol, r);
             RemoveNode(RealRowIndex(r));
@@ -342,7 +347,8 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         const TDisplRow next = std::max(end, r + 1);
         // A header keeps its value, which UnGroup gives back to the rows: a result there
         // (also the merged header's one cell) would stand in for it.
-        if (!Grouping()->Summary && BaseCell(ACol, row).X == BaseCell(HeaderValueColOfNode(row), row).X) {
+        if (!Grouping()->Summary &&
+            BaseCell(ACol, row).X == BaseCell(HeaderValueColOfNode(r).Index(), row).X) {
             r = next;
             continue;
         }
@@ -365,7 +371,7 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         }
         // The summary row is the stored row after the span; out of the grid it still takes
         // its own group's result, in the number format a shown one gets.
-        const TRealRow target = Grouping()->Summary ? TRealRow(NodeLastRealRow(row) + 1) : DisplToRealRow(r);
+        const TRealRow target = Grouping()->Summary ? NodeLastRealRow(r) + 1 : DisplToRealRow(r);
         const std::string result = Method == 5 ? std::to_string(static_cast<int>(value))
                                                : Format(GetFloatFormat(ACol, RealToDisplRow(target).Index()), {value});
         SetStoredCellText({TRealCol(ACol), target}, result);
@@ -385,13 +391,14 @@ double TExtStringGrid::ColumnCustomCalc(int ACol, int FromRow, int ToRow)
 
 // ---- row calculations
 
-std::vector<double> TExtStringGrid::RowNumbers(int ARow, int FromCol, int ToCol) const
+std::vector<double> TExtStringGrid::RowNumbers(TDisplRow ADisplRow, TRealCol First, TRealCol Last) const
 {
+    const int row = ADisplRow.Index();
     std::vector<double> numbers;
-    for (int c = FromCol; c <= ToCol; ++c) {
-        if (IsMergedNonBaseCell(c, ARow)) continue;
+    for (int c = First.Index(); c <= Last.Index(); ++c) {
+        if (IsMergedNonBaseCell(c, row)) continue;
         try {
-            numbers.push_back(Floats(c, ARow));
+            numbers.push_back(Floats(c, row));
         } catch (const EExtGridError&) {
         }
     }
@@ -401,7 +408,7 @@ std::vector<double> TExtStringGrid::RowNumbers(int ARow, int FromCol, int ToCol)
 double TExtStringGrid::RowSum(int ARow, int FromCol, int ToCol) const
 {
     double sum = 0;
-    for (double value : RowNumbers(ARow, FromCol, ToCol))
+    for (double value : RowNumbers(TDisplRow(ARow), TRealCol(FromCol), TRealCol(ToCol)))
         sum += value;
     return sum;
 }
@@ -412,10 +419,10 @@ double TExtStringGrid::RowAvg(int ARow, int FromCol, int ToCol) const
 }
 
 // The first cell of the range must hold a number.
-double TExtStringGrid::RowExtreme(int ARow, int FromCol, int ToCol, bool Largest) const
+double TExtStringGrid::RowExtreme(TDisplRow ADisplRow, TRealCol First, TRealCol Last, bool Largest) const
 {
-    double result = Floats(FromCol, ARow);
-    for (double value : RowNumbers(ARow, FromCol, ToCol))
+    double result = Floats(First.Index(), ADisplRow.Index());
+    for (double value : RowNumbers(ADisplRow, First, Last))
         result = Largest ? std::max(result, value) : std::min(result, value);
     return result;
 }

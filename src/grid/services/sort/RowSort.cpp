@@ -53,17 +53,21 @@ int TExtStringGrid::UnSortedRowIndex(int ARow) const
     return static_cast<int>(found - FSortRowXRef.begin());
 }
 
-int TExtStringGrid::UnSortedRow(int ARow) const
+TDisplRow TExtStringGrid::UnSortedRow(TDisplRow ADisplRow) const
 {
-    return static_cast<int>(FSortRowXRef.size()) < ARow ? ARow : UnSortedRowIndex(ARow);
+    const int row = ADisplRow.Index();
+    return static_cast<int>(FSortRowXRef.size()) < row ? ADisplRow : TDisplRow(UnSortedRowIndex(row));
 }
 
-std::string TExtStringGrid::UnSortedCells(int ACol, int ARow) const { return Cells(ACol, UnSortedRow(ARow)); }
+std::string TExtStringGrid::UnSortedCells(int ACol, int ARow) const
+{
+    return CellAt({TRealCol(ACol), UnSortedRow(TDisplRow(ARow))});
+}
 
 // A row that no sorted row came from has no cell to write.
 void TExtStringGrid::SetUnSortedCells(int ACol, int ARow, const std::string& Value)
 {
-    const int row = UnSortedRow(ARow);
+    const int row = UnSortedRow(TDisplRow(ARow)).Index();
     if (row >= 0 && row < RowCount()) SetCells(ACol, row, Value);
 }
 
@@ -99,12 +103,12 @@ void TExtStringGrid::QSortGroupIndexed() { SortRows(true, true); }
 
 void TExtStringGrid::QuickSort(int Col, int Left, int Right)
 {
-    WithSortTexts([&] { QuickSortRows(Col, Left, Right, false); });
+    WithSortTexts([&] { QuickSortRows(TRealCol(Col), Left, Right, false); });
 }
 
 void TExtStringGrid::QuickSortIndexed(int Left, int Right)
 {
-    WithSortTexts([&] { QuickSortRows(0, Left, Right, true); });
+    WithSortTexts([&] { QuickSortRows(TRealCol(0), Left, Right, true); });
 }
 
 void TExtStringGrid::WithSortTexts(const std::function<void()>& SortStep)
@@ -117,10 +121,10 @@ void TExtStringGrid::WithSortTexts(const std::function<void()>& SortStep)
     SortStep();
 }
 
-void TExtStringGrid::QuickSortRows(int ACol, int Left, int Right, bool Indexed)
+void TExtStringGrid::QuickSortRows(TRealCol ARealCol, int Left, int Right, bool Indexed)
 {
     if (Left >= Right) return;
-    TSortRun run(SortLevels(ACol, Indexed), Indexed, TotalColCount());
+    TSortRun run(SortLevels(ARealCol, Indexed), Indexed, TotalColCount());
     FSortKeys = &run.Keys;
     TSortRestore release([&] { FSortKeys = nullptr; });
     std::pmr::vector<int> order(static_cast<size_t>(Right - Left + 1), BulkMemory());
@@ -132,16 +136,17 @@ void TExtStringGrid::QuickSortRows(int ACol, int Left, int Right, bool Indexed)
     ReorderSortedRows(Left, order);
 }
 
-std::vector<TSortLevel> TExtStringGrid::SortLevels(int ACol, bool Indexed)
+std::vector<TSortLevel> TExtStringGrid::SortLevels(TRealCol ARealCol, bool Indexed)
 {
     const TSortSettings& sort = *SortSettings();
     std::vector<TSortLevel> levels;
     const auto add = [&](int Col, int From, TSortDirection Direction) {
         if (Col >= 0 && Col < TotalColCount() && !IsIgnoredColumn(Col))
-            levels.push_back({Col, From, Direction, SortColumnFormat(Col)});
+            levels.push_back({Col, From, Direction, SortColumnFormat(TRealCol(Col))});
     };
     if (!Indexed) {
-        for (int col = ACol; col < TotalColCount() && (col == ACol || sort.Full); ++col)
+        for (int col = ARealCol.Index(); col < TotalColCount() && (col == ARealCol.Index() || sort.Full);
+             ++col)
             add(col, col, sort.Direction);
         return levels;
     }
@@ -164,7 +169,8 @@ void TExtStringGrid::SortRunByLevels(std::span<int> Rows, size_t Level, TSortRun
         TSortRowFetch fetch(CellStore(), Rows, nullptr, level.Col, level.Col);
         for (size_t i = 0; i < Rows.size(); ++i) {
             fetch.Before(i);
-            if (!CellSortKey(level.Col, Rows[i], level.Format, key) || !Run.Records.Add(key, Rows[i])) {
+            if (!CellSortKey({TRealCol(level.Col), TDisplRow(Rows[i])}, level.Format, key) ||
+                !Run.Records.Add(key, Rows[i])) {
                 SortRunByCompare(Rows, Level, Run);
                 return;
             }
@@ -267,7 +273,7 @@ void TExtStringGrid::SortRows(bool Indexed, bool Grouped)
                 if (Grouped || HasNodes())
                     SortGroups(Indexed);
                 else
-                    QuickSortRows(sort.Column, FixedRows(), last, Indexed);
+                    QuickSortRows(TRealCol(sort.Column), FixedRows(), last, Indexed);
             });
         });
         const bool restoreRow = Indexed || Grouped || !MouseActions()->DisjunctRowSelect();
@@ -287,7 +293,7 @@ void TExtStringGrid::SortGroups(bool Indexed)
     for (int r = FixedRows(); r <= last; ++r) {
         if (!IsNode(r) || GetNodeLevel(r) != level || GetNodeState(r)) continue;
         const int to = std::min(NodeSpanEnd(TDisplRow(r)).Index() - 1, last);
-        if (to > r + 1) QuickSortRows(SortSettings()->Column, r + 1, to, Indexed);
+        if (to > r + 1) QuickSortRows(TRealCol(SortSettings()->Column), r + 1, to, Indexed);
     }
 }
 

@@ -169,13 +169,15 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
     TSortStyle style = sort.AutoFormat ? ssAutomatic : fallback;
     std::string prefix, suffix;
     GetColFormat(ACol, style, prefix, suffix);
-    TSortCellText& text1 = SortCellText(ACol, ARow1, 0);
-    TSortCellText& text2 = SortCellText(ACol, ARow2, 1);
+    const TShownCell cell1{TRealCol(ACol), TDisplRow(ARow1)};
+    const TShownCell cell2{TRealCol(ACol), TDisplRow(ARow2)};
+    TSortCellText& text1 = SortCellText(cell1, 0);
+    TSortCellText& text2 = SortCellText(cell2, 1);
     const std::string& s1 = text1.Text;
     const std::string& s2 = text2.Text;
 
     if (style == ssAutomatic) {
-        if (text1.CheckBox < 0) text1.CheckBox = static_cast<signed char>(HasSortCheckBox(ACol, ARow1));
+        if (text1.CheckBox < 0) text1.CheckBox = static_cast<signed char>(HasSortCheckBox(cell1));
         if (text1.CheckBox > 0)
             style = ssCheckBox;
         else if (text1.IsNumber())
@@ -203,8 +205,8 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
         result = SortSignOf(result);
         break;
     default: {
-        const TSortKey key1 = SortKeyOf(style, ACol, ARow1, text1, prefix, suffix);
-        const TSortKey key2 = SortKeyOf(style, ACol, ARow2, text2, prefix, suffix);
+        const TSortKey key1 = SortKeyOf(style, cell1, text1, prefix, suffix);
+        const TSortKey key2 = SortKeyOf(style, cell2, text2, prefix, suffix);
         return PlaceSortBlanks(CompareSortKeys(key1, key2), key1.Empty, key2.Empty, sort, Direction);
     }
     }
@@ -212,27 +214,30 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
 }
 
 // A cell without an object has no properties, so neither a check box nor a merge.
-bool TExtStringGrid::HasSortCheckBox(int ACol, int ARow) const
+bool TExtStringGrid::HasSortCheckBox(TShownCell Cell) const
 {
-    return GridObjects(ACol, ARow) && HasCellTypeIn(ACol, ARow, {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    return GridObjects(col, row) &&
+           HasCellTypeIn(col, row, {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
 }
 
 // The blank placement looks at the texts as compared: what a number style left of them, the
 // stripped text of an HTML cell, the cell's text otherwise.
-TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, int ACol, int ARow, TSortCellText& Text,
+TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellText& Text,
                                    const std::string& Prefix, const std::string& Suffix)
 {
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
     const bool empty = Text.Text.empty();
     switch (Style) {
     case ssAlphaNoCase:
         return TSortKey::OfText(UpperCase(Text.Text));
     case ssHTML:
-        return TSortKey::OfText(StrippedCells(ACol, ARow));
+        return TSortKey::OfText(StrippedCells(col, row));
     case ssNumeric:
     case ssFinancial: {
         TSortNumber number = SortNumberOf(Text, Style == ssFinancial, Prefix, Suffix);
         // An invalid number counts as 0 when its cell shows nothing.
-        const bool showsNothing = SortSettings()->SortOnVirtualCells ? empty : Cells(ACol, ARow).empty();
+        const bool showsNothing = SortSettings()->SortOnVirtualCells ? empty : CellAt(Cell).empty();
         if (!number.Valid && showsNothing) number.Valid = true, number.Value = 0;
         return TSortKey::OfValue(number.Value, number.Valid, number.Empty);
     }
@@ -246,10 +251,10 @@ TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, int ACol, int ARow, TSortCe
         return TSortKey::OfValue(ParsedDateValue(Style == ssShortDateEU ? &ParseDateDMY : &ParseDateMDY, Text.Text),
                                  true, empty);
     case ssImages:
-        return TSortKey::OfValue(static_cast<double>(GetImageSortValue(ACol, ARow)), true, empty);
+        return TSortKey::OfValue(static_cast<double>(GetImageSortValue(col, row)), true, empty);
     case ssCheckBox: {
         bool checked = false;
-        GetCheckBoxState(ACol, ARow, checked);
+        GetCheckBoxState(col, row, checked);
         return TSortKey::OfValue(checked ? 1 : 0, true, empty);
     }
     default:
@@ -262,15 +267,16 @@ TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, int ACol, int ARow, TSortCe
 // number) or a text that cannot start a date or a time (compared as a text with any such
 // text); in the alphanumeric styles a number or a text. The locale, custom and raw compares,
 // check boxes and date-like texts are compared cell by cell.
-bool TExtStringGrid::CellSortKey(int ACol, int ARow, const TSortColumnFormat& Format, TSortKey& Key)
+bool TExtStringGrid::CellSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortKey& Key)
 {
     const TSortSettings& sort = *SortSettings();
     TSortStyle Style = Format.Style;
     const TSortStyle fallback = sort.IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
     if (Style == ssAnsiAlphaCase || Style == ssAnsiAlphaNoCase || Style == ssCustom || Style == ssRaw ||
-        (Style == ssAutomatic && HasSortCheckBox(ACol, ARow)))
+        (Style == ssAutomatic && HasSortCheckBox(Cell)))
         return false;
-    TSortCellText text(sort.SortOnVirtualCells ? Cells(ACol, ARow) : GridCells(ACol, ARow));
+    TSortCellText text(sort.SortOnVirtualCells ? CellAt(Cell)
+                                               : GridCells(Cell.Col.Index(), Cell.Row.Index()));
     if (Style == ssAutomatic) {
         if (text.IsNumber()) {
             Style = ssNumeric;
@@ -283,56 +289,58 @@ bool TExtStringGrid::CellSortKey(int ACol, int ARow, const TSortColumnFormat& Fo
     } else if (Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase) {
         Style = text.IsNumber() ? ssNumeric : Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
     }
-    Key = SortKeyOf(Style, ACol, ARow, text, Format.Prefix, Format.Suffix);
+    Key = SortKeyOf(Style, Cell, text, Format.Prefix, Format.Suffix);
     return true;
 }
 
-void TExtStringGrid::ReadSortKey(int ACol, int ARow, TSortColumnKeys& Keys, size_t Index)
+void TExtStringGrid::ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t Index)
 {
     TSortKey key;
-    if (CellSortKey(ACol, ARow, Keys.Format(), key))
+    if (CellSortKey(Cell, Keys.Format(), key))
         Keys.Set(Index, key);
     else
         Keys.SetCellByCell(Index);
 }
 
-int TExtStringGrid::CompareSortCells(int ACol, int ARow1, int ARow2, TSortDirection Direction)
+int TExtStringGrid::CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2,
+                                     TSortDirection Direction)
 {
     size_t index1 = 0, index2 = 0;
-    if (FSortKeys && FSortKeys->IndexOf(ARow1, index1) && FSortKeys->IndexOf(ARow2, index2)) {
-        TSortColumnKeys& keys = SortKeysOf(ACol);
-        if (!keys.Read(index1)) ReadSortKey(ACol, ARow1, keys, index1);
-        if (!keys.Read(index2)) ReadSortKey(ACol, ARow2, keys, index2);
+    if (FSortKeys && FSortKeys->IndexOf(ARow1.Index(), index1) && FSortKeys->IndexOf(ARow2.Index(), index2)) {
+        TSortColumnKeys& keys = SortKeysOf(ARealCol);
+        if (!keys.Read(index1)) ReadSortKey({ARealCol, ARow1}, keys, index1);
+        if (!keys.Read(index2)) ReadSortKey({ARealCol, ARow2}, keys, index2);
         const int result = keys.Compare(index1, index2, *SortSettings(), Direction);
         if (result != TSortColumnKeys::CompareCellByCell) return result;
     }
-    return CompareCells(ACol, ARow1, ARow2, Direction);
+    return CompareCells(ARealCol.Index(), ARow1.Index(), ARow2.Index(), Direction);
 }
 
 // While events may hand out texts or take part in the compare, every cell of the column is
 // compared cell by cell.
-TSortColumnKeys& TExtStringGrid::SortKeysOf(int ACol)
+TSortColumnKeys& TExtStringGrid::SortKeysOf(TRealCol ARealCol)
 {
-    if (TSortColumnKeys* keys = FSortKeys->Keys(ACol)) return *keys;
-    return FSortKeys->Make(ACol, SortColumnFormat(ACol));
+    if (TSortColumnKeys* keys = FSortKeys->Keys(ARealCol.Index())) return *keys;
+    return FSortKeys->Make(ARealCol.Index(), SortColumnFormat(ARealCol));
 }
 
-TSortColumnFormat TExtStringGrid::SortColumnFormat(int ACol)
+TSortColumnFormat TExtStringGrid::SortColumnFormat(TRealCol ARealCol)
 {
     TSortColumnFormat format;
     if (!FSortTexts) return format;
     const TSortSettings& sort = *SortSettings();
     format.Style = sort.AutoFormat ? ssAutomatic : sort.IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
-    GetColFormat(ACol, format.Style, format.Prefix, format.Suffix);
+    GetColFormat(ARealCol.Index(), format.Style, format.Prefix, format.Suffix);
     return format;
 }
 
-TSortCellText& TExtStringGrid::SortCellText(int ACol, int ARow, int Slot)
+TSortCellText& TExtStringGrid::SortCellText(TShownCell Cell, int Slot)
 {
-    const auto read = [&] { return SortSettings()->SortOnVirtualCells ? Cells(ACol, ARow) : GridCells(ACol, ARow); };
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    const auto read = [&] { return SortSettings()->SortOnVirtualCells ? CellAt(Cell) : GridCells(col, row); };
     bool wasRead = false;
-    if (FSortTexts && ARow >= 0 && ARow < FSortTexts->RowCount()) {
-        TSortCellText& cached = FSortTexts->At(ACol, ARow, wasRead);
+    if (FSortTexts && row >= 0 && row < FSortTexts->RowCount()) {
+        TSortCellText& cached = FSortTexts->At(col, row, wasRead);
         if (!wasRead) cached.Text = read();
         return cached;
     }
@@ -345,7 +353,9 @@ int TExtStringGrid::CompareRows(int ACol, int ARow1, int ARow2)
 {
     const TSortSettings& sort = *SortSettings();
     for (int col = ACol;; ++col) {
-        const int result = IsIgnoredColumn(col) ? 0 : CompareSortCells(col, ARow1, ARow2, sort.Direction);
+        const int result = IsIgnoredColumn(col) ? 0
+                                                : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
+                                                                   TDisplRow(ARow2), sort.Direction);
         if (result != 0 || !sort.Full || col + 1 >= TotalColCount()) return result;
     }
 }
@@ -357,7 +367,9 @@ int TExtStringGrid::CompareRowsIndexed(int Index, int ARow1, int ARow2)
         const int col = SortIndexes.SortColumns(i);
         const bool ascending = SortIndexes.SortDirections(i);
         const TSortDirection direction = ascending ? sdAscending : sdDescending;
-        const int result = IsIgnoredColumn(col) ? 0 : CompareSortCells(col, ARow1, ARow2, direction);
+        const int result = IsIgnoredColumn(col) ? 0
+                                                : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
+                                                                   TDisplRow(ARow2), direction);
         if (result != 0 || !full || i + 1 >= SortIndexes.Count()) return ascending ? result : -result;
     }
     return 0;

@@ -51,7 +51,7 @@ void TExtStringGrid::BuildCSVText(std::string& Text, size_t PartSize, const std:
         ExportNotification(5, r);
         for (int c = SaveStartCol(); c <= SaveEndColWithHidden(); ++c) {
             if (c > SaveStartCol()) Text += coding.Separator;
-            AppendCsvField(Text, SavedCellText(c, r), coding);
+            AppendCsvField(Text, SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), coding);
         }
         Text += "\r\n";
         // The first record tells roughly what the others take: growing a text of many

@@ -72,10 +72,10 @@ void WriteWideLine(TMemoryStream& Stream, const std::string& Line)
 
 } // namespace
 
-std::string TExtStringGrid::SavedCellText(int ACol, int ARow)
+std::string TExtStringGrid::SavedCellText(TShownCell Cell)
 {
     std::string text;
-    SaveCell(SavedRealCol(ACol), ARow, text);
+    SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
     return text;
 }
 
@@ -107,7 +107,7 @@ void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(5, r);
         for (int c = SaveStartCol(); c <= lastCol; ++c) {
-            const std::string text = SavedCellText(c, r);
+            const std::string text = SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)});
             if (!text.empty()) lines.push_back(std::to_string(c) + "," + std::to_string(r) + "," + EncodeCellLineBreaks(text));
         }
         progress.Report(r - SaveStartRow(), SaveRowCount() - 1);
@@ -216,13 +216,14 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
 
 // ---- plain text
 
-std::vector<int> TExtStringGrid::ASCIIColumnWidths(int FirstCol, int LastCol, bool AllLines)
+std::vector<int> TExtStringGrid::ASCIIColumnWidths(int FirstField, int LastField, bool AllLines)
 {
-    std::vector<int> widths(static_cast<size_t>(std::max(0, LastCol - FirstCol + 1)), 0);
+    std::vector<int> widths(static_cast<size_t>(std::max(0, LastField - FirstField + 1)), 0);
     for (int r = 0; r < RowCount(); ++r)
-        for (int c = FirstCol; c <= LastCol; ++c) {
-            int& width = widths[static_cast<size_t>(c - FirstCol)];
-            width = std::max(width, LongestLineLength(SavedCellText(c, r), AllLines));
+        for (int c = FirstField; c <= LastField; ++c) {
+            int& width = widths[static_cast<size_t>(c - FirstField)];
+            width = std::max(
+                width, LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), AllLines));
         }
     return widths;
 }
@@ -243,7 +244,8 @@ std::vector<std::string> TExtStringGrid::ASCIILines(std::vector<std::string> Lin
             TAlignment alignment = taLeftJustify;
             TVAlignment vertical = vtaTop;
             GetCellAlignmentEx(c, r, alignment, vertical);
-            const std::vector<std::string> cellLines = CellTextLines(SavedCellText(c, r));
+            const std::vector<std::string> cellLines =
+                CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}));
             const int start = CharLength(main);
             const std::string aligned = AlignInColumn(cellLines[0], width, alignment);
             main += aligned;
@@ -288,7 +290,9 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
         if (c - SaveStartCol() >= positions.Count()) {
             int longest = 0;
             for (int r = SaveStartRow(); r <= SaveEndRow(); ++r)
-                longest = std::max(longest, LongestLineLength(SavedCellText(c, r), false));
+                longest = std::max(
+                    longest,
+                    LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), false));
             positions.Add(longest + 1);
         }
     std::vector<std::string> lines;
@@ -297,7 +301,8 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
         ExportNotification(5, r);
         std::string line;
         for (int c = SaveStartCol(); c <= lastCol; ++c)
-            line += FitToWidth(CellTextLines(SavedCellText(c, r))[0], positions.Items(c - SaveStartCol()));
+            line += FitToWidth(CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}))[0],
+                               positions.Items(c - SaveStartCol()));
         lines.push_back(std::move(line));
     }
     ExportNotification(2, -1);
