@@ -94,7 +94,7 @@ void TCellPainter::Paint()
 
 void TCellPainter::Prepare()
 {
-    C.RealCol = G.DisplToRealCol(C.DisplCol);
+    C.RealCol = G.ToRealCol(TDisplCol(C.DisplCol)).Index();
     const TMouseActions& mouse = *G.MouseActions();
     C.DisjunctRow = mouse.DisjunctRowSelect() && mouse.RowSelectPersistent ? G.RealRowIndex(C.Row) : C.Row;
     // The filter row comes from a setting: only a row of the grid can show the glyph.

@@ -50,7 +50,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
         AFont->Assign(printFonts ? *PrintSettings()->Font() : *Font());
 
     const TMouseActions& mouse = *MouseActions();
-    const int rCol = Remap ? DisplToRealCol(ACol) : ACol;
+    const int rCol = Remap ? ToRealCol(TDisplCol(ACol)).Index() : ACol;
     // The row flags are read where they are kept: the row selection by real row only when it
     // survives hiding, the enabled flags by display row, as the keyboard reads them.
     const int selRow = FlagLineOf(TDisplRow(ARow)).Select;

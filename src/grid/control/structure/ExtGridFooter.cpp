@@ -1,7 +1,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/FloatingFooter.h"
 
-int TExtStringGrid::FooterRow() const { return RowCount() - 1; }
+TDisplRow TExtStringGrid::FooterRow() const { return TDisplRow(RowCount() - 1); }
 
 bool TExtStringGrid::HasFooterRow() const
 {
@@ -38,7 +38,7 @@ void TExtStringGrid::SetFixedRightCols(int Value)
 
 void TExtStringGrid::UpdateFooter()
 {
-    if (HasFooterRow()) RepaintRow(FooterRow());
+    if (HasFooterRow()) RepaintRow(FooterRow().Index());
 }
 
 void TExtStringGrid::FooterRowChanged()
@@ -80,7 +80,7 @@ void TExtStringGrid::CalcFooterCells(int ACol)
 {
     if (!HasFooterRow() || !FloatingFooter()->EnableCalculation) return;
     const int hidden = FloatingFooter()->CalculateHiddenRows ? NumHiddenRows() : 0;
-    const int footer = FooterRow();
+    const int footer = FooterRow().Index();
     const int first = FixedRows();
     const int last = footer - 1 + hidden;
     const int firstCol = ACol == -1 ? 0 : ACol;

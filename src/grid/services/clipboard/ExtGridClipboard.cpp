@@ -178,7 +178,7 @@ void TExtStringGrid::CutSelectionToClipboard()
         cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });
     FLastClipOperation = coCut;
     const TRect& r = area.Rect;
-    DoCellsChanged(TRect{DisplToRealCol(r.Left), r.Top, DisplToRealCol(r.Right), r.Bottom});
+    DoCellsChanged(TRect{ToRealCol(TDisplCol(r.Left)).Index(), r.Top, ToRealCol(TDisplCol(r.Right)).Index(), r.Bottom});
 }
 
 void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)
