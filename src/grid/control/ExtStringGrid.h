@@ -1215,14 +1215,15 @@ private:
     friend class TCellPainter;
     friend class TCellTextPainter;
     // The text a cell shows (a formula as written) and its kind (TCellTextType).
-    std::string ShownCellText(int ARealCol, int ADisplRow, int& TextType);
-    bool InSelection(int ADisplCol, int ADisplRow) const;
+    std::string ShownCellText(TShownCell Cell, int& TextType);
+    bool InSelection(TSelectedCell Place) const;
     // The cell's colour before the fixed look, colour events and selection: the grid's
     // colour, the band colour or the fixed colour.
-    TColor DefaultCellColor(int ACol, int ARow, bool Print) const;
-    // The disjunct row flag and the enabled flag of a row, for any row.
-    bool RowFlagAt(int ARow) const;
-    bool RowEnabledAt(int ADisplRow) const;
+    TColor DefaultCellColor(TSelectedCell Place, bool Print) const;
+    // The disjunct row flag of a line of the selection (a real row when the selection
+    // counts real rows) and the enabled flag of a row, for any row.
+    bool RowFlagAt(int Line) const;
+    bool RowEnabledAt(TDisplRow ADisplRow) const;
     // Owned by the grid as a component; made on first use.
     TWinControl* FFocusWindow = nullptr;
     // ==== end of painting ====
@@ -1336,8 +1337,8 @@ private:
     TScrollBar* MakeCellScrollBar();
     // Paints the cell's bar at the right of the rectangle, which loses the bar's width; the
     // bar's position, 0 for a cell without a bar.
-    int PaintCellScrollBar(TCanvas* ACanvas, int ARealCol, int ADisplRow, TRect& ARect);
-    void PlaceCellScrollBar(int ADisplCol, int ADisplRow);
+    int PaintCellScrollBar(TCanvas* ACanvas, TShownCell Cell, TRect& ARect);
+    void PlaceCellScrollBar(TSelectedCell Place);
     // True for a message of the in-cell bar, which it has handled.
     bool ScrollCellBar(TMessage& Message);
 

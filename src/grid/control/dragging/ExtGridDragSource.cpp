@@ -28,7 +28,7 @@ bool TExtStringGrid::PressDragSource(TShiftState Shift, int ADisplCol, int ADisp
     const TRect rect = CellRect(ADisplCol, ADisplRow);
     const bool nearBorder = Options().Contains(goColSizing) &&
                             (X - rect.Left < kDragSourceSizingBorder || rect.Right - X < kDragSourceSizingBorder);
-    if (!(InSelection(ADisplCol, ADisplRow) || (headerRow && !EnhRowColMove)) ||
+    if (!(InSelection({TDisplCol(ADisplCol), TDisplRow(ADisplRow)}) || (headerRow && !EnhRowColMove)) ||
         Options().Contains(goEditing) || HasButton(realCol, ADisplRow) || HasCheckBox(realCol, ADisplRow) ||
         !DragDropSettings()->OleDropSource || (headerRow && (ma.ColSelect || ma.AllSelect)) ||
         ADisplCol < FixedCols() || nearBorder)

@@ -41,7 +41,7 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
         RepaintRow(ARow);
         if (old >= 0 && old < RowCount()) RepaintRow(old);
     }
-    if (ACol >= 0 && ARow >= 0 && !designing) PlaceCellScrollBar(ACol, ARow);
+    if (ACol >= 0 && ARow >= 0 && !designing) PlaceCellScrollBar({TDisplCol(ACol), TDisplRow(ARow)});
     HoverFixedCell(ACol, ARow);
     if (!designing) HoverCellButton(ACol, ARow, X, Y);
     const bool scrolledUp = HeaderDragSelect(ACol, ARow, Y);

@@ -101,7 +101,7 @@ void TCellPainter::Prepare()
     const int filterRow = G.FilterDropDownRow;
     C.FilterGlyph =
         filterRow >= 0 && filterRow < G.RowCount() && C.Row == filterRow && G.GetColumnFilter(C.RealCol);
-    C.ScrollPos = G.PaintCellScrollBar(C.Canvas, C.RealCol, C.Row, R);
+    C.ScrollPos = G.PaintCellScrollBar(C.Canvas, {TRealCol(C.RealCol), TDisplRow(C.Row)}, R);
 }
 
 void TCellPainter::ResolveLook()

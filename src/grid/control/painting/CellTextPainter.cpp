@@ -121,7 +121,7 @@ void TCellTextPainter::ApplySelectionColors()
 
 std::string TCellTextPainter::CellText(int& TextType)
 {
-    std::string text = G.ShownCellText(C.RealCol, C.Row, TextType);
+    std::string text = G.ShownCellText({TRealCol(C.RealCol), TDisplRow(C.Row)}, TextType);
     bool password = false;
     G.IsPasswordCell(C.RealCol, C.Row, password);
     if (password && !G.PasswordChar.empty()) FillWithChar(text, utf8::Decode(G.PasswordChar).front());
@@ -203,7 +203,7 @@ void TCellTextPainter::DrawCellBackground()
 void TCellTextPainter::DrawSelectionFrame()
 {
     const int col = G.ToDisplCol(TRealCol(C.RealCol)).Index();
-    if (!G.SelectionRectangle || !G.InSelection(col, C.Row) || G.IsFixed(col, C.Row)) return;
+    if (!G.SelectionRectangle || !G.InSelection({TDisplCol(col), TDisplRow(C.Row)}) || G.IsFixed(col, C.Row)) return;
     TGridRect sel = G.Selection();
     if (G.IsMergedCell(col, C.Row)) {
         const TPoint base = G.BaseCell(sel.Left, sel.Top);
