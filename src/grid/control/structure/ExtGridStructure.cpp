@@ -107,7 +107,7 @@ void TExtStringGrid::RemoveShownRows(const std::vector<TDisplRow>& Rows, TRowRem
         removedReal.push_back(DisplToRealRow(r).Index());
     DropCellControls(removedReal, true);
     for (auto r = Rows.begin(); !keepObjects && r != Rows.end(); ++r)
-        FreeCellPropertiesRange(0, r->Index(), TotalColCount() - 1, r->Index());
+        FreeCellPropertiesRange({TRealCol(0), *r}, {TRealCol(TotalColCount() - 1), *r});
     const TDisplRow oldRow(Row());
     const TDisplRow oldTop(TopRow());
     {
@@ -316,7 +316,7 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
     for (int k = 0; k < CCount; ++k)
         removed[static_cast<size_t>(k)] = ColIndex + k;
     DropCellControls(removed, false);
-    FreeCellPropertiesRange(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
+    FreeCellPropertiesRange({TRealCol(ColIndex), TDisplRow(0)}, {TRealCol(ColIndex + CCount - 1), TDisplRow(RowCount() - 1)});
     ShiftColumnCells(TRealCol(ColIndex), CCount, false);
     ChangeColumns(TColumnRemap::Removed(ColIndex, CCount), TColumnRemap::Removed(displAt, shown), ColCount() - shown);
     CellControlsUpdate(false);

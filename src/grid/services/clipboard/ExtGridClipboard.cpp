@@ -175,7 +175,7 @@ void TExtStringGrid::CutSelectionToClipboard()
     const TShownCellWalk cells = InNormalRows(CopiedCells(area.Rect, area.Filter));
     ClearForCut(cells);
     if (Navigation()->AllowFmtClipboard)
-        cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });
+        cells([this](TShownCell Cell) { FreeCellProperties(Cell); });
     FLastClipOperation = coCut;
     const TRect& r = area.Rect;
     DoCellsChanged(TRect{ToRealCol(TDisplCol(r.Left)).Index(), r.Top, ToRealCol(TDisplCol(r.Right)).Index(), r.Bottom});
