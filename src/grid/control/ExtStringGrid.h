@@ -1125,7 +1125,8 @@ private:
     bool IsGroupResultRow(int Line, const TRowRange& Range) const;
     double ColumnExtreme(TRealCol ARealCol, int From, int To, bool Largest) const;
     // The row writers' work: a colour goes to every cell, clNone only to cells with properties.
-    void SetRowColorField(TDisplRow ADisplRow, TColor Value, void (*Store)(TCellProperties& Props, TColor Value));
+    void SetRowColorField(TDisplRow ADisplRow, TColor Value,
+                          void (*Store)(TCellProperties& Props, TColor Value));
     // While the grid moves its rows itself, a new row count leaves the footer row alone.
     bool FShiftingRows = false;
     void SetRowCountShifted(int Value);

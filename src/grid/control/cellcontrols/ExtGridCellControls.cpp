@@ -138,7 +138,8 @@ void TExtStringGrid::ForgetCellControl(const TComponent* AComponent)
     for (int i = FControlList.Count() - 1; i >= 0; --i) {
         const TControlItem& item = *FControlList.Control(i);
         if (static_cast<const TComponent*>(item.Control) != AComponent) continue;
-        if (TCellProperties* props = RealCellProperties({TRealCol(item.X), TRealRow(item.Y)})) props->Control = nullptr;
+        if (TCellProperties* props = RealCellProperties({TRealCol(item.X), TRealRow(item.Y)}))
+            props->Control = nullptr;
         FControlList.RemoveControl(i);
         --FNumCellControls;
     }

@@ -55,9 +55,10 @@ void TExtStringGrid::AddPicture(int ACol, int ARow, TPicture* APicture, bool Tra
 TPicture* TExtStringGrid::CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
                                         int Padding, TCellHAlign hal, TCellVAlign val)
 {
-    return AddOwned<TPicture>(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellGraphic& g, TPicture* picture) {
-        g.SetPicture(picture, Transparent, StretchMode, Padding, hal, val);
-    });
+    return AddOwned<TPicture>(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                              [&](TCellGraphic& g, TPicture* picture) {
+                                  g.SetPicture(picture, Transparent, StretchMode, Padding, hal, val);
+                              });
 }
 
 TPicture* TExtStringGrid::GetPicture(int ACol, int ARow) const
@@ -76,9 +77,10 @@ TFilePicture* TExtStringGrid::CreateFilePicture(int ACol, int ARow, bool Transpa
                                                 TStretchMode StretchMode, int Padding, TCellHAlign hal,
                                                 TCellVAlign val)
 {
-    return AddOwned<TFilePicture>(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellGraphic& g, TFilePicture* picture) {
-        g.SetFilePicture(picture, Transparent, StretchMode, Padding, hal, val);
-    });
+    return AddOwned<TFilePicture>(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                                  [&](TCellGraphic& g, TFilePicture* picture) {
+                                      g.SetFilePicture(picture, Transparent, StretchMode, Padding, hal, val);
+                                  });
 }
 
 TFilePicture* TExtStringGrid::GetFilePicture(int ACol, int ARow) const

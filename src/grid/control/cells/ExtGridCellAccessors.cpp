@@ -45,12 +45,14 @@ std::string TExtStringGrid::WideCells(int ACol, int ARow) const
 
 bool TExtStringGrid::ReadOnly(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, false, [](const TCellProperties& P) { return P.ReadOnly; });
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, false,
+                            [](const TCellProperties& P) { return P.ReadOnly; });
 }
 
 void TExtStringGrid::SetReadOnly(int ACol, int ARow, bool Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.ReadOnly = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.ReadOnly = Value; });
 }
 
 TColor TExtStringGrid::Colors(int ACol, int ARow) const
@@ -61,7 +63,8 @@ TColor TExtStringGrid::Colors(int ACol, int ARow) const
 
 void TExtStringGrid::SetColors(int ACol, int ARow, TColor Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.SetBrushColor(Value); });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.SetBrushColor(Value); });
 }
 
 TColor TExtStringGrid::ColorsTo(int ACol, int ARow) const
@@ -72,7 +75,8 @@ TColor TExtStringGrid::ColorsTo(int ACol, int ARow) const
 
 void TExtStringGrid::SetColorsTo(int ACol, int ARow, TColor Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.SetBrushColorTo(Value); });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.SetBrushColorTo(Value); });
 }
 
 TCellGradientDirection TExtStringGrid::Gradients(int ACol, int ARow) const
@@ -83,17 +87,20 @@ TCellGradientDirection TExtStringGrid::Gradients(int ACol, int ARow) const
 
 void TExtStringGrid::SetGradients(int ACol, int ARow, TCellGradientDirection Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.GradientDirection = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.GradientDirection = Value; });
 }
 
 TColor TExtStringGrid::FontColors(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, clNone, [](const TCellProperties& P) { return P.FontColor; });
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, clNone,
+                            [](const TCellProperties& P) { return P.FontColor; });
 }
 
 void TExtStringGrid::SetFontColors(int ACol, int ARow, TColor Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.FontColor = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontColor = Value; });
 }
 
 TAlignment TExtStringGrid::Alignments(int ACol, int ARow) const
@@ -104,7 +111,8 @@ TAlignment TExtStringGrid::Alignments(int ACol, int ARow) const
 
 void TExtStringGrid::SetAlignments(int ACol, int ARow, TAlignment Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.Alignment = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.Alignment = Value; });
 }
 
 TFontStyles TExtStringGrid::FontStyles(int ACol, int ARow) const
@@ -115,17 +123,20 @@ TFontStyles TExtStringGrid::FontStyles(int ACol, int ARow) const
 
 void TExtStringGrid::SetFontStyles(int ACol, int ARow, TFontStyles Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.FontStyle = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontStyle = Value; });
 }
 
 int TExtStringGrid::FontSizes(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, 0, [](const TCellProperties& P) { return P.FontSize; });
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, 0,
+                            [](const TCellProperties& P) { return P.FontSize; });
 }
 
 void TExtStringGrid::SetFontSizes(int ACol, int ARow, int Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.FontSize = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontSize = Value; });
 }
 
 std::string TExtStringGrid::FontNames(int ACol, int ARow) const
@@ -136,7 +147,8 @@ std::string TExtStringGrid::FontNames(int ACol, int ARow) const
 
 void TExtStringGrid::SetFontNames(int ACol, int ARow, const std::string& Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.FontName = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontName = Value; });
 }
 
 const TFont* TExtStringGrid::Fonts(int ACol, int ARow) const
@@ -164,7 +176,8 @@ bool TExtStringGrid::WordWraps(int ACol, int ARow) { return GetCellProperties(AC
 
 void TExtStringGrid::SetWordWraps(int ACol, int ARow, bool Value)
 {
-    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellProperties& Props) { Props.SetWordWrap(Value); });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.SetWordWrap(Value); });
 }
 
 // Taking a colour away never takes the cells' other settings with it: read-only flags,
@@ -184,17 +197,20 @@ void TExtStringGrid::SetRowColorField(TDisplRow ADisplRow, TColor Value,
 
 void TExtStringGrid::SetRowColor(int ARow, TColor Value)
 {
-    SetRowColorField(TDisplRow(ARow), Value, [](TCellProperties& Props, TColor Color) { Props.SetBrushColor(Color); });
+    SetRowColorField(TDisplRow(ARow), Value,
+                     [](TCellProperties& Props, TColor Color) { Props.SetBrushColor(Color); });
 }
 
 void TExtStringGrid::SetRowColorTo(int ARow, TColor Value)
 {
-    SetRowColorField(TDisplRow(ARow), Value, [](TCellProperties& Props, TColor Color) { Props.SetBrushColorTo(Color); });
+    SetRowColorField(TDisplRow(ARow), Value,
+                     [](TCellProperties& Props, TColor Color) { Props.SetBrushColorTo(Color); });
 }
 
 void TExtStringGrid::SetRowFontColor(int ARow, TColor Value)
 {
-    SetRowColorField(TDisplRow(ARow), Value, [](TCellProperties& Props, TColor Color) { Props.FontColor = Color; });
+    SetRowColorField(TDisplRow(ARow), Value,
+                     [](TCellProperties& Props, TColor Color) { Props.FontColor = Color; });
 }
 
 void TExtStringGrid::ClearModifiedRows()

@@ -25,7 +25,8 @@ bool TExtStringGrid::IsGroupResultRow(int Line, const TRowRange& Range) const
 
 // Calculations report their rows through the export hook as exports do; a reading that
 // raises ends the report without its last notice.
-void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range, const std::function<void(int Line)>& Visit) const
+void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range,
+                                          const std::function<void(int Line)>& Visit) const
 {
     ExportNotification(0, Range.From);
     for (int r = Range.From; r <= Range.To; ++r) {
@@ -98,7 +99,8 @@ double TExtStringGrid::ColumnStdDev(int ACol, int FromRow, int ToRow) const
     if (range.Count() == 0) return 0;
     const double average = ColumnAvg(ACol, FromRow, ToRow);
     double squares = 0;
-    ForEachStatisticsRow(range, [&](int r) { squares += std::pow(RangeFloat(TRealCol(ACol), r, range) - average, 2); });
+    ForEachStatisticsRow(
+        range, [&](int r) { squares += std::pow(RangeFloat(TRealCol(ACol), r, range) - average, 2); });
     return std::sqrt(squares / range.Count());
 }
 

@@ -199,8 +199,7 @@ namespace {
 template <typename TMeasures> auto& PrintMeasure(TMeasures& Measures, TDisplCol ADisplCol)
 {
     const int col = ADisplCol.Index();
-    if (col < 0 || col > TExtStringGrid::MaxHideableCol)
-        throw EExtGridError("Columns is not in valid range");
+    if (col < 0 || col > TExtStringGrid::MaxHideableCol) throw EExtGridError("Columns is not in valid range");
     return Measures[static_cast<size_t>(col)];
 }
 
@@ -208,8 +207,14 @@ template <typename TMeasures> auto& PrintMeasure(TMeasures& Measures, TDisplCol 
 
 int TExtStringGrid::PrintColWidth(int ACol) const { return PrintMeasure(FPrintColWidths, TDisplCol(ACol)); }
 
-void TExtStringGrid::SetPrintColWidth(int ACol, int Value) { PrintMeasure(FPrintColWidths, TDisplCol(ACol)) = Value; }
+void TExtStringGrid::SetPrintColWidth(int ACol, int Value)
+{
+    PrintMeasure(FPrintColWidths, TDisplCol(ACol)) = Value;
+}
 
 int TExtStringGrid::PrintColOffset(int ACol) const { return PrintMeasure(FPrintColOffsets, TDisplCol(ACol)); }
 
-void TExtStringGrid::SetPrintColOffset(int ACol, int Value) { PrintMeasure(FPrintColOffsets, TDisplCol(ACol)) = Value; }
+void TExtStringGrid::SetPrintColOffset(int ACol, int Value)
+{
+    PrintMeasure(FPrintColOffsets, TDisplCol(ACol)) = Value;
+}

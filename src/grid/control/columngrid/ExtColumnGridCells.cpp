@@ -175,13 +175,16 @@ bool TExtColumnGrid::HasCombo(int ACol, int ARow)
 void TExtColumnGrid::GetCheckTrue(int ACol, int ARow, std::string& Value)
 {
     TExtStringGrid::GetCheckTrue(ACol, ARow, Value);
-    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol)); item && InNormalArea({TRealCol(ACol), TDisplRow(ARow)})) Value = item->CheckTrue;
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol));
+        item && InNormalArea({TRealCol(ACol), TDisplRow(ARow)}))
+        Value = item->CheckTrue;
 }
 
 void TExtColumnGrid::GetCheckFalse(int ACol, int ARow, std::string& Value)
 {
     TExtStringGrid::GetCheckFalse(ACol, ARow, Value);
-    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol)); item && InNormalArea({TRealCol(ACol), TDisplRow(ARow)}))
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol));
+        item && InNormalArea({TRealCol(ACol), TDisplRow(ARow)}))
         Value = item->CheckFalse;
 }
 
@@ -252,7 +255,8 @@ TCellType TExtColumnGrid::GetCellType(int ACol, int ARow) const
 {
     // The string grid's answer would see the shared virtual box through GetCellGraphic.
     const bool ownGraphic = TExtStringGrid::GetCellGraphic(ACol, ARow) != nullptr;
-    if (!ownGraphic && !ComponentState().Contains(csDestroying) && DataCheckBoxGraphic({TRealCol(ACol), TDisplRow(ARow)}))
+    if (!ownGraphic && !ComponentState().Contains(csDestroying) &&
+        DataCheckBoxGraphic({TRealCol(ACol), TDisplRow(ARow)}))
         return ctDataCheckBox;
     return TExtStringGrid::GetCellType(ACol, ARow);
 }

@@ -203,7 +203,8 @@ void TCellTextPainter::DrawCellBackground()
 void TCellTextPainter::DrawSelectionFrame()
 {
     const int col = G.ToDisplCol(TRealCol(C.RealCol)).Index();
-    if (!G.SelectionRectangle || !G.InSelection({TDisplCol(col), TDisplRow(C.Row)}) || G.IsFixed(col, C.Row)) return;
+    if (!G.SelectionRectangle || !G.InSelection({TDisplCol(col), TDisplRow(C.Row)}) || G.IsFixed(col, C.Row))
+        return;
     TGridRect sel = G.Selection();
     if (G.IsMergedCell(col, C.Row)) {
         const TPoint base = G.BaseCell(sel.Left, sel.Top);

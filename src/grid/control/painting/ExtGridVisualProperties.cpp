@@ -174,19 +174,19 @@ TColor TExtStringGrid::DefaultCellColor(TSelectedCell Place, bool Print) const
     const bool bandedRow = row >= FixedRows() && row < RowCount() - FixedFooters;
     if (bands.Active() && (!Print || bands.Print) && bandedCol && bandedRow && bands.TotalLength() > 0)
         color = (row - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
-                                                                                   : bands.SecondaryColor();
-    if (col < FixedCols() || row < FixedRows() || ToDisplCol(TRealCol(col)).Index() >= ColCount() - FixedRightCols ||
-        row >= RowCount() - FixedFooters)
+                                                                                  : bands.SecondaryColor();
+    if (col < FixedCols() || row < FixedRows() ||
+        ToDisplCol(TRealCol(col)).Index() >= ColCount() - FixedRightCols || row >= RowCount() - FixedFooters)
         color = FixedColor();
     return color;
 }
 
-bool TExtStringGrid::RowFlagAt(int Line) const
-{
-    return FRows.Flags().Selected(Line);
-}
+bool TExtStringGrid::RowFlagAt(int Line) const { return FRows.Flags().Selected(Line); }
 
-bool TExtStringGrid::RowEnabledAt(TDisplRow ADisplRow) const { return FRows.Flags().Enabled(ADisplRow.Index()); }
+bool TExtStringGrid::RowEnabledAt(TDisplRow ADisplRow) const
+{
+    return FRows.Flags().Enabled(ADisplRow.Index());
+}
 
 void TExtStringGrid::GetFontProperties(int ACol, int RCol, int ARow, TGridDrawState& AState, TFont* AFont,
                                        TBrush* ABrush)

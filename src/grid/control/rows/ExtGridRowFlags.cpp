@@ -29,7 +29,8 @@ void TExtStringGrid::CheckWrittenLine(int Line) const
 
 void TExtStringGrid::CheckColIndex(TDisplCol ADisplCol) const
 {
-    if (ADisplCol < TDisplCol(0) || ADisplCol >= TDisplCol(ColCount())) throw EExtGridError("Invalid column accessed");
+    if (ADisplCol < TDisplCol(0) || ADisplCol >= TDisplCol(ColCount()))
+        throw EExtGridError("Invalid column accessed");
 }
 
 // With persistent row selection, rows outside the grid (negative ones too: a real row that
@@ -201,7 +202,8 @@ void TExtStringGrid::SetRowEnabled(int ARow, bool Value)
 {
     CheckWrittenLine(ARow);
     if (!Value && ARow == Row()) {
-        if (const TDisplRow other = FirstEnabledRowBut(TDisplRow(ARow)); other >= TDisplRow(0)) SetRow(other.Index());
+        if (const TDisplRow other = FirstEnabledRowBut(TDisplRow(ARow)); other >= TDisplRow(0))
+            SetRow(other.Index());
     }
     FUseEnabledRows = true;
     FRows.Flags().SetEnabled(ARow, Value);

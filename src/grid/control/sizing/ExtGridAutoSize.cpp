@@ -96,8 +96,7 @@ void TExtStringGrid::AutoSizeRowCore(TDisplRow ADisplRow, bool GrowOnly)
     int tallest = 0;
     for (int c = 0; c < ColCount(); ++c) {
         const int real = ToRealCol(TDisplCol(c)).Index();
-        if (IsYMergedCell(real, displ) || IsIgnoredColumn(real) || IsMergedNonBaseCell(real, displ))
-            continue;
+        if (IsYMergedCell(real, displ) || IsIgnoredColumn(real) || IsMergedNonBaseCell(real, displ)) continue;
         tallest = std::max(tallest, cellHeight(real));
     }
     const int height = tallest + GetTotalYOffset() + 2 * GridLineWidth() + (XYOffsetTopLeftOnly ? 2 : 0);
@@ -127,7 +126,8 @@ void TExtStringGrid::SizeRowToLines(TDisplRow ADisplRow, int Lines, int Padding)
     TCanvas* canvas = bitmap.Canvas();
     canvas->Font()->Assign(*Font());
     TBrush brush;
-    GetCellColor(ToRealCol(TDisplCol(FixedCols())).Index(), ADisplRow.Index(), TGridDrawState{}, &brush, canvas->Font());
+    GetCellColor(ToRealCol(TDisplCol(FixedCols())).Index(), ADisplRow.Index(), TGridDrawState{}, &brush,
+                 canvas->Font());
     const int h = canvas->TextHeight("gh");
     SetRowHeights(ADisplRow.Index(), ClampRowHeight(Padding + Lines * (h + h / 8)));
 }

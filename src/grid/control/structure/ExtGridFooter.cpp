@@ -15,7 +15,8 @@ void TExtStringGrid::MoveFooterRow(int OldFooter)
     const int footer = RowCount() - 1;
     if (footer < 0) return;
     if (footer < OldFooter)
-        FreeCellPropertiesRange({TRealCol(0), TDisplRow(footer)}, {TRealCol(TotalColCount() - 1), TDisplRow(footer)});
+        FreeCellPropertiesRange({TRealCol(0), TDisplRow(footer)},
+                                {TRealCol(TotalColCount() - 1), TDisplRow(footer)});
     for (int c = 0; c < TotalColCount(); ++c) {
         SetGridCells(c, footer, GridCells(c, OldFooter));
         SetGridObjects(c, footer, GridObjects(c, OldFooter));

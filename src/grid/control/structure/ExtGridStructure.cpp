@@ -278,8 +278,7 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
                 put(c, r, c + CCount < total ? cell(c + CCount, r) : std::make_pair(std::string(), nullptr));
         }
     }
-    RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(from, CCount)
-                               : TColumnRemap::Removed(from, CCount));
+    RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount));
 }
 
 // The one walk over the stored rows: the shown rows' cells are in the base grid's store,
@@ -316,7 +315,8 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
     for (int k = 0; k < CCount; ++k)
         removed[static_cast<size_t>(k)] = ColIndex + k;
     DropCellControls(removed, false);
-    FreeCellPropertiesRange({TRealCol(ColIndex), TDisplRow(0)}, {TRealCol(ColIndex + CCount - 1), TDisplRow(RowCount() - 1)});
+    FreeCellPropertiesRange({TRealCol(ColIndex), TDisplRow(0)},
+                            {TRealCol(ColIndex + CCount - 1), TDisplRow(RowCount() - 1)});
     ShiftColumnCells(TRealCol(ColIndex), CCount, false);
     ChangeColumns(TColumnRemap::Removed(ColIndex, CCount), TColumnRemap::Removed(displAt, shown), ColCount() - shown);
     CellControlsUpdate(false);

@@ -14,8 +14,9 @@ TBaseGrid::TBaseGrid(TComponent* AOwner) : TStringGrid(AOwner)
 // freed too.
 TBaseGrid::~TBaseGrid()
 {
-    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)}, {TRealCol(std::max(ColCount(), FPropsExtent.X) - 1),
-                                                          TDisplRow(std::max(RowCount(), FPropsExtent.Y) - 1)});
+    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)},
+                            {TRealCol(std::max(ColCount(), FPropsExtent.X) - 1),
+                             TDisplRow(std::max(RowCount(), FPropsExtent.Y) - 1)});
 }
 
 // A cell without an object has no properties, so no merge: it is its own base cell.
@@ -98,7 +99,8 @@ void TBaseGrid::SetCellProperties(int ACol, int ARow, TCellProperties* Value)
 
 void TBaseGrid::NoteCellPropertiesAt(TShownCell Cell)
 {
-    FPropsExtent = {std::max(FPropsExtent.X, Cell.Col.Index() + 1), std::max(FPropsExtent.Y, Cell.Row.Index() + 1)};
+    FPropsExtent = {std::max(FPropsExtent.X, Cell.Col.Index() + 1),
+                    std::max(FPropsExtent.Y, Cell.Row.Index() + 1)};
 }
 
 TObject* TBaseGrid::Objects(int ACol, int ARow) const
@@ -192,7 +194,8 @@ void TBaseGrid::FreeCellObject(TObject* Object)
 
 void TBaseGrid::FreeAllCellProperties()
 {
-    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)}, {TRealCol(ColCount() - 1), TDisplRow(RowCount() - 1)});
+    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)},
+                            {TRealCol(ColCount() - 1), TDisplRow(RowCount() - 1)});
 }
 
 void TBaseGrid::RepaintCell(int ACol, int ARow)

@@ -172,6 +172,13 @@ protected:
     void FreeCellProperties(TShownCell Cell);
     // Both corners included.
     void FreeCellPropertiesRange(TShownCell From, TShownCell To);
+    // Descendants name the cells with the ints of the public operations: a real column and a
+    // display row.
+    void FreeCellProperties(int ACol, int ARow) { FreeCellProperties({TRealCol(ACol), TDisplRow(ARow)}); }
+    void FreeCellPropertiesRange(int FromCol, int FromRow, int ToCol, int ToRow)
+    {
+        FreeCellPropertiesRange({TRealCol(FromCol), TDisplRow(FromRow)}, {TRealCol(ToCol), TDisplRow(ToRow)});
+    }
     void FreeAllCellProperties();
     // Frees a cell's properties object (with its graphic); other objects stay.
     static void FreeCellObject(TObject* Object);

@@ -30,7 +30,8 @@ bool TBaseGrid::NeedsFixedClip(TSelectedCell Place, const TRect& ARect) const
            (FixedRows() > 0 && row >= FixedRows() && ARect.Top < fixedHeight);
 }
 
-void TBaseGrid::DoPaintCell(TCanvas* Canvas, TSelectedCell Place, TRect ARect, TGridDrawState AState, bool Full)
+void TBaseGrid::DoPaintCell(TCanvas* Canvas, TSelectedCell Place, TRect ARect, TGridDrawState AState,
+                            bool Full)
 {
     const int col = Place.Col.Index(), row = Place.Row.Index();
     if (FHideLastRow && row == RowCount() - 1) {
@@ -132,7 +133,8 @@ void TBaseGrid::PaintSelection(TCanvas* Canvas, TDisplCol ADisplCol, TRect ARect
                       SelectionPartOf(ADisplCol.Index(), selection.Left, selection.Right));
 }
 
-void TBaseGrid::PaintGridLines(TCanvas* Canvas, TDisplCol ADisplCol, const TRect& ARect, TGridDrawState AState)
+void TBaseGrid::PaintGridLines(TCanvas* Canvas, TDisplCol ADisplCol, const TRect& ARect,
+                               TGridDrawState AState)
 {
     const bool fixed = AState.Contains(gdFixed);
     TPen* pen = Canvas->Pen();

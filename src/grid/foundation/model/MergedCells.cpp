@@ -5,8 +5,8 @@
 
 bool TMergedCells::Inside(TShownCell Cell) const
 {
-    return Cell.Col >= TRealCol(0) && Cell.Row >= TDisplRow(0) && Cell.Col < TRealCol(FStore.TotalColCount()) &&
-           Cell.Row < TDisplRow(FStore.GridRowCount());
+    return Cell.Col >= TRealCol(0) && Cell.Row >= TDisplRow(0) &&
+           Cell.Col < TRealCol(FStore.TotalColCount()) && Cell.Row < TDisplRow(FStore.GridRowCount());
 }
 
 std::optional<TMergeBlock> TMergedCells::Block(int ACol, int ARow) const

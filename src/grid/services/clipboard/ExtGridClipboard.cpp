@@ -174,11 +174,11 @@ void TExtStringGrid::CutSelectionToClipboard()
     const TCopiedArea area = CopySelection();
     const TShownCellWalk cells = InNormalRows(CopiedCells(area.Rect, area.Filter));
     ClearForCut(cells);
-    if (Navigation()->AllowFmtClipboard)
-        cells([this](TShownCell Cell) { FreeCellProperties(Cell); });
+    if (Navigation()->AllowFmtClipboard) cells([this](TShownCell Cell) { FreeCellProperties(Cell); });
     FLastClipOperation = coCut;
     const TRect& r = area.Rect;
-    DoCellsChanged(TRect{ToRealCol(TDisplCol(r.Left)).Index(), r.Top, ToRealCol(TDisplCol(r.Right)).Index(), r.Bottom});
+    DoCellsChanged(
+        TRect{ToRealCol(TDisplCol(r.Left)).Index(), r.Top, ToRealCol(TDisplCol(r.Right)).Index(), r.Bottom});
 }
 
 void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)
