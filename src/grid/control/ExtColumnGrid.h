@@ -134,14 +134,14 @@ private:
     // through the count's sync.
     bool FKeepItems = false;
     // The shared check box of a data check-box column's cell; nullptr elsewhere.
-    TCellGraphic* DataCheckBoxGraphic(int ACol, int ARow) const;
+    TCellGraphic* DataCheckBoxGraphic(TShownCell Cell) const;
     // The in-place combo and spin editors take the column's items and limits.
     void LoadColumnEditor(const TGridColumnItem& Item, TEditorType Editor);
     // The item of a real column; nullptr for a column without one.
-    TGridColumnItem* ItemOf(int ACol) const;
+    TGridColumnItem* ItemOf(TRealCol ARealCol) const;
     // Whether a real column lies between the fixed columns at the left and at the right.
-    bool IsNormalColumn(int ACol) const;
-    bool InNormalArea(int ACol, int ARow) const;
+    bool IsNormalColumn(TRealCol ARealCol) const;
+    bool InNormalArea(TShownCell Cell) const;
     // The items take the entries as their headers.
     void SyncColumnHeaders(const TStringList& Headers);
     void ShowColumnPopup(TMouseButton Button, int X, int Y);

@@ -243,8 +243,8 @@ public:
     int NumHiddenColumns() const { return FColumns.HiddenCount(); }
     int TotalColCount() const override { return ColCount() + FColumns.HiddenCount(); }
     int AllColCount() const { return TotalColCount(); }
-    int RealColIndex(int ACol) const { return DisplToRealCol(ACol); }
-    int DisplColIndex(int ACol) const override { return RealToDisplCol(ACol); }
+    int RealColIndex(int ACol) const { return ToRealCol(TDisplCol(ACol)).Index(); }
+    int DisplColIndex(int ACol) const override { return ToDisplCol(TRealCol(ACol)).Index(); }
     int RealCol() const { return RealColIndex(Col()); }
 
     // Hidden rows (rows/ExtGridHiddenRows.cpp). FromRow and ToRow are real rows; a row list
@@ -660,12 +660,10 @@ private:
     void WireSettings();
 
     // Index mappings.
-    int RealToDisplCol(int ARealCol) const;
-    int DisplToRealCol(int ADisplCol) const;
     TDisplRow RealToDisplRow(TRealRow ARealRow) const { return FRows.ToDispl(ARealRow); }
     TRealRow DisplToRealRow(TDisplRow ADisplRow) const { return FRows.ToReal(ADisplRow); }
-    TRealCol ToRealCol(TDisplCol ADisplCol) const { return TRealCol(DisplToRealCol(ADisplCol.Index())); }
-    TDisplCol ToDisplCol(TRealCol ARealCol) const { return TDisplCol(RealToDisplCol(ARealCol.Index())); }
+    TRealCol ToRealCol(TDisplCol ADisplCol) const { return FColumns.ToReal(ADisplCol); }
+    TDisplCol ToDisplCol(TRealCol ARealCol) const { return FColumns.ToDispl(ARealCol); }
     // The shown cell at a place of the selection.
     TShownCell ShownCellAt(TSelectedCell Place) const { return {ToRealCol(Place.Col), Place.Row}; }
     // The stored cell a shown cell is, which keeps naming it wherever its row goes.
@@ -741,14 +739,14 @@ private:
     bool SavesAllRows() const;
 
     // Row flag helpers.
-    void SetRunSelect(int ADisplRow, int RCount, bool Value);
-    void SetColRunSelect(int ColIndex, int CCount, bool Value);
-    void CheckRowIndex(int ARow) const;
-    void CheckWrittenRow(int ARow) const;
-    void CheckColIndex(int ACol) const;
+    void SetRunSelect(TDisplRow ADisplRow, int RCount, bool Value);
+    void SetColRunSelect(TDisplCol ADisplCol, int CCount, bool Value);
+    void CheckRowIndex(TDisplRow ADisplRow) const;
+    void CheckWrittenLine(int Line) const;
+    void CheckColIndex(TDisplCol ADisplCol) const;
     // The first enabled normal row other than ADisplRow, or -1.
-    int FirstEnabledRowBut(int ADisplRow) const;
-    void RepaintSelectionAftermath(int OldCol, int OldRow, int ARow, const TGridRect& S);
+    TDisplRow FirstEnabledRowBut(TDisplRow ADisplRow) const;
+    void RepaintSelectionAftermath(TSelectedCell Old, TDisplRow ADisplRow, const TGridRect& S);
 
     TCustomForm* FOwnerForm = nullptr;
     TNotifyEvent FKeptFormResize;
@@ -827,7 +825,7 @@ private:
     void SwapCellControls(int Index1, int Index2, bool Rows);
     // A freed control leaves its cell and the list.
     void ForgetCellControl(const TComponent* AComponent);
-    TCellProperties* RealCellProperties(int ARealCol, int ARealRow) const;
+    TCellProperties* RealCellProperties(TStoredCell Cell) const;
     // The font Fonts fills for a cell.
     std::unique_ptr<TFont> FCellFont = std::make_unique<TFont>();
     TCursor FShownCursor = crDefault;
@@ -1069,13 +1067,13 @@ private:
     void RemapColumns(const TColumnRemap& Remap);
     void RemapHiddenRowCells(const TColumnRemap& Remap);
     void ChangeColumns(const TColumnRemap& Real, const TColumnRemap& Displ, int NewColCount);
-    void WriteAllCells(int ARealCol, int ARealRow, const std::string& Value, bool Stored);
+    void WriteAllCells(TStoredCell Cell, const std::string& Value, bool Stored);
     // Moves the cells of real columns From.. to To.. in every shown and hidden row.
-    void ShiftColumnCells(int ARealCol, int CCount, bool Insert);
+    void ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert);
     // How rows leave: their cells freed, freed with OnRowMoved for each, or their objects
     // handed to the caller with the heights staying in place.
     enum class TRowRemoval { Free, FreeAndNotify, KeepObjects };
-    void RemoveRowBlock(int RowIndex, int RCount, TRowRemoval How);
+    void RemoveRowBlock(TDisplRow ADisplRow, int RCount, TRowRemoval How);
     // The listed display rows (ascending) leave the grid.
     void RemoveShownRows(const std::vector<TDisplRow>& Rows, TRowRemoval How);
     // The row space hears that the listed display rows (ascending) left.
@@ -1093,46 +1091,48 @@ private:
     bool SelectionCountsRealRows() const;
     // Everything keyed by row follows Count display rows that moved from AFromRow to AToRow.
     void FollowMovedRows(TDisplRow AFromRow, int Count, TDisplRow AToRow);
-    void RestoreRowAfterRemoval(int OldRow, int OldTopRow);
+    void RestoreRowAfterRemoval(TDisplRow OldRow, TDisplRow OldTopRow);
     void EmptyCell(TShownCell Cell);
     // Empties the cells as ClearShownCells does, and gives the area they span, if any.
     std::optional<TRect> EmptyShownCells(const TShownCellWalk& Cells);
     // Empties the cells with their properties (their texts only with ClearTextOnly) and
     // tells of the change once.
     void ClearShownCells(const TShownCellWalk& Cells);
-    int FooterRow() const;
+    TDisplRow FooterRow() const;
     bool HasFooterRow() const;
     // IsFixed, and the fixed footer rows and fixed right columns, which never take the focus.
-    bool IsFixedForFocus(int ADisplCol, int ADisplRow) const;
+    bool IsFixedForFocus(TSelectedCell Place) const;
     int ClampColWidth(int Value) const;
     int ClampRowHeight(int Value) const;
-    void AutoSizeColCore(int ADisplCol, bool GrowOnly);
-    void AutoSizeRowCore(int ADisplRow, bool GrowOnly);
-    void SizeRowToLines(int ADisplRow, int Lines, int Padding);
+    void AutoSizeColCore(TDisplCol ADisplCol, bool GrowOnly);
+    void AutoSizeRowCore(TDisplRow ADisplRow, bool GrowOnly);
+    void SizeRowToLines(TDisplRow ADisplRow, int Lines, int Padding);
     void FitColumnsToWidth(int First, int Last, int Width);
     // The rows of a statistics range: all normal rows for a bound of -1; real rows, hidden
-    // ones included, when the range reaches past the shown rows.
+    // ones included, when the range reaches past the shown rows. Its lines (From, To and
+    // the Line of the helpers below) count rows in whichever of the two spaces Real says.
     struct TRowRange {
         int From = 0;
         int To = -1;
         bool Real = false;
         int Count() const { return To >= From ? To - From + 1 : 0; }
     };
-    TRowRange StatisticsRange(int FromRow, int ToRow) const;
-    double RangeFloat(int ARealCol, int ARow, const TRowRange& Range) const;
+    TRowRange StatisticsRange(int From, int To) const;
+    double RangeFloat(TRealCol ARealCol, int Line, const TRowRange& Range) const;
     // The numbers of the range's base cells that read as numbers.
-    std::vector<double> ReadableNumbers(int ARealCol, const TRowRange& Range) const;
-    void ForEachStatisticsRow(const TRowRange& Range, const std::function<void(int ARow)>& Visit) const;
-    bool IsGroupResultRow(int ARow, const TRowRange& Range) const;
-    double ColumnExtreme(int ARealCol, int FromRow, int ToRow, bool Largest) const;
+    std::vector<double> ReadableNumbers(TRealCol ARealCol, const TRowRange& Range) const;
+    void ForEachStatisticsRow(const TRowRange& Range, const std::function<void(int Line)>& Visit) const;
+    bool IsGroupResultRow(int Line, const TRowRange& Range) const;
+    double ColumnExtreme(TRealCol ARealCol, int From, int To, bool Largest) const;
     // The row writers' work: a colour goes to every cell, clNone only to cells with properties.
-    void SetRowColorField(int ADisplRow, TColor Value, void (*Store)(TCellProperties& Props, TColor Value));
+    void SetRowColorField(TDisplRow ADisplRow, TColor Value,
+                          void (*Store)(TCellProperties& Props, TColor Value));
     // While the grid moves its rows itself, a new row count leaves the footer row alone.
     bool FShiftingRows = false;
     void SetRowCountShifted(int Value);
     // The footer row follows a new row count to the last row.
     void MoveFooterRow(int OldFooter);
-    void SwapRowCellsAndHeights(int ADisplRow1, int ADisplRow2);
+    void SwapRowCellsAndHeights(TDisplRow ADisplRow1, TDisplRow ADisplRow2);
     // Runs Sort with the renumbering its row swaps make told once, as one reorder, when it
     // ends; a sort run inside another is told with the outer one. FirstColumnStays: the
     // caller puts the first column's cells back in their rows afterwards.
@@ -1140,7 +1140,7 @@ private:
     // The real columns whose cells a sort swap moves.
     std::pair<TRealCol, TRealCol> SortSwappedColumns(bool FirstColumnStays) const;
     // ReorderSortedRows' swaps.
-    void SwapIntoOrder(int Left, std::span<const int> Order);
+    void SwapIntoOrder(TDisplRow Left, std::span<const int> Order);
     // The order of the sort that runs, while WithSortSwapsTold holds it; null between sorts.
     std::unique_ptr<TShownRowOrder> FSortOrder;
     // The sort's order holds the swaps that run already.
@@ -1216,14 +1216,15 @@ private:
     friend class TCellPainter;
     friend class TCellTextPainter;
     // The text a cell shows (a formula as written) and its kind (TCellTextType).
-    std::string ShownCellText(int ARealCol, int ADisplRow, int& TextType);
-    bool InSelection(int ADisplCol, int ADisplRow) const;
+    std::string ShownCellText(TShownCell Cell, int& TextType);
+    bool InSelection(TSelectedCell Place) const;
     // The cell's colour before the fixed look, colour events and selection: the grid's
     // colour, the band colour or the fixed colour.
-    TColor DefaultCellColor(int ACol, int ARow, bool Print) const;
-    // The disjunct row flag and the enabled flag of a row, for any row.
-    bool RowFlagAt(int ARow) const;
-    bool RowEnabledAt(int ADisplRow) const;
+    TColor DefaultCellColor(TSelectedCell Place, bool Print) const;
+    // The disjunct row flag of a line of the selection (a real row when the selection
+    // counts real rows) and the enabled flag of a row, for any row.
+    bool RowFlagAt(int Line) const;
+    bool RowEnabledAt(TDisplRow ADisplRow) const;
     // Owned by the grid as a component; made on first use.
     TWinControl* FFocusWindow = nullptr;
     // ==== end of painting ====
@@ -1337,8 +1338,8 @@ private:
     TScrollBar* MakeCellScrollBar();
     // Paints the cell's bar at the right of the rectangle, which loses the bar's width; the
     // bar's position, 0 for a cell without a bar.
-    int PaintCellScrollBar(TCanvas* ACanvas, int ARealCol, int ADisplRow, TRect& ARect);
-    void PlaceCellScrollBar(int ADisplCol, int ADisplRow);
+    int PaintCellScrollBar(TCanvas* ACanvas, TShownCell Cell, TRect& ARect);
+    void PlaceCellScrollBar(TSelectedCell Place);
     // True for a message of the in-cell bar, which it has handled.
     bool ScrollCellBar(TMessage& Message);
 

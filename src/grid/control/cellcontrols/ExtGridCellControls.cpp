@@ -53,7 +53,7 @@ void TExtStringGrid::CellControlsUpdate(bool RebuildList)
         FNumCellControls = 0;
         for (int r = 0; r < TotalRowCount(); ++r)
             for (int c = 0; c < TotalColCount(); ++c) {
-                const TCellProperties* props = RealCellProperties(c, r);
+                const TCellProperties* props = RealCellProperties({TRealCol(c), TRealRow(r)});
                 if (!props || !props->Control) continue;
                 FControlList.AddControl(c, r, props->Control);
                 ++FNumCellControls;
@@ -66,7 +66,7 @@ void TExtStringGrid::CellControlsUpdate(bool RebuildList)
             item.Control->SetVisible(false);
             continue;
         }
-        const int col = RealToDisplCol(item.X);
+        const int col = ToDisplCol(TRealCol(item.X)).Index();
         const int row = DisplRowIndex(item.Y);
         // Controls over fixed cells stand where their owner put them.
         if (col < FixedCols() || row < FixedRows()) continue;
@@ -110,13 +110,13 @@ void TExtStringGrid::OpenCellControls(int Index, int Count, bool Rows)
 }
 
 // A hidden row keeps its cells' properties in its own list.
-TCellProperties* TExtStringGrid::RealCellProperties(int ARealCol, int ARealRow) const
+TCellProperties* TExtStringGrid::RealCellProperties(TStoredCell Cell) const
 {
-    const int position = FRows.Hidden().Find(TRealRow(ARealRow));
-    if (position < 0) return FindCellProperties(ARealCol, DisplRowIndex(ARealRow));
+    const int col = Cell.Col.Index();
+    const int position = FRows.Hidden().Find(Cell.Row);
+    if (position < 0) return FindCellProperties(col, RealToDisplRow(Cell.Row).Index());
     const TGridStrings& cells = FRows.Hidden().Item(position).Items;
-    return ARealCol >= 0 && ARealCol < cells.Count() ? dynamic_cast<TCellProperties*>(cells.Objects[ARealCol])
-                                                     : nullptr;
+    return col >= 0 && col < cells.Count() ? dynamic_cast<TCellProperties*>(cells.Objects[col]) : nullptr;
 }
 
 // The controls of two swapped rows or columns (real indexes) change places with their cells.
@@ -138,7 +138,8 @@ void TExtStringGrid::ForgetCellControl(const TComponent* AComponent)
     for (int i = FControlList.Count() - 1; i >= 0; --i) {
         const TControlItem& item = *FControlList.Control(i);
         if (static_cast<const TComponent*>(item.Control) != AComponent) continue;
-        if (TCellProperties* props = RealCellProperties(item.X, item.Y)) props->Control = nullptr;
+        if (TCellProperties* props = RealCellProperties({TRealCol(item.X), TRealRow(item.Y)}))
+            props->Control = nullptr;
         FControlList.RemoveControl(i);
         --FNumCellControls;
     }

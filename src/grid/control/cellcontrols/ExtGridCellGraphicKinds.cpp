@@ -14,9 +14,9 @@ template <typename T> T* ObjectOf(const TCellGraphic* Graphic)
 }
 
 // Adds a graphic whose object the cell makes and owns, and hands the object out to be filled.
-template <typename T, typename TSetter> T* AddOwned(TExtStringGrid& Grid, int ACol, int ARow, TSetter Set)
+template <typename T, typename TSetter> T* AddOwned(TExtStringGrid& Grid, TShownCell Cell, TSetter Set)
 {
-    TCellGraphic* graphic = Grid.CreateCellGraphic(ACol, ARow);
+    TCellGraphic* graphic = Grid.CreateCellGraphic(Cell.Col.Index(), Cell.Row.Index());
     if (!graphic) return nullptr;
     auto* object = new T();
     Set(*graphic, object);
@@ -35,7 +35,7 @@ void TExtStringGrid::AddBitmap(int ACol, int ARow, TBitmap* ABmp, bool Transpare
 
 TBitmap* TExtStringGrid::CreateBitmap(int ACol, int ARow, bool Transparent, TCellHAlign hal, TCellVAlign val)
 {
-    return AddOwned<TBitmap>(*this, ACol, ARow, [&](TCellGraphic& g, TBitmap* bitmap) {
+    return AddOwned<TBitmap>(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellGraphic& g, TBitmap* bitmap) {
         g.SetBitmap(bitmap, Transparent, hal, val);
     });
 }
@@ -55,9 +55,10 @@ void TExtStringGrid::AddPicture(int ACol, int ARow, TPicture* APicture, bool Tra
 TPicture* TExtStringGrid::CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
                                         int Padding, TCellHAlign hal, TCellVAlign val)
 {
-    return AddOwned<TPicture>(*this, ACol, ARow, [&](TCellGraphic& g, TPicture* picture) {
-        g.SetPicture(picture, Transparent, StretchMode, Padding, hal, val);
-    });
+    return AddOwned<TPicture>(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                              [&](TCellGraphic& g, TPicture* picture) {
+                                  g.SetPicture(picture, Transparent, StretchMode, Padding, hal, val);
+                              });
 }
 
 TPicture* TExtStringGrid::GetPicture(int ACol, int ARow) const
@@ -76,9 +77,10 @@ TFilePicture* TExtStringGrid::CreateFilePicture(int ACol, int ARow, bool Transpa
                                                 TStretchMode StretchMode, int Padding, TCellHAlign hal,
                                                 TCellVAlign val)
 {
-    return AddOwned<TFilePicture>(*this, ACol, ARow, [&](TCellGraphic& g, TFilePicture* picture) {
-        g.SetFilePicture(picture, Transparent, StretchMode, Padding, hal, val);
-    });
+    return AddOwned<TFilePicture>(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                                  [&](TCellGraphic& g, TFilePicture* picture) {
+                                      g.SetFilePicture(picture, Transparent, StretchMode, Padding, hal, val);
+                                  });
 }
 
 TFilePicture* TExtStringGrid::GetFilePicture(int ACol, int ARow) const
@@ -93,7 +95,7 @@ void TExtStringGrid::AddIcon(int ACol, int ARow, TGraphic* AIcon, TCellHAlign ha
 
 TBitmap* TExtStringGrid::CreateIcon(int ACol, int ARow, TCellHAlign hal, TCellVAlign val)
 {
-    return AddOwned<TBitmap>(*this, ACol, ARow,
+    return AddOwned<TBitmap>(*this, {TRealCol(ACol), TDisplRow(ARow)},
                              [&](TCellGraphic& g, TBitmap* icon) { g.SetIcon(icon, hal, val); });
 }
 
@@ -332,7 +334,7 @@ void TExtStringGrid::AddBitButton(int ACol, int ARow, int bw, int bh, const std:
 TBitmap* TExtStringGrid::CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
                                          TCellHAlign hal, TCellVAlign val)
 {
-    return AddOwned<TBitmap>(*this, ACol, ARow, [&](TCellGraphic& g, TBitmap* glyph) {
+    return AddOwned<TBitmap>(*this, {TRealCol(ACol), TDisplRow(ARow)}, [&](TCellGraphic& g, TBitmap* glyph) {
         g.SetBitButton(bw, bh, Caption, glyph, hal, val);
     });
 }

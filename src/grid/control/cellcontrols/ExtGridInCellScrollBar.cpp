@@ -32,38 +32,39 @@ TScrollBar* TExtStringGrid::MakeCellScrollBar()
     return bar;
 }
 
-int TExtStringGrid::PaintCellScrollBar(TCanvas* ACanvas, int ARealCol, int ADisplRow, TRect& ARect)
+int TExtStringGrid::PaintCellScrollBar(TCanvas* ACanvas, TShownCell Cell, TRect& ARect)
 {
-    if (!HasScrollBar(ARealCol, ADisplRow)) return 0;
-    const TScrollProp prop = GetScrollProp(ARealCol, ADisplRow);
+    const int realCol = Cell.Col.Index(), displRow = Cell.Row.Index();
+    if (!HasScrollBar(realCol, displRow)) return 0;
+    const TScrollProp prop = GetScrollProp(realCol, displRow);
     if (!ScrollsWithin(prop)) return 0;
     // One hidden bar paints the bars of all cells, set up anew for each.
     if (!FPaintScrollBar) FPaintScrollBar = MakeCellScrollBar();
-    ApplyCellBarRange(*FPaintScrollBar, prop, GetScrollPosition(ARealCol, ADisplRow));
+    ApplyCellBarRange(*FPaintScrollBar, prop, GetScrollPosition(realCol, displRow));
     FPaintScrollBar->SetBounds(0, 0, kInCellScrollBarWidth, std::max(0, ARect.Height()));
     ARect.Right -= FPaintScrollBar->Width();
     FPaintScrollBar->PaintTo(ACanvas, ARect.Right, ARect.Top);
     return FPaintScrollBar->Position();
 }
 
-void TExtStringGrid::PlaceCellScrollBar(int ADisplCol, int ADisplRow)
+void TExtStringGrid::PlaceCellScrollBar(TSelectedCell Place)
 {
-    const int realCol = RealColIndex(ADisplCol);
-    if (!HasScrollBar(realCol, ADisplRow)) {
+    const int realCol = ToRealCol(Place.Col).Index(), displRow = Place.Row.Index();
+    if (!HasScrollBar(realCol, displRow)) {
         if (FScrollBar) FScrollBar->SetVisible(false);
         return;
     }
     FScrollCol = realCol;
-    FScrollRow = ADisplRow;
-    const TScrollProp prop = GetScrollProp(realCol, ADisplRow);
+    FScrollRow = displRow;
+    const TScrollProp prop = GetScrollProp(realCol, displRow);
     if (!ScrollsWithin(prop)) return;
     if (!FScrollBar) FScrollBar = MakeCellScrollBar();
-    const TRect cell = CellRect(ADisplCol, ADisplRow);
+    const TRect cell = CellRect(Place.Col.Index(), displRow);
     const int lineWidth = GridLineWidth();
     const int top = cell.Top + lineWidth;
     const int left = cell.Right - kInCellScrollBarWidth - lineWidth;
     if (FScrollBar->Visible() && FScrollBar->Top() == top && FScrollBar->Left() == left) return;
-    ApplyCellBarRange(*FScrollBar, prop, GetScrollPosition(realCol, ADisplRow));
+    ApplyCellBarRange(*FScrollBar, prop, GetScrollPosition(realCol, displRow));
     FScrollBar->SetBounds(left, top, kInCellScrollBarWidth, std::max(0, cell.Height() - 2 * lineWidth));
     FScrollBar->SetVisible(true);
 }

@@ -7,16 +7,16 @@
 namespace {
 
 // Writers make the cell's properties when it has none and repaint it where it is shown.
-template <typename TSet> void WriteCellProperties(TExtStringGrid& Grid, int ACol, int ARow, TSet Set)
+template <typename TSet> void WriteCellProperties(TExtStringGrid& Grid, TShownCell Cell, TSet Set)
 {
-    Set(*Grid.GetCellProperties(ACol, ARow));
-    Grid.RepaintCell(Grid.DisplColIndex(ACol), ARow);
+    Set(*Grid.GetCellProperties(Cell.Col.Index(), Cell.Row.Index()));
+    Grid.RepaintCell(Grid.DisplColIndex(Cell.Col.Index()), Cell.Row.Index());
 }
 
 template <typename T, typename TGet>
-T ReadCellProperty(const TExtStringGrid& Grid, int ACol, int ARow, T Default, TGet Get)
+T ReadCellProperty(const TExtStringGrid& Grid, TShownCell Cell, T Default, TGet Get)
 {
-    const TCellProperties* props = Grid.FindCellProperties(ACol, ARow);
+    const TCellProperties* props = Grid.FindCellProperties(Cell.Col.Index(), Cell.Row.Index());
     return props ? Get(*props) : Default;
 }
 
@@ -27,14 +27,15 @@ bool Between(int Value, int A, int B) { return Value >= std::min(A, B) && Value 
 int TExtStringGrid::AllColWidths(int ACol) const
 {
     if (IsHiddenColumn(ACol)) return FColumns.KeptWidth(TRealCol(ACol));
-    return ColWidths(RealToDisplCol(ACol));
+    return ColWidths(ToDisplCol(TRealCol(ACol)).Index());
 }
 
 void TExtStringGrid::SetAllColWidths(int ACol, int Value)
 {
     if (ACol < 0) return;
     FColumns.SetKeptWidth(TRealCol(ACol), Value);
-    if (!IsHiddenColumn(ACol) && RealToDisplCol(ACol) < ColCount()) SetColWidths(RealToDisplCol(ACol), Value);
+    const TDisplCol displ = ToDisplCol(TRealCol(ACol));
+    if (!IsHiddenColumn(ACol) && displ < TDisplCol(ColCount())) SetColWidths(displ.Index(), Value);
 }
 
 std::string TExtStringGrid::WideCells(int ACol, int ARow) const
@@ -44,98 +45,110 @@ std::string TExtStringGrid::WideCells(int ACol, int ARow) const
 
 bool TExtStringGrid::ReadOnly(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, false, [](const TCellProperties& P) { return P.ReadOnly; });
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, false,
+                            [](const TCellProperties& P) { return P.ReadOnly; });
 }
 
 void TExtStringGrid::SetReadOnly(int ACol, int ARow, bool Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.ReadOnly = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.ReadOnly = Value; });
 }
 
 TColor TExtStringGrid::Colors(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, clNone,
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, clNone,
                             [](const TCellProperties& P) { return P.BrushColor(); });
 }
 
 void TExtStringGrid::SetColors(int ACol, int ARow, TColor Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.SetBrushColor(Value); });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.SetBrushColor(Value); });
 }
 
 TColor TExtStringGrid::ColorsTo(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, clNone,
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, clNone,
                             [](const TCellProperties& P) { return P.BrushColorTo(); });
 }
 
 void TExtStringGrid::SetColorsTo(int ACol, int ARow, TColor Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.SetBrushColorTo(Value); });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.SetBrushColorTo(Value); });
 }
 
 TCellGradientDirection TExtStringGrid::Gradients(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, GradientVertical,
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, GradientVertical,
                             [](const TCellProperties& P) { return P.GradientDirection; });
 }
 
 void TExtStringGrid::SetGradients(int ACol, int ARow, TCellGradientDirection Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.GradientDirection = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.GradientDirection = Value; });
 }
 
 TColor TExtStringGrid::FontColors(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, clNone, [](const TCellProperties& P) { return P.FontColor; });
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, clNone,
+                            [](const TCellProperties& P) { return P.FontColor; });
 }
 
 void TExtStringGrid::SetFontColors(int ACol, int ARow, TColor Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.FontColor = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontColor = Value; });
 }
 
 TAlignment TExtStringGrid::Alignments(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, taLeftJustify,
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, taLeftJustify,
                             [](const TCellProperties& P) { return P.Alignment; });
 }
 
 void TExtStringGrid::SetAlignments(int ACol, int ARow, TAlignment Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.Alignment = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.Alignment = Value; });
 }
 
 TFontStyles TExtStringGrid::FontStyles(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, TFontStyles{},
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, TFontStyles{},
                             [](const TCellProperties& P) { return P.FontStyle; });
 }
 
 void TExtStringGrid::SetFontStyles(int ACol, int ARow, TFontStyles Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.FontStyle = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontStyle = Value; });
 }
 
 int TExtStringGrid::FontSizes(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, 0, [](const TCellProperties& P) { return P.FontSize; });
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, 0,
+                            [](const TCellProperties& P) { return P.FontSize; });
 }
 
 void TExtStringGrid::SetFontSizes(int ACol, int ARow, int Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.FontSize = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontSize = Value; });
 }
 
 std::string TExtStringGrid::FontNames(int ACol, int ARow) const
 {
-    return ReadCellProperty(*this, ACol, ARow, std::string(),
+    return ReadCellProperty(*this, {TRealCol(ACol), TDisplRow(ARow)}, std::string(),
                             [](const TCellProperties& P) { return P.FontName; });
 }
 
 void TExtStringGrid::SetFontNames(int ACol, int ARow, const std::string& Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.FontName = Value; });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.FontName = Value; });
 }
 
 const TFont* TExtStringGrid::Fonts(int ACol, int ARow) const
@@ -163,36 +176,41 @@ bool TExtStringGrid::WordWraps(int ACol, int ARow) { return GetCellProperties(AC
 
 void TExtStringGrid::SetWordWraps(int ACol, int ARow, bool Value)
 {
-    WriteCellProperties(*this, ACol, ARow, [&](TCellProperties& Props) { Props.SetWordWrap(Value); });
+    WriteCellProperties(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                        [&](TCellProperties& Props) { Props.SetWordWrap(Value); });
 }
 
 // Taking a colour away never takes the cells' other settings with it: read-only flags,
 // fonts and graphics stay.
-void TExtStringGrid::SetRowColorField(int ADisplRow, TColor Value,
+void TExtStringGrid::SetRowColorField(TDisplRow ADisplRow, TColor Value,
                                       void (*Store)(TCellProperties& Props, TColor Value))
 {
+    const int row = ADisplRow.Index();
     for (int c = FixedCols(); c < AllColCount(); ++c) {
         if (Value != clNone)
-            Store(*GetCellProperties(c, ADisplRow), Value);
-        else if (TCellProperties* props = FindCellProperties(c, ADisplRow))
+            Store(*GetCellProperties(c, row), Value);
+        else if (TCellProperties* props = FindCellProperties(c, row))
             Store(*props, clNone);
     }
-    RepaintRow(ADisplRow);
+    RepaintRow(row);
 }
 
 void TExtStringGrid::SetRowColor(int ARow, TColor Value)
 {
-    SetRowColorField(ARow, Value, [](TCellProperties& Props, TColor Color) { Props.SetBrushColor(Color); });
+    SetRowColorField(TDisplRow(ARow), Value,
+                     [](TCellProperties& Props, TColor Color) { Props.SetBrushColor(Color); });
 }
 
 void TExtStringGrid::SetRowColorTo(int ARow, TColor Value)
 {
-    SetRowColorField(ARow, Value, [](TCellProperties& Props, TColor Color) { Props.SetBrushColorTo(Color); });
+    SetRowColorField(TDisplRow(ARow), Value,
+                     [](TCellProperties& Props, TColor Color) { Props.SetBrushColorTo(Color); });
 }
 
 void TExtStringGrid::SetRowFontColor(int ARow, TColor Value)
 {
-    SetRowColorField(ARow, Value, [](TCellProperties& Props, TColor Color) { Props.FontColor = Color; });
+    SetRowColorField(TDisplRow(ARow), Value,
+                     [](TCellProperties& Props, TColor Color) { Props.FontColor = Color; });
 }
 
 void TExtStringGrid::ClearModifiedRows()

@@ -5,7 +5,7 @@ void TExtStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
     for (int r = ARow1; r <= ARow2; ++r)
         for (int c = ACol1; c <= ACol2; ++c) {
-            const int col = SaveHiddenCells ? DisplToRealCol(c) : c;
+            const int col = SaveHiddenCells ? ToRealCol(TDisplCol(c)).Index() : c;
             // The stored text: a display hook's text must not be written back.
             const std::string text = GridCells(col, r);
             const std::string trimmed = Trim(text);

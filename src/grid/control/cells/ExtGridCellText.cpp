@@ -28,7 +28,7 @@ void TExtStringGrid::SetCurrentCellEx(const std::string& Value)
     if (base.X == RealCol() && base.Y == Row())
         SetEditText(Col(), Row(), Value);
     else
-        SetEditText(RealToDisplCol(base.X), base.Y, Value);
+        SetEditText(ToDisplCol(TRealCol(base.X)).Index(), base.Y, Value);
 }
 
 // Hidden columns count: their headers are kept in row 0 like the others.

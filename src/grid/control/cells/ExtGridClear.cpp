@@ -10,7 +10,7 @@ void TExtStringGrid::EmptyCell(TShownCell Cell)
         if (FNilObjects)
             SetGridObjects(col, row, nullptr);
         else
-            FreeCellPropertiesRange(col, row, col, row);
+            FreeCellPropertiesRange(Cell, Cell);
     }
     if (!GridCells(col, row).empty()) SetCellAt(Cell, "");
 }

@@ -5,27 +5,28 @@
 #include "grid/control/settings/FloatingFooter.h"
 #include "platform/rtl/SysUtils.h"
 
-TExtStringGrid::TRowRange TExtStringGrid::StatisticsRange(int FromRow, int ToRow) const
+TExtStringGrid::TRowRange TExtStringGrid::StatisticsRange(int From, int To) const
 {
-    if (FromRow == -1 || ToRow == -1) return {FixedRows(), RowCount() - FixedFooters - 1, false};
+    if (From == -1 || To == -1) return {FixedRows(), RowCount() - FixedFooters - 1, false};
     const int shownEnd = FloatingFooter()->Visible() ? RowCount() - 1 : RowCount();
-    return {FromRow, ToRow, ToRow >= shownEnd};
+    return {From, To, To >= shownEnd};
 }
 
-double TExtStringGrid::RangeFloat(int ARealCol, int ARow, const TRowRange& Range) const
+double TExtStringGrid::RangeFloat(TRealCol ARealCol, int Line, const TRowRange& Range) const
 {
-    return Range.Real ? AllFloats(ARealCol, ARow) : Floats(ARealCol, ARow);
+    return Range.Real ? AllFloats(ARealCol.Index(), Line) : Floats(ARealCol.Index(), Line);
 }
 
 // In a grouped grid, header and summary rows hold results, not data.
-bool TExtStringGrid::IsGroupResultRow(int ARow, const TRowRange& Range) const
+bool TExtStringGrid::IsGroupResultRow(int Line, const TRowRange& Range) const
 {
-    return GroupColumn != -1 && !Range.Real && (IsNode(ARow) || IsSummary(ARow));
+    return GroupColumn != -1 && !Range.Real && (IsNode(Line) || IsSummary(Line));
 }
 
 // Calculations report their rows through the export hook as exports do; a reading that
 // raises ends the report without its last notice.
-void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range, const std::function<void(int ARow)>& Visit) const
+void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range,
+                                          const std::function<void(int Line)>& Visit) const
 {
     ExportNotification(0, Range.From);
     for (int r = Range.From; r <= Range.To; ++r) {
@@ -36,11 +37,11 @@ void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range, const std::fun
 }
 
 // A cell inside another cell's merge is counted with its base cell only.
-std::vector<double> TExtStringGrid::ReadableNumbers(int ARealCol, const TRowRange& Range) const
+std::vector<double> TExtStringGrid::ReadableNumbers(TRealCol ARealCol, const TRowRange& Range) const
 {
     std::vector<double> numbers;
     ForEachStatisticsRow(Range, [&](int r) {
-        if ((!Range.Real && IsMergedNonBaseCell(ARealCol, r)) || IsGroupResultRow(r, Range)) return;
+        if ((!Range.Real && IsMergedNonBaseCell(ARealCol.Index(), r)) || IsGroupResultRow(r, Range)) return;
         try {
             numbers.push_back(RangeFloat(ARealCol, r, Range));
         } catch (const EExtGridError&) {
@@ -52,7 +53,7 @@ std::vector<double> TExtStringGrid::ReadableNumbers(int ARealCol, const TRowRang
 double TExtStringGrid::ColumnSum(int ACol, int FromRow, int ToRow) const
 {
     double sum = 0;
-    for (double value : ReadableNumbers(ACol, StatisticsRange(FromRow, ToRow)))
+    for (double value : ReadableNumbers(TRealCol(ACol), StatisticsRange(FromRow, ToRow)))
         sum += value;
     return sum;
 }
@@ -69,9 +70,9 @@ double TExtStringGrid::ColumnAvg(int ACol, int FromRow, int ToRow) const
 }
 
 // The first row of the range that counts must hold a number; an empty range gives 0.
-double TExtStringGrid::ColumnExtreme(int ARealCol, int FromRow, int ToRow, bool Largest) const
+double TExtStringGrid::ColumnExtreme(TRealCol ARealCol, int From, int To, bool Largest) const
 {
-    const TRowRange range = StatisticsRange(FromRow, ToRow);
+    const TRowRange range = StatisticsRange(From, To);
     int first = range.From;
     while (first <= range.To && IsGroupResultRow(first, range))
         ++first;
@@ -84,11 +85,11 @@ double TExtStringGrid::ColumnExtreme(int ARealCol, int FromRow, int ToRow, bool 
 
 double TExtStringGrid::ColumnMin(int ACol, int FromRow, int ToRow) const
 {
-    return ColumnExtreme(ACol, FromRow, ToRow, false);
+    return ColumnExtreme(TRealCol(ACol), FromRow, ToRow, false);
 }
 double TExtStringGrid::ColumnMax(int ACol, int FromRow, int ToRow) const
 {
-    return ColumnExtreme(ACol, FromRow, ToRow, true);
+    return ColumnExtreme(TRealCol(ACol), FromRow, ToRow, true);
 }
 
 // Every row must hold a number.
@@ -98,7 +99,8 @@ double TExtStringGrid::ColumnStdDev(int ACol, int FromRow, int ToRow) const
     if (range.Count() == 0) return 0;
     const double average = ColumnAvg(ACol, FromRow, ToRow);
     double squares = 0;
-    ForEachStatisticsRow(range, [&](int r) { squares += std::pow(RangeFloat(ACol, r, range) - average, 2); });
+    ForEachStatisticsRow(
+        range, [&](int r) { squares += std::pow(RangeFloat(TRealCol(ACol), r, range) - average, 2); });
     return std::sqrt(squares / range.Count());
 }
 

@@ -59,7 +59,7 @@ void TExtStringGrid::DrawRichTextCell(int ACol, int ARow, const TRect& ARect, TC
     CellToRich(ACol, ARow, edit);
     // Text without a format of its own takes the cell's font and colour.
     edit->SetFont(Canvas->Font());
-    const int displayCol = RealToDisplCol(ACol);
+    const int displayCol = ToDisplCol(TRealCol(ACol)).Index();
     const bool focusedCell = displayCol == Col() && ARow == Row() && Focused() && !Options().Contains(goDrawFocusSelected);
     if (!FPrintState.Printing && IsSelected(displayCol, ARow) && !focusedCell && SelectionTextColor != clNone) {
         edit->SelectAll();

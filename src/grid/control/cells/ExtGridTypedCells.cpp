@@ -53,7 +53,7 @@ std::string TExtStringGrid::AllCells(int ACol, int ARow) const
 
 void TExtStringGrid::SetAllCells(int ACol, int ARow, const std::string& Value)
 {
-    WriteAllCells(ACol, ARow, Value, false);
+    WriteAllCells({TRealCol(ACol), TRealRow(ARow)}, Value, false);
 }
 
 std::string TExtStringGrid::StoredCellText(TStoredCell Cell) const
@@ -63,7 +63,7 @@ std::string TExtStringGrid::StoredCellText(TStoredCell Cell) const
 
 void TExtStringGrid::SetStoredCellText(TStoredCell Cell, const std::string& Value)
 {
-    WriteAllCells(Cell.Col.Index(), Cell.Row.Index(), Value, false);
+    WriteAllCells(Cell, Value, false);
 }
 
 std::string TExtStringGrid::AllGridCells(int ACol, int ARow) const
@@ -78,7 +78,7 @@ std::string TExtStringGrid::AllGridCells(int ACol, int ARow) const
 
 void TExtStringGrid::SetAllGridCells(int ACol, int ARow, const std::string& Value)
 {
-    WriteAllCells(ACol, ARow, Value, true);
+    WriteAllCells({TRealCol(ACol), TRealRow(ARow)}, Value, true);
 }
 
 TObject* TExtStringGrid::AllObjects(int ACol, int ARow) const
@@ -119,23 +119,24 @@ void TExtStringGrid::SetAllObjects(int ACol, int ARow, TObject* Value)
 
 // A negative column has no cell to write. The stored form writes no cell of a hidden row
 // that the row does not hold yet.
-void TExtStringGrid::WriteAllCells(int ARealCol, int ARealRow, const std::string& Value, bool Stored)
+void TExtStringGrid::WriteAllCells(TStoredCell Cell, const std::string& Value, bool Stored)
 {
-    if (ARealCol < 0) return;
-    if (const int position = FRows.Hidden().Find(TRealRow(ARealRow)); position >= 0) {
+    const int col = Cell.Col.Index();
+    if (col < 0) return;
+    if (const int position = FRows.Hidden().Find(Cell.Row); position >= 0) {
         TGridStrings& cells = FRows.Hidden().Cells(position);
-        if (Stored && ARealCol >= cells.Count())
-            throw EListError("List index out of bounds (" + std::to_string(ARealCol) + ")");
-        while (cells.Count() <= ARealCol)
+        if (Stored && col >= cells.Count())
+            throw EListError("List index out of bounds (" + std::to_string(col) + ")");
+        while (cells.Count() <= col)
             cells.Add("");
-        cells.Strings[ARealCol] = Value;
+        cells.Strings[col] = Value;
         return;
     }
-    const int row = DisplRowIndex(ARealRow);
+    const int row = RealToDisplRow(Cell.Row).Index();
     if (Stored)
-        SetGridCells(ARealCol, row, Value);
+        SetGridCells(col, row, Value);
     else
-        SetCells(ARealCol, row, Value);
+        SetCells(col, row, Value);
 }
 
 std::string TExtStringGrid::GetFloatFormat(int, int) const { return FloatFormat; }
@@ -194,20 +195,26 @@ void TExtStringGrid::SetControlValues(int ACol, int ARow, const std::string& ID,
 
 namespace {
 
-// Const or not, as the grid's own array.
-template <typename TMeasures> auto& PrintMeasure(TMeasures& Measures, int ACol)
+// Const or not, as the grid's own array. The print layout measures the shown columns.
+template <typename TMeasures> auto& PrintMeasure(TMeasures& Measures, TDisplCol ADisplCol)
 {
-    if (ACol < 0 || ACol > TExtStringGrid::MaxHideableCol)
-        throw EExtGridError("Columns is not in valid range");
-    return Measures[ACol];
+    const int col = ADisplCol.Index();
+    if (col < 0 || col > TExtStringGrid::MaxHideableCol) throw EExtGridError("Columns is not in valid range");
+    return Measures[static_cast<size_t>(col)];
 }
 
 } // namespace
 
-int TExtStringGrid::PrintColWidth(int ACol) const { return PrintMeasure(FPrintColWidths, ACol); }
+int TExtStringGrid::PrintColWidth(int ACol) const { return PrintMeasure(FPrintColWidths, TDisplCol(ACol)); }
 
-void TExtStringGrid::SetPrintColWidth(int ACol, int Value) { PrintMeasure(FPrintColWidths, ACol) = Value; }
+void TExtStringGrid::SetPrintColWidth(int ACol, int Value)
+{
+    PrintMeasure(FPrintColWidths, TDisplCol(ACol)) = Value;
+}
 
-int TExtStringGrid::PrintColOffset(int ACol) const { return PrintMeasure(FPrintColOffsets, ACol); }
+int TExtStringGrid::PrintColOffset(int ACol) const { return PrintMeasure(FPrintColOffsets, TDisplCol(ACol)); }
 
-void TExtStringGrid::SetPrintColOffset(int ACol, int Value) { PrintMeasure(FPrintColOffsets, ACol) = Value; }
+void TExtStringGrid::SetPrintColOffset(int ACol, int Value)
+{
+    PrintMeasure(FPrintColOffsets, TDisplCol(ACol)) = Value;
+}

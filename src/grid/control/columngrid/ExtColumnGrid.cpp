@@ -148,21 +148,22 @@ void ClampWidth(int& Width, int Low, int High)
 // The sized column is a display column; its item is its real column's.
 void TExtColumnGrid::UpdateColumnSize(int ACol, int& AWidth)
 {
-    if (const TGridColumnItem* item = ItemOf(RealColIndex(ACol))) ClampWidth(AWidth, item->MinSize, item->MaxSize);
+    if (const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol))))
+        ClampWidth(AWidth, item->MinSize, item->MaxSize);
     // The string grid's event, without the limits of the sizing to the contents.
     TExtStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
 
 void TExtColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth)
 {
-    if (const TGridColumnItem* item = ItemOf(RealColIndex(ACol)))
+    if (const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol))))
         ClampWidth(AWidth, item->AutoMinSize, item->AutoMaxSize);
     TExtStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }
 
 std::string TExtColumnGrid::GetFormattedCell(int ACol, int ARow)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     return item ? FormatCellNumber(ACol, ARow, item->FloatFormat())
                 : TExtStringGrid::GetFormattedCell(ACol, ARow);
 }
@@ -174,10 +175,11 @@ void TExtColumnGrid::Loaded()
     Columns()->SetOrganization();
 }
 
-TGridColumnItem* TExtColumnGrid::ItemOf(int ACol) const
+TGridColumnItem* TExtColumnGrid::ItemOf(TRealCol ARealCol) const
 {
-    if (!Columns() || ACol < 0 || ACol >= Columns()->Count()) return nullptr;
-    return Columns()->Items(ACol);
+    const int col = ARealCol.Index();
+    if (!Columns() || col < 0 || col >= Columns()->Count()) return nullptr;
+    return Columns()->Items(col);
 }
 
 // The item keeps its settings and its header through the move; only the pop-up type and

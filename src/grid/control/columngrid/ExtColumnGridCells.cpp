@@ -12,20 +12,21 @@ bool IsComboEditor(TEditorType Editor) { return Editor == edComboEdit || Editor 
 
 } // namespace
 
-bool TExtColumnGrid::IsNormalColumn(int ACol) const
+bool TExtColumnGrid::IsNormalColumn(TRealCol ARealCol) const
 {
-    return ACol >= FixedCols() && ACol < TotalColCount() - FixedRightCols;
+    return ARealCol >= TRealCol(FixedCols()) && ARealCol < TRealCol(TotalColCount() - FixedRightCols);
 }
 
-bool TExtColumnGrid::InNormalArea(int ACol, int ARow) const
+bool TExtColumnGrid::InNormalArea(TShownCell Cell) const
 {
-    return IsNormalColumn(ACol) && ARow >= FixedRows() && ARow < RowCount() - FixedFooters;
+    const int row = Cell.Row.Index();
+    return IsNormalColumn(Cell.Col) && row >= FixedRows() && row < RowCount() - FixedFooters;
 }
 
 void TExtColumnGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBrush* ABrush, TFont* AFont)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
-    if (item && IsNormalColumn(ACol) && ARow < RowCount() - FixedFooters) {
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
+    if (item && IsNormalColumn(TRealCol(ACol)) && ARow < RowCount() - FixedFooters) {
         const bool banded = item->ShowBands() && Bands()->Active();
         if (item->Fixed())
             ABrush->SetColor(FixedColor());
@@ -40,7 +41,7 @@ void TExtColumnGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBr
 void TExtColumnGrid::GetCellPrintColor(int ACol, int ARow, TGridDrawState AState, TBrush* ABrush,
                                        TFont* AFont)
 {
-    if (const TGridColumnItem* item = ItemOf(ACol)) {
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) {
         const bool fixedArea = ACol < FixedCols() || ARow < FixedRows() ||
                                ACol >= TotalColCount() - FixedRightCols || ARow >= RowCount() - FixedFooters;
         const TCellProperties* props = FindCellProperties(ACol, ARow);
@@ -62,7 +63,7 @@ void TExtColumnGrid::GetCellPrintColor(int ACol, int ARow, TGridDrawState AState
 
 void TExtColumnGrid::GetCellBorder(int ACol, int ARow, TPen* APen, TCellBorders& Borders)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (item && ACol >= FixedCols() && ARow >= FixedRows()) {
         Borders = item->Borders();
         APen->Assign(*item->BorderPen());
@@ -72,7 +73,7 @@ void TExtColumnGrid::GetCellBorder(int ACol, int ARow, TPen* APen, TCellBorders&
 
 void TExtColumnGrid::GetCellPrintBorder(int ACol, int ARow, TPen* APen, TCellBorders& Borders)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (item && ACol >= FixedCols() && ARow >= FixedRows() && item->PrintBorderCustom) {
         Borders = item->PrintBorders;
         APen->Assign(*item->PrintBorderPen());
@@ -82,7 +83,7 @@ void TExtColumnGrid::GetCellPrintBorder(int ACol, int ARow, TPen* APen, TCellBor
 
 void TExtColumnGrid::GetCellAlignment(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign)
 {
-    if (const TGridColumnItem* item = ItemOf(ACol)) {
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) {
         HAlign = ARow < FixedRows() ? item->HeaderAlignment() : item->Alignment();
         if (const TCellProperties* props = FindCellProperties(ACol, ARow)) HAlign = props->Alignment;
     }
@@ -91,7 +92,7 @@ void TExtColumnGrid::GetCellAlignment(int ACol, int ARow, TAlignment& HAlign, TV
 
 void TExtColumnGrid::GetColFormat(int ACol, TSortStyle& AStyle, std::string& APrefix, std::string& ASuffix)
 {
-    if (const TGridColumnItem* item = ItemOf(ACol)) {
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) {
         AStyle = item->SortStyle;
         APrefix = item->SortPrefix;
         ASuffix = item->SortSuffix;
@@ -101,14 +102,14 @@ void TExtColumnGrid::GetColFormat(int ACol, TSortStyle& AStyle, std::string& APr
 
 void TExtColumnGrid::GetCellEditor(int ACol, int ARow, TEditorType& AEditor)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (item && ACol >= FixedCols() && ARow >= FixedRows()) AEditor = item->Editor();
     TExtStringGrid::GetCellEditor(ACol, ARow, AEditor);
 }
 
 void TExtColumnGrid::GetCellEditorEx(int ACol, int ARow, TEditorType& AEditor)
 {
-    if (const TGridColumnItem* item = ItemOf(ACol)) {
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) {
         if (ACol >= FixedCols() && ARow >= FixedRows()) {
             AEditor = item->Editor();
             LoadColumnEditor(*item, AEditor);
@@ -137,7 +138,7 @@ void TExtColumnGrid::LoadColumnEditor(const TGridColumnItem& Item, TEditorType E
 
 void TExtColumnGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) const
 {
-    const TGridColumnItem* item = ItemOf(RealColIndex(ACol));
+    const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol)));
     if (item && ACol >= FixedCols() && ARow >= FixedRows()) IsFixed = item->Fixed();
     TExtStringGrid::IsFixedCell(ACol, ARow, IsFixed);
 }
@@ -145,7 +146,7 @@ void TExtColumnGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) const
 void TExtColumnGrid::IsReadOnlyCell(int ACol, int ARow, bool& CanEdit)
 {
     CanEdit = false;
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (!ComponentState().Contains(csLoading) && item && ACol >= FixedCols() && ARow >= FixedRows())
         CanEdit = !(item->ReadOnly || item->Fixed());
     if (const TCellProperties* props = FindCellProperties(ACol, ARow); props && CanEdit)
@@ -156,14 +157,14 @@ void TExtColumnGrid::IsReadOnlyCell(int ACol, int ARow, bool& CanEdit)
 
 void TExtColumnGrid::IsPasswordCell(int ACol, int ARow, bool& IsPassword)
 {
-    if (const TGridColumnItem* item = ItemOf(ACol)) IsPassword = item->Password();
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) IsPassword = item->Password();
     TExtStringGrid::IsPasswordCell(ACol, ARow, IsPassword);
 }
 
 // Answers from the column's editor whether or not combo buttons are always shown.
 bool TExtColumnGrid::HasCombo(int ACol, int ARow)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     bool hasCombo = item && ACol >= FixedCols() && ARow >= FixedRows() && IsComboEditor(item->Editor());
     if (OnHasComboBox) OnHasComboBox(this, ACol, ARow, hasCombo);
     return hasCombo;
@@ -174,13 +175,16 @@ bool TExtColumnGrid::HasCombo(int ACol, int ARow)
 void TExtColumnGrid::GetCheckTrue(int ACol, int ARow, std::string& Value)
 {
     TExtStringGrid::GetCheckTrue(ACol, ARow, Value);
-    if (const TGridColumnItem* item = ItemOf(ACol); item && InNormalArea(ACol, ARow)) Value = item->CheckTrue;
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol));
+        item && InNormalArea({TRealCol(ACol), TDisplRow(ARow)}))
+        Value = item->CheckTrue;
 }
 
 void TExtColumnGrid::GetCheckFalse(int ACol, int ARow, std::string& Value)
 {
     TExtStringGrid::GetCheckFalse(ACol, ARow, Value);
-    if (const TGridColumnItem* item = ItemOf(ACol); item && InNormalArea(ACol, ARow))
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ACol));
+        item && InNormalArea({TRealCol(ACol), TDisplRow(ARow)}))
         Value = item->CheckFalse;
 }
 
@@ -188,7 +192,7 @@ bool TExtColumnGrid::GetColumnFilter(int ACol)
 {
     FilterEntries()->SetSorted(false);
     TExtStringGrid::GetColumnFilter(ACol);
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (!item || item->Filter()->Count() == 0) return false;
     FilterEntries()->Clear();
     for (const std::string& line : item->Filter()->Items())
@@ -198,7 +202,7 @@ bool TExtColumnGrid::GetColumnFilter(int ACol)
 
 std::string TExtColumnGrid::GetFloatFormat(int ACol, int ARow) const
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (item && !item->FloatFormat().empty()) return item->FloatFormat();
     return TExtStringGrid::GetFloatFormat(ACol, ARow);
 }
@@ -208,7 +212,7 @@ void TExtColumnGrid::GetDefaultCellProperties(int ACol, int ARow, TFont* AFont, 
                                               TAlignment& HAlign, TVAlignment& VAlign, bool& WordWrap,
                                               TCellGradientDirection& GradientDirection)
 {
-    const TGridColumnItem* item = ItemOf(ACol);
+    const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (!item) {
         TExtStringGrid::GetDefaultCellProperties(ACol, ARow, AFont, ABrush, ColorTo, ColorMirror,
                                                  ColorMirrorTo, HAlign, VAlign, WordWrap, GradientDirection);
@@ -228,7 +232,7 @@ void TExtColumnGrid::GetDefaultCellProperties(int ACol, int ARow, TFont* AFont, 
 std::string TExtColumnGrid::GetEditMask(int ACol, int ARow)
 {
     std::string mask;
-    if (const TGridColumnItem* item = ItemOf(RealColIndex(ACol)); item && ACol >= FixedCols())
+    if (const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol))); item && ACol >= FixedCols())
         mask = item->EditMask;
     const std::string gridMask = TExtStringGrid::GetEditMask(ACol, ARow);
     return gridMask.empty() ? mask : gridMask;
@@ -236,7 +240,7 @@ std::string TExtColumnGrid::GetEditMask(int ACol, int ARow)
 
 int TExtColumnGrid::GetEditLimit()
 {
-    const TGridColumnItem* item = ItemOf(RealColIndex(Col()));
+    const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(Col())));
     return item && Col() >= FixedCols() ? item->EditLength : MaxEditLength;
 }
 
@@ -244,22 +248,23 @@ TCellGraphic* TExtColumnGrid::GetCellGraphic(int ACol, int ARow) const
 {
     TCellGraphic* own = TExtStringGrid::GetCellGraphic(ACol, ARow);
     if (own || ComponentState().Contains(csDestroying)) return own;
-    return DataCheckBoxGraphic(ACol, ARow);
+    return DataCheckBoxGraphic({TRealCol(ACol), TDisplRow(ARow)});
 }
 
 TCellType TExtColumnGrid::GetCellType(int ACol, int ARow) const
 {
     // The string grid's answer would see the shared virtual box through GetCellGraphic.
     const bool ownGraphic = TExtStringGrid::GetCellGraphic(ACol, ARow) != nullptr;
-    if (!ownGraphic && !ComponentState().Contains(csDestroying) && DataCheckBoxGraphic(ACol, ARow))
+    if (!ownGraphic && !ComponentState().Contains(csDestroying) &&
+        DataCheckBoxGraphic({TRealCol(ACol), TDisplRow(ARow)}))
         return ctDataCheckBox;
     return TExtStringGrid::GetCellType(ACol, ARow);
 }
 
-TCellGraphic* TExtColumnGrid::DataCheckBoxGraphic(int ACol, int ARow) const
+TCellGraphic* TExtColumnGrid::DataCheckBoxGraphic(TShownCell Cell) const
 {
-    const TGridColumnItem* item = ItemOf(ACol);
-    if (!item || item->Editor() != edDataCheckBox || !InNormalArea(ACol, ARow)) return nullptr;
+    const TGridColumnItem* item = ItemOf(Cell.Col);
+    if (!item || item->Editor() != edDataCheckBox || !InNormalArea(Cell)) return nullptr;
     FCellGraphic->CellType = ctVirtCheckBox;
     FCellGraphic->CellTransparent = ControlLook()->ControlStyle() == TControlLook::csFlat;
     return FCellGraphic.get();

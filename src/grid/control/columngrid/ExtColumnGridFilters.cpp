@@ -6,7 +6,7 @@
 void TExtColumnGrid::FilterListSelect(int ItemIndex)
 {
     const int col = FilterCol;
-    TGridColumnItem* item = ItemOf(col);
+    TGridColumnItem* item = ItemOf(TRealCol(col));
     if (item && ItemIndex >= 0 && ItemIndex < item->Filter()->Count()) {
         const std::string line = item->Filter()->Strings(ItemIndex);
         const size_t equals = line.find('=');

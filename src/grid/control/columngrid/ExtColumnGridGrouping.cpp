@@ -7,7 +7,7 @@ void TExtColumnGrid::Group(int ColIndex)
 {
     // Ungrouping first puts the saved settings back before the slot takes the new column's.
     if (GroupColumn != -1) UnGroup();
-    if (const TGridColumnItem* item = ItemOf(ColIndex)) FSaveCol->Assign(*item);
+    if (const TGridColumnItem* item = ItemOf(TRealCol(ColIndex))) FSaveCol->Assign(*item);
     TExtStringGrid::Group(ColIndex);
 }
 
@@ -17,5 +17,5 @@ void TExtColumnGrid::UnGroup()
     TExtStringGrid::UnGroup();
     // Only a column that really came back takes the saved settings.
     if (groupColumn == -1 || GroupColumn != -1) return;
-    if (TGridColumnItem* item = ItemOf(groupColumn)) item->Assign(*FSaveCol);
+    if (TGridColumnItem* item = ItemOf(TRealCol(groupColumn))) item->Assign(*FSaveCol);
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 namespace {
-bool IsHideable(int Col) { return Col >= 0 && Col <= TColumnSpace::MaxHideable; }
+bool IsHideable(TRealCol Col) { return Col >= TRealCol(0) && Col <= TRealCol(TColumnSpace::MaxHideable); }
 } // namespace
 
 bool TColumnSpace::IsHidden(TRealCol Col) const
 {
-    return IsHideable(Col.Index()) && FHidden[static_cast<size_t>(Col.Index())];
+    return IsHideable(Col) && FHidden[static_cast<size_t>(Col.Index())];
 }
 
 bool TColumnSpace::IsSelected(TRealCol Col) const
@@ -41,7 +41,7 @@ int TColumnSpace::SelectedCount() const
 TDisplCol TColumnSpace::ToDispl(TRealCol Col) const
 {
     const int c = Col.Index();
-    if (!IsHideable(c) || FHiddenCount == 0) return TDisplCol(c);
+    if (!IsHideable(Col) || FHiddenCount == 0) return TDisplCol(c);
     return TDisplCol(c - static_cast<int>(std::count(FHidden.begin(), FHidden.begin() + c, true)));
 }
 
@@ -60,7 +60,7 @@ TRealCol TColumnSpace::ToReal(TDisplCol Col) const
 
 void TColumnSpace::Hide(TRealCol Col, int Width)
 {
-    if (!IsHideable(Col.Index()) || IsHidden(Col)) return;
+    if (!IsHideable(Col) || IsHidden(Col)) return;
     FHidden[static_cast<size_t>(Col.Index())] = true;
     FKeptWidths[static_cast<size_t>(Col.Index())] = Width;
     ++FHiddenCount;
@@ -76,12 +76,12 @@ int TColumnSpace::Show(TRealCol Col)
 
 int TColumnSpace::KeptWidth(TRealCol Col) const
 {
-    return IsHideable(Col.Index()) ? FKeptWidths[static_cast<size_t>(Col.Index())] : 0;
+    return IsHideable(Col) ? FKeptWidths[static_cast<size_t>(Col.Index())] : 0;
 }
 
 void TColumnSpace::SetKeptWidth(TRealCol Col, int Width)
 {
-    if (IsHideable(Col.Index())) FKeptWidths[static_cast<size_t>(Col.Index())] = Width;
+    if (IsHideable(Col)) FKeptWidths[static_cast<size_t>(Col.Index())] = Width;
 }
 
 void TColumnSpace::Remapped(const TColumnRemap& Remap)

@@ -4,22 +4,12 @@
 
 bool TExtStringGrid::IsHiddenColumn(int ColIndex) const { return FColumns.IsHidden(TRealCol(ColIndex)); }
 
-int TExtStringGrid::RealToDisplCol(int ARealCol) const
-{
-    return FColumns.ToDispl(TRealCol(ARealCol)).Index();
-}
-
-int TExtStringGrid::DisplToRealCol(int ADisplCol) const
-{
-    return FColumns.ToReal(TDisplCol(ADisplCol)).Index();
-}
-
 // The cell store keeps display rows only, so its row is the shown one; a column beyond the
 // real ones maps beyond the shown ones, where there is nothing to repaint.
 void TExtStringGrid::StoredCellChanged(int ARealCol, int ADisplRow)
 {
     if (IsHiddenColumn(ARealCol)) return;
-    TBaseGrid::StoredCellChanged(RealToDisplCol(ARealCol), ADisplRow);
+    TBaseGrid::StoredCellChanged(ToDisplCol(TRealCol(ARealCol)).Index(), ADisplRow);
 }
 
 void TExtStringGrid::HideColumns(int FromCol, int ToCol)
@@ -27,7 +17,7 @@ void TExtStringGrid::HideColumns(int FromCol, int ToCol)
     const TRowsChange change(*this);
     for (int c = std::max(FromCol, 0); c <= std::min(ToCol, MaxHideableCol); ++c) {
         if (IsHiddenColumn(c) || c >= TotalColCount() || ColCount() < 2) continue;
-        const int d = RealToDisplCol(c);
+        const int d = ToDisplCol(TRealCol(c)).Index();
         const int width = ColWidths(d);
         for (int i = d; i <= ColCount() - 2; ++i)
             SetColWidths(i, ColWidths(i + 1));
@@ -45,7 +35,7 @@ void TExtStringGrid::UnHideColumns(int FromCol, int ToCol)
         if (!IsHiddenColumn(c)) continue;
         const int width = FColumns.Show(TRealCol(c));
         SetShownColCount(ColCount() + 1);
-        const int d = RealToDisplCol(c);
+        const int d = ToDisplCol(TRealCol(c)).Index();
         for (int i = ColCount() - 1; i > d; --i)
             SetColWidths(i, ColWidths(i - 1));
         SetColWidths(d, width);

@@ -29,7 +29,7 @@ bool TExtStringGrid::PressDragSource(TShiftState Shift, TSelectedCell Place, TSe
     const TRect rect = CellRect(displCol, displRow);
     const bool nearBorder = Options().Contains(goColSizing) &&
                             (X - rect.Left < kDragSourceSizingBorder || rect.Right - X < kDragSourceSizingBorder);
-    if (!(InSelection(displCol, displRow) || (headerRow && !EnhRowColMove)) ||
+    if (!(InSelection(Place) || (headerRow && !EnhRowColMove)) ||
         Options().Contains(goEditing) || HasButton(realCol, displRow) || HasCheckBox(realCol, displRow) ||
         !DragDropSettings()->OleDropSource || (headerRow && (ma.ColSelect || ma.AllSelect)) ||
         displCol < FixedCols() || nearBorder)

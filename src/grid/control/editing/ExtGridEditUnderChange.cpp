@@ -62,7 +62,7 @@ void TExtStringGrid::FocusEditedCellPlace()
     const TStoredCell cell = FEditSession.Cell();
     if (cell.Row < TRealRow(0) || cell.Col < TRealCol(0)) return;
     int lastRow = RowCount() - FixedFooters - 1;
-    if (HasFooterRow() && lastRow == FooterRow()) --lastRow;
+    if (HasFooterRow() && TDisplRow(lastRow) == FooterRow()) --lastRow;
     const int row = std::min(RealToDisplRow(cell.Row).Index(), lastRow);
     const int col = std::min(ToDisplCol(cell.Col).Index(), ColCount() - 1);
     if (row < FixedRows() || col < 0 || (row == Row() && col == Col())) return;

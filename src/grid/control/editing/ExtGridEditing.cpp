@@ -143,7 +143,7 @@ void TExtStringGrid::WriteEditText(TSelectedCell Place, const std::string& Value
 void TExtStringGrid::SetEditTextEx(int ACol, int ARow, const std::string& Value)
 {
     const std::string stored = UneditedToStored({TRealCol(ACol), TDisplRow(ARow)}, Value);
-    SetEditText(RealToDisplCol(ACol), ARow, Value);
+    SetEditText(ToDisplCol(TRealCol(ACol)).Index(), ARow, Value);
     if (stored != GridCells(ACol, ARow)) SetCells(ACol, ARow, stored);
 }
 

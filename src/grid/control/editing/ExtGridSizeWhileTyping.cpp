@@ -13,18 +13,18 @@ namespace {
 
 class TTypedTextInCell {
 public:
-    TTypedTextInCell(TExtStringGrid& Grid, int ACol, int ARow, const std::string& Text)
-        : grid_(Grid), col_(ACol), row_(ARow), stored_(Grid.GridCells(ACol, ARow))
+    TTypedTextInCell(TExtStringGrid& Grid, TShownCell Cell, const std::string& Text)
+        : grid_(Grid), cell_(Cell), stored_(Grid.GridCells(Cell.Col.Index(), Cell.Row.Index()))
     {
-        grid_.SetGridCells(col_, row_, Text);
+        grid_.SetGridCells(cell_.Col.Index(), cell_.Row.Index(), Text);
     }
-    ~TTypedTextInCell() { grid_.SetGridCells(col_, row_, stored_); }
+    ~TTypedTextInCell() { grid_.SetGridCells(cell_.Col.Index(), cell_.Row.Index(), stored_); }
     TTypedTextInCell(const TTypedTextInCell&) = delete;
     TTypedTextInCell& operator=(const TTypedTextInCell&) = delete;
 
 private:
     TExtStringGrid& grid_;
-    int col_, row_;
+    TShownCell cell_;
     std::string stored_;
 };
 
@@ -35,7 +35,7 @@ void TExtStringGrid::SizeToTypedText(const std::string& Text)
     const bool width = SizeWhileTyping()->Width, height = SizeWhileTyping()->Height && WordWrap();
     if (!width && !height) return;
     const int realCol = RealCol(), row = Row();
-    TTypedTextInCell typed(*this, realCol, row, Text);
+    TTypedTextInCell typed(*this, {TRealCol(realCol), TDisplRow(row)}, Text);
     if (width) {
         const int needed = GetCellTextSize(realCol, row, false, false).cx +
                            CalcCellGraphicSize(realCol, row, 0).X + GetTotalXOffset();
@@ -57,10 +57,10 @@ void TExtStringGrid::SizeRowToTypedLines(const std::string& Text)
     if (!SizeWhileTyping()->Height || !Multilinecells) return;
     const int row = Row();
     {
-        TTypedTextInCell typed(*this, RealCol(), row, Text);
+        TTypedTextInCell typed(*this, {TRealCol(RealCol()), TDisplRow(row)}, Text);
         TValueHold<bool> noSynch(ColumnSize()->SynchWithGrid, false);
         const int before = RowHeights(row);
-        SizeRowToLines(row, CountLines(Text, true) + 1, 0);
+        SizeRowToLines(TDisplRow(row), CountLines(Text, true) + 1, 0);
         if (RowHeights(row) < before) AutoSizeRow(row);
     }
     if (OnEndRowSize) OnEndRowSize(this, row);

@@ -162,7 +162,7 @@ void TExtStringGrid::StoreValidatedValue(const TValidatedCell& Cell, const std::
         const TPoint base = BaseCell(acol, arow);
         SetGridCells(base.X, base.Y, Value);
     }
-    RepaintCell(RealToDisplCol(acol), arow);
+    RepaintCell(ToDisplCol(Cell.Stored.Col).Index(), arow);
 }
 
 // A cell out of the grid has no display row to name: its column is announced as changed.
@@ -184,7 +184,7 @@ bool TExtStringGrid::RefuseEdit(const TValidatedCell& Cell, const std::string& C
         if (Cell.Exists()) SetAllGridCells(acol, Cell.Stored.Row.Index(), TextBefore);
         return false;
     }
-    const int displCol = RealToDisplCol(acol);
+    const int displCol = ToDisplCol(Cell.Stored.Col).Index();
     FEditSession.End(TEditEnd::Refused, {.Close = [&] {
                                              FLoadedEditCell = {-1, -1};
                                              HideEditor();

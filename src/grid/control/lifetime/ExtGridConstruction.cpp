@@ -106,7 +106,8 @@ TExtStringGrid::~TExtStringGrid()
     FreeStoredRows(FRows.Replaced());
     // Columns inserted before cells with properties moved them past every column the base
     // grid knows of; the hidden columns count here.
-    FreeCellPropertiesRange(0, 0, TExtStringGrid::TotalColCount() - 1, RowCount() - 1);
+    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)},
+                            {TRealCol(TExtStringGrid::TotalColCount() - 1), TDisplRow(RowCount() - 1)});
 }
 
 uint32_t TExtStringGrid::GetVersionNr() const { return kVersionNr; }

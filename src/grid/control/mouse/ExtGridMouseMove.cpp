@@ -41,8 +41,8 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
         RepaintRow(ARow);
         if (old >= 0 && old < RowCount()) RepaintRow(old);
     }
-    if (ACol >= 0 && ARow >= 0 && !designing) PlaceCellScrollBar(ACol, ARow);
     const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    if (ACol >= 0 && ARow >= 0 && !designing) PlaceCellScrollBar(place);
     HoverFixedCell(place);
     if (!designing) HoverCellButton(place, X, Y);
     const bool scrolledUp = HeaderDragSelect(place, Y);

@@ -152,12 +152,12 @@ void TExtStringGrid::AutoAppendRow()
         for (int c = 0; c < TotalColCount(); ++c)
             texts[c] = GridCells(c, footerRow);
         SetRowCount(RowCount() + 1);
-        ClearRowCells(RowCount() - 2);
+        ClearRowCells(TDisplRow(RowCount() - 2));
         for (int c = 0; c < TotalColCount(); ++c)
             SetGridCells(c, RowCount() - 1, texts[c]);
     } else {
         SetRowCount(RowCount() + 1);
-        ClearRowCells(RowCount() - 1);
+        ClearRowCells(TDisplRow(RowCount() - 1));
     }
     if (footer || FixedFooters > 0) SetRow(Row() + 1);
     if (footer) CalcFooter(-1);

@@ -94,14 +94,14 @@ void TCellPainter::Paint()
 
 void TCellPainter::Prepare()
 {
-    C.RealCol = G.DisplToRealCol(C.DisplCol);
+    C.RealCol = G.ToRealCol(TDisplCol(C.DisplCol)).Index();
     const TMouseActions& mouse = *G.MouseActions();
     C.DisjunctRow = mouse.DisjunctRowSelect() && mouse.RowSelectPersistent ? G.RealRowIndex(C.Row) : C.Row;
     // The filter row comes from a setting: only a row of the grid can show the glyph.
     const int filterRow = G.FilterDropDownRow;
     C.FilterGlyph =
         filterRow >= 0 && filterRow < G.RowCount() && C.Row == filterRow && G.GetColumnFilter(C.RealCol);
-    C.ScrollPos = G.PaintCellScrollBar(C.Canvas, C.RealCol, C.Row, R);
+    C.ScrollPos = G.PaintCellScrollBar(C.Canvas, {TRealCol(C.RealCol), TDisplRow(C.Row)}, R);
 }
 
 void TCellPainter::ResolveLook()

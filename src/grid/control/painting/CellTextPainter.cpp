@@ -106,7 +106,7 @@ void TCellTextPainter::ApplySelectionColors()
     const bool rowSelected = G.Options().Contains(goRowSelect) && G.RowFlagAt(C.DisjunctRow) &&
                              C.RealCol >= G.FixedCols() && C.RealCol <= rowSelCols;
     if (!C.State.Contains(gdSelected) && !rowSelected) return;
-    if (G.IsFixed(G.RealToDisplCol(C.RealCol), C.DisjunctRow)) return;
+    if (G.IsFixed(G.ToDisplCol(TRealCol(C.RealCol)).Index(), C.DisjunctRow)) return;
     TCanvas& canvas = *C.Canvas;
     if (G.ShowSelection) {
         if (G.SelectionColor != clNone) canvas.Brush()->SetColor(G.SelectionColor);
@@ -121,7 +121,7 @@ void TCellTextPainter::ApplySelectionColors()
 
 std::string TCellTextPainter::CellText(int& TextType)
 {
-    std::string text = G.ShownCellText(C.RealCol, C.Row, TextType);
+    std::string text = G.ShownCellText({TRealCol(C.RealCol), TDisplRow(C.Row)}, TextType);
     bool password = false;
     G.IsPasswordCell(C.RealCol, C.Row, password);
     if (password && !G.PasswordChar.empty()) FillWithChar(text, utf8::Decode(G.PasswordChar).front());
@@ -202,8 +202,9 @@ void TCellTextPainter::DrawCellBackground()
 // carry the resize handle.
 void TCellTextPainter::DrawSelectionFrame()
 {
-    const int col = G.RealToDisplCol(C.RealCol);
-    if (!G.SelectionRectangle || !G.InSelection(col, C.Row) || G.IsFixed(col, C.Row)) return;
+    const int col = G.ToDisplCol(TRealCol(C.RealCol)).Index();
+    if (!G.SelectionRectangle || !G.InSelection({TDisplCol(col), TDisplRow(C.Row)}) || G.IsFixed(col, C.Row))
+        return;
     TGridRect sel = G.Selection();
     if (G.IsMergedCell(col, C.Row)) {
         const TPoint base = G.BaseCell(sel.Left, sel.Top);

@@ -20,21 +20,22 @@ bool IsTextCellType(TCellType Type) { return Type == ctNone || Type == ctRotated
 
 } // namespace
 
-std::string TExtStringGrid::ShownCellText(int ARealCol, int ADisplRow, int& TextType)
+std::string TExtStringGrid::ShownCellText(TShownCell Cell, int& TextType)
 {
-    std::string text = GetFormattedCell(ARealCol, ADisplRow);
+    std::string text = GetFormattedCell(Cell.Col.Index(), Cell.Row.Index());
     TextType = GetTextType(text, EnableHTML);
     if (TextType == ttFormula) {
-        text = GridCells(ARealCol, ADisplRow);
+        text = GridCells(Cell.Col.Index(), Cell.Row.Index());
         TextType = GetTextType(text, EnableHTML);
     }
     return text;
 }
 
-bool TExtStringGrid::InSelection(int ADisplCol, int ADisplRow) const
+bool TExtStringGrid::InSelection(TSelectedCell Place) const
 {
     const TGridRect sel = Selection();
-    return ADisplCol >= sel.Left && ADisplCol <= sel.Right && ADisplRow >= sel.Top && ADisplRow <= sel.Bottom;
+    const int col = Place.Col.Index(), row = Place.Row.Index();
+    return col >= sel.Left && col <= sel.Right && row >= sel.Top && row <= sel.Bottom;
 }
 
 void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& AState, bool Print, bool Select,
@@ -50,7 +51,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
         AFont->Assign(printFonts ? *PrintSettings()->Font() : *Font());
 
     const TMouseActions& mouse = *MouseActions();
-    const int rCol = Remap ? DisplToRealCol(ACol) : ACol;
+    const int rCol = Remap ? ToRealCol(TDisplCol(ACol)).Index() : ACol;
     // The row flags are read where they are kept: the row selection by real row only when it
     // survives hiding, the enabled flags by display row, as the keyboard reads them.
     const int selRow = FlagLineOf(TDisplRow(ARow)).Select;
@@ -74,7 +75,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
     }
     if (AState.Contains(gdSelected)) GD = GradientVertical;
 
-    if (brush == clNone) brush = DefaultCellColor(ACol, ARow, Print);
+    if (brush == clNone) brush = DefaultCellColor({TDisplCol(ACol), TDisplRow(ARow)}, Print);
 
     const bool fixed = IsFixed(ACol, ARow) || fixedArea;
     if (fixed && !Print && !ownBrush) {
@@ -132,7 +133,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
             applySelection(SelectionColor);
         }
     }
-    const bool inSelection = InSelection(ACol, ARow);
+    const bool inSelection = InSelection({TDisplCol(ACol), TDisplRow(ARow)});
     if ((selectionShown && inSelection && !mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect()) ||
         (AState.Contains(gdSelected) && mouseDown && ShowSelection)) {
         const TColor current = ABrush->Color();
@@ -152,7 +153,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
         }
     }
 
-    if (UseDisabledFont && ((FUseEnabledRows && !RowEnabledAt(ARow)) || !Enabled()))
+    if (UseDisabledFont && ((FUseEnabledRows && !RowEnabledAt(TDisplRow(ARow))) || !Enabled()))
         AFont->SetColor(DisabledFontColor);
     if (inSelection && ARow != Row() && mouse.DisjunctRowSelect() && SelectionColorTo == clNone)
         ABrush->SetColor(LightenColorPercent(ABrush->Color(), 7));
@@ -161,27 +162,31 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
     GetCellAlignmentEx(rCol, ARow, HA, VA);
 }
 
-TColor TExtStringGrid::DefaultCellColor(int ACol, int ARow, bool Print) const
+// The column is the display one, and it is held against the real column count and mapped
+// once more as if it were real, as the grid has always drawn it: with hidden columns the
+// bands reach a little further right and the fixed right columns start a little later.
+TColor TExtStringGrid::DefaultCellColor(TSelectedCell Place, bool Print) const
 {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
     const TBands& bands = *Bands();
     TColor color = Color();
-    const bool bandedCol = ACol >= FixedCols() && ACol < TotalColCount() - FixedRightCols;
-    const bool bandedRow = ARow >= FixedRows() && ARow < RowCount() - FixedFooters;
+    const bool bandedCol = col >= FixedCols() && col < TotalColCount() - FixedRightCols;
+    const bool bandedRow = row >= FixedRows() && row < RowCount() - FixedFooters;
     if (bands.Active() && (!Print || bands.Print) && bandedCol && bandedRow && bands.TotalLength() > 0)
-        color = (ARow - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
-                                                                                   : bands.SecondaryColor();
-    if (ACol < FixedCols() || ARow < FixedRows() || DisplColIndex(ACol) >= ColCount() - FixedRightCols ||
-        ARow >= RowCount() - FixedFooters)
+        color = (row - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
+                                                                                  : bands.SecondaryColor();
+    if (col < FixedCols() || row < FixedRows() ||
+        ToDisplCol(TRealCol(col)).Index() >= ColCount() - FixedRightCols || row >= RowCount() - FixedFooters)
         color = FixedColor();
     return color;
 }
 
-bool TExtStringGrid::RowFlagAt(int ARow) const
-{
-    return FRows.Flags().Selected(ARow);
-}
+bool TExtStringGrid::RowFlagAt(int Line) const { return FRows.Flags().Selected(Line); }
 
-bool TExtStringGrid::RowEnabledAt(int ADisplRow) const { return FRows.Flags().Enabled(ADisplRow); }
+bool TExtStringGrid::RowEnabledAt(TDisplRow ADisplRow) const
+{
+    return FRows.Flags().Enabled(ADisplRow.Index());
+}
 
 void TExtStringGrid::GetFontProperties(int ACol, int RCol, int ARow, TGridDrawState& AState, TFont* AFont,
                                        TBrush* ABrush)

@@ -9,25 +9,28 @@ namespace {
 
 bool Between(int Value, int A, int B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
 
-std::string InvalidRowRead(int ARow) { return "Invalid row " + std::to_string(ARow) + " accessed"; }
+// Line: a row as the flag lists count it.
+std::string InvalidRowRead(int Line) { return "Invalid row " + std::to_string(Line) + " accessed"; }
 
 } // namespace
 
 // A negative row never has a flag; reading one is an error like any other bad row.
-void TExtStringGrid::CheckRowIndex(int ARow) const
+void TExtStringGrid::CheckRowIndex(TDisplRow ADisplRow) const
 {
-    if (ARow < 0) throw EExtGridError(InvalidRowRead(ARow));
+    if (ADisplRow < TDisplRow(0)) throw EExtGridError(InvalidRowRead(ADisplRow.Index()));
 }
 
-// The flag lists never grow past the rows the grid has, hidden ones included.
-void TExtStringGrid::CheckWrittenRow(int ARow) const
+// The flag lists never grow past the rows the grid has, hidden ones included. Line is a
+// display row, or a real row for a selection that counts real rows.
+void TExtStringGrid::CheckWrittenLine(int Line) const
 {
-    if (ARow < 0 || ARow >= TotalRowCount()) throw EExtGridError("Invalid row accessed");
+    if (Line < 0 || Line >= TotalRowCount()) throw EExtGridError("Invalid row accessed");
 }
 
-void TExtStringGrid::CheckColIndex(int ACol) const
+void TExtStringGrid::CheckColIndex(TDisplCol ADisplCol) const
 {
-    if (ACol < 0 || ACol >= ColCount()) throw EExtGridError("Invalid column accessed");
+    if (ADisplCol < TDisplCol(0) || ADisplCol >= TDisplCol(ColCount()))
+        throw EExtGridError("Invalid column accessed");
 }
 
 // With persistent row selection, rows outside the grid (negative ones too: a real row that
@@ -46,7 +49,7 @@ bool TExtStringGrid::RowSelect(int ARow) const
 
 void TExtStringGrid::SetRowSelect(int ARow, bool Value)
 {
-    CheckWrittenRow(ARow);
+    CheckWrittenLine(ARow);
     const bool listed = FRows.Flags().SelectionListed(ARow);
     const bool current = FRows.Flags().Selected(ARow);
     bool allow = true;
@@ -59,21 +62,21 @@ void TExtStringGrid::SetRowSelect(int ARow, bool Value)
 
 bool TExtStringGrid::ColSelect(int ACol) const
 {
-    CheckColIndex(ACol);
+    CheckColIndex(TDisplCol(ACol));
     return FColumns.IsSelected(ToRealCol(TDisplCol(ACol)));
 }
 
 void TExtStringGrid::SetColSelect(int ACol, bool Value)
 {
-    CheckColIndex(ACol);
+    CheckColIndex(TDisplCol(ACol));
     if (FColumns.SetSelected(ToRealCol(TDisplCol(ACol)), Value)) RepaintCol(ACol);
 }
 
 // The rows of a run as the flags know them: real rows when selection survives hiding.
-void TExtStringGrid::SetRunSelect(int ADisplRow, int RCount, bool Value)
+void TExtStringGrid::SetRunSelect(TDisplRow ADisplRow, int RCount, bool Value)
 {
-    for (int r = ADisplRow; r < ADisplRow + RCount; ++r) {
-        const int row = MouseActions()->RowSelectPersistent ? RealRowIndex(r) : r;
+    for (TDisplRow r = ADisplRow; r < ADisplRow + RCount; r = r + 1) {
+        const int row = MouseActions()->RowSelectPersistent ? DisplToRealRow(r).Index() : r.Index();
         if (row < RowCount()) SetRowSelect(row, Value);
     }
 }
@@ -83,7 +86,7 @@ void TExtStringGrid::SelectRows(int RowIndex, int RCount)
     RCount = std::min(RCount, RowCount() - RowIndex);
     if (RCount > 0) {
         if (MouseActions()->DisjunctRowSelect())
-            SetRunSelect(RowIndex, RCount, true);
+            SetRunSelect(TDisplRow(RowIndex), RCount, true);
         else
             SetSelection({FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
     }
@@ -94,13 +97,13 @@ void TExtStringGrid::SelectRows(int RowIndex, int RCount)
 void TExtStringGrid::UnSelectRows(int RowIndex, int RCount)
 {
     if (MouseActions()->DisjunctRowSelect())
-        SetRunSelect(RowIndex, std::min(RCount, RowCount() - RowIndex), false);
+        SetRunSelect(TDisplRow(RowIndex), std::min(RCount, RowCount() - RowIndex), false);
     FSelChange = false;
 }
 
-void TExtStringGrid::SetColRunSelect(int ColIndex, int CCount, bool Value)
+void TExtStringGrid::SetColRunSelect(TDisplCol ADisplCol, int CCount, bool Value)
 {
-    for (int c = ColIndex; c < std::min(ColIndex + CCount, ColCount()); ++c)
+    for (int c = ADisplCol.Index(); c < std::min(ADisplCol.Index() + CCount, ColCount()); ++c)
         SetColSelect(c, Value);
 }
 
@@ -111,12 +114,12 @@ void TExtStringGrid::SelectCols(int ColIndex, int CCount)
         SetSelection({ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - 1});
         return;
     }
-    SetColRunSelect(ColIndex, CCount, true);
+    SetColRunSelect(TDisplCol(ColIndex), CCount, true);
 }
 
 void TExtStringGrid::UnSelectCols(int ColIndex, int CCount)
 {
-    if (MouseActions()->DisjunctColSelect()) SetColRunSelect(ColIndex, CCount, false);
+    if (MouseActions()->DisjunctColSelect()) SetColRunSelect(TDisplCol(ColIndex), CCount, false);
 }
 
 void TExtStringGrid::ClearRowSelect()
@@ -165,13 +168,13 @@ void TExtStringGrid::SyncColSelect(bool All)
 
 bool TExtStringGrid::RowModified(int ARow) const
 {
-    CheckRowIndex(ARow);
+    CheckRowIndex(TDisplRow(ARow));
     return FRows.Flags().Modified(ARow);
 }
 
 void TExtStringGrid::SetRowModified(int ARow, bool Value)
 {
-    CheckWrittenRow(ARow);
+    CheckWrittenLine(ARow);
     FRows.Flags().SetModified(ARow, Value);
     RepaintCell(0, ARow);
 }
@@ -183,23 +186,24 @@ int TExtStringGrid::ModifiedRowCount() const
 
 bool TExtStringGrid::RowEnabled(int ARow) const
 {
-    CheckRowIndex(ARow);
+    CheckRowIndex(TDisplRow(ARow));
     return FRows.Flags().Enabled(ARow);
 }
 
-int TExtStringGrid::FirstEnabledRowBut(int ADisplRow) const
+TDisplRow TExtStringGrid::FirstEnabledRowBut(TDisplRow ADisplRow) const
 {
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        if (r != ADisplRow && RowEnabled(r)) return r;
-    return -1;
+    for (TDisplRow r(FixedRows()); r < TDisplRow(RowCount()); r = r + 1)
+        if (r != ADisplRow && RowEnabled(r.Index())) return r;
+    return TDisplRow(-1);
 }
 
 // The current row never stays on a row that was just disabled, when another can take it.
 void TExtStringGrid::SetRowEnabled(int ARow, bool Value)
 {
-    CheckWrittenRow(ARow);
+    CheckWrittenLine(ARow);
     if (!Value && ARow == Row()) {
-        if (const int other = FirstEnabledRowBut(ARow); other >= 0) SetRow(other);
+        if (const TDisplRow other = FirstEnabledRowBut(TDisplRow(ARow)); other >= TDisplRow(0))
+            SetRow(other.Index());
     }
     FUseEnabledRows = true;
     FRows.Flags().SetEnabled(ARow, Value);

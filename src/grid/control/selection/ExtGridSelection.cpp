@@ -23,7 +23,7 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     }
     if (!Parent() || !Parent()->HandleAllocated()) return true;
     // The floating footer's own row never takes the focus.
-    if (HasFooterRow() && ARow == FooterRow()) return false;
+    if (HasFooterRow() && TDisplRow(ARow) == FooterRow()) return false;
     if (ACol < 0 || ARow < 0) return false;
     if (IsMergedNonBaseCell(ACol, ARow) && !Options().Contains(goRangeSelect)) {
         const TPoint base = BaseCell(ACol, ARow);
@@ -79,7 +79,7 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
         if (!result) text = cached;
     } else {
         CellChanging(ACol, ARow, allow);
-        if (IsFixedForFocus(ACol, ARow) || !allow)
+        if (IsFixedForFocus({TDisplCol(ACol), TDisplRow(ARow)}) || !allow)
             result = (allow && Options().Contains(goRowSelect)) || (FixedRowAlways && RowCount() == FixedRows());
         else
             result = TBaseGrid::SelectCell(ACol, ARow);
@@ -87,7 +87,7 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
 
     repaintIndicator();
     if (FISelect) FISelect->CellSelected(oldCol, ARow);
-    RepaintSelectionAftermath(oldCol, oldRow, ARow, S);
+    RepaintSelectionAftermath({TDisplCol(oldCol), TDisplRow(oldRow)}, TDisplRow(ARow), S);
     if (!ComponentState().Contains(csLoading) && ARow != FOldRowSel && OnRowChanged) {
         OnRowChanged(this, FOldRowSel, ARow);
         FOldRowSel = ARow;
@@ -98,20 +98,21 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
 
 // The headers of the old and the new current cell, and the active row, show where the
 // focus is; they follow it.
-void TExtStringGrid::RepaintSelectionAftermath(int OldCol, int OldRow, int ARow, const TGridRect& S)
+void TExtStringGrid::RepaintSelectionAftermath(TSelectedCell Old, TDisplRow ADisplRow, const TGridRect& S)
 {
+    const int oldCol = Old.Col.Index(), oldRow = Old.Row.Index();
     if (ActiveCellShow && FixedRows() > 0 && FixedCols() > 0) {
-        RepaintCell(OldCol, FixedRows() - 1);
-        RepaintCell(FixedCols() - 1, OldRow);
+        RepaintCell(oldCol, FixedRows() - 1);
+        RepaintCell(FixedCols() - 1, oldRow);
         RepaintCell(Col(), FixedRows() - 1);
-        RepaintCell(FixedCols() - 1, ARow);
-        if (S.Left != OldCol && S.Top != OldRow) {
+        RepaintCell(FixedCols() - 1, ADisplRow.Index());
+        if (S.Left != oldCol && S.Top != oldRow) {
             RepaintCell(S.Left, FixedRows() - 1);
             RepaintCell(FixedCols() - 1, S.Top);
         }
     }
     if (ActiveRowShow()) {
-        RepaintRow(ARow);
+        RepaintRow(ADisplRow.Index());
         RepaintRow(S.Top);
     }
     if (SelectionRectangle) RepaintRect(S);

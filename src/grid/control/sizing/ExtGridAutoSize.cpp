@@ -34,9 +34,9 @@ void TExtStringGrid::UpdateAutoColumnSize(int ACol, int& AWidth)
     if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, AWidth);
 }
 
-void TExtStringGrid::AutoSizeColCore(int ADisplCol, bool GrowOnly)
+void TExtStringGrid::AutoSizeColCore(TDisplCol ADisplCol, bool GrowOnly)
 {
-    const int real = DisplToRealCol(ADisplCol);
+    const int real = ToRealCol(ADisplCol).Index();
     int first = 0;
     int last = RowCount() - 1;
     if (ColumnSize()->Rows == arNormal) {
@@ -56,15 +56,16 @@ void TExtStringGrid::AutoSizeColCore(int ADisplCol, bool GrowOnly)
         widest = std::max(widest, width);
     }
     int width = widest + GetTotalXOffset() + 2 * GridLineWidth() + 2;
-    if (GrowOnly && ColWidths(ADisplCol) >= width) return;
-    UpdateAutoColumnSize(ADisplCol, width);
-    SetColWidths(ADisplCol, ClampColWidth(width));
+    const int displ = ADisplCol.Index();
+    if (GrowOnly && ColWidths(displ) >= width) return;
+    UpdateAutoColumnSize(displ, width);
+    SetColWidths(displ, ClampColWidth(width));
 }
 
 void TExtStringGrid::AutoSizeCol(int ACol, int Padding)
 {
     if (ACol < 0 || ACol >= ColCount()) return;
-    AutoSizeColCore(ACol, SizeGrowOnly);
+    AutoSizeColCore(TDisplCol(ACol), SizeGrowOnly);
     if (Padding != 0) SetColWidths(ACol, ClampColWidth(ColWidths(ACol) + Padding));
 }
 
@@ -78,12 +79,13 @@ void TExtStringGrid::AutoSizeColumns(bool DoFixedCols, int Padding)
 
 // A cell needs its text and its graphic stacked; a graphic filling the cell needs no room of
 // its own, and a check box or radio button cell is one default row high.
-void TExtStringGrid::AutoSizeRowCore(int ADisplRow, bool GrowOnly)
+void TExtStringGrid::AutoSizeRowCore(TDisplRow ADisplRow, bool GrowOnly)
 {
-    const auto cellHeight = [this, ADisplRow](int Real) {
-        int text = GetCellTextSize(Real, ADisplRow, false, WordWrap()).cy;
-        int graphic = CalcCellGraphicSize(Real, ADisplRow, 0).Y;
-        const TCellGraphic* g = GetCellGraphic(Real, ADisplRow);
+    const int displ = ADisplRow.Index();
+    const auto cellHeight = [this, displ](int Real) {
+        int text = GetCellTextSize(Real, displ, false, WordWrap()).cy;
+        int graphic = CalcCellGraphicSize(Real, displ, 0).Y;
+        const TCellGraphic* g = GetCellGraphic(Real, displ);
         if (!g) return text + graphic;
         if (g->CellVAlign == vaFull) graphic = text != 0 ? 0 : DefaultRowHeight();
         if ((g->CellType == ctDataCheckBox || g->CellType == ctVirtCheckBox) && graphic > 0) text = 0;
@@ -93,9 +95,8 @@ void TExtStringGrid::AutoSizeRowCore(int ADisplRow, bool GrowOnly)
     };
     int tallest = 0;
     for (int c = 0; c < ColCount(); ++c) {
-        const int real = DisplToRealCol(c);
-        if (IsYMergedCell(real, ADisplRow) || IsIgnoredColumn(real) || IsMergedNonBaseCell(real, ADisplRow))
-            continue;
+        const int real = ToRealCol(TDisplCol(c)).Index();
+        if (IsYMergedCell(real, displ) || IsIgnoredColumn(real) || IsMergedNonBaseCell(real, displ)) continue;
         tallest = std::max(tallest, cellHeight(real));
     }
     const int height = tallest + GetTotalYOffset() + 2 * GridLineWidth() + (XYOffsetTopLeftOnly ? 2 : 0);
@@ -105,8 +106,8 @@ void TExtStringGrid::AutoSizeRowCore(int ADisplRow, bool GrowOnly)
     // A row grown by typing can push the grid into scrolling, which moves the cells under
     // the editor: it is placed over its cell again.
     const bool typingMayScroll = EditMode && SizeWhileTyping()->Height && everyRowShown();
-    if (GrowOnly && RowHeights(ADisplRow) >= height) return;
-    SetRowHeights(ADisplRow, ClampRowHeight(height));
+    if (GrowOnly && RowHeights(displ) >= height) return;
+    SetRowHeights(displ, ClampRowHeight(height));
     if (!typingMayScroll || everyRowShown()) return;
     ShowInplaceEdit();
     if (InplaceEditor() && InplaceEditor()->Visible()) InplaceEditor()->Deselect();
@@ -115,19 +116,20 @@ void TExtStringGrid::AutoSizeRowCore(int ADisplRow, bool GrowOnly)
 void TExtStringGrid::AutoSizeRow(int ARow, int Padding)
 {
     if (ARow < 0 || ARow >= RowCount()) return;
-    AutoSizeRowCore(ARow, SizeGrowOnly);
+    AutoSizeRowCore(TDisplRow(ARow), SizeGrowOnly);
     if (Padding != 0) SetRowHeights(ARow, ClampRowHeight(RowHeights(ARow) + Padding));
 }
 
-void TExtStringGrid::SizeRowToLines(int ADisplRow, int Lines, int Padding)
+void TExtStringGrid::SizeRowToLines(TDisplRow ADisplRow, int Lines, int Padding)
 {
     TBitmap bitmap(1, 1);
     TCanvas* canvas = bitmap.Canvas();
     canvas->Font()->Assign(*Font());
     TBrush brush;
-    GetCellColor(DisplToRealCol(FixedCols()), ADisplRow, TGridDrawState{}, &brush, canvas->Font());
+    GetCellColor(ToRealCol(TDisplCol(FixedCols())).Index(), ADisplRow.Index(), TGridDrawState{}, &brush,
+                 canvas->Font());
     const int h = canvas->TextHeight("gh");
-    SetRowHeights(ADisplRow, ClampRowHeight(Padding + Lines * (h + h / 8)));
+    SetRowHeights(ADisplRow.Index(), ClampRowHeight(Padding + Lines * (h + h / 8)));
 }
 
 // Without word wrapping a row is as high as its lines; a cell holds one line.
@@ -138,7 +140,7 @@ void TExtStringGrid::AutoSizeRows(bool DoFixedRows, int Padding)
         if (WordWrap())
             AutoSizeRow(r, Padding);
         else
-            SizeRowToLines(r, 1, Padding);
+            SizeRowToLines(TDisplRow(r), 1, Padding);
     }
     ApplyScrollBarAlways(false);
 }
@@ -149,7 +151,7 @@ void TExtStringGrid::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY
 {
     BeginUpdate();
     for (int c = DoFixedCells ? 0 : FixedCols(); c < ColCount(); ++c) {
-        const int real = DisplToRealCol(c);
+        const int real = ToRealCol(TDisplCol(c)).Index();
         int running = SizeGrowOnly ? ColWidths(c) : 0;
         for (int r = DoFixedCells ? 0 : FixedRows(); r < RowCount(); ++r) {
             const TSize text = GetCellTextSize(real, r, false, false);

@@ -45,9 +45,9 @@ std::string TakeRichTextFormat(const std::string& Rtf, TFont& Font)
 
 TSize TExtStringGrid::GetCellTextSize(int ACol, int ARow, bool VS, bool SB)
 {
-    const int displCol = RealToDisplCol(ACol);
+    const int displCol = ToDisplCol(TRealCol(ACol)).Index();
     int kind = ttPlain;
-    std::string text = ShownCellText(ACol, ARow, kind);
+    std::string text = ShownCellText({TRealCol(ACol), TDisplRow(ARow)}, kind);
     TBitmap measure(1, 1);
     TCanvas& canvas = *measure.Canvas();
     TGridDrawState state;

@@ -1,7 +1,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/FloatingFooter.h"
 
-int TExtStringGrid::FooterRow() const { return RowCount() - 1; }
+TDisplRow TExtStringGrid::FooterRow() const { return TDisplRow(RowCount() - 1); }
 
 bool TExtStringGrid::HasFooterRow() const
 {
@@ -14,7 +14,9 @@ void TExtStringGrid::MoveFooterRow(int OldFooter)
 {
     const int footer = RowCount() - 1;
     if (footer < 0) return;
-    if (footer < OldFooter) FreeCellPropertiesRange(0, footer, TotalColCount() - 1, footer);
+    if (footer < OldFooter)
+        FreeCellPropertiesRange({TRealCol(0), TDisplRow(footer)},
+                                {TRealCol(TotalColCount() - 1), TDisplRow(footer)});
     for (int c = 0; c < TotalColCount(); ++c) {
         SetGridCells(c, footer, GridCells(c, OldFooter));
         SetGridObjects(c, footer, GridObjects(c, OldFooter));
@@ -38,7 +40,7 @@ void TExtStringGrid::SetFixedRightCols(int Value)
 
 void TExtStringGrid::UpdateFooter()
 {
-    if (HasFooterRow()) RepaintRow(FooterRow());
+    if (HasFooterRow()) RepaintRow(FooterRow().Index());
 }
 
 void TExtStringGrid::FooterRowChanged()
@@ -80,7 +82,7 @@ void TExtStringGrid::CalcFooterCells(int ACol)
 {
     if (!HasFooterRow() || !FloatingFooter()->EnableCalculation) return;
     const int hidden = FloatingFooter()->CalculateHiddenRows ? NumHiddenRows() : 0;
-    const int footer = FooterRow();
+    const int footer = FooterRow().Index();
     const int first = FixedRows();
     const int last = footer - 1 + hidden;
     const int firstCol = ACol == -1 ? 0 : ACol;

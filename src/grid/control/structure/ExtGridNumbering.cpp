@@ -63,13 +63,14 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
 
 // Whole rows change places in the cell store, hidden columns included, without a repaint
 // per cell: a sort swaps rows hundreds of thousands of times under one update lock.
-void TExtStringGrid::SwapRowCellsAndHeights(int ADisplRow1, int ADisplRow2)
+void TExtStringGrid::SwapRowCellsAndHeights(TDisplRow ADisplRow1, TDisplRow ADisplRow2)
 {
-    CellStore().SwapRows(ADisplRow1, ADisplRow2);
-    const int height1 = RowHeights(ADisplRow1), height2 = RowHeights(ADisplRow2);
+    const int row1 = ADisplRow1.Index(), row2 = ADisplRow2.Index();
+    CellStore().SwapRows(row1, row2);
+    const int height1 = RowHeights(row1), height2 = RowHeights(row2);
     if (height1 == height2) return;
-    SetRowHeights(ADisplRow1, height2);
-    SetRowHeights(ADisplRow2, height1);
+    SetRowHeights(row1, height2);
+    SetRowHeights(row2, height1);
 }
 
 // Display rows, over every real column. The two rows change places as two moves, so that
@@ -106,7 +107,7 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
         SwapCells({SortSettings()->Column, ARow1}, {SortSettings()->Column, ARow2});
         return;
     }
-    SwapRowCellsAndHeights(ARow1, ARow2);
+    SwapRowCellsAndHeights(TDisplRow(ARow1), TDisplRow(ARow2));
     const auto swapFlags = [&](auto Read, auto Write) {
         const bool flag1 = Read(ARow1);
         Write(ARow1, Read(ARow2));
@@ -167,14 +168,14 @@ void TExtStringGrid::ReorderSortedRows(int Left, std::span<const int> Order)
     WithSortSwapsTold(false, [&] {
         FSortOrder->Reordered(Left, Order);
         const TValueHold<bool> whole(FSortOrderWhole, true);
-        SwapIntoOrder(Left, Order);
+        SwapIntoOrder(TDisplRow(Left), Order);
     });
 }
 
 // Each cycle of the permutation is walked once: every swap puts one row in its final place.
 // The rows a cycle comes to lie anywhere in the cell store, so those a few swaps on are
-// fetched ahead.
-void TExtStringGrid::SwapIntoOrder(int Left, std::span<const int> Order)
+// fetched ahead. Order holds places counted from Left, not rows.
+void TExtStringGrid::SwapIntoOrder(TDisplRow Left, std::span<const int> Order)
 {
     constexpr int ahead = 8;
     std::vector<bool> placed(Order.size());
@@ -188,9 +189,9 @@ void TExtStringGrid::SwapIntoOrder(int Left, std::span<const int> Order)
             if (from == start) break;
             if (static_cast<size_t>(Order[next]) != start) {
                 next = static_cast<size_t>(Order[next]);
-                CellStore().PrefetchEntry(Left + static_cast<int>(next));
+                CellStore().PrefetchEntry((Left + static_cast<int>(next)).Index());
             }
-            SortSwapRows(Left + static_cast<int>(at), Left + static_cast<int>(from));
+            SortSwapRows((Left + static_cast<int>(at)).Index(), (Left + static_cast<int>(from)).Index());
             at = from;
         }
     }

@@ -80,7 +80,7 @@ void TExtStringGrid::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked)
 void TExtStringGrid::RemoveDuplicates(int ACol, bool)
 {
     BeginUpdate();
-    const int col = DisplToRealCol(ACol);
+    const int col = ToRealCol(TDisplCol(ACol)).Index();
     std::set<std::string> seen;
     for (int r = FixedRows(); r < RowCount() - FixedFooters;) {
         if (seen.insert(AnsiUpperCase(Cells(col, r))).second)

@@ -67,13 +67,13 @@ void TExtStringGrid::ShiftRowSideData(const std::vector<TDisplRow>& Rows)
 
 // The current row stays where it was while that is still a normal row; otherwise it goes
 // to the last normal row, and with none left the selection is hidden.
-void TExtStringGrid::RestoreRowAfterRemoval(int OldRow, int OldTopRow)
+void TExtStringGrid::RestoreRowAfterRemoval(TDisplRow OldRow, TDisplRow OldTopRow)
 {
     const int normalEnd = RowCount() - FixedFooters;
     FForceSel = true;
-    if (OldRow < normalEnd) {
-        if (!MouseActions()->DisjunctRowSelect() && Row() != OldRow) SetRow(OldRow);
-        SetTopRow(OldTopRow);
+    if (OldRow < TDisplRow(normalEnd)) {
+        if (!MouseActions()->DisjunctRowSelect() && TDisplRow(Row()) != OldRow) SetRow(OldRow.Index());
+        SetTopRow(OldTopRow.Index());
     } else if (normalEnd > FixedRows()) {
         SetRow(normalEnd - 1);
     } else {
@@ -82,12 +82,12 @@ void TExtStringGrid::RestoreRowAfterRemoval(int OldRow, int OldTopRow)
     FForceSel = false;
 }
 
-void TExtStringGrid::RemoveRowBlock(int RowIndex, int RCount, TRowRemoval How)
+void TExtStringGrid::RemoveRowBlock(TDisplRow ADisplRow, int RCount, TRowRemoval How)
 {
-    if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
-    RCount = std::min(RCount, RowCount() - RowIndex);
+    if (ADisplRow < TDisplRow(0) || ADisplRow >= TDisplRow(RowCount()) || RCount <= 0) return;
+    RCount = std::min(RCount, TDisplRow(RowCount()) - ADisplRow);
     std::vector<TDisplRow> rows;
-    for (TDisplRow r(RowIndex); r < TDisplRow(RowIndex + RCount); r = r + 1)
+    for (TDisplRow r = ADisplRow; r < ADisplRow + RCount; r = r + 1)
         rows.push_back(r);
     RemoveShownRows(rows, How);
 }
@@ -107,9 +107,9 @@ void TExtStringGrid::RemoveShownRows(const std::vector<TDisplRow>& Rows, TRowRem
         removedReal.push_back(DisplToRealRow(r).Index());
     DropCellControls(removedReal, true);
     for (auto r = Rows.begin(); !keepObjects && r != Rows.end(); ++r)
-        FreeCellPropertiesRange(0, r->Index(), TotalColCount() - 1, r->Index());
-    const int oldRow = Row();
-    const int oldTop = TopRow();
+        FreeCellPropertiesRange({TRealCol(0), *r}, {TRealCol(TotalColCount() - 1), *r});
+    const TDisplRow oldRow(Row());
+    const TDisplRow oldTop(TopRow());
     {
         TUpdateLock lock(*this);
         std::vector<int> heights;
@@ -151,17 +151,17 @@ void TExtStringGrid::CloseDisplayRows(const std::vector<TDisplRow>& Rows)
 
 void TExtStringGrid::RemoveRows(int RowIndex, int RCount)
 {
-    RemoveRowBlock(RowIndex, RCount, TRowRemoval::Free);
+    RemoveRowBlock(TDisplRow(RowIndex), RCount, TRowRemoval::Free);
 }
 
 void TExtStringGrid::RemoveRowsInternal(int RowIndex, int RCount)
 {
-    RemoveRowBlock(RowIndex, RCount, TRowRemoval::FreeAndNotify);
+    RemoveRowBlock(TDisplRow(RowIndex), RCount, TRowRemoval::FreeAndNotify);
 }
 
 void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
 {
-    RemoveRowBlock(RowIndex, RCount, TRowRemoval::KeepObjects);
+    RemoveRowBlock(TDisplRow(RowIndex), RCount, TRowRemoval::KeepObjects);
 }
 
 void TExtStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
@@ -258,9 +258,10 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
 }
 
 // Hidden rows keep their cells in their own lists, which shift with the grid's.
-void TExtStringGrid::ShiftColumnCells(int ARealCol, int CCount, bool Insert)
+void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert)
 {
     const int total = TotalColCount();
+    const int from = ARealCol.Index();
     const auto cell = [this](int c, int r) { return std::make_pair(GridCells(c, r), GridObjects(c, r)); };
     const auto put = [this](int c, int r, const std::pair<std::string, TObject*>& v) {
         SetGridCells(c, r, v.first);
@@ -268,17 +269,16 @@ void TExtStringGrid::ShiftColumnCells(int ARealCol, int CCount, bool Insert)
     };
     for (int r = 0; r < RowCount(); ++r) {
         if (Insert) {
-            for (int c = total + CCount - 1; c >= ARealCol + CCount; --c)
+            for (int c = total + CCount - 1; c >= from + CCount; --c)
                 put(c, r, cell(c - CCount, r));
-            for (int c = ARealCol; c < ARealCol + CCount; ++c)
+            for (int c = from; c < from + CCount; ++c)
                 put(c, r, {"", nullptr});
         } else {
-            for (int c = ARealCol; c < total; ++c)
+            for (int c = from; c < total; ++c)
                 put(c, r, c + CCount < total ? cell(c + CCount, r) : std::make_pair(std::string(), nullptr));
         }
     }
-    RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(ARealCol, CCount)
-                               : TColumnRemap::Removed(ARealCol, CCount));
+    RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount));
 }
 
 // The one walk over the stored rows: the shown rows' cells are in the base grid's store,
@@ -310,13 +310,14 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
     int shown = 0;
     for (int c = ColIndex; c < ColIndex + CCount; ++c)
         if (!IsHiddenColumn(c)) ++shown;
-    const int displAt = RealToDisplCol(ColIndex);
+    const int displAt = ToDisplCol(TRealCol(ColIndex)).Index();
     std::vector<int> removed(static_cast<size_t>(CCount));
     for (int k = 0; k < CCount; ++k)
         removed[static_cast<size_t>(k)] = ColIndex + k;
     DropCellControls(removed, false);
-    FreeCellPropertiesRange(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
-    ShiftColumnCells(ColIndex, CCount, false);
+    FreeCellPropertiesRange({TRealCol(ColIndex), TDisplRow(0)},
+                            {TRealCol(ColIndex + CCount - 1), TDisplRow(RowCount() - 1)});
+    ShiftColumnCells(TRealCol(ColIndex), CCount, false);
     ChangeColumns(TColumnRemap::Removed(ColIndex, CCount), TColumnRemap::Removed(displAt, shown), ColCount() - shown);
     CellControlsUpdate(false);
     DoCellsChanged(TRect{ColIndex, 0, ColIndex + CCount, RowCount() - 1});
@@ -332,9 +333,9 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
     // them is shown first.
     const int pushedFrom = std::max(ColIndex, MaxHideableCol + 1 - CCount);
     if (pushedFrom <= MaxHideableCol) UnHideColumns(pushedFrom, MaxHideableCol);
-    const int displAt = RealToDisplCol(ColIndex);
+    const int displAt = ToDisplCol(TRealCol(ColIndex)).Index();
     OpenCellControls(ColIndex, CCount, false);
-    ShiftColumnCells(ColIndex, CCount, true);
+    ShiftColumnCells(TRealCol(ColIndex), CCount, true);
     ChangeColumns(TColumnRemap::Inserted(ColIndex, CCount), TColumnRemap::Inserted(displAt, CCount), ColCount() + CCount);
     CellControlsUpdate(false);
 }

@@ -14,8 +14,9 @@ TBaseGrid::TBaseGrid(TComponent* AOwner) : TStringGrid(AOwner)
 // freed too.
 TBaseGrid::~TBaseGrid()
 {
-    FreeCellPropertiesRange(0, 0, std::max(ColCount(), FPropsExtent.X) - 1,
-                            std::max(RowCount(), FPropsExtent.Y) - 1);
+    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)},
+                            {TRealCol(std::max(ColCount(), FPropsExtent.X) - 1),
+                             TDisplRow(std::max(RowCount(), FPropsExtent.Y) - 1)});
 }
 
 // A cell without an object has no properties, so no merge: it is its own base cell.
@@ -56,7 +57,7 @@ TCellProperties* TBaseGrid::GetCellProperties(int ACol, int ARow)
 {
     if (auto* existing = dynamic_cast<TCellProperties*>(GridObjects(ACol, ARow))) return existing;
     auto* props = new TCellProperties(this, ACol, ARow);
-    NoteCellPropertiesAt(ACol, ARow);
+    NoteCellPropertiesAt({TRealCol(ACol), TDisplRow(ARow)});
     props->SetWordWrap(FWordWrap);
     FHasCellProps = true;
     SetGridObjects(ACol, ARow, props);
@@ -93,12 +94,13 @@ void TBaseGrid::SetCellProperties(int ACol, int ARow, TCellProperties* Value)
 {
     delete GridObjects(ACol, ARow);
     SetGridObjects(ACol, ARow, Value);
-    if (Value) NoteCellPropertiesAt(ACol, ARow);
+    if (Value) NoteCellPropertiesAt({TRealCol(ACol), TDisplRow(ARow)});
 }
 
-void TBaseGrid::NoteCellPropertiesAt(int ACol, int ARow)
+void TBaseGrid::NoteCellPropertiesAt(TShownCell Cell)
 {
-    FPropsExtent = {std::max(FPropsExtent.X, ACol + 1), std::max(FPropsExtent.Y, ARow + 1)};
+    FPropsExtent = {std::max(FPropsExtent.X, Cell.Col.Index() + 1),
+                    std::max(FPropsExtent.Y, Cell.Row.Index() + 1)};
 }
 
 TObject* TBaseGrid::Objects(int ACol, int ARow) const
@@ -121,19 +123,20 @@ namespace {
 
 // Gives an empty cell a blank text while its properties are made, so that the text hooks
 // of descendants see a written cell, and empties it again afterwards.
-template <typename TStore> void WithWrittenCell(TBaseGrid& Grid, int ACol, int ARow, TStore Store)
+template <typename TStore> void WithWrittenCell(TBaseGrid& Grid, TShownCell Cell, TStore Store)
 {
-    const bool empty = Grid.Cells(ACol, ARow).empty();
-    if (empty) Grid.SetCells(ACol, ARow, " ");
-    Store(Grid.GetCellProperties(ACol, ARow));
-    if (empty) Grid.SetCells(ACol, ARow, "");
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    const bool empty = Grid.Cells(col, row).empty();
+    if (empty) Grid.SetCells(col, row, " ");
+    Store(Grid.GetCellProperties(col, row));
+    if (empty) Grid.SetCells(col, row, "");
 }
 
 } // namespace
 
 void TBaseGrid::SetObjects(int ACol, int ARow, TObject* Value)
 {
-    WithWrittenCell(*this, ACol, ARow, [Value](TCellProperties* props) {
+    WithWrittenCell(*this, {TRealCol(ACol), TDisplRow(ARow)}, [Value](TCellProperties* props) {
         props->CellObject = reinterpret_cast<uintptr_t>(Value);
     });
 }
@@ -141,38 +144,42 @@ void TBaseGrid::SetObjects(int ACol, int ARow, TObject* Value)
 void TBaseGrid::SetGraphicObjects(int ACol, int ARow, TObject* Value)
 {
     if (ComponentState().Contains(csDestroying)) return;
-    WithWrittenCell(*this, ACol, ARow, [Value](TCellProperties* props) { props->GraphicObject = Value; });
+    WithWrittenCell(*this, {TRealCol(ACol), TDisplRow(ARow)},
+                    [Value](TCellProperties* props) { props->GraphicObject = Value; });
 }
 
-void TBaseGrid::ClearCell(int ACol, int ARow)
+void TBaseGrid::ClearCell(TShownCell Cell)
 {
-    SetCells(ACol, ARow, "");
-    SetGridObjects(ACol, ARow, nullptr);
+    SetCells(Cell.Col.Index(), Cell.Row.Index(), "");
+    SetGridObjects(Cell.Col.Index(), Cell.Row.Index(), nullptr);
 }
 
-void TBaseGrid::ClearRowCells(int ARow)
+void TBaseGrid::ClearRowCells(TDisplRow ADisplRow)
 {
     for (int c = 0; c < ColCount(); ++c) {
-        SetGridObjects(c, ARow, nullptr);
-        SetCells(c, ARow, "");
+        SetGridObjects(c, ADisplRow.Index(), nullptr);
+        SetCells(c, ADisplRow.Index(), "");
     }
 }
 
-void TBaseGrid::ClearColumnCells(int ACol)
+void TBaseGrid::ClearColumnCells(TRealCol ARealCol)
 {
     for (int r = 0; r < RowCount(); ++r) {
-        SetGridObjects(ACol, r, nullptr);
-        SetCells(ACol, r, "");
+        SetGridObjects(ARealCol.Index(), r, nullptr);
+        SetCells(ARealCol.Index(), r, "");
     }
 }
 
-void TBaseGrid::FreeCellProperties(int ACol, int ARow) { SetCellProperties(ACol, ARow, nullptr); }
+void TBaseGrid::FreeCellProperties(TShownCell Cell)
+{
+    SetCellProperties(Cell.Col.Index(), Cell.Row.Index(), nullptr);
+}
 
-void TBaseGrid::FreeCellPropertiesRange(int FromCol, int FromRow, int ToCol, int ToRow)
+void TBaseGrid::FreeCellPropertiesRange(TShownCell From, TShownCell To)
 {
     if (!FHasCellProps) return;
-    for (int c = FromCol; c <= ToCol; ++c)
-        for (int r = FromRow; r <= ToRow; ++r) {
+    for (int c = From.Col.Index(); c <= To.Col.Index(); ++c)
+        for (int r = From.Row.Index(); r <= To.Row.Index(); ++r) {
             if (!dynamic_cast<TCellProperties*>(GridObjects(c, r))) continue;
             FreeCellObject(GridObjects(c, r));
             SetGridObjects(c, r, nullptr);
@@ -185,7 +192,11 @@ void TBaseGrid::FreeCellObject(TObject* Object)
     delete dynamic_cast<TCellProperties*>(Object);
 }
 
-void TBaseGrid::FreeAllCellProperties() { FreeCellPropertiesRange(0, 0, ColCount() - 1, RowCount() - 1); }
+void TBaseGrid::FreeAllCellProperties()
+{
+    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)},
+                            {TRealCol(ColCount() - 1), TDisplRow(RowCount() - 1)});
+}
 
 void TBaseGrid::RepaintCell(int ACol, int ARow)
 {

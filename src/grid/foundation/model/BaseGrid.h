@@ -164,13 +164,21 @@ protected:
     virtual bool UsesVclStyles() const;
 
     // The cell painter behind DrawCell, PaintCell and PaintCellExt.
-    void DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TGridDrawState AState, bool Full);
+    void DoPaintCell(TCanvas* Canvas, TSelectedCell Place, TRect ARect, TGridDrawState AState, bool Full);
 
-    void ClearCell(int ACol, int ARow);
-    void ClearRowCells(int ARow);
-    void ClearColumnCells(int ACol);
-    void FreeCellProperties(int ACol, int ARow);
-    void FreeCellPropertiesRange(int FromCol, int FromRow, int ToCol, int ToRow);
+    void ClearCell(TShownCell Cell);
+    void ClearRowCells(TDisplRow ADisplRow);
+    void ClearColumnCells(TRealCol ARealCol);
+    void FreeCellProperties(TShownCell Cell);
+    // Both corners included.
+    void FreeCellPropertiesRange(TShownCell From, TShownCell To);
+    // Descendants name the cells with the ints of the public operations: a real column and a
+    // display row.
+    void FreeCellProperties(int ACol, int ARow) { FreeCellProperties({TRealCol(ACol), TDisplRow(ARow)}); }
+    void FreeCellPropertiesRange(int FromCol, int FromRow, int ToCol, int ToRow)
+    {
+        FreeCellPropertiesRange({TRealCol(FromCol), TDisplRow(FromRow)}, {TRealCol(ToCol), TDisplRow(ToRow)});
+    }
     void FreeAllCellProperties();
     // Frees a cell's properties object (with its graphic); other objects stay.
     static void FreeCellObject(TObject* Object);
@@ -207,16 +215,16 @@ private:
     int ShownWidths(int From, int To) const;
     int ShownHeights(int From, int To) const;
     // The clip region that keeps a scrolled block from painting over the fixed cells.
-    bool NeedsFixedClip(int ACol, int ARow, const TRect& ARect) const;
-    void PaintSelection(TCanvas* Canvas, int ACol, TRect ARect);
-    void PaintGridLines(TCanvas* Canvas, int ACol, const TRect& ARect, TGridDrawState AState);
+    bool NeedsFixedClip(TSelectedCell Place, const TRect& ARect) const;
+    void PaintSelection(TCanvas* Canvas, TDisplCol ADisplCol, TRect ARect);
+    void PaintGridLines(TCanvas* Canvas, TDisplCol ADisplCol, const TRect& ARect, TGridDrawState AState);
     void RepaintMergedFixedColCells();
     void RepaintMergedFixedRowCells();
     // Sets a colour property and repaints the grid when it changed.
     void ChangeColor(TColor& Field, TColor Value);
 
     // Widens the range of cells that may hold properties.
-    void NoteCellPropertiesAt(int ACol, int ARow);
+    void NoteCellPropertiesAt(TShownCell Cell);
 
     TMergedCells FMerged{*this};
     TPoint FPropsExtent; // columns and rows up to which properties were ever stored

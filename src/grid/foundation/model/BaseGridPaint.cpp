@@ -8,38 +8,40 @@ void TBaseGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState 
     // this cycle.
     if (const auto block = FMerged.Block(ACol, ARow); block && block->IsMerged() && IsBaseCell(ACol, ARow))
         FindCellProperties(ACol, ARow)->PaintID = FPaintID;
-    DoPaintCell(Canvas(), ACol, ARow, ARect, AState, true);
+    DoPaintCell(Canvas(), {TDisplCol(ACol), TDisplRow(ARow)}, ARect, AState, true);
 }
 
 void TBaseGrid::PaintCell(TCanvas* Canvas, int ACol, int ARow, const TRect& ARect, TGridDrawState AState)
 {
-    DoPaintCell(Canvas, ACol, ARow, ARect, AState, true);
+    DoPaintCell(Canvas, {TDisplCol(ACol), TDisplRow(ARow)}, ARect, AState, true);
 }
 
 void TBaseGrid::PaintCellExt(TCanvas* Canvas, int ACol, int ARow, const TRect& ARect, TGridDrawState AState)
 {
-    DoPaintCell(Canvas, ACol, ARow, ARect, AState, false);
+    DoPaintCell(Canvas, {TDisplCol(ACol), TDisplRow(ARow)}, ARect, AState, false);
 }
 
-bool TBaseGrid::NeedsFixedClip(int ACol, int ARow, const TRect& ARect) const
+bool TBaseGrid::NeedsFixedClip(TSelectedCell Place, const TRect& ARect) const
 {
-    const int fixedWidth = ACol >= FixedCols() ? FixedColsWidth() : 0;
-    const int fixedHeight = ARow >= FixedRows() ? FixedRowsHeight() : 0;
-    return (FixedCols() > 0 && ACol >= FixedCols() && ARect.Left < fixedWidth) ||
-           (FixedRows() > 0 && ARow >= FixedRows() && ARect.Top < fixedHeight);
+    const int col = Place.Col.Index(), row = Place.Row.Index();
+    const int fixedWidth = col >= FixedCols() ? FixedColsWidth() : 0;
+    const int fixedHeight = row >= FixedRows() ? FixedRowsHeight() : 0;
+    return (FixedCols() > 0 && col >= FixedCols() && ARect.Left < fixedWidth) ||
+           (FixedRows() > 0 && row >= FixedRows() && ARect.Top < fixedHeight);
 }
 
-void TBaseGrid::DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TGridDrawState AState,
+void TBaseGrid::DoPaintCell(TCanvas* Canvas, TSelectedCell Place, TRect ARect, TGridDrawState AState,
                             bool Full)
 {
-    if (FHideLastRow && ARow == RowCount() - 1) {
+    const int col = Place.Col.Index(), row = Place.Row.Index();
+    if (FHideLastRow && row == RowCount() - 1) {
         Canvas->Brush()->SetColor(Color());
         Canvas->Pen()->SetColor(Color());
         Canvas->Rectangle(ARect);
         return;
     }
-    int baseCol = ACol, baseRow = ARow;
-    if (!FindBaseCell(ACol, ARow, baseCol, baseRow)) {
+    int baseCol = col, baseRow = row;
+    if (!FindBaseCell(col, row, baseCol, baseRow)) {
         TCellProperties* base = FindCellProperties(baseCol, baseRow);
         if (base->PaintID != FPaintID) {
             base->PaintID = FPaintID;
@@ -48,16 +50,16 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TG
         return;
     }
 
-    if (IsFixed(ACol, ARow) && Full) {
+    if (IsFixed(col, row) && Full) {
         AState += TGridDrawState{gdFixed};
         AState -= TGridDrawState{gdSelected};
     }
-    if (Full) ARect = CellRect(ACol, ARow);
+    if (Full) ARect = CellRect(col, row);
     // The given rectangle of PaintCellExt belongs to another canvas: grid clipping would hide it.
-    const bool clipped = Full && NeedsFixedClip(ACol, ARow, ARect);
+    const bool clipped = Full && NeedsFixedClip(Place, ARect);
     if (clipped)
-        Canvas->SetClipRect(Rect(ACol >= FixedCols() ? FixedColsWidth() : 0,
-                                 ARow >= FixedRows() ? FixedRowsHeight() : 0, Width(), Height()));
+        Canvas->SetClipRect(Rect(col >= FixedCols() ? FixedColsWidth() : 0,
+                                 row >= FixedRows() ? FixedRowsHeight() : 0, Width(), Height()));
     Canvas->Pen()->SetWidth(1);
     Canvas->Font()->Assign(*Font());
 
@@ -66,20 +68,20 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TG
     TVAlignment vAlign = vtaTop;
     bool wordWrap = FWordWrap;
     TCellGradientDirection direction = GradientVertical;
-    GetVisualProperties(ACol, ARow, AState, false, true, true, Canvas->Brush(), colorTo, colorMirror,
+    GetVisualProperties(col, row, AState, false, true, true, Canvas->Brush(), colorTo, colorMirror,
                         colorMirrorTo, Canvas->Font(), hAlign, vAlign, wordWrap, direction);
     TBrush* brush = Canvas->Brush();
 
     const bool selected = AState.Contains(gdSelected);
     const bool fixed = AState.Contains(gdFixed);
-    if (ARow == FHoverRowIdx && FHoverRow && !(selected && !FHoverRowCells.Contains(hcSelected)) &&
+    if (row == FHoverRowIdx && FHoverRow && !(selected && !FHoverRowCells.Contains(hcSelected)) &&
         !(fixed && !FHoverRowCells.Contains(hcFixed))) {
         brush->SetColor(FHoverRowColor);
         colorTo = FHoverRowColorTo;
         colorMirror = colorMirrorTo = clNone;
         direction = GradientVertical;
     }
-    if ((FActiveRowShow && ARow == Row() && (ACol != Col() || !FShowSel) && ACol >= FixedCols()) ||
+    if ((FActiveRowShow && row == Row() && (col != Col() || !FShowSel) && col >= FixedCols()) ||
         (!Full && selected)) {
         brush->SetColor(FActiveRowColor);
         colorTo = FActiveRowColorTo;
@@ -89,7 +91,7 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TG
     Canvas->Pen()->SetColor(brush->Color());
 
     if (selected && FSelectionStyle != ssDefault && FShowSel) {
-        PaintSelection(Canvas, ACol, ARect);
+        PaintSelection(Canvas, Place.Col, ARect);
     } else if (!UsesVclStyles() || (!fixed && !selected)) {
         if (colorMirrorTo == clNone)
             DrawGradient(Canvas, brush->Color(), colorTo, 64, ARect, direction == GradientHorizontal);
@@ -98,7 +100,7 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TG
                                    clNone, false, true);
     }
 
-    PaintGridLines(Canvas, ACol, ARect, AState);
+    PaintGridLines(Canvas, Place.Col, ARect, AState);
 
     if (Full) {
         TRect content = ARect;
@@ -108,14 +110,14 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int ACol, int ARow, TRect ARect, TG
         } else {
             content = InflateRect(content, -FGridLineWidth, -FGridLineWidth);
         }
-        DrawCellContent(Canvas, ACol, ARow, content, AState);
+        DrawCellContent(Canvas, col, row, content, AState);
     }
     if (clipped) Canvas->ResetClip();
     Canvas->Brush()->SetStyle(bsSolid);
     Canvas->Pen()->SetStyle(psSolid);
 }
 
-void TBaseGrid::PaintSelection(TCanvas* Canvas, int ACol, TRect ARect)
+void TBaseGrid::PaintSelection(TCanvas* Canvas, TDisplCol ADisplCol, TRect ARect)
 {
     const TGridRect selection = Selection();
     if (!Options().Contains(goHorzLine)) ++ARect.Bottom;
@@ -128,10 +130,11 @@ void TBaseGrid::PaintSelection(TCanvas* Canvas, int ACol, TRect ARect)
     const TSelectionColors& colors = SelectionColors(FSelectionStyle, focused);
     DrawSelectionCell(Canvas, colors.Fill, colors.FillTo, colors.Mirror, colors.MirrorTo, colors.InnerTop,
                       colors.InnerBottom, colors.Border, colors.Corner, Color(), ARect,
-                      SelectionPartOf(ACol, selection.Left, selection.Right));
+                      SelectionPartOf(ADisplCol.Index(), selection.Left, selection.Right));
 }
 
-void TBaseGrid::PaintGridLines(TCanvas* Canvas, int ACol, const TRect& ARect, TGridDrawState AState)
+void TBaseGrid::PaintGridLines(TCanvas* Canvas, TDisplCol ADisplCol, const TRect& ARect,
+                               TGridDrawState AState)
 {
     const bool fixed = AState.Contains(gdFixed);
     TPen* pen = Canvas->Pen();
@@ -147,7 +150,7 @@ void TBaseGrid::PaintGridLines(TCanvas* Canvas, int ACol, const TRect& ARect, TG
     const TGridOptions options = Options();
     const bool horz = fixed ? options.Contains(goFixedHorzLine) : options.Contains(goHorzLine);
     const bool vert = fixed ? options.Contains(goFixedVertLine) : options.Contains(goVertLine);
-    if ((ACol != 0 || !HasNodes()) && horz) {
+    if ((ADisplCol != TDisplCol(0) || !HasNodes()) && horz) {
         Canvas->MoveTo(ARect.Left - h + 1, ARect.Bottom - h);
         Canvas->LineTo(ARect.Right - h + 1, ARect.Bottom - h);
     }

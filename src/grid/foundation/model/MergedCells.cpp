@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-bool TMergedCells::Inside(int ACol, int ARow) const
+bool TMergedCells::Inside(TShownCell Cell) const
 {
-    return ACol >= 0 && ARow >= 0 && ACol < FStore.TotalColCount() && ARow < FStore.GridRowCount();
+    return Cell.Col >= TRealCol(0) && Cell.Row >= TDisplRow(0) &&
+           Cell.Col < TRealCol(FStore.TotalColCount()) && Cell.Row < TDisplRow(FStore.GridRowCount());
 }
 
 std::optional<TMergeBlock> TMergedCells::Block(int ACol, int ARow) const
@@ -115,7 +116,7 @@ bool TMergedCells::SpansIdentical(bool Columns, int Line1, int Line2) const
 
 void TMergedCells::MergeCells(int ACol, int ARow, int ColSpan, int RowSpan)
 {
-    if (!Inside(ACol, ARow)) return;
+    if (!Inside({TRealCol(ACol), TDisplRow(ARow)})) return;
     ColSpan = std::min(ColSpan, FStore.TotalColCount() - ACol);
     RowSpan = std::min(RowSpan, FStore.GridRowCount() - ARow);
     for (int c = ACol; c < ACol + ColSpan; ++c)
@@ -132,7 +133,7 @@ void TMergedCells::MergeCells(int ACol, int ARow, int ColSpan, int RowSpan)
 
 void TMergedCells::SplitCells(int ACol, int ARow)
 {
-    if (!Inside(ACol, ARow)) return;
+    if (!Inside({TRealCol(ACol), TDisplRow(ARow)})) return;
     FStore.GetCellProperties(ACol, ARow);
     const auto block = Block(ACol, ARow);
     if (!block) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "platform/ui/Types.h"
 
@@ -62,7 +63,7 @@ public:
     void SplitCells(int ACol, int ARow);
 
 private:
-    bool Inside(int ACol, int ARow) const;
+    bool Inside(TShownCell Cell) const;
     // Whether two columns (or rows) share their base cells wherever both are merged across
     // (or down); false when they never are.
     bool SpansIdentical(bool Columns, int Line1, int Line2) const;

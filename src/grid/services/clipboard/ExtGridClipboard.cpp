@@ -175,11 +175,11 @@ void TExtStringGrid::CutSelectionToClipboard()
     const TCopiedArea area = CopySelection();
     const TShownCellWalk cells = InNormalRows(CopiedCells(area.Rect, area.Filter));
     ClearForCut(cells);
-    if (Navigation()->AllowFmtClipboard)
-        cells([this](TShownCell Cell) { FreeCellProperties(Cell.Col.Index(), Cell.Row.Index()); });
+    if (Navigation()->AllowFmtClipboard) cells([this](TShownCell Cell) { FreeCellProperties(Cell); });
     FLastClipOperation = coCut;
     const TRect& r = area.Rect;
-    DoCellsChanged(TRect{DisplToRealCol(r.Left), r.Top, DisplToRealCol(r.Right), r.Bottom});
+    DoCellsChanged(
+        TRect{ToRealCol(TDisplCol(r.Left)).Index(), r.Top, ToRealCol(TDisplCol(r.Right)).Index(), r.Bottom});
 }
 
 void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)

@@ -38,7 +38,7 @@ TRealCol TExtStringGrid::GroupValueCol(TRealCol Besides) const
 
 TCellType TExtStringGrid::StoredRowMark(TRealRow ARealRow) const
 {
-    const TCellProperties* props = RealCellProperties(0, ARealRow.Index());
+    const TCellProperties* props = RealCellProperties({TRealCol(0), ARealRow});
     const auto* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
     return graphic ? graphic->CellType : ctEmpty;
 }
