@@ -23,6 +23,9 @@ INDEX_NAME = re.compile(r"^(?!Delta|Offset)\w*(?:Row|Col|Column)(?:\d*|Index|Idx
 # A function whose name ends in OfRow, ForCol ... gives something of the row, not the row.
 INDEX_RESULT = re.compile(r"^(?!\w*(?:Of|For|At|In)(?:Row|Col|Column)$)" + INDEX_NAME.pattern[1:])
 BARE_INT = re.compile(r"^(?:const\s+)?int\s*&?$")
+# The base grid's operations for its descendants keep, beside their typed forms, the ints of
+# the public operations: a descendant frees a cell's properties by the cell it was given.
+KEPT_FOR_DESCENDANTS = {("BaseGrid.h", "FreeCellProperties"), ("BaseGrid.h", "FreeCellPropertiesRange")}
 
 
 def strip_code(text):
@@ -221,6 +224,9 @@ class Scanner:
             return
         # A member defined out of its class is checked where it is declared.
         if kind != "class" and re.search(r"\w::~?\w+\s*\($", stripped.split("(")[0] + "("):
+            return
+        name = re.search(r"(\w+)\s*\(", stripped)
+        if name and (self.path.name, name.group(1)) in KEPT_FOR_DESCENDANTS:
             return
         for finding in findings_of_declaration(stripped):
             offset = len(head) - len(head.lstrip())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian machine.
 #   tools/dev.sh run    installs what is missing, builds, starts the configurator
-#   tools/dev.sh test   installs what is missing, builds, runs every test and the check for
+#   tools/dev.sh test   installs what is missing, checks that the grid's non-public rows and
+#                       columns are typed, builds, runs every test and the check for
 #                       virtual calls in constructors and destructors; then builds again with
 #                       clang under AddressSanitizer and UndefinedBehaviorSanitizer, runs
 #                       every test there and replays the fuzz targets' corpora
@@ -46,6 +47,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    python3 tools/check_grid_index_types.py
     build build-test -DCMAKE_BUILD_TYPE=Debug -DVANTREL_UNITY=ON
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
     tools/check_virtual_calls.py build-test -j "$(nproc)"
