@@ -2854,7 +2854,9 @@ private:
     std::function<TRealCol(int)> FindRealColumns(TFindParameters FindParams) const;
     // The scan's rows as real ones, made from real or display rows as the flags say.
     std::function<TRealRow(int)> FindRealRows(TFindParameters FindParams) const;
-    bool MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide);
+    // The text of a scanned cell, in a real column, in a real or display row as the flags say.
+    std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
+    bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
     bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr);
     bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr);
     // Focuses the found cell, opening the node that holds its row.

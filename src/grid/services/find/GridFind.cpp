@@ -56,26 +56,34 @@ std::function<TRealRow(int)> TExtStringGrid::FindRealRows(TFindParameters FindPa
     return [this](int ADisplRow) { return DisplToRealRow(TDisplRow(ADisplRow)); };
 }
 
-// A cell of a hidden row matches by the text the display hook gives it, as a shown one does.
-bool TExtStringGrid::MatchFindCell(TStoredCell Cell, TFindParameters FindParams, bool Wide)
+// A shown row is read where it is shown: mapping each scanned row to its stored row and
+// back would cost three searches of the hidden rows per cell on a filtered grid. A cell of
+// a hidden row reads through the display hook, as a shown one does.
+std::function<std::string(TRealCol, int)> TExtStringGrid::FindCellTexts(TFindParameters FindParams) const
 {
-    std::string text = StoredCellText(Cell);
-    if (Wide) text = DecodeWideCellText(text);
+    if (FindParams.Contains(fnIncludeHiddenRows))
+        return [this](TRealCol ARealCol, int ARealRow) { return StoredCellText({ARealCol, TRealRow(ARealRow)}); };
+    return [this](TRealCol ARealCol, int ADisplRow) { return CellAt({ARealCol, TDisplRow(ADisplRow)}); };
+}
+
+bool TExtStringGrid::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide)
+{
+    if (Wide) Text = DecodeWideCellText(Text);
     const std::string& wanted = Wide ? SearchCacheWide : SearchCache;
     const bool matchCase = FindParams.Contains(fnMatchCase);
-    if (!matchCase) text = AnsiUpperCase(text);
-    if (FindParams.Contains(fnIgnoreHTMLTags)) text = HtmlToPlainText(text);
-    if (wanted == "\"\"") return text.empty();
+    if (!matchCase) Text = AnsiUpperCase(Text);
+    if (FindParams.Contains(fnIgnoreHTMLTags)) Text = HtmlToPlainText(Text);
+    if (wanted == "\"\"") return Text.empty();
     if (FindParams.Contains(fnMatchRegular)) {
         try {
-            return MatchesFilterExpression(wanted, text, matchCase);
+            return MatchesFilterExpression(wanted, Text, matchCase);
         } catch (const std::exception&) {
             return false;
         }
     }
-    const size_t at = text.find(wanted);
+    const size_t at = Text.find(wanted);
     const bool placed = FindParams.Contains(fnMatchStart) ? at == 0 : at != std::string::npos;
-    return placed && (!FindParams.Contains(fnMatchFull) || text == wanted);
+    return placed && (!FindParams.Contains(fnMatchFull) || Text == wanted);
 }
 
 TPoint TExtStringGrid::Find(TPoint StartCell, const std::string& s, TFindParameters FindParams)
@@ -127,15 +135,15 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         if (StartCell.X != -1 || StartCell.Y != -1)
             index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
         const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-        const std::function<TRealRow(int)> realRowAt = FindRealRows(FindParams);
+        const std::function<std::string(TRealCol, int)> textAt = FindCellTexts(FindParams);
         for (; index >= 0 && index < scan.Count() && scan.Width() > 0 && scan.Height() > 0; index += step) {
             const TPoint cell = scan.CellAt(index);
-            const TStoredCell stored{realColAt(cell.X), realRowAt(cell.Y)};
-            if (IsIgnoredColumn(stored.Col.Index())) continue;
+            const TRealCol realCol = realColAt(cell.X);
+            if (IsIgnoredColumn(realCol.Index())) continue;
             ExportNotification(kFindTesting, cell.Y);
-            if (MatchFindCell(stored, FindParams, Wide)) {
+            if (MatchFindText(textAt(realCol, cell.Y), FindParams, Wide)) {
                 result = cell;
-                found = stored;
+                found = {realCol, FindRealRows(FindParams)(cell.Y)};
                 break;
             }
         }
