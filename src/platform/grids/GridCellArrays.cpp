@@ -173,7 +173,7 @@ void* AllocateCellArray(std::size_t Bytes)
 void FreeCellArray(void* Array, std::size_t Bytes) noexcept
 {
     if (Bytes > kLargest) {
-        ::operator delete(Array, Bytes);
+        ::operator delete(Array);
         return;
     }
     Pool().Free(Array, Bytes);
