@@ -109,8 +109,8 @@ private:
         return std::exchange(FNext, FNext + Size);
     }
 
-    // What is left of the current block is too small for one array of the largest size at
-    // most, a small part of a block.
+    // The rest of the block being cut stays unused: less than one array, most often a small
+    // part of the block.
     void NextBlock()
     {
         if (++FCurrent >= FBlocks.size()) {

@@ -4,12 +4,13 @@
 #include <type_traits>
 #include <vector>
 
-// Memory for the arrays that hold a row's cells. A grid loaded from a file takes a few such
-// arrays per row, a million of them for a large file, and on the ordinary heap nearly every
-// page they land on is a fault of its own: in a fresh process those faults cost about as
-// much as reading the file. The arrays are cut from large blocks instead, mapped in large
-// pages where the system allows it (see BulkMemory), and an array given back serves the next
-// array of its size. Arrays too large to gain from this come from the heap.
+// Memory for the arrays that hold a row's cells. A grid loaded from a file takes two such
+// arrays per row, millions of them for a large file, and on the ordinary heap of a fresh
+// process every page they land on is a fault of its own: a large part of the whole load.
+// The arrays are cut from large blocks instead, mapped in large pages where the system
+// allows it (see BulkMemory), one fault for 2 MiB. An array given back serves the next array
+// of its size, and once every array is back the blocks are cut anew for any size. Arrays
+// too large to gain from this come from the heap.
 void* AllocateCellArray(std::size_t Bytes);
 void FreeCellArray(void* Array, std::size_t Bytes) noexcept;
 
