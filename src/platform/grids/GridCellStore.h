@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/grids/GridCellArrays.h"
+
 class TObject;
 
 // The texts and objects of one row or column of a string grid.
 struct TGridStrings {
-    std::vector<std::string> Strings;
-    std::vector<TObject*> Objects;
+    TCellArray<std::string> Strings;
+    TCellArray<TObject*> Objects;
 
     int Count() const { return static_cast<int>(Strings.size()); }
     void Add(const std::string& s, TObject* object = nullptr)

@@ -93,7 +93,7 @@ void TExtStringGrid::MergeCols(int ColIndex1, int ColIndex2, const std::string& 
     };
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow Shown) {
         if (Item) {
-            std::vector<std::string>& texts = Item->Items.Strings;
+            auto& texts = Item->Items.Strings;
             const auto text = [&](int c) { return c < Item->Items.Count() ? texts[static_cast<size_t>(c)] : std::string(); };
             if (ColIndex1 < Item->Items.Count())
                 texts[static_cast<size_t>(ColIndex1)] = joined(text(ColIndex1), text(ColIndex2));

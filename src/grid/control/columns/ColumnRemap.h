@@ -27,9 +27,10 @@ public:
     // Rearranges one row's values over the real columns. A row shorter than a move's or a
     // swap's columns is filled with Blank first; inserted places take Blank; each removed value
     // goes to Dropped before it leaves.
-    template <typename T, typename TDropped>
-    void Apply(std::vector<T>& Values, const T& Blank, TDropped Dropped) const;
-    template <typename T> void Apply(std::vector<T>& Values, const T& Blank) const
+    template <typename T, typename TAllocator, typename TDropped>
+    void Apply(std::vector<T, TAllocator>& Values, const T& Blank, TDropped Dropped) const;
+    template <typename T, typename TAllocator>
+    void Apply(std::vector<T, TAllocator>& Values, const T& Blank) const
     {
         Apply(Values, Blank, [](const T&) {});
     }
@@ -73,8 +74,8 @@ inline TRenumbering TColumnRemap::Renumbering() const
     return TRenumbering::Inserted(TRealCol(FA), 0);
 }
 
-template <typename T, typename TDropped>
-void TColumnRemap::Apply(std::vector<T>& Values, const T& Blank, TDropped Dropped) const
+template <typename T, typename TAllocator, typename TDropped>
+void TColumnRemap::Apply(std::vector<T, TAllocator>& Values, const T& Blank, TDropped Dropped) const
 {
     const int size = static_cast<int>(Values.size());
     switch (FKind) {
