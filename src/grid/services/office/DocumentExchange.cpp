@@ -1,7 +1,7 @@
 #include "grid/services/office/DocumentExchange.h"
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/services/office/BusyCursor.h"
+#include "grid/services/BusyCursor.h"
 #include "platform/os/FileSystem.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/services/office/CellTable.h"
-#include "grid/services/office/BusyCursor.h"
+#include "grid/services/BusyCursor.h"
 #include "grid/services/office/XlsxWorkbook.h"
 #include "platform/os/FileSystem.h"
 

@@ -7,7 +7,7 @@
 #include "grid/services/textfiles/GridTextFormat.h"
 #include "grid/services/GridUpdateScope.h"
 #include "grid/services/textfiles/TextFileLines.h"
-#include "grid/services/office/BusyCursor.h"
+#include "grid/services/BusyCursor.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Files.h"
