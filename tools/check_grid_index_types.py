@@ -193,10 +193,9 @@ class Scanner:
         m = re.search(r"(?:^|[\s>])(class|struct|union)\s+(?:\[\[\w+\]\]\s*)?\w+(?:\s+final)?\s*(?::[^()]*)?$", words)
         if m:
             return ("class", "private" if m.group(1) == "class" else "public", hidden)
-        if re.search(r"(?:^|\s)enum\b", words) or re.search(r"=\s*$", words):
-            return ("body", None, hidden)
-        if re.search(r"^extern\s*$", words):
+        if re.search(r'^extern\s*(?:"")?$', words):
             return ("namespace", None, hidden)
+        # A function's body, an enumeration, an initializer: nothing declared inside counts.
         return ("body", None, hidden)
 
     def skip_block(self, i):

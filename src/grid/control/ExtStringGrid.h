@@ -642,6 +642,14 @@ protected:
     TEditorType EditControl = edNormal;
     std::string FOldCellText;
 
+    // Index mappings, typed, for the grid and its descendants.
+    TDisplRow RealToDisplRow(TRealRow ARealRow) const { return FRows.ToDispl(ARealRow); }
+    TRealRow DisplToRealRow(TDisplRow ADisplRow) const { return FRows.ToReal(ADisplRow); }
+    TRealCol ToRealCol(TDisplCol ADisplCol) const { return FColumns.ToReal(ADisplCol); }
+    TDisplCol ToDisplCol(TRealCol ARealCol) const { return FColumns.ToDispl(ARealCol); }
+    // The shown cell at a place of the selection.
+    TShownCell ShownCellAt(TSelectedCell Place) const { return {ToRealCol(Place.Col), Place.Row}; }
+
 private:
     template <typename T> void ChangeAndRepaint(T& Field, T Value)
     {
@@ -659,13 +667,6 @@ private:
     // Ties the settings objects' change events to the grid (lifetime/ExtGridSettings.cpp).
     void WireSettings();
 
-    // Index mappings.
-    TDisplRow RealToDisplRow(TRealRow ARealRow) const { return FRows.ToDispl(ARealRow); }
-    TRealRow DisplToRealRow(TDisplRow ADisplRow) const { return FRows.ToReal(ADisplRow); }
-    TRealCol ToRealCol(TDisplCol ADisplCol) const { return FColumns.ToReal(ADisplCol); }
-    TDisplCol ToDisplCol(TRealCol ARealCol) const { return FColumns.ToDispl(ARealCol); }
-    // The shown cell at a place of the selection.
-    TShownCell ShownCellAt(TSelectedCell Place) const { return {ToRealCol(Place.Col), Place.Row}; }
     // The stored cell a shown cell is, which keeps naming it wherever its row goes.
     TStoredCell StoredCellOf(TShownCell Cell) const { return {Cell.Col, DisplToRealRow(Cell.Row)}; }
 

@@ -148,7 +148,7 @@ void ClampWidth(int& Width, int Low, int High)
 // The sized column is a display column; its item is its real column's.
 void TExtColumnGrid::UpdateColumnSize(int ACol, int& AWidth)
 {
-    if (const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol))))
+    if (const TGridColumnItem* item = ItemOf(ToRealCol(TDisplCol(ACol))))
         ClampWidth(AWidth, item->MinSize, item->MaxSize);
     // The string grid's event, without the limits of the sizing to the contents.
     TExtStringGrid::UpdateAutoColumnSize(ACol, AWidth);
@@ -156,7 +156,7 @@ void TExtColumnGrid::UpdateColumnSize(int ACol, int& AWidth)
 
 void TExtColumnGrid::UpdateAutoColumnSize(int ACol, int& AWidth)
 {
-    if (const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol))))
+    if (const TGridColumnItem* item = ItemOf(ToRealCol(TDisplCol(ACol))))
         ClampWidth(AWidth, item->AutoMinSize, item->AutoMaxSize);
     TExtStringGrid::UpdateAutoColumnSize(ACol, AWidth);
 }

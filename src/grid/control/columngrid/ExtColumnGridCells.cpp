@@ -138,7 +138,7 @@ void TExtColumnGrid::LoadColumnEditor(const TGridColumnItem& Item, TEditorType E
 
 void TExtColumnGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) const
 {
-    const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol)));
+    const TGridColumnItem* item = ItemOf(ToRealCol(TDisplCol(ACol)));
     if (item && ACol >= FixedCols() && ARow >= FixedRows()) IsFixed = item->Fixed();
     TExtStringGrid::IsFixedCell(ACol, ARow, IsFixed);
 }
@@ -232,7 +232,7 @@ void TExtColumnGrid::GetDefaultCellProperties(int ACol, int ARow, TFont* AFont, 
 std::string TExtColumnGrid::GetEditMask(int ACol, int ARow)
 {
     std::string mask;
-    if (const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(ACol))); item && ACol >= FixedCols())
+    if (const TGridColumnItem* item = ItemOf(ToRealCol(TDisplCol(ACol))); item && ACol >= FixedCols())
         mask = item->EditMask;
     const std::string gridMask = TExtStringGrid::GetEditMask(ACol, ARow);
     return gridMask.empty() ? mask : gridMask;
@@ -240,7 +240,7 @@ std::string TExtColumnGrid::GetEditMask(int ACol, int ARow)
 
 int TExtColumnGrid::GetEditLimit()
 {
-    const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(Col())));
+    const TGridColumnItem* item = ItemOf(ToRealCol(TDisplCol(Col())));
     return item && Col() >= FixedCols() ? item->EditLength : MaxEditLength;
 }
 

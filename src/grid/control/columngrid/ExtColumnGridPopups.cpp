@@ -39,7 +39,7 @@ void TExtColumnGrid::ShowColumnPopup(TMouseButton Button, int X, int Y)
     int col = -1, row = -1;
     MouseToCell(X, Y, col, row);
     if (col < 0 || row < 0) return;
-    const TGridColumnItem* item = ItemOf(TRealCol(RealColIndex(col)));
+    const TGridColumnItem* item = ItemOf(ToRealCol(TDisplCol(col)));
     if (!item || !item->ColumnPopup()) return;
     const TColumnPopupClicks clicks = ClicksOf(item->ColumnPopupType);
     if (clicks.Button != Button) return;
