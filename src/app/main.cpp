@@ -7,6 +7,7 @@
 int main()
 {
     Application->Initialize();
+    Application->CloseOnTerminationRequest();
     const std::string exeDir = ExeDir();
     const auto folder = Claim_Program_Folder(exeDir);
     if (!folder) return 1;

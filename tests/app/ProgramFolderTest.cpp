@@ -16,6 +16,7 @@
 #include "platform/os/FolderLock.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Input.h"
+#include "platform/xml/XMLDoc.h"
 #include "resources/BuiltinTexts.h"
 #include "support/FakeDialogs.h"
 #include "support/Pictures.h"
@@ -108,6 +109,10 @@ public:
 
     // Whether it ended by itself, not by a signal.
     bool Ended_By_Itself() const { return status_ != -1 && WIFEXITED(status_); }
+    int Exit_Code() const { return WEXITSTATUS(status_); }
+
+    // As the system asks it to end, at log-out or shut-down.
+    void Ask_To_End() const { kill(pid_, SIGTERM); }
 
     // As a crash ends it: nothing of the program's own runs on the way out.
     void Kill()
@@ -368,6 +373,25 @@ TEST_F(ProgramFolder, TheProgramClosedOverAReadOnlySettingsFileSaysSoAndKeepsIt)
     ASSERT_TRUE(Wait_For([&] { return !program.Runs(); }));
     EXPECT_TRUE(program.Ended_By_Itself());
     EXPECT_EQ(ReadTestFile(settings), kept);
+}
+
+// Ended by the system, as at log-out or shut-down, the program ends as its Close button ends
+// it: the settings file is written, so the next start finds the language and the last project.
+TEST_F(ProgramFolder, TheProgramEndedByTheSystemWritesItsSettings)
+{
+    TRunningProgram program(exe.Path());
+    ASSERT_TRUE(Wait_For([&] { return DirectoryExists(exe.File("LANGUAGE")) || !program.Runs(); }));
+    ASSERT_TRUE(program.Runs());
+    ASSERT_FALSE(PathExists(exe.File(Settings_File_Name)));
+    program.Ask_To_End();
+    ASSERT_TRUE(Wait_For([&] { return !program.Runs(); }));
+    EXPECT_TRUE(program.Ended_By_Itself());
+    EXPECT_EQ(program.Exit_Code(), 0);
+    ASSERT_TRUE(PathExists(exe.File(Settings_File_Name)));
+    TXMLDocument settings;
+    settings.LoadFromFile(exe.File(Settings_File_Name));
+    EXPECT_EQ(settings.DocumentElement().Child("lastlang").Child("language").Text(), Default_Language_Name);
+    EXPECT_TRUE(settings.DocumentElement().FindNode("lastproj"));
 }
 
 // Labels that show the user's data show it as typed: an "&" is no shortcut mark there.

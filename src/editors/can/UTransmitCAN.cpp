@@ -29,12 +29,13 @@ std::vector<TRuleColumn> Transmit_Columns()
     return columns;
 }
 
+// A comment among the frames is passed over as in every other rule window, not the end of
+// the loading: the frames after it would be missing from the grid, and the next OK would
+// drop them from the file.
 TRuleTable Transmit_Table()
 {
-    TRuleTable table{"ECG_CAN_Transmit", nullptr, nullptr, 512, 1308, 1331, CAN_Col_Dimension, 1500, true,
-                     Transmit_Columns()};
-    table.NonElementEndsLoading = true;
-    return table;
+    return {"ECG_CAN_Transmit", nullptr, nullptr, 512, 1308, 1331, CAN_Col_Dimension, 1500, true,
+            Transmit_Columns()};
 }
 
 const TRuleWindow CAN_Transmit_Window{

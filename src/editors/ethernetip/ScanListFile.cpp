@@ -159,6 +159,6 @@ void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const T
             row.SetAttribute(Scan_List_Attribute(c), Grid.Cells(c, r));
         if (Configs[r - 1]) Write_Target_Config(*Configs[r - 1], row);
     }
-    Keep_Damaged_Original(Path);
+    Keep_Damaged_Original(Path, Root_Name, {nullptr});
     xml.SaveToFile(Path);
 }

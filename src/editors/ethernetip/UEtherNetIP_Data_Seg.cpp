@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "editors/frame/RefusalFocus.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/GridCombo.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Dialogs.h"
 #include "workspace/ULanguage.h"
 
 TFEtherNetIP_Data_Seg* FEtherNetIP_Data_Seg = nullptr;
@@ -156,8 +156,8 @@ bool TFEtherNetIP_Data_Seg::Check_Value()
         const std::optional<int64_t> value =
             Cell_Value(ESG_DataSeg->Cells(Col_Value, static_cast<int>(i) + 1));
         if (!value || *value < param.Min || *value > param.Max) {
-            MessageDlg(Format(Lang_Table[2415], {static_cast<int>(i) + 1, param.Min, param.Max}), mtError,
-                       {mbOK}, 0);
+            Refuse_At_Cell(*this, *ESG_DataSeg, Col_Value, static_cast<int>(i) + 1,
+                           Format(Lang_Table[2415], {static_cast<int>(i) + 1, param.Min, param.Max}));
             return false;
         }
     }

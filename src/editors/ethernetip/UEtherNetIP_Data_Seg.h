@@ -26,7 +26,8 @@ public:
                                 const std::string& ASelection);
     void Btn_OKClick();
     // True when every value that is not picked from a list lies within its parameter's
-    // range; then the values are taken into TC. Otherwise the first wrong row is shown.
+    // range; then the values are taken into TC. Otherwise the first wrong row is shown, and
+    // the focus is on its value.
     bool Check_Value();
     // A copy that shares nothing with its source.
     static std::unique_ptr<TTargetConfig> CopyTargetConf(const TTargetConfig& Source);

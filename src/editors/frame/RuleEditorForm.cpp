@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editors/frame/GridRowHelpers.h"
+#include "editors/frame/RefusalFocus.h"
 #include "editors/frame/RuleFile.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/rtl/SysUtils.h"
@@ -222,14 +223,9 @@ TRowFault TRuleEditorForm::Check_Row(int Table, int Row) const
 
 void TRuleEditorForm::Refuse(const TRuleFault& Fault)
 {
-    if (Fault.Row > 0) {
-        if (PageControl1) PageControl1->SetActivePageIndex(Fault.Table);
-        TExtColumnGrid& grid = *Grids[Fault.Table];
-        const int col = grid.DisplColIndex(Fault.Col);
-        grid.MoveCurrentCell(col >= grid.FixedCols() ? col : grid.Col(), Fault.Row);
-    }
-    Show_Error(Fault.Message);
-    Focus_Active_Grid();
+    if (Fault.Row > 0 && PageControl1) PageControl1->SetActivePageIndex(Fault.Table);
+    Refuse_At_Cell(*this, Fault.Row > 0 ? *Grids[Fault.Table] : *Active_Grid(), Fault.Col, Fault.Row,
+                   Fault.Message);
 }
 
 bool TRuleEditorForm::Controllo_dati()

@@ -91,9 +91,8 @@ protected:
     std::string Cell(int Table, int Col, int Row) const;
     void Clear_Grids();
     void Show_Error(const std::string& Text) const;
-    // Shows why OK is refused and leaves the focus on the cell the message names (on the grid
-    // of the active page where it names none): never on OK, where the keys a user goes on
-    // typing would reach Cancel and drop every edit.
+    // Shows why OK is refused with the focus on the cell the message names, on its page (on
+    // the grid of the active page where it names none); see Refuse_At_Cell.
     void Refuse(const TRuleFault& Fault);
 
     const TRuleWindow& Window;

@@ -12,10 +12,13 @@ std::string File_Name(const TRuleWindow& Window)
     return path.substr(path.find_last_of('/') + 1);
 }
 
-std::string Not_A_Row(const TRuleWindow& Window, const std::string& Parent, int Row)
+// Per table its section element; nullptr where the rows are under the root.
+std::vector<const char*> Sections_Of(const TRuleWindow& Window)
 {
-    return File_Name(Window) + ": " + Parent + " holds no rule where row " + std::to_string(Row) +
-           " should be; the rows after it are not shown";
+    std::vector<const char*> sections;
+    for (const TRuleTable& table : Window.Tables)
+        sections.push_back(table.Section);
+    return sections;
 }
 
 // Fills the grid from the row elements of the table; returns "" or what was wrong first. A
@@ -27,11 +30,8 @@ std::string Load_Rows(const TRuleWindow& Window, int TableIndex, const TRuleFile
     std::string problem;
     int row = 1;
     for (const TXMLNode& child : Rows.Nodes) {
-        if (child && child.NodeType() != TXMLNodeType::ntElement) {
-            if (Table.NonElementEndsLoading && row < Grid.RowCount())
-                return problem.empty() ? Not_A_Row(Window, Rows.Name, row) : problem;
-            continue;
-        }
+        // A comment holds no rule: it takes no row, and the rows after it are read on.
+        if (child && child.NodeType() != TXMLNodeType::ntElement) continue;
         if (row == Grid.RowCount()) {
             // The next OK would drop them; the user must know before pressing it. Some
             // windows choose their row count at each show, so the grid says how many fit.
@@ -72,10 +72,7 @@ int Rule_Row_Count(const TExtColumnGrid& Grid, int KeyColumn)
 std::string Load_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids,
                            const TRuleRowLoaded& Loaded)
 {
-    std::vector<const char*> sections;
-    for (const TRuleTable& table : Window.Tables)
-        sections.push_back(table.Section);
-    const TRuleFileContent content(*Window.File, Window.Root, sections);
+    const TRuleFileContent content(*Window.File, Window.Root, Sections_Of(Window));
     std::string problem = content.Damage_Report();
     for (size_t t = 0; t < Window.Tables.size(); ++t) {
         if (!content.Table(t).Found) continue;
@@ -101,6 +98,6 @@ void Save_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*
                 row.SetAttribute(table.Columns[c].Attribute, Grids[t]->Cells(static_cast<int>(c) + 1, r));
         }
     }
-    Keep_Damaged_Original(*Window.File);
+    Keep_Damaged_Original(*Window.File, Window.Root, Sections_Of(Window));
     xml.SaveToFile(*Window.File);
 }

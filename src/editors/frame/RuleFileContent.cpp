@@ -1,6 +1,7 @@
 #include "editors/frame/RuleFileContent.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
@@ -19,12 +20,23 @@ bool Ends_Name(char c)
 }
 
 // Where Tag (such as "<row" or "</row") starts a tag at or after From and before To; None
-// when it does not.
+// when it does not. Tags inside comments are none: a row the user commented out stays out.
+// A comment that does not end takes the rest of the text.
 size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, size_t To)
 {
-    for (size_t at = Xml.find(Tag, From); at != None && at + Tag.size() < To; at = Xml.find(Tag, at + 1))
-        if (Ends_Name(Xml[at + Tag.size()])) return at;
-    return None;
+    const std::string_view text(Xml);
+    for (size_t at = From;;) {
+        const size_t hit = text.find(Tag, at);
+        if (hit == None || hit + Tag.size() >= To) return None;
+        if (const size_t comment = text.substr(at, hit - at).find("<!--"); comment != None) {
+            const size_t end = text.find("-->", at + comment + 4);
+            if (end == None) return None;
+            at = end + 3;
+            continue;
+        }
+        if (Ends_Name(Xml[hit + Tag.size()])) return hit;
+        at = hit + 1;
+    }
 }
 
 // Just past the ">" of the tag that starts at From, stepping over quoted values; None when
@@ -73,24 +85,6 @@ bool Holds_A_Row(const std::string& Xml, size_t From, size_t To)
     return false;
 }
 
-// The element's content: from past its start tag to its end tag, which is searched for before
-// Limit; the rest of the text when it is missing. Found false when the start tag is missing.
-struct TElementSpan {
-    bool Found = false;
-    size_t Begin = 0, End = 0;
-};
-
-TElementSpan Span_Of(const std::string& Xml, const std::string& Name, size_t Limit)
-{
-    const size_t open = Find_Tag(Xml, "<" + Name, 0, Xml.size());
-    if (open == None) return {};
-    const size_t begin = Tag_End(Xml, open, Xml.size());
-    if (begin == None) return {};
-    if (Self_Closed(Xml, begin)) return {true, begin, begin};
-    const size_t close = Find_Tag(Xml, "</" + Name, begin, Xml.size());
-    return {true, begin, std::min(close == None ? Xml.size() : close, Limit)};
-}
-
 std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
 } // namespace
 
@@ -100,13 +94,15 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
 {
     if (!PathExists(Path)) return;
     auto whole = std::make_unique<TXMLDocument>();
-    const std::string damage = whole->LoadReadablePart(Path);
+    std::string damage = whole->LoadReadablePart(Path);
     if (damage.empty()) {
-        Read_Whole(*whole, Sections);
+        if (const std::string repeated = Read_Whole(*whole, Sections); !repeated.empty())
+            damage = File_Name(Path) + ": the file is damaged (" + repeated + ")";
         documents_.push_back(std::move(whole));
-        return;
+    } else {
+        Read_Row_By_Row(ReadFileBytes(Path), Root, Sections);
     }
-    Read_Row_By_Row(ReadFileBytes(Path), Root, Sections);
+    if (damage.empty()) return;
     report_ = damage + ". ";
     if (const std::string unread = Unread_Rows(); !unread.empty())
         report_ += Lang_Table[Txt_Rule_Rows_Not_Read] + " " + unread + ". ";
@@ -115,42 +111,68 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
 
 TRuleFileContent::~TRuleFileContent() = default;
 
-void TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections)
+// A file the window wrote has one root and, in it, one element per table. A further one (a
+// second root, which the parser accepts, or a section that comes twice) holds rules all the
+// same: its rows follow the first one's, so that OK keeps every row, and the file counts as
+// damaged, so that the file is kept as it was beside the one OK writes.
+std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections)
 {
-    const TXMLNode root = Xml.DocumentElement();
-    for (size_t t = 0; t < Sections.size() && root; ++t) {
-        const TXMLNode parent = Sections[t] ? root.FindNode(Sections[t]) : root;
-        if (!parent) continue;
+    std::string repeated;
+    for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
-        table.Name = parent.NodeName();
-        table.Found = true;
-        for (TXMLNode child = parent.FirstChild(); child; child = child.NextSibling())
-            table.Nodes.push_back(child);
+        int elements = 0;
+        const auto take = [&](const TXMLNode& parent) {
+            if (elements++ == 0) table.Name = parent.NodeName();
+            table.Found = true;
+            for (TXMLNode child = parent.FirstChild(); child; child = child.NextSibling())
+                table.Nodes.push_back(child);
+        };
+        for (TXMLNode root = Xml.DocumentElement(); root; root = root.NextSibling()) {
+            if (root.NodeType() != TXMLNodeType::ntElement) continue;
+            if (!Sections[t]) {
+                take(root);
+                continue;
+            }
+            for (TXMLNode child = root.FirstChild(); child; child = child.NextSibling())
+                if (child.NodeType() == TXMLNodeType::ntElement && child.NodeName() == Sections[t])
+                    take(child);
+        }
+        if (elements > 1 && repeated.empty())
+            repeated = table.Name + " comes " + std::to_string(elements) + " times";
     }
+    return repeated;
 }
 
 // The file is taken as the window writes it: the root, a section element per table where the
 // tables have them, and "row" elements. Each table's rows are looked for between its
-// element's tags, so that a damaged section end leaves the other table's rows to it.
+// element's tags, so that a damaged section end leaves the other table's rows to it; an
+// element that comes twice gives its rows as Read_Whole does.
 void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
                                        const std::vector<const char*>& Sections)
 {
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
         table.Name = Sections[t] ? Sections[t] : Root;
-        size_t limit = Xml.size();
-        if (Sections[t]) {
-            // Up to the start of the next section, should this one's end tag be damaged.
-            const TElementSpan own = Span_Of(Xml, Sections[t], Xml.size());
+        const std::string start = "<" + table.Name;
+        for (size_t open = Find_Tag(Xml, start, 0, Xml.size()); open != None;
+             open = Find_Tag(Xml, start, open + 1, Xml.size())) {
+            const size_t begin = Tag_End(Xml, open, Xml.size());
+            if (begin == None) continue;
+            table.Found = true;
+            if (Self_Closed(Xml, begin)) continue;
+            // Up to the start of the next table element, should this one's end tag be damaged.
+            size_t end = Find_Tag(Xml, "</" + table.Name, begin, Xml.size());
             for (const char* other : Sections)
-                if (other && other != Sections[t])
-                    limit = std::min(limit, Find_Tag(Xml, std::string("<") + other, own.Begin, Xml.size()));
+                end =
+                    std::min(end, Find_Tag(Xml, "<" + std::string(other ? other : Root), begin, Xml.size()));
+            const std::vector<TXMLNode> rows = Rows_Between(Xml, begin, end == None ? Xml.size() : end);
+            table.Nodes.insert(table.Nodes.end(), rows.begin(), rows.end());
         }
-        const TElementSpan span = Span_Of(Xml, table.Name, limit);
         // Without its root start, a one-table file is searched whole.
-        if (!span.Found && Sections[t]) continue;
-        table.Found = true;
-        table.Nodes = span.Found ? Rows_Between(Xml, span.Begin, span.End) : Rows_Between(Xml, 0, Xml.size());
+        if (!table.Found && !Sections[t]) {
+            table.Found = true;
+            table.Nodes = Rows_Between(Xml, 0, Xml.size());
+        }
     }
 }
 
@@ -206,15 +228,9 @@ std::string Damaged_Copy_Path(const std::string& Path)
     return copy;
 }
 
-void Keep_Damaged_Original(const std::string& Path)
+void Keep_Damaged_Original(const std::string& Path, const char* Root,
+                           const std::vector<const char*>& Sections)
 {
-    if (!FileExists(Path)) return;
-    const std::string bytes = ReadFileBytes(Path);
-    TXMLDocument probe;
-    try {
-        probe.LoadFromXML(bytes);
-        return;
-    } catch (const EXMLDocError&) {
-        WriteFileBytes(Damaged_Copy_Path(Path), bytes);
-    }
+    if (!FileExists(Path) || !TRuleFileContent(Path, Root, Sections).Damaged()) return;
+    WriteFileBytes(Damaged_Copy_Path(Path), ReadFileBytes(Path));
 }

@@ -35,9 +35,11 @@ public:
     // "" for a whole or missing file. Otherwise what the user is told: what is damaged, which
     // rows could not be read, and that OK replaces the file, keeping the damaged one beside it.
     const std::string& Damage_Report() const { return report_; }
+    bool Damaged() const { return !report_.empty(); }
 
 private:
-    void Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections);
+    // "" when every table has one element; otherwise which one comes more than once.
+    std::string Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections);
     void Read_Row_By_Row(const std::string& Xml, const char* Root, const std::vector<const char*>& Sections);
     std::vector<TXMLNode> Rows_Between(const std::string& Xml, size_t Begin, size_t End);
     TXMLNode Row_Alone(const std::string& Text);
@@ -52,7 +54,9 @@ private:
 // followed by ".damaged" (and a number when an earlier damaged file is kept there already).
 std::string Damaged_Copy_Path(const std::string& Path);
 
-// Before a rule file is replaced: a damaged file there is copied to Damaged_Copy_Path, so that
+// Before a rule file is replaced: a file there that its window reads as damaged (Root and
+// Sections as for TRuleFileContent, which decides) is copied to Damaged_Copy_Path, so that
 // what the window could not read stays for the user. Raises EFCreateError when the copy cannot
 // be written, and the file is not replaced then.
-void Keep_Damaged_Original(const std::string& Path);
+void Keep_Damaged_Original(const std::string& Path, const char* Root,
+                           const std::vector<const char*>& Sections);

@@ -42,9 +42,6 @@ struct TRuleTable {
     int ArraySize;                    // size of the exchange array its positions index
     bool EnableColumn;                // column 1 is an Enable box: disabled rows are not checked
     std::vector<TRuleColumn> Columns; // from column 1
-    // A child of the table's element that is no row element (a comment) ends the loading
-    // with a message instead of being passed over.
-    bool NonElementEndsLoading = false;
 };
 
 struct TRuleWindow {

@@ -165,6 +165,11 @@ public:
     void ProcessMessages();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // From now on a request of the system to end the program (SIGTERM, as at log-out or
+    // shut-down, or SIGHUP, as when its terminal goes) closes the main form as its close box
+    // does, so that the program ends as the user ends it; before there is a main form it
+    // ends the event loop.
+    void CloseOnTerminationRequest();
     // Shows the message of the exception being handled in an error box; call it in a catch block.
     void HandleException(TObject* sender);
     void ShowException(const std::exception& e);

@@ -3,6 +3,9 @@
 #include "editors/can/UReceiveCAN.h"
 #include "editors/can/UTransmitCAN.h"
 #include "editors/frame/RuleWindowCases.h"
+#include "platform/os/FileSystem.h"
+#include "platform/ui/Input.h"
+#include "platform/xml/XMLDoc.h"
 #include "workspace/UComon.h"
 
 namespace {
@@ -130,7 +133,9 @@ TEST(CANReceiveWindow, ReadsMissingAttributesAsTheirDefaultsAndPassesOverComment
     EXPECT_TRUE(shown.empty());
 }
 
-TEST(CANTransmitWindow, CompletesLoadedFramesAndStopsAtAComment)
+// A comment holds no frame, as in the receive window: the frames after it stay in the table,
+// and OK keeps them in the file, which was whole and is replaced without a copy.
+TEST(CANTransmitWindow, CompletesLoadedFramesAndPassesOverAComment)
 {
     Transmit_Harness h{File_CAN_Send_Frames, "CAN_Send_Frames.xml"};
     const auto shown = Show_File<TFTransmitCAN>(
@@ -143,11 +148,26 @@ TEST(CANTransmitWindow, CompletesLoadedFramesAndStopsAtAComment)
                                                                     "", "", "", "", "", "", "", ""}));
             EXPECT_EQ(grid.Cells(8, 2), "0");
             EXPECT_EQ(grid.Cells(8, 3), "");
-            EXPECT_EQ(grid.Cells(2, 4), "");
+            EXPECT_EQ(grid.Cells(2, 4), "4");
             EXPECT_EQ(grid.Cells(2, 5), "");
         });
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("CAN_Send_Frames.xml"), std::string::npos) << shown[0];
+    EXPECT_TRUE(shown.empty()) << shown.front();
+
+    const auto saved = Show_File<TFTransmitCAN>(
+        h,
+        R"(<Transmit_Frames><row Enable="N" COBID="1"/><!-- note --><row Enable="N" COBID="2"/>)"
+        R"(</Transmit_Frames>)",
+        [](TFTransmitCAN& w) {
+            SendClick(w.Btn_OK, 5, 5);
+            EXPECT_EQ(w.ModalResult(), mrOk);
+        });
+    EXPECT_TRUE(saved.empty()) << saved.front();
+    TXMLDocument xml;
+    xml.LoadFromFile(h.File);
+    const TXMLNode root = xml.DocumentElement();
+    ASSERT_EQ(root.ChildNodes().Count(), 2);
+    EXPECT_EQ(root.ChildNodes()[1].Attribute("COBID"), "2");
+    EXPECT_FALSE(PathExists(h.File + ".damaged"));
 }
 
 TEST(CANTransmitWindow, HintsFollowTheRealColumnsAndRowsCopyTheHiddenOne)

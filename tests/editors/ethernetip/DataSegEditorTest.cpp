@@ -93,6 +93,44 @@ TEST_F(DataSegEditor, RefusesAValueOutOfRangeThenWritesTheEditedSegment)
     EXPECT_EQ(params.ChildNodes()[1].Attribute("Value"), "5");
 }
 
+// OK refused: once the user has closed the message, the focus is on the value it names, so
+// the keys the user goes on typing edit the table. Left on OK, Return, Right and Return
+// reached Cancel and dropped every value typed.
+TEST_F(DataSegEditor, AfterARefusalTheKeysGoToTheValueTheMessageNames)
+{
+    const std::string segment = Edit_Row_1([&](TFEtherNetIP_Data_Seg& e) {
+        TExtStringGrid& grid = *e.ESG_DataSeg;
+        const auto type_value = [&grid](int Row, const std::string& Text) {
+            const TRect cell = grid.CellRect(4, Row);
+            SendClick(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+            SendText(Text);
+            SendKey(VK_RETURN);
+            Application->ProcessMessages();
+        };
+        type_value(1, "1001");
+        ASSERT_EQ(grid.Cells(4, 1), "1001");
+        const TRect mode = grid.CellRect(4, 2);
+        SendClick(&grid, (mode.Left + mode.Right) / 2, (mode.Top + mode.Bottom) / 2);
+        const size_t before = h.dialogs.Messages().size();
+        SendClick(e.Btn_OK, 10, 10);
+        EXPECT_EQ(Messages_Since(before),
+                  (std::vector<std::string>{"Param Number 1. The Value must be between 0 and 1000"}));
+        EXPECT_EQ(e.ActiveControl(), &grid);
+        EXPECT_EQ(grid.Col(), 4);
+        EXPECT_EQ(grid.Row(), 1);
+        SendKey(VK_RETURN);
+        SendKey(VK_RIGHT);
+        SendKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(e.ModalResult(), mrNone);
+        EXPECT_EQ(grid.Cells(4, 1), "1001");
+        type_value(1, "0x10");
+        SendClick(e.Btn_OK, 10, 10);
+        EXPECT_EQ(e.ModalResult(), mrOk);
+    });
+    EXPECT_EQ(segment, "0x10,0x00,0x00");
+}
+
 TEST_F(DataSegEditor, PicksAnEnumeratedValueFromItsListByKeys)
 {
     // Typing the entry's first letter, or the arrow key in the opened list.

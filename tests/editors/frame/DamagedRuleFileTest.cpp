@@ -78,7 +78,90 @@ template <class THarness> void Expect_Damaged_First_Row_Costs_That_Row(THarness&
     EXPECT_EQ(ReadTestFile(h.File + ".damaged"), damaged);
 }
 
+std::string Golden_Text(const std::string& Golden)
+{
+    return ReadTestFile(std::string(TEST_DATA_DIR) + "/" + Golden);
+}
+
+// The window on Damaged, a form of the golden file that the window must read as damaged:
+// it shows the golden file's rows, says why in one message (Said is part of it) and names the
+// copy it keeps; OK writes the golden file and keeps Damaged beside it.
+template <class THarness>
+void Expect_Golden_Rows_And_Copy(THarness& h, const std::string& Golden, const std::string& Damaged,
+                                 const std::string& Said)
+{
+    SCOPED_TRACE(Said);
+    const std::string golden = Golden_Text(Golden);
+    const Shown expected = Rows_Shown(h, golden);
+    const std::string copy = Damaged_Copy_Path(h.File);
+    const size_t before = h.Messages().size();
+    EXPECT_EQ(Rows_Shown(h, Damaged), expected);
+    const auto messages = h.dialogs.TextsSince(before);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(Said), std::string::npos) << messages[0];
+    EXPECT_TRUE(messages[0].ends_with(Lang_Table[Txt_Damaged_Rule_File_Kept] + " " +
+                                      copy.substr(copy.rfind('/') + 1)))
+        << messages[0];
+
+    const TModalResult result = h.Show([](auto& w) { Click_Button(*w.Btn_OK); });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(ReadTestFile(h.File), golden);
+    EXPECT_EQ(ReadTestFile(copy), Damaged);
+}
+
+// The first row written once more in a comment before it, and the file cut off before the
+// root's end tag: the commented row stays a comment.
+template <class THarness> void Expect_Commented_Row_Stays_Out(THarness& h, const std::string& Golden)
+{
+    SCOPED_TRACE(Golden);
+    const std::string golden = Golden_Text(Golden);
+    const std::string root = golden.substr(1, golden.find_first_of(" >", 1) - 1);
+    const size_t first = golden.find("<row");
+    std::string damaged = golden.substr(0, golden.rfind("</" + root));
+    damaged.insert(first, "<!-- " + golden.substr(first, golden.find('>', first) + 1 - first) + " -->");
+    Expect_Golden_Rows_And_Copy(h, Golden, damaged, ": the file is damaged (");
+}
+
+// The element around the first row (the root where the rows have no section) closed and
+// opened again before the first row, and before the second where it holds one more: the file
+// holds it twice, and each row is read where it stands.
+template <class THarness> void Expect_Repeated_Section_Read_Whole(THarness& h, const std::string& Golden)
+{
+    SCOPED_TRACE(Golden);
+    const std::string golden = Golden_Text(Golden);
+    const size_t first = golden.find("<row");
+    const size_t open = golden.rfind('<', first - 1);
+    const std::string name = golden.substr(open + 1, first - open - 2);
+    const std::string again = "</" + name + "><" + name + ">";
+    std::vector<size_t> splits{first};
+    if (const size_t second = golden.find("<row", first + 1); second < golden.find("</" + name, first))
+        splits.push_back(second);
+    for (const size_t split : splits) {
+        std::string twice = golden;
+        twice.insert(split, again);
+        Expect_Golden_Rows_And_Copy(h, Golden, twice, "(" + name + " comes 2 times)");
+    }
+}
+
 } // namespace
+
+TEST(DamagedRuleFile, ACommentedOutRowStaysOutInEveryRuleWindow)
+{
+    For_Each_Rule_Window_Golden(
+        [](auto& h, const std::string& Golden) { Expect_Commented_Row_Stays_Out(h, Golden); });
+    TScanListHarness h;
+    Expect_Commented_Row_Stays_Out(h, "ethernetip/golden/scan_list_one_target/EtherNetIP_Master_Rules.xml");
+}
+
+// Whole as the parser reads it, yet the rows of a section that comes twice were lost at OK.
+TEST(DamagedRuleFile, ASectionThatComesTwiceLosesNoRowInEveryRuleWindow)
+{
+    For_Each_Rule_Window_Golden(
+        [](auto& h, const std::string& Golden) { Expect_Repeated_Section_Read_Whole(h, Golden); });
+    TScanListHarness h;
+    Expect_Repeated_Section_Read_Whole(h,
+                                       "ethernetip/golden/scan_list_one_target/EtherNetIP_Master_Rules.xml");
+}
 
 TEST(DamagedRuleFile, EveryRuleWindowShowsTheRowsAfterADamagedFirstRow)
 {

@@ -78,6 +78,34 @@ TEST(RuleFileContent, ADamagedFileIsReadRowByRow)
          "A 1"},
         {"an empty section", "<R><A/><B><row k=\"\0\"/><row k=\"2\"/></B></R>"s, two, {"", "- 2"}, "B 1"},
         {"a section missing", "<R><A><row k=\"1\"/></A><B\0\0</R>"s, two, {"1", "none"}, ""},
+        {"a row commented out",
+         "<R><!-- <row k=\"0\"/> --><row k=\"1\"/><row k=\"\0\"/></R>"s,
+         one,
+         {"1 -"},
+         "2"},
+        {"a section commented out",
+         "<R><!-- <A><row k=\"0\"/></A> --><A><row k=\"1\"/></A><B><row k=\"\0\"/></B></R>"s,
+         two,
+         {"1", "-"},
+         "B 1"},
+        {"a section twice",
+         "<R><A><row k=\"1\"/></A><A><row k=\"2\"/></A><B><row k=\"\0\"/></B></R>"s,
+         two,
+         {"1 2", "-"},
+         "B 1"},
+        {"the root twice", "<R><row k=\"1\"/></R><R><row k=\"\0\"/></R>"s, one, {"1 -"}, "2"},
+        // Whole files that hold a table's element twice: both are read, and the file counts as
+        // damaged, so that it is kept.
+        {"a whole file with a section twice",
+         R"(<R><A><row k="1"/></A><B/><A><row k="2"/></A></R>)",
+         two,
+         {"1 2", ""},
+         ""},
+        {"a whole file with the root twice",
+         R"(<R><row k="1"/></R><!-- c --><R><row k="2"/></R>)",
+         one,
+         {"1 2"},
+         ""},
     };
     TempDir dir;
     const std::string path = dir.File("Rules.xml");
@@ -113,20 +141,26 @@ TEST(RuleFileContent, TheDamagedOriginalIsKeptBesideTheFile)
     TempDir dir;
     const std::string path = dir.File("Rules.xml");
     WriteTestFile(path, R"(<R><row k="1"/></R>)");
-    Keep_Damaged_Original(path);
+    Keep_Damaged_Original(path, "R", {nullptr});
     EXPECT_FALSE(PathExists(path + ".damaged"));
 
     const std::string first = "<R><row k=\"\0\"/><row k=\"2\"/></R>"s;
     WriteTestFile(path, first);
     EXPECT_EQ(Damaged_Copy_Path(path), path + ".damaged");
-    Keep_Damaged_Original(path);
+    Keep_Damaged_Original(path, "R", {nullptr});
     EXPECT_EQ(ReadTestFile(path + ".damaged"), first);
 
     const std::string second = "<R><row k=\"1\"/><row"s;
     WriteTestFile(path, second);
     EXPECT_EQ(Damaged_Copy_Path(path), path + ".damaged2");
-    Keep_Damaged_Original(path);
+    Keep_Damaged_Original(path, "R", {nullptr});
     EXPECT_EQ(ReadTestFile(path + ".damaged"), first);
     EXPECT_EQ(ReadTestFile(path + ".damaged2"), second);
+
+    // The copy is kept where the window's reader finds the file damaged, whole as it parses.
+    const std::string twice = R"(<R><A><row k="1"/></A><A><row k="2"/></A></R>)";
+    WriteTestFile(path, twice);
+    Keep_Damaged_Original(path, "R", {"A", "B"});
+    EXPECT_EQ(ReadTestFile(path + ".damaged3"), twice);
 }
 } // namespace
