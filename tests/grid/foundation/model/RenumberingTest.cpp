@@ -110,15 +110,25 @@ TEST(RenumberingNotice, EveryListenerHearsEachChangeWhileItsSubscriptionLives)
     EXPECT_EQ(second, (std::vector<int>{2})) << "a subscription gone hears no more";
 }
 
+// A subscription that outlives its notice neither keeps the listener alive nor reaches the
+// notice that takes the old one's place: a new notice in the same storage keeps its own
+// listener when the old subscription is cancelled.
 TEST(RenumberingNotice, ASubscriptionMayOutliveItsNotice)
 {
     TRenumberingNotice::TSubscription subscription;
-    {
-        TRenumberingNotice notice;
-        subscription = notice.Listen([](const TRenumbering&) {});
-    }
+    std::optional<TRenumberingNotice> notice(std::in_place);
+    const auto captured = std::make_shared<int>(0);
+    const std::weak_ptr<int> listenerState = captured;
+    subscription = notice->Listen([captured](const TRenumbering&) {});
+    notice.reset();
+    EXPECT_EQ(listenerState.use_count(), 1) << "the notice gone, only the test holds what its listener held";
+
+    notice.emplace();
+    int heard = 0;
+    auto live = notice->Listen([&heard](const TRenumbering&) { ++heard; });
     subscription.Cancel();
-    SUCCEED() << "cancelling after the notice went touches nothing";
+    notice->Send(TRenumbering::Inserted(TRealRow(0), 1));
+    EXPECT_EQ(heard, 1) << "cancelling the old subscription leaves the new notice's listener";
 }
 
 } // namespace
