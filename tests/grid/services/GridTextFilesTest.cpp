@@ -21,14 +21,13 @@ std::string GoldenText(const std::string& Name)
 TEST(GridTextFormat, LineBreaksStayOnOneLine)
 {
     EXPECT_EQ(EncodeCellLineBreaks("a\r\nb"), "a\t\bb");
-    EXPECT_EQ(DecodeCellLineBreaks("a\t\bb", true), "a\r\nb");
-    EXPECT_EQ(DecodeCellLineBreaks("a\t\bb", false), "a");
+    EXPECT_EQ(DecodeCellLineBreaks("a\t\bb"), "a\r\nb");
     // A lone line feed is coded too, so that the cell stays on its line.
     EXPECT_EQ(EncodeCellLineBreaks("a\nb\x00"s), "a\bb\x01");
-    EXPECT_EQ(DecodeCellLineBreaks("a\bb\x01", false), "a\nb\x00"s);
+    EXPECT_EQ(DecodeCellLineBreaks("a\bb\x01"), "a\nb\x00"s);
     // A tab without a carriage return is left alone both ways.
     EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
-    EXPECT_EQ(DecodeCellLineBreaks("a\tb", true), "a\tb");
+    EXPECT_EQ(DecodeCellLineBreaks("a\tb"), "a\tb");
 }
 
 // Every text a cell can hold comes back from its line exactly, and stays on its line.
@@ -43,7 +42,7 @@ TEST(GridTextFormat, EveryTextComesBackExactly)
         const std::string coded = EncodeCellLineBreaks(text);
         EXPECT_EQ(coded.find_first_of("\r\n"), std::string::npos);
         EXPECT_EQ(coded.find('\0'), std::string::npos);
-        EXPECT_EQ(DecodeCellLineBreaks(coded, true), text);
+        EXPECT_EQ(DecodeCellLineBreaks(coded), text);
     }
 }
 
@@ -58,7 +57,7 @@ TEST(GridTextFormat, OlderLinesReadAsBefore)
         {"a\t\bb\tc", "a\r\nb\rc"}, {"a\x1B" "n", "a\x1B" "n"}, {"\x1B" "a\x1Bnb", "a\nb"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DecodeCellLineBreaks(c.line, true), c.text) << testing::PrintToString(c.line);
+        EXPECT_EQ(DecodeCellLineBreaks(c.line), c.text) << testing::PrintToString(c.line);
     // A text with a line feed and nothing else to code is written as it always was.
     EXPECT_EQ(EncodeCellLineBreaks("a\r\nb\r\n\0"s), "a\t\bb\t\b\x01");
     EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");

@@ -46,8 +46,6 @@ protected:
     TempDir dir;
     const std::vector<std::vector<std::string>> sample{
         {"Name", "Größe", " lead"}, {"1.5", "a & <b>", "x\r\ny"}, {"007", "", "last"}};
-    const std::vector<std::vector<std::string>> sampleAsWritten{
-        {"Name", "Größe", " lead"}, {"1.5", "a & <b>", "x\ny"}, {"007", "", "last"}};
 };
 
 TEST_F(WorkbookExchangeTest, AWrittenWorkbookReadsBackTheSameCells)
@@ -56,11 +54,11 @@ TEST_F(WorkbookExchangeTest, AWrittenWorkbookReadsBackTheSameCells)
     grid->SaveToXLS(dir.File("t.xlsx"), true);
     TExtStringGrid other(&form);
     other.LoadFromXLS(dir.File("t.xlsx"));
-    EXPECT_EQ(CellsOf(other), sampleAsWritten);
+    EXPECT_EQ(CellsOf(other), sample);
 }
 
-// The workbook keeps a two-line cell with a lone line feed; the grid's own text format must
-// carry it, and every cell after it, as well.
+// The workbook keeps a two-line cell whole; the grid's own text format must carry it, and
+// every cell after it, as well.
 TEST_F(WorkbookExchangeTest, AReadWorkbookReopensFromTheGridTextFormat)
 {
     Fill(*grid, sample);
@@ -70,7 +68,7 @@ TEST_F(WorkbookExchangeTest, AReadWorkbookReopensFromTheGridTextFormat)
     loaded.SaveToFile(dir.File("t.txt"), false);
     TExtStringGrid reopened(&form);
     reopened.LoadFromFile(dir.File("t.txt"));
-    EXPECT_EQ(CellsOf(reopened), sampleAsWritten);
+    EXPECT_EQ(CellsOf(reopened), sample);
 }
 
 // Characters XML cannot carry, and texts that look like their escapes, come back unchanged.
@@ -94,11 +92,15 @@ TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
     Fill(*grid, sample);
     grid->SaveToXLS(dir.File("t.xlsx"), true);
+    // openpyxl hands the spreadsheet programs' _xHHHH_ escapes on as they stand; the
+    // script undoes them as those programs do.
     const std::string script =
-        "import sys, openpyxl\n"
+        "import sys, re, openpyxl\n"
         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
         "for row in ws.iter_rows(min_row=1, max_row=3, max_col=3, values_only=True):\n"
-        "    print(\"|\".join(\"\" if v is None else str(v) for v in row).replace(\"\\n\", \"~\"))\n";
+        "    t = \"|\".join(\"\" if v is None else str(v) for v in row)\n"
+        "    t = re.sub(r\"_x([0-9A-F]{4})_\", lambda m: chr(int(m.group(1), 16)), t)\n"
+        "    print(t.replace(\"\\r\\n\", \"~\"))\n";
     EXPECT_EQ(RunPython(script, dir.File("t.xlsx")), "Name|Größe| lead\n1.5|a & <b>|x~y\n007||last\n");
 }
 
