@@ -263,6 +263,53 @@ TEST_F(GridTextFilesTest, FixedWidthBothWays)
     }
 }
 
+// Without SaveFixedCells the footer is not in the file: read into a grid with fewer rows, the
+// records fill the normal rows and the footer stays after them.
+TEST_F(GridTextFilesTest, FixedWidthKeepsTheUnsavedFooterAfterTheRecords)
+{
+    const std::string file = dir.File("fixed.txt");
+    WriteTestFile(file, "r1\r\nr2\r\nr3\r\nr4\r\n");
+    Fill(2, 3);
+    grid->SetFixedRows(1);
+    grid->SetFixedFooters(1);
+    grid->SaveFixedCells = false;
+    TIntList positions(0, 0);
+    positions.Add(1);
+    positions.Add(3);
+    grid->LoadFromFixed(file, positions, true, -1);
+    EXPECT_EQ(grid->RowCount(), 6);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(grid->Cells(0, r), "r" + std::to_string(r));
+    EXPECT_EQ(grid->Cells(0, 5), "");
+}
+
+// The grid shows only the first line without Multilinecells, so the text file keeps the
+// whole text; and the cells the file leaves empty lose what the grid held before.
+TEST_F(GridTextFilesTest, TextsComeBackWholeAndEmptyCellsEmpty)
+{
+    const std::vector<std::string> texts = {"l1\r\nl2", "\r", "", "a\rb\nc"};
+    Fill(static_cast<int>(texts.size()), 1);
+    ASSERT_FALSE(grid->Multilinecells);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        grid->SetCells(c, 0, texts[static_cast<size_t>(c)]);
+    TMemoryStream stream;
+    grid->SaveToStream(stream);
+    grid->SaveToFile(dir.File("t.txt"), true);
+    const auto expectTexts = [&](const std::string& Form) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            EXPECT_EQ(grid->Cells(c, 0), texts[static_cast<size_t>(c)]) << Form << " column " << c;
+    };
+    for (int c = 0; c < grid->ColCount(); ++c)
+        grid->SetCells(c, 0, "old");
+    grid->LoadFromFile(dir.File("t.txt"));
+    expectTexts("file");
+    for (int c = 0; c < grid->ColCount(); ++c)
+        grid->SetCells(c, 0, "old");
+    stream.SetPosition(0);
+    grid->LoadFromStream(stream);
+    expectTexts("stream");
+}
+
 TEST_F(GridTextFilesTest, CellToRealReportsWhereItFails)
 {
     Fill(2, 2);

@@ -104,6 +104,43 @@ TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
     EXPECT_EQ(RunPython(script, dir.File("t.xlsx")), "Name|Größe| lead\n1.5|a & <b>|x~y\n007||last\n");
 }
 
+// An ordinary grid with an empty header row, a first column not filled in yet and empty last
+// rows comes back with every cell at its address and the grid's counts; a sheet made
+// elsewhere without a dimension still spans the range of its values.
+TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
+{
+    grid->SetColCount(6);
+    grid->SetRowCount(12);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetFixedFooters(1);
+    for (int r = 1; r < 9; ++r)
+        for (int c = 1; c < 5; ++c)
+            grid->SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
+    const std::string file = dir.File("t.xlsx");
+    grid->SaveToXLS(file, true);
+    TExtStringGrid other(&form);
+    other.SetFixedFooters(1);
+    other.LoadFromXLS(file);
+    EXPECT_EQ(other.ColCount(), 6);
+    EXPECT_EQ(other.RowCount(), 12);
+    EXPECT_EQ(CellsOf(other), CellsOf(*grid));
+
+    const std::string withoutDimension =
+        "import sys, re, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1]); parts = {n: z.read(n) for n in z.namelist()}; z.close()\n"
+        "z = zipfile.ZipFile(sys.argv[1], \"w\")\n"
+        "for n, b in parts.items(): z.writestr(n, re.sub(rb\"<dimension[^>]*/>\", b\"\", b))\n"
+        "z.close()\n";
+    ASSERT_EQ(RunPython(withoutDimension, file), "");
+    TExtStringGrid foreign(&form);
+    foreign.LoadFromXLS(file);
+    EXPECT_EQ(foreign.ColCount(), 4);
+    EXPECT_EQ(foreign.RowCount(), 8);
+    EXPECT_EQ(foreign.Cells(0, 0), "1,1");
+    EXPECT_EQ(foreign.Cells(3, 7), "4,8");
+}
+
 TEST_F(WorkbookExchangeTest, WritingANamedSheetKeepsTheOtherSheets)
 {
     Fill(*grid, {{"one"}});
