@@ -21,7 +21,7 @@ enum class TExchangeFormat {
 // The characters XML 1.0 forbids, even as character references: every control character
 // but tab, line feed and carriage return, U+FFFE and U+FFFF.
 enum class TForbiddenChars {
-    Carried,       // the format is no XML: every character comes back
+    Carried,       // the format is no XML: every character is written as it is
     LeftOut,       // not written: a strict reader refuses the whole file over one of them
     OfficeEscaped, // written as _xHHHH_, as the spreadsheet programs do, and read back
 };
