@@ -53,7 +53,8 @@ struct TFormatCarriage {
     TCellAddress Address;
     // Characters beyond Windows-1252 become "?" (the format's files are ANSI).
     bool AnsiOnly;
-    // Characters up to a blank at the ends of a text are lost (fixed width trims its fields).
+    // Characters up to a blank at the ends of a text are lost: a fixed-width field is read
+    // trimmed, as its padding cannot be told from the text.
     bool TrimsEnds;
 };
 

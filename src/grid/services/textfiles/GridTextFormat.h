@@ -13,7 +13,8 @@
 // inside it 27 followed by "r", "n", "0" or "e" stands for 13, 10, 0 or 27. Texts without
 // these characters are written as they are.
 std::string EncodeCellLineBreaks(const std::string& Text);
-// The whole text comes back, whatever Multilinecells says (see FormatCarriage).
+// The whole text comes back, whatever Multilinecells says: the grid shows only the first
+// line without it anyway, so cutting the text here would only lose what the cell holds.
 std::string DecodeCellLineBreaks(const std::string& Text);
 
 // A cell line "column,row,text" or a width line "cw column,width", split at the first two
