@@ -68,14 +68,19 @@ bool ReadWideLine(TMemoryStream& Stream, std::string& Line)
 
 // A reader of the grid text gives each saved cell its text: the writer leaves empty cells out,
 // so the cells it carries are emptied first, or the grid's old texts would stay where the
-// file has none. Cells already empty are left alone.
+// file has none. Only the cells the grid keeps are looked at, and only those holding a text
+// are emptied, so that a large grid read anew costs no pass over cells it never held.
 void EmptyCarriedCells(TExtStringGrid& Grid, int FirstField, int LastField, const std::function<int(int)>& RealColOf)
 {
-    for (int r = Grid.SaveStartRow(); r <= Grid.SaveEndRow(); ++r)
+    const int rows = std::min(Grid.SaveEndRow() + 1, Grid.KeptRowCount());
+    for (int r = Grid.SaveStartRow(); r < rows; ++r) {
+        const int kept = Grid.KeptColCount(r);
+        if (kept == 0) continue;
         for (int field = FirstField; field <= LastField; ++field) {
             const int col = RealColOf(field);
-            if (!Grid.Cells(col, r).empty()) Grid.LoadCell(col, r, "");
+            if (col < kept && !Grid.Cells(col, r).empty()) Grid.LoadCell(col, r, "");
         }
+    }
 }
 
 void WriteWideLine(TMemoryStream& Stream, const std::string& Line)
