@@ -223,6 +223,16 @@ TEST_F(ClipboardTest, HtmlCopyPutsPlainTextBesideTheMarkup)
     EXPECT_FALSE(DirectoryExists("images"));
 }
 
+// A pasting program shows every line of a cell, whatever ended it: a lone line feed from a
+// CSV file or a workbook too.
+TEST_F(ClipboardTest, HtmlCopyBreaksEveryLine)
+{
+    FillPlain({{"a\r\nb\nc\rd"}});
+    grid->CopyToClipBoardAsHTML();
+    const std::string html = Clipboard()->GetBuffer(RegisterClipboardFormat("HTML Format"));
+    EXPECT_NE(html.find(">a<br>b<br>c<br>d</td>"), std::string::npos) << html;
+}
+
 // Letters the Western code page lacks reach the pasting program, as they reach the browser
 // from the HTML file: as character references, while the plain text keeps the letters.
 TEST_F(ClipboardTest, HtmlCopyKeepsLettersBeyondTheCodePage)

@@ -21,14 +21,13 @@ std::string GoldenText(const std::string& Name)
 TEST(GridTextFormat, LineBreaksStayOnOneLine)
 {
     EXPECT_EQ(EncodeCellLineBreaks("a\r\nb"), "a\t\bb");
-    EXPECT_EQ(DecodeCellLineBreaks("a\t\bb", true), "a\r\nb");
-    EXPECT_EQ(DecodeCellLineBreaks("a\t\bb", false), "a");
+    EXPECT_EQ(DecodeCellLineBreaks("a\t\bb"), "a\r\nb");
     // A lone line feed is coded too, so that the cell stays on its line.
     EXPECT_EQ(EncodeCellLineBreaks("a\nb\x00"s), "a\bb\x01");
-    EXPECT_EQ(DecodeCellLineBreaks("a\bb\x01", false), "a\nb\x00"s);
+    EXPECT_EQ(DecodeCellLineBreaks("a\bb\x01"), "a\nb\x00"s);
     // A tab without a carriage return is left alone both ways.
     EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
-    EXPECT_EQ(DecodeCellLineBreaks("a\tb", true), "a\tb");
+    EXPECT_EQ(DecodeCellLineBreaks("a\tb"), "a\tb");
 }
 
 // Every text a cell can hold comes back from its line exactly, and stays on its line.
@@ -43,7 +42,7 @@ TEST(GridTextFormat, EveryTextComesBackExactly)
         const std::string coded = EncodeCellLineBreaks(text);
         EXPECT_EQ(coded.find_first_of("\r\n"), std::string::npos);
         EXPECT_EQ(coded.find('\0'), std::string::npos);
-        EXPECT_EQ(DecodeCellLineBreaks(coded, true), text);
+        EXPECT_EQ(DecodeCellLineBreaks(coded), text);
     }
 }
 
@@ -58,7 +57,7 @@ TEST(GridTextFormat, OlderLinesReadAsBefore)
         {"a\t\bb\tc", "a\r\nb\rc"}, {"a\x1B" "n", "a\x1B" "n"}, {"\x1B" "a\x1Bnb", "a\nb"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DecodeCellLineBreaks(c.line, true), c.text) << testing::PrintToString(c.line);
+        EXPECT_EQ(DecodeCellLineBreaks(c.line), c.text) << testing::PrintToString(c.line);
     // A text with a line feed and nothing else to code is written as it always was.
     EXPECT_EQ(EncodeCellLineBreaks("a\r\nb\r\n\0"s), "a\t\bb\t\b\x01");
     EXPECT_EQ(EncodeCellLineBreaks("a\tb"), "a\tb");
@@ -262,6 +261,53 @@ TEST_F(GridTextFilesTest, FixedWidthBothWays)
     } catch (const EExtGridError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot Create file " + dir.File("no/such/dir.txt"));
     }
+}
+
+// Without SaveFixedCells the footer is not in the file: read into a grid with fewer rows, the
+// records fill the normal rows and the footer stays after them.
+TEST_F(GridTextFilesTest, FixedWidthKeepsTheUnsavedFooterAfterTheRecords)
+{
+    const std::string file = dir.File("fixed.txt");
+    WriteTestFile(file, "r1\r\nr2\r\nr3\r\nr4\r\n");
+    Fill(2, 3);
+    grid->SetFixedRows(1);
+    grid->SetFixedFooters(1);
+    grid->SaveFixedCells = false;
+    TIntList positions(0, 0);
+    positions.Add(1);
+    positions.Add(3);
+    grid->LoadFromFixed(file, positions, true, -1);
+    EXPECT_EQ(grid->RowCount(), 6);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(grid->Cells(0, r), "r" + std::to_string(r));
+    EXPECT_EQ(grid->Cells(0, 5), "");
+}
+
+// The grid shows only the first line without Multilinecells, so the text file keeps the
+// whole text; and the cells the file leaves empty lose what the grid held before.
+TEST_F(GridTextFilesTest, TextsComeBackWholeAndEmptyCellsEmpty)
+{
+    const std::vector<std::string> texts = {"l1\r\nl2", "\r", "", "a\rb\nc"};
+    Fill(static_cast<int>(texts.size()), 1);
+    ASSERT_FALSE(grid->Multilinecells);
+    for (int c = 0; c < grid->ColCount(); ++c)
+        grid->SetCells(c, 0, texts[static_cast<size_t>(c)]);
+    TMemoryStream stream;
+    grid->SaveToStream(stream);
+    grid->SaveToFile(dir.File("t.txt"), true);
+    const auto expectTexts = [&](const std::string& Form) {
+        for (int c = 0; c < grid->ColCount(); ++c)
+            EXPECT_EQ(grid->Cells(c, 0), texts[static_cast<size_t>(c)]) << Form << " column " << c;
+    };
+    for (int c = 0; c < grid->ColCount(); ++c)
+        grid->SetCells(c, 0, "old");
+    grid->LoadFromFile(dir.File("t.txt"));
+    expectTexts("file");
+    for (int c = 0; c < grid->ColCount(); ++c)
+        grid->SetCells(c, 0, "old");
+    stream.SetPosition(0);
+    grid->LoadFromStream(stream);
+    expectTexts("stream");
 }
 
 TEST_F(GridTextFilesTest, CellToRealReportsWhereItFails)

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "../control/GridOnForm.h"
+#include "XmlLint.h"
 #include "grid/control/settings/HTMLSettings.h"
 #include "grid/services/html/HtmlExport.h"
 #include "platform/os/FileSystem.h"
@@ -70,6 +71,8 @@ TEST_F(HtmlExportTest, CellTextsByTheSettings)
         {"a b", false, true, false, false, "a&nbsp;b"},
         {"   ", false, false, false, false, "&nbsp;"},
         {"x\ry", false, false, false, false, "x<br>y"},
+        // Every kind of line break is one, a lone line feed from CSV or a workbook too.
+        {"x\r\ny\nz\r\rw", false, false, false, false, "x<br>y<br>z<br><br>w"},
         {"http://vantrel.example/a", false, false, true, false,
          "<a href=\"http://vantrel.example/a\">vantrel.example/a</a>"},
         {"http://vantrel.example/a", false, false, true, true,
@@ -244,17 +247,6 @@ TEST_F(HtmlExportTest, AnAppendedTableKeepsTheEarlierTablesStylesAndPictures)
         EXPECT_EQ(ReadTestFile(dir.File(std::string(c.Kind) + "/images/img3.jpg")), "another page's picture");
     }
 }
-
-// The file, read by xmllint; empty when it is well-formed XML, else xmllint's complaint.
-std::string XmlLintComplaint(const std::string& File)
-{
-    const std::string out = File + ".lint";
-    if (std::system(("xmllint --noout '" + File + "' > '" + out + "' 2>&1").c_str()) == 0) return {};
-    const std::string complaint = ReadTestFile(out);
-    return complaint.empty() ? "xmllint failed" : complaint;
-}
-
-bool HaveXmlLint() { return std::system("xmllint --version > /dev/null 2>&1") == 0; }
 
 TEST_F(HtmlExportTest, XhtmlIsWellFormedXmlInEveryEncoding)
 {

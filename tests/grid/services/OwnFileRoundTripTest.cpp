@@ -9,6 +9,8 @@
 #include "../control/MixedGridShapes.h"
 #include "../control/RowSpaceChecks.h"
 #include "grid/foundation/model/IntList.h"
+#include "grid/services/FormatCarriage.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
 #include "support/TestFiles.h"
 
@@ -55,6 +57,9 @@ struct TOwnFormat {
     // False for a format that sizes the grid by the cells it holds and cannot tell an area
     // without cells from one empty row; the test leaves such an area out for it.
     bool CarriesEmptyArea;
+    // What the format carries of a text, and whether its file is written in Windows-1252.
+    TExchangeFormat Format;
+    bool Ansi;
     std::function<void(TExtStringGrid&, TMemoryStream&, const std::string&File)> Save, Load;
 };
 
@@ -83,29 +88,29 @@ const std::vector<TOwnFormat>& OwnFormats()
     using S = TMemoryStream;
     using F = const std::string&;
     static const std::vector<TOwnFormat> formats = {
-        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::CellStream, false,
          [](G& g, S& s, F) { g.SaveToBinStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromBinStream(s);
          }},
-        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::CellStream, false,
          [](G& g, S&, F f) { g.SaveToBinFile(f); }, [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
-        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::GridText, false,
          [](G& g, S&, F f) { g.SaveToFile(f, true); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
-        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::GridText, true,
          [](G& g, S&, F f) { g.SaveToFile(f, false); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
         // The stream form never carries hidden columns.
-        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true,
+        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true, TExchangeFormat::GridText, false,
          [](G& g, S& s, F) { g.SaveToStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromStream(s);
          }},
-        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::Csv, false,
          [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
-        {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::FixedWidth, true,
          [](G& g, S& s, F f) {
              TIntList widths(0, 0);
              g.SaveToFixed(f, widths);
@@ -121,12 +126,12 @@ const std::vector<TOwnFormat>& OwnFormats()
                  starts.Add(std::stoi(start));
              g.LoadFromFixed(f, starts, true, -1);
          }},
-        {"XML", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true,
+        {"XML", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::Xml, false,
          [](G& g, S&, F f) { g.SaveToXML(f, "rows", "row", nullptr, true); },
          [](G& g, S&, F f) { g.LoadFromXML(f, false, false); }},
         // A workbook holds the grid's rows to the last, footers too, and never a hidden column;
         // an empty sheet reads as its one empty cell.
-        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false,
+        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false, TExchangeFormat::Workbook, false,
          [](G& g, S&, F f) { g.SaveToXLS(f, true); }, [](G& g, S&, F f) { g.LoadFromXLS(f); }},
     };
     return formats;
@@ -182,6 +187,119 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
                 EXPECT_EQ(ShapeFacts(*g), shape);
                 EXPECT_EQ(StoredCellsOf(*g), expected);
                 delete g;
+            }
+}
+
+// Texts that hold what formats differ on: every character 0-31, every kind of line break,
+// tabs beside line breaks, a leading escape character, NUL, non-ASCII and emoji, and a text
+// that looks like a workbook's character escape.
+const std::vector<std::string>& TrickyTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> list = {
+            "l1\r\nl2", "\r", "a\rb", "a\nb", "\n\n", "x\t\r\ny\t", "\t\n\t\r", "\x1B" "lead", std::string("a\0b", 3),
+            std::string(1, '\0'), "Gr\xC3\xB6\xC3\x9F" "e", "\xF0\x9F\x98\x80 emoji", "_x0041_", "\r\n\r\n\v",
+        };
+        std::string controls;
+        for (char c = 0; c < 32; ++c)
+            controls += c;
+        list.push_back(controls);
+        return list;
+    }();
+    return texts;
+}
+
+// Every stored cell gets a tricky text followed by its own address, so that a text that
+// lands in another cell shows.
+void FillTricky(TExtStringGrid& Grid)
+{
+    for (int r = 0; r < Grid.TotalRowCount(); ++r)
+        for (int c = 0; c < Grid.TotalColCount(); ++c)
+            Grid.SetAllGridCells(c, r,
+                                 TrickyTexts()[static_cast<size_t>(r * 7 + c) % TrickyTexts().size()] + "|" +
+                                     ShapedCellText(c, r));
+}
+
+// A grid without texts in its header row, its first column and its last three rows.
+void MakeSparse(TExtStringGrid& Grid)
+{
+    for (int r = 0; r < Grid.TotalRowCount(); ++r)
+        for (int c = 0; c < Grid.TotalColCount(); ++c)
+            if (r == 0 || c == 0 || r >= Grid.TotalRowCount() - 3) Grid.SetAllGridCells(c, r, "");
+}
+
+void SetAllStoredCells(TExtStringGrid& Grid, const std::function<std::string(int, int)>& Text)
+{
+    for (int r = 0; r < Grid.TotalRowCount(); ++r)
+        for (int c = 0; c < Grid.TotalColCount(); ++c)
+            Grid.SetAllGridCells(c, r, Text(c, r));
+}
+
+// What a text comes back as by the format's table (and its file's code page).
+std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
+{
+    const std::string carried = CarriedText(Format.Format, Text);
+    return Format.Ansi ? Win1252ToUtf8(Utf8ToWin1252(carried)) : carried;
+}
+
+// Every format the grid writes and reads, over tricky texts in full and sparse grids, with
+// every combination of SaveFixedCells, SaveHiddenCells and Multilinecells, read into the grid
+// that wrote it, into a fresh grid of the same layout and into one that shows other data:
+// every carried cell holds what the format's table says it carries of the written text,
+// at its address, every other stored cell keeps what it held, and the grid keeps its shape.
+TEST_P(OwnFileRoundTripTest, EveryTextComesBackAsItsFormatCarriesIt)
+{
+    enum class TTarget { Writer, Fresh, OtherData };
+    for (const TOwnFormat& format : OwnFormats())
+        for (int settings = 0; settings < 8; ++settings)
+            for (const bool sparse : {false, true}) {
+                const bool fixedCells = settings & 1, hiddenCells = settings & 2, multiline = settings & 4;
+                const auto make = [&](TExtStringGrid& Grid) {
+                    PutInShape(Grid, GetParam());
+                    Grid.SaveFixedCells = fixedCells;
+                    Grid.SaveHiddenCells = hiddenCells;
+                    Grid.Multilinecells = multiline;
+                };
+                std::unique_ptr<TExtStringGrid> writer = std::make_unique<TExtStringGrid>(&form);
+                writer->SetParent(&form);
+                make(*writer);
+                if (!format.CarriesEmptyArea && writer->SaveStartRow() >= writer->RowCount()) continue;
+                FillTricky(*writer);
+                if (sparse) MakeSparse(*writer);
+                const TStoredCells written = StoredCellsOf(*writer);
+                const std::string shape = ShapeFacts(*writer);
+                TMemoryStream stream;
+                const std::string file = dir.File("own");
+                format.Save(*writer, stream, file);
+
+                for (const TTarget target : {TTarget::Writer, TTarget::Fresh, TTarget::OtherData}) {
+                    SCOPED_TRACE(std::string(format.Name) + (fixedCells ? ", SaveFixedCells" : "") +
+                                 (hiddenCells ? ", SaveHiddenCells" : "") + (multiline ? ", Multilinecells" : "") +
+                                 (sparse ? ", sparse" : "") +
+                                 (target == TTarget::Writer ? ", into the writer"
+                                  : target == TTarget::Fresh ? ", into a fresh grid"
+                                                             : ", into a grid with other data"));
+                    std::unique_ptr<TExtStringGrid> other;
+                    if (target != TTarget::Writer) {
+                        other = std::make_unique<TExtStringGrid>(&form);
+                        other->SetParent(&form);
+                        make(*other);
+                        SetAllStoredCells(*other, [&](int c, int r) {
+                            return target == TTarget::Fresh ? std::string() : "other " + ShapedCellText(c, r);
+                        });
+                    }
+                    TExtStringGrid& g = other ? *other : *writer;
+                    TStoredCells expected = StoredCellsOf(g);
+                    for (int r = 0; r < g.TotalRowCount(); ++r)
+                        for (int c = 0; c < g.TotalColCount(); ++c)
+                            if (!g.IsHiddenRow(r) && RowCarried(g, format.Rows, g.DisplRowIndex(r)) &&
+                                ColCarried(g, format.Cols, c))
+                                expected[static_cast<size_t>(r)][static_cast<size_t>(c)] =
+                                    CarriedBy(format, written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                    format.Load(g, stream, file);
+                    EXPECT_EQ(ShapeFacts(g), shape);
+                    ExpectStoredCellsAre(g, expected, "read back");
+                }
             }
 }
 

@@ -9,6 +9,7 @@
 #include "grid/foundation/markup/HtmlEntities.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/text/CellText.h"
+#include "grid/services/FormatCarriage.h"
 #include "grid/services/html/XhtmlCellMarkup.h"
 #include "platform/jpeg/JpegEncoder.h"
 #include "platform/os/FileSystem.h"
@@ -189,7 +190,7 @@ std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
 {
     std::string text;
     FGrid.SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
-    if (FMarkup.XHTML()) text = XmlCharactersOnly(text);
+    text = WithXmlForbiddenChars(FMarkup.XHTML() ? TExchangeFormat::Xhtml : TExchangeFormat::Html, text);
     // XHTML knows no named entity beyond XML's own, and an XML reader takes "<" and "&" in a
     // plain text for markup; a cell's own markup keeps its tags, made well-formed.
     bool encoded = false;
@@ -201,7 +202,7 @@ std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
         text = encoded ? FMarkup.PlainText(text) : FMarkup.MarkupText(text);
     }
     if (!Header && FSettings.NonBreakingText) text = StringReplace(text, " ", FMarkup.NonBreakingSpace(), rfReplaceAll);
-    text = StringReplace(text, "\r", FMarkup.LineBreak(), rfReplaceAll);
+    text = WithLineBreaksAs(text, FMarkup.LineBreak());
     if (FGrid.URLShow) text = HtmlLinkText(text, FGrid.URLFull, encoded);
     if (text.empty() || (!Header && OnlySpaces(text))) text = FMarkup.NonBreakingSpace();
     return text;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid/foundation/markup/HtmlEntities.h"
+#include "grid/services/FormatCarriage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -19,19 +20,14 @@ bool AllOf(const std::string& Text, size_t From, int (*Test)(int))
                        [Test](char c) { return Test(static_cast<unsigned char>(c)) != 0; });
 }
 
-bool IsXmlCharacter(uint64_t Code)
-{
-    return Code == 0x9 || Code == 0xA || Code == 0xD || (Code >= 0x20 && Code <= 0xD7FF) ||
-           (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
-}
-
 // A numeric character reference's body ("#233", "#xE9") that names a character XML allows.
 bool IsXmlCharacterReference(const std::string& Body)
 {
     const bool hex = Body.rfind("#x", 0) == 0;
     const size_t digits = hex ? 2 : 1;
     if (!AllOf(Body, digits, hex ? isxdigit : isdigit) || Body.size() - digits > 8) return false;
-    return IsXmlCharacter(std::strtoull(Body.c_str() + digits, nullptr, hex ? 16 : 10));
+    const uint64_t code = std::strtoull(Body.c_str() + digits, nullptr, hex ? 16 : 10);
+    return code <= 0x10FFFF && IsXmlChar(static_cast<char32_t>(code));
 }
 
 // "&name;" of XML's own entities, or a numeric reference; Reference runs from the "&" to the
@@ -241,14 +237,4 @@ std::string XhtmlCellMarkup(const std::string& Markup)
     for (auto name = open.rbegin(); name != open.rend(); ++name)
         out += "</" + *name + ">";
     return out;
-}
-
-std::string XmlCharactersOnly(const std::string& Text)
-{
-    std::string result = Text;
-    std::erase_if(result, [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code < 0x20 && !IsXmlCharacter(code);
-    });
-    return result;
 }

@@ -16,6 +16,3 @@
 //   reader knows only its own five entities.
 std::string XhtmlCellMarkup(const std::string& Markup);
 
-// The text without the control characters that XML cannot carry, even as references (all
-// below U+0020 but tab, line feed and carriage return).
-std::string XmlCharactersOnly(const std::string& Text);

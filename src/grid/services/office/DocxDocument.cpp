@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/services/FormatCarriage.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {
@@ -28,20 +29,18 @@ const char* const NewDocBody =
 // The width the table spreads over, in twentieths of a point: an A4 page less its margins.
 constexpr int TableWidth = 9026;
 
+// Each line of the text, whatever ends it, is a line of the paragraph; the characters XML
+// forbids are left out, as a document holding one does not open.
 void AddRunText(TXMLNode Paragraph, const std::string& Text)
 {
     TXMLNode run = Paragraph.AddChild("w:r");
-    size_t start = 0;
-    for (;;) {
-        const size_t end = Text.find('\n', start);
-        std::string line = Text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    bool first = true;
+    for (const std::string& line : TextLines(WithXmlForbiddenChars(TExchangeFormat::Docx, Text))) {
+        if (!first) run.AddChild("w:br");
+        first = false;
         TXMLNode t = run.AddChild("w:t");
         t.SetAttribute("xml:space", "preserve");
         t.SetText(line);
-        if (end == std::string::npos) break;
-        run.AddChild("w:br");
-        start = end + 1;
     }
 }
 

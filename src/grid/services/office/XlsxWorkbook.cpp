@@ -1,18 +1,16 @@
 #include "grid/services/office/XlsxWorkbook.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "grid/services/FormatCarriage.h"
 #include "grid/services/office/CellTable.h"
 #include "grid/services/office/SheetAddress.h"
 #include "grid/services/office/SheetDateStyles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
 
 namespace {
 const char* const SpreadsheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -61,48 +59,6 @@ std::string WorkbookXmlPart(const char* Xml)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
 
-// Cell texts carry the characters XML cannot hold as _xHHHH_; a text that only looks like such
-// an escape keeps its underscore as _x005F_, so that it reads back as it was written.
-bool IsCharEscapeAt(const std::string& Text, size_t Pos)
-{
-    if (Pos + 7 > Text.size() || Text[Pos] != '_' || Text[Pos + 1] != 'x' || Text[Pos + 6] != '_')
-        return false;
-    return std::all_of(Text.begin() + Pos + 2, Text.begin() + Pos + 6,
-                       [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
-}
-
-std::string EncodeCellText(const std::string& Text)
-{
-    std::string encoded;
-    for (size_t i = 0; i < Text.size(); ++i) {
-        const auto ch = static_cast<unsigned char>(Text[i]);
-        char escape[8];
-        if (ch < 0x20 && ch != '\t' && ch != '\n') {
-            std::snprintf(escape, sizeof escape, "_x%04X_", ch);
-            encoded += escape;
-        } else {
-            if (IsCharEscapeAt(Text, i)) encoded += "_x005F";
-            encoded += Text[i];
-        }
-    }
-    return encoded;
-}
-
-std::string DecodeCellText(const std::string& Text)
-{
-    std::string decoded;
-    for (size_t i = 0; i < Text.size(); ++i) {
-        if (!IsCharEscapeAt(Text, i)) {
-            decoded += Text[i];
-            continue;
-        }
-        const auto code = static_cast<char32_t>(std::stoul(Text.substr(i + 2, 4), nullptr, 16));
-        utf8::Append(decoded, code);
-        i += 6;
-    }
-    return decoded;
-}
-
 // The text of a shared or inline string: its own text, or its runs' texts joined.
 std::string SheetRichText(const TXMLNode& Node)
 {
@@ -114,7 +70,7 @@ std::string SheetRichText(const TXMLNode& Node)
             for (const TXMLNode& t : PartChildElements(child, "t"))
                 text += t.Text();
     }
-    return DecodeCellText(text);
+    return OfficeUnescaped(text);
 }
 
 struct TPlacedNode {
@@ -187,7 +143,7 @@ bool CellValueText(const TXMLNode& Cell, const TSheetReadContext& Context, std::
     } else if (type == "b") {
         Text = raw == "1" ? "True" : "False";
     } else if (type == "str") {
-        Text = DecodeCellText(raw);
+        Text = OfficeUnescaped(raw);
     } else {
         char* end = nullptr;
         const double number = std::strtod(raw.c_str(), &end);
@@ -211,12 +167,6 @@ TXMLNode PlacedNodeAt(const std::vector<TPlacedNode>& Nodes, size_t Index)
     return Index < Nodes.size() ? Nodes[Index].Node : TXMLNode();
 }
 
-std::string WithoutCarriageReturns(std::string Text)
-{
-    Text.erase(std::remove(Text.begin(), Text.end(), '\r'), Text.end());
-    return Text;
-}
-
 // Table and sheet run in the same order, so one pass over the row's cells places them all.
 // Record is the table's row that the sheet's row RowNumber takes.
 void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Cells)
@@ -230,7 +180,7 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
             style = cells[next].Node.Attribute("s");
             Row.RemoveChild(cells[next++].Node);
         }
-        const std::string text = WithoutCarriageReturns(Cells.Cell(column - 1, Record));
+        const std::string text = Cells.Cell(column - 1, Record);
         if (text.empty()) continue;
         TXMLNode cell = Row.InsertChildBefore("c", PlacedNodeAt(cells, next));
         cell.SetAttribute("r", CellRefText(column, RowNumber));
@@ -238,12 +188,84 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
         cell.SetAttribute("t", "inlineStr");
         TXMLNode t = cell.AddChild("is").AddChild("t");
         t.SetAttribute("xml:space", "preserve");
-        t.SetText(EncodeCellText(text));
+        t.SetText(WithXmlForbiddenChars(TExchangeFormat::Workbook, text));
     }
     const std::vector<TPlacedNode> written = PlacedChildren(Row, "c");
     if (Row.HasAttribute("spans") && !written.empty())
         Row.SetAttribute("spans", std::to_string(written.front().Position) + ":" +
                                       std::to_string(written.back().Position));
+}
+
+// The sheet's extent: the range every cell element and the area just written span together.
+struct TSheetExtent {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right == 0 || Bottom == 0; }
+    // Widens the extent to the sheet cell at (Across, Down), counted from 1.
+    void Take(int Across, int Down)
+    {
+        const bool first = Empty();
+        Left = first ? Across : std::min(Left, Across);
+        Top = first ? Down : std::min(Top, Down);
+        Right = std::max(Right, Across);
+        Bottom = std::max(Bottom, Down);
+    }
+};
+
+TSheetExtent CellElementsExtent(const TXMLNode& SheetData)
+{
+    TSheetExtent extent;
+    for (const TPlacedNode& row : PlacedChildren(SheetData, "row"))
+        for (const TPlacedNode& cell : PlacedChildren(row.Node, "c"))
+            extent.Take(cell.Position, row.Position);
+    return extent;
+}
+
+// The grid's own sheet records its whole save area as its dimension, empty cells at its
+// edges too, and the reader takes the dimension as the sheet's range: an empty first row or
+// column, or empty last rows, keep their places and the grid its counts. Written into a
+// peer's sheet, the dimension spans its other cells as well.
+void SetSheetDimension(TXMLNode Root, const TXMLNode& SheetData, TSheetExtent Extent)
+{
+    const TSheetExtent cells = CellElementsExtent(SheetData);
+    if (!cells.Empty()) {
+        Extent.Take(cells.Left, cells.Top);
+        Extent.Take(cells.Right, cells.Bottom);
+    }
+    TXMLNode dimension = PartFirstChild(Root, "dimension");
+    if (Extent.Empty()) {
+        Root.RemoveChild(dimension);
+        return;
+    }
+    if (!dimension) {
+        // Its place is first, after the sheet's properties only, in the sheet's namespace.
+        const std::string name = Root.NodeName();
+        const std::string prefix = name.substr(0, name.find(':') == std::string::npos ? 0 : name.find(':') + 1);
+        TXMLNode before = Root.FirstChild();
+        while (before && (before.NodeType() != TXMLNodeType::ntElement || PartLocalName(before) == "sheetPr"))
+            before = before.NextSibling();
+        dimension = Root.InsertChildBefore(prefix + "dimension", before);
+    }
+    dimension.SetAttribute("ref", CellRefText(Extent.Left, Extent.Top) + ":" + CellRefText(Extent.Right, Extent.Bottom));
+}
+
+// The range a sheet's dimension names, or an empty extent when it names none that the
+// sheet can hold.
+TSheetExtent SheetDimension(const TXMLNode& Root)
+{
+    const std::string ref = PartFirstChild(Root, "dimension").Attribute("ref");
+    const size_t colon = ref.find(':');
+    TSheetCellRef first, last;
+    if (!ParseCellRef(ref.substr(0, colon), first) ||
+        !ParseCellRef(colon == std::string::npos ? ref : ref.substr(colon + 1), last))
+        return {};
+    const auto holds = [](const TSheetCellRef& Ref) {
+        return Ref.Column > 0 && Ref.Row > 0 && Ref.Column <= kSheetMaxColumns && Ref.Row <= kSheetMaxRows;
+    };
+    if (!holds(first) || !holds(last)) return {};
+    TSheetExtent extent;
+    extent.Take(first.Column, first.Row);
+    extent.Take(last.Column, last.Row);
+    return extent;
 }
 
 // A workbook whose parts would unpack to more than a package may give is one that cannot be
@@ -395,18 +417,20 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
         FPackage.ReadPart(stylesPart, styles);
         context.DateStyles = TSheetDateStyles(styles);
     }
+    // A sheet without a dimension spans the range of its values.
+    TSheetExtent extent = SheetDimension(doc.DocumentElement());
     TSheetValues values;
     for (const TPlacedNode& row : PlacedChildren(PartFirstChild(doc.DocumentElement(), "sheetData"), "row"))
         for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
             std::string text;
             if (!CellValueText(cell.Node, context, text)) continue;
-            const bool first = values.Empty();
             values.Cells[{row.Position, cell.Position}] = text;
-            values.Left = first ? cell.Position : std::min(values.Left, cell.Position);
-            values.Right = std::max(values.Right, cell.Position);
-            values.Top = first ? row.Position : std::min(values.Top, row.Position);
-            values.Bottom = std::max(values.Bottom, row.Position);
+            extent.Take(cell.Position, row.Position);
         }
+    values.Left = extent.Left;
+    values.Top = extent.Top;
+    values.Right = extent.Right;
+    values.Bottom = extent.Bottom;
     return values;
 }
 
@@ -426,8 +450,6 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
     TXMLDocument doc;
     FPackage.ReadPart(FSheets[Index].Part, doc);
     TXMLNode root = doc.DocumentElement();
-    // The stored used range would be wrong after the write; the sheet is valid without it.
-    root.RemoveChild(PartFirstChild(root, "dimension"));
     TXMLNode sheetData = PartFirstChild(root, "sheetData");
     if (!sheetData) sheetData = root.AddChild("sheetData");
     const std::vector<TPlacedNode> rows = PlacedChildren(sheetData, "row");
@@ -442,6 +464,12 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
         }
         WriteRowCells(row, rowNumber, r, Cells);
     }
+    TSheetExtent written;
+    if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
+        written.Take(1, FirstRow);
+        written.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+    }
+    SetSheetDimension(root, sheetData, written);
     FPackage.WritePart(FSheets[Index].Part, doc);
     // The calculation chain may name formula cells that were just overwritten; the
     // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.

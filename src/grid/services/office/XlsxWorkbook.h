@@ -12,12 +12,13 @@ class TCellTable;
 constexpr int kSheetMaxRows = 1048576;
 constexpr int kSheetMaxColumns = 16384;
 
-// The values of a worksheet by position, and the range they span. Rows and columns count
-// from 1; an empty sheet has Right and Bottom 0.
+// The values of a worksheet by position, and the sheet's range: its dimension, widened to
+// every value, or without a dimension the range the values span. Rows and columns count
+// from 1; a sheet without either has Right and Bottom 0.
 struct TSheetValues {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     std::map<std::pair<int, int>, std::string> Cells; // (row, column) -> text
-    bool Empty() const { return Cells.empty(); }
+    bool Empty() const { return Right == 0 || Bottom == 0; }
 };
 
 // A spreadsheet workbook (.xlsx) read and written at file level. Values written are texts;
@@ -49,8 +50,9 @@ public:
     TSheetValues ReadSheet(int Index) const;
     // The row of the sheet's active cell; 1 when the sheet names none.
     int ActiveRow(int Index) const;
-    // Writes every cell of Cells, with carriage returns taken out, with its top-left cell at
-    // column A of FirstRow. An empty text clears the cell; cells outside keep their values.
+    // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
+    // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
+    // values.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
 
 private:

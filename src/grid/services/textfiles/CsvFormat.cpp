@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "grid/foundation/text/CsvText.h"
+#include "grid/services/FormatCarriage.h"
 
 namespace {
 
 constexpr char kDelimiterCandidates[] = {',', ';', '#', '\t', '|', '@', '*', '-', '+', '&'};
-constexpr char kLineBreakMark = 11;
 
 void ReplaceAllOf(std::string& Text, const std::string& From, const std::string& To)
 {
@@ -59,7 +59,7 @@ std::string DecodeLineBreaks(std::string Field, bool JavaCSV)
         if (Field == "^") return {};
         ReplaceAllOf(Field, "~", "\r\n");
     } else {
-        ReplaceAllOf(Field, std::string(1, kLineBreakMark), "\r\n");
+        ReplaceAllOf(Field, CsvLineBreakMark(), "\r\n");
     }
     return Field;
 }
@@ -242,15 +242,11 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
     }
     if (field.find(separator) != std::string::npos || field.find_first_of("\r\n") != std::string::npos) {
         if (Coding.JavaCSV) {
-            ReplaceAllOf(field, "\r\n", "~");
-            std::replace(field.begin(), field.end(), '\r', '~');
-            std::replace(field.begin(), field.end(), '\n', '~');
+            field = WithLineBreaksAs(field, "~");
             // Line breaks need no quotes here, but a separator inside a field does.
             if (!quoted && field.find(separator) != std::string::npos) field = "\"" + field + "\"";
         } else {
-            ReplaceAllOf(field, "\r\n", std::string(1, kLineBreakMark));
-            std::replace(field.begin(), field.end(), '\r', kLineBreakMark);
-            std::replace(field.begin(), field.end(), '\n', kLineBreakMark);
+            field = WithLineBreaksAs(field, CsvLineBreakMark());
             if (!quoted) field = "\"" + field + "\"";
         }
     }

@@ -1,9 +1,11 @@
 #include <charconv>
+#include <functional>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/text/NumberText.h"
 #include "grid/services/FileProgress.h"
+#include "grid/services/FormatCarriage.h"
 #include "grid/services/textfiles/GridTextFormat.h"
 #include "grid/services/GridUpdateScope.h"
 #include "grid/services/textfiles/TextFileLines.h"
@@ -62,6 +64,23 @@ bool ReadWideLine(TMemoryStream& Stream, std::string& Line)
     }
     Line = Utf16LeToUtf8(units);
     return true;
+}
+
+// A reader of the grid text gives each saved cell its text: the writer leaves empty cells out,
+// so the cells it carries are emptied first, or the grid's old texts would stay where the
+// file has none. Only the cells the grid keeps are looked at, and only those holding a text
+// are emptied, so that a large grid read anew costs no pass over cells it never held.
+void EmptyCarriedCells(TExtStringGrid& Grid, int FirstField, int LastField, const std::function<int(int)>& RealColOf)
+{
+    const int rows = std::min(Grid.SaveEndRow() + 1, Grid.KeptRowCount());
+    for (int r = Grid.SaveStartRow(); r < rows; ++r) {
+        const int kept = Grid.KeptColCount(r);
+        if (kept == 0) continue;
+        for (int field = FirstField; field <= LastField; ++field) {
+            const int col = RealColOf(field);
+            if (col < kept && !Grid.Cells(col, r).empty()) Grid.LoadCell(col, r, "");
+        }
+    }
 }
 
 void WriteWideLine(TMemoryStream& Stream, const std::string& Line)
@@ -134,6 +153,8 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
     ReserveRows(RowCount());
+    EmptyCarriedCells(*this, SaveStartCol(), std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
+                      [this](int Field) { return SavedRealCol(Field); });
     TFileProgress progress = FileProgressReporter();
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -148,7 +169,7 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
             const int row = StrToInt(rowText);
             if (col >= 0 && col < SavedColLimit() && row >= 0 && row < RowCount()) {
                 ReserveRowCells(row, TotalColCount());
-                LoadCell(SavedRealCol(col), row, DecodeCellLineBreaks(text, Multilinecells));
+                LoadCell(SavedRealCol(col), row, DecodeCellLineBreaks(text));
             }
             progress.Report(row, RowCount() - 1);
         }
@@ -193,6 +214,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const TValueHold<bool> shownColumns(SaveHiddenCells, false);
         SetSaveAreaColCount(colCount + SaveStartCol());
         SetSaveAreaRowCount(rowCount + SaveStartRow());
+        EmptyCarriedCells(*this, SaveStartCol(), SaveEndCol(), [this](int Field) { return RealColIndex(Field); });
     }
     for (size_t start = Stream.Position(); ReadWideLine(Stream, line); start = Stream.Position()) {
         if (IsWidthLine(line)) {
@@ -208,7 +230,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const int col = StrToInt(colText) + SaveStartCol();
         const int row = StrToInt(rowText) + SaveStartRow();
         if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount())
-            LoadCell(RealColIndex(col), row, DecodeCellLineBreaks(text, Multilinecells));
+            LoadCell(RealColIndex(col), row, DecodeCellLineBreaks(text));
     }
     DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
     ColumnsChanged();
@@ -301,7 +323,7 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
         ExportNotification(5, r);
         std::string line;
         for (int c = SaveStartCol(); c <= lastCol; ++c)
-            line += FitToWidth(CellTextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}))[0],
+            line += FitToWidth(TextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)})).front(),
                                positions.Items(c - SaveStartCol()));
         lines.push_back(std::move(line));
     }
@@ -334,9 +356,13 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& positi
     // them: with SaveFixedCells the fixed columns are among them.
     SetSaveAreaColCount(SaveStartCol() + static_cast<int>(starts.size()) - 1);
     int row = SaveStartRow();
-    if (row >= RowCount() && !lines.empty()) SetRowCount(row + 1);
-    ReserveRows(row + static_cast<int>(lines.size()));
-    for (size_t i = 0; i < lines.size(); ++i, ++row) {
+    // At least one line is read. The fixed footers that the file does not carry stay after
+    // the records, as the other readers keep them.
+    const size_t records = MaxRows == -1 ? lines.size() : std::min(lines.size(), static_cast<size_t>(std::max(1, MaxRows)));
+    const int unsavedFooters = SavesAllRows() ? 0 : FixedFooters;
+    if (records > 0) SetRowCount(std::max(RowCount(), row + static_cast<int>(records) + unsavedFooters));
+    ReserveRows(row + static_cast<int>(records));
+    for (size_t i = 0; i < records; ++i, ++row) {
         ReserveRowCells(row, SaveStartCol() + static_cast<int>(starts.size()) - 1);
         for (size_t k = 1; k < starts.size(); ++k) {
             std::string field = CharRange(lines[i], starts[k - 1] - 1, starts[k] - 1);
@@ -344,8 +370,6 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& positi
             const int col = SaveStartCol() + static_cast<int>(k) - 1;
             if (col < SavedColLimit()) LoadCell(SavedRealCol(col), row, field);
         }
-        if (MaxRows != -1 && static_cast<int>(i) + 1 >= MaxRows) break;
-        if (row + 1 >= RowCount() && i + 1 < lines.size()) SetRowCount(row + 2);
     }
     DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
     ColumnsChanged();

@@ -86,7 +86,7 @@ std::string EncodeCellLineBreaks(const std::string& Text)
     return OldCodingBringsBack(Text) ? OldCoded(Text) : EscapeCoded(Text);
 }
 
-std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline)
+std::string DecodeCellLineBreaks(const std::string& Text)
 {
     std::string text = Text;
     if (!text.empty() && text.front() == kEscape) {
@@ -98,7 +98,6 @@ std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline)
             else if (c == '\x01') c = '\0';
         }
     }
-    if (!Multiline) text = text.substr(0, text.find('\r'));
     return text;
 }
 

@@ -13,8 +13,9 @@
 // inside it 27 followed by "r", "n", "0" or "e" stands for 13, 10, 0 or 27. Texts without
 // these characters are written as they are.
 std::string EncodeCellLineBreaks(const std::string& Text);
-// Without Multiline only the text before the first carriage return remains.
-std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline);
+// The whole text comes back, whatever Multilinecells says: the grid shows only the first
+// line without it anyway, so cutting the text here would only lose what the cell holds.
+std::string DecodeCellLineBreaks(const std::string& Text);
 
 // A cell line "column,row,text" or a width line "cw column,width", split at the first two
 // commas; false when the line has fewer than two commas.

@@ -6,6 +6,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/services/FileProgress.h"
+#include "grid/services/FormatCarriage.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
@@ -73,7 +74,7 @@ std::string EscapeXmlCellText(const std::string& Text)
 {
     std::string escaped;
     escaped.reserve(Text.size());
-    for (char c : Text) {
+    for (char c : WithXmlForbiddenChars(TExchangeFormat::Xml, Text)) {
         switch (c) {
         case '&': escaped += "&amp;"; break;
         case '<': escaped += "&lt;"; break;

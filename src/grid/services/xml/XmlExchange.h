@@ -13,7 +13,8 @@ class TXMLNode;
 // reference, so no text is lost and every XML reader gets the same text back.
 std::string EncodeXmlFileText(const std::string& Utf8Text, const std::string& EncodingName);
 
-// A cell text as element content: the standard entities for &, <, > and the double quote.
+// A cell text as element content: the standard entities for &, <, > and the double quote,
+// and without the characters XML forbids, which a strict reader refuses the file over.
 std::string EscapeXmlCellText(const std::string& Text);
 
 // Writes the grid's save area as a list of records.

@@ -46,8 +46,6 @@ protected:
     TempDir dir;
     const std::vector<std::vector<std::string>> sample{
         {"Name", "Größe", " lead"}, {"1.5", "a & <b>", "x\r\ny"}, {"007", "", "last"}};
-    const std::vector<std::vector<std::string>> sampleAsWritten{
-        {"Name", "Größe", " lead"}, {"1.5", "a & <b>", "x\ny"}, {"007", "", "last"}};
 };
 
 TEST_F(WorkbookExchangeTest, AWrittenWorkbookReadsBackTheSameCells)
@@ -56,11 +54,11 @@ TEST_F(WorkbookExchangeTest, AWrittenWorkbookReadsBackTheSameCells)
     grid->SaveToXLS(dir.File("t.xlsx"), true);
     TExtStringGrid other(&form);
     other.LoadFromXLS(dir.File("t.xlsx"));
-    EXPECT_EQ(CellsOf(other), sampleAsWritten);
+    EXPECT_EQ(CellsOf(other), sample);
 }
 
-// The workbook keeps a two-line cell with a lone line feed; the grid's own text format must
-// carry it, and every cell after it, as well.
+// The workbook keeps a two-line cell whole; the grid's own text format must carry it, and
+// every cell after it, as well.
 TEST_F(WorkbookExchangeTest, AReadWorkbookReopensFromTheGridTextFormat)
 {
     Fill(*grid, sample);
@@ -70,7 +68,7 @@ TEST_F(WorkbookExchangeTest, AReadWorkbookReopensFromTheGridTextFormat)
     loaded.SaveToFile(dir.File("t.txt"), false);
     TExtStringGrid reopened(&form);
     reopened.LoadFromFile(dir.File("t.txt"));
-    EXPECT_EQ(CellsOf(reopened), sampleAsWritten);
+    EXPECT_EQ(CellsOf(reopened), sample);
 }
 
 // Characters XML cannot carry, and texts that look like their escapes, come back unchanged.
@@ -94,12 +92,53 @@ TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
     Fill(*grid, sample);
     grid->SaveToXLS(dir.File("t.xlsx"), true);
+    // openpyxl hands the spreadsheet programs' _xHHHH_ escapes on as they stand; the
+    // script undoes them as those programs do.
     const std::string script =
-        "import sys, openpyxl\n"
+        "import sys, re, openpyxl\n"
         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
         "for row in ws.iter_rows(min_row=1, max_row=3, max_col=3, values_only=True):\n"
-        "    print(\"|\".join(\"\" if v is None else str(v) for v in row).replace(\"\\n\", \"~\"))\n";
+        "    t = \"|\".join(\"\" if v is None else str(v) for v in row)\n"
+        "    t = re.sub(r\"_x([0-9A-F]{4})_\", lambda m: chr(int(m.group(1), 16)), t)\n"
+        "    print(t.replace(\"\\r\\n\", \"~\"))\n";
     EXPECT_EQ(RunPython(script, dir.File("t.xlsx")), "Name|Größe| lead\n1.5|a & <b>|x~y\n007||last\n");
+}
+
+// An ordinary grid with an empty header row, a first column not filled in yet and empty last
+// rows comes back with every cell at its address and the grid's counts; a sheet made
+// elsewhere without a dimension still spans the range of its values.
+TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
+{
+    grid->SetColCount(6);
+    grid->SetRowCount(12);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetFixedFooters(1);
+    for (int r = 1; r < 9; ++r)
+        for (int c = 1; c < 5; ++c)
+            grid->SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
+    const std::string file = dir.File("t.xlsx");
+    grid->SaveToXLS(file, true);
+    TExtStringGrid other(&form);
+    other.SetFixedFooters(1);
+    other.LoadFromXLS(file);
+    EXPECT_EQ(other.ColCount(), 6);
+    EXPECT_EQ(other.RowCount(), 12);
+    EXPECT_EQ(CellsOf(other), CellsOf(*grid));
+
+    const std::string withoutDimension =
+        "import sys, re, zipfile\n"
+        "z = zipfile.ZipFile(sys.argv[1]); parts = {n: z.read(n) for n in z.namelist()}; z.close()\n"
+        "z = zipfile.ZipFile(sys.argv[1], \"w\")\n"
+        "for n, b in parts.items(): z.writestr(n, re.sub(rb\"<dimension[^>]*/>\", b\"\", b))\n"
+        "z.close()\n";
+    ASSERT_EQ(RunPython(withoutDimension, file), "");
+    TExtStringGrid foreign(&form);
+    foreign.LoadFromXLS(file);
+    EXPECT_EQ(foreign.ColCount(), 4);
+    EXPECT_EQ(foreign.RowCount(), 8);
+    EXPECT_EQ(foreign.Cells(0, 0), "1,1");
+    EXPECT_EQ(foreign.Cells(3, 7), "4,8");
 }
 
 TEST_F(WorkbookExchangeTest, WritingANamedSheetKeepsTheOtherSheets)

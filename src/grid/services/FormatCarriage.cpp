@@ -1,0 +1,175 @@
+#include "grid/services/FormatCarriage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
+
+namespace {
+using F = TExchangeFormat;
+using X = TForbiddenChars;
+using L = TLineBreaks;
+using A = TCellAddress;
+
+// The grid text format keeps a text whole whatever Multilinecells says: the grid shows only
+// the first line without it, so cutting the stored text would only lose what the user wrote.
+// A workbook's address is its dimension, so that an empty first row or column of the grid's
+// own sheet keeps its place: the values alone would move every cell up or left.
+constexpr TFormatCarriage kCarriage[] = {
+    {F::GridText, X::Carried, L::Whole, A::Named, false, false},
+    {F::CellStream, X::Carried, L::Whole, A::Named, false, false},
+    {F::Csv, X::Carried, L::CsvMark, A::InOrder, false, false},
+    {F::FixedWidth, X::Carried, L::FirstLineOnly, A::InOrder, true, true},
+    {F::Xml, X::LeftOut, L::Whole, A::InOrder, false, false},
+    {F::Html, X::Carried, L::OneBreakEach, A::WriteOnly, false, false},
+    {F::Xhtml, X::LeftOut, L::OneBreakEach, A::WriteOnly, false, false},
+    {F::Docx, X::LeftOut, L::OneBreakEach, A::WriteOnly, false, false},
+    {F::Workbook, X::OfficeEscaped, L::Whole, A::Dimension, false, false},
+};
+
+// The length of the UTF-8 sequence at Pos that XML forbids (a control character, U+FFFE or
+// U+FFFF), or 0.
+size_t ForbiddenAt(const std::string& Text, size_t Pos)
+{
+    const auto c = static_cast<unsigned char>(Text[Pos]);
+    if (c < 0x20) return IsXmlChar(c) ? 0 : 1;
+    if (c == 0xEF && Pos + 2 < Text.size() && static_cast<unsigned char>(Text[Pos + 1]) == 0xBF &&
+        (static_cast<unsigned char>(Text[Pos + 2]) | 1) == 0xBF)
+        return 3;
+    return 0;
+}
+
+bool IsOfficeEscapeAt(const std::string& Text, size_t Pos)
+{
+    if (Pos + 7 > Text.size() || Text[Pos] != '_' || Text[Pos + 1] != 'x' || Text[Pos + 6] != '_') return false;
+    return std::all_of(Text.begin() + static_cast<std::ptrdiff_t>(Pos) + 2,
+                       Text.begin() + static_cast<std::ptrdiff_t>(Pos) + 6,
+                       [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; });
+}
+
+// The spreadsheet programs' escape: every character XML forbids, and the carriage return,
+// which a reader would turn into a line feed, as _xHHHH_.
+std::string OfficeEscaped(const std::string& Text)
+{
+    std::string escaped;
+    escaped.reserve(Text.size());
+    for (size_t i = 0; i < Text.size();) {
+        const size_t forbidden = Text[i] == '\r' ? 1 : ForbiddenAt(Text, i);
+        if (forbidden) {
+            const std::u32string code = utf8::Decode(Text.substr(i, forbidden));
+            char escape[9];
+            std::snprintf(escape, sizeof escape, "_x%04X_", static_cast<unsigned>(code.empty() ? 0 : code[0]));
+            escaped += escape;
+            i += forbidden;
+            continue;
+        }
+        if (IsOfficeEscapeAt(Text, i)) escaped += "_x005F";
+        escaped += Text[i++];
+    }
+    return escaped;
+}
+
+std::string WithoutForbidden(const std::string& Text)
+{
+    std::string kept;
+    kept.reserve(Text.size());
+    for (size_t i = 0; i < Text.size();) {
+        if (const size_t forbidden = ForbiddenAt(Text, i)) {
+            i += forbidden;
+            continue;
+        }
+        kept += Text[i++];
+    }
+    return kept;
+}
+} // namespace
+
+const TFormatCarriage& FormatCarriage(TExchangeFormat Format)
+{
+    return *std::find_if(std::begin(kCarriage), std::end(kCarriage),
+                         [Format](const TFormatCarriage& Entry) { return Entry.Format == Format; });
+}
+
+bool IsXmlChar(char32_t Code)
+{
+    return Code == 0x9 || Code == 0xA || Code == 0xD || (Code >= 0x20 && Code <= 0xD7FF) ||
+           (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
+}
+
+std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text)
+{
+    switch (FormatCarriage(Format).Forbidden) {
+    case TForbiddenChars::Carried: return Text;
+    case TForbiddenChars::LeftOut: return WithoutForbidden(Text);
+    case TForbiddenChars::OfficeEscaped: return OfficeEscaped(Text);
+    }
+    return Text;
+}
+
+std::string OfficeUnescaped(const std::string& Text)
+{
+    if (Text.find("_x") == std::string::npos) return Text;
+    std::string decoded;
+    decoded.reserve(Text.size());
+    for (size_t i = 0; i < Text.size(); ++i) {
+        if (!IsOfficeEscapeAt(Text, i)) {
+            decoded += Text[i];
+            continue;
+        }
+        utf8::Append(decoded, static_cast<char32_t>(std::stoul(Text.substr(i + 2, 4), nullptr, 16)));
+        i += 6;
+    }
+    return decoded;
+}
+
+std::vector<std::string> TextLines(const std::string& Text)
+{
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c != '\r' && c != '\n') {
+            lines.back() += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+std::string WithLineBreaksAs(const std::string& Text, const std::string& Break)
+{
+    if (Text.find_first_of("\r\n") == std::string::npos) return Text;
+    const std::vector<std::string> lines = TextLines(Text);
+    std::string joined = lines.front();
+    for (size_t i = 1; i < lines.size(); ++i)
+        joined += Break + lines[i];
+    return joined;
+}
+
+std::string CsvLineBreakMark()
+{
+    return std::string(1, '\x0B');
+}
+
+std::string CarriedText(TExchangeFormat Format, const std::string& Text)
+{
+    const TFormatCarriage& carriage = FormatCarriage(Format);
+    std::string text = Text;
+    switch (carriage.LineBreaks) {
+    case TLineBreaks::Whole: break;
+    case TLineBreaks::CsvMark:
+        text = WithLineBreaksAs(text, CsvLineBreakMark());
+        text = StringReplace(text, CsvLineBreakMark(), "\r\n", rfReplaceAll);
+        break;
+    case TLineBreaks::FirstLineOnly: text = TextLines(text).front(); break;
+    case TLineBreaks::OneBreakEach: text = WithLineBreaksAs(text, "\r\n"); break;
+    }
+    if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithoutForbidden(text);
+    if (carriage.AnsiOnly) text = Win1252ToUtf8(Utf8ToWin1252(text));
+    if (carriage.TrimsEnds) text = Trim(text);
+    return text;
+}

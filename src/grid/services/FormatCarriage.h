@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// What each format the grid exchanges its cells in can carry of a cell's text, in one table:
+// the characters it cannot carry and how the grid writes them, how a line break is written
+// and read, and where a cell's address comes from. The writers and readers of these formats
+// take their rules from here, so that no format drifts from what the table says.
+enum class TExchangeFormat {
+    GridText,   // the grid's own text file and stream
+    CellStream, // the grid's own binary cell stream
+    Csv,
+    FixedWidth,
+    Xml,
+    Html,  // the HTML export and the HTML clipboard
+    Xhtml, // the HTML export as XHTML
+    Docx,
+    Workbook,
+};
+
+// The characters XML 1.0 forbids, even as character references: every control character
+// but tab, line feed and carriage return, U+FFFE and U+FFFF.
+enum class TForbiddenChars {
+    Carried,       // the format is no XML: every character is written as it is
+    LeftOut,       // not written: a strict reader refuses the whole file over one of them
+    OfficeEscaped, // written as _xHHHH_, as the spreadsheet programs do, and read back
+};
+
+enum class TLineBreaks {
+    // CR LF, a lone CR and a lone LF come back as they were.
+    Whole,
+    // CSV's own coding: every CR LF, lone CR and lone LF is written as one character 11,
+    // and every character 11 reads back as CR LF (a character 11 of the text too).
+    CsvMark,
+    // A line holds one record: only the text before the first line break is written.
+    FirstLineOnly,
+    // CR LF, a lone CR and a lone LF each become one line break of the page or document.
+    OneBreakEach,
+};
+
+enum class TCellAddress {
+    Named,     // every cell names its column and row
+    InOrder,   // records and fields follow each other from the save area's first cell
+    Dimension, // the sheet's dimension, which the grid writes over its whole save area;
+               // a sheet without one: the range its values span
+    WriteOnly, // the grid writes this format and reads none
+};
+
+struct TFormatCarriage {
+    TExchangeFormat Format;
+    TForbiddenChars Forbidden;
+    TLineBreaks LineBreaks;
+    TCellAddress Address;
+    // Characters beyond Windows-1252 become "?" (the format's files are ANSI).
+    bool AnsiOnly;
+    // Characters up to a blank at the ends of a text are lost: a fixed-width field is read
+    // trimmed, as its padding cannot be told from the text.
+    bool TrimsEnds;
+};
+
+const TFormatCarriage& FormatCarriage(TExchangeFormat Format);
+
+// Whether XML 1.0 allows the character, written or as a reference.
+bool IsXmlChar(char32_t Code);
+// The text as Format writes it where XML forbids characters: left out or _xHHHH_ (a text
+// that only looks like such an escape gets its underscore written as _x005F_); unchanged for
+// the formats that are no XML.
+std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text);
+// The _xHHHH_ escapes of a workbook's text undone.
+std::string OfficeUnescaped(const std::string& Text);
+
+// The lines of a text, split at every CR LF, lone CR and lone LF; one empty line for an
+// empty text.
+std::vector<std::string> TextLines(const std::string& Text);
+// The lines of the text joined by Break, as a format whose line breaks are OneBreakEach
+// writes them.
+std::string WithLineBreaksAs(const std::string& Text, const std::string& Break);
+
+// The character 11 that stands for a line break in CSV.
+std::string CsvLineBreakMark();
+
+// What a cell text comes back as after Format wrote it and read it back, by the table.
+std::string CarriedText(TExchangeFormat Format, const std::string& Text);
