@@ -86,8 +86,20 @@ TOfficePackage::TOfficePackage(const std::vector<TZipEntry>& Parts)
 void TOfficePackage::ReadPart(const std::string& Name, TXMLDocument& Doc) const
 {
     if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
+    const std::string& xml = FZip.Read(Name);
+    uint64_t others = 0;
+    for (const auto& [part, size] : FReadSizes)
+        if (part != Name) others += size;
+    const uint64_t size = TXMLDocument::TreeSizeOf(xml);
+    const uint64_t left = kMaxReadSize - std::min(others, kMaxReadSize);
+    if (size > left)
+        throw EXMLDocError("The part " + Name + " would take " + std::to_string(size >> 20) +
+                           " MiB of memory to read, more than " +
+                           (others ? "the " + std::to_string(left >> 20) + " MiB left of " : std::string()) + "the " +
+                           std::to_string(kMaxReadSize >> 20) + " MiB a document's parts may take");
+    FReadSizes[Name] = size;
     Doc.KeepSpaceOnlyText(true);
-    Doc.LoadFromXML(FZip.Read(Name));
+    Doc.LoadFromXML(xml);
 }
 
 void TOfficePackage::WritePart(const std::string& Name, const TXMLDocument& Doc)
