@@ -255,7 +255,7 @@ TEST_F(DocumentPackageTest, HostileDocumentsTakeATableOrAreRefusedWithinBounds)
         ASSERT_TRUE(outcome.Finished) << outcome.Failure;
         EXPECT_EQ(outcome.Result.substr(0, c.Expected.size()), c.Expected) << outcome.Result;
         if (c.Expected.rfind("refused", 0) == 0) {
-            EXPECT_EQ(ReadTestFile(file), before);
+            EXPECT_TRUE(ReadTestFile(file) == before) << "the refused document changed";
         }
     }
 }
@@ -282,7 +282,7 @@ TEST_F(DocumentPackageTest, DocumentsAreReplacedAsEveryFileIs)
         } catch (const EFCreateError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot write file \"" + readOnly + "\". The file is read-only");
         }
-        EXPECT_EQ(ReadTestFile(readOnly), before);
+        EXPECT_TRUE(ReadTestFile(readOnly) == before) << "the read-only document changed";
         ASSERT_EQ(chmod(readOnly.c_str(), 0644), 0);
 
         const std::string target = DocumentWithBody("target.docx", "<w:p/>");
