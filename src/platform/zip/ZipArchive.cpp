@@ -159,12 +159,15 @@ void TZipArchive::SaveToFile(const std::string& Path) const
 void TZipArchive::CheckStoredBytesOnce(const std::string& Path) const
 {
     if (!FSource) return;
-    uint64_t copied = 0;
-    for (const TStoredEntry& entry : FEntries)
-        if (!entry.Data) copied += entry.StoredSize;
-    if (copied > FSource->Size())
-        throw EFCreateError("Cannot create \"" + Path + "\": the archive \"" + FSource->Path() +
-                            "\" is damaged (several of its entries share their stored bytes)");
+    // Checked entry by entry, so that the sum of what the records claim never wraps.
+    uint64_t left = FSource->Size();
+    for (const TStoredEntry& entry : FEntries) {
+        if (entry.Data) continue;
+        if (entry.StoredSize > left)
+            throw EFCreateError("Cannot create \"" + Path + "\": the archive \"" + FSource->Path() +
+                                "\" is damaged (several of its entries share their stored bytes)");
+        left -= entry.StoredSize;
+    }
 }
 
 std::vector<std::string> TZipArchive::Names() const
