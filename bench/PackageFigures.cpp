@@ -135,6 +135,8 @@ const THostilePackage kPackages[] = {
      }},
     {"document: 40,000,000 empty paragraphs", "append", "wide.docx",
      [](const std::string& File) { Document(Repeated("<w:p/>", 40000000)).SaveToFile(File); }},
+    {"document: 3,500,000 empty paragraphs, within the bounds", "append", "long.docx",
+     [](const std::string& File) { Document(Repeated("<w:p/>", 3500000)).SaveToFile(File); }},
     {"document: 100 directory records of 4 MB", "append", "shared.docx", DocumentOfSharedRecords},
     {"workbook: 10,000,000 cells of 15 bytes", "load", "cells.xlsx",
      [](const std::string& File) {
@@ -145,9 +147,9 @@ const THostilePackage kPackages[] = {
          Workbook(File, Repeated("<row><c t=\"s\"><v>0</v></c></row>", 3000),
                   "<si><t>" + std::string(size_t{1} << 20, 'x') + "</t></si>");
      }},
-    {"workbook: 1,500,000 cells of 15 bytes, within the bounds", "load", "small-cells.xlsx",
+    {"workbook: 1,250,000 cells of 15 bytes, within the bounds", "load", "small-cells.xlsx",
      [](const std::string& File) {
-         Workbook(File, Repeated("<row>" + Repeated("<c><v>1</v></c>", 100) + "</row>", 15000), "");
+         Workbook(File, Repeated("<row>" + Repeated("<c><v>1</v></c>", 100) + "</row>", 12500), "");
      }},
     {"workbook: 1,000,000 cells of real size", "load", "large.xlsx",
      [](const std::string& File) {

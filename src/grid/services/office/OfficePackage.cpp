@@ -91,12 +91,10 @@ void TOfficePackage::ReadPart(const std::string& Name, TXMLDocument& Doc) const
     for (const auto& [part, size] : FReadSizes)
         if (part != Name) others += size;
     const uint64_t size = TXMLDocument::TreeSizeOf(xml);
-    const uint64_t left = kMaxReadSize - std::min(others, kMaxReadSize);
-    if (size > left)
+    if (size > kMaxReadSize - std::min(others, kMaxReadSize))
         throw EXMLDocError("The part " + Name + " would take " + std::to_string(size >> 20) +
-                           " MiB of memory to read, more than " +
-                           (others ? "the " + std::to_string(left >> 20) + " MiB left of " : std::string()) + "the " +
-                           std::to_string(kMaxReadSize >> 20) + " MiB a document's parts may take");
+                           " MiB of memory to read, more than the " + std::to_string(kMaxReadSize >> 20) +
+                           " MiB a document's parts may take together");
     FReadSizes[Name] = size;
     Doc.KeepSpaceOnlyText(true);
     Doc.LoadFromXML(xml);

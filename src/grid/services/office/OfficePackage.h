@@ -26,7 +26,7 @@ public:
     // The most the parts read from one package may take in memory together, their texts with
     // their trees: a tree costs ten times its text and more, so a package far inside the
     // zip layer's bound could otherwise take gigabytes. Far above any real document's parts.
-    static constexpr uint64_t kMaxReadSize = uint64_t{384} << 20;
+    static constexpr uint64_t kMaxReadSize = uint64_t{320} << 20;
 
     // Raises EExtGridError when the file is a legacy binary Office file (LegacyKind names it,
     // such as "Excel 97-2003 workbook (.xls)"), else the zip errors.
