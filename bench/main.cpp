@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GridFigures.h"
+#include "PackageFigures.h"
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
 #include "artefacts/image/USaveBincc.h"
@@ -252,7 +253,8 @@ void PrintUsage()
                 "       vantrel_bench --exchange [--rows N]   every grid measure below, each in a process of its own\n");
     for (const TGridMeasure& measure : kGridMeasures)
         std::printf("       vantrel_bench %-10s [--rows N]   %s\n", measure.Option, measure.What);
-    std::printf("       vantrel_bench --help                  this text\n"
+    std::printf("       vantrel_bench --packages              hostile documents and workbooks read, each in a bounded process\n"
+                "       vantrel_bench --help                  this text\n"
                 "Without an EDS file the largest EtherNet/IP fixture is imported. The grid measures work on N rows\n"
                 "of 10 columns, 1,000,000 unless --rows says otherwise (100000 for the smaller table). Each figure\n"
                 "is the median of a few rounds and prints its peer beside it. The bench pins nothing: to compare\n"
@@ -301,13 +303,24 @@ int main(int argc, char** argv)
     }
     const bool gridMeasure = option == "--exchange" || FindMeasure(option);
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
-    if ((option.rfind("--", 0) == 0 && !gridMeasure && !csvLoad) || (!gridMeasure && !csvLoad && args.size() > 1)) {
+    const bool packages = option == "--packages" && args.size() == 1;
+    const bool packageRead = option == "--package-read" && args.size() == 3;
+    const bool ownProcess = csvLoad || packages || packageRead;
+    if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
     }
     Application->Initialize();
     if (csvLoad) {
         LoadCsvOnce(args[1]);
+        return 0;
+    }
+    if (packages) {
+        TimeHostilePackages(SelfPath(argv[0]));
+        return 0;
+    }
+    if (packageRead) {
+        ReadPackageOnce(args[1], args[2]);
         return 0;
     }
     if (gridMeasure) return RunGridMeasures(args, SelfPath(argv[0]));

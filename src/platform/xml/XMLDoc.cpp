@@ -226,6 +226,28 @@ std::string TXMLDocument::SaveToXML() const
 
 void TXMLDocument::SaveToFile(const std::string& path) const { WriteFileBytes(path, SaveToXML()); }
 
+// The reader keeps its own copy of the text and gives each node and attribute a record of
+// its own (64 and 40 bytes on a 64-bit build, rounded up for the pages they come in). Every
+// element, comment or instruction starts with a "<"; a text runs up to a "<" that does not
+// follow a ">", or to the end; an attribute has its "=".
+uint64_t TXMLDocument::TreeSizeOf(const std::string& xml)
+{
+    constexpr uint64_t kNodeSize = 72, kAttributeSize = 48;
+    uint64_t nodes = 1, attributes = 0;
+    char previous = '>';
+    for (size_t i = 0; i < xml.size(); ++i) {
+        const char c = xml[i];
+        if (c == '<') {
+            if (i + 1 >= xml.size() || xml[i + 1] != '/') ++nodes;
+            if (previous != '>') ++nodes;
+        } else if (c == '=') {
+            ++attributes;
+        }
+        previous = c;
+    }
+    return 2 * uint64_t{xml.size()} + nodes * kNodeSize + attributes * kAttributeSize;
+}
+
 TXMLNode TXMLDocument::DocumentElement() const
 {
     return TXMLNode(Handle(impl_->doc.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; })));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ public:
 
     bool IsNull() const { return node_ == nullptr; }
     explicit operator bool() const { return node_ != nullptr; }
+    bool operator==(const TXMLNode&) const = default; // the same node of the same document
 
     std::string NodeName() const;
     TXMLNodeType NodeType() const;
@@ -84,6 +86,10 @@ public:
     // EXMLDocError only when the file cannot be read at all.
     std::string LoadReadablePart(const std::string& path);
     void SaveToFile(const std::string& path) const;  // raises EFCreateError
+    // At most the memory that reading this text takes, its own bytes included: a reader of
+    // outside files weighs a text before it reads it, since its tree costs many times its
+    // bytes. One pass over the text, far quicker than reading it.
+    static uint64_t TreeSizeOf(const std::string& xml);
     std::string SaveToXML() const;
 
     // The document's first element, whatever comes before it; null when there is none.

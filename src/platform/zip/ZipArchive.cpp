@@ -13,15 +13,6 @@ struct TZipCloser {
     void operator()(zip_t* Archive) const { zip_discard(Archive); }
 };
 using TZipHandle = std::unique_ptr<zip_t, TZipCloser>;
-
-std::string ZipErrorText(int Code)
-{
-    zip_error_t error;
-    zip_error_init_with_code(&error, Code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
-}
 } // namespace
 
 // The archive as read: its bytes and libzip's view of them, open for as long as an entry may
@@ -45,6 +36,7 @@ public:
 
     zip_t* Archive() const { return FArchive.get(); }
     const std::string& Path() const { return FPath; }
+    uint64_t Size() const { return FBytes.size(); }
 
     // The entry grows with what it really unpacks to, never past its claim: the size in the
     // archive's directory is only a claim, which the caller has checked.
@@ -82,30 +74,100 @@ TZipArchive TZipArchive::LoadFromFile(const std::string& Path)
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !stat.name) continue;
-        result.FEntries.push_back({stat.name, std::nullopt, static_cast<uint64_t>(i), stat.size});
+        result.FEntries.push_back({stat.name, std::nullopt, static_cast<uint64_t>(i), stat.size, stat.comp_size});
     }
     return result;
 }
 
+namespace {
+// libzip goes back over what it wrote to fill in sizes, so the archive is built in memory
+// and then goes to the file through the platform's replacement, as every other file of the
+// program does: synced before it takes the old file's place, a read-only file refused, a
+// link written through to its target.
+class TZipMemoryTarget {
+public:
+    explicit TZipMemoryTarget(const std::string& Path) : FPath(Path)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        FSource = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_t* archive = FSource ? zip_open_from_source(FSource, ZIP_TRUNCATE, &error) : nullptr;
+        if (!archive) {
+            const std::string reason = zip_error_strerror(&error);
+            zip_error_fini(&error);
+            if (FSource) zip_source_free(FSource);
+            throw EFCreateError("Cannot create \"" + FPath + "\": " + reason);
+        }
+        zip_error_fini(&error);
+        // The source outlives the archive's close, which would otherwise free it.
+        zip_source_keep(FSource);
+        FArchive.reset(archive);
+    }
+    ~TZipMemoryTarget() { zip_source_free(FSource); }
+    TZipMemoryTarget(const TZipMemoryTarget&) = delete;
+    TZipMemoryTarget& operator=(const TZipMemoryTarget&) = delete;
+
+    zip_t* Archive() const { return FArchive.get(); }
+    [[noreturn]] void Fail(const std::string& Reason) const
+    {
+        throw EFCreateError("Cannot create \"" + FPath + "\": " + Reason);
+    }
+
+    // Writes the archive's directory and moves the whole archive into the file.
+    void Commit()
+    {
+        if (zip_close(FArchive.get()) != 0) Fail(zip_strerror(FArchive.get()));
+        FArchive.release();
+        TFileReplacement file(FPath);
+        if (zip_source_open(FSource) != 0) Fail(zip_error_strerror(zip_source_error(FSource)));
+        char buffer[65536];
+        zip_int64_t read = 0;
+        while ((read = zip_source_read(FSource, buffer, sizeof buffer)) > 0)
+            file.Write(buffer, static_cast<size_t>(read));
+        zip_source_close(FSource);
+        if (read < 0) Fail(zip_error_strerror(zip_source_error(FSource)));
+        file.Commit();
+    }
+
+private:
+    std::string FPath;
+    zip_source_t* FSource = nullptr;
+    TZipHandle FArchive;
+};
+} // namespace
+
 void TZipArchive::SaveToFile(const std::string& Path) const
 {
-    int code = 0;
-    zip_t* archive = zip_open(Path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!archive) throw EFCreateError("Cannot create \"" + Path + "\": " + ZipErrorText(code));
-    TZipHandle guard(archive);
+    CheckStoredBytesOnce(Path);
+    TZipMemoryTarget target(Path);
+    zip_t* archive = target.Archive();
     for (const TStoredEntry& entry : FEntries) {
         zip_source_t* source =
             entry.Data ? zip_source_buffer(archive, entry.Data->data(), entry.Data->size(), 0)
                        : zip_source_zip(archive, FSource->Archive(), entry.Index, 0, 0, -1);
         if (!source || zip_file_add(archive, entry.Name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
             if (source) zip_source_free(source);
-            throw EFCreateError("Cannot create \"" + Path + "\": " + zip_strerror(archive));
+            target.Fail(zip_strerror(archive));
         }
     }
-    // zip_close writes the archive under a temporary name and renames it into place.
-    if (zip_close(archive) != 0)
-        throw EFCreateError("Cannot create \"" + Path + "\": " + zip_strerror(archive));
-    guard.release();
+    target.Commit();
+}
+
+// Entries that do not share their stored bytes fit in the archive side by side; directory
+// records that point at the same bytes would each be copied whole, and a few of them make a
+// file of megabytes write gigabytes.
+void TZipArchive::CheckStoredBytesOnce(const std::string& Path) const
+{
+    if (!FSource) return;
+    // Checked entry by entry, so that the sum of what the records claim never wraps.
+    uint64_t left = FSource->Size();
+    for (const TStoredEntry& entry : FEntries) {
+        if (entry.Data) continue;
+        if (entry.StoredSize > left)
+            throw EFCreateError("Cannot create \"" + Path + "\": the archive \"" + FSource->Path() +
+                                "\" is damaged (several of its entries share their stored bytes)");
+        left -= entry.StoredSize;
+    }
 }
 
 std::vector<std::string> TZipArchive::Names() const
@@ -166,7 +228,7 @@ void TZipArchive::Write(const std::string& Name, const std::string& Data)
             entry.Data = Data;
             return;
         }
-    FEntries.push_back({Name, Data, 0, 0});
+    FEntries.push_back({Name, Data, 0, 0, 0});
 }
 
 void TZipArchive::Remove(const std::string& Name)

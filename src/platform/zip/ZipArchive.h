@@ -31,10 +31,10 @@ public:
     // EFOpenError naming the file and what went wrong (missing, not a zip archive ...).
     static TZipArchive LoadFromFile(const std::string& Path);
     TZipArchive();
-    // Writes to a temporary file beside Path and puts it in Path's place only when the whole
-    // archive was written, so a failed write leaves an existing file as it was. An entry that
-    // was never read is copied as it is stored, without being unpacked. Raises EFCreateError
-    // naming the file.
+    // Replaces Path as the platform's file writing does (WriteFileBytes), so a failed write
+    // leaves an existing file as it was. An entry that was never read is copied as it is
+    // stored, without being unpacked. Raises EFCreateError naming the file, also when entries
+    // to be copied share their stored bytes.
     void SaveToFile(const std::string& Path) const;
 
     std::vector<std::string> Names() const;
@@ -58,11 +58,13 @@ private:
         std::optional<std::string> Data; // unpacked or written
         uint64_t Index = 0;              // in the archive read, while Data is empty
         uint64_t ClaimedSize = 0;        // what its directory record says it unpacks to
+        uint64_t StoredSize = 0;         // its compressed bytes in the archive read
     };
     class TSource;
 
     TStoredEntry* Find(const std::string& Name) const; // the first of that name
     void UnpackEntry(TStoredEntry& Entry) const;
+    void CheckStoredBytesOnce(const std::string& Path) const;
 
     mutable std::vector<TStoredEntry> FEntries;
     std::shared_ptr<TSource> FSource; // the archive read, kept to unpack and copy its entries

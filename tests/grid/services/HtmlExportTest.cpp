@@ -11,6 +11,7 @@
 #include "platform/os/Shell.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/CodePage.h"
+#include "support/BoundedChild.h"
 #include "support/CameraJpeg.h"
 #include "support/TestFiles.h"
 
@@ -355,6 +356,39 @@ TEST_F(HtmlExportTest, XhtmlEscapesWhatAMarkupCellLeavesBare)
         FillPlain({{many + text.End}});
         EXPECT_NE(grid->SaveToHTMLString("").find(">" + manyWritten + text.EndWritten + "</td>"), std::string::npos)
             << text.Repeated << text.End;
+    }
+}
+
+// Deeply nested markup with many end tags that close nothing, and a tag of many attributes,
+// are rewritten in one pass: in a child stopped after a time that a pass over them takes many
+// times over.
+TEST_F(HtmlExportTest, XhtmlRewritesManyOpenElementsAndAttributesInOnePass)
+{
+    grid->HTMLSettings()->XHTML = true;
+    const int count = 200000;
+    std::string nested, nestedWritten, attributes = "<b", attributesWritten = "<b";
+    for (int i = 0; i < count; ++i) {
+        nested += "<b></i>";
+        nestedWritten += "<b>";
+        attributes += " a" + std::to_string(i) + " a" + std::to_string(i) + "=x";
+        attributesWritten += " a" + std::to_string(i) + "=\"a" + std::to_string(i) + "\"";
+    }
+    for (int i = 0; i < count; ++i)
+        nestedWritten += "</b>";
+    const struct {
+        std::string Cell, Written;
+    } cases[] = {{nested, nestedWritten}, {attributes + ">x</b>", attributesWritten + ">x</b>"}};
+    for (const auto& c : cases) {
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                FillPlain({{c.Cell}});
+                return std::string(grid->SaveToHTMLString("").find(">" + c.Written + "</td>") != std::string::npos
+                                       ? "written"
+                                       : "not written");
+            },
+            size_t{1} << 30, 20);
+        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+        EXPECT_EQ(outcome.Result, "written");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -135,6 +137,8 @@ std::optional<TMarkupTag> TagAt(const std::string& Text, size_t Pos)
     size_t i = Pos + (tag.End ? 2 : 1);
     tag.Name = LowerCase(Text.substr(i, NameEnd(Text, i) - i));
     i = NameEnd(Text, i);
+    // Looked up by name, so that a tag of many attributes is read in one pass.
+    std::unordered_set<std::string> named;
     while (i < Text.size() && Text[i] != '>') {
         if (!IsNameStart(Text[i])) {
             if (Text[i] == '/') tag.SelfClosed = true;
@@ -162,9 +166,7 @@ std::optional<TMarkupTag> TagAt(const std::string& Text, size_t Pos)
         }
         // Names from "xml" on are XML's own: a namespace declaration would take the element
         // out of XHTML.
-        const bool taken = std::any_of(tag.Attributes.begin(), tag.Attributes.end(),
-                                       [&](const auto& a) { return a.first == name; });
-        if (!taken && name.rfind("xml", 0) != 0) tag.Attributes.emplace_back(name, value);
+        if (name.rfind("xml", 0) != 0 && named.insert(name).second) tag.Attributes.emplace_back(name, value);
     }
     if (i >= Text.size()) return std::nullopt;
     tag.Length = i + 1 - Pos;
@@ -180,14 +182,43 @@ size_t IgnoredTagLength(const std::string& Text, size_t Pos)
     return end == std::string::npos ? 0 : end + (comment ? 3 : 1) - Pos;
 }
 
-void WriteTag(const TMarkupTag& Tag, std::vector<std::string>& Open, std::string& Out)
+// The elements open at a point of the markup, innermost last. Each name's count answers
+// whether an end tag closes anything without a search of the open elements, which would
+// make a text of many end tags that close nothing take a time that grows with its square.
+class TOpenElements {
+public:
+    bool Contains(const std::string& Name) const
+    {
+        const auto found = FCounts.find(Name);
+        return found != FCounts.end() && found->second > 0;
+    }
+    void Push(const std::string& Name)
+    {
+        FNames.push_back(Name);
+        ++FCounts[Name];
+    }
+    // Writes the end tag of the innermost element and returns its name.
+    std::string PopInto(std::string& Out)
+    {
+        std::string name = std::move(FNames.back());
+        FNames.pop_back();
+        --FCounts[name];
+        Out += "</" + name + ">";
+        return name;
+    }
+    bool Empty() const { return FNames.empty(); }
+
+private:
+    std::vector<std::string> FNames;
+    std::unordered_map<std::string, size_t> FCounts;
+};
+
+void WriteTag(const TMarkupTag& Tag, TOpenElements& Open, std::string& Out)
 {
     if (Tag.End) {
-        if (std::find(Open.begin(), Open.end(), Tag.Name) == Open.end()) return;
-        for (bool closed = false; !closed; Open.pop_back()) {
-            closed = Open.back() == Tag.Name;
-            Out += "</" + Open.back() + ">";
-        }
+        if (!Open.Contains(Tag.Name)) return;
+        for (std::string closed; closed != Tag.Name;)
+            closed = Open.PopInto(Out);
         return;
     }
     Out += "<" + Tag.Name;
@@ -198,7 +229,7 @@ void WriteTag(const TMarkupTag& Tag, std::vector<std::string>& Open, std::string
         return;
     }
     Out += ">";
-    Open.push_back(Tag.Name);
+    Open.Push(Tag.Name);
 }
 } // namespace
 
@@ -206,7 +237,7 @@ std::string XhtmlCellMarkup(const std::string& Markup)
 {
     std::string out;
     out.reserve(Markup.size());
-    std::vector<std::string> open;
+    TOpenElements open;
     // Once a tag has run to the end of the text, the rest is text: a browser would take it
     // into that tag, and reading each later "<" to the end again would take a long text
     // time that grows with its square.
@@ -234,7 +265,7 @@ std::string XhtmlCellMarkup(const std::string& Markup)
         out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
         ++i;
     }
-    for (auto name = open.rbegin(); name != open.rend(); ++name)
-        out += "</" + *name + ">";
+    while (!open.Empty())
+        open.PopInto(out);
     return out;
 }

@@ -76,12 +76,24 @@ void FillTableCell(TXMLNode Row, const TDocxCell& Cell, int Columns)
     if (!Cell.Text.empty()) AddRunText(paragraph, Cell.Text);
 }
 
-TXMLNode FindBookmarkStart(const TXMLNode& Node, const std::string& Name)
+// Walked without recursion, so that no nesting depth of a user's document can exhaust the
+// stack.
+TXMLNode FindBookmarkStart(const TXMLNode& Root, const std::string& Name)
 {
-    for (TXMLNode child = Node.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeType() != TXMLNodeType::ntElement) continue;
-        if (PartLocalName(child) == "bookmarkStart" && child.Attribute("w:name") == Name) return child;
-        if (TXMLNode found = FindBookmarkStart(child, Name)) return found;
+    TXMLNode at = Root.FirstChild();
+    while (at) {
+        if (at.NodeType() == TXMLNodeType::ntElement) {
+            if (PartLocalName(at) == "bookmarkStart" && at.Attribute("w:name") == Name) return at;
+            if (TXMLNode child = at.FirstChild()) {
+                at = child;
+                continue;
+            }
+        }
+        while (!at.NextSibling()) {
+            at = at.Parent();
+            if (!at || at == Root) return {};
+        }
+        at = at.NextSibling();
     }
     return {};
 }

@@ -86,8 +86,18 @@ TOfficePackage::TOfficePackage(const std::vector<TZipEntry>& Parts)
 void TOfficePackage::ReadPart(const std::string& Name, TXMLDocument& Doc) const
 {
     if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
+    const std::string& xml = FZip.Read(Name);
+    uint64_t others = 0;
+    for (const auto& [part, size] : FReadSizes)
+        if (part != Name) others += size;
+    const uint64_t size = TXMLDocument::TreeSizeOf(xml);
+    if (size > kMaxReadSize - std::min(others, kMaxReadSize))
+        throw EXMLDocError("The part " + Name + " would take " + std::to_string(size >> 20) +
+                           " MiB of memory to read, more than the " + std::to_string(kMaxReadSize >> 20) +
+                           " MiB a document's parts may take together");
+    FReadSizes[Name] = size;
     Doc.KeepSpaceOnlyText(true);
-    Doc.LoadFromXML(FZip.Read(Name));
+    Doc.LoadFromXML(xml);
 }
 
 void TOfficePackage::WritePart(const std::string& Name, const TXMLDocument& Doc)

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,11 @@ struct TPackageRelation {
 // nobody read as they were stored.
 class TOfficePackage {
 public:
+    // The most the parts read from one package may take in memory together, their texts with
+    // their trees: a tree costs ten times its text and more, so a package far inside the
+    // zip layer's bound could otherwise take gigabytes. Far above any real document's parts.
+    static constexpr uint64_t kMaxReadSize = uint64_t{320} << 20;
+
     // Raises EExtGridError when the file is a legacy binary Office file (LegacyKind names it,
     // such as "Excel 97-2003 workbook (.xls)"), else the zip errors.
     static TOfficePackage LoadFromFile(const std::string& FileName, const std::string& LegacyKind);
@@ -29,8 +36,9 @@ public:
     void SaveToFile(const std::string& FileName) const { FZip.SaveToFile(FileName); }
 
     bool HasPart(const std::string& Name) const { return FZip.Contains(Name); }
-    // Raises EXMLDocError naming the part when it is missing or not well-formed, and
-    // EZipEntryTooLarge when it would unpack to more than the package may give.
+    // Raises EXMLDocError naming the part when it is missing or not well-formed or when it
+    // would take the parts read past kMaxReadSize, and EZipEntryTooLarge when it would unpack
+    // to more than the package may give.
     void ReadPart(const std::string& Name, TXMLDocument& Doc) const;
     // Unpacks the parts a read needs together: EZipEntryTooLarge, before any is unpacked,
     // when together they would unpack to more than the package may give. Missing parts and
@@ -49,4 +57,6 @@ public:
 
 private:
     TZipArchive FZip;
+    // What each part read takes, by its latest text: a part read again counts once.
+    mutable std::map<std::string, uint64_t> FReadSizes;
 };

@@ -7,6 +7,7 @@
 
 #include "grid/services/FormatCarriage.h"
 #include "grid/services/office/CellTable.h"
+#include "grid/services/office/SharedFormulas.h"
 #include "grid/services/office/SheetAddress.h"
 #include "grid/services/office/SheetDateStyles.h"
 #include "platform/rtl/Exceptions.h"
@@ -72,6 +73,12 @@ std::string SheetRichText(const TXMLNode& Node)
     }
     return OfficeUnescaped(text);
 }
+
+// What a cell read takes beside its text, in the values and again in the grid. A shared
+// string is a few bytes in the sheet for each cell that names it, and each of them takes
+// its whole text, so the values are bounded apart from the parts' texts.
+constexpr uint64_t kSheetCellSize = 96;
+constexpr uint64_t kMaxSheetValuesSize = uint64_t{192} << 20;
 
 struct TPlacedNode {
     int Position;
@@ -169,7 +176,8 @@ TXMLNode PlacedNodeAt(const std::vector<TPlacedNode>& Nodes, size_t Index)
 
 // Table and sheet run in the same order, so one pass over the row's cells places them all.
 // Record is the table's row that the sheet's row RowNumber takes.
-void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Cells)
+void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Cells,
+                   TSharedFormulaHandoff& Handoff)
 {
     const std::vector<TPlacedNode> cells = PlacedChildren(Row, "c");
     size_t next = 0;
@@ -178,6 +186,7 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
         std::string style;
         if (next < cells.size() && cells[next].Position == column) {
             style = cells[next].Node.Attribute("s");
+            Handoff.NoteRemoved(cells[next].Node, RowNumber, column);
             Row.RemoveChild(cells[next++].Node);
         }
         const std::string text = Cells.Cell(column - 1, Record);
@@ -420,10 +429,15 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     // A sheet without a dimension spans the range of its values.
     TSheetExtent extent = SheetDimension(doc.DocumentElement());
     TSheetValues values;
+    uint64_t valuesSize = 0;
     for (const TPlacedNode& row : PlacedChildren(PartFirstChild(doc.DocumentElement(), "sheetData"), "row"))
         for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
             std::string text;
             if (!CellValueText(cell.Node, context, text)) continue;
+            valuesSize += kSheetCellSize + text.size();
+            if (valuesSize > kMaxSheetValuesSize)
+                throw EXMLDocError("The sheet's values would take more than the " +
+                                   std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
             values.Cells[{row.Position, cell.Position}] = text;
             extent.Take(cell.Position, row.Position);
         }
@@ -453,6 +467,7 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
     TXMLNode sheetData = PartFirstChild(root, "sheetData");
     if (!sheetData) sheetData = root.AddChild("sheetData");
     const std::vector<TPlacedNode> rows = PlacedChildren(sheetData, "row");
+    TSharedFormulaHandoff handoff;
     size_t next = 0;
     for (int r = 0; r < Cells.RowCount(); ++r) {
         const int rowNumber = FirstRow + r;
@@ -462,8 +477,12 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
             row = sheetData.InsertChildBefore("row", row);
             row.SetAttribute("r", std::to_string(rowNumber));
         }
-        WriteRowCells(row, rowNumber, r, Cells);
+        WriteRowCells(row, rowNumber, r, Cells, handoff);
     }
+    if (!handoff.Empty())
+        for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
+            for (const TPlacedNode& cell : PlacedChildren(row.Node, "c"))
+                handoff.WriteOut(cell.Node, row.Position, cell.Position);
     TSheetExtent written;
     if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
         written.Take(1, FirstRow);

@@ -44,15 +44,16 @@ public:
     int FindSheet(const std::string& Name) const;
     int AddSheet(const std::string& Name);
 
-    // Raises EXMLDocError when the sheet's part is damaged or names a cell beyond the
-    // largest sheet (kSheetMaxRows, kSheetMaxColumns), "Incorrect XLS file" when the sheet,
+    // Raises EXMLDocError when the sheet's part is damaged, names a cell beyond the largest
+    // sheet (kSheetMaxRows, kSheetMaxColumns), or its values would take more memory than a
+    // sheet may (its shared strings named again and again), "Incorrect XLS file" when the sheet,
     // its shared strings and styles would unpack to more than a zip archive may give.
     TSheetValues ReadSheet(int Index) const;
     // The row of the sheet's active cell; 1 when the sheet names none.
     int ActiveRow(int Index) const;
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
     // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
-    // values.
+    // values, also those whose filled-down formula was stored in a cell written.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
 
 private:

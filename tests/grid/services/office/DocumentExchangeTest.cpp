@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "../../control/GridOnForm.h"
 #include "PythonReader.h"
@@ -153,6 +157,144 @@ TEST_F(DocumentExchangeTest, LegacyAndMissingDocumentsAreRefused)
     EXPECT_THROW(grid->SaveToDOC(dir.File("old.doc"), false), EExtGridError);
     EXPECT_EQ(ReadTestFile(dir.File("old.doc")).size(), 13u);
     EXPECT_THROW(grid->AppendToDoc(dir.File("missing.docx"), ""), Exception);
+}
+
+// Readers of documents from elsewhere, checked without the peer reader: what they must
+// withstand is beyond what the peer itself reads.
+class DocumentPackageTest : public GridOnForm {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        grid->SetColCount(2);
+        grid->SetRowCount(2);
+        grid->SetCells(0, 0, "grid");
+    }
+    // A document the grid wrote, with Body as its body.
+    std::string DocumentWithBody(const std::string& Name, const std::string& Body)
+    {
+        const std::string file = dir.File(Name);
+        grid->SaveToDOC(file, true);
+        TZipArchive zip = TZipArchive::LoadFromFile(file);
+        zip.Write("word/document.xml",
+                  "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+                      Body + "</w:body></w:document>");
+        zip.SaveToFile(file);
+        return file;
+    }
+    static std::string Repeated(const std::string& Text, size_t Count)
+    {
+        std::string all;
+        all.reserve(Text.size() * Count);
+        for (size_t i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    }
+
+    TempDir dir;
+};
+
+// Documents of a few kilobytes whose body nests paragraphs millions deep, whose body is
+// small paragraphs by the ten million, or whose directory records share one entry's bytes,
+// take a table in a child bounded in memory and time, or are refused with a message that
+// says why and left as they were.
+TEST_F(DocumentPackageTest, HostileDocumentsTakeATableOrAreRefusedWithinBounds)
+{
+    const std::string bookmark = "<w:bookmarkStart w:id=\"0\" w:name=\"mark\"/>";
+    struct TCase {
+        const char* Name;
+        std::function<std::string()> Make;
+        const char* Bookmark;
+        std::string Expected;
+    };
+    const TCase cases[] = {
+        {"200,000 nested paragraphs around the bookmark",
+         [&] {
+             return DocumentWithBody("deep.docx", Repeated("<w:p>", 200000) + bookmark + Repeated("</w:p>", 200000));
+         },
+         "mark", "table before the nested paragraphs"},
+        {"2,000,000 nested paragraphs, another bookmark",
+         [&] {
+             return DocumentWithBody("deeper.docx",
+                                     Repeated("<w:p>", 2000000) + bookmark + Repeated("</w:p>", 2000000));
+         },
+         "other", "table after the nested paragraphs"},
+        {"30,000,000 empty paragraphs", [&] { return DocumentWithBody("wide.docx", Repeated("<w:p/>", 30000000)); },
+         "", "refused: The part word/document.xml would take"},
+        {"a hundred directory records of one entry's bytes",
+         [&] {
+             const std::string file = dir.File("shared.docx");
+             grid->SaveToDOC(file, true);
+             TZipRecords records(ReadTestFile(file));
+             std::vector<std::string> names;
+             for (int i = 0; i < 100; ++i)
+                 names.push_back("word/media/image" + std::to_string(i) + ".bin");
+             records.AddCopies(BulkArchive(size_t{4} << 20, dir.File("bulk.zip")), "bulk", names, true);
+             WriteTestFile(file, records.Bytes());
+             return file;
+         },
+         "", "refused: Cannot create"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = c.Make();
+        const std::string before = ReadTestFile(file);
+        ASSERT_LT(before.size(), size_t{1} << 20);
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                try {
+                    grid->AppendToDoc(file, c.Bookmark);
+                } catch (const Exception& e) {
+                    return "refused: " + std::string(e.what());
+                }
+                const std::string body = TZipArchive::LoadFromFile(file).Read("word/document.xml");
+                const size_t table = body.find("<w:tbl>"), nested = body.find("<w:p><w:p>");
+                return std::string(table < nested ? "table before" : "table after") + " the nested paragraphs";
+            },
+            size_t{1} << 30, 120);
+        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+        EXPECT_EQ(outcome.Result.substr(0, c.Expected.size()), c.Expected) << outcome.Result;
+        if (c.Expected.rfind("refused", 0) == 0) {
+            EXPECT_TRUE(ReadTestFile(file) == before) << "the refused document changed";
+        }
+    }
+}
+
+// A document is replaced as every file of the program is: a read-only one is refused and
+// stays as it was, a link keeps pointing at its document, which takes the table.
+TEST_F(DocumentPackageTest, DocumentsAreReplacedAsEveryFileIs)
+{
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Write;
+    } writes[] = {
+        {"SaveToDOC", [&](const std::string& File) { grid->SaveToDOC(File, false); }},
+        {"AppendToDoc", [&](const std::string& File) { grid->AppendToDoc(File, ""); }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.Name);
+        const std::string readOnly = DocumentWithBody("read-only.docx", "<w:p/>");
+        const std::string before = ReadTestFile(readOnly);
+        ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+        try {
+            write.Write(readOnly);
+            ADD_FAILURE() << "a read-only document was replaced";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file \"" + readOnly + "\". The file is read-only");
+        }
+        EXPECT_TRUE(ReadTestFile(readOnly) == before) << "the read-only document changed";
+        ASSERT_EQ(chmod(readOnly.c_str(), 0644), 0);
+
+        const std::string target = DocumentWithBody("target.docx", "<w:p/>");
+        const std::string link = dir.File("link.docx");
+        unlink(link.c_str());
+        ASSERT_EQ(symlink("target.docx", link.c_str()), 0);
+        write.Write(link);
+        struct stat st {};
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_NE(TZipArchive::LoadFromFile(target).Read("word/document.xml").find(">grid<"), std::string::npos);
+    }
 }
 
 } // namespace

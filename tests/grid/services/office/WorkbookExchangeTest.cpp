@@ -43,6 +43,58 @@ protected:
         return file;
     }
 
+    // A workbook of one sheet "S" that holds Rows as its sheet data, and the shared strings
+    // Strings when there are any; gives the sheet's part.
+    std::string WorkbookOfRows(const std::string& File, const std::string& Rows, const std::string& Strings = "")
+    {
+        TXlsxWorkbook made;
+        made.AddSheet("S");
+        made.SaveToFile(File);
+        TZipArchive zip = TZipArchive::LoadFromFile(File);
+        std::string sheetPart;
+        for (const std::string& name : zip.Names())
+            if (name.find("worksheets/sheet") != std::string::npos) sheetPart = name;
+        EXPECT_FALSE(sheetPart.empty());
+        const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+        zip.Write(sheetPart, "<worksheet " + ns + "><sheetData>" + Rows + "</sheetData></worksheet>");
+        if (!Strings.empty()) {
+            zip.Write("xl/sharedStrings.xml", "<sst " + ns + ">" + Strings + "</sst>");
+            std::string rels = zip.Read("xl/_rels/workbook.xml.rels");
+            rels.insert(rels.rfind("</Relationships>"),
+                        "<Relationship Id=\"rIdStrings\" Target=\"sharedStrings.xml\" Type=\"http://schemas."
+                        "openxmlformats.org/officeDocument/2006/relationships/sharedStrings\"/>");
+            zip.Write("xl/_rels/workbook.xml.rels", rels);
+        }
+        zip.SaveToFile(File);
+        return sheetPart;
+    }
+
+    // Loads the workbook as a user does, in a child bounded in memory and time, and gives the
+    // messages shown and the grid's cells after.
+    std::string LoadedAsShown(const std::string& File)
+    {
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                TFakeDialogs dialogs;
+                try {
+                    grid->LoadFromXLS(File);
+                } catch (...) {
+                    Application->HandleException(nullptr);
+                }
+                std::string shown;
+                for (const auto& message : dialogs.Messages())
+                    shown += message.Text;
+                shown += ":";
+                for (const auto& row : CellsOf(*grid))
+                    for (const std::string& cell : row)
+                        shown += " " + cell;
+                return shown;
+            },
+            size_t{1} << 30, 120);
+        EXPECT_TRUE(outcome.Finished) << outcome.Failure;
+        return outcome.Result;
+    }
+
     TempDir dir;
     const std::vector<std::vector<std::string>> sample{
         {"Name", "Größe", " lead"}, {"1.5", "a & <b>", "x\r\ny"}, {"007", "", "last"}};
@@ -277,17 +329,7 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = dir.File("hostile.xlsx");
-        TXlsxWorkbook made;
-        made.AddSheet("S");
-        made.SaveToFile(file);
-        TZipArchive zip = TZipArchive::LoadFromFile(file);
-        std::string sheetPart;
-        for (const std::string& name : zip.Names())
-            if (name.find("worksheets/sheet") != std::string::npos) sheetPart = name;
-        ASSERT_FALSE(sheetPart.empty());
-        zip.Write(sheetPart, "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                             "<sheetData>" + c.Rows + "</sheetData></worksheet>");
-        zip.SaveToFile(file);
+        const std::string sheetPart = WorkbookOfRows(file, c.Rows);
         if (c.ClaimGigabytes) {
             // The central directory's uncompressed size of the sheet: 0xF0000000 bytes.
             std::string bytes = ReadTestFile(file);
@@ -361,26 +403,84 @@ TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
         const std::string file = dir.File("bomb.xlsx");
         WriteTestFile(file, bomb.Bytes());
         ASSERT_LT(ReadTestFile(file).size(), size_t{6} << 20);
-        const TChildOutcome outcome = RunInBoundedChild(
-            [&] {
-                TFakeDialogs dialogs;
-                try {
-                    grid->LoadFromXLS(file);
-                } catch (...) {
-                    Application->HandleException(nullptr);
-                }
-                std::string shown;
-                for (const auto& message : dialogs.Messages())
-                    shown += message.Text;
-                shown += ":";
-                for (const auto& row : CellsOf(*grid))
-                    for (const std::string& cell : row)
-                        shown += " " + cell;
-                return shown;
-            },
-            size_t{1} << 30, 120);
-        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
-        EXPECT_EQ(outcome.Result, c.Expected);
+        EXPECT_EQ(LoadedAsShown(file), c.Expected);
+    }
+}
+
+// Workbooks of a few hundred kilobytes that stay inside the unpacking bound but whose trees
+// or values would take gigabytes: cells of a few bytes each by the million, or one long
+// shared string named by thousands of cells. Read in a child bounded in memory and time,
+// they are refused as unreadable and the grid keeps its cells; a large sheet of real size
+// still loads.
+TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
+{
+    const auto repeated = [](const std::string& Text, size_t Count) {
+        std::string all;
+        all.reserve(Text.size() * Count);
+        for (size_t i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    };
+    const std::string hundredCells = "<row>" + repeated("<c><v>1</v></c>", 100) + "</row>";
+    const std::string tenCells = "<row>" + repeated("<c><v>7</v></c>", 10) + "</row>";
+    struct TCase {
+        const char* Name;
+        std::string Rows, Strings;
+        std::string Expected;
+    };
+    const std::string refused = "Incorrect XLS file: old old old old";
+    const TCase cases[] = {
+        {"ten million cells of fifteen bytes", repeated(hundredCells, 100000), "", refused},
+        {"a shared string of a megabyte named by 3,000 cells", repeated("<row><c t=\"s\"><v>0</v></c></row>", 3000),
+         "<si><t>" + std::string(size_t{1} << 20, 'x') + "</t></si>", refused},
+        {"a sheet of 200,000 cells", repeated(tenCells, 20000), "", ": 7 7 7 7"},
+    };
+    Fill(*grid, {{"old", "old"}, {"old", "old"}});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir.File("costly.xlsx");
+        WorkbookOfRows(file, c.Rows, c.Strings);
+        ASSERT_LT(ReadTestFile(file).size(), size_t{1} << 20);
+        const std::string shown = LoadedAsShown(file);
+        EXPECT_EQ(shown.substr(0, c.Expected.size()), c.Expected);
+        if (c.Expected[0] == ':') {
+            EXPECT_EQ(shown.size(), size_t{200000} * 2 + 1);
+        }
+    }
+}
+
+// A filled-down formula is stored in its first cell; the cells below only name it. The grid
+// writing over that first cell leaves the others their formulas, as the spreadsheet reader
+// sees them, and the cells it does not write keep their values.
+TEST_F(WorkbookExchangeTest, CellsThatSharedAFormulaWithAWrittenCellKeepIt)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const auto value = [](const std::string& Ref, const std::string& Value) {
+        return "<c r=\"" + Ref + "\"><v>" + Value + "</v></c>";
+    };
+    const std::string rows =
+        "<row r=\"1\">" + value("A1", "1") + "<c r=\"C1\" t=\"inlineStr\"><is><t>head</t></is></c></row>"
+        "<row r=\"2\">" + value("A2", "2") + "<c r=\"B2\"><f t=\"shared\" ref=\"B2:B4\" si=\"0\">A2*10+$A$1</f><v>21</v></c>"
+        "<c r=\"C2\"><f t=\"shared\" ref=\"C2:D2\" si=\"1\">A2</f><v>2</v></c><c r=\"D2\"><f t=\"shared\" si=\"1\"/><v>21</v></c></row>"
+        "<row r=\"3\">" + value("A3", "3") + "<c r=\"B3\"><f t=\"shared\" si=\"0\"/><v>31</v></c></row>"
+        "<row r=\"4\">" + value("A4", "4") + "<c r=\"B4\"><f t=\"shared\" si=\"0\"/><v>41</v></c></row>";
+    const std::string read = "import sys, openpyxl\n"
+                             "ws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
+                             "for r in ws.iter_rows(min_row=1, max_row=4, max_col=4, values_only=True):\n"
+                             "    print(\"|\".join(\"\" if v is None else str(v) for v in r))\n";
+    const struct {
+        std::vector<std::vector<std::string>> Grid;
+        const char* Read;
+    } cases[] = {
+        {{{"g", "h", "i"}, {"g2", "h2", "i2"}}, "g|h|i|\ng2|h2|i2|=B2\n3|=A3*10+$A$1||\n4|=A4*10+$A$1||\n"},
+        {{{"g", ""}, {"g2", ""}, {"g3", ""}}, "g||head|\ng2||=A2|=B2\ng3|||\n4|=A4*10+$A$1||\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir.File("shared.xlsx");
+        WorkbookOfRows(file, rows);
+        Fill(*grid, c.Grid);
+        grid->SaveToXLSSheet(file, "S");
+        EXPECT_EQ(RunPython(read, file), c.Read);
     }
 }
 
