@@ -3188,7 +3188,8 @@ public:
 public:
     // ==== settings persistence ====
     // The column layout as "n#widths#order#visibility" (services/settingsfiles/ExtGridColumnStates.cpp). A text
-    // without "#" changes nothing; a broken one raises EConvertError and changes nothing.
+    // without "#" changes nothing; a broken one raises EConvertError and changes nothing. A text
+    // of fewer columns than the grid lays out those and keeps the others.
     std::string ColumnStatesToString();
     void StringToColumnStates(const std::string& Value);
     // Column widths ("Col" i) and moves ("Pos" i) in the INI file or registry key that
@@ -3216,9 +3217,15 @@ private:
     std::unique_ptr<TColumnPositionStore> OpenColumnStore() const;
     // The width of a display position; positions beyond the columns report the default.
     int ColumnStateWidth(int Position) const;
-    // Shows every column and moves them so that position k shows real column Order[k];
-    // Order then becomes the column-order list.
-    void ApplyColumnOrder(const std::vector<int>& Order);
+    // For each design place (the place a column had before the first move), whether the
+    // column from there is hidden now.
+    std::vector<bool> HiddenColumnsByDesignPlace() const;
+    // Shows every column and moves them so that real column k holds the column of design
+    // place Order[k]; the places Order does not name keep their columns after it. The whole
+    // order, those places included, becomes the column-order list and is returned.
+    std::vector<int> ApplyColumnOrder(const std::vector<int>& Order);
+    // Hides every real column whose entry is set.
+    void HideRealColumns(const std::vector<bool>& Hidden);
 
 public:
     // ==== end of settings persistence ====
