@@ -135,4 +135,45 @@ TEST_F(PrintSettingsFileTest, EveryBorderStyleLoadsBack)
     }
 }
 
+
+TEST_F(PrintSettingsFileTest, EveryTextComesBackAsItWas)
+{
+    const std::string texts[] = {"  Page ", " ", "C:\\new\\table.txt", "a\\", "\\n", "\\x20", "tab\there",
+                                 "\x1b[1m", "Seite ä ", ""};
+    for (const std::string& text : texts) {
+        TPrintSettings& p = Settings();
+        p.PagePrefix = text;
+        p.PageSuffix = text + "x";
+        p.PageNumSep = "x" + text;
+        p.TitleText = text;
+        p.DateFormat = text;
+        p.TitleLines()->Clear();
+        p.TitleLines()->Add(text);
+        p.TitleLines()->Add("C:\\new");
+        p.TitleLines()->Add(text);
+        grid->SavePrintSettings(file, "Texts");
+
+        auto* other = new TExtStringGrid(&form);
+        other->LoadPrintSettings(file, "Texts");
+        const TPrintSettings& q = *other->PrintSettings();
+        EXPECT_EQ(q.PagePrefix, text);
+        EXPECT_EQ(q.PageSuffix, text + "x");
+        EXPECT_EQ(q.PageNumSep, "x" + text);
+        EXPECT_EQ(q.TitleText, text);
+        EXPECT_EQ(q.DateFormat, text);
+        EXPECT_EQ(q.TitleLines()->Items(), (std::vector<std::string>{text, "C:\\new", text})) << text;
+        delete other;
+    }
+}
+
+TEST_F(PrintSettingsFileTest, AFileWrittenBeforeTextsWereEscapedReadsAsBefore)
+{
+    TIniFile ini(file);
+    ini.WriteString("Old", "TitleLines", "C:\\new\\n\\\\server\\n");
+    ini.WriteString("Old", "PagePrefix", "C:\\x20\\\\");
+    grid->LoadPrintSettings(file, "Old");
+    EXPECT_EQ(Settings().TitleLines()->Items(), (std::vector<std::string>{"C:", "ew", "\\\\server"}));
+    EXPECT_EQ(Settings().PagePrefix, "C:\\x20\\\\");
+}
+
 } // namespace
