@@ -245,6 +245,12 @@ public:
     int AllColCount() const { return TotalColCount(); }
     int RealColIndex(int ACol) const { return ToRealCol(TDisplCol(ACol)).Index(); }
     int DisplColIndex(int ACol) const override { return ToDisplCol(TRealCol(ACol)).Index(); }
+    std::optional<TDisplCol> ShownColumnOf(TRealCol ARealCol) const override
+    {
+        if (FColumns.IsHidden(ARealCol)) return std::nullopt;
+        return ToDisplCol(ARealCol);
+    }
+    TRealCol StoredColumnAt(TDisplCol ADisplCol) const override { return ToRealCol(ADisplCol); }
     int RealCol() const { return RealColIndex(Col()); }
 
     // Hidden rows (rows/ExtGridHiddenRows.cpp). FromRow and ToRow are real rows; a row list
@@ -1067,6 +1073,9 @@ private:
     // and the cells of every hidden row. The shown rows' cells move in the base grid's store.
     void RemapColumns(const TColumnRemap& Remap);
     void RemapHiddenRowCells(const TColumnRemap& Remap);
+    // The merged blocks of every stored row follow a change of the columns whose cells have
+    // all moved.
+    void MergesFollowColumns(const TColumnRemap& Remap);
     void ChangeColumns(const TColumnRemap& Real, const TColumnRemap& Displ, int NewColCount);
     void WriteAllCells(TStoredCell Cell, const std::string& Value, bool Stored);
     // Moves the cells of real columns From.. to To.. in every shown and hidden row.
