@@ -65,6 +65,13 @@ protected:
                 EXPECT_EQ(block->SpanX, shown - 1);
                 EXPECT_EQ(block->SpanY, 1);
             }
+        // Painted over its shown columns, and no further.
+        const TRect blockRect = grid->CellRect(first, top);
+        int width = 0;
+        for (int d = first; d < first + shown; ++d)
+            width += grid->ColWidths(d);
+        EXPECT_EQ(blockRect.Width(), width);
+        if (first + shown < grid->ColCount()) EXPECT_LE(blockRect.Right, grid->CellRect(first + shown, top).Left);
         ExpectRowsConsistent(*grid, Step);
     }
 

@@ -78,8 +78,16 @@ public:
     std::optional<TMergeBlock> MergedBlock(TShownCell Cell) const { return FMerged.Block(Cell); }
     // The block of a place of the display as the display shows it; nothing for a single cell.
     std::optional<TShownMergeBlock> ShownMergedBlock(TSelectedCell Place) const { return FMerged.ShownBlock(Place); }
-    // True, with the cell itself, for a single cell or a base cell; false with the base
-    // cell for any other cell of a block.
+    // The same questions for a place of the display: the place that stands for its block
+    // (the place itself for a single cell), and the block's shown spans ((0, 0) alone).
+    TSelectedCell ShownBaseCell(TSelectedCell Place) const;
+    bool IsShownBaseCell(TSelectedCell Place) const;
+    bool IsShownMergedCell(TSelectedCell Place) const;
+    TPoint ShownCellSpan(TSelectedCell Place) const;
+    // From the place to the bottom-right shown place of its block; (0, 0) alone.
+    TPoint ShownCellExt(TSelectedCell Place) const;
+    // For a place of the display: true, with the place itself, for a single cell or the
+    // place that stands for its block; false with that place for any other place of a block.
     bool FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const;
     // Makes the current cell the base cell of its block.
     void MoveToBaseCell();
@@ -229,7 +237,6 @@ private:
 
     // The properties of the cell shown at a place of the display, or nullptr.
     TCellProperties* PropertiesAt(TSelectedCell Place) const;
-    bool IsShownMergedCell(TSelectedCell Place) const;
     // Widens the range of cells that may hold properties.
     void NoteCellPropertiesAt(TShownCell Cell);
 

@@ -16,10 +16,11 @@ void TBaseGrid::SplitCells(int ACol, int ARow)
 
 bool TBaseGrid::FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const
 {
-    const TPoint base = BaseCell(ACol, ARow);
-    BaseCol = base.X;
-    BaseRow = base.Y;
-    return base.X == ACol && base.Y == ARow;
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    const TSelectedCell base = ShownBaseCell(place);
+    BaseCol = base.Col.Index();
+    BaseRow = base.Row.Index();
+    return IsShownBaseCell(place);
 }
 
 TCellProperties* TBaseGrid::PropertiesAt(TSelectedCell Place) const
@@ -27,10 +28,36 @@ TCellProperties* TBaseGrid::PropertiesAt(TSelectedCell Place) const
     return FindCellProperties(StoredColumnAt(Place.Col).Index(), Place.Row.Index());
 }
 
+TSelectedCell TBaseGrid::ShownBaseCell(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return block ? block->First : Place;
+}
+
+bool TBaseGrid::IsShownBaseCell(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return !block || !block->Covers(Place);
+}
+
 bool TBaseGrid::IsShownMergedCell(TSelectedCell Place) const
 {
     const auto block = FMerged.ShownBlock(Place);
     return block && block->IsMerged();
+}
+
+TPoint TBaseGrid::ShownCellSpan(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return block ? TPoint{block->SpanX, block->SpanY} : TPoint{0, 0};
+}
+
+TPoint TBaseGrid::ShownCellExt(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    if (!block) return {0, 0};
+    return {block->First.Col.Index() + block->SpanX - Place.Col.Index(),
+            block->First.Row.Index() + block->SpanY - Place.Row.Index()};
 }
 
 void TBaseGrid::MoveToBaseCell()
