@@ -71,7 +71,9 @@ protected:
         for (int d = first; d < first + shown; ++d)
             width += grid->ColWidths(d);
         EXPECT_EQ(blockRect.Width(), width);
-        if (first + shown < grid->ColCount()) EXPECT_LE(blockRect.Right, grid->CellRect(first + shown, top).Left);
+        if (first + shown < grid->ColCount()) {
+            EXPECT_LE(blockRect.Right, grid->CellRect(first + shown, top).Left);
+        }
         ExpectRowsConsistent(*grid, Step);
     }
 

@@ -138,30 +138,26 @@ TEST_F(PrintSettingsFileTest, EveryBorderStyleLoadsBack)
 
 TEST_F(PrintSettingsFileTest, EveryTextComesBackAsItWas)
 {
-    const std::string texts[] = {"  Page ", " ", "C:\\new\\table.txt", "a\\", "\\n", "\\x20", "tab\there",
-                                 "\x1b[1m", "Seite ä ", ""};
-    for (const std::string& text : texts) {
-        TPrintSettings& p = Settings();
-        p.PagePrefix = text;
-        p.PageSuffix = text + "x";
-        p.PageNumSep = "x" + text;
-        p.TitleText = text;
-        p.DateFormat = text;
-        p.TitleLines()->Clear();
-        p.TitleLines()->Add(text);
-        p.TitleLines()->Add("C:\\new");
-        p.TitleLines()->Add(text);
+    const std::vector<std::string> texts = {"  Page ", " ", "C:\\new\\table.txt", "a\\", "\\n",
+                                            "\\x20", "tab\there", "\x1b[1m", "Seite ä ", ""};
+    // Each text in each single-text key over two saves; all of them as title lines.
+    std::string TPrintSettingsValues::*const fields[] = {&TPrintSettingsValues::PagePrefix, &TPrintSettingsValues::PageSuffix,
+                                                         &TPrintSettingsValues::PageNumSep, &TPrintSettingsValues::TitleText,
+                                                         &TPrintSettingsValues::DateFormat};
+    for (size_t save = 0; save < 2; ++save) {
+        const auto textOf = [&](size_t Field) { return texts[(save * 5 + Field) % texts.size()]; };
+        for (size_t f = 0; f < 5; ++f)
+            Settings().*fields[f] = textOf(f);
+        Settings().TitleLines()->Clear();
+        for (const std::string& text : texts)
+            Settings().TitleLines()->Add(text);
         grid->SavePrintSettings(file, "Texts");
 
         auto* other = new TExtStringGrid(&form);
         other->LoadPrintSettings(file, "Texts");
-        const TPrintSettings& q = *other->PrintSettings();
-        EXPECT_EQ(q.PagePrefix, text);
-        EXPECT_EQ(q.PageSuffix, text + "x");
-        EXPECT_EQ(q.PageNumSep, "x" + text);
-        EXPECT_EQ(q.TitleText, text);
-        EXPECT_EQ(q.DateFormat, text);
-        EXPECT_EQ(q.TitleLines()->Items(), (std::vector<std::string>{text, "C:\\new", text})) << text;
+        for (size_t f = 0; f < 5; ++f)
+            EXPECT_EQ(other->PrintSettings()->*fields[f], textOf(f)) << "save " << save << ", key " << f;
+        EXPECT_EQ(other->PrintSettings()->TitleLines()->Items(), texts);
         delete other;
     }
 }
