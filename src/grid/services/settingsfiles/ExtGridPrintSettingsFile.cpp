@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,24 +37,20 @@ std::string EscapedText(const std::string& Text)
     return out;
 }
 
+std::string EscapedBlanks(size_t Count)
+{
+    std::string out;
+    for (size_t i = 0; i < Count; ++i)
+        out += "\\x20";
+    return out;
+}
+
 // The blanks at the ends of a value, which the file would trim.
 std::string WithKeptEnds(const std::string& Value)
 {
-    const size_t first = Value.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        std::string out;
-        for (size_t i = 0; i < Value.size(); ++i)
-            out += "\\x20";
-        return out;
-    }
-    const size_t last = Value.find_last_not_of(' ');
-    std::string out;
-    for (size_t i = 0; i < first; ++i)
-        out += "\\x20";
-    out += Value.substr(first, last - first + 1);
-    for (size_t i = last + 1; i < Value.size(); ++i)
-        out += "\\x20";
-    return out;
+    const size_t first = std::min(Value.find_first_not_of(' '), Value.size());
+    const size_t end = first == Value.size() ? first : Value.find_last_not_of(' ') + 1;
+    return EscapedBlanks(first) + Value.substr(first, end - first) + EscapedBlanks(Value.size() - end);
 }
 
 int HexDigitValue(char C)
