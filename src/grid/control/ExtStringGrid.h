@@ -245,6 +245,12 @@ public:
     int AllColCount() const { return TotalColCount(); }
     int RealColIndex(int ACol) const { return ToRealCol(TDisplCol(ACol)).Index(); }
     int DisplColIndex(int ACol) const override { return ToDisplCol(TRealCol(ACol)).Index(); }
+    std::optional<TDisplCol> ShownColumnOf(TRealCol ARealCol) const override
+    {
+        if (FColumns.IsHidden(ARealCol)) return std::nullopt;
+        return ToDisplCol(ARealCol);
+    }
+    TRealCol StoredColumnAt(TDisplCol ADisplCol) const override { return ToRealCol(ADisplCol); }
     int RealCol() const { return RealColIndex(Col()); }
 
     // Hidden rows (rows/ExtGridHiddenRows.cpp). FromRow and ToRow are real rows; a row list
@@ -1067,6 +1073,9 @@ private:
     // and the cells of every hidden row. The shown rows' cells move in the base grid's store.
     void RemapColumns(const TColumnRemap& Remap);
     void RemapHiddenRowCells(const TColumnRemap& Remap);
+    // The merged blocks of every stored row follow a change of the columns whose cells have
+    // all moved.
+    void MergesFollowColumns(const TColumnRemap& Remap);
     void ChangeColumns(const TColumnRemap& Real, const TColumnRemap& Displ, int NewColCount);
     void WriteAllCells(TStoredCell Cell, const std::string& Value, bool Stored);
     // Moves the cells of real columns From.. to To.. in every shown and hidden row.
@@ -3188,7 +3197,8 @@ public:
 public:
     // ==== settings persistence ====
     // The column layout as "n#widths#order#visibility" (services/settingsfiles/ExtGridColumnStates.cpp). A text
-    // without "#" changes nothing; a broken one raises EConvertError and changes nothing.
+    // without "#" changes nothing; a broken one raises EConvertError and changes nothing. A text
+    // of fewer columns than the grid lays out those and keeps the others.
     std::string ColumnStatesToString();
     void StringToColumnStates(const std::string& Value);
     // Column widths ("Col" i) and moves ("Pos" i) in the INI file or registry key that
@@ -3216,9 +3226,15 @@ private:
     std::unique_ptr<TColumnPositionStore> OpenColumnStore() const;
     // The width of a display position; positions beyond the columns report the default.
     int ColumnStateWidth(int Position) const;
-    // Shows every column and moves them so that position k shows real column Order[k];
-    // Order then becomes the column-order list.
-    void ApplyColumnOrder(const std::vector<int>& Order);
+    // For each design place (the place a column had before the first move), whether the
+    // column from there is hidden now.
+    std::vector<bool> HiddenColumnsByDesignPlace() const;
+    // Shows every column and moves them so that real column k holds the column of design
+    // place Order[k]; the places Order does not name keep their columns after it. The whole
+    // order, those places included, becomes the column-order list and is returned.
+    std::vector<int> ApplyColumnOrder(const std::vector<int>& Order);
+    // Hides every real column whose entry is set.
+    void HideRealColumns(const std::vector<bool>& Hidden);
 
 public:
     // ==== end of settings persistence ====

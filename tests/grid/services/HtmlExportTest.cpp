@@ -401,4 +401,32 @@ TEST_F(HtmlExportTest, ATwoByTwoGridAsXhtml)
     EXPECT_EQ(html, ReadTestFile(std::string(TEST_DATA_DIR) + "/services/golden/table_2x2.xhtml")) << html;
 }
 
+
+TEST_F(HtmlExportTest, AMergedBlockSpansItsShownColumnsOnly)
+{
+    const struct {
+        const char* name;
+        int hidden;
+        std::vector<std::string> row; // the cells of the merged row, in their TD lines
+    } cases[] = {
+        {"a column inside the block", 2, {">a</td>", "COLSPAN=\"2\"", ">e</td>"}},
+        {"the block's base column", 1, {">a</td>", "COLSPAN=\"2\"", ">e</td>"}},
+        {"a column before the block", 0, {"COLSPAN=\"3\"", ">e</td>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillPlain({{"h0", "h1", "h2", "h3", "h4"}, {"a", "Merged", "c", "d", "e"}});
+        grid->MergeCells(1, 1, 3, 1);
+        grid->HideColumn(c.hidden);
+        const std::vector<std::string> lines = CellLines(grid->SaveToHTMLString(""));
+        ASSERT_EQ(lines.size(), 4 + c.row.size());
+        for (size_t i = 0; i < c.row.size(); ++i)
+            EXPECT_NE(lines[4 + i].find(c.row[i]), std::string::npos) << lines[4 + i];
+        const std::string merged = lines[4 + (c.hidden == 0 ? 0 : 1)];
+        EXPECT_NE(merged.find(">Merged</td>"), std::string::npos) << merged;
+        grid->SplitCells(1, 1);
+        grid->UnHideColumnsAll();
+    }
+}
+
 } // namespace

@@ -135,4 +135,41 @@ TEST_F(PrintSettingsFileTest, EveryBorderStyleLoadsBack)
     }
 }
 
+
+TEST_F(PrintSettingsFileTest, EveryTextComesBackAsItWas)
+{
+    const std::vector<std::string> texts = {"  Page ", " ", "C:\\new\\table.txt", "a\\", "\\n",
+                                            "\\x20", "tab\there", "\x1b[1m", "Seite ä ", ""};
+    // Each text in each single-text key over two saves; all of them as title lines.
+    std::string TPrintSettingsValues::*const fields[] = {&TPrintSettingsValues::PagePrefix, &TPrintSettingsValues::PageSuffix,
+                                                         &TPrintSettingsValues::PageNumSep, &TPrintSettingsValues::TitleText,
+                                                         &TPrintSettingsValues::DateFormat};
+    for (size_t save = 0; save < 2; ++save) {
+        const auto textOf = [&](size_t Field) { return texts[(save * 5 + Field) % texts.size()]; };
+        for (size_t f = 0; f < 5; ++f)
+            Settings().*fields[f] = textOf(f);
+        Settings().TitleLines()->Clear();
+        for (const std::string& text : texts)
+            Settings().TitleLines()->Add(text);
+        grid->SavePrintSettings(file, "Texts");
+
+        auto* other = new TExtStringGrid(&form);
+        other->LoadPrintSettings(file, "Texts");
+        for (size_t f = 0; f < 5; ++f)
+            EXPECT_EQ(other->PrintSettings()->*fields[f], textOf(f)) << "save " << save << ", key " << f;
+        EXPECT_EQ(other->PrintSettings()->TitleLines()->Items(), texts);
+        delete other;
+    }
+}
+
+TEST_F(PrintSettingsFileTest, AFileWrittenBeforeTextsWereEscapedReadsAsBefore)
+{
+    TIniFile ini(file);
+    ini.WriteString("Old", "TitleLines", "C:\\new\\n\\\\server\\n");
+    ini.WriteString("Old", "PagePrefix", "C:\\x20\\\\");
+    grid->LoadPrintSettings(file, "Old");
+    EXPECT_EQ(Settings().TitleLines()->Items(), (std::vector<std::string>{"C:", "ew", "\\\\server"}));
+    EXPECT_EQ(Settings().PagePrefix, "C:\\x20\\\\");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,9 +133,9 @@ TEST_F(SettingsPersistenceTest, SkippedOrderEntriesAndAStretchedGridLoad)
 {
     // -1 entries are skipped; widths of hidden columns are not needed.
     grid->StringToColumnStates("3#50,60#-1,1,-1,0,2#1,0,1");
-    EXPECT_EQ(grid->ColCount(), 2);
+    EXPECT_EQ(grid->ColCount(), 3) << "the fourth column, which the text does not name, stays";
     EXPECT_TRUE(grid->IsHiddenColumn(1));
-    EXPECT_EQ(Widths(), (std::vector<int>{50, 60}));
+    EXPECT_EQ(Widths(), (std::vector<int>{50, 60, 120}));
     EXPECT_EQ(grid->Cells(grid->RealColIndex(0), 1), "1,1");
 
     grid->ColumnSize()->SetStretch(true);
@@ -226,7 +227,8 @@ TEST_F(SettingsPersistenceTest, ColumnPositionsComeBackWithTheHiddenColumnsStill
         other->ColumnSize()->Assign(*grid->ColumnSize());
         other->HideColumn(1);
         other->LoadColPositions();
-        EXPECT_TRUE(other->IsHiddenColumn(1));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(other->IsHiddenColumn(c), other->Cells(c, 0) == "1,0") << "real column " << c << ", " << location;
         other->UnHideColumnsAll();
         std::vector<std::string> shown;
         for (int c = 0; c < 4; ++c)
@@ -242,6 +244,95 @@ TEST_F(SettingsPersistenceTest, ColumnPositionsComeBackWithTheHiddenColumnsStill
     grid->MoveColumn(1, 2);
     grid->LoadColPositions();
     EXPECT_EQ(HeaderRow(), (std::vector<std::string>{"0,0", "2,0", "1,0", "3,0"}));
+}
+
+
+// Every real column's cells, in real order, and which of them are hidden.
+struct TColumnsSeen {
+    std::vector<std::vector<std::string>> Cells;
+    std::vector<bool> Hidden;
+    bool operator==(const TColumnsSeen&) const = default;
+};
+
+TColumnsSeen ColumnsOf(const TExtStringGrid& Grid)
+{
+    TColumnsSeen seen;
+    for (int c = 0; c < Grid.TotalColCount(); ++c) {
+        std::vector<std::string> column;
+        for (int r = 0; r < Grid.RowCount(); ++r)
+            column.push_back(Grid.Cells(c, r));
+        seen.Cells.push_back(column);
+        seen.Hidden.push_back(Grid.IsHiddenColumn(c));
+    }
+    return seen;
+}
+
+TEST_F(SettingsPersistenceTest, AColumnStatesTextOfFewerColumnsKeepsTheOthersWithTheirCells)
+{
+    // Six columns; the last is hidden by the user, the text names the first three.
+    grid->SetColCount(6);
+    FillCoordinates();
+    grid->SetColWidths(4, 44);
+    grid->HideColumn(5);
+    const auto column = [](int Design, bool Hidden) {
+        std::vector<std::string> cells;
+        for (int r = 0; r < 3; ++r)
+            cells.push_back(std::to_string(Design) + "," + std::to_string(r));
+        return std::pair{cells, Hidden};
+    };
+    const struct {
+        const char* text;
+        std::vector<std::pair<std::vector<std::string>, bool>> columns; // by real column after the load
+        std::vector<int> widths;
+    } cases[] = {
+        {"3#50,60,70#0,1,2#1,1,1",
+         {column(0, false), column(1, false), column(2, false), column(3, false), column(4, false), column(5, true)},
+         {50, 60, 70, 120, 44}},
+        {"3#50,60#2,0,1#1,0,1",
+         {column(2, false), column(0, true), column(1, false), column(3, false), column(4, false), column(5, true)},
+         {50, 60, 120, 44}},
+    };
+    for (const auto& c : cases) {
+        grid->StringToColumnStates(c.text);
+        TColumnsSeen expected;
+        for (const auto& [cells, hidden] : c.columns) {
+            expected.Cells.push_back(cells);
+            expected.Hidden.push_back(hidden);
+        }
+        EXPECT_EQ(ColumnsOf(*grid), expected) << c.text;
+        EXPECT_EQ(Widths(), c.widths) << c.text;
+        EXPECT_EQ(grid->ColumnSpace().CheckConsistency(grid->TotalColCount()), "") << c.text;
+    }
+}
+
+TEST_F(SettingsPersistenceTest, LoadedColumnPositionsKeepTheUsersHiddenColumnsHidden)
+{
+    const std::string file = dir.File("hidden.ini");
+    grid->ColumnSize()->Location = clIniFile;
+    grid->ColumnSize()->Key = file;
+    grid->ColumnSize()->Section = "P";
+    const struct {
+        std::vector<int> order;
+        std::vector<int> hidden; // design columns the user hid
+    } cases[] = {{{3, 0, 1, 2}, {1}}, {{1, 2, 3, 0}, {0, 2}}, {{2, 3, 0, 1}, {3}}, {{0, 1, 2, 3}, {2}}};
+    for (const auto& c : cases) {
+        TIniFile ini(file);
+        for (size_t i = 0; i < c.order.size(); ++i)
+            ini.WriteInteger("P", "Pos" + std::to_string(i), c.order[i]);
+        grid->ResetColumnOrder();
+        grid->SetColumnOrder();
+        grid->MoveColumn(0, 2); // moved before, and hidden after the move
+        for (int design : c.hidden)
+            grid->HideColumn(grid->ColumnPosition(design));
+        grid->LoadColPositions();
+        for (int real = 0; real < 4; ++real) {
+            const int design = std::stoi(grid->Cells(real, 0));
+            EXPECT_EQ(grid->IsHiddenColumn(real),
+                      std::find(c.hidden.begin(), c.hidden.end(), design) != c.hidden.end())
+                << "real column " << real << " holds design column " << design;
+            EXPECT_EQ(design, c.order[static_cast<size_t>(real)]);
+        }
+    }
 }
 
 } // namespace

@@ -293,7 +293,8 @@ int TExtStringGrid::SelectedRowCount() const
     const int top = std::min(sel.Top, sel.Bottom);
     const int bottom = std::min(std::max(sel.Top, sel.Bottom), RowCount() - FixedFooters - 1);
     const int left = std::min(sel.Left, sel.Right);
-    return MergeWidenedCount(top, bottom, CellExt(left, top).Y, CellExt(left, bottom).Y);
+    return MergeWidenedCount(top, bottom, ShownCellExt({TDisplCol(left), TDisplRow(top)}).Y,
+                             ShownCellExt({TDisplCol(left), TDisplRow(bottom)}).Y);
 }
 
 int TExtStringGrid::SelectedColCount() const
@@ -303,5 +304,6 @@ int TExtStringGrid::SelectedColCount() const
     const int left = std::min(sel.Left, sel.Right);
     const int right = std::max(sel.Left, sel.Right);
     const int top = std::min(sel.Top, sel.Bottom);
-    return MergeWidenedCount(left, right, CellExt(left, top).X, CellExt(right, top).X);
+    return MergeWidenedCount(left, right, ShownCellExt({TDisplCol(left), TDisplRow(top)}).X,
+                             ShownCellExt({TDisplCol(right), TDisplRow(top)}).X);
 }

@@ -18,6 +18,8 @@ public:
 
     // Where the column Index goes; -1 for a removed one.
     int Map(int Index) const;
+    // Where the column now at Index was; -1 for an inserted one.
+    int Source(int Index) const;
     // The change as whoever keeps a cell hears of it.
     TRenumbering Renumbering() const;
     bool IsMove() const { return FKind == kMove; }
@@ -59,6 +61,19 @@ inline int TColumnRemap::Map(int Index) const
     case kRemove:
         if (Index < FA) return Index;
         return Index < FA + FB ? -1 : Index - FB;
+    }
+    return Index;
+}
+
+inline int TColumnRemap::Source(int Index) const
+{
+    switch (FKind) {
+    case kMove: return Moved(FB, FA).Map(Index);
+    case kSwap: return Map(Index);
+    case kInsert:
+        if (Index < FA) return Index;
+        return Index < FA + FB ? -1 : Index - FB;
+    case kRemove: return Index < FA ? Index : Index + FB;
     }
     return Index;
 }

@@ -56,7 +56,7 @@ bool TExtStringGrid::WalkOutOfEditor(Word Key, TShiftState Shift, const TCaretAt
     if (!Navigation()->CursorWalkEditor || walk == TCursorWalk::None) return false;
     const bool forward = walk == TCursorWalk::Forward;
     const int col = Col(), row = Row();
-    const int next = forward ? col + CellSpan(RealCol(), row).X + 1 : col - 1;
+    const int next = forward ? col + ShownCellSpan(FocusedPlace()).X + 1 : col - 1;
     const bool inside = forward ? next <= ColCount() - VisibleFixedRightCols() - 1 : col > FixedCols();
     if (inside && !IsControlCell(RealColIndex(next), row)) {
         if (ValidateCell(Text)) {

@@ -95,8 +95,7 @@ bool TExtStringGrid::CanEditShow()
         if (EditControl == edNone) return false;
         EditMode = true;
         if (EditorKindOf(EditControl).Family != TEditorFamily::Text) {
-            const TPoint shown = BaseCell(Col(), Row());
-            ShowEditControl({TDisplCol(shown.X), TDisplRow(shown.Y)});
+            ShowEditControl(ShownBaseCell(FocusedPlace()));
             FEntered = true;
             ShowFocusWindow(CellRect(Col(), Row()));
             result = false;
@@ -135,9 +134,8 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
 
 void TExtStringGrid::WriteEditText(TSelectedCell Place, const std::string& Value)
 {
-    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
-    const TShownCell cell = ShownCellAt({TDisplCol(base.X), TDisplRow(base.Y)});
-    TBaseGrid::SetEditText(cell.Col.Index(), base.Y, UneditedToStored(cell, Value));
+    const TShownCell cell = ShownCellAt(ShownBaseCell(Place));
+    TBaseGrid::SetEditText(cell.Col.Index(), cell.Row.Index(), UneditedToStored(cell, Value));
 }
 
 void TExtStringGrid::SetEditTextEx(int ACol, int ARow, const std::string& Value)

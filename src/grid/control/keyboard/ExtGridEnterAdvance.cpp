@@ -104,7 +104,7 @@ bool TExtStringGrid::EnterTarget(TSelectedCell& Place, bool Forward)
     const TAdvanceDirection direction = nav.AdvanceDirection();
     const int first = FirstNormalCol();
     const int lastCol = ColCount() - FixedRightCols - 1;
-    const TPoint span = CellSpan(displCol, displRow);
+    const TPoint span = ShownCellSpan({TDisplCol(displCol), TDisplRow(displRow)});
     if (!Forward) {
         if (direction == adLeftRight) {
             if (displCol > first) {

@@ -100,7 +100,7 @@ TExtStringGrid::TTabStep TExtStringGrid::TabStep(bool Backward)
         return TTabStep::Done;
     }
     if (direction != adLeftRight) {
-        const TPoint span = CellSpan(Col(), Row());
+        const TPoint span = ShownCellSpan(FocusedPlace());
         if (Row() + span.Y + 1 < RowCount() - FixedFooters) {
             SetRow(Row() + span.Y + 1);
             return TTabStep::Done;
@@ -113,7 +113,7 @@ TExtStringGrid::TTabStep TExtStringGrid::TabStep(bool Backward)
         SetCol(firstNormal);
         return TabToParent() ? TTabStep::ToParent : TTabStep::Done;
     }
-    const TPoint span = CellSpan(Col(), Row());
+    const TPoint span = ShownCellSpan(FocusedPlace());
     if (Col() + span.X + 1 < ColCount() - VisibleFixedRightCols()) return TabForwardLeftRight();
     return TabForwardAtRowEnd();
 }
@@ -131,7 +131,7 @@ void TExtStringGrid::TabBackwardLeftRight()
         return;
     }
     int c = Col() - 1;
-    while (c >= firstNormal && !(IsSelectableCell(c, Row()) && IsBaseCell(c, Row())))
+    while (c >= firstNormal && !(IsSelectableCell(c, Row()) && IsShownBaseCell({TDisplCol(c), TDisplRow(Row())})))
         --c;
     if (c >= firstNormal) {
         SetCol(c);
@@ -141,19 +141,19 @@ void TExtStringGrid::TabBackwardLeftRight()
         FocusCell(last, LastNormalRow());
         ScrollCellIntoView(Col(), Row());
     }
-    if (!IsBaseCell(Col(), Row())) MoveToBaseCell();
+    if (!IsShownBaseCell(FocusedPlace())) MoveToBaseCell();
 }
 
 TExtStringGrid::TTabStep TExtStringGrid::TabForwardLeftRight()
 {
-    const int from = Col() + CellSpan(Col(), Row()).X;
+    const int from = Col() + ShownCellSpan(FocusedPlace()).X;
     const int end = ColCount() - VisibleFixedRightCols();
     int c = from + 1;
     while (c < end && !IsSelectableCell(c, Row()))
         ++c;
     if (c < end) {
         SetCol(c);
-        return IsBaseCell(Col(), Row()) ? TTabStep::Done : TTabStep::Again;
+        return IsShownBaseCell(FocusedPlace()) ? TTabStep::Done : TTabStep::Again;
     }
     // The rest of the row holds nothing to stop on: the first selectable cell of the next row.
     FForceSel = true;
@@ -176,7 +176,7 @@ TExtStringGrid::TTabStep TExtStringGrid::TabForwardAtRowEnd()
 {
     if (Row() < LastNormalRow()) {
         for (int e = FirstNormalCol(); e < ColCount(); ++e) {
-            if (IsBaseCell(e, Row() + 1) && IsSelectableCell(e, Row() + 1)) {
+            if (IsShownBaseCell({TDisplCol(e), TDisplRow(Row() + 1)}) && IsSelectableCell(e, Row() + 1)) {
                 FForceSel = true;
                 MoveColRow(e, Row() + 1, true, true);
                 FForceSel = false;

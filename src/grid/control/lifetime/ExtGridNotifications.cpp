@@ -60,7 +60,8 @@ std::optional<TExtStringGrid::TBalloonText> TExtStringGrid::BalloonTextAt(TPoint
     MouseToCell(ClientPos.X, ClientPos.Y, col, row);
     TBalloonText balloon{" ", "", biInfo};
     if (col >= 0 && row >= 0) {
-        const TPoint base = BaseCell(col, row);
+        const TSelectedCell shownBase = ShownBaseCell({TDisplCol(col), TDisplRow(row)});
+        const TPoint base{shownBase.Col.Index(), shownBase.Row.Index()};
         const int realCol = RealColIndex(base.X);
         balloon.Text = BalloonBody(HtmlToPlainText(Cells(realCol, base.Y)));
         std::string title, text;

@@ -18,7 +18,8 @@ bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place
 {
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     if (!MouseActions()->DisjunctCellSelect() || displCol < 0 || displRow < 0) return true;
-    const TPoint base = BaseCell(displCol, displRow);
+    const TSelectedCell shownBase = ShownBaseCell(Place);
+    const TPoint base{shownBase.Col.Index(), shownBase.Row.Index()};
     const bool ctrl = Shift.Contains(ssCtrl);
     if (!IsFixed(base.X, base.Y)) {
         bool canSelect = true;

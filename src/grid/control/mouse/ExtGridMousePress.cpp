@@ -109,10 +109,10 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
         if (!FixedRowAlways) LibraryPress(mbLeft, Shift, X, Y);
         return;
     }
-    const TPoint base = BaseCell(ACol, ARow);
+    const TSelectedCell base = ShownBaseCell({TDisplCol(ACol), TDisplRow(ARow)});
     const int clickedCol = ACol, clickedRow = ARow;
-    ACol = base.X;
-    ARow = base.Y;
+    ACol = base.Col.Index();
+    ARow = base.Row.Index();
     const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
     const TSelectedCell clicked{TDisplCol(clickedCol), TDisplRow(clickedRow)};
     const TRect rect = CellRect(ACol, ARow);
@@ -127,7 +127,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
 
     // A press on a merged cell's other parts selects the merged block through its base cell.
     int pressX = X, pressY = Y;
-    if (IsMergedCell(ACol, ARow) && !IsFixed(ACol, ARow) && !OnMouseDown) {
+    if (IsShownMergedCell(place) && !IsFixed(ACol, ARow) && !OnMouseDown) {
         pressX = rect.Left + 2;
         pressY = rect.Top + 2;
     }
@@ -187,7 +187,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
         StoreOldCellValue(RealColIndex(Col()), Row());
     }
     const bool inside = X - rect.Left >= kSizingBorder && rect.Right - X >= kSizingBorder;
-    if (IsMergedCell(ACol, ARow) && !IsFixed(ACol, ARow) && (onSel || ma.DirectEdit) && canEdit)
+    if (IsShownMergedCell(place) && !IsFixed(ACol, ARow) && (onSel || ma.DirectEdit) && canEdit)
         SetEditorMode(true);
     else if (inside && directEdit) {
         if (ma.EditOnDblClickOnly() && isCombo && !Options().Contains(goEditing)) {
@@ -405,8 +405,8 @@ void TExtStringGrid::EditOnDoubleClick(TSelectedCell Place)
         ma.RangeSelectAndEdit = rangeSelectAndEdit;
     } else if (ma.RangeSelectAndEdit) {
         SetOptions(Options() + TGridOptions{goEditing});
-        const TPoint base = BaseCell(displCol, displRow);
-        const TRect r = CellRect(base.X, base.Y);
+        const TSelectedCell base = ShownBaseCell({TDisplCol(displCol), TDisplRow(displRow)});
+        const TRect r = CellRect(base.Col.Index(), base.Row.Index());
         MouseDown(mbLeft, {}, r.Left + 4, r.Top + 4);
     }
 }
@@ -430,7 +430,8 @@ void TExtStringGrid::RightPress(TShiftState Shift, int X, int Y)
     const bool valid = ACol >= 0 && ARow >= 0;
     if (ma.SelectOnRightClick && valid && !IsFixed(ACol, ARow) &&
         !(ma.DisjunctCellSelect() && SelectedCells(ACol, ARow))) {
-        const TPoint base = BaseCell(ACol, ARow);
+        const TSelectedCell shownBase = ShownBaseCell({TDisplCol(ACol), TDisplRow(ARow)});
+        const TPoint base{shownBase.Col.Index(), shownBase.Row.Index()};
         // Without its own handler the right press selects as a left click would.
         if (!IsControlCell(RealColIndex(ACol), ARow)) {
             if (OnRightClickCell) {

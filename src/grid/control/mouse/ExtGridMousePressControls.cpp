@@ -123,7 +123,8 @@ void TExtStringGrid::PushFixedButton(TSelectedCell Place, int X)
 
 void TExtStringGrid::RadioGroupClick(TShownCell Cell, int DY, int DX)
 {
-    const TPoint base = BaseCell(ToDisplCol(Cell.Col).Index(), Cell.Row.Index());
+    const TSelectedCell shownBase = ShownBaseCell({ToDisplCol(Cell.Col), Cell.Row});
+    const TPoint base{shownBase.Col.Index(), shownBase.Row.Index()};
     const int realCol = RealColIndex(base.X);
     TCellGraphic* graphic = GetCellGraphic(realCol, base.Y);
     if (!graphic || graphic->CellType != ctRadio || !graphic->CellStrings) return;
@@ -187,9 +188,11 @@ bool TExtStringGrid::ReleaseCellButton(TSelectedCell Place, int X, int Y)
 
 void TExtStringGrid::ClickReleasedButton(TPoint Pushed, TSelectedCell Place, TPoint At, bool FixedCell)
 {
-    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
+    const TSelectedCell shownBase = ShownBaseCell(Place);
+    const TPoint base{shownBase.Col.Index(), shownBase.Row.Index()};
     // Let go over another cell's button, a pushed button does not click.
-    if (!FixedCell && base != BaseCell(Pushed.X, Pushed.Y)) return;
+    const TSelectedCell pushedBase = ShownBaseCell({TDisplCol(Pushed.X), TDisplRow(Pushed.Y)});
+    if (!FixedCell && base != TPoint{pushedBase.Col.Index(), pushedBase.Row.Index()}) return;
     const int realCol = RealColIndex(base.X);
     if ((HasButton(realCol, base.Y) && GetCellButtonRect(base.X, base.Y).Contains(At)) || FixedCell)
         DoButtonClick(Pushed.X, Pushed.Y);
@@ -201,7 +204,8 @@ void TExtStringGrid::ClickReleasedButton(TPoint Pushed, TSelectedCell Place, TPo
 
 bool TExtStringGrid::OnCellButton(TSelectedCell Place, TPoint At) const
 {
-    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
+    const TSelectedCell shownBase = ShownBaseCell(Place);
+    const TPoint base{shownBase.Col.Index(), shownBase.Row.Index()};
     const int realCol = RealColIndex(base.X);
     return (HasButton(realCol, base.Y) && GetCellButtonRect(base.X, base.Y).Contains(At)) ||
            (HasExpand(realCol, base.Y) && GetExpandRect(realCol, base.Y).Contains(At));

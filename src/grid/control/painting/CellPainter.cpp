@@ -395,8 +395,10 @@ void TCellPainter::FireDrawEvents()
 void TCellPainter::DrawFocusFrame()
 {
     if (G.HideFocusRect || G.Options().Contains(goRowSelect) || !G.Focused()) return;
-    const TPoint base = G.BaseCell(C.DisplCol, C.Row);
-    if (base.X != G.Col() || base.Y != G.Row() || G.IsFixed(G.Col(), G.Row())) return;
+    const TSelectedCell place{TDisplCol(C.DisplCol), TDisplRow(C.Row)};
+    const auto block = G.ShownMergedBlock(place);
+    const TSelectedCell first = block ? block->First : place;
+    if (first.Col.Index() != G.Col() || first.Row.Index() != G.Row() || G.IsFixed(G.Col(), G.Row())) return;
     TRect frame = InflateRect(R, G.GridLineWidth() - 1, G.GridLineWidth() - 1);
     --frame.Right;
     --frame.Bottom;

@@ -206,9 +206,10 @@ void TCellTextPainter::DrawSelectionFrame()
     if (!G.SelectionRectangle || !G.InSelection({TDisplCol(col), TDisplRow(C.Row)}) || G.IsFixed(col, C.Row))
         return;
     TGridRect sel = G.Selection();
-    if (G.IsMergedCell(col, C.Row)) {
-        const TPoint base = G.BaseCell(sel.Left, sel.Top);
-        sel = TGridRect{base.X, base.Y, base.X, base.Y};
+    if (const auto block = G.ShownMergedBlock({TDisplCol(col), TDisplRow(C.Row)}); block && block->IsMerged()) {
+        const auto selected = G.ShownMergedBlock({TDisplCol(sel.Left), TDisplRow(sel.Top)});
+        const TSelectedCell first = selected ? selected->First : TSelectedCell{TDisplCol(sel.Left), TDisplRow(sel.Top)};
+        sel = TGridRect{first.Col.Index(), first.Row.Index(), first.Col.Index(), first.Row.Index()};
     }
     TCanvas& canvas = *C.Canvas;
     const int lw = G.GridLineWidth();
@@ -262,8 +263,7 @@ void TCellTextPainter::ShrinkForMarginsAndGraphic()
 bool TExtStringGrid::IsSortHeader(int ACol, int ARow) const
 {
     const TSortSettings& sort = *SortSettings();
-    const int row =
-        IsMergedCell(DisplColIndex(ACol), ARow) ? ARow + CellSpan(DisplColIndex(ACol), ARow).Y : ARow;
+    const int row = IsMergedCell(ACol, ARow) ? ARow + CellSpan(ACol, ARow).Y : ARow;
     // The sort column is a setting: it counts only while it names a column of the grid.
     const bool sortColumn = sort.Column >= 0 && sort.Column < TotalColCount() && ACol == sort.Column;
     return row == sort.Row() && sort.Show() && RowCount() > FixedRows() + 1 &&

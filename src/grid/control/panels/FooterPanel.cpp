@@ -122,7 +122,7 @@ int TFooterPanel::PaintFooterCells(const std::vector<int>& Columns)
         right = left + FGrid->ColWidths(c) - 1;
         const TRect cell{left, top, right, ClientHeight()};
         left = right + 1;
-        if (row < 0 || FGrid->BaseCell(c, row) != TPoint{c, row}) continue;
+        if (row < 0 || !FGrid->IsShownBaseCell({TDisplCol(c), TDisplRow(row)})) continue;
         if (c >= FGrid->FixedCols()) {
             const int realCol = FGrid->RealColIndex(c);
             TColor fill = clNone;

@@ -23,7 +23,7 @@ void TExtStringGrid::WndProc(TMessage& Message)
         }
         TBaseGrid::WndProc(Message);
         // A merged current cell draws its focus over the whole block.
-        if (IsMergedCell(Col(), Row())) RepaintCell(Col(), Row());
+        if (IsShownMergedCell(FocusedPlace())) RepaintCell(Col(), Row());
         ReleaseControlButton();
         return;
     case WM_SIZE:
@@ -96,8 +96,8 @@ void TExtStringGrid::EditOnFocus(TWinControl* Lost)
             SetEditorMode(true);
         }
     }
-    if (IsMergedCell(Col(), Row())) {
-        const TPoint span = CellSpan(Col(), Row());
+    if (IsShownMergedCell(FocusedPlace())) {
+        const TPoint span = ShownCellSpan(FocusedPlace());
         RepaintRect({Col(), Row(), Col() + span.X, Row() + span.Y});
     }
 }

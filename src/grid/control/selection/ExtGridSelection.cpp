@@ -25,10 +25,12 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     // The floating footer's own row never takes the focus.
     if (HasFooterRow() && TDisplRow(ARow) == FooterRow()) return false;
     if (ACol < 0 || ARow < 0) return false;
-    if (IsMergedNonBaseCell(ACol, ARow) && !Options().Contains(goRangeSelect)) {
-        const TPoint base = BaseCell(ACol, ARow);
-        MoveColRow(base.X, base.Y, true, true);
-        RepaintCell(base.X, base.Y);
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    if (const auto block = ShownMergedBlock(place);
+        block && block->Covers(place) && !Options().Contains(goRangeSelect)) {
+        const int baseCol = block->First.Col.Index(), baseRow = block->First.Row.Index();
+        MoveColRow(baseCol, baseRow, true, true);
+        RepaintCell(baseCol, baseRow);
         if (MouseActions()->DirectEdit) ShowEditor();
         return false;
     }

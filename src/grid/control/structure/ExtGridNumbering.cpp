@@ -49,6 +49,7 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
     for (int r = 0; r < RowCount(); ++r)
         SwapCells({ACol1, r}, {ACol2, r});
     RemapHiddenRowCells(TColumnRemap::Swapped(ACol1, ACol2));
+    MergesFollowColumns(TColumnRemap::Swapped(ACol1, ACol2));
     FColumns.Swapped(TRealCol(ACol1), TRealCol(ACol2));
     const int width1 = AllColWidths(ACol1);
     SetAllColWidths(ACol1, AllColWidths(ACol2));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/columns/MergedBlockFollow.h"
 #include "grid/foundation/model/MouseActions.h"
 
 namespace {
@@ -255,6 +256,7 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
     SetShownColCount(NewColCount);
     for (int d = 0; d < NewColCount; ++d)
         SetColWidths(d, widths[static_cast<size_t>(d)]);
+    MergesFollowColumns(Real);
 }
 
 // Hidden rows keep their cells in their own lists, which shift with the grid's.
@@ -297,6 +299,22 @@ void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 {
     FColumns.Remapped(Remap);
     RemapHiddenRowCells(Remap);
+    MergesFollowColumns(Remap);
+}
+
+// A merged block lives in its cells' properties, which moved with the cells; the block is
+// read again from them once the cells of every stored row are in their new places.
+void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
+{
+    const int total = TotalColCount();
+    FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow ADisplRow) {
+        FollowMergedBlocks(Remap, total, [&](TRealCol ARealCol) -> TCellProperties* {
+            if (!Item) return FindCellProperties(ARealCol.Index(), ADisplRow.Index());
+            const auto& objects = Item->Items.Objects;
+            const auto at = static_cast<size_t>(ARealCol.Index());
+            return at < objects.size() ? dynamic_cast<TCellProperties*>(objects[at]) : nullptr;
+        });
+    });
 }
 
 // ColCount loses the shown columns of the range, NumHiddenColumns the hidden ones.

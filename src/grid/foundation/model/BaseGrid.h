@@ -58,7 +58,8 @@ public:
         return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < RowCount();
     }
 
-    // Merged cells.
+    // Merged cells. Like the cells, these count real columns and display rows; a place of
+    // the display asks through ShownMergedBlock.
     virtual void MergeCells(int ACol, int ARow, int ColSpan, int RowSpan);
     virtual void SplitCells(int ACol, int ARow);
     bool IsBaseCell(int ACol, int ARow) const { return FMerged.IsBaseCell(ACol, ARow); }
@@ -74,8 +75,19 @@ public:
     int MaxRowSpan(int ARow) const { return FMerged.MaxRowSpan(ARow); }
     bool RowSpanIdentical(int ARow1, int ARow2) const { return FMerged.RowSpanIdentical(ARow1, ARow2); }
     bool ColSpanIdentical(int ACol1, int ACol2) const { return FMerged.ColSpanIdentical(ACol1, ACol2); }
-    // True, with the cell itself, for a single cell or a base cell; false with the base
-    // cell for any other cell of a block.
+    std::optional<TMergeBlock> MergedBlock(TShownCell Cell) const { return FMerged.Block(Cell); }
+    // The block of a place of the display as the display shows it; nothing for a single cell.
+    std::optional<TShownMergeBlock> ShownMergedBlock(TSelectedCell Place) const { return FMerged.ShownBlock(Place); }
+    // The same questions for a place of the display: the place that stands for its block
+    // (the place itself for a single cell), and the block's shown spans ((0, 0) alone).
+    TSelectedCell ShownBaseCell(TSelectedCell Place) const;
+    bool IsShownBaseCell(TSelectedCell Place) const;
+    bool IsShownMergedCell(TSelectedCell Place) const;
+    TPoint ShownCellSpan(TSelectedCell Place) const;
+    // From the place to the bottom-right shown place of its block; (0, 0) alone.
+    TPoint ShownCellExt(TSelectedCell Place) const;
+    // For a place of the display: true, with the place itself, for a single cell or the
+    // place that stands for its block; false with that place for any other place of a block.
     bool FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const;
     // Makes the current cell the base cell of its block.
     void MoveToBaseCell();
@@ -223,6 +235,8 @@ private:
     // Sets a colour property and repaints the grid when it changed.
     void ChangeColor(TColor& Field, TColor Value);
 
+    // The properties of the cell shown at a place of the display, or nullptr.
+    TCellProperties* PropertiesAt(TSelectedCell Place) const;
     // Widens the range of cells that may hold properties.
     void NoteCellPropertiesAt(TShownCell Cell);
 

@@ -16,18 +16,56 @@ void TBaseGrid::SplitCells(int ACol, int ARow)
 
 bool TBaseGrid::FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const
 {
-    const TPoint base = BaseCell(ACol, ARow);
-    BaseCol = base.X;
-    BaseRow = base.Y;
-    return base.X == ACol && base.Y == ARow;
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    const TSelectedCell base = ShownBaseCell(place);
+    BaseCol = base.Col.Index();
+    BaseRow = base.Row.Index();
+    return IsShownBaseCell(place);
+}
+
+TCellProperties* TBaseGrid::PropertiesAt(TSelectedCell Place) const
+{
+    return FindCellProperties(StoredColumnAt(Place.Col).Index(), Place.Row.Index());
+}
+
+TSelectedCell TBaseGrid::ShownBaseCell(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return block ? block->First : Place;
+}
+
+bool TBaseGrid::IsShownBaseCell(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return !block || !block->Covers(Place);
+}
+
+bool TBaseGrid::IsShownMergedCell(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return block && block->IsMerged();
+}
+
+TPoint TBaseGrid::ShownCellSpan(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    return block ? TPoint{block->SpanX, block->SpanY} : TPoint{0, 0};
+}
+
+TPoint TBaseGrid::ShownCellExt(TSelectedCell Place) const
+{
+    const auto block = FMerged.ShownBlock(Place);
+    if (!block) return {0, 0};
+    return {block->First.Col.Index() + block->SpanX - Place.Col.Index(),
+            block->First.Row.Index() + block->SpanY - Place.Row.Index()};
 }
 
 void TBaseGrid::MoveToBaseCell()
 {
-    if (!HasCellProperties(Col(), Row())) return;
-    const TPoint base = BaseCell(Col(), Row());
-    SetCol(base.X);
-    SetRow(base.Y);
+    const auto block = FMerged.ShownBlock({TDisplCol(Col()), TDisplRow(Row())});
+    if (!block) return;
+    SetCol(block->First.Col.Index());
+    SetRow(block->First.Row.Index());
 }
 
 // Hidden columns and rows (a negative extent) take no pixels.
@@ -65,10 +103,11 @@ TRect TBaseGrid::CellRectUnclipped(int ACol, int ARow) const
 
 TRect TBaseGrid::CellRect(int ACol, int ARow) const
 {
-    if (const auto block = FMerged.Block(ACol, ARow)) {
-        TRect first = CellRectUnclipped(block->BaseCol, block->BaseRow);
+    if (const auto block = FMerged.ShownBlock({TDisplCol(ACol), TDisplRow(ARow)})) {
+        const int firstCol = block->First.Col.Index(), firstRow = block->First.Row.Index();
+        TRect first = CellRectUnclipped(firstCol, firstRow);
         if (first.Width() == 0) ++first.Right;
-        TRect last = CellRectUnclipped(block->BaseCol + block->SpanX, block->BaseRow + block->SpanY);
+        TRect last = CellRectUnclipped(firstCol + block->SpanX, firstRow + block->SpanY);
         if (last.Width() == 0) --last.Left;
         return UnionRect(first, last);
     }
@@ -81,11 +120,11 @@ TRect TBaseGrid::CellRect(int ACol, int ARow) const
 
 TPoint TBaseGrid::CellSize(int ACol, int ARow) const
 {
-    const auto block = FMerged.Block(ACol, ARow);
-    const TRect first =
-        block ? CellRectUnclipped(block->BaseCol, block->BaseRow) : CellRectUnclipped(ACol, ARow);
-    const TRect last =
-        block ? CellRectUnclipped(block->BaseCol + block->SpanX, block->BaseRow + block->SpanY) : first;
+    const auto block = FMerged.ShownBlock({TDisplCol(ACol), TDisplRow(ARow)});
+    const TSelectedCell from = block ? block->First : TSelectedCell{TDisplCol(ACol), TDisplRow(ARow)};
+    const TRect first = CellRectUnclipped(from.Col.Index(), from.Row.Index());
+    const TRect last = block ? CellRectUnclipped(from.Col.Index() + block->SpanX, from.Row.Index() + block->SpanY)
+                             : first;
     // Spans the corners directly, so that a zero-width column or row still counts.
     return {std::max(first.Right, last.Right) - std::min(first.Left, last.Left),
             std::max(first.Bottom, last.Bottom) - std::min(first.Top, last.Top)};
@@ -96,8 +135,8 @@ void TBaseGrid::KeyDown(Word& Key, TShiftState Shift)
     if (Key == VK_NEXT && FHideLastRow && RowCount() > 1 &&
         TopRow() + VisibleRowCount() - FixedRows() == RowCount() - 1)
         SetRow(RowCount() - 2);
-    if (const auto block = FMerged.Block(Col(), Row())) {
-        const int bc = block->BaseCol, br = block->BaseRow;
+    if (const auto block = FMerged.ShownBlock({TDisplCol(Col()), TDisplRow(Row())})) {
+        const int bc = block->First.Col.Index(), br = block->First.Row.Index();
         switch (Key) {
         case VK_LEFT:
             if (bc < Col() && Col() > FixedCols() && bc > 0) SetCol(bc);
@@ -151,12 +190,12 @@ void TBaseGrid::RepaintMergedFixedColCells()
 {
     for (int c = 0; c < FixedCols(); ++c)
         for (int r = TopRow(); r <= TopRow() + VisibleRowCount(); ++r)
-            if (IsMergedCell(c, r)) RepaintCell(c, r);
+            if (IsShownMergedCell({TDisplCol(c), TDisplRow(r)})) RepaintCell(c, r);
 }
 
 void TBaseGrid::RepaintMergedFixedRowCells()
 {
     for (int r = 0; r < FixedRows(); ++r)
         for (int c = LeftCol(); c <= LeftCol() + VisibleColCount(); ++c)
-            if (IsMergedCell(c, r)) RepaintCell(c, r);
+            if (IsShownMergedCell({TDisplCol(c), TDisplRow(r)})) RepaintCell(c, r);
 }

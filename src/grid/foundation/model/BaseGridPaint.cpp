@@ -6,9 +6,10 @@ void TBaseGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState 
 {
     // A block painted from its base cell needs no second painting from its other cells in
     // this cycle.
-    if (const auto block = FMerged.Block(ACol, ARow); block && block->IsMerged() && IsBaseCell(ACol, ARow))
-        FindCellProperties(ACol, ARow)->PaintID = FPaintID;
-    DoPaintCell(Canvas(), {TDisplCol(ACol), TDisplRow(ARow)}, ARect, AState, true);
+    const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
+    if (const auto block = FMerged.ShownBlock(place); block && block->IsMerged() && !block->Covers(place))
+        PropertiesAt(place)->PaintID = FPaintID;
+    DoPaintCell(Canvas(), place, ARect, AState, true);
 }
 
 void TBaseGrid::PaintCell(TCanvas* Canvas, int ACol, int ARow, const TRect& ARect, TGridDrawState AState)
@@ -40,12 +41,11 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, TSelectedCell Place, TRect ARect, T
         Canvas->Rectangle(ARect);
         return;
     }
-    int baseCol = col, baseRow = row;
-    if (!FindBaseCell(col, row, baseCol, baseRow)) {
-        TCellProperties* base = FindCellProperties(baseCol, baseRow);
-        if (base->PaintID != FPaintID) {
-            base->PaintID = FPaintID;
-            PaintCell(Canvas, baseCol, baseRow, ARect, AState);
+    if (const auto block = FMerged.ShownBlock(Place); block && block->Covers(Place)) {
+        TCellProperties* first = PropertiesAt(block->First);
+        if (first->PaintID != FPaintID) {
+            first->PaintID = FPaintID;
+            PaintCell(Canvas, block->First.Col.Index(), block->First.Row.Index(), ARect, AState);
         }
         return;
     }

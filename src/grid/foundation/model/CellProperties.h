@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "grid/foundation/model/ColumnIndex.h"
 #include "grid/foundation/model/GridEnums.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
@@ -21,6 +23,10 @@ public:
     virtual TCellProperties* GetCellProperties(int ACol, int ARow) = 0;
     // Columns including the hidden ones.
     virtual int TotalColCount() const = 0;
+    // Where a real column is shown, or nothing while it is hidden; and the real column shown
+    // at a display column. A store without hidden columns shows each column at its index.
+    virtual std::optional<TDisplCol> ShownColumnOf(TRealCol ARealCol) const { return TDisplCol(ARealCol.Index()); }
+    virtual TRealCol StoredColumnAt(TDisplCol ADisplCol) const { return TRealCol(ADisplCol.Index()); }
     virtual int GridColCount() const = 0;
     virtual int GridRowCount() const = 0;
     virtual void RepaintCell(int ACol, int ARow) = 0;

@@ -9,8 +9,9 @@ bool TMergedCells::Inside(TShownCell Cell) const
            Cell.Col < TRealCol(FStore.TotalColCount()) && Cell.Row < TDisplRow(FStore.GridRowCount());
 }
 
-std::optional<TMergeBlock> TMergedCells::Block(int ACol, int ARow) const
+std::optional<TMergeBlock> TMergedCells::Block(TShownCell Cell) const
 {
+    const int ACol = Cell.Col.Index(), ARow = Cell.Row.Index();
     const TCellProperties* props = FStore.FindCellProperties(ACol, ARow);
     if (!props || props->CellSpanX < 0 || props->CellSpanY < 0) return std::nullopt;
     if (props->IsBaseCell) return TMergeBlock{ACol, ARow, props->CellSpanX, props->CellSpanY};
@@ -21,6 +22,21 @@ std::optional<TMergeBlock> TMergedCells::Block(int ACol, int ARow) const
     const TMergeBlock block{base.X, base.Y, baseProps->CellSpanX, baseProps->CellSpanY};
     if (!block.Contains(ACol, ARow)) return std::nullopt;
     return block;
+}
+
+std::optional<TShownMergeBlock> TMergedCells::ShownBlock(TSelectedCell Place) const
+{
+    const auto block = Block({FStore.StoredColumnAt(Place.Col), Place.Row});
+    if (!block) return std::nullopt;
+    std::optional<TDisplCol> first;
+    int shown = 0;
+    for (int c = block->BaseCol; c <= block->BaseCol + block->SpanX; ++c)
+        if (const auto displ = FStore.ShownColumnOf(TRealCol(c))) {
+            if (!first) first = displ;
+            ++shown;
+        }
+    if (!first) return std::nullopt;
+    return TShownMergeBlock{{*first, TDisplRow(block->BaseRow)}, shown - 1, block->SpanY};
 }
 
 bool TMergedCells::IsBaseCell(int ACol, int ARow) const

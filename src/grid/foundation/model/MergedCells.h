@@ -19,6 +19,20 @@ struct TMergeBlock {
     bool IsMerged() const { return SpanX > 0 || SpanY > 0; }
 };
 
+// A merged block as the display shows it: its top-left shown cell, which stands for the block
+// (its text is the block's), and the shown columns and rows it covers, less one. A hidden
+// column of the block takes no place in it, so that the block never covers a cell of
+// another column.
+struct TShownMergeBlock {
+    TSelectedCell First;
+    int SpanX = 0;
+    int SpanY = 0;
+
+    bool IsMerged() const { return SpanX > 0 || SpanY > 0; }
+    // The place lies in the block and is not the cell that stands for it.
+    bool Covers(TSelectedCell Place) const { return Place.Col != First.Col || Place.Row != First.Row; }
+};
+
 // The merge rules over the cell properties of a grid. A cell counts as part of a block only
 // when its encoding leads to a base cell inside the grid that has properties, is marked as
 // a base cell and whose block reaches back to the cell; any other cell is a single cell,
@@ -28,8 +42,12 @@ public:
     explicit TMergedCells(TCellPropsStore& Store) : FStore(Store) {}
 
     // The block the cell belongs to, or nothing for a single cell. A base cell merged
-    // with spans (0, 0) is a block of one cell.
-    std::optional<TMergeBlock> Block(int ACol, int ARow) const;
+    // with spans (0, 0) is a block of one cell. The blocks live in the cells' properties, so
+    // they count real columns and display rows, as the cells do; so do the int members below.
+    std::optional<TMergeBlock> Block(TShownCell Cell) const;
+    std::optional<TMergeBlock> Block(int ACol, int ARow) const { return Block({TRealCol(ACol), TDisplRow(ARow)}); }
+    // The block of a shown place as the display shows it, or nothing for a single cell.
+    std::optional<TShownMergeBlock> ShownBlock(TSelectedCell Place) const;
 
     bool IsBaseCell(int ACol, int ARow) const;
     // The cell lies in a block of two or more cells.

@@ -210,10 +210,10 @@ void TExtStringGrid::ExpandSelectionToMerges()
         grown = false;
         for (int r = sel.Top; r <= sel.Bottom && !grown; ++r)
             for (int c = sel.Left; c <= sel.Right && !grown; ++c) {
-                if (!IsMergedCell(c, r)) continue;
-                const TPoint base = BaseCell(c, r);
-                const TPoint span = CellSpan(base.X, base.Y);
-                const TGridRect merged{base.X, base.Y, base.X + span.X, base.Y + span.Y};
+                const auto block = ShownMergedBlock({TDisplCol(c), TDisplRow(r)});
+                if (!block || !block->IsMerged()) continue;
+                const int left = block->First.Col.Index(), top = block->First.Row.Index();
+                const TGridRect merged{left, top, left + block->SpanX, top + block->SpanY};
                 const TGridRect wider{std::min(sel.Left, merged.Left), std::min(sel.Top, merged.Top),
                                       std::max(sel.Right, merged.Right), std::max(sel.Bottom, merged.Bottom)};
                 if (wider.Left != sel.Left || wider.Top != sel.Top || wider.Right != sel.Right ||

@@ -159,9 +159,8 @@ std::string THtmlExport::Row(TDisplRow ADisplRow, TRowKind Kind)
     std::string row = FMarkup.Name("<TR>") + kHtmlEol;
     for (int c = FFirstCol; c < FGrid.ColCount(); ++c) {
         const TSelectedCell place{TDisplCol(c), ADisplRow};
-        const TShownCell cell = FGrid.ShownCellAt(place);
-        if (!FGrid.IsMergedNonBaseCell(cell.Col.Index(), cell.Row.Index()))
-            row += CellLine(place, Kind) + kHtmlEol;
+        const auto block = FGrid.ShownMergedBlock(place);
+        if (!block || !block->Covers(place)) row += CellLine(place, Kind) + kHtmlEol;
     }
     return row + FMarkup.Name("</TR>") + kHtmlEol;
 }
@@ -174,7 +173,8 @@ std::string THtmlExport::CellLine(TSelectedCell Place, TRowKind Kind)
     bool wordWrap = false;
     std::string line =
         FMarkup.Name("<TD class=") + Quoted("c" + std::to_string(StyleIndex(Place, Kind.Header, wordWrap)));
-    const TPoint span = FGrid.CellSpan(cell.Col.Index(), cell.Row.Index());
+    const auto block = FGrid.ShownMergedBlock(Place);
+    const TPoint span = block ? TPoint{block->SpanX, block->SpanY} : TPoint{0, 0};
     if (span.X > 0) line += FMarkup.Name(" COLSPAN=") + Quoted(std::to_string(span.X + 1));
     if (span.Y > 0) line += FMarkup.Name(" ROWSPAN=") + Quoted(std::to_string(span.Y + 1));
     if (!wordWrap) line += FMarkup.NoWrap();

@@ -351,13 +351,15 @@ int TPageContent::DrawRow(int ARow, int Y, const TPrintStrip& Strip, bool FixedC
     const size_t count = FixedColumnsOnly ? static_cast<size_t>(Strip.RepeatedFixed) : Strip.Columns.size();
     for (size_t i = 0; i < count; ++i) {
         const int col = Strip.Columns[i].Col;
-        const TPoint span = FGrid.IsBaseCell(col, ARow) ? FGrid.CellSpan(col, ARow) : TPoint{0, 0};
+        const TSelectedCell place{TDisplCol(col), TDisplRow(ARow)};
+        const auto block = FGrid.ShownMergedBlock(place);
+        const TPoint span = block && !block->Covers(place) ? TPoint{block->SpanX, block->SpanY} : TPoint{0, 0};
         int spanHeight = 0;
         for (int r = ARow; r <= ARow + span.Y; ++r) spanHeight += RowExtent(r);
         const int left = Strip.Columns[i].Left;
         const TRect R{left, Y, left + SpanWidth(Strip, i, span.X), Y - spanHeight};
         const bool cut = R.Bottom < FMetrics.Page.Bottom + FSettings.FooterSize;
-        DrawCell({TDisplCol(col), TDisplRow(ARow)}, R, mask, Strip, i, cut);
+        DrawCell(place, R, mask, Strip, i, cut);
     }
     return height;
 }
@@ -374,7 +376,8 @@ void TPageContent::DrawCell(TSelectedCell Place, const TRect& R, unsigned Border
     FGrid.GetCellPrintBorder(FGrid.RealColIndex(col), row, canvas.Pen(), borders);
     unsigned mask = MaskOfBorders(borders);
 
-    const bool covered = FGrid.IsMergedNonBaseCell(col, row);
+    const auto block = FGrid.ShownMergedBlock(Place);
+    const bool covered = block && block->Covers(Place);
     const int penWidth = FCanvas.ToPage(canvas.Pen()->Width());
     TRect cell = R;
     if (CutAtPage) {
@@ -399,15 +402,14 @@ void TPageContent::DrawCell(TSelectedCell Place, const TRect& R, unsigned Border
         if (printed.Rich)
             DrawRichText(Place, printed, textRect, look);
         else
-            DrawCellText(printed, textRect, look, FGrid.IsMergedCell(col, row));
+            DrawCellText(printed, textRect, look, block && block->IsMerged());
         if (FGrid.OnCustomCellDraw) {
             FGrid.OnCustomCellDraw(&FGrid, &canvas, col, row, PrintDrawState(Place), FCanvas.ToDevice(cell),
                                    true);
         }
     } else {
-        const TPoint base = FGrid.BaseCell(col, row);
-        if (FGrid.IsXMergedCell(col, row)) mask &= ~(base.X == col ? 0u : kBorderLeft | kBorderRight);
-        if (FGrid.IsYMergedCell(col, row)) mask &= ~(base.Y == row ? 0u : kBorderTop | kBorderBottom);
+        if (block->SpanX > 0) mask &= ~(block->First.Col == Place.Col ? 0u : kBorderLeft | kBorderRight);
+        if (block->SpanY > 0) mask &= ~(block->First.Row == Place.Row ? 0u : kBorderTop | kBorderBottom);
     }
     if (keptClip) canvas.SetClipRect(*keptClip);
     const int left = Index == 0 ? cell.Left : cell.Left - penWidth;

@@ -88,7 +88,8 @@ void TPrintLayout::SizeColumns()
         }
         int width = 0;
         const auto measure = [&](int r) {
-            if (FGrid.IsXMergedCell(c, r)) return;
+            const auto block = FGrid.ShownMergedBlock({TDisplCol(c), TDisplRow(r)});
+            if (block && block->SpanX > 0) return;
             width = std::max(width, settings.UseFixedWidth ? settings.FixedWidth : FContent.CellContentSize(c, r).X);
         };
         if (settings.RepeatFixedRows)
@@ -213,7 +214,8 @@ int TPrintLayout::PrintedRowHeight(TDisplRow ADisplRow)
         const TGridRect& range = FGrid.PrintState().PrintRect;
         const int fixedCols = settings.RepeatFixedCols ? std::min(FGrid.FixedCols(), range.Left) : 0;
         const auto measure = [&](int c) {
-            if (ColPrints(TDisplCol(c)) && !FGrid.IsYMergedCell(c, row))
+            const auto block = FGrid.ShownMergedBlock({TDisplCol(c), ADisplRow});
+            if (ColPrints(TDisplCol(c)) && !(block && block->SpanY > 0))
                 height = std::max(height, FContent.CellContentSize(c, row).Y);
         };
         for (int c = 0; c < fixedCols; ++c) measure(c);

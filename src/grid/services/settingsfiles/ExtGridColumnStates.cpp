@@ -42,29 +42,61 @@ std::string TExtStringGrid::ColumnStatesToString()
     return states.ToString();
 }
 
-void TExtStringGrid::ApplyColumnOrder(const std::vector<int>& Order)
+std::vector<bool> TExtStringGrid::HiddenColumnsByDesignPlace() const
+{
+    const int total = TotalColCount();
+    const std::vector<int>& order = FColumns.Order();
+    // An order that no longer names every column is dropped by the reset: each column is
+    // then at its design place.
+    const bool moved = IsColumnPermutation(order, total);
+    std::vector<bool> hidden(static_cast<size_t>(total), false);
+    for (int c = 0; c < total; ++c)
+        if (IsHiddenColumn(c)) hidden[static_cast<size_t>(moved ? order[static_cast<size_t>(c)] : c)] = true;
+    return hidden;
+}
+
+std::vector<int> TExtStringGrid::ApplyColumnOrder(const std::vector<int>& Order)
 {
     // The moves start from the design order, whatever was moved before.
     ResetColumnOrder();
+    std::vector<int> full = Order;
+    for (int c = static_cast<int>(Order.size()); c < TotalColCount(); ++c)
+        full.push_back(c);
     // Where each real column goes: the inverse of the order.
-    std::vector<int> target(Order.size());
-    for (size_t k = 0; k < Order.size(); ++k)
-        target[static_cast<size_t>(Order[k])] = static_cast<int>(k);
+    std::vector<int> target(full.size());
+    for (size_t k = 0; k < full.size(); ++k)
+        target[static_cast<size_t>(full[k])] = static_cast<int>(k);
     FColumns.Order() = target;
     ResetColumnOrder();
-    FColumns.Order() = Order;
+    FColumns.Order() = full;
+    return full;
 }
 
+void TExtStringGrid::HideRealColumns(const std::vector<bool>& Hidden)
+{
+    for (int c = static_cast<int>(Hidden.size()) - 1; c >= 0; --c)
+        if (Hidden[static_cast<size_t>(c)]) HideColumn(c);
+}
+
+// A text of fewer columns than the grid lays out the columns it names and leaves the others
+// with their cells, rather than cutting the grid to its count: a layout never deletes data.
 void TExtStringGrid::StringToColumnStates(const std::string& Value)
 {
     if (Value.find('#') == std::string::npos) return;
     const TColumnStates states = TColumnStates::Parse(Value);
+    const std::vector<bool> hiddenBefore = HiddenColumnsByDesignPlace();
     ResetColumnOrder();
     FColumns.Order().clear();
-    SetColCount(states.Count);
+    if (states.Count > ColCount()) SetColCount(states.Count);
     if (!states.Order.empty()) ApplyColumnOrder(states.Order);
-    for (int c = states.Count - 1; c >= 0; --c)
-        if (!states.Visible[static_cast<size_t>(c)]) HideColumn(c);
+    // The named columns are back at the places the text gives them, the others at their
+    // design places.
+    std::vector<bool> hide(static_cast<size_t>(TotalColCount()), false);
+    for (int c = 0; c < TotalColCount(); ++c)
+        hide[static_cast<size_t>(c)] = c < states.Count ? !states.Visible[static_cast<size_t>(c)]
+                                                        : c < static_cast<int>(hiddenBefore.size()) &&
+                                                              hiddenBefore[static_cast<size_t>(c)];
+    HideRealColumns(hide);
 
     TColumnSize& size = *ColumnSize();
     TColumnSize kept;
@@ -76,7 +108,8 @@ void TExtStringGrid::StringToColumnStates(const std::string& Value)
         const int column = size.StretchColumn < 0 || size.StretchColumn > last ? last : size.StretchColumn;
         SetDefaultColWidth(ColWidths(column));
     }
-    for (int i = 0; i < ColCount(); ++i)
+    // The shown named columns come first on the display.
+    for (int i = 0; i < states.Count - states.HiddenCount(); ++i)
         SetColWidths(i, states.Widths[static_cast<size_t>(i)]);
     size.Assign(kept);
 }
@@ -135,12 +168,13 @@ void TExtStringGrid::LoadColPositions()
             if (entry != -1) order.push_back(entry);
         }
         if (IsColumnPermutation(order, AllColCount())) {
-            std::vector<int> hidden;
-            for (int c = 0; c < AllColCount(); ++c)
-                if (IsHiddenColumn(c)) hidden.push_back(c);
-            ApplyColumnOrder(order);
-            for (auto c = hidden.rbegin(); c != hidden.rend(); ++c)
-                HideColumn(*c);
+            // A hidden column stays hidden wherever the order takes it.
+            const std::vector<bool> hiddenBefore = HiddenColumnsByDesignPlace();
+            const std::vector<int> placed = ApplyColumnOrder(order);
+            std::vector<bool> hide(placed.size());
+            for (size_t c = 0; c < placed.size(); ++c)
+                hide[c] = hiddenBefore[static_cast<size_t>(placed[c])];
+            HideRealColumns(hide);
         }
     }
     store->Flush();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -11,16 +12,96 @@
 // The print settings in a section of an INI file: numbers and enumerations in decimal,
 // flags as "Y" or "N", fonts as name, points, style bits and colour, the title lines joined
 // by backslash-n. The table gives the file's order and each key's default.
+//
+// The file trims every value and takes backslash-n in the title lines as a line break, so a
+// text is written with its backslashes doubled, its control characters and the blanks at the
+// ends of the value as backslash-x and two hexadecimal digits. A section holding such a text
+// says so with EscapedTexts=Y; without it, as in the files written before, every text is read
+// as it stands. A text that needs no escape is written as it is, so those files are unchanged.
 
 namespace {
+
+const char* const kEscapedTextsKey = "EscapedTexts";
+
+std::string EscapedText(const std::string& Text)
+{
+    std::string out;
+    for (const char c : Text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += "\\x" + IntToHex(static_cast<unsigned char>(c), 2);
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string EscapedBlanks(size_t Count)
+{
+    std::string out;
+    for (size_t i = 0; i < Count; ++i)
+        out += "\\x20";
+    return out;
+}
+
+// The blanks at the ends of a value, which the file would trim.
+std::string WithKeptEnds(const std::string& Value)
+{
+    const size_t first = std::min(Value.find_first_not_of(' '), Value.size());
+    const size_t end = first == Value.size() ? first : Value.find_last_not_of(' ') + 1;
+    return EscapedBlanks(first) + Value.substr(first, end - first) + EscapedBlanks(Value.size() - end);
+}
+
+int HexDigitValue(char C)
+{
+    if (C >= '0' && C <= '9') return C - '0';
+    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+    return -1;
+}
+
+// Splits an escaped value at each backslash-n (every one, when LineBreaks) and undoes the
+// escapes of each part; a backslash that starts no escape stands for itself.
+std::vector<std::string> UnescapedParts(const std::string& Value, bool LineBreaks)
+{
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < Value.size(); ++i) {
+        const char c = Value[i];
+        const char next = i + 1 < Value.size() ? Value[i + 1] : '\0';
+        if (c != '\\') {
+            parts.back() += c;
+        } else if (next == '\\') {
+            parts.back() += '\\';
+            ++i;
+        } else if (next == 'n' && LineBreaks) {
+            parts.emplace_back();
+            ++i;
+        } else if (next == 'x' && i + 3 < Value.size() && HexDigitValue(Value[i + 2]) >= 0 &&
+                   HexDigitValue(Value[i + 3]) >= 0) {
+            parts.back() += static_cast<char>(HexDigitValue(Value[i + 2]) * 16 + HexDigitValue(Value[i + 3]));
+            i += 3;
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
 
 struct TPrintIni {
     TIniFile& File;
     const std::string& Section;
+    // Whether the texts were written escaped.
+    bool Escaped;
     int Int(const std::string& Key, int Default) const { return File.ReadInteger(Section, Key, Default); }
     std::string Text(const std::string& Key, const std::string& Default) const
     {
         return File.ReadString(Section, Key, Default);
+    }
+    std::string ReadText(const std::string& Key) const
+    {
+        const std::string value = Text(Key, "");
+        return Escaped ? UnescapedParts(value, false).front() : value;
     }
 };
 
@@ -28,6 +109,8 @@ struct TPrintKey {
     std::string Key;
     std::function<void(TPrintSettings&, TIniFile&, const std::string&)> Save;
     std::function<void(TPrintSettings&, const TPrintIni&)> Load;
+    // For a text: whether its written value differs from the text as it is.
+    std::function<bool(const TPrintSettings&)> Escapes = nullptr;
 };
 
 TPrintKey PrintInt(std::string Key, int TPrintSettingsValues::*Field, int Default)
@@ -47,10 +130,16 @@ TPrintKey PrintFlag(std::string Key, bool TPrintSettingsValues::*Field, bool Def
             }};
 }
 
+std::string WrittenText(const std::string& Text) { return WithKeptEnds(EscapedText(Text)); }
+
 TPrintKey PrintText(std::string Key, std::string TPrintSettingsValues::*Field)
 {
-    return {Key, [Key, Field](TPrintSettings& p, TIniFile& f, const std::string& s) { f.WriteString(s, Key, p.*Field); },
-            [Key, Field](TPrintSettings& p, const TPrintIni& ini) { p.*Field = ini.Text(Key, ""); }};
+    return {Key,
+            [Key, Field](TPrintSettings& p, TIniFile& f, const std::string& s) {
+                f.WriteString(s, Key, WrittenText(p.*Field));
+            },
+            [Key, Field](TPrintSettings& p, const TPrintIni& ini) { p.*Field = ini.ReadText(Key); },
+            [Field](const TPrintSettings& p) { return WrittenText(p.*Field) != p.*Field; }};
 }
 
 // An enumeration by its position. A read value outside First..Last gives Fallback, or leaves
@@ -121,22 +210,32 @@ void AddPrintFont(std::vector<TPrintKey>& Keys, const std::string& Prefix, TFont
                     }});
 }
 
-std::string JoinTitleLines(const TStringList& Lines)
+// Every line ends with backslash-n, the last one too.
+std::string JoinTitleLines(const TStringList& Lines, bool Escaped)
 {
     std::string out;
     for (const std::string& line : Lines.Items())
-        out += line + "\\n";
-    return out;
+        out += (Escaped ? EscapedText(line) : line) + "\\n";
+    return Escaped ? WithKeptEnds(out) : out;
 }
 
-void SplitTitleLines(const std::string& Text, TStringList& Lines)
+void SplitTitleLines(const TPrintIni& Ini, TStringList& Lines)
 {
     Lines.Clear();
+    const std::string value = Ini.Text("TitleLines", "");
+    if (Ini.Escaped) {
+        std::vector<std::string> lines = UnescapedParts(value, true);
+        // The part after the last line's ending is empty.
+        if (lines.back().empty()) lines.pop_back();
+        for (const std::string& line : lines)
+            Lines.Add(line);
+        return;
+    }
     size_t start = 0;
-    while (start < Text.size()) {
-        size_t end = Text.find("\\n", start);
-        if (end == std::string::npos) end = Text.size();
-        Lines.Add(Text.substr(start, end - start));
+    while (start < value.size()) {
+        size_t end = value.find("\\n", start);
+        if (end == std::string::npos) end = value.size();
+        Lines.Add(value.substr(start, end - start));
         start = end + 2;
     }
 }
@@ -190,10 +289,11 @@ const std::vector<TPrintKey>& PrintKeys()
             PrintEnum<TPrinterOrientation>("Orientation", &V::Orientation, poPortrait, poLandscape, std::nullopt));
         k.push_back({"TitleLines",
                      [](TPrintSettings& p, TIniFile& f, const std::string& s) {
-                         f.WriteString(s, "TitleLines", JoinTitleLines(*p.TitleLines()));
+                         f.WriteString(s, "TitleLines", JoinTitleLines(*p.TitleLines(), true));
                      },
-                     [](TPrintSettings& p, const TPrintIni& ini) {
-                         SplitTitleLines(ini.Text("TitleLines", ""), *p.TitleLines());
+                     [](TPrintSettings& p, const TPrintIni& ini) { SplitTitleLines(ini, *p.TitleLines()); },
+                     [](const TPrintSettings& p) {
+                         return JoinTitleLines(*p.TitleLines(), true) != JoinTitleLines(*p.TitleLines(), false);
                      }});
         k.push_back(PrintFlag("PrintGraphics", &V::PrintGraphics, false));
         return k;
@@ -206,15 +306,19 @@ const std::vector<TPrintKey>& PrintKeys()
 void TExtStringGrid::SavePrintSettings(const std::string& Key, const std::string& Section)
 {
     TIniFile file(Key);
-    for (const TPrintKey& key : PrintKeys())
+    bool escaped = false;
+    for (const TPrintKey& key : PrintKeys()) {
         key.Save(*PrintSettings(), file, Section);
+        escaped = escaped || (key.Escapes && key.Escapes(*PrintSettings()));
+    }
+    if (escaped) file.WriteString(Section, kEscapedTextsKey, "Y");
     file.UpdateFile();
 }
 
 void TExtStringGrid::LoadPrintSettings(const std::string& Key, const std::string& Section)
 {
     TIniFile file(Key);
-    const TPrintIni ini{file, Section};
+    const TPrintIni ini{file, Section, file.ReadString(Section, kEscapedTextsKey, "N") == "Y"};
     for (const TPrintKey& key : PrintKeys())
         key.Load(*PrintSettings(), ini);
     file.UpdateFile();

@@ -530,4 +530,45 @@ TEST_F(GridPrintTest, RichTextCellsFollowThePagesScaleAndTurnAsPlainCellsDo)
     }
 }
 
+
+TEST_F(GridPrintTest, EveryShownCellPrintsOnceInItsColumnBesideAMergedBlock)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const std::vector<std::string> header = {"Aa", "Bb", "Cc", "Dd", "Ee", "Ff"};
+    const std::vector<std::string> data = {"Ga", "Hb", "Merged", "Jd", "Ke", "Lf"};
+    const struct {
+        const char* name;
+        std::vector<int> hidden;
+    } cases[] = {{"a column before the block", {1}},
+                 {"a column inside the block", {3}},
+                 {"the block's base column", {2}},
+                 {"one before and one inside", {1, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillPlain({header, data});
+        grid->MergeCells(2, 1, 2, 1);
+        for (const int col : c.hidden) grid->HideColumn(col);
+        grid->Print();
+        std::map<std::string, std::vector<TPdfWord>> words;
+        for (const TPdfWord& word : PdfWords(pdf, dir.File("words.html"))) words[word.Text].push_back(word);
+        const auto shown = [&](int Col) { return !grid->IsHiddenColumn(Col); };
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(words[header[col]].size(), shown(col) ? 1u : 0u) << header[col];
+            // The block's text once, its covered cell never; every other shown cell once, under
+            // its header.
+            if (col == 2 || col == 3) continue;
+            ASSERT_EQ(words[data[col]].size(), shown(col) ? 1u : 0u) << data[col];
+            if (shown(col)) {
+                EXPECT_NEAR(words[data[col]][0].Left, words[header[col]][0].Left, 1.0) << data[col];
+            }
+        }
+        ASSERT_EQ(words["Merged"].size(), 1u);
+        EXPECT_EQ(words["Jd"].size(), 0u);
+        const int firstOfBlock = shown(2) ? 2 : 3;
+        EXPECT_NEAR(words["Merged"][0].Left, words[header[firstOfBlock]][0].Left, 1.0);
+        grid->SplitCells(2, 1);
+        grid->UnHideColumnsAll();
+    }
+}
+
 } // namespace
