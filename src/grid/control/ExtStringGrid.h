@@ -3047,6 +3047,8 @@ private:
     // NormalRowsOnly leaves the cells that land in fixed rows out, as a paste does.
     void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly = false);
     void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool NormalRowsOnly);
+    // A stream pasted at At over the display places Target, recorded in the history.
+    void ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target);
     // A column a stream carries: the index its records give it and the column it is read from.
     struct TStreamedCol {
         int Index;
