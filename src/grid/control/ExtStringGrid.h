@@ -1383,6 +1383,8 @@ public:
     // ==== in-place editing and validation ====
     // (editing/ExtGridEditing.cpp, editing/ExtGridEditControls.cpp, editing/ExtGridValidation.cpp)
     // Col and the column arguments are display columns unless said otherwise.
+    // Whether the user may edit the cell at the place (ACol, ARow), as keys, clicks and pastes
+    // reach it; its own settings are read at its real column.
     bool IsEditable(int ACol, int ARow);
     // Reads back and hides the special editor of the current cell; the editor mode ends with
     // it, so that no later focus arrival opens the editor again.
@@ -1474,6 +1476,9 @@ protected:
     TSelectedCell FocusedPlace() const { return {TDisplCol(Col()), TDisplRow(Row())}; }
     TShownCell FocusedShownCell() const { return ShownCellAt(FocusedPlace()); }
     bool CellEditAllowed(TSelectedCell Place);
+    void SwitchEditingFor(TSelectedCell Cell);
+    // The cell rules need the grid's window: before it has one, every cell may be current.
+    bool AsksCellRules() const { return Parent() && Parent()->HandleAllocated(); }
     virtual void GetEditorProp(int ACol, int ARow, TEditLink* AEditLink);
     void ShowEditControl(TSelectedCell Place);
     // Reads the special editor back into the cell and closes it: the edit is accepted.
