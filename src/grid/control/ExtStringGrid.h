@@ -34,6 +34,7 @@
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
 #include "grid/foundation/model/GridEvents.h"
+#include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/painting/CellButtons.h"
 #include "grid/foundation/painting/CellGraphics.h"
@@ -2863,8 +2864,10 @@ private:
     // The text of a scanned cell, in a real column, in a real or display row as the flags say.
     std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
     bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
-    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr);
-    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr);
+    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                       bool MatchCase);
+    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                       bool MatchCase);
     // Focuses the found cell, opening the node that holds its row.
     void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
@@ -2879,6 +2882,14 @@ private:
 
     TFindParameters FFindParams;
     bool FFindBusy = false;
+    // The last hit's cell, and the search position it was found at.
+    THeldCell FFindHit;
+    TPoint FFindHitAt{-1, -1};
+    TRenumberingNotice::TSubscription FFindHitFollowing =
+        FRenumbering.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); });
+    TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
+    // SearchCell, moved where the last hit's cell stands now.
+    TPoint ContinuedSearchCell();
 
 public:
     // ==== end of find, highlight and search footer ====
