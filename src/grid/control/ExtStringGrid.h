@@ -600,6 +600,7 @@ protected:
                                   TCellGradientDirection& GradientDirection) override;
 
     bool SelectCell(int ACol, int ARow) override;
+    void CurrentCellPlaced() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     int GetEditLimit() override { return MaxEditLength; }
     // The painter asks for each cell's borders only when the window wants to give them.

@@ -38,6 +38,11 @@ TEST_P(ReadOnlyProgramMoveTest, ALockedCellTheProgramMadeCurrentTakesNoKey)
         std::function<void(TExtStringGrid&, TPoint)> apply;
     } moves[] = {
         {"FocusCell", [](TExtStringGrid& g, TPoint At) { g.FocusCell(At.X, At.Y); }},
+        {"the grid shrank onto it",
+         [](TExtStringGrid& g, TPoint At) {
+             g.MoveCurrentCell(At.X, At.Y + 1);
+             g.SetRowCount(At.Y + 1);
+         }},
         {"Selection", [](TExtStringGrid& g, TPoint At) { g.SetSelection({At.X, At.Y, At.X, At.Y}); }},
     };
     const struct {
@@ -58,9 +63,9 @@ TEST_P(ReadOnlyProgramMoveTest, ALockedCellTheProgramMadeCurrentTakesNoKey)
             if (locked.X < 0 || free.X < 0) GTEST_SKIP() << "the shape shows no row 5";
             // The user worked in an editable cell before the program moved the focus.
             grid->MoveCurrentCell(free.X, free.Y);
-            TStoredCells expected = StoredCellsOf(*grid);
 
             move.apply(*grid, locked);
+            TStoredCells expected = StoredCellsOf(*grid);
             ASSERT_EQ(grid->Col(), locked.X);
             ASSERT_EQ(grid->Row(), locked.Y);
             key.press();
@@ -70,7 +75,7 @@ TEST_P(ReadOnlyProgramMoveTest, ALockedCellTheProgramMadeCurrentTakesNoKey)
             ExpectStoredCellsAre(*grid, expected, "keys on the locked cell");
 
             // The next editable cell the program makes current takes keys again.
-            move.apply(*grid, free);
+            grid->FocusCell(free.X, free.Y);
             SendText("z");
             SendKey(VK_RETURN);
             expected[static_cast<size_t>(grid->RealRowIndex(free.Y))][static_cast<size_t>(grid->RealColIndex(free.X))] = "z";

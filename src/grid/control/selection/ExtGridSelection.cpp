@@ -105,6 +105,15 @@ void TExtStringGrid::SwitchEditingFor(TSelectedCell Cell)
     }
 }
 
+// A selection set by program, or a grid that shrank around the current cell, puts it on a
+// cell without asking SelectCell (nothing refuses such a move), but the cell it lands on
+// passes the editing rule all the same. A cell outside the grid (a hidden selection) has none.
+void TExtStringGrid::CurrentCellPlaced()
+{
+    if (AsksCellRules() && Col() >= 0 && Row() >= 0 && Col() < ColCount() && Row() < RowCount())
+        SwitchEditingFor(FocusedPlace());
+}
+
 // The headers of the old and the new current cell, and the active row, show where the
 // focus is; they follow it.
 void TExtStringGrid::RepaintSelectionAftermath(TSelectedCell Old, TDisplRow ADisplRow, const TGridRect& S)
@@ -138,13 +147,9 @@ void TExtStringGrid::SetRow(int ARow)
     if (MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
 }
 
-// A selection set by program moves the current cell without asking SelectCell (nothing
-// refuses it), but the cell it lands on passes the editing rule all the same.
 void TExtStringGrid::SetSelection(const TGridRect& Value)
 {
     TBaseGrid::SetSelection(Value);
-    if (AsksCellRules() && Col() >= 0 && Row() >= 0 && Col() < ColCount() && Row() < RowCount())
-        SwitchEditingFor(FocusedPlace());
     if (ActiveCellShow) {
         InvalidateRow(0);
         InvalidateCol(0);
