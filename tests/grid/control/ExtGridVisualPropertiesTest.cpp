@@ -137,7 +137,8 @@ TEST_F(ExtGridVisualPropertiesTest, BandsAndTheFixedRightColumnCountShownColumns
         for (int col = 1; col < grid->ColCount(); ++col) {
             SCOPED_TRACE(col);
             const bool fixedRight = col == grid->ColCount() - 1;
-            EXPECT_EQ(ColorToRGB(Resolve(col, 1, {}, false).Brush), ColorToRGB(fixedRight ? clBtnFace : primary));
+            EXPECT_EQ(ColorToRGB(Resolve(col, 1, {}, false).Brush),
+                      ColorToRGB(fixedRight ? clBtnFace : primary));
         }
         grid->UnHideColumnsAll();
     }

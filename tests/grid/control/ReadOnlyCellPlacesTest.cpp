@@ -43,7 +43,10 @@ TEST_P(ReadOnlyProgramMoveTest, ALockedCellTheProgramMadeCurrentTakesNoKey)
              g.MoveCurrentCell(At.X, At.Y + 1);
              g.SetRowCount(At.Y + 1);
          }},
-        {"Selection", [](TExtStringGrid& g, TPoint At) { g.SetSelection({At.X, At.Y, At.X, At.Y}); }},
+        {"Selection",
+         [](TExtStringGrid& g, TPoint At) {
+             g.SetSelection({At.X, At.Y, At.X, At.Y});
+         }},
     };
     const struct {
         const char* keys;
@@ -78,12 +81,14 @@ TEST_P(ReadOnlyProgramMoveTest, ALockedCellTheProgramMadeCurrentTakesNoKey)
             grid->FocusCell(free.X, free.Y);
             SendText("z");
             SendKey(VK_RETURN);
-            expected[static_cast<size_t>(grid->RealRowIndex(free.Y))][static_cast<size_t>(grid->RealColIndex(free.X))] = "z";
+            expected[static_cast<size_t>(grid->RealRowIndex(free.Y))]
+                    [static_cast<size_t>(grid->RealColIndex(free.X))] = "z";
             ExpectStoredCellsAre(*grid, expected, "a key on the editable cell");
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ReadOnlyProgramMoveTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadOnlyProgramMoveTest, testing::ValuesIn(AllShapeCases()),
+                         ShapeCaseParamName);
 
 // Real column 1 is hidden, so that the display column of a cell is one less than its real
 // column: a setting read in the wrong space would name the cell's neighbour.

@@ -82,7 +82,8 @@ TEST_F(FindInPlaceWithHiddenTest, TheSelectionHoldsTheRowsTheUserSelected)
     grid->HideRows(2, 3);
     grid->HideRow(7);
     grid->SetOptions(grid->Options() + goRangeSelect);
-    grid->SetSelection({grid->DisplColIndex(2), grid->DisplRowIndex(4), grid->DisplColIndex(2), grid->DisplRowIndex(9)});
+    grid->SetSelection(
+        {grid->DisplColIndex(2), grid->DisplRowIndex(4), grid->DisplColIndex(2), grid->DisplRowIndex(9)});
     const TFindParameters withHidden{fnSelectedCells, fnIncludeHiddenRows};
     EXPECT_EQ(grid->FindFirst("hit", withHidden), (TPoint{2, 5})) << "the scan counts real rows";
     EXPECT_EQ(grid->FindNext(), (TPoint{2, 7}));

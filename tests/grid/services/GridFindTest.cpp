@@ -113,7 +113,8 @@ TEST_F(GridFindTest, ReplaceWithMatchCaseLeavesTheOtherCase)
         SCOPED_TRACE(std::string(c.orig) + " by " + c.with);
         Fill({{"", "", ""}, {"", "Aa", "xa"}, {"", "AA", "Äa"}});
         EXPECT_EQ(grid->Replace(c.orig, c.with, c.params), c.changed);
-        EXPECT_EQ(Stored(), (std::vector<std::string>{"", "", "", "", c.cells[0], c.cells[1], "", c.cells[2], c.cells[3]}));
+        EXPECT_EQ(Stored(), (std::vector<std::string>{"", "", "", "", c.cells[0], c.cells[1], "", c.cells[2],
+                                                      c.cells[3]}));
     }
 }
 

@@ -32,8 +32,10 @@ protected:
     void SelectFrom(const std::string& Text, int Right, int Down)
     {
         StandOn(*grid, Text);
-        for (int i = 0; i < Right; ++i) SendKey(VK_RIGHT, TShiftState{ssShift});
-        for (int i = 0; i < Down; ++i) SendKey(VK_DOWN, TShiftState{ssShift});
+        for (int i = 0; i < Right; ++i)
+            SendKey(VK_RIGHT, TShiftState{ssShift});
+        for (int i = 0; i < Down; ++i)
+            SendKey(VK_DOWN, TShiftState{ssShift});
     }
     // The smart paste of Text into the block from "2,5", Right cells right and Down rows down.
     std::function<void()> SmartText(const char* Text, int Right, int Down)

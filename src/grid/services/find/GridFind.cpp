@@ -129,10 +129,10 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
             scan.Area = {from.X, from.Y, to.X, to.Y};
         }
         const TPoint current = FindScanPlace(StoredCellOf(FocusedShownCell()), FindParams);
-        const int onlyRow = FindParams.Contains(fnFindInCurrentRow) ? current.Y
+        const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Y
                             : FindParams.Contains(fnFindInPresetRow) ? FFindRow
                                                                      : -1;
-        const int onlyCol = FindParams.Contains(fnFindInCurrentCol) ? current.X
+        const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.X
                             : FindParams.Contains(fnFindInPresetCol) ? FFindCol
                                                                      : -1;
         if (onlyRow >= 0) scan.Area.Top = scan.Area.Bottom = onlyRow;
@@ -226,7 +226,8 @@ int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewSt
                   return ReplaceInCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, OrigStr, NewStr, matchCase);
               })
             : [&](TRealCol ARealCol, int ADisplRow) {
-                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr, matchCase);
+                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr,
+                                       matchCase);
               };
     for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
          cell = Find(cell, OrigStr, FindParams))
@@ -242,7 +243,8 @@ namespace {
 std::optional<std::string> ReplacedText(const std::string& Text, const std::string& OrigStr,
                                         const std::string& NewStr, bool MatchCase)
 {
-    std::string replaced = StringReplace(Text, OrigStr, NewStr, MatchCase ? rfReplaceAll : rfReplaceAll | rfIgnoreCase);
+    std::string replaced =
+        StringReplace(Text, OrigStr, NewStr, MatchCase ? rfReplaceAll : rfReplaceAll | rfIgnoreCase);
     if (replaced == Text) return std::nullopt;
     return replaced;
 }
@@ -264,7 +266,8 @@ bool TExtStringGrid::ReplaceInCell(TShownCell Cell, const std::string& OrigStr, 
 bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
                                    bool MatchCase)
 {
-    const std::optional<std::string> replaced = ReplacedText(StoredCellText(Cell), OrigStr, NewStr, MatchCase);
+    const std::optional<std::string> replaced =
+        ReplacedText(StoredCellText(Cell), OrigStr, NewStr, MatchCase);
     if (!replaced) return false;
     SetStoredCellText(Cell, *replaced);
     if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
