@@ -34,6 +34,7 @@
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
 #include "grid/foundation/model/GridEvents.h"
+#include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/painting/CellButtons.h"
 #include "grid/foundation/painting/CellGraphics.h"
@@ -605,6 +606,7 @@ protected:
                                   TCellGradientDirection& GradientDirection) override;
 
     bool SelectCell(int ACol, int ARow) override;
+    void CurrentCellPlaced() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     int GetEditLimit() override { return MaxEditLength; }
     // The painter asks for each cell's borders only when the window wants to give them.
@@ -1392,6 +1394,8 @@ public:
     // ==== in-place editing and validation ====
     // (editing/ExtGridEditing.cpp, editing/ExtGridEditControls.cpp, editing/ExtGridValidation.cpp)
     // Col and the column arguments are display columns unless said otherwise.
+    // Whether the user may edit the cell at the place (ACol, ARow), as keys, clicks and pastes
+    // reach it; its own settings are read at its real column.
     bool IsEditable(int ACol, int ARow);
     // Reads back and hides the special editor of the current cell; the editor mode ends with
     // it, so that no later focus arrival opens the editor again.
@@ -1483,6 +1487,9 @@ protected:
     TSelectedCell FocusedPlace() const { return {TDisplCol(Col()), TDisplRow(Row())}; }
     TShownCell FocusedShownCell() const { return ShownCellAt(FocusedPlace()); }
     bool CellEditAllowed(TSelectedCell Place);
+    void SwitchEditingFor(TSelectedCell Cell);
+    // The cell rules need the grid's window: before it has one, every cell may be current.
+    bool AsksCellRules() const { return Parent() && Parent()->HandleAllocated(); }
     virtual void GetEditorProp(int ACol, int ARow, TEditLink* AEditLink);
     void ShowEditControl(TSelectedCell Place);
     // Reads the special editor back into the cell and closes it: the edit is accepted.
@@ -2867,8 +2874,10 @@ private:
     // The text of a scanned cell, in a real column, in a real or display row as the flags say.
     std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
     bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
-    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr);
-    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr);
+    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                       bool MatchCase);
+    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                       bool MatchCase);
     // Focuses the found cell, opening the node that holds its row.
     void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
@@ -2883,6 +2892,14 @@ private:
 
     TFindParameters FFindParams;
     bool FFindBusy = false;
+    // The last hit's cell, and the search position it was found at.
+    THeldCell FFindHit;
+    TPoint FFindHitAt{-1, -1};
+    TRenumberingNotice::TSubscription FFindHitFollowing =
+        FRenumbering.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); });
+    TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
+    // SearchCell, moved where the last hit's cell stands now.
+    TPoint ContinuedSearchCell();
 
 public:
     // ==== end of find, highlight and search footer ====
@@ -3056,6 +3073,8 @@ private:
     // NormalRowsOnly leaves the cells that land in fixed rows out, as a paste does.
     void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly = false);
     void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool NormalRowsOnly);
+    // A stream pasted at At over the display places Target, recorded in the history.
+    void ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target);
     // A column a stream carries: the index its records give it and the column it is read from.
     struct TStreamedCol {
         int Index;

@@ -30,6 +30,13 @@ void TCalculator::StartEntry()
     FDecim = 0;
 }
 
+void TCalculator::Abandon()
+{
+    StartEntry();
+    FPrevval = 0;
+    FPrevop = kNone;
+}
+
 void TCalculator::Clear()
 {
     FDisplay.SetText("0");

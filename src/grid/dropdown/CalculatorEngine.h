@@ -55,6 +55,9 @@ public:
     void Operation(char Op);
     // A new opening starts a new number, keeping the accumulator, operation and memory.
     void StartEntry();
+    // A cancelled calculation goes whole: no accumulator, no pending operation, a new number
+    // next. The memory is the user's own and stays.
+    void Abandon();
 
     bool NewValue() const { return FNewval; }
     void SetNewValue(bool Value) { FNewval = Value; }

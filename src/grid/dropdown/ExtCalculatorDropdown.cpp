@@ -108,6 +108,13 @@ void TExtCalculatorDropdown::BeforeDropDown()
     FCalculator->StartEntry();
 }
 
+// Escape restores the value the popup opened on, and the calculation goes with it.
+void TExtCalculatorDropdown::DoDropUp(bool Cancelled)
+{
+    TExtCustomDropDown::DoDropUp(Cancelled);
+    if (Cancelled) AbandonCalculation();
+}
+
 void TExtCalculatorDropdown::ButtonClicked(int Index)
 {
     if (Index < 0 || Index >= FExtButtonPanel->Buttons()->Count()) return;

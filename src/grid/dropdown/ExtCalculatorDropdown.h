@@ -20,6 +20,9 @@ public:
     void SetValue(long double Value);
     // The equals operation; the grid calls it for Enter in its calculator cell editor.
     void CalcResult();
+    // Drops the calculation under way; the grid calls it for every value it loads, so that a
+    // cancelled edit leaves nothing pending for the next.
+    void AbandonCalculation() { FCalculator->Abandon(); }
     TCustomButtonPanel* ButtonPanel() const { return FExtButtonPanel; }
     const TCalculator& Calculator() const { return *FCalculator; }
 
@@ -30,6 +33,7 @@ protected:
     virtual void BeforeCalcAction() {}
     void CreateDropDownForm() override;
     void BeforeDropDown() override;
+    void DoDropUp(bool Cancelled) override;
     void KeyDown(Word& key, TShiftState shift) override;
     void WMChar(TMessage& message) override;
 

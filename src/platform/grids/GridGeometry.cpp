@@ -56,9 +56,11 @@ void TCustomGrid::ChangeSize(int newColCount, int newRowCount)
         return TGridCoord{std::clamp(c.X, std::min(fixedCols_, ColCount() - 1), ColCount() - 1),
                           std::clamp(c.Y, std::min(fixedRows_, RowCount() - 1), RowCount() - 1)};
     };
+    const TGridCoord oldCurrent = current_;
     current_ = clampCoord(current_);
     anchor_ = clampCoord(anchor_);
     SizesChanged();
+    if (current_ != oldCurrent) CurrentCellPlaced();
 }
 
 void TCustomGrid::SetFixedCols(int count)
@@ -78,12 +80,14 @@ void TCustomGrid::SetFixedCount(int& fixed, int count, int total, const char* to
     if (count == fixed) return;
     fixed = count;
     // The current cell, the anchor and the first scrolling cell leave the fixed cells.
+    const TGridCoord oldCurrent = current_;
     current_ = {std::max(current_.X, fixedCols_), std::max(current_.Y, fixedRows_)};
     anchor_ = {options_.Contains(goRowSelect) ? ColCount() - 1 : std::max(anchor_.X, fixedCols_),
                std::max(anchor_.Y, fixedRows_)};
     leftCol_ = std::max(leftCol_, fixedCols_);
     topRow_ = std::max(topRow_, fixedRows_);
     SizesChanged();
+    if (current_ != oldCurrent) CurrentCellPlaced();
 }
 
 void TCustomGrid::SetDefaultColWidth(int width)

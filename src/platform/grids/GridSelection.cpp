@@ -13,9 +13,11 @@ TGridRect TCustomGrid::Selection() const
 void TCustomGrid::SetSelection(const TGridRect& rect)
 {
     const TGridRect old = Selection();
+    const TGridCoord oldCurrent = current_;
     anchor_ = rect.TopLeft();
     current_ = rect.BottomRight();
     SelectionMoved(old);
+    if (current_ != oldCurrent) CurrentCellPlaced();
 }
 
 void TCustomGrid::SetCol(int col)

@@ -223,6 +223,9 @@ protected:
 
     // Hooks for the grids built on this one.
     virtual bool SelectCell(int ACol, int ARow);
+    // The current cell was put on another cell without asking SelectCell: by a selection
+    // set by program, or kept inside a grid whose size or fixed cells changed.
+    virtual void CurrentCellPlaced() {}
     virtual bool CanEditShow();
     virtual TInplaceEdit* CreateEditor();
     virtual std::string GetEditText(int ACol, int ARow);

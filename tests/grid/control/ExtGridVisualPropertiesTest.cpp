@@ -122,6 +122,28 @@ TEST_F(ExtGridVisualPropertiesTest, ColourPrecedence)
     }
 }
 
+// The bands and the fixed right column are places on the screen: with a column hidden before
+// them, the last shown column is the fixed one and every shown column before it is banded.
+TEST_F(ExtGridVisualPropertiesTest, BandsAndTheFixedRightColumnCountShownColumns)
+{
+    const TColor primary = 0x00DDEEFF;
+    grid->Bands()->SetPrimaryColor(primary);
+    grid->Bands()->SetSecondaryColor(primary);
+    grid->Bands()->SetActive(true);
+    grid->FixedRightCols = 1;
+    for (const int hidden : {1, 2, 4}) {
+        SCOPED_TRACE(hidden);
+        grid->HideColumn(hidden);
+        for (int col = 1; col < grid->ColCount(); ++col) {
+            SCOPED_TRACE(col);
+            const bool fixedRight = col == grid->ColCount() - 1;
+            EXPECT_EQ(ColorToRGB(Resolve(col, 1, {}, false).Brush),
+                      ColorToRGB(fixedRight ? clBtnFace : primary));
+        }
+        grid->UnHideColumnsAll();
+    }
+}
+
 TEST_F(ExtGridVisualPropertiesTest, FixedGradientRunsToTheButtonFaceOnModernLooks)
 {
     const TResolved r = Resolve(2, 0);

@@ -9,6 +9,7 @@
 #include "EditingShapedGrid.h"
 #include "MixedGridShapes.h"
 #include "RowSpaceChecks.h"
+#include "UndoKeys.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
@@ -162,15 +163,7 @@ protected:
         history->OnUndo = [this](TObject*, TUndoRedoGrid*, int Col, int Row, const std::string&, const std::string&) {
             undoneCells.push_back(TPoint{Col, Row});
         };
-        form.SetKeyPreview(true);
-        form.OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
-            if (!Shift.Contains(ssCtrl) || (Key != 'Z' && Key != 'Y')) return;
-            if (Key == 'Z')
-                history->Undo();
-            else
-                history->Redo();
-            Key = 0;
-        };
+        BindUndoKeys(form, history);
     }
     void TearDown() override { SetBeeper(nullptr); }
 

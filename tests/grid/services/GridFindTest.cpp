@@ -92,6 +92,32 @@ TEST_F(GridFindTest, ReplaceChangesTheStoredTextsOnly)
     EXPECT_EQ(grid->Replace("nowhere", "b", {}), 0);
 }
 
+// With Match case only the text of the same case is replaced, in the stored texts as in
+// the search; a non-ASCII text keeps its characters whole.
+TEST_F(GridFindTest, ReplaceWithMatchCaseLeavesTheOtherCase)
+{
+    const struct {
+        const char* orig;
+        const char* with;
+        TFindParameters params;
+        std::vector<std::string> cells;
+        int changed;
+    } cases[] = {
+        {"a", "b", {fnMatchCase}, {"Ab", "xb", "AA", "Äb"}, 3},
+        {"A", "b", {fnMatchCase}, {"ba", "xa", "bb", "Äa"}, 2},
+        {"Ä", "ö", {fnMatchCase}, {"Aa", "xa", "AA", "öa"}, 1},
+        {"ä", "ö", {fnMatchCase}, {"Aa", "xa", "AA", "Äa"}, 0},
+        {"a", "b", {}, {"bb", "xb", "bb", "Äb"}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.orig) + " by " + c.with);
+        Fill({{"", "", ""}, {"", "Aa", "xa"}, {"", "AA", "Äa"}});
+        EXPECT_EQ(grid->Replace(c.orig, c.with, c.params), c.changed);
+        EXPECT_EQ(Stored(), (std::vector<std::string>{"", "", "", "", c.cells[0], c.cells[1], "", c.cells[2],
+                                                      c.cells[3]}));
+    }
+}
+
 TEST_F(GridFindTest, TypeAheadSearchUsesTheSortColumn)
 {
     Fill({{"", "", ""}, {"", "x", "abc"}, {"", "ab", "b"}});

@@ -327,9 +327,9 @@ TEST(GroupingCombinedShapeTest, EveryStoredRowTakesItsPlace)
         (std::vector<std::string>{
             "shown ||id|amount|note|", "shown node3 ||A|||",   "shown ||2|20|keep|",   "shown ||4|40|keep|",
             "shown summary |||||",     "shown node2 ||B|||",   "hidden ||3|30|keep|",  "shown summary |||||",
-            "shown node2 ||A|||",      "shown ||7|70|keep|",   "shown summary |||||",  "shown node2 ||C|||",
+            "shown node2 ||A|||",      "shown m ||7|70|keep|", "shown summary |||||",  "shown node2 ||C|||",
             "filter0 ||5|50|drop|",    "shown summary |||||",  "shown node2 ||A|||",   "shown ||9|90|keep|",
-            "shown summary |||||",     "shown node2 ||B|||",   "shown m ||6|60|keep|", "shown summary |||||",
+            "shown summary |||||",     "shown node2 ||B|||",   "shown ||6|60|keep|",   "shown summary |||||",
             "shown node2 ||C|||",      "filter0 ||8|80|drop|", "shown summary |||||",  "shown node2 ||B|||",
             "shown ||10|100|keep|",    "shown summary |||||",  "shown node2 ||C|||",   "shown ||1|10|keep|",
             "shown summary |||||",
@@ -339,7 +339,7 @@ TEST(GroupingCombinedShapeTest, EveryStoredRowTakesItsPlace)
     ExpectRowsConsistent(*grid, "ungrouped");
     std::vector<std::string> flat = {
         "shown ||id|kind|amount|note|", "shown ||2|A|20|keep|",   "shown ||4|A|40|keep|",   "hidden ||3|B|30|keep|",
-        "shown ||7|A|70|keep|",         "filter0 ||5|C|50|drop|", "shown ||9|A|90|keep|",   "shown m ||6|B|60|keep|",
+        "shown m ||7|A|70|keep|",       "filter0 ||5|C|50|drop|", "shown ||9|A|90|keep|",   "shown ||6|B|60|keep|",
         "filter0 ||8|C|80|drop|",       "shown ||10|B|100|keep|", "shown ||1|C|10|keep|",
     };
     EXPECT_EQ(StoredRowsSnapshot(*grid), flat);

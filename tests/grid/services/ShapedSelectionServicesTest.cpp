@@ -207,7 +207,7 @@ TEST_P(ShapedSelectionServicesTest, CtrlXOfPickedRowsOrColumnsEmptiesWhatItCopie
             for (int col : cols) grid->SetColSelect(col, true);
         }
         grid->OnCanEditCell = [this](TObject*, int ARow, int ACol, bool& CanEdit) {
-            CanEdit = grid->Cells(grid->RealColIndex(ACol), ARow) != "5,7";
+            CanEdit = grid->Cells(ACol, ARow) != "5,7";
         };
         std::map<TStoredPlace, std::string> emptied, awkward;
         std::vector<std::vector<std::string>> read;

@@ -48,10 +48,11 @@ bool TExtStringGrid::IsEditable(int ACol, int ARow)
 bool TExtStringGrid::CellEditAllowed(TSelectedCell Place)
 {
     const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
+    const int realCol = RealColIndex(base.X);
     bool editable = true;
-    IsReadOnlyCell(base.X, base.Y, editable);
+    IsReadOnlyCell(realCol, base.Y, editable);
     bool fixed = false;
-    IsFixedCell(RealColIndex(base.X), base.Y, fixed);
+    IsFixedCell(realCol, base.Y, fixed);
     return editable && !fixed;
 }
 

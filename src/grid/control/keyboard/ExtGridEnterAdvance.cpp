@@ -73,7 +73,7 @@ void TExtStringGrid::AdvanceEditPosition(int ACol, int ARow, bool ShowEditor, bo
     if (ShowEditor) {
         const int realCol = RealColIndex(Col());
         const bool control = IsControlCell(realCol, Row());
-        if (((AutoEdit && nav.AdvanceAutoEdit) || control) && IsEditable(realCol, Row())) {
+        if (((AutoEdit && nav.AdvanceAutoEdit) || control) && IsEditable(Col(), Row())) {
             ShowInplaceEdit();
             if (control && !IsControlCell(RealColIndex(start.X), start.Y)) {
                 FDisableChange = true;
@@ -141,7 +141,7 @@ bool TExtStringGrid::EnterTarget(TSelectedCell& Place, bool Forward)
                 if (OnAutoAddRow) OnAutoAddRow(this, LastNormalRow());
                 bool anyEditable = false;
                 for (int c = FixedCols(); c < ColCount() && !anyEditable; ++c)
-                    anyEditable = IsEditable(RealColIndex(c), displRow);
+                    anyEditable = IsEditable(c, displRow);
                 if (!anyEditable) return false;
             }
         } else if (nav.AdvanceOnEnterLoop) {
@@ -166,7 +166,7 @@ bool TExtStringGrid::EnterTarget(TSelectedCell& Place, bool Forward)
         // skipping read-only cells would append columns without end.
         bool anyEditable = false;
         for (int r = FixedRows(); r <= LastNormalRow() && !anyEditable; ++r)
-            anyEditable = IsEditable(RealColIndex(displCol), r);
+            anyEditable = IsEditable(displCol, r);
         if (!anyEditable) return false;
     } else {
         displRow = FixedRows();

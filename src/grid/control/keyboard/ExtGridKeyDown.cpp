@@ -151,19 +151,19 @@ bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, TRealCol
     if (mouse.EditOnDblClickOnly() && !Options().Contains(goEditing)) {
         const bool kept = mouse.RangeSelectAndEdit;
         mouse.RangeSelectAndEdit = true;
-        const bool editable = IsEditable(ARealCol.Index(), Row());
+        const bool editable = IsEditable(Col(), Row());
         mouse.RangeSelectAndEdit = kept;
         if (editable) SetOptions(Options() + goEditing);
     }
     if (mouse.RangeSelectAndEdit && !Options().Contains(goEditing)) {
-        if (!IsEditable(ARealCol.Index(), Row())) {
+        if (!IsEditable(Col(), Row())) {
             SwallowKey(Message, Shift);
             return true;
         }
         SetOptions(Options() + goEditing);
         ShowInplaceEdit();
     }
-    if (Options().Contains(goEditing) && !IsEditable(ARealCol.Index(), Row())) {
+    if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) {
         SwallowKey(Message, Shift);
         return true;
     }
@@ -173,7 +173,7 @@ bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, TRealCol
         FocusNextCellControl(Col(), Row(), "");
         return true;
     }
-    if (key == VK_RETURN && !IsEditable(ARealCol.Index(), Row())) {
+    if (key == VK_RETURN && !IsEditable(Col(), Row())) {
         const TCustomForm* form = GetParentForm(this);
         if (form && form->KeyPreview())
             TBaseGrid::WMKeyDown(Message);

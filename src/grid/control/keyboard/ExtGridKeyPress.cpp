@@ -34,14 +34,14 @@ void TExtStringGrid::WMChar(TMessage& Message)
     }
     if (MouseActions()->EditOnDblClickOnly()) {
         bool canEdit = true;
-        IsReadOnlyCell(Col(), Row(), canEdit);
+        IsReadOnlyCell(realCol, Row(), canEdit);
         if (canEdit) SetOptions(Options() + goEditing);
     }
     if (Navigation()->AllowClipboardShortCuts && ctrl && (ch == 3 || ch == 22 || ch == 24)) {
         Message.WParam = 0;
         return;
     }
-    if (MouseActions()->RangeSelectAndEdit && !IsControlCell(Col(), Row()) && IsEditable(realCol, Row()) &&
+    if (MouseActions()->RangeSelectAndEdit && !IsControlCell(Col(), Row()) && IsEditable(Col(), Row()) &&
         ch != KeyTab && ch != KeyEscape && !ctrl) {
         if (OnKeyPress) OnKeyPress(this, ch);
         FStartEditChar = ch;
@@ -80,7 +80,7 @@ void TExtStringGrid::KeyPress(char32_t& Key)
         return;
     }
     const int realCol = RealCol();
-    if (Key == KeyEnter && !Navigation()->AdvanceOnEnter && !IsEditable(realCol, Row())) {
+    if (Key == KeyEnter && !Navigation()->AdvanceOnEnter && !IsEditable(Col(), Row())) {
         TCustomControl::KeyPress(Key);
         Key = 0;
         return;

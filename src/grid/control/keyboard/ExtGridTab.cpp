@@ -6,7 +6,7 @@
 
 bool TExtStringGrid::IsSelectableCell(int ACol, int ARow)
 {
-    bool can = Options().Contains(goEditing) ? IsEditable(RealColIndex(ACol), ARow) : !IsFixed(ACol, ARow);
+    bool can = Options().Contains(goEditing) ? IsEditable(ACol, ARow) : !IsFixed(ACol, ARow);
     if (OnSelectCell) OnSelectCell(this, ACol, ARow, can);
     return can;
 }
@@ -65,7 +65,7 @@ bool TExtStringGrid::AdvanceTab(bool Backward)
         } else if (step == TTabStep::Again) {
             Backward = false;
         } else {
-            found = !editing || IsEditable(RealColIndex(Col()), Row());
+            found = !editing || IsEditable(Col(), Row());
         }
         if (!found && Col() == FLastTabCol && Row() == FLastTabRow) break;
     }

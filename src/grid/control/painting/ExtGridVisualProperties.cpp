@@ -162,21 +162,20 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
     GetCellAlignmentEx(rCol, ARow, HA, VA);
 }
 
-// The column is the display one, and it is held against the real column count and mapped
-// once more as if it were real, as the grid has always drawn it: with hidden columns the
-// bands reach a little further right and the fixed right columns start a little later.
+// The bands and the fixed columns and rows are places on the screen: the fixed right columns
+// are the last shown ones, whatever is hidden before them.
 TColor TExtStringGrid::DefaultCellColor(TSelectedCell Place, bool Print) const
 {
     const int col = Place.Col.Index(), row = Place.Row.Index();
     const TBands& bands = *Bands();
     TColor color = Color();
-    const bool bandedCol = col >= FixedCols() && col < TotalColCount() - FixedRightCols;
+    const bool bandedCol = col >= FixedCols() && col < ColCount() - FixedRightCols;
     const bool bandedRow = row >= FixedRows() && row < RowCount() - FixedFooters;
     if (bands.Active() && (!Print || bands.Print) && bandedCol && bandedRow && bands.TotalLength() > 0)
         color = (row - FixedRows()) % bands.TotalLength() < bands.PrimaryLength() ? bands.PrimaryColor()
                                                                                   : bands.SecondaryColor();
-    if (col < FixedCols() || row < FixedRows() ||
-        ToDisplCol(TRealCol(col)).Index() >= ColCount() - FixedRightCols || row >= RowCount() - FixedFooters)
+    if (col < FixedCols() || row < FixedRows() || col >= ColCount() - FixedRightCols ||
+        row >= RowCount() - FixedFooters)
         color = FixedColor();
     return color;
 }

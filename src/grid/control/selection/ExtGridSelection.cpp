@@ -21,7 +21,7 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
         repaintIndicator();
         return true;
     }
-    if (!Parent() || !Parent()->HandleAllocated()) return true;
+    if (!AsksCellRules()) return true;
     // The floating footer's own row never takes the focus.
     if (HasFooterRow() && TDisplRow(ARow) == FooterRow()) return false;
     if (ACol < 0 || ARow < 0) return false;
@@ -39,31 +39,11 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
 
     const int realCol = RealColIndex(ACol);
     std::string text = Cells(realCol, ARow);
-    bool can = Options().Contains(goEditing) || FEditDisable;
-    IsReadOnlyCell(realCol, ARow, can);
-    if (can && MouseActions()->DirectEdit) {
-        EditControl = DefaultEditor;
-        if (IsCellEditorNone(realCol, ARow)) can = false;
-    }
-    if (MouseActions()->EditOnDblClickOnly()) can = false;
     const bool editorOpen = EditorMode();
     // With the text editor focused, its own keys and focus loss validate; otherwise (a click
     // took the focus to the grid, or a special editor is open) the move validates here.
     const bool textEditorFocused = InplaceEditor() && InplaceEditor()->Focused();
-    if (can) {
-        FEditDisable = false;
-        if (!Options().Contains(goEditing)) {
-            if (!editorOpen) StoreOldCellValue(ACol, ARow);
-            TGridOptions options = Options();
-            if (MouseActions()->RangeSelectAndEdit) options -= goRowSelect;
-            SetOptions(options + goEditing);
-        }
-    } else if (Options().Contains(goEditing)) {
-        EditMode = false;
-        FEditDisable = true;
-        SetOptions(Options() - goEditing);
-        SetEditorMode(false);
-    }
+    SwitchEditingFor({TDisplCol(ACol), TDisplRow(ARow)});
     // Closing the editor checks the current cell again, which keeps the edited text as the
     // cell's: a refused value must find the text from before editing still kept.
     const std::string cached = FEditSession.TextBefore();
@@ -96,6 +76,44 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     }
     FEditSession.Keep(text);
     return result;
+}
+
+// The one rule every move of the current cell passes, by key, click or program: editing
+// is on at a cell that may be edited and off at one that may not, so that no typed key,
+// F2 or Enter opens an editor on a locked cell however the focus came there.
+void TExtStringGrid::SwitchEditingFor(TSelectedCell Cell)
+{
+    const int realCol = RealColIndex(Cell.Col.Index()), row = Cell.Row.Index();
+    bool can = Options().Contains(goEditing) || FEditDisable;
+    IsReadOnlyCell(realCol, row, can);
+    if (can && MouseActions()->DirectEdit) {
+        EditControl = DefaultEditor;
+        if (IsCellEditorNone(realCol, row)) can = false;
+    }
+    if (MouseActions()->EditOnDblClickOnly()) can = false;
+    if (can) {
+        FEditDisable = false;
+        if (!Options().Contains(goEditing)) {
+            if (!EditorMode()) StoreOldCellValue(Cell.Col.Index(), row);
+            TGridOptions options = Options();
+            if (MouseActions()->RangeSelectAndEdit) options -= goRowSelect;
+            SetOptions(options + goEditing);
+        }
+    } else if (Options().Contains(goEditing)) {
+        EditMode = false;
+        FEditDisable = true;
+        SetOptions(Options() - goEditing);
+        SetEditorMode(false);
+    }
+}
+
+// A selection set by program, or a grid that shrank around the current cell, puts it on a
+// cell without asking SelectCell (nothing refuses such a move), but the cell it lands on
+// passes the editing rule all the same. A cell outside the grid (a hidden selection) has none.
+void TExtStringGrid::CurrentCellPlaced()
+{
+    if (AsksCellRules() && Col() >= 0 && Row() >= 0 && Col() < ColCount() && Row() < RowCount())
+        SwitchEditingFor(FocusedPlace());
 }
 
 // The headers of the old and the new current cell, and the active row, show where the

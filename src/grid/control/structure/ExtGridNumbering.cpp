@@ -120,8 +120,8 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
         swapFlags([&](int R) { return RowSelect(flagRow(R)); },
                   [&](int R, bool V) { SetRowSelect(flagRow(R), V); });
     }
-    if (ShowModified()->Enabled)
-        swapFlags([&](int R) { return RowModified(R); }, [&](int R, bool V) { SetRowModified(R, V); });
+    // A row's mark is the row's own, shown or not: the application writes back the rows it marks.
+    FRows.Flags().SwapModified(ARow1, ARow2);
     FRows.Flags().SwapEnabled(ARow1, ARow2);
     FRows.Flags().SwapCells(ARow1, ARow2);
     if (SortRow == ARow1)

@@ -30,6 +30,7 @@ private:
     IGridDropDownEditor* EditorOf(TEditorType Kind);
     void Load(TEditorType Kind, TShownCell Cell);
     void Store(const IGridDropDownEditor& Shown, TShownCell Cell);
+    void StoreByKind(const IGridDropDownEditor& Shown, TShownCell Cell);
 
     TExtStringGrid* FGrid;
     TEditorType FShownKind = edNormal;

@@ -8,6 +8,7 @@
 #include "grid/control/settings/BarAppearance.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -109,6 +110,7 @@ void TDropDownCellEditors::Load(TEditorType Kind, TShownCell Cell)
     }
     case edCalculatorDropDown:
         FCalculator->SetText(Text);
+        FCalculator->AbandonCalculation();
         break;
     case edTimePickerDropDown:
         FTimePicker->SetText(Text);
@@ -207,7 +209,19 @@ void TDropDownCellEditors::Hide(int RealCol, int ARow)
     FShown = nullptr;
 }
 
+// Whatever text the editor leaves in the cell is recorded in the history, however it got
+// there: a picked colour's name is no edited text, and the validation never saw it.
 void TDropDownCellEditors::Store(const IGridDropDownEditor& Shown, TShownCell Cell)
+{
+    TExtStringGrid& Grid = *FGrid;
+    const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();
+    const std::string Before = Grid.GridCells(RealCol, DisplRow);
+    StoreByKind(Shown, Cell);
+    const std::string After = Grid.GridCells(RealCol, DisplRow);
+    if (After != Before && Grid.UndoRedo()) Grid.UndoRedo()->RegisterChange(RealCol, DisplRow, Before, After);
+}
+
+void TDropDownCellEditors::StoreByKind(const IGridDropDownEditor& Shown, TShownCell Cell)
 {
     TExtStringGrid& Grid = *FGrid;
     const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();

@@ -1,6 +1,7 @@
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/UndoRedo.h"
 
 template <class TDropDown>
 TGridDropDownEditor<TDropDown>::TGridDropDownEditor(TExtStringGrid* AGrid) : TDropDown(AGrid), FGrid(AGrid)
@@ -88,6 +89,8 @@ template <class TDropDown> void TGridDropDownEditor<TDropDown>::KeyDown(Word& Ke
         Key = 0;
         return;
     }
+    // The validated value and what the editor then leaves in the cell are one undo step.
+    const TUndoStep Step(FGrid->UndoRedo());
     if (ValidatesOn(Key)) {
         BeforeValidation(Key);
         if (!Validated(Shift, false)) {

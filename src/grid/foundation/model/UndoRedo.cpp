@@ -59,6 +59,15 @@ void TExtGridUndoRedo::AddMarker(bool Start)
     level_ = items_.Count();
 }
 
+void TExtGridUndoRedo::CloseStep()
+{
+    const int last = items_.Count() - 1;
+    if (last >= 0 && items_.Items(last).SequenceStart)
+        Delete(last);
+    else
+        StopSequence();
+}
+
 void TExtGridUndoRedo::DropOldestStep()
 {
     const int stop = IsSequenceStart(0) ? MatchingStop(0) : -1;
@@ -178,4 +187,14 @@ void TExtGridUndoRedo::Reset()
 {
     items_.Clear();
     level_ = 0;
+}
+
+TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)
+{
+    if (history_ && history_->openSteps_++ == 0) history_->StartSequence();
+}
+
+TUndoStep::~TUndoStep()
+{
+    if (history_ && --history_->openSteps_ == 0) history_->CloseStep();
 }

@@ -124,6 +124,8 @@ protected:
 
 private:
     void AddMarker(bool Start);
+    // Ends the outermost user action: its sequence closes, or goes when it recorded nothing.
+    void CloseStep();
     void DropOldestStep();
     // The index of the marker that closes the sequence opened at Index, or -1.
     int MatchingStop(int Index) const;
@@ -141,9 +143,27 @@ private:
     void FollowCells(const TRenumbering& Change);
     void Delete(int Index);
 
+    friend class TUndoStep;
     TUndoRedoCollection items_;
     int level_ = 0;
+    // The user actions under way (TUndoStep); only the outermost brackets its changes.
+    int openSteps_ = 0;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;
+};
+
+// One user action is one step, however many routines it passes that record changes of their
+// own: the outermost scope opens and closes the sequence, scopes inside it add nothing (the
+// history's sequences do not nest), and an action that changed nothing leaves no step. A
+// grid without a history passes null.
+class TUndoStep {
+public:
+    explicit TUndoStep(TExtGridUndoRedo* History);
+    ~TUndoStep();
+    TUndoStep(const TUndoStep&) = delete;
+    TUndoStep& operator=(const TUndoStep&) = delete;
+
+private:
+    TExtGridUndoRedo* history_;
 };

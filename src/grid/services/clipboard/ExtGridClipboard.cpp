@@ -202,9 +202,12 @@ std::string TExtStringGrid::GetSelectionAsText()
     return RectToText(TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, false);
 }
 
+// A selection set anew makes its far corner current: only a selection that grew is set, so
+// that the current cell stays where the user put it.
 void TExtStringGrid::ExpandSelectionToMerges()
 {
-    TGridRect sel = Selection();
+    const TGridRect before = Selection();
+    TGridRect sel = before;
     bool grown = true;
     while (grown) {
         grown = false;
@@ -223,5 +226,5 @@ void TExtStringGrid::ExpandSelectionToMerges()
                 }
             }
     }
-    SetSelection(sel);
+    if (sel != before) SetSelection(sel);
 }

@@ -1,6 +1,7 @@
 // Pasting: the grid's own cell format, rich text, or text split into fields.
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
@@ -87,10 +88,10 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
     if (!Options().Contains(goEditing) && !FEditDisable && !Navigation()->AllowClipboardAlways &&
         !MouseActions()->RangeSelectAndEdit)
         return 0;
-    if (UndoRedo()) UndoRedo()->StartSequence();
     const std::vector<TClipboardLine> lines = SplitClipboardText(Text);
     TWrittenRange<TSelectedCell> written;
     int pasted = 0, row = ARow;
+    std::optional<TUndoStep> step(std::in_place, UndoRedo());
     for (size_t i = 0; i < lines.size(); ++i) {
         const TClipboardLine& line = lines[i];
         ++Rows;
@@ -118,7 +119,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
             if (row == LastNormalRow() + 1 && Navigation()->AllowClipboardRowGrow) AddNormalRows(1);
         }
     }
-    if (UndoRedo()) UndoRedo()->StopSequence();
+    step.reset();
     if (!written.Empty()) {
         SetRowModifiedFlag(FClipOrigin, written.R, FLastClipOperation);
         DoCellsChanged(TRect{RealColIndex(written.R.Left), written.R.Top, RealColIndex(written.R.Right),
@@ -177,8 +178,8 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         Cols = ColCount();
         Rows = RowCount();
         if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, header.RowCount);
-        ReadBinStream(TPoint{ACol, ARow}, stream, false, true);
         const TRect target{ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1};
+        ReadBinStreamRecorded(TPoint{ACol, ARow}, stream, target);
         SetRowModifiedFlag(header.ID == StreamID() ? FClipOrigin : TPoint{-1, -1}, target, FLastClipOperation);
         return header.ColCount * header.RowCount;
     }
@@ -195,8 +196,27 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
     return 0;
 }
 
+// The stream's records write the cells as they are read; the history learns of each cell
+// that changed from its text before and after, as one step.
+void TExtStringGrid::ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target)
+{
+    const auto stored = [this](TShownCell Cell) { return GridCells(Cell.Col.Index(), Cell.Row.Index()); };
+    std::vector<std::pair<TShownCell, std::string>> before;
+    const TGridRect inGrid{std::max(Target.Left, 0), std::max(Target.Top, 0),
+                           std::min(Target.Right, ColCount() - 1), std::min(Target.Bottom, RowCount() - 1)};
+    if (UndoRedo() && inGrid.Left <= inGrid.Right && inGrid.Top <= inGrid.Bottom)
+        ForEachShownCell(DisplayArea(inGrid), false,
+                         [&](TShownCell Cell) { before.emplace_back(Cell, stored(Cell)); });
+    ReadBinStream(At, Stream, false, true);
+    const TUndoStep step(UndoRedo());
+    for (const auto& [cell, old] : before)
+        if (const std::string now = stored(cell); now != old)
+            UndoRedo()->RegisterChange(cell.Col.Index(), cell.Row.Index(), old, now);
+}
+
 void TExtStringGrid::PasteFromClipboard()
 {
+    const TUndoStep step(UndoRedo());
     ImportNotification(0, -1);
     FPasteAll = true;
     int rows = 0, cols = 0;

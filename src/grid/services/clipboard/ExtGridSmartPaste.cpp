@@ -5,6 +5,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
@@ -200,8 +201,10 @@ void TExtStringGrid::PasteBlockRepeat(const TGridRect& S, int Rows, int Cols)
     SetSelection(S);
 }
 
+// The paste and the smart fill after it are one action, so one undo step.
 void TExtStringGrid::PasteSelectionFromClipboard()
 {
+    const TUndoStep step(UndoRedo());
     ImportNotification(0, -1);
     FPasteAll = false;
     ExpandSelectionToMerges();

@@ -118,13 +118,21 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
                            : TGridRect{FixedCols(), FixedRows(), ColCount() - 1 - FixedRightCols,
                                        RowCount() - 1 - FixedFooters},
                        FindParams.Contains(fnDirectionLeftRight)};
-        if (FindParams.Contains(fnSelectedCells)) scan.Area = Selection();
         if (FindParams.Contains(fnIncludeHiddenColumns)) scan.Area.Right += NumHiddenColumns();
         if (FindParams.Contains(fnIncludeHiddenRows)) scan.Area.Bottom += NumHiddenRows();
-        const int onlyRow = FindParams.Contains(fnFindInCurrentRow) ? Row()
+        // The selection and the current cell are display places; the scan takes them in its
+        // own space, so that with the hidden cells included they cover the same cells.
+        if (FindParams.Contains(fnSelectedCells)) {
+            const TSelectedRect selected = SelectedRect();
+            const TPoint from = FindScanPlace(StoredCellOf(ShownCellAt(selected.From)), FindParams);
+            const TPoint to = FindScanPlace(StoredCellOf(ShownCellAt(selected.To)), FindParams);
+            scan.Area = {from.X, from.Y, to.X, to.Y};
+        }
+        const TPoint current = FindScanPlace(StoredCellOf(FocusedShownCell()), FindParams);
+        const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Y
                             : FindParams.Contains(fnFindInPresetRow) ? FFindRow
                                                                      : -1;
-        const int onlyCol = FindParams.Contains(fnFindInCurrentCol) ? Col()
+        const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.X
                             : FindParams.Contains(fnFindInPresetCol) ? FFindCol
                                                                      : -1;
         if (onlyRow >= 0) scan.Area.Top = scan.Area.Bottom = onlyRow;
@@ -154,8 +162,28 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
         return result;
     }
     SearchCell = result;
+    FFindHit.Hold(found);
+    FFindHitAt = result;
     if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(found);
     return result;
+}
+
+// Where a stored cell stands in a scan: real or display columns and rows, as the flags say.
+TPoint TExtStringGrid::FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const
+{
+    return {FindParams.Contains(fnIncludeHiddenColumns) ? Cell.Col.Index() : ToDisplCol(Cell.Col).Index(),
+            FindParams.Contains(fnIncludeHiddenRows) ? Cell.Row.Index() : RealToDisplRow(Cell.Row).Index()};
+}
+
+// The last hit's cell followed the rows and columns that came, went or moved since it was
+// found; a continued search starts after it where it stands now, or from the start when it
+// went. A search position the application set itself is its own.
+TPoint TExtStringGrid::ContinuedSearchCell()
+{
+    if (SearchCell.X < 0 || SearchCell != FFindHitAt) return SearchCell;
+    SearchCell = FFindHit.Cell() ? FindScanPlace(*FFindHit.Cell(), FFindParams) : TPoint{-1, -1};
+    FFindHitAt = SearchCell;
+    return SearchCell;
 }
 
 // A hit in a row that a collapsed node holds opens that node first, so that the row the
@@ -183,21 +211,23 @@ TPoint TExtStringGrid::FindFirst(const std::string& s, TFindParameters FindParam
 
 TPoint TExtStringGrid::FindNext()
 {
-    SearchCell = Find(SearchCell, SearchCache, FFindParams);
+    SearchCell = Find(ContinuedSearchCell(), SearchCache, FFindParams);
     return SearchCell;
 }
 
 int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
     int changed = 0;
+    const bool matchCase = FindParams.Contains(fnMatchCase);
     const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
     const std::function<bool(TRealCol, int)> replaceAt =
         FindParams.Contains(fnIncludeHiddenRows)
             ? std::function<bool(TRealCol, int)>([&](TRealCol ARealCol, int ARealRow) {
-                  return ReplaceInCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, OrigStr, NewStr);
+                  return ReplaceInCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, OrigStr, NewStr, matchCase);
               })
             : [&](TRealCol ARealCol, int ADisplRow) {
-                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr);
+                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr,
+                                       matchCase);
               };
     for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
          cell = Find(cell, OrigStr, FindParams))
@@ -207,11 +237,14 @@ int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewSt
 
 namespace {
 
-// The text with every OrigStr replaced, case ignored; nothing when it has none.
+// The text with every OrigStr replaced; nothing when it has none. With MatchCase only an
+// occurrence of the same case is replaced: the cell was found because its case matched, and
+// replacing the other case too would change text the user asked to leave alone.
 std::optional<std::string> ReplacedText(const std::string& Text, const std::string& OrigStr,
-                                        const std::string& NewStr)
+                                        const std::string& NewStr, bool MatchCase)
 {
-    std::string replaced = StringReplace(Text, OrigStr, NewStr, rfReplaceAll | rfIgnoreCase);
+    std::string replaced =
+        StringReplace(Text, OrigStr, NewStr, MatchCase ? rfReplaceAll : rfReplaceAll | rfIgnoreCase);
     if (replaced == Text) return std::nullopt;
     return replaced;
 }
@@ -219,19 +252,22 @@ std::optional<std::string> ReplacedText(const std::string& Text, const std::stri
 } // namespace
 
 // The stored text: a display form given by an event must not replace the cell.
-bool TExtStringGrid::ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr)
+bool TExtStringGrid::ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                                   bool MatchCase)
 {
     const std::optional<std::string> replaced =
-        ReplacedText(GridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr);
+        ReplacedText(GridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr, MatchCase);
     if (!replaced) return false;
     SetCellAt(Cell, *replaced);
     if (ShowModified()->Enabled) MarkStoredRowModified(DisplToRealRow(Cell.Row));
     return true;
 }
 
-bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr)
+bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                                   bool MatchCase)
 {
-    const std::optional<std::string> replaced = ReplacedText(StoredCellText(Cell), OrigStr, NewStr);
+    const std::optional<std::string> replaced =
+        ReplacedText(StoredCellText(Cell), OrigStr, NewStr, MatchCase);
     if (!replaced) return false;
     SetStoredCellText(Cell, *replaced);
     if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);

@@ -93,7 +93,7 @@ void TExtStringGrid::SearchStep(bool Backward)
         if (text != footer.LastSearch) SearchCell = {-1, -1};
         footer.LastSearch = text;
     }
-    SearchCell = Find(SearchCell, text, SearchFooterParams(false, Backward));
+    SearchCell = Find(ContinuedSearchCell(), text, SearchFooterParams(false, Backward));
     DoSearchFooterAction(text, SearchCell.X, SearchCell.Y, Backward ? saFindPrevious : saFindNext);
     FSearchPanel->Invalidate();
 }

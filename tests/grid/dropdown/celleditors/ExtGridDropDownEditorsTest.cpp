@@ -6,8 +6,11 @@
 
 #include "grid/control/ColourImageList.h"
 #include "grid/control/EditingShapedGrid.h"
+#include "grid/control/MixedGridShapes.h"
+#include "grid/control/UndoKeys.h"
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
@@ -103,6 +106,77 @@ TEST_P(ExtGridDropDownEditorsTest, EnterStoresTheCalculatorsPendingResult)
     double Value = 0;
     ASSERT_TRUE(TryStrToFloat(HomeText(), Value)) << HomeText();
     EXPECT_EQ(Value, 5);
+}
+
+// Escape ends the calculation whole, whether it closes the open keypad or the editor: the
+// operation it left pending is no part of the next calculation.
+TEST_P(ExtGridDropDownEditorsTest, EscapeEndsTheCalculationWhole)
+{
+    const struct {
+        const char* escaped;
+        bool keypadOpen;
+    } cases[] = {{"the editor", false}, {"the open keypad", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        GoHome();
+        Open("2", edCalculatorDropDown);
+        TGridCalculatorDropDown& Calculator = *DropDownCellEditors(*grid).Calculator();
+        if (c.keypadOpen) {
+            SendKey(VK_DOWN, {ssAlt});
+            ASSERT_TRUE(Calculator.DroppedDown());
+        }
+        SendText("+3");
+        SendKey(VK_ESCAPE);
+        EXPECT_EQ(HomeText(), "2");
+        if (!c.keypadOpen) {
+            EXPECT_FALSE(grid->IsEditMode());
+            SendKey(VK_F2);
+        }
+        ASSERT_TRUE(grid->IsEditMode());
+        SendText("+3");
+        SendKey(VK_RETURN);
+        double Value = 0;
+        ASSERT_TRUE(TryStrToFloat(HomeText(), Value)) << HomeText();
+        EXPECT_EQ(Value, 5);
+    }
+}
+
+// Whatever value a drop-down editor leaves in its cell, one Ctrl+Z takes it back, and with
+// it nothing else.
+TEST_P(ExtGridDropDownEditorsTest, AStoredValueIsOneUndoStep)
+{
+    auto* History = new TExtGridUndoRedo(&form);
+    grid->SetUndoRedo(History);
+    BindUndoKeys(form, History);
+    DropDownCellEditors(*grid).ColorPicker()->AddDefaultColors();
+    const struct {
+        const char* what;
+        const char* text;
+        TEditorType kind;
+        std::function<void()> change;
+    } cases[] = {
+        {"a colour into an empty cell", "", edColorPickerDropDown,
+         [this] { DropDownCellEditors(*grid).ColorPicker()->SetSelectedColor(0x000080); }},
+        {"a colour over a colour", "Maroon", edColorPickerDropDown,
+         [this] { DropDownCellEditors(*grid).ColorPicker()->SetSelectedColor(0x008000); }},
+        {"a calculated number", "2", edCalculatorDropDown, [] { SendText("+3"); }},
+        {"a track bar position", "5", edTrackbarDropDown,
+         [this] { DropDownCellEditors(*grid).TrackBar()->SetPosition(9); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoHome();
+        History->Reset();
+        Open(c.text, c.kind);
+        const TStoredCells before = StoredCellsOf(*grid);
+        c.change();
+        SendKey(VK_RETURN);
+        EXPECT_FALSE(grid->IsEditMode());
+        ASSERT_NE(HomeText(), c.text) << "the editor stored a value";
+        SendKey('Z', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, before, "one undo");
+        EXPECT_FALSE(History->CanUndo()) << "the value was one step";
+    }
 }
 
 TEST_P(ExtGridDropDownEditorsTest, TheColourPickerStoresTextAndColour)
