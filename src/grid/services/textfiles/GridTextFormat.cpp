@@ -102,15 +102,15 @@ std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline)
     return text;
 }
 
-bool SplitCellLine(const std::string& Line, std::string& First, std::string& Second, std::string& Rest)
+bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_view& Second, std::string_view& Rest)
 {
     const size_t first = Line.find(',');
-    if (first == std::string::npos) return false;
+    if (first == std::string_view::npos) return false;
     const size_t second = Line.find(',', first + 1);
     First = Line.substr(0, first);
-    if (second == std::string::npos) {
+    if (second == std::string_view::npos) {
         Second = Line.substr(first + 1);
-        Rest.clear();
+        Rest = {};
         return false;
     }
     Second = Line.substr(first + 1, second - first - 1);

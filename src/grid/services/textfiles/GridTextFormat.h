@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Types.h"
@@ -18,7 +19,7 @@ std::string DecodeCellLineBreaks(const std::string& Text, bool Multiline);
 
 // A cell line "column,row,text" or a width line "cw column,width", split at the first two
 // commas; false when the line has fewer than two commas.
-bool SplitCellLine(const std::string& Line, std::string& First, std::string& Second, std::string& Rest);
+bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_view& Second, std::string_view& Rest);
 
 // Length in characters.
 int CharLength(const std::string& Text);
