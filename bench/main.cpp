@@ -237,6 +237,10 @@ const TGridMeasure kGridMeasures[] = {
      "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
     {"--csv", [](int Rows, const std::string& Self) { TimeCsv(Rows, Self); },
      "CSV load into a new grid in fresh processes beside python's csv in fresh processes; CSV save"},
+    {"--textfile", [](int Rows, const std::string& Self) { TimeGridTextFile(Rows, Self); },
+     "the grid text file's load in fresh processes and its save, beside the grid's CSV of the same cells"},
+    {"--paste", [](int Rows, const std::string&) { TimePasteBesideSplit(Rows); },
+     "a 100,000-cell paste beside splitting the same text into rows of QString"},
 };
 
 const TGridMeasure* FindMeasure(const std::string& Option)
@@ -301,13 +305,19 @@ int main(int argc, char** argv)
     }
     const bool gridMeasure = option == "--exchange" || FindMeasure(option);
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
-    if ((option.rfind("--", 0) == 0 && !gridMeasure && !csvLoad) || (!gridMeasure && !csvLoad && args.size() > 1)) {
+    const bool textLoad = option == "--text-load" && args.size() == 2;
+    const bool fileLoad = csvLoad || textLoad;
+    if ((option.rfind("--", 0) == 0 && !gridMeasure && !fileLoad) || (!gridMeasure && !fileLoad && args.size() > 1)) {
         PrintUsage();
         return 2;
     }
     Application->Initialize();
     if (csvLoad) {
         LoadCsvOnce(args[1]);
+        return 0;
+    }
+    if (textLoad) {
+        LoadGridTextOnce(args[1]);
         return 0;
     }
     if (gridMeasure) return RunGridMeasures(args, SelfPath(argv[0]));
@@ -380,6 +390,6 @@ int main(int argc, char** argv)
     TimeGridPainting();
     TimeMarkupGridPainting();
     TimeTypingInACell();
-    std::printf("The grid's sort, filter, grouping, undo and CSV figures: vantrel_bench --exchange\n");
+    std::printf("The grid's sort, filter, grouping, undo, paste and file figures: vantrel_bench --exchange\n");
     return 0;
 }
