@@ -159,6 +159,8 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     SetSaveAreaRowCount(rowCount + addRows);
     ReserveRows(RowCount());
     TFileProgress progress = FileProgressReporter();
+    // The window stays responsive by time, not by letting its messages through after every
+    // line, which cost most of a large file's load; the progress is told line by line.
     TMessagePacing pacing;
     for (std::string_view line; NextTextLine(fileText, at, line); pacing.Step()) {
         if (IsWidthLine(line)) {
