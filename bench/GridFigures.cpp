@@ -469,8 +469,8 @@ void LoadGridTextOnce(const std::string& File)
     std::printf("%f\n", MillisecondsOf([&] { grid->LoadFromFile(File); }));
 }
 
-// The paste goes into a shown grid with an undo history, as a user pastes; each round with
-// a history of its own, so that no round finds the entries of the rounds before it.
+// The paste goes into a shown grid with an undo history, as a user pastes; the history keeps
+// what the rounds before pasted and undid, as a session's history keeps its earlier steps.
 void TimePasteBesideSplit(int Rows)
 {
     const std::string text = PastedText();
@@ -482,25 +482,27 @@ void TimePasteBesideSplit(int Rows)
     FillGrid(*grid, MakeTable(Rows, 99u));
     grid->SetFixedCols(0);
     grid->Navigation()->AllowClipboardAlways = true;
+    auto* history = new TExtGridUndoRedo(&form);
+    grid->SetUndoRedo(history);
     form.Show();
     Application->ProcessMessages();
+    // The split's rounds go first, on memory of their own: after the pastes they would pay for
+    // the pages that the history's entries took.
     std::vector<double> pastes, splits;
     qsizetype fields = 0;
+    for (int round = 0; round < RoundsFor(Rows); ++round)
+        splits.push_back(MillisecondsOf([&] {
+            for (const QStringList& row : SplitIntoQStringRows(text))
+                fields += row.size();
+        }));
     for (int round = 0; round < RoundsFor(Rows); ++round) {
-        TExtGridUndoRedo history(nullptr);
-        grid->SetUndoRedo(&history);
         int pasted = 0, cols = 0;
         pastes.push_back(MillisecondsOf([&] {
             grid->PasteTextAt(0, Rows / 2, pasted, cols, text);
             Application->ProcessMessages();
         }));
-        history.Undo();
-        grid->SetUndoRedo(nullptr);
+        history->Undo();
         Application->ProcessMessages();
-        splits.push_back(MillisecondsOf([&] {
-            for (const QStringList& row : SplitIntoQStringRows(text))
-                fields += row.size();
-        }));
     }
     if (fields == 0) std::printf("the split found no fields\n");
     PrintBeside("a 100,000-cell paste, " + Thousands(Rows) + " rows, shown, undo kept", Median(pastes),
