@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -190,6 +192,41 @@ const char* const kPythonCsv = "import csv, sys, time\n"
                                "        csv.writer(f).writerows(rows)\n"
                                "print('%f' % ((time.perf_counter() - t) * 1000))\n";
 
+// The cells the file formats are timed on: a quoted text in column 3, one text each elsewhere.
+void FillExchangeGrid(TExtStringGrid& Grid, int Rows)
+{
+    Grid.SetColCount(kTableCols);
+    Grid.SetRowCount(Rows);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < kTableCols; ++c)
+            Grid.SetCells(c, r, c == 3 ? "say \"" + std::to_string(r) + "\", ok" : "cell " + std::to_string(r * kTableCols + c));
+}
+
+// ---- paste
+
+// 10,000 rows of 10 fields, as a spreadsheet copies them.
+std::string PastedText()
+{
+    constexpr int pastedRows = 10000;
+    std::string text;
+    for (int r = 0; r < pastedRows; ++r)
+        for (int c = 0; c < kTableCols; ++c)
+            text += "p" + std::to_string(r) + "." + std::to_string(c) + (c + 1 < kTableCols ? "\t" : "\r\n");
+    return text;
+}
+
+// What a paste's parse does at the least, written with Qt's strings: the text decoded, split
+// into lines and each line into its fields.
+QList<QStringList> SplitIntoQStringRows(const std::string& Text)
+{
+    QList<QStringList> rows;
+    const QStringList lines = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())).split(QStringLiteral("\r\n"));
+    rows.reserve(lines.size());
+    for (const QString& line : lines)
+        rows.push_back(line.split(u'\t'));
+    return rows;
+}
+
 } // namespace
 
 void TimeGrouping(int Rows)
@@ -222,12 +259,8 @@ void TimeGrouping(int Rows)
 
 void TimeUndoOfPaste(int Rows)
 {
-    constexpr int pastedRows = 10000;
     const TTable table = MakeTable(Rows, 99u);
-    std::string text;
-    for (int r = 0; r < pastedRows; ++r)
-        for (int c = 0; c < kTableCols; ++c)
-            text += "p" + std::to_string(r) + "." + std::to_string(c) + (c + 1 < kTableCols ? "\t" : "\r\n");
+    const std::string text = PastedText();
     // Per grid, shown and not: the paste's, the undo's and the redo's times.
     std::vector<double> times[2][3];
     for (const bool shown : {true, false}) {
@@ -375,13 +408,7 @@ void TimeCsv(int Rows, const std::string& Self)
     {
         TForm form(nullptr);
         auto* grid = new TExtStringGrid(&form);
-        grid->SetColCount(kTableCols);
-        grid->SetRowCount(Rows);
-        for (int r = 0; r < Rows; ++r)
-            for (int c = 0; c < kTableCols; ++c)
-                grid->SetCells(c, r,
-                               c == 3 ? "say \"" + std::to_string(r) + "\", ok"
-                                      : "cell " + std::to_string(r * kTableCols + c));
+        FillExchangeGrid(*grid, Rows);
         for (int round = 0; round < RoundsFor(Rows); ++round)
             saves.push_back(MillisecondsOf([&] { grid->SaveToCSV(file, false); }));
     }
@@ -406,6 +433,80 @@ void TimeCsv(int Rows, const std::string& Self)
                     Median(pythonWrites));
     }
     std::filesystem::remove_all(dir);
+}
+
+void TimeGridTextFile(int Rows, const std::string& Self)
+{
+    const std::filesystem::path dir = BenchDir();
+    const std::string text = (dir / "bench.txt").string(), csv = (dir / "bench.csv").string();
+    std::vector<double> textSaves, csvSaves;
+    {
+        TForm form(nullptr);
+        auto* grid = new TExtStringGrid(&form);
+        FillExchangeGrid(*grid, Rows);
+        for (int round = 0; round < RoundsFor(Rows); ++round) {
+            textSaves.push_back(MillisecondsOf([&] { grid->SaveToFile(text, false); }));
+            csvSaves.push_back(MillisecondsOf([&] { grid->SaveToCSV(csv, false); }));
+        }
+    }
+    std::vector<double> textLoads, csvLoads;
+    for (int round = 0; round < RoundsFor(Rows); ++round) {
+        textLoads.push_back(MillisecondsPrintedBy(Self + " --text-load " + text));
+        csvLoads.push_back(MillisecondsPrintedBy(Self + " --csv-load " + csv));
+    }
+    const std::string size = Thousands(Rows) + " x 10";
+    PrintBeside("grid text load " + size + ", new grid, fresh process", Median(textLoads),
+                "the grid's CSV of the same cells, fresh process", Median(csvLoads));
+    PrintBeside("grid text save " + size + ", warm process", Median(textSaves), "the grid's CSV save of the same cells",
+                Median(csvSaves));
+    std::filesystem::remove_all(dir);
+}
+
+void LoadGridTextOnce(const std::string& File)
+{
+    TForm form(nullptr);
+    auto* grid = new TExtStringGrid(&form);
+    std::printf("%f\n", MillisecondsOf([&] { grid->LoadFromFile(File); }));
+}
+
+// The paste goes into a shown grid with an undo history, as a user pastes; the history keeps
+// what the rounds before pasted and undid, as a session's history keeps its earlier steps.
+void TimePasteBesideSplit(int Rows)
+{
+    const std::string text = PastedText();
+    TForm form(nullptr);
+    form.SetClientSize(1600, 1000);
+    auto* grid = new TExtStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SetBounds(0, 0, 1600, 1000);
+    FillGrid(*grid, MakeTable(Rows, 99u));
+    grid->SetFixedCols(0);
+    grid->Navigation()->AllowClipboardAlways = true;
+    auto* history = new TExtGridUndoRedo(&form);
+    grid->SetUndoRedo(history);
+    form.Show();
+    Application->ProcessMessages();
+    // The split's rounds go first, on memory of their own: after the pastes they would pay for
+    // the pages that the history's entries took.
+    std::vector<double> pastes, splits;
+    qsizetype fields = 0;
+    for (int round = 0; round < RoundsFor(Rows); ++round)
+        splits.push_back(MillisecondsOf([&] {
+            for (const QStringList& row : SplitIntoQStringRows(text))
+                fields += row.size();
+        }));
+    for (int round = 0; round < RoundsFor(Rows); ++round) {
+        int pasted = 0, cols = 0;
+        pastes.push_back(MillisecondsOf([&] {
+            grid->PasteTextAt(0, Rows / 2, pasted, cols, text);
+            Application->ProcessMessages();
+        }));
+        history->Undo();
+        Application->ProcessMessages();
+    }
+    if (fields == 0) std::printf("the split found no fields\n");
+    PrintBeside("a 100,000-cell paste, " + Thousands(Rows) + " rows, shown, undo kept", Median(pastes),
+                "the text split into rows of QString", Median(splits));
 }
 
 void LoadCsvOnce(const std::string& File)

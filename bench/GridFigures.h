@@ -12,3 +12,9 @@ void TimeGridSort(int Rows);
 void TimeCsv(int Rows, const std::string& Self);
 // What one fresh process does: loads the file into a new grid and prints the milliseconds.
 void LoadCsvOnce(const std::string& File);
+// The grid's own text format beside its CSV of the same cells: both saved here, both loaded
+// by fresh processes (Self --text-load FILE, Self --csv-load FILE).
+void TimeGridTextFile(int Rows, const std::string& Self);
+void LoadGridTextOnce(const std::string& File);
+// A 100,000-cell paste beside splitting the same text into rows of QString.
+void TimePasteBesideSplit(int Rows);

@@ -238,6 +238,10 @@ const TGridMeasure kGridMeasures[] = {
      "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
     {"--csv", [](int Rows, const std::string& Self) { TimeCsv(Rows, Self); },
      "CSV load into a new grid in fresh processes beside python's csv in fresh processes; CSV save"},
+    {"--textfile", [](int Rows, const std::string& Self) { TimeGridTextFile(Rows, Self); },
+     "the grid text file's load in fresh processes and its save, beside the grid's CSV of the same cells"},
+    {"--paste", [](int Rows, const std::string&) { TimePasteBesideSplit(Rows); },
+     "a 100,000-cell paste beside splitting the same text into rows of QString"},
 };
 
 const TGridMeasure* FindMeasure(const std::string& Option)
@@ -303,9 +307,10 @@ int main(int argc, char** argv)
     }
     const bool gridMeasure = option == "--exchange" || FindMeasure(option);
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
+    const bool textLoad = option == "--text-load" && args.size() == 2;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
-    const bool ownProcess = csvLoad || packages || packageRead;
+    const bool ownProcess = csvLoad || textLoad || packages || packageRead;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -313,6 +318,10 @@ int main(int argc, char** argv)
     Application->Initialize();
     if (csvLoad) {
         LoadCsvOnce(args[1]);
+        return 0;
+    }
+    if (textLoad) {
+        LoadGridTextOnce(args[1]);
         return 0;
     }
     if (packages) {
@@ -393,6 +402,6 @@ int main(int argc, char** argv)
     TimeGridPainting();
     TimeMarkupGridPainting();
     TimeTypingInACell();
-    std::printf("The grid's sort, filter, grouping, undo and CSV figures: vantrel_bench --exchange\n");
+    std::printf("The grid's sort, filter, grouping, undo, paste and file figures: vantrel_bench --exchange\n");
     return 0;
 }

@@ -2975,9 +2975,9 @@ private:
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
     TRealCol SubGroupValueCol(TRealCol ASubGroupedCol) const;
-    // The mark (node or summary) in column 0 of a stored row, shown or out of the grid: the
-    // row's cell properties go with its cells.
-    TCellType StoredRowMark(TRealRow ARealRow) const;
+    // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
+    // the grid: the row's cell properties go with its cells.
+    const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;
     // Takes the header and summary rows (ascending) out for good, from wherever they stand.
     void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.

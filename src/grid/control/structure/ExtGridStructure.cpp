@@ -259,26 +259,31 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
     MergesFollowColumns(Real);
 }
 
-// Hidden rows keep their cells in their own lists, which shift with the grid's.
+// Hidden rows keep their cells in their own lists, which shift with the grid's. A row's
+// cells move within the row at once, none copied; cells kept beyond the grid's columns stay
+// at their indexes, but those the shift writes over.
 void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert)
 {
     const int total = TotalColCount();
     const int from = ARealCol.Index();
-    const auto cell = [this](int c, int r) { return std::make_pair(GridCells(c, r), GridObjects(c, r)); };
-    const auto put = [this](int c, int r, const std::pair<std::string, TObject*>& v) {
-        SetGridCells(c, r, v.first);
-        SetGridObjects(c, r, v.second);
-    };
-    for (int r = 0; r < RowCount(); ++r) {
+    const auto shift = [&](auto& Cells, const auto& Empty) {
+        const auto at = [&Cells](int Index) { return Cells.begin() + Index; };
         if (Insert) {
-            for (int c = total + CCount - 1; c >= from + CCount; --c)
-                put(c, r, cell(c - CCount, r));
-            for (int c = from; c < from + CCount; ++c)
-                put(c, r, {"", nullptr});
+            std::move_backward(at(from), at(total), at(total + CCount));
+            std::fill(at(from), at(from + CCount), Empty);
         } else {
-            for (int c = from; c < total; ++c)
-                put(c, r, c + CCount < total ? cell(c + CCount, r) : std::make_pair(std::string(), nullptr));
+            std::move(at(from + CCount), at(total), at(from));
+            std::fill(at(total - CCount), at(total), Empty);
         }
+    };
+    TGridCellStore& store = CellStore();
+    for (int r = 0; r < RowCount(); ++r) {
+        const int kept = store.KeptColumns(r);
+        if (kept <= from) continue;
+        TGridStrings cells = store.TakeRow(r, std::max(kept, total + CCount));
+        shift(cells.Strings, std::string());
+        shift(cells.Objects, static_cast<TObject*>(nullptr));
+        store.PutRow(r, std::move(cells));
     }
     RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount));
 }

@@ -42,7 +42,7 @@ void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string&
     item.Row = Cell.Row.Index();
     item.Value = NewValue;
     item.OrigValue = OldValue;
-    items_.Add(item);
+    items_.Add(std::move(item));
     level_ = items_.Count();
 }
 

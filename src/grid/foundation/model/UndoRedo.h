@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,13 +70,15 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     const TUndoRedoItem& Items(int Index) const { return items_.at(Index); }
     TUndoRedoItem& Items(int Index) { return items_.at(Index); }
-    void Add(const TUndoRedoItem& Item) { items_.push_back(Item); }
+    void Add(TUndoRedoItem Item) { items_.push_back(std::move(Item)); }
     // Deletes the entries First to Last, both included.
     void DeleteRange(int First, int Last) { items_.erase(items_.begin() + First, items_.begin() + Last + 1); }
     void Clear() { items_.clear(); }
 
 private:
-    std::vector<TUndoRedoItem> items_;
+    // A paste of many cells adds as many entries at once: kept in blocks, they never move,
+    // whereas one array would copy every entry each time it grew.
+    std::deque<TUndoRedoItem> items_;
 };
 
 // The history of the cell-text changes of one grid. Entries 0 to Level - 1 can be undone

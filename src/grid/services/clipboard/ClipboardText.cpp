@@ -9,7 +9,9 @@ namespace {
 
 constexpr char kSheetLineBreak = 11;
 
-bool EndsField(std::string_view Text, size_t At) { return At == Text.size() || Text[At] == '\t' || Text[At] == '\r'; }
+bool EndsLine(char C) { return C == '\r' || C == '\n'; }
+
+bool EndsField(std::string_view Text, size_t At) { return At == Text.size() || Text[At] == '\t' || EndsLine(Text[At]); }
 
 // The text of a quoted field as the cell holds it: doubled quotes single, and every line
 // break, a spreadsheet's character 11 too, the grid's CR LF.
@@ -38,6 +40,9 @@ std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
 {
     const std::string_view text(Text);
     std::vector<TClipboardLine> lines(1);
+    // The lines of a copied range hold as many fields as those before them: each line takes
+    // room for that many at once rather than growing field by field.
+    size_t fieldsPerLine = 0;
     std::string field;
     bool fieldStart = true;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -58,15 +63,18 @@ std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
             lines.back().Fields.push_back(std::move(field));
             field.clear();
             fieldStart = true;
-        } else if (c == '\r') {
+        } else if (EndsLine(c)) {
             lines.back().Fields.push_back(std::move(field));
             lines.back().Ended = true;
+            fieldsPerLine = std::max(fieldsPerLine, lines.back().Fields.size());
             field.clear();
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back().Fields.reserve(fieldsPerLine);
             fieldStart = true;
         } else {
-            field += c;
+            const size_t end = std::min(text.find_first_of("\t\r\n", i), text.size());
+            field.append(text.substr(i, end - i));
+            i = end - 1;
         }
     }
     lines.back().Fields.push_back(std::move(field));

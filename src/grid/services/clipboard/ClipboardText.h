@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-// The text form of copied cells: fields split by tabs, lines ended by CR LF.
+// The text form of copied cells: fields split by tabs, lines ended by CR LF (other programs
+// end them with a bare LF, some with a bare CR).
 
 // One line of a pasted text, split into its fields. Ended is true when a line break
 // followed the line, so that a text ending in a line break gives a last, empty line.
@@ -11,10 +12,10 @@ struct TClipboardLine {
     bool Ended = false;
 };
 
-// Splits at carriage returns (a line feed right after one is skipped) and tabs. A field
-// quoted as spreadsheets quote it keeps its tabs and line breaks and loses its quoting:
-// doubled quotes become single, and every line break inside it (a line feed, a CR, a
-// spreadsheet's character 11) becomes CR LF.
+// Splits into lines at CR LF, CR or LF and into fields at tabs. A field quoted as
+// spreadsheets quote it keeps its tabs and line breaks and loses its quoting: doubled quotes
+// become single, and every line break inside it (a line feed, a CR, a spreadsheet's
+// character 11) becomes CR LF.
 std::vector<TClipboardLine> SplitClipboardText(const std::string& Text);
 
 // A copied cell text: one that holds a tab or a line break, or begins with a quote, is

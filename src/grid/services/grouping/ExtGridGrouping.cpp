@@ -36,11 +36,10 @@ TRealCol TExtStringGrid::GroupValueCol(TRealCol Besides) const
     return first == Besides ? ToRealCol(TDisplCol(from + 1)) : first;
 }
 
-TCellType TExtStringGrid::StoredRowMark(TRealRow ARealRow) const
+const TCellGraphic* TExtStringGrid::StoredRowGraphic(TRealRow ARealRow) const
 {
     const TCellProperties* props = RealCellProperties({TRealCol(0), ARealRow});
-    const auto* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
-    return graphic ? graphic->CellType : ctEmpty;
+    return props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
 }
 
 // A row out of the grid comes back first, so that its node, its flags and its cells leave
@@ -187,28 +186,51 @@ void TExtStringGrid::Group(int ColIndex)
     SetRow(FixedRows());
 }
 
+// Each stored row's mark is read once, before anything moves: every read of a row's
+// properties misses the cache, and the passes over the rows that follow (the nodes opened,
+// the merges split, the values given back) ask only the marks. Opening the nodes and the
+// column coming in leave the stored rows in place, so the marks stay with their rows.
 void TExtStringGrid::UnGroup()
 {
     if (GroupColumn <= 0) return;
+    const TRealRow first(FixedRows());
+    std::vector<TCellType> marks;
+    std::set<int> subGroupColumns;
+    bool contracted = false;
+    const auto readMarks = [&] {
+        marks.clear();
+        for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
+            const TCellGraphic* graphic = StoredRowGraphic(r);
+            marks.push_back(graphic ? graphic->CellType : ctEmpty);
+            if (!graphic || graphic->CellType != ctNode) continue;
+            if (graphic->CellVar != -1) subGroupColumns.insert(graphic->CellVar);
+            contracted = contracted || graphic->CellBoolean;
+        }
+    };
+    readMarks();
     const bool expandOne = CellNode()->ExpandOne;
     CellNode()->ExpandOne = false;
-    ExpandAll();
+    if (contracted) ExpandAll();
     const TGridUpdateScope update(*this);
     // Subgroups go first: their headers would be taken for groups, and the group values of
     // the rows below them lost.
-    std::set<int> subGroupColumns;
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        if (IsNode(r) && NodeGraphic(TDisplRow(r))->CellVar != -1)
-            subGroupColumns.insert(NodeGraphic(TDisplRow(r))->CellVar);
-    for (int column : subGroupColumns)
-        SubUnGroup(column);
+    if (!subGroupColumns.empty()) {
+        for (int column : subGroupColumns)
+            SubUnGroup(column);
+        readMarks();
+    }
+    const auto isGroupRow = [&](TRealRow ARealRow) {
+        const size_t at = static_cast<size_t>(ARealRow - first);
+        return ARealRow >= first && at < marks.size() && (marks[at] == ctNode || marks[at] == ctSummary);
+    };
     {
         const TGroupingFlag grouping(FIsGrouping);
         const int groupCol = GroupColumn;
         // Merged header and summary cells are split before a column comes in between.
         const int mergedFrom = GroupValueCol().Index();
         for (int r = FixedRows(); r < RowCount(); ++r)
-            if ((IsNode(r) || IsSummary(r)) && ColCount() > 1 && !IsMergedNonBaseCell(mergedFrom, r))
+            if (isGroupRow(DisplToRealRow(TDisplRow(r))) && ColCount() > 1 && IsMergedCell(mergedFrom, r) &&
+                !IsMergedNonBaseCell(mergedFrom, r))
                 SplitCells(mergedFrom, r);
         InsertCols(groupCol, 1);
         SetAllColWidths(groupCol, FGroupWidth);
@@ -221,8 +243,8 @@ void TExtStringGrid::UnGroup()
         // the header of its own value.
         std::string value;
         std::vector<TRealRow> groupRows;
-        for (TRealRow r(FixedRows()); r < NormalRowsEnd(); r = r + 1) {
-            const TCellType mark = StoredRowMark(r);
+        for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
+            const TCellType mark = marks[static_cast<size_t>(r - first)];
             if (mark == ctNode) value = AllGridCells(valueCol.Index(), r.Index());
             if (mark == ctNode || mark == ctSummary)
                 groupRows.push_back(r);

@@ -8,6 +8,7 @@
 #include "grid/services/FormatCarriage.h"
 #include "grid/services/textfiles/GridTextFormat.h"
 #include "grid/services/GridUpdateScope.h"
+#include "grid/services/MessagePacing.h"
 #include "grid/services/textfiles/TextFileLines.h"
 #include "grid/services/BusyCursor.h"
 #include "platform/os/FileSystem.h"
@@ -15,7 +16,6 @@
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Forms.h"
 
 namespace {
 
@@ -23,24 +23,34 @@ namespace {
 constexpr int kMaxTextFileCols = 100000;
 constexpr int kMaxTextFileRows = 10000000;
 
-bool ParseCount(const std::string& Text, int Limit, int& Value)
+bool ParseCount(std::string_view Text, int Limit, int& Value)
 {
-    return TryStrToInt(Trim(Text), Value) && Value >= 0 && Value <= Limit;
+    return TryStrToInt(Trim(std::string(Text)), Value) && Value >= 0 && Value <= Limit;
 }
 
-bool IsWidthLine(const std::string& Line)
+// A column or row number of a line. Written by the grid it is plain digits, read at once;
+// anything else takes the number rule of every other reader, and its error.
+int LineNumber(std::string_view Text)
 {
-    return Line.rfind("cw", 0) == 0;
+    int value = 0;
+    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+    if (error == std::errc() && end == Text.data() + Text.size() && !Text.empty()) return value;
+    return StrToInt(std::string(Text));
+}
+
+bool IsWidthLine(std::string_view Line)
+{
+    return Line.substr(0, 2) == "cw";
 }
 
 // "cw field,width": the field, the saved column's number in the file, from the fourth
 // character up to the comma.
-bool ParseWidthLine(const std::string& Line, int& Field, int& Width)
+bool ParseWidthLine(std::string_view Line, int& Field, int& Width)
 {
     const size_t comma = Line.find(',');
-    if (comma == std::string::npos || comma < 3) return false;
-    Field = StrToInt(Line.substr(3, comma - 3));
-    Width = StrToInt(Line.substr(comma + 1));
+    if (comma == std::string_view::npos || comma < 3) return false;
+    Field = LineNumber(Line.substr(3, comma - 3));
+    Width = LineNumber(Line.substr(comma + 1));
     return true;
 }
 
@@ -114,39 +124,53 @@ void TExtStringGrid::SetSaveAreaRowCount(int Rows)
 // Saved columns are taken at their real columns, as the CSV and fixed-width writers take
 // them: read at the display index, a hidden column's text would stand in for a shown one and
 // the last shown column would be lost. The reader places them back the same way.
+// The file is written as its lines are made, a part at a time, as the CSV file is: a large
+// grid needs no list of its lines nor a text of the file's size.
 void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
 {
+    constexpr size_t kPartSize = 256u << 10;
     const int lastCol = SaveEndColWithHidden();
-    std::vector<std::string> lines;
-    lines.push_back(std::to_string(lastCol - SaveStartCol() + 1) + "," + std::to_string(SaveRowCount()));
+    TTextFileWriter file(FileName, WideOrAnsi(Unicode));
+    std::string text = std::to_string(lastCol - SaveStartCol() + 1) + "," + std::to_string(SaveRowCount()) + "\r\n";
     for (int c = SaveStartCol(); c <= lastCol; ++c)
-        lines.push_back("cw " + std::to_string(c) + "," + std::to_string(AllColWidths(SavedRealCol(c))));
+        text += "cw " + std::to_string(c) + "," + std::to_string(AllColWidths(SavedRealCol(c))) + "\r\n";
     TFileProgress progress = FileProgressReporter();
     ExportNotification(0, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(5, r);
+        const std::string row = "," + std::to_string(r) + ",";
         for (int c = SaveStartCol(); c <= lastCol; ++c) {
-            const std::string text = SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)});
-            if (!text.empty()) lines.push_back(std::to_string(c) + "," + std::to_string(r) + "," + EncodeCellLineBreaks(text));
+            const std::string cell = SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)});
+            if (cell.empty()) continue;
+            text += std::to_string(c);
+            text += row;
+            text += EncodeCellLineBreaks(cell);
+            text += "\r\n";
+        }
+        if (text.size() >= kPartSize) {
+            file.Write(text);
+            text.clear();
         }
         progress.Report(r - SaveStartRow(), SaveRowCount() - 1);
     }
     ExportNotification(2, -1);
-    WriteTextFileLines(FileName, lines, WideOrAnsi(Unicode));
+    file.Write(text);
+    file.Commit();
 }
 
 // The counts of the first line are the saved area's: the fixed footers and right columns
 // that were not saved, and the hidden columns that were, keep their places.
 void TExtStringGrid::LoadFromFile(const std::string& FileName)
 {
-    const std::vector<std::string> lines = ReadTextFileLines(FileName);
+    const std::string fileText = DecodeTextBytes(ReadFileBytes(FileName));
     const int addCols = SaveFixedCells || SaveFixedCols ? 0 : FixedCols();
     const int addRows = SaveFixedCells || SaveFixedRows ? 0 : FixedRows();
-    std::string cols, rows, rest;
+    size_t at = 0;
+    std::string_view counts, cols, rows, rest;
     int colCount = 0, rowCount = 0;
-    if (lines.empty() || (SplitCellLine(lines[0], cols, rows, rest) && !rest.empty()) || lines[0].find(',') == std::string::npos ||
-        !ParseCount(cols, kMaxTextFileCols, colCount) || !ParseCount(rows, kMaxTextFileRows, rowCount) ||
-        colCount + addCols == 0 || rowCount + addRows == 0)
+    if (!NextTextLine(fileText, at, counts) || (SplitCellLine(counts, cols, rows, rest) && !rest.empty()) ||
+        counts.find(',') == std::string_view::npos || !ParseCount(cols, kMaxTextFileCols, colCount) ||
+        !ParseCount(rows, kMaxTextFileRows, rowCount) || colCount + addCols == 0 || rowCount + addRows == 0)
         throw EExtGridError("File contains no data or corrupt file " + FileName);
 
     const TGridUpdateScope update(*this);
@@ -156,24 +180,25 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     EmptyCarriedCells(*this, SaveStartCol(), std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
                       [this](int Field) { return SavedRealCol(Field); });
     TFileProgress progress = FileProgressReporter();
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+    // The window stays responsive by time, not by letting its messages through after every
+    // line, which cost most of a large file's load; the progress is told line by line.
+    TMessagePacing pacing;
+    for (std::string_view line; NextTextLine(fileText, at, line); pacing.Step()) {
         if (IsWidthLine(line)) {
             int col = 0, width = 0;
             if (ParseWidthLine(line, col, width) && col >= 0 && col < SavedColLimit())
                 SetAllColWidths(SavedRealCol(col), width);
         } else {
-            std::string colText, rowText, text;
+            std::string_view colText, rowText, text;
             SplitCellLine(line, colText, rowText, text);
-            const int col = StrToInt(colText);
-            const int row = StrToInt(rowText);
+            const int col = LineNumber(colText);
+            const int row = LineNumber(rowText);
             if (col >= 0 && col < SavedColLimit() && row >= 0 && row < RowCount()) {
                 ReserveRowCells(row, TotalColCount());
                 LoadCell(SavedRealCol(col), row, DecodeCellLineBreaks(text));
             }
             progress.Report(row, RowCount() - 1);
         }
-        Application->ProcessMessages();
     }
     DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
     ColumnsChanged();
@@ -205,7 +230,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
     if (!ReadWideLine(Stream, line)) return;
     const TGridUpdateScope update(*this);
     if (!line.empty()) {
-        std::string cols, rows, rest;
+        std::string_view cols, rows, rest;
         SplitCellLine(line, cols, rows, rest);
         int colCount = 0, rowCount = 0;
         if (!ParseCount(cols, kMaxTextFileCols, colCount) || !ParseCount(rows, kMaxTextFileRows, rowCount))
@@ -222,13 +247,13 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
             if (ParseWidthLine(line, col, width) && col >= 0 && col < ColCount()) SetColWidths(col, width);
             continue;
         }
-        std::string colText, rowText, text;
+        std::string_view colText, rowText, text;
         if (!SplitCellLine(line, colText, rowText, text) || colText.empty() || rowText.empty()) {
             Stream.SetPosition(start);
             break;
         }
-        const int col = StrToInt(colText) + SaveStartCol();
-        const int row = StrToInt(rowText) + SaveStartRow();
+        const int col = LineNumber(colText) + SaveStartCol();
+        const int row = LineNumber(rowText) + SaveStartRow();
         if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount())
             LoadCell(RealColIndex(col), row, DecodeCellLineBreaks(text));
     }

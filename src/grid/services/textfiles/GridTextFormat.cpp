@@ -86,9 +86,9 @@ std::string EncodeCellLineBreaks(const std::string& Text)
     return OldCodingBringsBack(Text) ? OldCoded(Text) : EscapeCoded(Text);
 }
 
-std::string DecodeCellLineBreaks(const std::string& Text)
+std::string DecodeCellLineBreaks(std::string_view Text)
 {
-    std::string text = Text;
+    std::string text(Text);
     if (!text.empty() && text.front() == kEscape) {
         text = EscapeDecoded(text);
     } else if (text.find('\b') != std::string::npos) {
@@ -101,15 +101,15 @@ std::string DecodeCellLineBreaks(const std::string& Text)
     return text;
 }
 
-bool SplitCellLine(const std::string& Line, std::string& First, std::string& Second, std::string& Rest)
+bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_view& Second, std::string_view& Rest)
 {
     const size_t first = Line.find(',');
-    if (first == std::string::npos) return false;
+    if (first == std::string_view::npos) return false;
     const size_t second = Line.find(',', first + 1);
     First = Line.substr(0, first);
-    if (second == std::string::npos) {
+    if (second == std::string_view::npos) {
         Second = Line.substr(first + 1);
-        Rest.clear();
+        Rest = {};
         return false;
     }
     Second = Line.substr(first + 1, second - first - 1);

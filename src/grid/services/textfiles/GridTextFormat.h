@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Types.h"
@@ -15,11 +16,11 @@
 std::string EncodeCellLineBreaks(const std::string& Text);
 // The whole text comes back, whatever Multilinecells says: the grid shows only the first
 // line without it anyway, so cutting the text here would only lose what the cell holds.
-std::string DecodeCellLineBreaks(const std::string& Text);
+std::string DecodeCellLineBreaks(std::string_view Text);
 
 // A cell line "column,row,text" or a width line "cw column,width", split at the first two
 // commas; false when the line has fewer than two commas.
-bool SplitCellLine(const std::string& Line, std::string& First, std::string& Second, std::string& Rest);
+bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_view& Second, std::string_view& Rest);
 
 // Length in characters.
 int CharLength(const std::string& Text);

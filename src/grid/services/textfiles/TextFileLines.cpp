@@ -20,19 +20,21 @@ bool IsAscii(const std::string& Text)
 
 } // namespace
 
+bool NextTextLine(std::string_view Text, size_t& At, std::string_view& Line)
+{
+    if (At >= Text.size()) return false;
+    const size_t end = std::min(Text.find_first_of("\r\n", At), Text.size());
+    Line = Text.substr(At, end - At);
+    At = end + (end + 1 < Text.size() && Text[end] == '\r' && Text[end + 1] == '\n' ? 2 : 1);
+    return true;
+}
+
 std::vector<std::string> SplitTextLines(const std::string& Text)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < Text.size()) {
-        const size_t end = Text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(Text.substr(start));
-            break;
-        }
-        lines.push_back(Text.substr(start, end - start));
-        start = end + (Text[end] == '\r' && end + 1 < Text.size() && Text[end + 1] == '\n' ? 2 : 1);
-    }
+    std::string_view line;
+    for (size_t at = 0; NextTextLine(Text, at, line);)
+        lines.emplace_back(line);
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Files.h"
@@ -15,6 +16,9 @@ enum class TTextFileCoding {
 // Splits text into lines ending at CR, LF or CR LF; an ending at the very end opens no
 // further line.
 std::vector<std::string> SplitTextLines(const std::string& Text);
+// The line of Text that starts at At, and At moved past its ending (CR, LF or CR LF); false
+// when At is at the end of the text.
+bool NextTextLine(std::string_view Text, size_t& At, std::string_view& Line);
 
 // A file's bytes as UTF-8 text: a byte-order mark selects UTF-8 or UTF-16; otherwise
 // valid UTF-8 stays and anything else is read in the 8-bit code page (OEM when asked).
