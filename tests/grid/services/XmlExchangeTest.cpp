@@ -94,6 +94,17 @@ TEST_F(XmlExchangeTest, EmptyCellsAndFieldNames)
     EXPECT_EQ(ReadBack(dir.File("some.xml")), (std::vector<std::vector<std::string>>{{"a", "", "c"}}));
 }
 
+// A file that leaves its empty cells out, opened into a grid that shows other texts: the
+// cells it leaves out come back empty, not with the texts the grid showed before.
+TEST_F(XmlExchangeTest, CellsTheFileLeavesOutComeBackEmptyInAGridShowingOtherTexts)
+{
+    FillPlain({{"a", "", "c"}, {"", "e", ""}});
+    grid->SaveToXML(dir.File("some.xml"), "l", "r", nullptr, false);
+    FillPlain({{"x1", "x2", "x3"}, {"y1", "y2", "y3"}});
+    grid->LoadFromXML(dir.File("some.xml"), false, false);
+    EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{{"a", "", "c"}, {"", "e", ""}}));
+}
+
 TEST_F(XmlExchangeTest, MergedAndHiddenCells)
 {
     FillPlain({{"a", "b", "c"}});

@@ -37,8 +37,9 @@ void FollowMergedBlocks(const TColumnRemap& Remap, int ColCount,
         const int rowOffset = props->IsBaseCell ? 0 : props->CellSpanY;
         blocks[{baseCol, rowOffset}].push_back(c);
     }
-    for (const auto& [block, columns] : blocks) {
-        const auto holds = [&columns](int c) { return std::binary_search(columns.begin(), columns.end(), c); };
+    for (const auto& entry : blocks) {
+        const auto& [block, columns] = entry;
+        const auto holds = [&columns = entry.second](int c) { return std::binary_search(columns.begin(), columns.end(), c); };
         const int first = Remap.Map(block.first);
         const bool kept = first >= 0 && holds(first);
         int last = first;

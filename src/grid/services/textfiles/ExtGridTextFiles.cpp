@@ -4,6 +4,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/text/NumberText.h"
+#include "grid/services/CarriedCells.h"
 #include "grid/services/FileProgress.h"
 #include "grid/services/FormatCarriage.h"
 #include "grid/services/textfiles/GridTextFormat.h"
@@ -74,23 +75,6 @@ bool ReadWideLine(TMemoryStream& Stream, std::string& Line)
     }
     Line = Utf16LeToUtf8(units);
     return true;
-}
-
-// A reader of the grid text gives each saved cell its text: the writer leaves empty cells out,
-// so the cells it carries are emptied first, or the grid's old texts would stay where the
-// file has none. Only the cells the grid keeps are looked at, and only those holding a text
-// are emptied, so that a large grid read anew costs no pass over cells it never held.
-void EmptyCarriedCells(TExtStringGrid& Grid, int FirstField, int LastField, const std::function<int(int)>& RealColOf)
-{
-    const int rows = std::min(Grid.SaveEndRow() + 1, Grid.KeptRowCount());
-    for (int r = Grid.SaveStartRow(); r < rows; ++r) {
-        const int kept = Grid.KeptColCount(r);
-        if (kept == 0) continue;
-        for (int field = FirstField; field <= LastField; ++field) {
-            const int col = RealColOf(field);
-            if (col < kept && !Grid.Cells(col, r).empty()) Grid.LoadCell(col, r, "");
-        }
-    }
 }
 
 void WriteWideLine(TMemoryStream& Stream, const std::string& Line)
@@ -177,7 +161,7 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
     ReserveRows(RowCount());
-    EmptyCarriedCells(*this, SaveStartCol(), std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
+    EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
                       [this](int Field) { return SavedRealCol(Field); });
     TFileProgress progress = FileProgressReporter();
     // The window stays responsive by time, not by letting its messages through after every
@@ -239,7 +223,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const TValueHold<bool> shownColumns(SaveHiddenCells, false);
         SetSaveAreaColCount(colCount + SaveStartCol());
         SetSaveAreaRowCount(rowCount + SaveStartRow());
-        EmptyCarriedCells(*this, SaveStartCol(), SaveEndCol(), [this](int Field) { return RealColIndex(Field); });
+        EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(), [this](int Field) { return RealColIndex(Field); });
     }
     for (size_t start = Stream.Position(); ReadWideLine(Stream, line); start = Stream.Position()) {
         if (IsWidthLine(line)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/services/CarriedCells.h"
 #include "grid/services/FileProgress.h"
 #include "grid/services/FormatCarriage.h"
 #include "platform/os/FileSystem.h"
@@ -160,6 +161,8 @@ void TXmlGridReader::Load(const std::string& FileName)
         TExtStringGrid& Grid;
         ~TEndUpdate() { Grid.EndUpdate(); }
     } endUpdate{FGrid};
+    EmptyCarriedCells(FGrid, FFirstRow, FFirstCol, FGrid.SavedColLimit() - 1,
+                      [this](int Field) { return FGrid.SavedRealCol(Field); });
     bool first = true;
     for (TXMLNode record = document.DocumentElement().FirstChild(); record; record = record.NextSibling()) {
         WalkRecord(record, first);
@@ -207,7 +210,11 @@ void TXmlGridReader::Walk(const TXMLNode& Record)
             }
         }
         const int children = ChildCount(node);
-        if (children > 1) {
+        // A record the grid wrote with one field left (the others empty and left out) holds
+        // that field, not a text: read as a text, the field would lose its column.
+        const bool oneFieldRecord = visit.Depth == 0 && !FLevelToRow && children == 1 &&
+                                    node.FirstChild().NodeType() == TXMLNodeType::ntElement;
+        if (children > 1 || oneFieldRecord) {
             if (FLevelToRow && !rowAdvanced) {
                 ++FRow;
                 FColumn = 0;
