@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GridFigures.h"
+#include "GridMemory.h"
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
 #include "artefacts/image/USaveBincc.h"
@@ -237,6 +238,10 @@ const TGridMeasure kGridMeasures[] = {
      "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
     {"--csv", [](int Rows, const std::string& Self) { TimeCsv(Rows, Self); },
      "CSV load into a new grid in fresh processes beside python's csv in fresh processes; CSV save"},
+    {"--memory", [](int Rows, const std::string& Self) { TableMemoryPerCell(Rows, Self); },
+     "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
+    {"--widths", [](int Rows, const std::string& Self) { TableMemoryOverWidths(Rows, Self); },
+     "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
 };
 
 const TGridMeasure* FindMeasure(const std::string& Option)
@@ -301,7 +306,9 @@ int main(int argc, char** argv)
     }
     const bool gridMeasure = option == "--exchange" || FindMeasure(option);
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
-    if ((option.rfind("--", 0) == 0 && !gridMeasure && !csvLoad) || (!gridMeasure && !csvLoad && args.size() > 1)) {
+    const bool residentOf = option == "--resident-of";
+    if ((option.rfind("--", 0) == 0 && !gridMeasure && !csvLoad && !residentOf) ||
+        (!gridMeasure && !csvLoad && !residentOf && args.size() > 1)) {
         PrintUsage();
         return 2;
     }
@@ -310,6 +317,7 @@ int main(int argc, char** argv)
         LoadCsvOnce(args[1]);
         return 0;
     }
+    if (residentOf) return PrintResidentOf(std::vector<std::string>(args.begin() + 1, args.end()));
     if (gridMeasure) return RunGridMeasures(args, SelfPath(argv[0]));
     const std::string eds = argc > 1 ? argv[1] : LargestFixture();
     std::error_code missing;
