@@ -49,9 +49,9 @@ constexpr std::size_t kUnit = std::size_t{64} << 10;
 constexpr std::size_t kArraysPerRun = 16;
 
 // The first blocks are small, for the few rows of most grids, and grow with the cells. Below
-// kSmallBlocks they take small pages, touched only where runs are cut, so that the grids of
-// a program that holds only small ones take runs of many sizes without a large page; from
-// there on they are mapped in large pages, up to kLargestBlock.
+// kSmallBlocks they come from the heap in small pages, touched only where runs are cut, so
+// that a program holding only small grids takes runs of many sizes without a large page;
+// from there on they are whole large pages, up to kLargestBlock.
 constexpr std::size_t kFirstBlock = kUnit;
 constexpr std::size_t kSmallBlocks = std::size_t{1} << 20;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
@@ -223,7 +223,7 @@ private:
     {
         std::size_t size = std::max(std::clamp(FBlockBytes, kFirstBlock, kLargestBlock), AtLeast);
         if (size >= kSmallBlocks) size = (size + kLargePage - 1) / kLargePage * kLargePage;
-        auto* start = static_cast<char*>(BulkMemory()->allocate(size, kGrain));
+        auto* start = static_cast<char*>(FittedBulkMemory()->allocate(size, kGrain));
         Poison(start, size);
         FBlocks.push_back(std::make_unique<TBlock>(start, size));
         TBlock& block = *FBlocks.back();
@@ -275,7 +275,7 @@ private:
         FBlockBytes -= block.Size;
         FEmptyBytes -= block.Size;
         Unpoison(block.Start, block.Size);
-        BulkMemory()->deallocate(block.Start, block.Size, kGrain);
+        FittedBulkMemory()->deallocate(block.Start, block.Size, kGrain);
         FBlocks.erase(FBlocks.begin() + static_cast<std::ptrdiff_t>(At));
     }
 

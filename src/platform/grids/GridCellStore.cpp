@@ -31,7 +31,7 @@ void ReserveCells(TGridStrings& cells, size_t count)
 
 } // namespace
 
-TGridCellStore::TGridCellStore() : rows_(BulkMemory()) {}
+TGridCellStore::TGridCellStore() : rows_(FittedBulkMemory()) {}
 
 const TGridCellStore::TRowCells* TGridCellStore::Find(int row) const
 {

@@ -84,7 +84,8 @@ private:
     static void TrimEmptyEnd(TRowCells& cells);
 
     // The list of rows is one large block, walked in every order by sorts and filters: it
-    // comes from the memory for large buffers, mapped in large pages where it can be.
+    // comes from the memory for large buffers, mapped in large pages where it can be, unless
+    // it is too short to fill one.
     std::pmr::vector<TRowCells> rows_;
     int rowColumns_ = 0;
 };
