@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GridFigures.h"
+#include "GridMemory.h"
 #include "PackageFigures.h"
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
@@ -242,6 +243,10 @@ const TGridMeasure kGridMeasures[] = {
      "the grid text file's load in fresh processes and its save, beside the grid's CSV of the same cells"},
     {"--paste", [](int Rows, const std::string&) { TimePasteBesideSplit(Rows); },
      "a 100,000-cell paste beside splitting the same text into rows of QString"},
+    {"--memory", [](int Rows, const std::string& Self) { TableMemoryPerCell(Rows, Self); },
+     "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
+    {"--widths", [](int Rows, const std::string& Self) { TableMemoryOverWidths(Rows, Self); },
+     "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
 };
 
 const TGridMeasure* FindMeasure(const std::string& Option)
@@ -310,7 +315,8 @@ int main(int argc, char** argv)
     const bool textLoad = option == "--text-load" && args.size() == 2;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
-    const bool ownProcess = csvLoad || textLoad || packages || packageRead;
+    const bool residentOf = option == "--resident-of";
+    const bool ownProcess = csvLoad || textLoad || packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -332,6 +338,7 @@ int main(int argc, char** argv)
         ReadPackageOnce(args[1], args[2]);
         return 0;
     }
+    if (residentOf) return PrintResidentOf(std::vector<std::string>(args.begin() + 1, args.end()));
     if (gridMeasure) return RunGridMeasures(args, SelfPath(argv[0]));
     const std::string eds = argc > 1 ? argv[1] : LargestFixture();
     std::error_code missing;

@@ -1,11 +1,14 @@
 #include "platform/grids/GridCellArrays.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <sanitizer/asan_interface.h>
 
@@ -39,12 +42,22 @@ constexpr std::size_t kSizes =
     kFineSizes +
     kStepsPerDoubling * static_cast<std::size_t>(std::bit_width(kLargest) - std::bit_width(kFine));
 
-// The first blocks are small, for the few rows of most grids; from the large-page size on
-// they grow with the cells, to this size.
-constexpr std::size_t kFirstBlock = std::size_t{64} << 10;
+// The blocks are cut in units; a run of units holds arrays of one size, as many as fit, and
+// at least this many, so that its unused end is at most a sixteenth of it. Once every array
+// of a run is back, its units serve arrays of any size.
+constexpr std::size_t kUnit = std::size_t{64} << 10;
+constexpr std::size_t kArraysPerRun = 16;
+
+// The first blocks are small, for the few rows of most grids, and grow with the cells. Below
+// kSmallBlocks they come from the heap in small pages, touched only where runs are cut, so
+// that a program holding only small grids takes runs of many sizes without a large page;
+// from there on they are whole large pages, up to kLargestBlock.
+constexpr std::size_t kFirstBlock = kUnit;
+constexpr std::size_t kSmallBlocks = std::size_t{1} << 20;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kLargestBlock = std::size_t{32} << 20;
-// Blocks kept when every array has been given back, cut again for the next cells.
+// Blocks kept when every array in them has been given back, cut again for the next cells;
+// the others go back at once.
 constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
 
 // The size an array of Bytes takes, by its index among the sizes.
@@ -66,93 +79,233 @@ std::size_t SizeAt(std::size_t Index)
     return base + (above % kStepsPerDoubling + 1) * (base / kStepsPerDoubling);
 }
 
+std::size_t RunUnits(std::size_t Size) { return (Size * kArraysPerRun + kUnit - 1) / kUnit; }
+
+struct TFree {
+    TFree* Next;
+};
+
+struct TBlock;
+
+// Arrays of one size: those never handed out from Next to End, those given back in Free.
+struct TRun {
+    TBlock* Block = nullptr;
+    std::size_t FirstUnit = 0;
+    std::size_t Units = 0;
+    std::size_t Size = 0;
+    std::size_t Index = 0;
+    char* Next = nullptr;
+    char* End = nullptr;
+    TFree* Free = nullptr;
+    std::size_t Live = 0;
+    // Among the runs of its size with room, other than the one being cut.
+    TRun* Prev = nullptr;
+    TRun* After = nullptr;
+    bool Listed = false;
+
+    bool Full() const { return !Free && Next == End; }
+};
+
+struct TBlock {
+    static constexpr std::size_t kNoRun = SIZE_MAX;
+
+    TBlock(char* AStart, std::size_t ASize)
+        : Start(AStart), Size(ASize), Units(ASize / kUnit), FreeUnits(Units), RunOf(Units, kNoRun), Runs(Units)
+    {
+    }
+
+    char* UnitStart(std::size_t Unit) const { return Start + Unit * kUnit; }
+    std::size_t UnitOf(const void* Array) const
+    {
+        return static_cast<std::size_t>(static_cast<const char*>(Array) - Start) / kUnit;
+    }
+    bool Empty() const { return FreeUnits == Units; }
+
+    // The first of Count free units in a row, or kNoRun.
+    std::size_t FindUnits(std::size_t Count) const
+    {
+        if (FreeUnits < Count) return kNoRun;
+        std::size_t found = 0;
+        for (std::size_t unit = FirstFree; unit < Units; ++unit) {
+            found = RunOf[unit] == kNoRun ? found + 1 : 0;
+            if (found == Count) return unit + 1 - Count;
+        }
+        return kNoRun;
+    }
+
+    char* Start;
+    std::size_t Size;
+    std::size_t Units;
+    std::size_t FreeUnits;
+    // No unit before it is free.
+    std::size_t FirstFree = 0;
+    // Per unit, the first unit of its run, or kNoRun.
+    std::vector<std::size_t> RunOf;
+    // The runs, each at its first unit.
+    std::vector<TRun> Runs;
+};
+
 class TCellArrayPool {
 public:
     void* Allocate(std::size_t Bytes)
     {
         const std::size_t index = SizeIndex(Bytes);
         const std::lock_guard lock(FMutex);
-        void* array = FFree[index];
-        if (array) {
+        TRun*& cut = FCut[index];
+        if (!cut || cut->Full()) cut = RunWithRoom(index);
+        void* array;
+        if (cut->Free) {
+            array = cut->Free;
             Unpoison(array, sizeof(TFree));
-            FFree[index] = FFree[index]->Next;
+            cut->Free = cut->Free->Next;
         } else {
-            array = Cut(SizeAt(index));
+            array = std::exchange(cut->Next, cut->Next + cut->Size);
         }
-        ++FLive;
+        ++cut->Live;
         Unpoison(array, Bytes);
         return array;
     }
 
-    void Free(void* Array, std::size_t Bytes) noexcept
+    void Free(void* Array) noexcept
     {
-        const std::size_t index = SizeIndex(Bytes);
         const std::lock_guard lock(FMutex);
+        TBlock& block = BlockOf(Array);
+        TRun& run = block.Runs[block.RunOf[block.UnitOf(Array)]];
+        const bool wasFull = run.Full();
         Unpoison(Array, sizeof(TFree));
-        FFree[index] = new (Array) TFree{FFree[index]};
-        Poison(Array, SizeAt(index));
-        if (--FLive == 0) Rewind();
+        run.Free = new (Array) TFree{run.Free};
+        Poison(Array, run.Size);
+        if (--run.Live == 0)
+            EndRun(run);
+        else if (wasFull && FCut[run.Index] != &run)
+            List(run);
     }
 
 private:
-    struct TFree {
-        TFree* Next;
-    };
-    struct TBlock {
-        char* Start;
-        std::size_t Size;
-    };
-
-    void* Cut(std::size_t Size)
+    // Another run of the size at Index with room: one given arrays back, or a new one.
+    TRun* RunWithRoom(std::size_t Index)
     {
-        if (static_cast<std::size_t>(FEnd - FNext) < Size) NextBlock();
-        return std::exchange(FNext, FNext + Size);
+        if (TRun* listed = FListed[Index]) {
+            Unlist(*listed);
+            return listed;
+        }
+        const std::size_t size = SizeAt(Index);
+        const std::size_t units = RunUnits(size);
+        auto [block, first] = FreeUnits(units);
+        for (std::size_t unit = first; unit < first + units; ++unit)
+            block->RunOf[unit] = first;
+        if (block->Empty()) FEmptyBytes -= block->Size;
+        block->FreeUnits -= units;
+        if (first == block->FirstFree) block->FirstFree = first + units;
+        TRun& run = block->Runs[first];
+        run = TRun{};
+        run.Block = block;
+        run.FirstUnit = first;
+        run.Units = units;
+        run.Size = size;
+        run.Index = Index;
+        run.Next = block->UnitStart(first);
+        run.End = run.Next + units * kUnit / size * size;
+        return &run;
     }
 
-    // The rest of the block being cut stays unused: less than one array, most often a small
-    // part of the block.
-    void NextBlock()
+    // Count free units in a row: in the oldest block that has them, or in a new block.
+    std::pair<TBlock*, std::size_t> FreeUnits(std::size_t Count)
     {
-        if (++FCurrent >= FBlocks.size()) {
-            std::size_t size = std::clamp(FBlockBytes, kFirstBlock, kLargestBlock);
-            if (size > kFirstBlock * 2) size = (size + kLargePage - 1) / kLargePage * kLargePage;
-            auto* start = static_cast<char*>(BulkMemory()->allocate(size, kGrain));
-            FBlocks.push_back({start, size});
-            FBlockBytes += size;
-            FCurrent = FBlocks.size() - 1;
-        }
-        FNext = FBlocks[FCurrent].Start;
-        FEnd = FNext + FBlocks[FCurrent].Size;
-        Poison(FNext, FBlocks[FCurrent].Size);
+        for (const auto& block : FBlocks)
+            if (const std::size_t first = block->FindUnits(Count); first != TBlock::kNoRun)
+                return {block.get(), first};
+        TBlock& block = NewBlock(Count * kUnit);
+        return {&block, 0};
     }
 
-    // With no array left, the blocks are free to be cut anew for arrays of any size; those
-    // beyond what the next cells probably need go back.
-    void Rewind() noexcept
+    TBlock& NewBlock(std::size_t AtLeast)
     {
-        std::size_t kept = 0, keep = 0;
-        while (keep < FBlocks.size() && kept + FBlocks[keep].Size <= kKeptBytes)
-            kept += FBlocks[keep++].Size;
-        for (std::size_t i = keep; i < FBlocks.size(); ++i) {
-            Unpoison(FBlocks[i].Start, FBlocks[i].Size);
-            BulkMemory()->deallocate(FBlocks[i].Start, FBlocks[i].Size, kGrain);
-        }
-        FBlocks.resize(keep);
-        FBlockBytes = kept;
-        FFree.fill(nullptr);
-        FCurrent = SIZE_MAX;
-        FNext = FEnd = nullptr;
+        std::size_t size = std::max(std::clamp(FBlockBytes, kFirstBlock, kLargestBlock), AtLeast);
+        if (size >= kSmallBlocks) size = (size + kLargePage - 1) / kLargePage * kLargePage;
+        auto* start = static_cast<char*>(FittedBulkMemory()->allocate(size, kGrain));
+        Poison(start, size);
+        FBlocks.push_back(std::make_unique<TBlock>(start, size));
+        TBlock& block = *FBlocks.back();
+        FByAddress.insert(std::upper_bound(FByAddress.begin(), FByAddress.end(), &block, StartsBefore), &block);
+        FBlockBytes += size;
+        FEmptyBytes += size;
+        return block;
+    }
+
+    static bool StartsBefore(const TBlock* A, const TBlock* B) { return A->Start < B->Start; }
+
+    TBlock& BlockOf(const void* Array) const
+    {
+        const auto after = std::upper_bound(FByAddress.begin(), FByAddress.end(), Array,
+                                            [](const void* At, const TBlock* Block) { return At < Block->Start; });
+        return **(after - 1);
+    }
+
+    // Every array of the run is back: its units serve any size, and a block left empty goes
+    // back unless it is kept for the next cells.
+    void EndRun(TRun& Run) noexcept
+    {
+        if (Run.Listed) Unlist(Run);
+        if (FCut[Run.Index] == &Run) FCut[Run.Index] = nullptr;
+        TBlock& block = *Run.Block;
+        Poison(block.UnitStart(Run.FirstUnit), Run.Units * kUnit);
+        for (std::size_t unit = Run.FirstUnit; unit < Run.FirstUnit + Run.Units; ++unit)
+            block.RunOf[unit] = TBlock::kNoRun;
+        block.FreeUnits += Run.Units;
+        block.FirstFree = std::min(block.FirstFree, Run.FirstUnit);
+        if (!block.Empty()) return;
+        FEmptyBytes += block.Size;
+        GiveBackBeyondKept();
+    }
+
+    // The newest empty blocks go first: new runs are cut from the oldest blocks, so the kept
+    // ones are those the next cells take, and a run that comes and goes in one of them never
+    // maps and unmaps its block.
+    void GiveBackBeyondKept() noexcept
+    {
+        for (std::size_t i = FBlocks.size(); i-- > 0 && FEmptyBytes > kKeptBytes;)
+            if (FBlocks[i]->Empty()) GiveBack(i);
+    }
+
+    void GiveBack(std::size_t At) noexcept
+    {
+        TBlock& block = *FBlocks[At];
+        FByAddress.erase(std::lower_bound(FByAddress.begin(), FByAddress.end(), &block, StartsBefore));
+        FBlockBytes -= block.Size;
+        FEmptyBytes -= block.Size;
+        Unpoison(block.Start, block.Size);
+        FittedBulkMemory()->deallocate(block.Start, block.Size, kGrain);
+        FBlocks.erase(FBlocks.begin() + static_cast<std::ptrdiff_t>(At));
+    }
+
+    void List(TRun& Run) noexcept
+    {
+        TRun*& first = FListed[Run.Index];
+        Run.Prev = nullptr;
+        Run.After = first;
+        if (first) first->Prev = &Run;
+        first = &Run;
+        Run.Listed = true;
+    }
+
+    void Unlist(TRun& Run) noexcept
+    {
+        (Run.Prev ? Run.Prev->After : FListed[Run.Index]) = Run.After;
+        if (Run.After) Run.After->Prev = Run.Prev;
+        Run.Listed = false;
     }
 
     std::mutex FMutex;
-    std::array<TFree*, kSizes> FFree{};
-    std::vector<TBlock> FBlocks;
+    // Per size, the run arrays are taken from, and the others with room.
+    std::array<TRun*, kSizes> FCut{};
+    std::array<TRun*, kSizes> FListed{};
+    // Oldest first: new runs fill the old blocks' free units before the newer blocks'.
+    std::vector<std::unique_ptr<TBlock>> FBlocks;
+    std::vector<TBlock*> FByAddress;
     std::size_t FBlockBytes = 0;
-    // The block being cut, from FNext to FEnd.
-    std::size_t FCurrent = SIZE_MAX;
-    char* FNext = nullptr;
-    char* FEnd = nullptr;
-    std::size_t FLive = 0;
+    // The blocks with no run in them.
+    std::size_t FEmptyBytes = 0;
 };
 
 TCellArrayPool& Pool()
@@ -176,5 +329,5 @@ void FreeCellArray(void* Array, std::size_t Bytes) noexcept
         ::operator delete(Array);
         return;
     }
-    Pool().Free(Array, Bytes);
+    Pool().Free(Array);
 }

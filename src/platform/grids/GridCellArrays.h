@@ -8,8 +8,10 @@
 // arrays per row, millions of them for a large file, and on the ordinary heap of a fresh
 // process every page they land on is a fault of its own: a large part of the whole load.
 // The arrays are cut from large blocks instead, mapped in large pages where the system
-// allows it (see BulkMemory), one fault for 2 MiB. An array given back serves the next array
-// of its size, and once every array is back the blocks are cut anew for any size. Arrays
+// allows it (see BulkMemory), one fault for 2 MiB. The blocks are cut in runs, each holding
+// arrays of one size: an array given back serves the next array of its size, a run whose
+// arrays are all back serves arrays of any size, and a block whose runs are all back goes
+// back to the system beyond a few kept for the next cells, while other grids live on. Arrays
 // too large to gain from this come from the heap.
 void* AllocateCellArray(std::size_t Bytes);
 void FreeCellArray(void* Array, std::size_t Bytes) noexcept;

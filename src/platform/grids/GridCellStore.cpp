@@ -31,7 +31,7 @@ void ReserveCells(TGridStrings& cells, size_t count)
 
 } // namespace
 
-TGridCellStore::TGridCellStore() : rows_(BulkMemory()) {}
+TGridCellStore::TGridCellStore() : rows_(FittedBulkMemory()) {}
 
 const TGridCellStore::TRowCells* TGridCellStore::Find(int row) const
 {
@@ -53,6 +53,11 @@ TGridCellStore::TRowCells& TGridCellStore::Ensure(int col, int row)
 {
     TRowCells& cells = EnsureRow(row);
     if (static_cast<size_t>(col) >= cells.Strings.size()) {
+        if (static_cast<size_t>(col) >= cells.Strings.capacity()) {
+            size_t room = std::max(static_cast<size_t>(col) + 1, cells.Strings.capacity() * 2);
+            if (col < rowColumns_) room = std::min(room, static_cast<size_t>(rowColumns_));
+            ReserveCells(cells, room);
+        }
         cells.Strings.resize(static_cast<size_t>(col) + 1);
         cells.Objects.resize(cells.Strings.size(), nullptr);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory_resource>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // the kept rows, with no columns.
     void ReserveRows(int rows);
     void ReserveColumns(int row, int cols);
+    // The columns a row written cell by cell is expected to reach, the grid's column count:
+    // it grows by doubling up to them, not beyond, so that a full row keeps no unused room.
+    void SetRowColumns(int cols) { rowColumns_ = std::max(cols, 0); }
 
     // Moves a whole column (in every row) or a whole row, shifting those between.
     void MoveColumn(int from, int to);
@@ -80,6 +84,8 @@ private:
     static void TrimEmptyEnd(TRowCells& cells);
 
     // The list of rows is one large block, walked in every order by sorts and filters: it
-    // comes from the memory for large buffers, mapped in large pages where it can be.
+    // comes from the memory for large buffers, mapped in large pages where it can be, unless
+    // it is too short to fill one.
     std::pmr::vector<TRowCells> rows_;
+    int rowColumns_ = 0;
 };

@@ -432,6 +432,8 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
+    // Rows written cell by cell grow to the column count, and no further.
+    void SizeChanged(int OldColCount, int OldRowCount) override;
     // A stored cell's text changed: its place on screen is repainted (unless the grid holds
     // its painting back). A grid that shows its stored cells elsewhere than at their
     // indexes, or not at all, repaints them where it shows them.

@@ -44,7 +44,13 @@ void TCustomDrawGrid::TopLeftChanged()
     if (OnTopLeftChanged && !Quiet()) OnTopLeftChanged(this);
 }
 
-TStringGrid::TStringGrid(TComponent* owner) : TDrawGrid(owner) {}
+TStringGrid::TStringGrid(TComponent* owner) : TDrawGrid(owner) { store_.SetRowColumns(ColCount()); }
+
+void TStringGrid::SizeChanged(int OldColCount, int OldRowCount)
+{
+    store_.SetRowColumns(ColCount());
+    TDrawGrid::SizeChanged(OldColCount, OldRowCount);
+}
 
 std::string TStringGrid::Cells(int ACol, int ARow) const { return store_.Text(ACol, ARow); }
 

@@ -81,6 +81,23 @@ private:
     size_t FKeptBytes = 0;
 };
 
+class TFittedBulkMemory final : public std::pmr::memory_resource {
+private:
+    static std::pmr::memory_resource* SourceOf(size_t Bytes)
+    {
+        return Bytes < kHugePage ? std::pmr::new_delete_resource() : BulkMemory();
+    }
+
+    void* do_allocate(size_t Bytes, size_t Alignment) override { return SourceOf(Bytes)->allocate(Bytes, Alignment); }
+
+    void do_deallocate(void* Block, size_t Bytes, size_t Alignment) override
+    {
+        SourceOf(Bytes)->deallocate(Block, Bytes, Alignment);
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& Other) const noexcept override { return this == &Other; }
+};
+
 } // namespace
 
 std::pmr::memory_resource* BulkMemory()
@@ -88,5 +105,11 @@ std::pmr::memory_resource* BulkMemory()
     // Never destroyed: a grid's cells live in its blocks, and a grid freed late in the
     // program's exit still gives them back here.
     static TBulkMemory* const memory = new TBulkMemory;
+    return memory;
+}
+
+std::pmr::memory_resource* FittedBulkMemory()
+{
+    static TFittedBulkMemory* const memory = new TFittedBulkMemory;
     return memory;
 }

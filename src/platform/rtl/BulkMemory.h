@@ -10,3 +10,8 @@
 // operation, which then touches no fresh page at all. Smaller blocks come from the ordinary
 // heap. The memory lives as long as the program.
 std::pmr::memory_resource* BulkMemory();
+
+// The same for a buffer that is as often small as large, such as a grid's list of rows: one
+// smaller than a huge page comes from the heap, in small pages, so that it holds no more
+// memory than it fills.
+std::pmr::memory_resource* FittedBulkMemory();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,55 @@ TEST(GridCellArrays, AnArrayGivenBackServesTheNextOfItsSize)
         void* second = AllocateCellArray(bytes - 1);
         EXPECT_EQ(second, first) << bytes;
         FreeCellArray(second, bytes - 1);
+    }
+}
+
+// A grid freed while another lives gives its memory to rows of any width: a window kept
+// open does not hold the memory of every width of rows loaded and freed beside it.
+TEST(GridCellArrays, AnArrayGivenBackServesAnotherSizeWhileOthersLive)
+{
+    const struct {
+        std::size_t Given, Taken;
+    } cases[] = {{320, 80}, {80, 320}, {4096, 16}, {1000, 1500}, {24, 2048}};
+    void* living = AllocateCellArray(48);
+    for (const auto& c : cases) {
+        void* given = AllocateCellArray(c.Given);
+        FreeCellArray(given, c.Given);
+        void* taken = AllocateCellArray(c.Taken);
+        EXPECT_EQ(taken, given) << c.Given << " given back, " << c.Taken << " taken";
+        FreeCellArray(taken, c.Taken);
+    }
+    FreeCellArray(living, 48);
+}
+
+// Arrays taken and given back in any order, of sizes from every range, keep their bytes
+// while they are out, whatever was given back and taken again around them.
+TEST(GridCellArrays, ArraysTakenAndGivenBackInAnyOrderKeepTheirBytes)
+{
+    std::mt19937 random(2024);
+    const std::size_t sizes[] = {8, 16, 40, 80, 320, 1000, 1030, 4096, 5000, 20000, 65536};
+    std::vector<TTakenArray> out;
+    const auto intact = [](const TTakenArray& A) {
+        const auto mark = static_cast<unsigned char>(reinterpret_cast<std::uintptr_t>(A.Start) >> 4);
+        return std::all_of(A.Start, A.Start + A.Bytes, [&](unsigned char B) { return B == mark; });
+    };
+    for (int step = 0; step < 20000; ++step) {
+        if (!out.empty() && random() % 5 < 2) {
+            const std::size_t at = random() % out.size();
+            ASSERT_TRUE(intact(out[at])) << out[at].Bytes << " bytes at step " << step;
+            FreeCellArray(out[at].Start, out[at].Bytes);
+            out[at] = out.back();
+            out.pop_back();
+            continue;
+        }
+        const std::size_t bytes = sizes[random() % std::size(sizes)] - random() % 8;
+        auto* start = static_cast<unsigned char*>(AllocateCellArray(bytes));
+        std::memset(start, static_cast<int>((reinterpret_cast<std::uintptr_t>(start) >> 4) & 0xff), bytes);
+        out.push_back({start, bytes});
+    }
+    for (const TTakenArray& a : out) {
+        EXPECT_TRUE(intact(a)) << a.Bytes << " bytes";
+        FreeCellArray(a.Start, a.Bytes);
     }
 }
 

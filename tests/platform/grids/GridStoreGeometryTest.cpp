@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GridTestSupport.h"
 #include "platform/ui/Input.h"
 
@@ -25,6 +27,32 @@ TEST_F(GridStoreTest, CellsBeyondTheCountsAreKeptAndReadBack)
     EXPECT_EQ(grid->Cells(1, 1), "ä€"); // lowering a count keeps the cells
     EXPECT_EQ(grid->Cells(7, 9), "hidden");
     EXPECT_EQ(grid->Objects(12, 0), &marker);
+}
+
+// A grid filled cell by cell, as a program fills it from its own data, keeps no room in a
+// row beyond the grid's columns, whichever way the row is written; a row written past them
+// still keeps every cell.
+TEST_F(GridStoreTest, ARowWrittenCellByCellTakesTheRoomOfTheColumnsOnly)
+{
+    for (const int cols : {1, 3, 10, 17, 40}) {
+        SCOPED_TRACE(std::to_string(cols) + " columns");
+        grid->SetColCount(cols);
+        for (int c = 0; c < cols; ++c) {
+            grid->SetCells(c, 1, "left " + std::to_string(c));
+            grid->SetCells(cols - 1 - c, 2, "right " + std::to_string(c));
+        }
+        for (int c = 0; c < cols + 3; ++c)
+            grid->SetCells(c, 3, "past " + std::to_string(c));
+        for (const int row : {1, 2}) {
+            const TGridStrings cells = grid->CellStore().TakeRow(row, cols);
+            EXPECT_EQ(cells.Strings.capacity(), static_cast<size_t>(cols)) << "row " << row;
+            EXPECT_EQ(cells.Objects.capacity(), static_cast<size_t>(cols)) << "row " << row;
+            EXPECT_EQ(cells.Strings.front(), row == 1 ? "left 0" : "right " + std::to_string(cols - 1));
+        }
+        for (int c = 0; c < cols + 3; ++c)
+            EXPECT_EQ(grid->Cells(c, 3), "past " + std::to_string(c));
+        grid->CellStore().ClearRow(3);
+    }
 }
 
 TEST_F(GridStoreTest, RowsAndColsCopyTextsAndObjects)

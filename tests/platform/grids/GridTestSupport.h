@@ -14,6 +14,7 @@ public:
     using TCustomGrid::InvalidateEditor;
     using TCustomGrid::ShowEditor;
     using TCustomGrid::ShowEditorChar;
+    using TStringGrid::CellStore;
     using TStringGrid::KeyDown;
     using TStringGrid::TStringGrid;
 

@@ -39,4 +39,24 @@ TEST(BulkMemoryTest, BlocksOfEverySizeHoldTheirBytesAtTheirAlignment)
     EXPECT_FALSE(memory->is_equal(*std::pmr::new_delete_resource()));
 }
 
+// Blocks on both sides of a huge page, from the heap below it and from the bulk memory from
+// it on, hold every byte written and go back by their own size.
+TEST(BulkMemoryTest, FittedBlocksBelowAndAboveAHugePageHoldTheirBytes)
+{
+    std::pmr::memory_resource* memory = FittedBulkMemory();
+    for (const size_t bytes : {size_t{16}, size_t{300} << 10, (size_t{2} << 20) - 16, size_t{2} << 20,
+                               (size_t{5} << 20) + 3}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        auto* block = static_cast<unsigned char*>(memory->allocate(bytes, 16));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 16, 0u);
+        std::memset(block, 0x5a, bytes);
+        EXPECT_EQ(block[0], 0x5a);
+        EXPECT_EQ(block[bytes - 1], 0x5a);
+        memory->deallocate(block, bytes, 16);
+    }
+    EXPECT_TRUE(memory->is_equal(*FittedBulkMemory()));
+    EXPECT_FALSE(memory->is_equal(*BulkMemory()));
+}
+
 } // namespace
