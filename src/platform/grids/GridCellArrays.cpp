@@ -120,6 +120,14 @@ struct TBlock {
         return static_cast<std::size_t>(static_cast<const char*>(Array) - Start) / kUnit;
     }
     bool Empty() const { return FreeUnits == Units; }
+    // FirstFree on the first free unit from From on: a search for free units starts there
+    // instead of passing over the used ones again, each time a run is cut.
+    void SkipUsedUnits(std::size_t From)
+    {
+        FirstFree = From;
+        while (FirstFree < Units && RunOf[FirstFree] != kNoRun)
+            ++FirstFree;
+    }
 
     // The first of Count free units in a row, or kNoRun.
     std::size_t FindUnits(std::size_t Count) const
@@ -196,7 +204,7 @@ private:
             block->RunOf[unit] = first;
         if (block->Empty()) FEmptyBytes -= block->Size;
         block->FreeUnits -= units;
-        if (first == block->FirstFree) block->FirstFree = first + units;
+        if (first == block->FirstFree) block->SkipUsedUnits(first + units);
         TRun& run = block->Runs[first];
         run = TRun{};
         run.Block = block;
