@@ -93,25 +93,28 @@ void TCustomGrid::MoveAnchor(TGridCoord anchor)
 // The client pixels of the visible part of a block of cells; empty when none shows.
 TRect TCustomGrid::GridRectPixels(const TGridRect& rect) const
 {
-    TGridDrawInfo info;
-    CalcDrawInfo(info);
-    const auto span = [this](const TGridAxis& axis, const TGridAxisDrawInfo& ai, int from, int to, int& p0,
-                             int& p1) {
-        const int lastShown =
-            axis.IndexAt(ai.FirstGridCell, ai.GridExtent - ai.FixedBoundary, gridLineWidth_);
-        if (from >= ai.FixedCellCount) from = std::max(from, ai.FirstGridCell);
-        to = std::min(to, std::min(lastShown, axis.Count() - 1));
-        if (from < 0 || from > to) return false;
-        p0 = AxisPos(axis, ai.FixedCellCount, ai.FirstGridCell, from);
-        p1 = AxisPos(axis, ai.FixedCellCount, ai.FirstGridCell, to) + std::max(0, axis.Extent(to)) +
-             gridLineWidth_;
-        return true;
-    };
+    const TRect client = ClientRect();
     int x0, x1, y0, y1;
-    if (!span(cols_, info.Horz, std::max(0, rect.Left), rect.Right, x0, x1) ||
-        !span(rows_, info.Vert, std::max(0, rect.Top), rect.Bottom, y0, y1))
+    // The rows first: a paste or an undo asks for many cells below or above the view, and
+    // those are known not to show before the columns cost anything.
+    if (!ShownSpan(rows_, fixedRows_, topRow_, client.Height(), std::max(0, rect.Top), rect.Bottom, y0, y1) ||
+        !ShownSpan(cols_, fixedCols_, leftCol_, client.Width(), std::max(0, rect.Left), rect.Right, x0, x1))
         return {};
     return MirrorRect(Rect(x0, y0, x1, y1));
+}
+
+bool TCustomGrid::ShownSpan(const TGridAxis& axis, int fixed, int first, int extent, int from, int to,
+                            int& p0, int& p1) const
+{
+    if (from >= fixed) from = std::max(from, first);
+    to = std::min(to, axis.Count() - 1);
+    if (from < 0 || from > to) return false;
+    const int lastShown = axis.IndexAt(first, extent - axis.Span(0, fixed, gridLineWidth_), gridLineWidth_);
+    to = std::min(to, lastShown);
+    if (from > to) return false;
+    p0 = AxisPos(axis, fixed, first, from);
+    p1 = AxisPos(axis, fixed, first, to) + std::max(0, axis.Extent(to)) + gridLineWidth_;
+    return true;
 }
 
 void TCustomGrid::SelectionMoved(const TGridRect& old)

@@ -318,6 +318,10 @@ private:
     void SizesChanged();
     // Selection (GridSelection.cpp).
     TRect GridRectPixels(const TGridRect& rect) const;
+    // The pixels from..to of one direction take in the view, those shown of them; false
+    // when none shows.
+    bool ShownSpan(const TGridAxis& axis, int fixed, int first, int extent, int from, int to, int& p0,
+                   int& p1) const;
     void SelectionMoved(const TGridRect& old);
     void MoveAnchor(TGridCoord anchor);
     void MoveCurrent(int col, int row, bool moveAnchor, bool show);

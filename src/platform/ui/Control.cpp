@@ -219,6 +219,8 @@ void TControl::Invalidate()
 
 void TControl::InvalidateRect(const TRect& rect)
 {
+    // A grid asks for every cell it writes, most of them out of view.
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
     const QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
     if (d_->canvas) d_->dirty += r;
     if (d_->widget) d_->widget->update(r);

@@ -2,6 +2,17 @@
 
 #include <optional>
 
+TUndoRedoItem TUndoRedoCollection::Items(int Index) const
+{
+    const TUndoRedoEntry& entry = Entry(Index);
+    return {entry.Row(),
+            entry.Col(),
+            std::string(entry.Value()),
+            std::string(entry.OrigValue()),
+            entry.SequenceStart(),
+            entry.SequenceStop()};
+}
+
 TExtGridUndoRedo::TExtGridUndoRedo(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TExtGridUndoRedo::SetGrid(TUndoRedoGrid* AGrid)
@@ -37,12 +48,7 @@ void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string&
 {
     while (MaxLevel > 0 && items_.Count() >= MaxLevel)
         DropOldestStep();
-    TUndoRedoItem item;
-    item.Col = Cell.Col.Index();
-    item.Row = Cell.Row.Index();
-    item.Value = NewValue;
-    item.OrigValue = OldValue;
-    items_.Add(std::move(item));
+    items_.Add(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
     level_ = items_.Count();
 }
 
@@ -52,17 +58,14 @@ void TExtGridUndoRedo::StopSequence() { AddMarker(false); }
 
 void TExtGridUndoRedo::AddMarker(bool Start)
 {
-    TUndoRedoItem marker;
-    marker.SequenceStart = Start;
-    marker.SequenceStop = !Start;
-    items_.Add(marker);
+    items_.Add(TUndoRedoEntry::Marker(Start));
     level_ = items_.Count();
 }
 
 void TExtGridUndoRedo::CloseStep()
 {
     const int last = items_.Count() - 1;
-    if (last >= 0 && items_.Items(last).SequenceStart)
+    if (last >= 0 && items_.Entry(last).SequenceStart())
         Delete(last);
     else
         StopSequence();
@@ -77,42 +80,40 @@ void TExtGridUndoRedo::DropOldestStep()
 int TExtGridUndoRedo::MatchingStop(int Index) const
 {
     for (int i = Index + 1; i < items_.Count(); ++i)
-        if (items_.Items(i).IsMarker()) return items_.Items(i).SequenceStop ? i : -1;
+        if (items_.Entry(i).IsMarker()) return items_.Entry(i).SequenceStop() ? i : -1;
     return -1;
 }
 
 int TExtGridUndoRedo::MatchingStart(int Index) const
 {
     for (int i = Index - 1; i >= 0; --i)
-        if (items_.Items(i).IsMarker()) return items_.Items(i).SequenceStart ? i : -1;
+        if (items_.Entry(i).IsMarker()) return items_.Entry(i).SequenceStart() ? i : -1;
     return -1;
 }
 
 bool TExtGridUndoRedo::IsSequenceStop(int Index) const
 {
-    return items_.Items(Index).SequenceStop && MatchingStart(Index) >= 0;
+    return items_.Entry(Index).SequenceStop() && MatchingStart(Index) >= 0;
 }
 
 bool TExtGridUndoRedo::IsSequenceStart(int Index) const
 {
-    return items_.Items(Index).SequenceStart && MatchingStop(Index) >= 0;
+    return items_.Entry(Index).SequenceStart() && MatchingStop(Index) >= 0;
 }
 
 void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
 {
     for (int i = items_.Count() - 1; i >= 0; --i) {
-        TUndoRedoItem& item = items_.Items(i);
-        if (item.IsMarker()) continue;
-        if (const auto cell = Change.Map({TRealCol(item.Col), TRealRow(item.Row)})) {
-            item.Col = cell->Col.Index();
-            item.Row = cell->Row.Index();
-        } else {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (entry.IsMarker()) continue;
+        if (const auto cell = Change.Map(entry.Cell()))
+            entry.MoveTo(*cell);
+        else
             Delete(i);
-        }
     }
     // A sequence whose every entry went would cost an undo that does nothing.
     for (int i = items_.Count() - 2; i >= 0; --i)
-        if (items_.Items(i).SequenceStart && items_.Items(i + 1).SequenceStop) {
+        if (items_.Entry(i).SequenceStart() && items_.Entry(i + 1).SequenceStop()) {
             Delete(i + 1);
             Delete(i);
         }
@@ -124,12 +125,14 @@ void TExtGridUndoRedo::Delete(int Index)
     if (Index < level_) --level_;
 }
 
-bool TExtGridUndoRedo::Apply(const TUndoRedoItem& Item, const std::string& Text, const TExtGridUndoRedoEvent& Event)
+bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
+                             const TExtGridUndoRedoEvent& Event)
 {
-    const TStoredCell cell{TRealCol(Item.Col), TRealRow(Item.Row)};
+    const TStoredCell cell = Entry.Cell();
     if (!grid_->HoldsStoredCell(cell)) return false;
-    if (Event) Event(this, grid_, Item.Col, Item.Row, grid_->StoredCellText(cell), Text);
-    grid_->SetStoredCellText(cell, Text);
+    const std::string text(Text);
+    if (Event) Event(this, grid_, Entry.Col(), Entry.Row(), grid_->StoredCellText(cell), text);
+    grid_->SetStoredCellText(cell, text);
     return true;
 }
 
@@ -137,9 +140,9 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
 {
     std::optional<TStoredCell> current;
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
-        const TUndoRedoItem& item = items_.Items(i);
-        if (!Apply(item, Undoing ? item.OrigValue : item.Value, Undoing ? OnUndo : OnRedo)) continue;
-        if (grid_->IsRowShown(TRealRow(item.Row))) current = TStoredCell{TRealCol(item.Col), TRealRow(item.Row)};
+        const TUndoRedoEntry& entry = items_.Entry(i);
+        if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
+        if (grid_->IsRowShown(TRealRow(entry.Row()))) current = entry.Cell();
     }
     if (!current) return;
     grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));
@@ -149,7 +152,7 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
 void TExtGridUndoRedo::Undo()
 {
     if (!grid_ || level_ == 0 || level_ > items_.Count()) return;
-    while (level_ > 0 && items_.Items(level_ - 1).IsMarker() && !IsSequenceStop(level_ - 1))
+    while (level_ > 0 && items_.Entry(level_ - 1).IsMarker() && !IsSequenceStop(level_ - 1))
         --level_;
     if (level_ == 0) return;
     const int top = level_ - 1;
@@ -160,7 +163,7 @@ void TExtGridUndoRedo::Undo()
         grid_->RepaintGrid();
     } else {
         ApplyStep(top, 1, -1, true);
-        const TRealRow row(items_.Items(top).Row);
+        const TRealRow row(items_.Entry(top).Row());
         if (grid_->IsRowShown(row)) grid_->RepaintCell(grid_->Col(), grid_->ShownRowOf(row).Index());
         level_ = top;
     }
@@ -169,7 +172,7 @@ void TExtGridUndoRedo::Undo()
 void TExtGridUndoRedo::Redo()
 {
     if (!grid_ || level_ >= items_.Count()) return;
-    while (level_ < items_.Count() && items_.Items(level_).IsMarker() && !IsSequenceStart(level_))
+    while (level_ < items_.Count() && items_.Entry(level_).IsMarker() && !IsSequenceStart(level_))
         ++level_;
     if (level_ >= items_.Count()) return;
     if (IsSequenceStart(level_)) {

@@ -6,6 +6,7 @@
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/Renumbering.h"
+#include "grid/foundation/model/UndoRedoEntry.h"
 #include "platform/grids/GridCellArrays.h"
 #include "platform/ui/Component.h"
 
@@ -47,8 +48,8 @@ public:
 using TExtGridUndoRedoEvent = std::function<void(TObject* Sender, TUndoRedoGrid* Grid, int Col, int Row,
                                                  const std::string& OrigValue, const std::string& NewValue)>;
 
-// One entry of the history: a change of one cell's text, or a marker that opens or closes
-// a sequence of changes undone and redone as one step (Col and Row -1, empty texts).
+// What one entry of the history says: a change of one cell's text, or a marker that opens or
+// closes a sequence of changes undone and redone as one step (Col and Row -1, empty texts).
 struct TUndoRedoItem {
     // The stored (real) row, not the display row the grid registered: a row hidden, shown
     // or filtered out after the change moves every display row below it, and an undo by
@@ -69,9 +70,10 @@ struct TUndoRedoItem {
 class TUndoRedoCollection {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
-    const TUndoRedoItem& Items(int Index) const { return items_.at(Index); }
-    TUndoRedoItem& Items(int Index) { return items_.at(Index); }
-    void Add(TUndoRedoItem Item) { items_.push_back(std::move(Item)); }
+    TUndoRedoItem Items(int Index) const;
+    const TUndoRedoEntry& Entry(int Index) const { return items_.at(Index); }
+    TUndoRedoEntry& Entry(int Index) { return items_.at(Index); }
+    void Add(TUndoRedoEntry Entry) { items_.push_back(std::move(Entry)); }
     // Deletes the entries First to Last, both included.
     void DeleteRange(int First, int Last) { items_.erase(items_.begin() + First, items_.begin() + Last + 1); }
     void Clear() { items_.clear(); }
@@ -81,7 +83,7 @@ private:
     // whereas one array would copy every entry each time it grew. The blocks are cut where a
     // row's cells are: a large paste's entries would otherwise fault in fresh heap pages one
     // by one, which cost a paste more than writing its cells.
-    std::deque<TUndoRedoItem, TCellArrayAllocator<TUndoRedoItem>> items_;
+    std::deque<TUndoRedoEntry, TCellArrayAllocator<TUndoRedoEntry>> items_;
 };
 
 // The history of the cell-text changes of one grid. Entries 0 to Level - 1 can be undone
@@ -141,7 +143,7 @@ private:
     bool IsSequenceStart(int Index) const;
     // Writes one side of an entry into its stored cell; false when the grid no longer holds
     // the cell.
-    bool Apply(const TUndoRedoItem& Item, const std::string& Text, const TExtGridUndoRedoEvent& Event);
+    bool Apply(const TUndoRedoEntry& Entry, std::string_view Text, const TExtGridUndoRedoEvent& Event);
     // One step writes the Count entries from First on, walking by Direction (+1 or -1),
     // every cell first; then it makes the last one written whose row is shown current, once,
     // so that the view moves once however many cells the step holds.

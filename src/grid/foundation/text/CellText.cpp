@@ -5,11 +5,13 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
+#include <string_view>
+
 namespace {
 
 const std::string kWidePrefix = "|\\";
 
-bool StartsWith(const std::string& S, const std::string& Prefix) { return S.rfind(Prefix, 0) == 0; }
+bool StartsWith(std::string_view S, std::string_view Prefix) { return S.substr(0, Prefix.size()) == Prefix; }
 
 std::u16string ToUtf16(const std::u32string& chars)
 {
@@ -55,17 +57,17 @@ bool IsWholeNumber(const std::string& S, int& Value) { return IsDigitsOnly(S) &&
 
 int GetTextType(const std::string& S, bool MarkupAllowed)
 {
-    const std::string s = S + " ";
-    if (Length(s) < 2) return ttPlain;
-    if (StartsWith(s, "=")) return ttFormula;
-    if (StartsWith(s, kWidePrefix)) {
-        const std::u16string units = WidePairs(utf8::Decode(s));
+    // Asked of every cell a paste or a file writes: the checks look at the text in place.
+    if (S.empty()) return ttPlain;
+    if (StartsWith(S, "=")) return ttFormula;
+    if (StartsWith(S, kWidePrefix)) {
+        const std::u16string units = WidePairs(utf8::Decode(S));
         return !units.empty() && units[0] == u'=' ? ttFormula : ttWideEncoded;
     }
-    if (StartsWith(s, "{\\")) return ttRichText;
+    if (StartsWith(S, "{\\")) return ttRichText;
     if (MarkupAllowed)
         for (const char* tag : {"</", "<B", "<I", "<C"})
-            if (s.find(tag) != std::string::npos) return ttMarkup;
+            if (S.find(tag) != std::string::npos) return ttMarkup;
     return ttPlain;
 }
 

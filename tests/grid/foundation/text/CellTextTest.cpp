@@ -27,7 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextType,
                                          TypeCase{"{\\rtf1}", true, ttRichText},
                                          TypeCase{"|\\\0=\0A"s, true, ttFormula},
                                          TypeCase{"|\\\0A"s, true, ttWideEncoded},
-                                         TypeCase{"|\\", true, ttWideEncoded}));
+                                         TypeCase{"|\\", true, ttWideEncoded},
+                                         TypeCase{"|\\=", true, ttWideEncoded},
+                                         TypeCase{"\xC3", true, ttPlain}));
 
 TEST(WideCellText, EncodesEachCharacterAsHighAndLowByte)
 {
