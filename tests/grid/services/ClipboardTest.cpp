@@ -11,6 +11,7 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/BoundedChild.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -288,6 +289,22 @@ TEST(ClipboardText, SizeIsTheSameWithOrWithoutAFinalLineBreak)
     // A quoted field's line breaks become the grid's.
     EXPECT_EQ(SplitClipboardText("\"x\ny\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
     EXPECT_EQ(SplitClipboardText("\"x\x0By\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
+}
+
+// A wide line followed by many empty ones, as a drag over the grid or a paste may bring: the
+// split takes room by what the text holds, not by its widest line times its line count.
+TEST(ClipboardText, AWideLineBeforeManyEmptyOnesSplitsWithinTheTextsRoom)
+{
+    const std::string text = std::string(100000, '\t') + std::string(100000, '\n');
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            int cols = 0, rows = 0;
+            ClipboardTextSize(text, cols, rows);
+            return std::to_string(cols) + " " + std::to_string(rows);
+        },
+        size_t{1} << 30, 20);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_EQ(outcome.Result, "100001 0") << "empty lines add no row";
 }
 
 } // namespace

@@ -40,9 +40,6 @@ std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
 {
     const std::string_view text(Text);
     std::vector<TClipboardLine> lines(1);
-    // The lines of a copied range hold as many fields as those before them: each line takes
-    // room for that many at once rather than growing field by field.
-    size_t fieldsPerLine = 0;
     std::string field;
     bool fieldStart = true;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -66,10 +63,13 @@ std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
         } else if (EndsLine(c)) {
             lines.back().Fields.push_back(std::move(field));
             lines.back().Ended = true;
-            fieldsPerLine = std::max(fieldsPerLine, lines.back().Fields.size());
             field.clear();
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back().Fields.reserve(fieldsPerLine);
+            // The lines of a copied range hold as many fields as the line before: each takes
+            // room for that many at once rather than growing field by field. The line before,
+            // not the widest: room is then never more than the text holds.
+            const size_t fieldsBefore = lines.back().Fields.size();
+            lines.emplace_back().Fields.reserve(fieldsBefore);
             fieldStart = true;
         } else {
             const size_t end = std::min(text.find_first_of("\t\r\n", i), text.size());
