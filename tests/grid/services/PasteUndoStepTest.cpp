@@ -98,6 +98,29 @@ TEST_P(PasteUndoStepTest, OneCtrlZTakesBackAWholePaste)
     }
 }
 
+// A paste into cells that all refuse it changes nothing, and leaves the history as it was:
+// the paste undone before can still be redone.
+TEST_P(PasteUndoStepTest, APasteThatWroteNothingKeepsTheRedo)
+{
+    if (DisplayCellShowing(*grid, "2,5").X < 0) GTEST_SKIP() << "the shape shows no row 5";
+    Clipboard()->SetAsText("a\tb\r\nc\td");
+    StandOn(*grid, "2,5");
+    const TStoredCells before = StoredCellsOf(*grid);
+    SendKey('V', TShiftState{ssCtrl});
+    const TStoredCells pasted = StoredCellsOf(*grid);
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, before, "the paste undone");
+
+    grid->OnCanEditCell = [](TObject*, int, int, bool& CanEdit) { CanEdit = false; };
+    SendKey('V', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, before, "no cell took the second paste");
+    grid->OnCanEditCell = nullptr;
+
+    EXPECT_TRUE(history->CanRedo());
+    SendKey('Y', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, pasted, "the first paste redone");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PasteUndoStepTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
 
 } // namespace

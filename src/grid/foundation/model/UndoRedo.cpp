@@ -46,6 +46,11 @@ void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& Old
 void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string& OldValue,
                                             const std::string& NewValue)
 {
+    // The user action under way opens its sequence with its first change.
+    if (stepStartPending_) {
+        stepStartPending_ = false;
+        StartSequence();
+    }
     while (MaxLevel > 0 && items_.Count() >= MaxLevel)
         DropOldestStep();
     items_.Add(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
@@ -62,11 +67,16 @@ void TExtGridUndoRedo::AddMarker(bool Start)
     level_ = items_.Count();
 }
 
+void TExtGridUndoRedo::OpenStep()
+{
+    if (openSteps_++ == 0) stepStartPending_ = true;
+}
+
 void TExtGridUndoRedo::CloseStep()
 {
-    const int last = items_.Count() - 1;
-    if (last >= 0 && items_.Entry(last).SequenceStart())
-        Delete(last);
+    if (--openSteps_ > 0) return;
+    if (stepStartPending_)
+        stepStartPending_ = false;
     else
         StopSequence();
 }
@@ -194,10 +204,10 @@ void TExtGridUndoRedo::Reset()
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)
 {
-    if (history_ && history_->openSteps_++ == 0) history_->StartSequence();
+    if (history_) history_->OpenStep();
 }
 
 TUndoStep::~TUndoStep()
 {
-    if (history_ && --history_->openSteps_ == 0) history_->CloseStep();
+    if (history_) history_->CloseStep();
 }

@@ -132,7 +132,9 @@ protected:
 
 private:
     void AddMarker(bool Start);
-    // Ends the outermost user action: its sequence closes, or goes when it recorded nothing.
+    // A user action's sequence opens with its first change, so that an action that changed
+    // nothing leaves the history as it found it, its redo steps too.
+    void OpenStep();
     void CloseStep();
     void DropOldestStep();
     // The index of the marker that closes the sequence opened at Index, or -1.
@@ -156,6 +158,7 @@ private:
     int level_ = 0;
     // The user actions under way (TUndoStep); only the outermost brackets its changes.
     int openSteps_ = 0;
+    bool stepStartPending_ = false;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;

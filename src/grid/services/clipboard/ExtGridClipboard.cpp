@@ -146,7 +146,7 @@ bool TExtStringGrid::ClipboardMayWrite(TSelectedCell Place, bool AllowAlways)
 // cells of fixed rows are none of a cut's: Cells holds normal rows only.
 void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
 {
-    if (UndoRedo()) UndoRedo()->StartSequence();
+    const TUndoStep step(UndoRedo());
     std::vector<int> rows;
     Cells([&](TShownCell Cell) {
         const int row = Cell.Row.Index();
@@ -155,7 +155,6 @@ void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
         if (UndoRedo()) UndoRedo()->RegisterChange(Cell.Col.Index(), row, CellAt(Cell), "");
         SetCellAt(Cell, "");
     });
-    if (UndoRedo()) UndoRedo()->StopSequence();
     if (ShowModified()->Enabled)
         for (const int r : rows) SetRowModified(r, true);
 }

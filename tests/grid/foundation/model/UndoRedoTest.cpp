@@ -79,6 +79,34 @@ TEST_F(UndoRedoTest, UndoAndRedoOneChangeMoveToItsCell)
     EXPECT_FALSE(history.CanRedo());
 }
 
+// The outermost user action brackets the changes of the actions inside it; one that changed
+// nothing leaves no entry and keeps what could be redone.
+TEST_F(UndoRedoTest, AUserActionIsOneStepAndOneThatChangedNothingLeavesNoTrace)
+{
+    grid.Edit(history, 0, 0, "a");
+    history.Undo();
+    {
+        const TUndoStep outer(&history);
+        const TUndoStep inner(&history);
+    }
+    EXPECT_EQ(history.Items().Count(), 1);
+    EXPECT_TRUE(history.CanRedo());
+    history.Redo();
+    EXPECT_EQ(grid.Cells(0, 0), "a");
+
+    {
+        const TUndoStep outer(&history);
+        grid.Edit(history, 0, 1, "b");
+        const TUndoStep inner(&history);
+        grid.Edit(history, 0, 2, "c");
+    }
+    EXPECT_EQ(history.Items().Count(), 5) << "one change, then a start, two changes and a stop";
+    history.Undo();
+    EXPECT_EQ(grid.Cells(0, 1), "");
+    EXPECT_EQ(grid.Cells(0, 2), "");
+    EXPECT_EQ(grid.Cells(0, 0), "a");
+}
+
 TEST_F(UndoRedoTest, EventsSeeTheCurrentTextAndTheTextAboutToBeWritten)
 {
     std::vector<std::string> seen;
