@@ -12,15 +12,12 @@ void TEditSession::Keep(std::string TextBefore)
 void TEditSession::Begin(TEditorType Kind, TStoredCell Cell)
 {
     FKind = Kind;
-    FCell = Cell;
+    if (Cell.Col < TRealCol(0) || Cell.Row < TRealRow(0))
+        FCell.Release();
+    else
+        FCell.Hold(Cell);
     FOpen = true;
     FAwaitsVerdict = true;
-}
-
-void TEditSession::Follow(const TRenumbering& Change)
-{
-    if (FCell.Col < TRealCol(0) || FCell.Row < TRealRow(0)) return;
-    FCell = Change.Map(FCell).value_or(NoCell);
 }
 
 bool TEditSession::SpecialEditorOpen() const

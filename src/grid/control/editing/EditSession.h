@@ -3,6 +3,7 @@
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/GridEnums.h"
@@ -53,10 +54,10 @@ public:
     void Begin(TEditorType Kind, TStoredCell Cell = NoCell);
     // The cell edited last, by its stored row: what an end stores belongs there, wherever
     // the rows went meanwhile.
-    TStoredCell Cell() const { return FCell; }
+    TStoredCell Cell() const { return FCell.Cell().value_or(NoCell); }
     // The stored rows or the real columns changed: the edited cell goes where Change takes
     // it, or, when its row or column is gone, the session keeps no cell.
-    void Follow(const TRenumbering& Change);
+    void Follow(const TRenumbering& Change) { FCell.Follow(Change); }
     static constexpr TStoredCell NoCell{TRealCol(-1), TRealRow(-1)};
     // Open from Begin until an end starts.
     bool Open() const { return FOpen; }
@@ -85,7 +86,7 @@ public:
 
 private:
     TEditorType FKind = edNormal;
-    TStoredCell FCell = NoCell;
+    THeldCell FCell;
     std::string FTextBefore;
     TEditEnd FLastEnd = TEditEnd::Accepted;
     bool FOpen = false;
