@@ -1,6 +1,6 @@
 #include "editors/frame/RuleFileContent.h"
 
-#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
@@ -19,24 +19,38 @@ bool Ends_Name(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' || c == '\0';
 }
 
-// Where Tag (such as "<row" or "</row") starts a tag at or after From and before To; None
-// when it does not. Tags inside comments are none: a row the user commented out stays out.
-// A comment that does not end takes the rest of the text.
-size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, size_t To)
+// Just past the "-->" of the comment whose "<!--" starts at At; None when it does not end
+// before To.
+size_t Comment_End(const std::string& Xml, size_t At, size_t To)
 {
-    const std::string_view text(Xml);
-    for (size_t at = From;;) {
-        const size_t hit = text.find(Tag, at);
-        if (hit == None || hit + Tag.size() >= To) return None;
-        if (const size_t comment = text.substr(at, hit - at).find("<!--"); comment != None) {
-            const size_t end = text.find("-->", at + comment + 4);
-            if (end == None) return None;
-            at = end + 3;
+    const size_t end = std::string_view(Xml).substr(0, To).find("-->", At + 4);
+    return end == None ? None : end + 3;
+}
+
+// Where the first of Tags (such as "<row" or "</row") starts a tag at or after From and
+// before To; None when none does. Tags inside comments are none: a row the user commented out
+// stays out. A comment that does not end takes the rest of the text. One pass over the text,
+// so that a file of many comments or many tags costs its length.
+size_t Find_First_Tag(const std::string& Xml, std::span<const std::string> Tags, size_t From, size_t To)
+{
+    const std::string_view text = std::string_view(Xml).substr(0, To);
+    for (size_t at = text.find('<', From); at != None; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<!--")) {
+            at = Comment_End(Xml, at, To);
+            if (at == None) return None;
             continue;
         }
-        if (Ends_Name(Xml[hit + Tag.size()])) return hit;
-        at = hit + 1;
+        for (const std::string& tag : Tags)
+            if (rest.size() > tag.size() && rest.starts_with(tag) && Ends_Name(rest[tag.size()])) return at;
+        ++at;
     }
+    return None;
+}
+
+size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, size_t To)
+{
+    return Find_First_Tag(Xml, std::span(&Tag, 1), From, To);
 }
 
 // Just past the ">" of the tag that starts at From, stepping over quoted values; None when
@@ -46,8 +60,8 @@ size_t Tag_End(const std::string& Xml, size_t From, size_t To)
     for (size_t at = From + 1; at < To; ++at) {
         const char c = Xml[at];
         if (c == '"' || c == '\'') {
-            at = Xml.find(c, at + 1);
-            if (at == None || at >= To) return None;
+            at = std::string_view(Xml).substr(0, To).find(c, at + 1);
+            if (at == None) return None;
         } else if (c == '>') {
             return at + 1;
         } else if (c == '<') {
@@ -75,9 +89,9 @@ bool Holds_A_Row(const std::string& Xml, size_t From, size_t To)
 {
     for (size_t at = From; at < To; ++at) {
         if (Xml.compare(at, 4, "<!--") == 0) {
-            const size_t end = Xml.find("-->", at + 4);
-            if (end == None || end + 3 > To) return false;
-            at = end + 2;
+            const size_t end = Comment_End(Xml, at, To);
+            if (end == None) return false;
+            at = end - 1;
         } else if (Xml.compare(at, 2, "/>") == 0 || Xml.compare(at, Row_End.size(), Row_End) == 0) {
             return at + 2 <= To;
         }
@@ -150,21 +164,23 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vec
 void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
                                        const std::vector<const char*>& Sections)
 {
+    std::vector<std::string> starts;
+    for (const char* section : Sections)
+        starts.push_back("<" + std::string(section ? section : Root));
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
         table.Name = Sections[t] ? Sections[t] : Root;
-        const std::string start = "<" + table.Name;
+        const std::string& start = starts[t];
+        // Up to its end tag, or to the start of the next table element should that be damaged.
+        std::vector<std::string> bounds = starts;
+        bounds.push_back("</" + table.Name);
         for (size_t open = Find_Tag(Xml, start, 0, Xml.size()); open != None;
              open = Find_Tag(Xml, start, open + 1, Xml.size())) {
             const size_t begin = Tag_End(Xml, open, Xml.size());
             if (begin == None) continue;
             table.Found = true;
             if (Self_Closed(Xml, begin)) continue;
-            // Up to the start of the next table element, should this one's end tag be damaged.
-            size_t end = Find_Tag(Xml, "</" + table.Name, begin, Xml.size());
-            for (const char* other : Sections)
-                end =
-                    std::min(end, Find_Tag(Xml, "<" + std::string(other ? other : Root), begin, Xml.size()));
+            const size_t end = Find_First_Tag(Xml, bounds, begin, Xml.size());
             const std::vector<TXMLNode> rows = Rows_Between(Xml, begin, end == None ? Xml.size() : end);
             table.Nodes.insert(table.Nodes.end(), rows.begin(), rows.end());
         }
