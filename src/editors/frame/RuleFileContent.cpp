@@ -99,7 +99,50 @@ bool Holds_A_Row(const std::string& Xml, size_t From, size_t To)
     return false;
 }
 
+struct TSpan {
+    size_t Begin, End;
+};
+
+struct TElements {
+    bool Found = false;          // a start tag was read
+    std::vector<TSpan> Contents; // what lies between each one's tags, in file order
+};
+
+// The elements named Name within the spans of Within. Each one's content ends at its end
+// tag, or, should that be damaged, at the next start tag of Bounds or at the end of its span.
+TElements Elements_In(const std::string& Xml, const std::string& Name, const std::vector<TSpan>& Within,
+                      std::vector<std::string> Bounds)
+{
+    const std::string start = "<" + Name;
+    Bounds.push_back("</" + Name);
+    TElements elements;
+    for (const TSpan& span : Within)
+        for (size_t open = Find_Tag(Xml, start, span.Begin, span.End); open != None;
+             open = Find_Tag(Xml, start, open + 1, span.End)) {
+            const size_t begin = Tag_End(Xml, open, span.End);
+            if (begin == None) continue;
+            elements.Found = true;
+            if (Self_Closed(Xml, begin)) continue;
+            const size_t end = Find_First_Tag(Xml, Bounds, begin, span.End);
+            elements.Contents.push_back({begin, end == None ? span.End : end});
+        }
+    return elements;
+}
+
 std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
+
+// The elements at the top of the file that hold its tables: those named as the root, since a
+// second one holds rules all the same. An element of another name there holds none of them,
+// just as the damaged file's reader does not look into it. A file with no element of the
+// root's name is read by its first element, as the window has always read it.
+std::vector<TXMLNode> Roots(const TXMLDocument& Xml, const std::string& Root)
+{
+    std::vector<TXMLNode> roots;
+    for (TXMLNode node = Xml.DocumentElement(); node; node = node.NextSibling())
+        if (node.NodeType() == TXMLNodeType::ntElement && node.NodeName() == Root) roots.push_back(node);
+    if (roots.empty() && Xml.DocumentElement()) roots.push_back(Xml.DocumentElement());
+    return roots;
+}
 } // namespace
 
 TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
@@ -110,7 +153,7 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
     auto whole = std::make_unique<TXMLDocument>();
     std::string damage = whole->LoadReadablePart(Path);
     if (damage.empty()) {
-        if (const std::string repeated = Read_Whole(*whole, Sections); !repeated.empty())
+        if (const std::string repeated = Read_Whole(*whole, Root, Sections); !repeated.empty())
             damage = File_Name(Path) + ": the file is damaged (" + repeated + ")";
         documents_.push_back(std::move(whole));
     } else {
@@ -126,11 +169,13 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
 TRuleFileContent::~TRuleFileContent() = default;
 
 // A file the window wrote has one root and, in it, one element per table. A further one (a
-// second root, which the parser accepts, or a section that comes twice) holds rules all the
-// same: its rows follow the first one's, so that OK keeps every row, and the file counts as
-// damaged, so that the file is kept as it was beside the one OK writes.
-std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections)
+// second root of the same name, which the parser accepts, or a section that comes twice)
+// holds rules all the same: its rows follow the first one's, so that OK keeps every row, and
+// the file counts as damaged, so that the file is kept as it was beside the one OK writes.
+std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const char* Root,
+                                         const std::vector<const char*>& Sections)
 {
+    const std::vector<TXMLNode> roots = Roots(Xml, Root);
     std::string repeated;
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
@@ -141,8 +186,7 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vec
             for (TXMLNode child = parent.FirstChild(); child; child = child.NextSibling())
                 table.Nodes.push_back(child);
         };
-        for (TXMLNode root = Xml.DocumentElement(); root; root = root.NextSibling()) {
-            if (root.NodeType() != TXMLNodeType::ntElement) continue;
+        for (const TXMLNode& root : roots) {
             if (!Sections[t]) {
                 take(root);
                 continue;
@@ -159,29 +203,26 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vec
 
 // The file is taken as the window writes it: the root, a section element per table where the
 // tables have them, and "row" elements. Each table's rows are looked for between its
-// element's tags, so that a damaged section end leaves the other table's rows to it; an
-// element that comes twice gives its rows as Read_Whole does.
+// element's tags, so that a damaged section end leaves the other table's rows to it. As in
+// Read_Whole, the sections are those within the root's tags, and an element that comes twice
+// gives its rows.
 void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
                                        const std::vector<const char*>& Sections)
 {
     std::vector<std::string> starts;
     for (const char* section : Sections)
         starts.push_back("<" + std::string(section ? section : Root));
+    const std::vector<TSpan> text{{0, Xml.size()}};
+    const TElements roots = Elements_In(Xml, Root, text, {"<" + std::string(Root)});
+    // Without a root start that can be read, the sections are looked for in the whole text.
+    const std::vector<TSpan>& withinRoots = roots.Found ? roots.Contents : text;
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
         table.Name = Sections[t] ? Sections[t] : Root;
-        const std::string& start = starts[t];
-        // Up to its end tag, or to the start of the next table element should that be damaged.
-        std::vector<std::string> bounds = starts;
-        bounds.push_back("</" + table.Name);
-        for (size_t open = Find_Tag(Xml, start, 0, Xml.size()); open != None;
-             open = Find_Tag(Xml, start, open + 1, Xml.size())) {
-            const size_t begin = Tag_End(Xml, open, Xml.size());
-            if (begin == None) continue;
-            table.Found = true;
-            if (Self_Closed(Xml, begin)) continue;
-            const size_t end = Find_First_Tag(Xml, bounds, begin, Xml.size());
-            const std::vector<TXMLNode> rows = Rows_Between(Xml, begin, end == None ? Xml.size() : end);
+        const TElements elements = Sections[t] ? Elements_In(Xml, Sections[t], withinRoots, starts) : roots;
+        table.Found = elements.Found;
+        for (const TSpan& content : elements.Contents) {
+            const std::vector<TXMLNode> rows = Rows_Between(Xml, content.Begin, content.End);
             table.Nodes.insert(table.Nodes.end(), rows.begin(), rows.end());
         }
         // Without its root start, a one-table file is searched whole.

@@ -39,7 +39,8 @@ public:
 
 private:
     // "" when every table has one element; otherwise which one comes more than once.
-    std::string Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections);
+    std::string Read_Whole(const TXMLDocument& Xml, const char* Root,
+                           const std::vector<const char*>& Sections);
     void Read_Row_By_Row(const std::string& Xml, const char* Root, const std::vector<const char*>& Sections);
     std::vector<TXMLNode> Rows_Between(const std::string& Xml, size_t Begin, size_t End);
     TXMLNode Row_Alone(const std::string& Text);

@@ -194,6 +194,74 @@ TEST(RuleFileContent, ADamagedFileTellsItsTagsFromLookalikes)
     Expect_Read_As(cases);
 }
 
+// The rules are in the elements named as the root: an element of another name beside it
+// holds none, whole or damaged; only a file with no element of the root's name is read by
+// its first element.
+TEST(RuleFileContent, OnlyElementsNamedAsTheRootHoldRules)
+{
+    Load_Default_Texts();
+    const std::vector<const char*> one{nullptr}, two{"A", "B"};
+    const TDamageCase cases[] = {
+        {"another element after the root",
+         R"(<R><row k="1"/></R><Other><row k="2"/></Other>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"another element before the root",
+         R"(<Other><row k="0"/></Other><!-- c --><R><row k="1"/></R>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"another element between two roots",
+         R"(<R><row k="1"/></R><Other><row k="0"/></Other><R><row k="2"/></R>)",
+         one,
+         {"1 2"},
+         ""},
+        {"an element whose name begins like the root's",
+         R"(<R><row k="1"/></R><RR><row k="2"/></RR>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"sections under another element",
+         R"(<R><A><row k="1"/></A><B/></R><Other><A><row k="2"/></A><B><row k="3"/></B></Other>)",
+         two,
+         {"1", ""},
+         "",
+         true},
+        {"a root of another name",
+         R"(<Other><row k="1"/></Other><Else><row k="2"/></Else>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"a root of another name with sections",
+         R"(<Other><A><row k="1"/></A><B><row k="2"/></B></Other>)",
+         two,
+         {"1", "2"},
+         "",
+         true},
+        {"another element after the root of a damaged file",
+         "<R><row k=\"1\"/><row k=\"\0\"/></R><Other><row k=\"2\"/></Other>"s,
+         one,
+         {"1 -"},
+         "2"},
+        {"sections under another element of a damaged file",
+         "<R><A><row k=\"1\"/></A><B><row k=\"\0\"/></B></R><Other><A><row k=\"2\"/></A><B/></Other>"s,
+         two,
+         {"1", "-"},
+         "B 1"},
+        {"sections under a root of another name of a damaged file",
+         "<Other><A><row k=\"1\"/></A><B><row k=\"\0\"/></B></Other>"s,
+         two,
+         {"1", "-"},
+         "B 1"},
+    };
+    Expect_Read_As(cases);
+}
+
 // A hostile damaged file costs its length: each search for a tag ends where the row or table
 // it belongs to ends, and a comment is passed once.
 TEST(RuleFileContent, ALargeDamagedFileIsReadInTime)
