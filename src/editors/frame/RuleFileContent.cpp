@@ -216,50 +216,71 @@ void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
     const TElements roots = Elements_In(Xml, Root, text, {"<" + std::string(Root)});
     // Without a root start that can be read, the sections are looked for in the whole text.
     const std::vector<TSpan>& withinRoots = roots.Found ? roots.Contents : text;
+    std::vector<std::vector<std::string_view>> rowTexts(Sections.size());
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
         table.Name = Sections[t] ? Sections[t] : Root;
         const TElements elements = Sections[t] ? Elements_In(Xml, Sections[t], withinRoots, starts) : roots;
         table.Found = elements.Found;
-        for (const TSpan& content : elements.Contents) {
-            const std::vector<TXMLNode> rows = Rows_Between(Xml, content.Begin, content.End);
-            table.Nodes.insert(table.Nodes.end(), rows.begin(), rows.end());
-        }
+        for (const TSpan& content : elements.Contents)
+            Row_Texts_Between(Xml, content.Begin, content.End, rowTexts[t]);
         // Without its root start, a one-table file is searched whole.
         if (!table.Found && !Sections[t]) {
             table.Found = true;
-            table.Nodes = Rows_Between(Xml, 0, Xml.size());
+            Row_Texts_Between(Xml, 0, Xml.size(), rowTexts[t]);
         }
     }
+    Take_Rows(rowTexts);
 }
 
-std::vector<TXMLNode> TRuleFileContent::Rows_Between(const std::string& Xml, size_t Begin, size_t End)
+void TRuleFileContent::Row_Texts_Between(const std::string& Xml, size_t Begin, size_t End,
+                                         std::vector<std::string_view>& Texts)
 {
-    std::vector<TXMLNode> rows;
     size_t at = Begin;
     for (;;) {
         const size_t start = Find_Tag(Xml, Row_Start, at, End);
-        if (Holds_A_Row(Xml, at, start == None ? End : start)) rows.emplace_back();
-        if (start == None) return rows;
+        if (Holds_A_Row(Xml, at, start == None ? End : start)) Texts.emplace_back();
+        if (start == None) return;
         const size_t next = Find_Tag(Xml, Row_Start, start + 1, End);
         const size_t limit = next == None ? End : next;
         const size_t end = Row_Element_End(Xml, start, limit);
-        rows.push_back(end == None ? TXMLNode() : Row_Alone(Xml.substr(start, end - start)));
+        Texts.push_back(end == None ? std::string_view() : std::string_view(Xml).substr(start, end - start));
         at = end == None ? limit : end;
     }
 }
 
-TXMLNode TRuleFileContent::Row_Alone(const std::string& Text)
+// Each row is parsed alone, so that a damaged row costs that row alone; those that parse are
+// then read into one document together, as a document per row would cost a parser page each
+// and a large damaged file would take far more memory than its text.
+void TRuleFileContent::Take_Rows(const std::vector<std::vector<std::string_view>>& RowTexts)
 {
-    auto row = std::make_unique<TXMLDocument>();
-    try {
-        row->LoadFromXML(Text);
-    } catch (const EXMLDocError&) {
-        return {};
-    }
-    const TXMLNode node = row->DocumentElement();
-    documents_.push_back(std::move(row));
-    return node;
+    TXMLDocument alone;
+    const auto parsesAlone = [&alone](std::string_view Text) {
+        if (Text.empty()) return false;
+        try {
+            alone.LoadFromXML(std::string(Text));
+            return true;
+        } catch (const EXMLDocError&) {
+            return false;
+        }
+    };
+    std::string together = "<rows>";
+    std::vector<std::vector<bool>> readable(RowTexts.size());
+    for (size_t t = 0; t < RowTexts.size(); ++t)
+        for (const std::string_view text : RowTexts[t]) {
+            readable[t].push_back(parsesAlone(text));
+            if (readable[t].back()) together += text;
+        }
+    together += "</rows>";
+    auto rows = std::make_unique<TXMLDocument>();
+    rows->LoadFromXML(together);
+    TXMLNode next = rows->DocumentElement().FirstChild();
+    for (size_t t = 0; t < RowTexts.size(); ++t)
+        for (const bool parses : readable[t]) {
+            tables_[t].Nodes.push_back(parses ? next : TXMLNode());
+            if (parses) next = next.NextSibling();
+        }
+    documents_.push_back(std::move(rows));
 }
 
 // "1, 3" in a one-table file; "SDO_Read 1, 3; SDO_Write 2" where the tables have sections.

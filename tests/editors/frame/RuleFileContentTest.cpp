@@ -264,7 +264,7 @@ TEST(RuleFileContent, OnlyElementsNamedAsTheRootHoldRules)
 
 // A hostile damaged file costs its length: each search for a tag ends where the row or table
 // it belongs to ends, and a comment is passed once.
-TEST(RuleFileContent, ALargeDamagedFileIsReadInTime)
+TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
 {
     const std::vector<const char*> one{nullptr}, two{"A", "B"};
     const auto times = [](const std::string& Text, int Count) {
@@ -298,6 +298,10 @@ TEST(RuleFileContent, ALargeDamagedFileIsReadInTime)
          "<R>" + times("<row k=\"1\"><!-- </row> -->", many) + "<row k=\"2\"/></R>",
          one,
          {joined("-", many) + " 2"}},
+        {"rows that read after a damaged one",
+         "<R><row k=\"\0\"/>"s + times("<row k=\"1\"/>", many) + "</R>",
+         one,
+         {"- " + joined("1", many)}},
         {"root starts whose end tags are missing", times("<R>", many) + "<row k=\"\0\"/>"s, one, {"-"}},
         {"sections whose end tags are missing",
          "<R>" + times("<A><row k=\"1\">", many) + "<B><row k=\"2\"/></R>"s,
