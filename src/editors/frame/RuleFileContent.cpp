@@ -1,6 +1,6 @@
 #include "editors/frame/RuleFileContent.h"
 
-#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
@@ -19,24 +19,38 @@ bool Ends_Name(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' || c == '\0';
 }
 
-// Where Tag (such as "<row" or "</row") starts a tag at or after From and before To; None
-// when it does not. Tags inside comments are none: a row the user commented out stays out.
-// A comment that does not end takes the rest of the text.
-size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, size_t To)
+// Just past the "-->" of the comment whose "<!--" starts at At; None when it does not end
+// before To.
+size_t Comment_End(const std::string& Xml, size_t At, size_t To)
 {
-    const std::string_view text(Xml);
-    for (size_t at = From;;) {
-        const size_t hit = text.find(Tag, at);
-        if (hit == None || hit + Tag.size() >= To) return None;
-        if (const size_t comment = text.substr(at, hit - at).find("<!--"); comment != None) {
-            const size_t end = text.find("-->", at + comment + 4);
-            if (end == None) return None;
-            at = end + 3;
+    const size_t end = std::string_view(Xml).substr(0, To).find("-->", At + 4);
+    return end == None ? None : end + 3;
+}
+
+// Where the first of Tags (such as "<row" or "</row") starts a tag at or after From and
+// before To; None when none does. Tags inside comments are none: a row the user commented out
+// stays out. A comment that does not end takes the rest of the text. One pass over the text,
+// so that a file of many comments or many tags costs its length.
+size_t Find_First_Tag(const std::string& Xml, std::span<const std::string> Tags, size_t From, size_t To)
+{
+    const std::string_view text = std::string_view(Xml).substr(0, To);
+    for (size_t at = text.find('<', From); at != None; at = text.find('<', at)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<!--")) {
+            at = Comment_End(Xml, at, To);
+            if (at == None) return None;
             continue;
         }
-        if (Ends_Name(Xml[hit + Tag.size()])) return hit;
-        at = hit + 1;
+        for (const std::string& tag : Tags)
+            if (rest.size() > tag.size() && rest.starts_with(tag) && Ends_Name(rest[tag.size()])) return at;
+        ++at;
     }
+    return None;
+}
+
+size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, size_t To)
+{
+    return Find_First_Tag(Xml, std::span(&Tag, 1), From, To);
 }
 
 // Just past the ">" of the tag that starts at From, stepping over quoted values; None when
@@ -46,8 +60,8 @@ size_t Tag_End(const std::string& Xml, size_t From, size_t To)
     for (size_t at = From + 1; at < To; ++at) {
         const char c = Xml[at];
         if (c == '"' || c == '\'') {
-            at = Xml.find(c, at + 1);
-            if (at == None || at >= To) return None;
+            at = std::string_view(Xml).substr(0, To).find(c, at + 1);
+            if (at == None) return None;
         } else if (c == '>') {
             return at + 1;
         } else if (c == '<') {
@@ -75,9 +89,9 @@ bool Holds_A_Row(const std::string& Xml, size_t From, size_t To)
 {
     for (size_t at = From; at < To; ++at) {
         if (Xml.compare(at, 4, "<!--") == 0) {
-            const size_t end = Xml.find("-->", at + 4);
-            if (end == None || end + 3 > To) return false;
-            at = end + 2;
+            const size_t end = Comment_End(Xml, at, To);
+            if (end == None) return false;
+            at = end - 1;
         } else if (Xml.compare(at, 2, "/>") == 0 || Xml.compare(at, Row_End.size(), Row_End) == 0) {
             return at + 2 <= To;
         }
@@ -85,7 +99,50 @@ bool Holds_A_Row(const std::string& Xml, size_t From, size_t To)
     return false;
 }
 
+struct TSpan {
+    size_t Begin, End;
+};
+
+struct TElements {
+    bool Found = false;          // a start tag was read
+    std::vector<TSpan> Contents; // what lies between each one's tags, in file order
+};
+
+// The elements named Name within the spans of Within. Each one's content ends at its end
+// tag, or, should that be damaged, at the next start tag of Bounds or at the end of its span.
+TElements Elements_In(const std::string& Xml, const std::string& Name, const std::vector<TSpan>& Within,
+                      std::vector<std::string> Bounds)
+{
+    const std::string start = "<" + Name;
+    Bounds.push_back("</" + Name);
+    TElements elements;
+    for (const TSpan& span : Within)
+        for (size_t open = Find_Tag(Xml, start, span.Begin, span.End); open != None;
+             open = Find_Tag(Xml, start, open + 1, span.End)) {
+            const size_t begin = Tag_End(Xml, open, span.End);
+            if (begin == None) continue;
+            elements.Found = true;
+            if (Self_Closed(Xml, begin)) continue;
+            const size_t end = Find_First_Tag(Xml, Bounds, begin, span.End);
+            elements.Contents.push_back({begin, end == None ? span.End : end});
+        }
+    return elements;
+}
+
 std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
+
+// The elements at the top of the file that hold its tables: those named as the root, since a
+// second one holds rules all the same. An element of another name there holds none of them,
+// just as the damaged file's reader does not look into it. A file with no element of the
+// root's name is read by its first element, as the window has always read it.
+std::vector<TXMLNode> Roots(const TXMLDocument& Xml, const std::string& Root)
+{
+    std::vector<TXMLNode> roots;
+    for (TXMLNode node = Xml.DocumentElement(); node; node = node.NextSibling())
+        if (node.NodeType() == TXMLNodeType::ntElement && node.NodeName() == Root) roots.push_back(node);
+    if (roots.empty() && Xml.DocumentElement()) roots.push_back(Xml.DocumentElement());
+    return roots;
+}
 } // namespace
 
 TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
@@ -96,7 +153,7 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
     auto whole = std::make_unique<TXMLDocument>();
     std::string damage = whole->LoadReadablePart(Path);
     if (damage.empty()) {
-        if (const std::string repeated = Read_Whole(*whole, Sections); !repeated.empty())
+        if (const std::string repeated = Read_Whole(*whole, Root, Sections); !repeated.empty())
             damage = File_Name(Path) + ": the file is damaged (" + repeated + ")";
         documents_.push_back(std::move(whole));
     } else {
@@ -112,11 +169,13 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
 TRuleFileContent::~TRuleFileContent() = default;
 
 // A file the window wrote has one root and, in it, one element per table. A further one (a
-// second root, which the parser accepts, or a section that comes twice) holds rules all the
-// same: its rows follow the first one's, so that OK keeps every row, and the file counts as
-// damaged, so that the file is kept as it was beside the one OK writes.
-std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections)
+// second root of the same name, which the parser accepts, or a section that comes twice)
+// holds rules all the same: its rows follow the first one's, so that OK keeps every row, and
+// the file counts as damaged, so that the file is kept as it was beside the one OK writes.
+std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const char* Root,
+                                         const std::vector<const char*>& Sections)
 {
+    const std::vector<TXMLNode> roots = Roots(Xml, Root);
     std::string repeated;
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
@@ -127,8 +186,7 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vec
             for (TXMLNode child = parent.FirstChild(); child; child = child.NextSibling())
                 table.Nodes.push_back(child);
         };
-        for (TXMLNode root = Xml.DocumentElement(); root; root = root.NextSibling()) {
-            if (root.NodeType() != TXMLNodeType::ntElement) continue;
+        for (const TXMLNode& root : roots) {
             if (!Sections[t]) {
                 take(root);
                 continue;
@@ -145,64 +203,84 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const std::vec
 
 // The file is taken as the window writes it: the root, a section element per table where the
 // tables have them, and "row" elements. Each table's rows are looked for between its
-// element's tags, so that a damaged section end leaves the other table's rows to it; an
-// element that comes twice gives its rows as Read_Whole does.
+// element's tags, so that a damaged section end leaves the other table's rows to it. As in
+// Read_Whole, the sections are those within the root's tags, and an element that comes twice
+// gives its rows.
 void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
                                        const std::vector<const char*>& Sections)
 {
+    std::vector<std::string> starts;
+    for (const char* section : Sections)
+        starts.push_back("<" + std::string(section ? section : Root));
+    const std::vector<TSpan> text{{0, Xml.size()}};
+    const TElements roots = Elements_In(Xml, Root, text, {"<" + std::string(Root)});
+    // Without a root start that can be read, the sections are looked for in the whole text.
+    const std::vector<TSpan>& withinRoots = roots.Found ? roots.Contents : text;
+    std::vector<std::vector<std::string_view>> rowTexts(Sections.size());
     for (size_t t = 0; t < Sections.size(); ++t) {
         TTable& table = tables_[t];
         table.Name = Sections[t] ? Sections[t] : Root;
-        const std::string start = "<" + table.Name;
-        for (size_t open = Find_Tag(Xml, start, 0, Xml.size()); open != None;
-             open = Find_Tag(Xml, start, open + 1, Xml.size())) {
-            const size_t begin = Tag_End(Xml, open, Xml.size());
-            if (begin == None) continue;
-            table.Found = true;
-            if (Self_Closed(Xml, begin)) continue;
-            // Up to the start of the next table element, should this one's end tag be damaged.
-            size_t end = Find_Tag(Xml, "</" + table.Name, begin, Xml.size());
-            for (const char* other : Sections)
-                end =
-                    std::min(end, Find_Tag(Xml, "<" + std::string(other ? other : Root), begin, Xml.size()));
-            const std::vector<TXMLNode> rows = Rows_Between(Xml, begin, end == None ? Xml.size() : end);
-            table.Nodes.insert(table.Nodes.end(), rows.begin(), rows.end());
-        }
+        const TElements elements = Sections[t] ? Elements_In(Xml, Sections[t], withinRoots, starts) : roots;
+        table.Found = elements.Found;
+        for (const TSpan& content : elements.Contents)
+            Row_Texts_Between(Xml, content.Begin, content.End, rowTexts[t]);
         // Without its root start, a one-table file is searched whole.
         if (!table.Found && !Sections[t]) {
             table.Found = true;
-            table.Nodes = Rows_Between(Xml, 0, Xml.size());
+            Row_Texts_Between(Xml, 0, Xml.size(), rowTexts[t]);
         }
     }
+    Take_Rows(rowTexts);
 }
 
-std::vector<TXMLNode> TRuleFileContent::Rows_Between(const std::string& Xml, size_t Begin, size_t End)
+void TRuleFileContent::Row_Texts_Between(const std::string& Xml, size_t Begin, size_t End,
+                                         std::vector<std::string_view>& Texts)
 {
-    std::vector<TXMLNode> rows;
     size_t at = Begin;
     for (;;) {
         const size_t start = Find_Tag(Xml, Row_Start, at, End);
-        if (Holds_A_Row(Xml, at, start == None ? End : start)) rows.emplace_back();
-        if (start == None) return rows;
+        if (Holds_A_Row(Xml, at, start == None ? End : start)) Texts.emplace_back();
+        if (start == None) return;
         const size_t next = Find_Tag(Xml, Row_Start, start + 1, End);
         const size_t limit = next == None ? End : next;
         const size_t end = Row_Element_End(Xml, start, limit);
-        rows.push_back(end == None ? TXMLNode() : Row_Alone(Xml.substr(start, end - start)));
+        Texts.push_back(end == None ? std::string_view() : std::string_view(Xml).substr(start, end - start));
         at = end == None ? limit : end;
     }
 }
 
-TXMLNode TRuleFileContent::Row_Alone(const std::string& Text)
+// Each row is parsed alone, so that a damaged row costs that row alone; those that parse are
+// then read into one document together, as a document per row would cost a parser page each
+// and a large damaged file would take far more memory than its text.
+void TRuleFileContent::Take_Rows(const std::vector<std::vector<std::string_view>>& RowTexts)
 {
-    auto row = std::make_unique<TXMLDocument>();
-    try {
-        row->LoadFromXML(Text);
-    } catch (const EXMLDocError&) {
-        return {};
-    }
-    const TXMLNode node = row->DocumentElement();
-    documents_.push_back(std::move(row));
-    return node;
+    TXMLDocument alone;
+    const auto parsesAlone = [&alone](std::string_view Text) {
+        if (Text.empty()) return false;
+        try {
+            alone.LoadFromXML(std::string(Text));
+            return true;
+        } catch (const EXMLDocError&) {
+            return false;
+        }
+    };
+    std::string together = "<rows>";
+    std::vector<std::vector<bool>> readable(RowTexts.size());
+    for (size_t t = 0; t < RowTexts.size(); ++t)
+        for (const std::string_view text : RowTexts[t]) {
+            readable[t].push_back(parsesAlone(text));
+            if (readable[t].back()) together += text;
+        }
+    together += "</rows>";
+    auto rows = std::make_unique<TXMLDocument>();
+    rows->LoadFromXML(together);
+    TXMLNode next = rows->DocumentElement().FirstChild();
+    for (size_t t = 0; t < RowTexts.size(); ++t)
+        for (const bool parses : readable[t]) {
+            tables_[t].Nodes.push_back(parses ? next : TXMLNode());
+            if (parses) next = next.NextSibling();
+        }
+    documents_.push_back(std::move(rows));
 }
 
 // "1, 3" in a one-table file; "SDO_Read 1, 3; SDO_Write 2" where the tables have sections.

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/XMLDoc.h"
@@ -39,10 +40,14 @@ public:
 
 private:
     // "" when every table has one element; otherwise which one comes more than once.
-    std::string Read_Whole(const TXMLDocument& Xml, const std::vector<const char*>& Sections);
+    std::string Read_Whole(const TXMLDocument& Xml, const char* Root,
+                           const std::vector<const char*>& Sections);
     void Read_Row_By_Row(const std::string& Xml, const char* Root, const std::vector<const char*>& Sections);
-    std::vector<TXMLNode> Rows_Between(const std::string& Xml, size_t Begin, size_t End);
-    TXMLNode Row_Alone(const std::string& Text);
+    // Appends the text of each row element between Begin and End, an empty one where a row
+    // cannot be told apart.
+    static void Row_Texts_Between(const std::string& Xml, size_t Begin, size_t End,
+                                  std::vector<std::string_view>& Texts);
+    void Take_Rows(const std::vector<std::vector<std::string_view>>& RowTexts);
     std::string Unread_Rows() const;
 
     std::vector<std::unique_ptr<TXMLDocument>> documents_;

@@ -5,6 +5,7 @@
 
 #include "editors/frame/RuleFileContent.h"
 #include "platform/os/FileSystem.h"
+#include "support/BoundedChild.h"
 #include "support/TestFiles.h"
 #include "workspace/ULanguage.h"
 
@@ -34,14 +35,37 @@ struct TDamageCase {
     std::vector<const char*> Sections;
     std::vector<std::string> Keys;
     std::string Unread; // the rows the report names; "" for a whole file or none unread
+    bool Whole = false; // no damage to report
 };
+
+// Each file read as the case says: its tables' rows, and the report on its damage.
+template <size_t N> void Expect_Read_As(const TDamageCase (&Cases)[N])
+{
+    TempDir dir;
+    const std::string path = dir.File("Rules.xml");
+    for (const TDamageCase& c : Cases) {
+        WriteTestFile(path, c.Xml);
+        const TRuleFileContent content(path, "R", c.Sections);
+        EXPECT_EQ(Keys_Of(content, c.Sections.size()), c.Keys) << c.What;
+        const std::string& report = content.Damage_Report();
+        if (c.Whole) {
+            EXPECT_EQ(report, "") << c.What;
+            continue;
+        }
+        EXPECT_EQ(report.rfind("Rules.xml: the file is damaged (", 0), 0u) << c.What << ": " << report;
+        const std::string unread = Lang_Table[Txt_Rule_Rows_Not_Read] + " " + c.Unread + ". ";
+        EXPECT_EQ(report.find(unread) != std::string::npos, !c.Unread.empty()) << c.What << ": " << report;
+        EXPECT_TRUE(report.ends_with(". " + Lang_Table[Txt_Damaged_Rule_File_Kept] + " Rules.xml.damaged"))
+            << c.What << ": " << report;
+    }
+}
 
 TEST(RuleFileContent, ADamagedFileIsReadRowByRow)
 {
     Load_Default_Texts();
     const std::vector<const char*> one{nullptr}, two{"A", "B"};
     const TDamageCase cases[] = {
-        {"whole", R"(<R><row k="1"/><row k="2"/></R>)", one, {"1 2"}, ""},
+        {"whole", R"(<R><row k="1"/><row k="2"/></R>)", one, {"1 2"}, "", true},
         {"zero bytes in the first row's value",
          "<R><row k=\"1\0\0\"/><row k=\"2\"/><row k=\"3\"/></R>"s,
          one,
@@ -107,22 +131,201 @@ TEST(RuleFileContent, ADamagedFileIsReadRowByRow)
          {"1 2"},
          ""},
     };
+    Expect_Read_As(cases);
+}
+
+// The tags that bound rows and tables are told from comments, from names that only begin
+// like theirs, and from tags that do not end where they should.
+TEST(RuleFileContent, ADamagedFileTellsItsTagsFromLookalikes)
+{
+    Load_Default_Texts();
+    const std::vector<const char*> one{nullptr}, two{"A", "B"};
+    const TDamageCase cases[] = {
+        {"a comment between a row's tags",
+         "<R><row k=\"1\"><!-- </row> --></row><row k=\"\0\"/></R>"s,
+         one,
+         {"1 -"},
+         "2"},
+        {"a row's end tag only inside a comment",
+         "<R><row k=\"1\"><!-- </row> --><row k=\"2\"/><row k=\"\0\"/></R>"s,
+         one,
+         {"- 2 -"},
+         "1, 3"},
+        {"a comment that does not end",
+         "<R><row k=\"\0\"/><row k=\"1\"/><!-- <row k=\"2\"/></R>"s,
+         one,
+         {"- 1"},
+         "1"},
+        {"a comment's start is no end of it",
+         "<R><!--><row k=\"0\"/>--><row k=\"\0\"/></R>"s,
+         one,
+         {"-"},
+         "1"},
+        {"comments between tables",
+         "<R><A><!-- </A> --><row k=\"1\"/></A><!-- <A> --><B><!-- <A> --><row k=\"\0\"/></B></R>"s,
+         two,
+         {"1", "-"},
+         "B 1"},
+        {"an element whose name begins like a row's",
+         "<R><rows k=\"0\"/><row k=\"1\"/><row k=\"\0\"/></R>"s,
+         one,
+         {"- 1 -"},
+         "1, 3"},
+        {"a root whose name begins like the root's",
+         "<RR><row k=\"1\"/><row k=\"\0\"/></RR>"s,
+         one,
+         {"1 -"},
+         "2"},
+        {"a section whose name begins like a section's",
+         "<R><A><AB></AB><row k=\"1\"/></A><B><BA/><row k=\"\0\"/></B></R>"s,
+         two,
+         {"1", "- -"},
+         "B 1, 2"},
+        {"a row's end tag missing", "<R><row k=\"1\"><row k=\"2\"/></R>"s, one, {"- 2"}, "1"},
+        {"the last row's end tag missing", "<R><row k=\"1\"/><row k=\"2\"></R>"s, one, {"1 -"}, "2"},
+        {"the root's end tag missing", "<R><row k=\"1\"/><row k=\"2\"/>"s, one, {"1 2"}, ""},
+        {"a value's quote that does not end in its row",
+         "<R><row k=\"1/><row k=\"2\"/></R>"s,
+         one,
+         {"- 2"},
+         "1"},
+        {"a tag's end inside a value", "<R><row k=\"a>b\"/><row k=\"\0\"/></R>"s, one, {"a>b -"}, "2"},
+    };
+    Expect_Read_As(cases);
+}
+
+// The rules are in the elements named as the root: an element of another name beside it
+// holds none, whole or damaged; only a file with no element of the root's name is read by
+// its first element.
+TEST(RuleFileContent, OnlyElementsNamedAsTheRootHoldRules)
+{
+    Load_Default_Texts();
+    const std::vector<const char*> one{nullptr}, two{"A", "B"};
+    const TDamageCase cases[] = {
+        {"another element after the root",
+         R"(<R><row k="1"/></R><Other><row k="2"/></Other>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"another element before the root",
+         R"(<Other><row k="0"/></Other><!-- c --><R><row k="1"/></R>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"another element between two roots",
+         R"(<R><row k="1"/></R><Other><row k="0"/></Other><R><row k="2"/></R>)",
+         one,
+         {"1 2"},
+         ""},
+        {"an element whose name begins like the root's",
+         R"(<R><row k="1"/></R><RR><row k="2"/></RR>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"sections under another element",
+         R"(<R><A><row k="1"/></A><B/></R><Other><A><row k="2"/></A><B><row k="3"/></B></Other>)",
+         two,
+         {"1", ""},
+         "",
+         true},
+        {"a root of another name",
+         R"(<Other><row k="1"/></Other><Else><row k="2"/></Else>)",
+         one,
+         {"1"},
+         "",
+         true},
+        {"a root of another name with sections",
+         R"(<Other><A><row k="1"/></A><B><row k="2"/></B></Other>)",
+         two,
+         {"1", "2"},
+         "",
+         true},
+        {"another element after the root of a damaged file",
+         "<R><row k=\"1\"/><row k=\"\0\"/></R><Other><row k=\"2\"/></Other>"s,
+         one,
+         {"1 -"},
+         "2"},
+        {"sections under another element of a damaged file",
+         "<R><A><row k=\"1\"/></A><B><row k=\"\0\"/></B></R><Other><A><row k=\"2\"/></A><B/></Other>"s,
+         two,
+         {"1", "-"},
+         "B 1"},
+        {"sections under a root of another name of a damaged file",
+         "<Other><A><row k=\"1\"/></A><B><row k=\"\0\"/></B></Other>"s,
+         two,
+         {"1", "-"},
+         "B 1"},
+    };
+    Expect_Read_As(cases);
+}
+
+// A hostile damaged file costs its length: each search for a tag ends where the row or table
+// it belongs to ends, and a comment is passed once.
+TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
+{
+    const std::vector<const char*> one{nullptr}, two{"A", "B"};
+    const auto times = [](const std::string& Text, int Count) {
+        std::string all;
+        for (int i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    };
+    const auto joined = [](const std::string& Row, int Count) {
+        std::string all = Row;
+        for (int i = 1; i < Count; ++i)
+            all += " " + Row;
+        return all;
+    };
+    const int many = 200000;
+    const struct {
+        const char* What;
+        std::string Xml;
+        std::vector<const char*> Sections;
+        std::vector<std::string> Keys;
+    } cases[] = {
+        {"comments before the rows",
+         "<R>" + times("<!-- c -->", many) + "<row k=\"\0\"/><row k=\"2\"/></R>"s,
+         one,
+         {"- 2"}},
+        {"rows whose end tags are missing",
+         "<R>" + times("<row k=\"1\">", many) + "</R>",
+         one,
+         {joined("-", many)}},
+        {"rows whose end tags are inside comments",
+         "<R>" + times("<row k=\"1\"><!-- </row> -->", many) + "<row k=\"2\"/></R>",
+         one,
+         {joined("-", many) + " 2"}},
+        {"rows that read after a damaged one",
+         "<R><row k=\"\0\"/>"s + times("<row k=\"1\"/>", many) + "</R>",
+         one,
+         {"- " + joined("1", many)}},
+        {"root starts whose end tags are missing", times("<R>", many) + "<row k=\"\0\"/>"s, one, {"-"}},
+        {"sections whose end tags are missing",
+         "<R>" + times("<A><row k=\"1\">", many) + "<B><row k=\"2\"/></R>"s,
+         two,
+         {joined("-", many), "2"}},
+    };
     TempDir dir;
     const std::string path = dir.File("Rules.xml");
-    for (const TDamageCase& c : cases) {
+    for (const auto& c : cases) {
         WriteTestFile(path, c.Xml);
-        const TRuleFileContent content(path, "R", c.Sections);
-        EXPECT_EQ(Keys_Of(content, c.Sections.size()), c.Keys) << c.What;
-        const std::string& report = content.Damage_Report();
-        if (std::string(c.What) == "whole") {
-            EXPECT_EQ(report, "") << c.What;
-            continue;
-        }
-        EXPECT_EQ(report.rfind("Rules.xml: the file is damaged (", 0), 0u) << c.What << ": " << report;
-        const std::string unread = Lang_Table[Txt_Rule_Rows_Not_Read] + " " + c.Unread + ". ";
-        EXPECT_EQ(report.find(unread) != std::string::npos, !c.Unread.empty()) << c.What << ": " << report;
-        EXPECT_TRUE(report.ends_with(". " + Lang_Table[Txt_Damaged_Rule_File_Kept] + " Rules.xml.damaged"))
-            << c.What << ": " << report;
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                const TRuleFileContent content(path, "R", c.Sections);
+                std::string read = content.Damaged() ? "damaged" : "whole";
+                for (const std::string& keys : Keys_Of(content, c.Sections.size()))
+                    read += "|" + keys;
+                return read;
+            },
+            size_t{2} << 30, 30);
+        ASSERT_TRUE(outcome.Finished) << c.What << ": " << outcome.Failure;
+        std::string expected = "damaged";
+        for (const std::string& keys : c.Keys)
+            expected += "|" + keys;
+        EXPECT_TRUE(outcome.Result == expected) << c.What << ": " << outcome.Result.substr(0, 200);
     }
 }
 
