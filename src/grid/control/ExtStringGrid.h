@@ -2902,8 +2902,8 @@ private:
     TFindScan FindScanOf(TFindParameters FindParams) const;
     // The place a continued scan goes on after, for the stored cell it last stopped at.
     TPoint ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const;
-    // SearchCell, moved where the last hit's cell stands now.
-    TPoint ContinuedSearchCell();
+    // SearchCell, moved where the last hit's cell stands now in the scan FindParams makes.
+    TPoint ContinuedSearchCell(TFindParameters FindParams);
 
 public:
     // ==== end of find, highlight and search footer ====

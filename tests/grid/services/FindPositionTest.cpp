@@ -8,7 +8,10 @@
 
 #include "../control/GridShapes.h"
 #include "grid/control/FindParameters.h"
+#include "grid/control/panels/SearchPanel.h"
 #include "grid/control/settings/Filter.h"
+#include "grid/foundation/model/SearchFooter.h"
+#include "platform/ui/Input.h"
 
 // Where a continued find starts, and which cells a find limited to the current column or to
 // the selection searches when the hidden cells are searched too.
@@ -209,6 +212,62 @@ TEST_F(FindAfterHiddenHitAtTheFooterTest, FindNextGoesOnAfterTheLastRowOrEnds)
             EXPECT_EQ(FindNextToTheEnd(*grid), order.expected);
         }
 }
+
+// The search bar under a shaped grid, with hits down real column 2 on rows the shapes all
+// show, and to the right of the first one; the bar's edit has the focus.
+class SearchBarAfterOtherFindTest : public ShapedGridTest {
+protected:
+    void SetUp() override
+    {
+        ShapedGridTest::SetUp();
+        grid->SetBounds(0, 0, 500, 300);
+        for (const TPoint hit : {TPoint{2, 5}, TPoint{2, 7}, TPoint{2, 9}, TPoint{3, 5}, TPoint{4, 5}})
+            grid->SetAllGridCells(hit.X, hit.Y, HitText(hit));
+        grid->SearchFooter()->SetVisible(true);
+        grid->SearchPanel()->EditControl()->SetFocus();
+    }
+};
+
+// Find next in the bar goes on from the last hit as the bar's own search walks the grid,
+// whatever search found that hit: typing that also searched the hidden rows, or the
+// program's find in the other order.
+TEST_P(SearchBarAfterOtherFindTest, EnterGoesOnFromTheLastHitInTheBarsOwnOrder)
+{
+    const struct {
+        const char* how;
+        std::function<void(TExtStringGrid&)> findFirst;
+        std::vector<std::string> eachEnter;
+    } cases[] = {
+        {"typed, the hidden rows searched too",
+         [](TExtStringGrid& g) {
+             g.SearchFooter()->SearchHiddenRows = true;
+             SendText("hit");
+             ASSERT_EQ(FoundText(g, {g.Col(), g.Row()}), "hit 2,5");
+         },
+         {"hit 2,7", "hit 2,9", "hit 3,5"}},
+        {"found by columns by the program, its column then hidden, the bar by rows",
+         [](TExtStringGrid& g) {
+             g.SearchFooter()->SearchDirection = sdLeftRight;
+             SendText("hit");
+             ASSERT_EQ(FindUpTo(g, "hit 3,5", {}), "hit 3,5");
+             g.HideColumn(3);
+         },
+         {"hit 4,5", "hit 2,7", "hit 2,9"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        grid->SetParent(nullptr);
+        SetUp();
+        c.findFirst(*grid);
+        for (const std::string& expected : c.eachEnter) {
+            SendKey(VK_RETURN);
+            EXPECT_EQ(FoundText(*grid, {grid->Col(), grid->Row()}), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SearchBarAfterOtherFindTest, testing::ValuesIn(AllGridShapes),
+                         GridShapeParamName);
 
 // A find limited to the current column or the selection searches the cells the user sees
 // there, and with the hidden cells included also the hidden ones between them: never a

@@ -176,11 +176,12 @@ TPoint TExtStringGrid::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindPa
 
 // The last hit's cell followed the rows and columns that came, went or moved since it was
 // found; a continued search goes on after it where it stands now, or from the start when it
-// went. A search position the application set itself is its own.
-TPoint TExtStringGrid::ContinuedSearchCell()
+// went. Its place is taken in the coming scan, which may walk other spaces or another order
+// than the scan that found it. A search position the application set itself is its own.
+TPoint TExtStringGrid::ContinuedSearchCell(TFindParameters FindParams)
 {
     if (SearchCell.X < 0 || SearchCell != FFindHitAt) return SearchCell;
-    SearchCell = FFindHit.Cell() ? ResumePlaceAfter(*FFindHit.Cell(), FFindParams) : TPoint{-1, -1};
+    SearchCell = FFindHit.Cell() ? ResumePlaceAfter(*FFindHit.Cell(), FindParams) : TPoint{-1, -1};
     FFindHitAt = SearchCell;
     return SearchCell;
 }
@@ -210,7 +211,7 @@ TPoint TExtStringGrid::FindFirst(const std::string& s, TFindParameters FindParam
 
 TPoint TExtStringGrid::FindNext()
 {
-    SearchCell = Find(ContinuedSearchCell(), SearchCache, FFindParams);
+    SearchCell = Find(ContinuedSearchCell(FFindParams), SearchCache, FFindParams);
     return SearchCell;
 }
 
