@@ -81,6 +81,7 @@ struct TSortKey;
 struct TSortColumnFormat;
 struct TSortLevel;
 struct TSortRun;
+struct TFindScan;
 class TCustomEdit;
 class TCustomForm;
 class TCustomImageList;
@@ -2898,8 +2899,11 @@ private:
     TRenumberingNotice::TSubscription FFindHitFollowing =
         FRenumbering.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); });
     TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
-    // SearchCell, moved where the last hit's cell stands now.
-    TPoint ContinuedSearchCell();
+    TFindScan FindScanOf(TFindParameters FindParams) const;
+    // The place a continued scan goes on after, for the stored cell it last stopped at.
+    TPoint ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const;
+    // SearchCell, moved where the last hit's cell stands now in the scan FindParams makes.
+    TPoint ContinuedSearchCell(TFindParameters FindParams);
 
 public:
     // ==== end of find, highlight and search footer ====

@@ -1,14 +1,12 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/BalloonSettings.h"
+#include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/FilterExpression.h"
+#include "grid/services/find/FindScan.h"
 #include "platform/rtl/SysUtils.h"
-
-// The find walks its area as one line of cells, row by row or column by column, so that a
-// continued search simply starts one cell after the last one found. It never wraps around.
 
 namespace {
 
@@ -17,28 +15,6 @@ constexpr int kFindStart = 0;
 constexpr int kFindTesting = 1;
 constexpr int kFindDone = 2;
 constexpr int kFindFound = 4;
-
-struct TFindScan {
-    TGridRect Area;
-    bool RowByRow;
-    int Width() const { return Area.Right - Area.Left + 1; }
-    int Height() const { return Area.Bottom - Area.Top + 1; }
-    int Count() const { return Width() * Height(); }
-    bool Contains(TPoint Cell) const
-    {
-        return Cell.X >= Area.Left && Cell.X <= Area.Right && Cell.Y >= Area.Top && Cell.Y <= Area.Bottom;
-    }
-    int IndexOf(TPoint Cell) const
-    {
-        return RowByRow ? (Cell.Y - Area.Top) * Width() + Cell.X - Area.Left
-                        : (Cell.X - Area.Left) * Height() + Cell.Y - Area.Top;
-    }
-    TPoint CellAt(int Index) const
-    {
-        return RowByRow ? TPoint{Area.Left + Index % Width(), Area.Top + Index / Width()}
-                        : TPoint{Area.Left + Index / Height(), Area.Top + Index % Height()};
-    }
-};
 
 } // namespace
 
@@ -102,6 +78,36 @@ TPoint TExtStringGrid::FindWide(TPoint StartCell, const std::string& s, TFindPar
     return ScanForCell(StartCell, s, FindParams, true);
 }
 
+// The cells a find with FindParams walks, and in which order.
+TFindScan TExtStringGrid::FindScanOf(TFindParameters FindParams) const
+{
+    TFindScan scan{FindParams.Contains(fnIncludeFixed)
+                       ? TGridRect{0, 0, ColCount() - 1, RowCount() - 1}
+                       : TGridRect{FixedCols(), FixedRows(), ColCount() - 1 - FixedRightCols,
+                                   RowCount() - 1 - FixedFooters},
+                   FindParams.Contains(fnDirectionLeftRight)};
+    if (FindParams.Contains(fnIncludeHiddenColumns)) scan.Area.Right += NumHiddenColumns();
+    if (FindParams.Contains(fnIncludeHiddenRows)) scan.Area.Bottom += NumHiddenRows();
+    // The selection and the current cell are display places; the scan takes them in its
+    // own space, so that with the hidden cells included they cover the same cells.
+    if (FindParams.Contains(fnSelectedCells)) {
+        const TSelectedRect selected = SelectedRect();
+        const TPoint from = FindScanPlace(StoredCellOf(ShownCellAt(selected.From)), FindParams);
+        const TPoint to = FindScanPlace(StoredCellOf(ShownCellAt(selected.To)), FindParams);
+        scan.Area = {from.X, from.Y, to.X, to.Y};
+    }
+    const TPoint current = FindScanPlace(StoredCellOf(FocusedShownCell()), FindParams);
+    const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Y
+                        : FindParams.Contains(fnFindInPresetRow) ? FFindRow
+                                                                 : -1;
+    const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.X
+                        : FindParams.Contains(fnFindInPresetCol) ? FFindCol
+                                                                 : -1;
+    if (onlyRow >= 0) scan.Area.Top = scan.Area.Bottom = onlyRow;
+    if (onlyCol >= 0) scan.Area.Left = scan.Area.Right = onlyCol;
+    return scan;
+}
+
 TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide)
 {
     TPoint result{-1, -1};
@@ -113,30 +119,7 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
     const bool noColumns = ColCount() == FixedCols() || ColCount() == 0;
     const bool noRows = RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0;
     if (!noColumns && !noRows) {
-        TFindScan scan{FindParams.Contains(fnIncludeFixed)
-                           ? TGridRect{0, 0, ColCount() - 1, RowCount() - 1}
-                           : TGridRect{FixedCols(), FixedRows(), ColCount() - 1 - FixedRightCols,
-                                       RowCount() - 1 - FixedFooters},
-                       FindParams.Contains(fnDirectionLeftRight)};
-        if (FindParams.Contains(fnIncludeHiddenColumns)) scan.Area.Right += NumHiddenColumns();
-        if (FindParams.Contains(fnIncludeHiddenRows)) scan.Area.Bottom += NumHiddenRows();
-        // The selection and the current cell are display places; the scan takes them in its
-        // own space, so that with the hidden cells included they cover the same cells.
-        if (FindParams.Contains(fnSelectedCells)) {
-            const TSelectedRect selected = SelectedRect();
-            const TPoint from = FindScanPlace(StoredCellOf(ShownCellAt(selected.From)), FindParams);
-            const TPoint to = FindScanPlace(StoredCellOf(ShownCellAt(selected.To)), FindParams);
-            scan.Area = {from.X, from.Y, to.X, to.Y};
-        }
-        const TPoint current = FindScanPlace(StoredCellOf(FocusedShownCell()), FindParams);
-        const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Y
-                            : FindParams.Contains(fnFindInPresetRow) ? FFindRow
-                                                                     : -1;
-        const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.X
-                            : FindParams.Contains(fnFindInPresetCol) ? FFindCol
-                                                                     : -1;
-        if (onlyRow >= 0) scan.Area.Top = scan.Area.Bottom = onlyRow;
-        if (onlyCol >= 0) scan.Area.Left = scan.Area.Right = onlyCol;
+        const TFindScan scan = FindScanOf(FindParams);
         const bool backward = FindParams.Contains(fnBackward);
         const int step = backward ? -1 : 1;
         int index = backward ? scan.Count() - 1 : 0;
@@ -144,7 +127,7 @@ TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFind
             index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
         const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
         const std::function<std::string(TRealCol, int)> textAt = FindCellTexts(FindParams);
-        for (; index >= 0 && index < scan.Count() && scan.Width() > 0 && scan.Height() > 0; index += step) {
+        for (; index >= 0 && index < scan.Count() && !scan.IsEmpty(); index += step) {
             const TPoint cell = scan.CellAt(index);
             const TRealCol realCol = realColAt(cell.X);
             if (IsIgnoredColumn(realCol.Index())) continue;
@@ -175,13 +158,30 @@ TPoint TExtStringGrid::FindScanPlace(TStoredCell Cell, TFindParameters FindParam
             FindParams.Contains(fnIncludeHiddenRows) ? Cell.Row.Index() : RealToDisplRow(Cell.Row).Index()};
 }
 
+// A cell the scan no longer walks (its row or column hidden, filtered out or taken into a
+// contracted node) has no place of its own: the place it maps to is the next cell the scan
+// walks, which the search has not tested yet. Where its line went, the next cell starts the
+// next line, not the mapped cell in it.
+TPoint TExtStringGrid::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const
+{
+    const TPoint place = FindScanPlace(Cell, FindParams);
+    const bool colGone = !FindParams.Contains(fnIncludeHiddenColumns) && FColumns.IsHidden(Cell.Col);
+    const bool rowGone = !FindParams.Contains(fnIncludeHiddenRows) && FRows.IsHidden(Cell.Row);
+    if (!colGone && !rowGone) return place;
+    const TFindScan scan = FindScanOf(FindParams);
+    const int next = scan.IndexFrom(place, scan.RowByRow ? rowGone : colGone);
+    const bool backward = FindParams.Contains(fnBackward);
+    return scan.ResumePlaceFor(backward ? next - 1 : next, backward);
+}
+
 // The last hit's cell followed the rows and columns that came, went or moved since it was
-// found; a continued search starts after it where it stands now, or from the start when it
-// went. A search position the application set itself is its own.
-TPoint TExtStringGrid::ContinuedSearchCell()
+// found; a continued search goes on after it where it stands now, or from the start when it
+// went. Its place is taken in the coming scan, which may walk other spaces or another order
+// than the scan that found it. A search position the application set itself is its own.
+TPoint TExtStringGrid::ContinuedSearchCell(TFindParameters FindParams)
 {
     if (SearchCell.X < 0 || SearchCell != FFindHitAt) return SearchCell;
-    SearchCell = FFindHit.Cell() ? FindScanPlace(*FFindHit.Cell(), FFindParams) : TPoint{-1, -1};
+    SearchCell = FFindHit.Cell() ? ResumePlaceAfter(*FFindHit.Cell(), FindParams) : TPoint{-1, -1};
     FFindHitAt = SearchCell;
     return SearchCell;
 }
@@ -211,7 +211,7 @@ TPoint TExtStringGrid::FindFirst(const std::string& s, TFindParameters FindParam
 
 TPoint TExtStringGrid::FindNext()
 {
-    SearchCell = Find(ContinuedSearchCell(), SearchCache, FFindParams);
+    SearchCell = Find(ContinuedSearchCell(FFindParams), SearchCache, FFindParams);
     return SearchCell;
 }
 

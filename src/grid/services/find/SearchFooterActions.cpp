@@ -93,7 +93,8 @@ void TExtStringGrid::SearchStep(bool Backward)
         if (text != footer.LastSearch) SearchCell = {-1, -1};
         footer.LastSearch = text;
     }
-    SearchCell = Find(ContinuedSearchCell(), text, SearchFooterParams(false, Backward));
+    const TFindParameters params = SearchFooterParams(false, Backward);
+    SearchCell = Find(ContinuedSearchCell(params), text, params);
     DoSearchFooterAction(text, SearchCell.X, SearchCell.Y, Backward ? saFindPrevious : saFindNext);
     FSearchPanel->Invalidate();
 }
