@@ -58,8 +58,9 @@ public:
     // Whole rows for the operations that take rows out of the grid, put them back and close
     // the gaps: the cells move instead of being copied one at a time, and a row left behind
     // is empty (its objects have gone with its cells, so they are dropped, not freed).
-    // A row taken holds cols cells, those it did not keep empty. A row put writes its cells
-    // from column 0 on; the stored cells beyond them stay.
+    // A row taken holds cols cells, those it did not keep empty; a row that must grow to
+    // them takes room for these exactly, not the spare room of a doubling. A row put writes
+    // its cells from column 0 on; the stored cells beyond them stay.
     TGridStrings TakeRow(int row, int cols);
     void PutRow(int row, const TGridStrings& cells);
     void PutRow(int row, TGridStrings&& cells);
