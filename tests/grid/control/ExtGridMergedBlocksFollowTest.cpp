@@ -114,4 +114,35 @@ TEST_P(ExtGridMergedBlocksFollowTest, ABlockKeepsItsBaseCellAndTheColumnsThatFol
 INSTANTIATE_TEST_SUITE_P(Shapes, ExtGridMergedBlocksFollowTest, testing::ValuesIn(AllGridShapes),
                          GridShapeParamName);
 
+// A grid that counts the cells asked for their properties.
+class TPropertiesCountingGrid : public TExtStringGrid {
+public:
+    using TExtStringGrid::TExtStringGrid;
+    TCellProperties* FindCellProperties(int ACol, int ARow) const override
+    {
+        ++Asked;
+        return TExtStringGrid::FindCellProperties(ACol, ARow);
+    }
+    mutable int Asked = 0;
+};
+
+// No cell of a grid that never held cell properties can be part of a block: columns that
+// move, come and go on a grid of many rows ask no more cells for their properties than on a
+// grid of a few, so no row is looked at for a block to follow.
+TEST(ExtGridMergedBlocksFollowWithoutProperties, ColumnChangesAskNoRowForItsProperties)
+{
+    const auto askedWithRows = [](int Rows) {
+        TPropertiesCountingGrid grid(nullptr);
+        FillInShape(grid, TGridShape::HiddenColumnLeft);
+        grid.SetRowCount(Rows);
+        grid.Asked = 0;
+        grid.InsertCols(2, 1);
+        grid.RemoveCols(2, 1);
+        grid.SwapColumns(2, 4);
+        grid.MoveColumn(1, 3);
+        return grid.Asked;
+    };
+    EXPECT_EQ(askedWithRows(2000), askedWithRows(20));
+}
+
 } // namespace

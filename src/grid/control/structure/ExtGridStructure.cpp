@@ -311,9 +311,11 @@ void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 }
 
 // A merged block lives in its cells' properties, which moved with the cells; the block is
-// read again from them once the cells of every stored row are in their new places.
+// read again from them once the cells of every stored row are in their new places. A grid
+// that holds no properties has no block, and its cells are not looked at.
 void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
 {
+    if (!FHasCellProps) return;
     const int total = TotalColCount();
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow ADisplRow) {
         FollowMergedBlocks(Remap, total, [&](TRealCol ARealCol) -> TCellProperties* {
