@@ -46,8 +46,9 @@ public:
     // the kept rows, with no columns.
     void ReserveRows(int rows);
     void ReserveColumns(int row, int cols);
-    // The columns a row written cell by cell is expected to reach, the grid's column count:
-    // it grows by doubling up to them, not beyond, so that a full row keeps no unused room.
+    // The columns a row written cell by cell is expected to reach, the cells a row of the
+    // grid holds: it grows by doubling up to them, not beyond, so that a full row keeps no
+    // unused room.
     void SetRowColumns(int cols) { rowColumns_ = std::max(cols, 0); }
 
     // Moves a whole column (in every row) or a whole row, shifting those between.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "MixedGridShapes.h"
+#include "support/TestFiles.h"
 
 // The room a stored row of the grid takes: the cells of the grid's columns, hidden ones
 // included, and no more, however the row was written and however the columns changed
@@ -85,5 +87,50 @@ TEST_P(ExtGridRowRoomTest, ColumnsRemovedAndInsertedGrowNoRowBeyondTheColumns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ExtGridRowRoomTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
+
+// A column hidden at the end of the grid is still one of its rows' columns: a row written
+// into it cell by cell takes the room of every column and no more, however the hidden
+// columns came to be, and its hidden cell reads back and is saved.
+class ExtGridHiddenLastColumnTest : public GridOnFormOf<TStoreOpenGrid> {};
+
+TEST_F(ExtGridHiddenLastColumnTest, ARowWrittenIntoItTakesTheRoomOfTheColumns)
+{
+    const struct {
+        const char* what;
+        std::function<void(TExtStringGrid&)> shape;
+    } cases[] = {
+        {"the last of six columns hidden", [](TExtStringGrid& g) { g.HideColumn(5); }},
+        {"a hidden column before it removed",
+         [](TExtStringGrid& g) {
+             g.HideColumn(1);
+             g.HideColumn(5);
+             g.RemoveCols(1, 1);
+         }},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* written = new TStoreOpenGrid(&form);
+        written->SetParent(&form);
+        written->SetColCount(6);
+        written->SetRowCount(3);
+        c.shape(*written);
+        const int last = written->TotalColCount() - 1;
+        ASSERT_TRUE(written->IsHiddenColumn(last));
+        for (int col = 0; col <= last; ++col)
+            written->SetCells(col, 1, ShapedCellText(col, 1));
+        EXPECT_EQ(RoomOf(*written, 1), static_cast<size_t>(last + 1));
+        EXPECT_EQ(written->Cells(last, 1), ShapedCellText(last, 1));
+
+        written->SaveHiddenCells = true;
+        written->SaveToCSV(dir.File("hidden.csv"), false);
+        auto* loaded = new TExtStringGrid(&form);
+        loaded->SetParent(&form);
+        loaded->SaveHiddenCells = true;
+        loaded->LoadFromCSV(dir.File("hidden.csv"), 0);
+        for (int col = 0; col <= last; ++col)
+            EXPECT_EQ(loaded->Cells(col, 1), ShapedCellText(col, 1)) << "column " << col;
+    }
+}
 
 } // namespace
