@@ -641,6 +641,8 @@ protected:
     void Loaded() override;
     void ColWidthsChanged() override;
     void SizeChanged(int OldColCount, int OldRowCount) override;
+    // A row holds the cells of the hidden columns too.
+    int RowCellCount() const override { return TotalColCount(); }
 
     // While set, every cell may be selected without checks.
     bool FForceSel = false;

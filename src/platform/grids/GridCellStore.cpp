@@ -167,6 +167,7 @@ TGridStrings TGridCellStore::TakeRow(int row, int cols)
     TGridStrings taken;
     if (TRowCells* cells = Find(row)) taken = std::exchange(*cells, TRowCells());
     const auto count = static_cast<size_t>(std::max(cols, 0));
+    ReserveCells(taken, count);
     taken.Strings.resize(count);
     taken.Objects.resize(count, nullptr);
     return taken;

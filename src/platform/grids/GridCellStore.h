@@ -46,8 +46,9 @@ public:
     // the kept rows, with no columns.
     void ReserveRows(int rows);
     void ReserveColumns(int row, int cols);
-    // The columns a row written cell by cell is expected to reach, the grid's column count:
-    // it grows by doubling up to them, not beyond, so that a full row keeps no unused room.
+    // The columns a row written cell by cell is expected to reach, the cells a row of the
+    // grid holds: it grows by doubling up to them, not beyond, so that a full row keeps no
+    // unused room.
     void SetRowColumns(int cols) { rowColumns_ = std::max(cols, 0); }
 
     // Moves a whole column (in every row) or a whole row, shifting those between.
@@ -58,8 +59,9 @@ public:
     // Whole rows for the operations that take rows out of the grid, put them back and close
     // the gaps: the cells move instead of being copied one at a time, and a row left behind
     // is empty (its objects have gone with its cells, so they are dropped, not freed).
-    // A row taken holds cols cells, those it did not keep empty. A row put writes its cells
-    // from column 0 on; the stored cells beyond them stay.
+    // A row taken holds cols cells, those it did not keep empty; a row that must grow to
+    // them takes room for these exactly, not the spare room of a doubling. A row put writes
+    // its cells from column 0 on; the stored cells beyond them stay.
     TGridStrings TakeRow(int row, int cols);
     void PutRow(int row, const TGridStrings& cells);
     void PutRow(int row, TGridStrings&& cells);

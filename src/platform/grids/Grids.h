@@ -436,8 +436,12 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     void ColumnMoved(int FromIndex, int ToIndex) override;
     void RowMoved(int FromIndex, int ToIndex) override;
-    // Rows written cell by cell grow to the column count, and no further.
+    // Rows written cell by cell grow to the cells a row holds, and no further.
     void SizeChanged(int OldColCount, int OldRowCount) override;
+    // The cells a row holds: one a column. A grid that keeps cells in columns it does not
+    // count counts those too, and tells when their number changes.
+    virtual int RowCellCount() const { return ColCount(); }
+    void RowCellCountChanged() { store_.SetRowColumns(RowCellCount()); }
     // A stored cell's text changed: its place on screen is repainted (unless the grid holds
     // its painting back). A grid that shows its stored cells elsewhere than at their
     // indexes, or not at all, repaints them where it shows them.

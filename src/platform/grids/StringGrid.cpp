@@ -48,7 +48,7 @@ TStringGrid::TStringGrid(TComponent* owner) : TDrawGrid(owner) { store_.SetRowCo
 
 void TStringGrid::SizeChanged(int OldColCount, int OldRowCount)
 {
-    store_.SetRowColumns(ColCount());
+    RowCellCountChanged();
     TDrawGrid::SizeChanged(OldColCount, OldRowCount);
 }
 

@@ -58,6 +58,17 @@ inline std::string ShapedCellText(int RealCol, int RealRow)
     return std::to_string(RealCol) + "," + std::to_string(RealRow);
 }
 
+// A filter on the column that keeps the rows whose texts end in an odd digit: the odd rows
+// of a grid filled with "c,r".
+inline void KeepOddRows(TExtStringGrid& Grid, int Column)
+{
+    TFilterData& item = Grid.Filter()->Add();
+    item.Column = Column;
+    item.Condition = "*1|*3|*5|*7|*9";
+    item.Data = fcNormal;
+    Grid.SetFilterActive(true);
+}
+
 // Makes the grid 6 columns by 12 rows of texts "c,r" (real column, real row), with one
 // fixed row and column, and then puts it into the shape. The cell "2,5" and the rows
 // 5..10 are shown in every shape.
@@ -74,14 +85,9 @@ inline void FillInShape(TExtStringGrid& Grid, TGridShape Shape)
     case TGridShape::Plain: break;
     case TGridShape::HiddenColumnLeft: Grid.HideColumns(1, 1); break;
     case TGridShape::HiddenRowsAbove: Grid.HideRows(2, 3); break;
-    case TGridShape::FilterActive: {
-        TFilterData& item = Grid.Filter()->Add();
-        item.Column = 1;
-        item.Condition = "*1|*3|*5|*7|*9";
-        item.Data = fcNormal;
-        Grid.SetFilterActive(true);
+    case TGridShape::FilterActive:
+        KeepOddRows(Grid, 1);
         break;
-    }
     case TGridShape::ContractedNode:
         Grid.AddNode(2, 3);
         Grid.ContractNode(2);

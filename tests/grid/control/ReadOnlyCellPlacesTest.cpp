@@ -4,7 +4,9 @@
 #include <string>
 
 #include "MixedGridShapes.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Beep.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 
 // A read-only cell takes no edit however the current cell came to it, and the cell settings
@@ -134,6 +136,65 @@ TEST_F(EditableCellSpacesTest, AClickAsksTheCellsOwnColumnWhetherItIsReadOnly)
         SendClick(grid, cell.Left + 40, (cell.Top + cell.Bottom) / 2);
         EXPECT_DOUBLE_EQ(grid->Floats(real, 5), real == 2 ? 0 : 2);
     }
+}
+
+// The cell at real column 4 shows at display column 3, which is real column 3's index: with
+// a block merged over real columns 2 and 3 beside the cell, a lock read at the display
+// column would be the block's. Keys write into the cell by its own lock only, with or
+// without a filter taking rows out of the grid.
+TEST_F(EditableCellSpacesTest, KeysAskTheCellItselfNotTheBlockBesideIt)
+{
+    const struct {
+        const char* lock;
+        int lockedCol;
+        bool editable;
+    } locks[] = {
+        {"the cell locked", 4, false},
+        {"the block's base cell locked", 2, true},
+    };
+    const struct {
+        const char* keys;
+        std::function<void(TExtStringGrid&)> press;
+        bool opensEditor;
+        std::string written;
+    } keys[] = {
+        {"F2, End and a character",
+         [](TExtStringGrid& g) {
+             SendKey(VK_F2);
+             if (g.IsEditMode()) SendKey(VK_END);
+             SendText("y");
+         },
+         true, "4,5y"},
+        {"a typed character", [](TExtStringGrid&) { SendText("y"); }, true, "y"},
+        {"Ctrl+V",
+         [](TExtStringGrid&) {
+             Clipboard()->SetAsText("y");
+             SendKey('V', {ssCtrl});
+         },
+         false, "y"},
+    };
+    for (const bool filtered : {false, true})
+        for (const auto& lock : locks)
+            for (const auto& key : keys) {
+                SCOPED_TRACE(std::string(filtered ? "filtered, " : "") + lock.lock + ", " + key.keys);
+                grid->SetParent(nullptr);
+                SetUp();
+                grid->Navigation()->AllowClipboardShortCuts = true;
+                if (filtered) KeepOddRows(*grid, 0);
+                const int row = DisplayCellShowing(*grid, "4,5").Y;
+                ASSERT_GE(row, 0);
+                grid->MergeCells(2, row, 2, 1);
+                grid->SetReadOnly(lock.lockedCol, row, true);
+                grid->MoveCurrentCell(grid->DisplColIndex(4), row);
+                ASSERT_EQ(grid->DisplColIndex(4), 3);
+                TStoredCells expected = StoredCellsOf(*grid);
+
+                key.press(*grid);
+                EXPECT_EQ(grid->IsEditMode(), lock.editable && key.opensEditor);
+                SendKey(VK_RETURN);
+                if (lock.editable) expected[5][4] = key.written;
+                ExpectStoredCellsAre(*grid, expected, "after the keys");
+            }
 }
 
 } // namespace

@@ -47,12 +47,12 @@ bool TExtStringGrid::IsEditable(int ACol, int ARow)
 
 bool TExtStringGrid::CellEditAllowed(TSelectedCell Place)
 {
-    const TPoint base = BaseCell(Place.Col.Index(), Place.Row.Index());
-    const int realCol = RealColIndex(base.X);
+    const TShownCell cell = ShownCellAt(Place);
+    const TPoint base = BaseCell(cell.Col.Index(), cell.Row.Index());
     bool editable = true;
-    IsReadOnlyCell(realCol, base.Y, editable);
+    IsReadOnlyCell(base.X, base.Y, editable);
     bool fixed = false;
-    IsFixedCell(realCol, base.Y, fixed);
+    IsFixedCell(base.X, base.Y, fixed);
     return editable && !fixed;
 }
 

@@ -155,6 +155,8 @@ void TExtStringGrid::SetColCount(int Value)
 void TExtStringGrid::SetShownColCount(int Value)
 {
     TBaseGrid::SetColCount(Value);
+    // The hidden columns may have changed while the shown count stayed.
+    RowCellCountChanged();
     if (FixedColAlways && FFixedColsMin < ColCount()) TBaseGrid::SetFixedCols(FFixedColsMin);
     FMaxColCount = std::max(FMaxColCount, Value);
     UpdateFooter();

@@ -261,28 +261,31 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
 
 // Hidden rows keep their cells in their own lists, which shift with the grid's. A row's
 // cells move within the row at once, none copied; cells kept beyond the grid's columns stay
-// at their indexes, but those the shift writes over.
+// at their indexes, but those the shift writes over. Only an insert widens a row, and only
+// by the cells it pushes on.
 void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert)
 {
     const int total = TotalColCount();
     const int from = ARealCol.Index();
-    const auto shift = [&](auto& Cells, const auto& Empty) {
+    // End: where the row's cells within the grid's columns end.
+    const auto shift = [&](auto& Cells, const auto& Empty, int End) {
         const auto at = [&Cells](int Index) { return Cells.begin() + Index; };
         if (Insert) {
-            std::move_backward(at(from), at(total), at(total + CCount));
+            std::move_backward(at(from), at(End), at(End + CCount));
             std::fill(at(from), at(from + CCount), Empty);
         } else {
-            std::move(at(from + CCount), at(total), at(from));
-            std::fill(at(total - CCount), at(total), Empty);
+            std::move(at(std::min(from + CCount, End)), at(End), at(from));
+            std::fill(at(std::max(End - CCount, from)), at(End), Empty);
         }
     };
     TGridCellStore& store = CellStore();
     for (int r = 0; r < RowCount(); ++r) {
         const int kept = store.KeptColumns(r);
         if (kept <= from) continue;
-        TGridStrings cells = store.TakeRow(r, std::max(kept, total + CCount));
-        shift(cells.Strings, std::string());
-        shift(cells.Objects, static_cast<TObject*>(nullptr));
+        const int end = std::min(kept, total);
+        TGridStrings cells = store.TakeRow(r, Insert ? std::max(kept, end + CCount) : kept);
+        shift(cells.Strings, std::string(), end);
+        shift(cells.Objects, static_cast<TObject*>(nullptr), end);
         store.PutRow(r, std::move(cells));
     }
     RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount));
@@ -308,9 +311,11 @@ void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 }
 
 // A merged block lives in its cells' properties, which moved with the cells; the block is
-// read again from them once the cells of every stored row are in their new places.
+// read again from them once the cells of every stored row are in their new places. A grid
+// that holds no properties has no block, and its cells are not looked at.
 void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
 {
+    if (!FHasCellProps) return;
     const int total = TotalColCount();
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow ADisplRow) {
         FollowMergedBlocks(Remap, total, [&](TRealCol ARealCol) -> TCellProperties* {
