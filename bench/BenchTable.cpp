@@ -9,17 +9,26 @@
 
 TTable MakeTable(int Rows, unsigned Seed)
 {
-    const auto next = [&Seed] { return Seed = Seed * 1103515245u + 12345u; };
     TTable rows(static_cast<size_t>(Rows), std::vector<std::string>(kTableCols));
-    for (auto& row : rows) {
-        row[0] = "row";
-        row[1] = std::to_string(next() % 1000000);
-        row[2] = "item ";
-        row[2] += std::to_string(next() % 100000);
-        for (int c = 3; c < kTableCols; ++c)
-            row[c] = 'c' + std::to_string(c);
-    }
+    for (auto& row : rows)
+        for (int c = 0; c < kTableCols; ++c)
+            row[c] = TableCell(c, Seed);
     return rows;
+}
+
+std::string TableCell(int Col, unsigned& Seed)
+{
+    const auto next = [&Seed] { return Seed = Seed * 1103515245u + 12345u; };
+    switch (Col) {
+    case 0:
+        return "row";
+    case 1:
+        return std::to_string(next() % 1000000);
+    case 2:
+        return "item " + std::to_string(next() % 100000);
+    default:
+        return 'c' + std::to_string(Col);
+    }
 }
 
 void FillGrid(TExtStringGrid& Grid, const TTable& Table)
@@ -55,16 +64,20 @@ double Median(std::vector<double> Times)
 
 std::string Thousands(int Value)
 {
-    std::string digits = std::to_string(Value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
+    const std::string digits = std::to_string(Value);
+    std::string grouped;
+    for (size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) grouped += ',';
+        grouped += digits[at];
+    }
+    return grouped;
 }
 
-void PrintBeside(const std::string& What, double Milliseconds, const std::string& Peer, double PeerMilliseconds)
+void PrintBeside(const std::string& What, double Value, const std::string& Peer, double PeerValue,
+                 const char* Unit)
 {
-    std::printf("%-52s %9.1f ms | %-58s %9.1f ms | %6.2f x\n", What.c_str(), Milliseconds, Peer.c_str(),
-                PeerMilliseconds, Milliseconds / std::max(PeerMilliseconds, 0.001));
+    std::printf("%-52s %9.1f %-2s | %-58s %9.1f %-2s | %6.2f x\n", What.c_str(), Value, Unit, Peer.c_str(),
+                PeerValue, Unit, Value / std::max(PeerValue, 0.001));
     std::fflush(stdout);
 }
 

@@ -11,6 +11,9 @@ class TExtStringGrid;
 constexpr int kTableCols = 10;
 using TTable = std::vector<std::vector<std::string>>;
 TTable MakeTable(int Rows, unsigned Seed);
+// The text of column Col in a row of such a table, at any width; a row's columns are asked in
+// order, with the same Seed, from the first row on.
+std::string TableCell(int Col, unsigned& Seed);
 // The grid gets one fixed row above the table.
 void FillGrid(TExtStringGrid& Grid, const TTable& Table);
 double NumberOf(const std::string& Text);
@@ -24,8 +27,9 @@ double Median(std::vector<double> Times);
 // "1,000,000"
 std::string Thousands(int Value);
 
-// One figure with its peer beside it and the ratio of the two.
-void PrintBeside(const std::string& What, double Milliseconds, const std::string& Peer, double PeerMilliseconds);
+// One figure with its peer beside it, both in Unit, and the ratio of the two.
+void PrintBeside(const std::string& What, double Value, const std::string& Peer, double PeerValue,
+                 const char* Unit = "ms");
 // A figure that stands for itself, and a line of explanation under a figure.
 void PrintAlone(const std::string& What, double Milliseconds);
 void PrintNote(const std::string& Note);

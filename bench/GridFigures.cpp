@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "BenchTable.h"
+#include "FreshProcess.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/Navigation.h"
@@ -164,21 +164,13 @@ void SortTablePlainly(TTable& Table, int Col, bool Numeric)
 
 // ---- CSV
 
-std::filesystem::path BenchDir()
-{
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantrel-bench-grid";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+const char* const kMeasure = "grid";
 
 // Runs a command whose only output is a number of milliseconds; -1 when it fails.
 double MillisecondsPrintedBy(const std::string& Command)
 {
-    const std::string out = (BenchDir() / "figure.txt").string();
-    double milliseconds = -1;
-    if (std::system((Command + " > " + out + " 2>/dev/null").c_str()) != 0 || !(std::ifstream(out) >> milliseconds))
-        return -1;
-    return milliseconds;
+    const std::vector<double> printed = NumbersPrintedBy(Command);
+    return printed.empty() ? -1 : printed.front();
 }
 
 // Python's csv reading the file, or reading it and timing its writing, in a process of its own.
@@ -402,7 +394,7 @@ void TimeGridSort(int Rows)
 
 void TimeCsv(int Rows, const std::string& Self)
 {
-    const std::filesystem::path dir = BenchDir();
+    const std::filesystem::path dir = ScratchDir(kMeasure);
     const std::string file = (dir / "bench.csv").string();
     std::vector<double> saves;
     {
@@ -437,7 +429,7 @@ void TimeCsv(int Rows, const std::string& Self)
 
 void TimeGridTextFile(int Rows, const std::string& Self)
 {
-    const std::filesystem::path dir = BenchDir();
+    const std::filesystem::path dir = ScratchDir(kMeasure);
     const std::string text = (dir / "bench.txt").string(), csv = (dir / "bench.csv").string();
     std::vector<double> textSaves, csvSaves;
     {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "BenchTable.h"
+#include "FreshProcess.h"
 #include "grid/control/ExtStringGrid.h"
 #include "platform/ui/Forms.h"
 
@@ -35,25 +36,17 @@ double StatusBytes(const std::string& Field)
 double ResidentBytes() { return StatusBytes("VmRSS:"); }
 double TakenBytes() { return StatusBytes("RssAnon:"); }
 
-// The bench table's kind of cells at any width: column 1 numbers, column 2 texts of which
-// many tie, the others one text each.
+// The bench table at any width, written row by row: a measuring process that writes it holds
+// no more of it than a line.
 void WriteCsv(const std::string& File, int Rows, int Cols, unsigned Seed)
 {
-    const auto next = [&Seed] { return Seed = Seed * 1103515245u + 12345u; };
     std::ofstream out(File, std::ios::binary);
     std::string line;
     for (int r = 0; r < Rows; ++r) {
         line.clear();
         for (int c = 0; c < Cols; ++c) {
             if (c > 0) line += ',';
-            if (c == 0)
-                line += "row";
-            else if (c == 1)
-                line += std::to_string(next() % 1000000);
-            else if (c == 2)
-                line += "item " + std::to_string(next() % 100000);
-            else
-                line += 'c' + std::to_string(c);
+            line += TableCell(c, Seed);
         }
         line += "\r\n";
         out << line;
@@ -90,42 +83,40 @@ TPlainRows LoadPlainly(const std::string& File)
     return rows;
 }
 
-// A file loaded into the measured side and kept until it is freed.
-class TLoadedCells {
+// The cells of the measured side, the grid or rows of QString, kept until they are freed.
+class TMeasuredCells {
 public:
-    TLoadedCells(bool Grid, TForm& Form, const std::string& File)
+    // A file loaded into it.
+    static TMeasuredCells Loaded(bool Grid, TForm& Form, const std::string& File)
     {
-        if (!Grid) {
-            FPlain = LoadPlainly(File);
-            return;
+        TMeasuredCells cells;
+        if (Grid) {
+            cells.FGrid = std::make_unique<TExtStringGrid>(&Form);
+            cells.FGrid->LoadFromCSV(File, 0);
+        } else {
+            cells.FPlain = LoadPlainly(File);
         }
-        FGrid = std::make_unique<TExtStringGrid>(&Form);
-        FGrid->LoadFromCSV(File, 0);
+        return cells;
     }
 
-private:
-    std::unique_ptr<TExtStringGrid> FGrid;
-    TPlainRows FPlain;
-};
-
-// The bench table written cell by cell into the measured side, as a program fills a grid
-// from its own data, without telling the size first: the grid through SetCells after
-// setting its counts, the peer appending each row's texts to it.
-class TFilledCells {
-public:
-    TFilledCells(bool Grid, TForm& Form, const TTable& Table)
+    // The bench table written cell by cell, as a program fills a grid from its own data,
+    // without telling the size first: the grid through SetCells after setting its counts,
+    // the peer appending each row's texts to it.
+    static TMeasuredCells Filled(bool Grid, TForm& Form, const TTable& Table)
     {
+        TMeasuredCells cells;
         if (Grid) {
-            FGrid = std::make_unique<TExtStringGrid>(&Form);
-            FillGrid(*FGrid, Table);
-            return;
+            cells.FGrid = std::make_unique<TExtStringGrid>(&Form);
+            FillGrid(*cells.FGrid, Table);
+            return cells;
         }
         for (const auto& texts : Table) {
             QStringList row;
             for (const std::string& text : texts)
                 row.append(QString::fromStdString(text));
-            FPlain.push_back(std::move(row));
+            cells.FPlain.push_back(std::move(row));
         }
+        return cells;
     }
 
 private:
@@ -133,38 +124,19 @@ private:
     TPlainRows FPlain;
 };
 
-std::filesystem::path MemoryBenchDir()
-{
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantrel-bench-memory";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // Runs Self --resident-of ARGS and reads the numbers it prints; empty when it fails.
 std::vector<double> ResidentPrintedBy(const std::string& Self, const std::string& Args)
 {
-    const std::string out = (MemoryBenchDir() / "resident.txt").string();
-    std::vector<double> numbers;
-    if (std::system((Self + " --resident-of " + Args + " > " + out + " 2>/dev/null").c_str()) != 0) return numbers;
-    std::ifstream in(out);
-    for (double number = 0; in >> number;)
-        numbers.push_back(number);
-    return numbers;
+    return NumbersPrintedBy(Self + " --resident-of " + Args);
 }
 
-void PrintBytesBeside(const std::string& What, double Value, const char* Unit, const std::string& Peer,
-                      double PeerValue)
-{
-    std::printf("%-52s %9.1f %-2s | %-58s %9.1f %-2s | %6.2f x\n", What.c_str(), Value, Unit, Peer.c_str(), PeerValue,
-                Unit, Value / std::max(PeerValue, 0.001));
-    std::fflush(stdout);
-}
+const char* const kMeasure = "memory";
 
 } // namespace
 
 void TableMemoryPerCell(int Rows, const std::string& Self)
 {
-    const std::string file = (MemoryBenchDir() / "cells.csv").string();
+    const std::string file = (ScratchDir(kMeasure) / "cells.csv").string();
     std::vector<int> sizes;
     for (const int rows : {10000, 100000})
         if (rows < Rows) sizes.push_back(rows);
@@ -184,16 +156,16 @@ void TableMemoryPerCell(int Rows, const std::string& Self)
             if (grid.size() != 1 || plain.size() != 1)
                 std::printf("memory per cell, %s: a measuring process failed\n", way.What.c_str());
             else
-                PrintBytesBeside("memory per cell, " + way.What, grid[0] / cells, "B", way.Peer, plain[0] / cells);
+                PrintBeside("memory per cell, " + way.What, grid[0] / cells, way.Peer, plain[0] / cells, "B");
         }
     }
-    std::filesystem::remove_all(MemoryBenchDir());
+    std::filesystem::remove_all(ScratchDir(kMeasure));
 }
 
 void TableMemoryOverWidths(int Rows, const std::string& Self)
 {
     const int rows = Rows / 2;
-    const std::string dir = MemoryBenchDir().string();
+    const std::string dir = ScratchDir(kMeasure).string();
     const std::vector<double> grid = ResidentPrintedBy(Self, "grid widths " + std::to_string(rows) + " " + dir);
     const std::vector<double> plain = ResidentPrintedBy(Self, "plain widths " + std::to_string(rows) + " " + dir);
     std::filesystem::remove_all(dir);
@@ -219,10 +191,10 @@ void TableMemoryOverWidths(int Rows, const std::string& Self)
     };
     const std::string what = "widths 1-12, " + each + ": highest resident, ";
     const std::string peer = "the same loads into rows of QString";
-    PrintBytesBeside(what + "loaded", highest(grid, 0, 1, kWidths), "MiB", peer, highest(plain, 0, 1, kWidths));
-    PrintBytesBeside(what + "freed", highest(grid, 1, 1, kWidths), "MiB", peer, highest(plain, 1, 1, kWidths));
-    PrintBytesBeside("  freed, the grid after widths 7-12", highest(grid, 1, 7, kWidths), "MiB",
-                     "the grid after widths 1-6", highest(grid, 1, 1, 6));
+    PrintBeside(what + "loaded", highest(grid, 0, 1, kWidths), peer, highest(plain, 0, 1, kWidths), "MiB");
+    PrintBeside(what + "freed", highest(grid, 1, 1, kWidths), peer, highest(plain, 1, 1, kWidths), "MiB");
+    PrintBeside("  freed, the grid after widths 7-12", highest(grid, 1, 7, kWidths),
+                "the grid after widths 1-6", highest(grid, 1, 1, 6), "MiB");
 }
 
 int PrintResidentOf(const std::vector<std::string>& Args)
@@ -232,14 +204,14 @@ int PrintResidentOf(const std::vector<std::string>& Args)
     TForm form(nullptr);
     if (Args[1] == "load") {
         const double before = TakenBytes();
-        const TLoadedCells loaded(grid, form, Args[2]);
+        const TMeasuredCells loaded = TMeasuredCells::Loaded(grid, form, Args[2]);
         std::printf("%.0f\n", TakenBytes() - before);
         return 0;
     }
     if (Args[1] == "fill") {
         const TTable table = MakeTable(std::atoi(Args[2].c_str()), 5u);
         const double before = TakenBytes();
-        const TFilledCells filled(grid, form, table);
+        const TMeasuredCells filled = TMeasuredCells::Filled(grid, form, table);
         std::printf("%.0f\n", TakenBytes() - before);
         return 0;
     }
@@ -256,7 +228,7 @@ int PrintResidentOf(const std::vector<std::string>& Args)
     for (int width = 1; width <= kWidths; ++width) {
         WriteCsv(file, rows, width, 77u + static_cast<unsigned>(width));
         {
-            const TLoadedCells loaded(grid, form, file);
+            const TMeasuredCells loaded = TMeasuredCells::Loaded(grid, form, file);
             std::printf("%.0f\n", ResidentBytes());
         }
         std::printf("%.0f\n", ResidentBytes());

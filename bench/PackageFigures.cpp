@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "FreshProcess.h"
 #include "grid/control/ExtStringGrid.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Forms.h"
@@ -164,6 +165,10 @@ struct TFigure {
     std::string Ended;
 };
 
+// The read runs as a fresh program, as a user starts it, under a bound of its own rather than
+// one above the bench's memory, and its peak memory comes from the system's count of it; the
+// tests' bounded child runs a function in a copy of its process instead, and lives in the
+// test support, which the bench is built without.
 TFigure RunBounded(const std::string& Self, const std::string& Kind, const std::string& File,
                    const std::string& Output)
 {
@@ -171,6 +176,10 @@ TFigure RunBounded(const std::string& Self, const std::string& Kind, const std::
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        figure.Ended = "not read: no process to read it in";
+        return figure;
+    }
     if (child == 0) {
         const rlim_t limit = rlim_t{3} << 30;
         const rlimit bound{limit, limit};
@@ -197,8 +206,7 @@ TFigure RunBounded(const std::string& Self, const std::string& Kind, const std::
 
 void TimeHostilePackages(const std::string& Self)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vantrel-bench-packages";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = ScratchDir("packages");
     std::printf("%-48s %9s %9s %10s  %s\n", "package", "file", "time", "peak", "ended");
     for (const THostilePackage& package : kPackages) {
         const std::string file = (dir / package.Name).string();

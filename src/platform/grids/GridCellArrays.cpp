@@ -106,11 +106,35 @@ struct TRun {
     bool Full() const { return !Free && Next == End; }
 };
 
+// Gives a block's memory back to the system.
+class TBlockRelease {
+public:
+    explicit TBlockRelease(std::size_t Size) : FSize(Size) {}
+    void operator()(char* Start) const noexcept
+    {
+        Unpoison(Start, FSize);
+        FittedBulkMemory()->deallocate(Start, FSize, kGrain);
+    }
+
+private:
+    std::size_t FSize;
+};
+using TBlockMemory = std::unique_ptr<char[], TBlockRelease>;
+
+TBlockMemory TakeBlockMemory(std::size_t Size)
+{
+    TBlockMemory memory(static_cast<char*>(FittedBulkMemory()->allocate(Size, kGrain)), TBlockRelease(Size));
+    Poison(memory.get(), Size);
+    return memory;
+}
+
+// Owns its memory, so that a block whose making fails half-way gives it back.
 struct TBlock {
     static constexpr std::size_t kNoRun = SIZE_MAX;
 
-    TBlock(char* AStart, std::size_t ASize)
-        : Start(AStart), Size(ASize), Units(ASize / kUnit), FreeUnits(Units), RunOf(Units, kNoRun), Runs(Units)
+    TBlock(TBlockMemory AMemory, std::size_t ASize)
+        : Memory(std::move(AMemory)), Start(Memory.get()), Size(ASize), Units(ASize / kUnit),
+          FreeUnits(Units), RunOf(Units, kNoRun), Runs(Units)
     {
     }
 
@@ -141,6 +165,7 @@ struct TBlock {
         return kNoRun;
     }
 
+    TBlockMemory Memory;
     char* Start;
     std::size_t Size;
     std::size_t Units;
@@ -227,18 +252,26 @@ private:
         return {&block, 0};
     }
 
+    // What may fail comes first: the room in both lists, then the block. From there on nothing
+    // throws, so a failed request leaves the pool as it was, and a block is never in one list
+    // without the other.
     TBlock& NewBlock(std::size_t AtLeast)
     {
         std::size_t size = std::max(std::clamp(FBlockBytes, kFirstBlock, kLargestBlock), AtLeast);
         if (size >= kSmallBlocks) size = (size + kLargePage - 1) / kLargePage * kLargePage;
-        auto* start = static_cast<char*>(FittedBulkMemory()->allocate(size, kGrain));
-        Poison(start, size);
-        FBlocks.push_back(std::make_unique<TBlock>(start, size));
+        RoomForOneMore(FBlocks);
+        RoomForOneMore(FByAddress);
+        FBlocks.push_back(std::make_unique<TBlock>(TakeBlockMemory(size), size));
         TBlock& block = *FBlocks.back();
         FByAddress.insert(std::upper_bound(FByAddress.begin(), FByAddress.end(), &block, StartsBefore), &block);
         FBlockBytes += size;
         FEmptyBytes += size;
         return block;
+    }
+
+    template <typename T> static void RoomForOneMore(std::vector<T>& List)
+    {
+        if (List.size() == List.capacity()) List.reserve(2 * List.size() + 1);
     }
 
     static bool StartsBefore(const TBlock* A, const TBlock* B) { return A->Start < B->Start; }
@@ -282,8 +315,6 @@ private:
         FByAddress.erase(std::lower_bound(FByAddress.begin(), FByAddress.end(), &block, StartsBefore));
         FBlockBytes -= block.Size;
         FEmptyBytes -= block.Size;
-        Unpoison(block.Start, block.Size);
-        FittedBulkMemory()->deallocate(block.Start, block.Size, kGrain);
         FBlocks.erase(FBlocks.begin() + static_cast<std::ptrdiff_t>(At));
     }
 

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -11,15 +12,24 @@
 
 namespace {
 // The write end of the pipe through which a request wakes the event loop: a signal handler
-// may do next to nothing, so the close itself runs in the loop, like any other event.
-int gRequestWrite = -1;
+// may do next to nothing, so the close itself runs in the loop, like any other event. The
+// handler may run on any thread, at any point of the one that sets it.
+std::atomic<int> gRequestWrite = -1;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may only read a lock-free atomic");
 
 void Request_Termination(int)
 {
     const int saved = errno;
     const char byte = 0;
-    [[maybe_unused]] const ssize_t written = write(gRequestWrite, &byte, 1);
+    [[maybe_unused]] const ssize_t written = write(gRequestWrite.load(std::memory_order_relaxed), &byte, 1);
     errno = saved;
+}
+
+void DropRequests(int RequestRead)
+{
+    char bytes[16];
+    while (read(RequestRead, bytes, sizeof bytes) > 0) {
+    }
 }
 } // namespace
 
@@ -34,11 +44,9 @@ void TApplication::CloseOnTerminationRequest()
     // Owned by the application object, which lives until the process ends.
     auto* notifier = new QSocketNotifier(requestRead, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, notifier, requestRead] {
-        char bytes[16];
-        while (read(requestRead, bytes, sizeof bytes) > 0) {
-        }
-        // One close is enough: a request that comes while it runs (say, while its error box
-        // is open) must not start it again.
+        // One close at a time: a request that comes while it runs (say, while its error box or
+        // the main form's question about unsaved changes is open) is answered by it and must
+        // not start it again.
         notifier->setEnabled(false);
         GuardedCall([this] {
             if (mainForm_)
@@ -46,6 +54,10 @@ void TApplication::CloseOnTerminationRequest()
             else
                 Terminate();
         });
+        DropRequests(requestRead);
+        // A close the main form refused leaves the program running, and the next request
+        // asks again.
+        if (!terminated_) notifier->setEnabled(true);
     });
     struct sigaction action = {};
     action.sa_handler = Request_Termination;
