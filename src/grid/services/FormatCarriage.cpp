@@ -12,22 +12,19 @@ namespace {
 using F = TExchangeFormat;
 using X = TForbiddenChars;
 using L = TLineBreaks;
-using A = TCellAddress;
 
 // The grid text format keeps a text whole whatever Multilinecells says: the grid shows only
 // the first line without it, so cutting the stored text would only lose what the user wrote.
-// A workbook's address is its dimension, so that an empty first row or column of the grid's
-// own sheet keeps its place: the values alone would move every cell up or left.
 constexpr TFormatCarriage kCarriage[] = {
-    {F::GridText, X::Carried, L::Whole, A::Named, false, false},
-    {F::CellStream, X::Carried, L::Whole, A::Named, false, false},
-    {F::Csv, X::Carried, L::CsvMark, A::InOrder, false, false},
-    {F::FixedWidth, X::Carried, L::FirstLineOnly, A::InOrder, true, true},
-    {F::Xml, X::LeftOut, L::Whole, A::InOrder, false, false},
-    {F::Html, X::Carried, L::OneBreakEach, A::WriteOnly, false, false},
-    {F::Xhtml, X::LeftOut, L::OneBreakEach, A::WriteOnly, false, false},
-    {F::Docx, X::LeftOut, L::OneBreakEach, A::WriteOnly, false, false},
-    {F::Workbook, X::OfficeEscaped, L::Whole, A::Dimension, false, false},
+    {F::GridText, X::Carried, L::Whole, false, false},
+    {F::CellStream, X::Carried, L::Whole, false, false},
+    {F::Csv, X::Carried, L::CsvMark, false, false},
+    {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true},
+    {F::Xml, X::LeftOut, L::Whole, false, false},
+    {F::Html, X::Carried, L::OneBreakEach, false, false},
+    {F::Xhtml, X::LeftOut, L::OneBreakEach, false, false},
+    {F::Docx, X::LeftOut, L::OneBreakEach, false, false},
+    {F::Workbook, X::OfficeEscaped, L::Whole, false, false},
 };
 
 // The length of the UTF-8 sequence at Pos that XML forbids (a control character, U+FFFE or

@@ -3,9 +3,9 @@
 #include <vector>
 
 // What each format the grid exchanges its cells in can carry of a cell's text, in one table:
-// the characters it cannot carry and how the grid writes them, how a line break is written
-// and read, and where a cell's address comes from. The writers and readers of these formats
-// take their rules from here, so that no format drifts from what the table says.
+// the characters it cannot carry and how the grid writes them, and how a line break is
+// written and read. The writers and readers of these formats take their rules from here, so
+// that no format drifts from what the table says.
 enum class TExchangeFormat {
     GridText,   // the grid's own text file and stream
     CellStream, // the grid's own binary cell stream
@@ -38,19 +38,10 @@ enum class TLineBreaks {
     OneBreakEach,
 };
 
-enum class TCellAddress {
-    Named,     // every cell names its column and row
-    InOrder,   // records and fields follow each other from the save area's first cell
-    Dimension, // the sheet's dimension, which the grid writes over its whole save area;
-               // a sheet without one: the range its values span
-    WriteOnly, // the grid writes this format and reads none
-};
-
 struct TFormatCarriage {
     TExchangeFormat Format;
     TForbiddenChars Forbidden;
     TLineBreaks LineBreaks;
-    TCellAddress Address;
     // Characters beyond Windows-1252 become "?" (the format's files are ANSI).
     bool AnsiOnly;
     // Characters up to a blank at the ends of a text are lost: a fixed-width field is read
