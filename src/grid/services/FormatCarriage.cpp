@@ -4,8 +4,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/rtl/CodePage.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
@@ -137,10 +135,21 @@ std::vector<std::string> TextLines(const std::string& Text)
     return lines;
 }
 
-std::string WithLineBreaksAs(const std::string& Text, const std::string& Break)
+std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text)
+{
+    switch (FormatCarriage(Format).LineBreaks) {
+    case TLineBreaks::Whole: break;
+    case TLineBreaks::FirstLineOnly: return {TextLines(Text).front()};
+    case TLineBreaks::CsvMark:
+    case TLineBreaks::OneBreakEach: return TextLines(Text);
+    }
+    return {Text};
+}
+
+std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break)
 {
     if (Text.find_first_of("\r\n") == std::string::npos) return Text;
-    const std::vector<std::string> lines = TextLines(Text);
+    const std::vector<std::string> lines = WrittenLines(Format, Text);
     std::string joined = lines.front();
     for (size_t i = 1; i < lines.size(); ++i)
         joined += Break + lines[i];
@@ -150,23 +159,4 @@ std::string WithLineBreaksAs(const std::string& Text, const std::string& Break)
 std::string CsvLineBreakMark()
 {
     return std::string(1, '\x0B');
-}
-
-std::string CarriedText(TExchangeFormat Format, const std::string& Text)
-{
-    const TFormatCarriage& carriage = FormatCarriage(Format);
-    std::string text = Text;
-    switch (carriage.LineBreaks) {
-    case TLineBreaks::Whole: break;
-    case TLineBreaks::CsvMark:
-        text = WithLineBreaksAs(text, CsvLineBreakMark());
-        text = StringReplace(text, CsvLineBreakMark(), "\r\n", rfReplaceAll);
-        break;
-    case TLineBreaks::FirstLineOnly: text = TextLines(text).front(); break;
-    case TLineBreaks::OneBreakEach: text = WithLineBreaksAs(text, "\r\n"); break;
-    }
-    if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithoutForbidden(text);
-    if (carriage.AnsiOnly) text = Win1252ToUtf8(Utf8ToWin1252(text));
-    if (carriage.TrimsEnds) text = Trim(text);
-    return text;
 }

@@ -63,12 +63,14 @@ std::string OfficeUnescaped(const std::string& Text);
 // The lines of a text, split at every CR LF, lone CR and lone LF; one empty line for an
 // empty text.
 std::vector<std::string> TextLines(const std::string& Text);
-// The lines of the text joined by Break, as a format whose line breaks are OneBreakEach
-// writes them.
-std::string WithLineBreaksAs(const std::string& Text, const std::string& Break);
+
+// The lines Format writes of a text, a line break of the format's own between each two, as
+// its line breaks say: the whole text as one line (Whole), its first line alone
+// (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (CsvMark,
+// OneBreakEach).
+std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text);
+// The lines Format writes of a text, joined by Break: CSV's mark, a page's line break.
+std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break);
 
 // The character 11 that stands for a line break in CSV.
 std::string CsvLineBreakMark();
-
-// What a cell text comes back as after Format wrote it and read it back, by the table.
-std::string CarriedText(TExchangeFormat Format, const std::string& Text);

@@ -12,6 +12,7 @@
 #include "grid/services/FormatCarriage.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -235,11 +236,19 @@ void SetAllStoredCells(TExtStringGrid& Grid, const std::function<std::string(int
             Grid.SetAllGridCells(c, r, Text(c, r));
 }
 
-// What a text comes back as by the format's table (and its file's code page).
+// What a text comes back as by the format's table (and its file's code page): written as
+// the format writes its lines, CSV's mark read back as CR LF (a mark of the text's own too).
 std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
 {
-    const std::string carried = CarriedText(Format.Format, Text);
-    return Format.Ansi ? Win1252ToUtf8(Utf8ToWin1252(carried)) : carried;
+    const TFormatCarriage& carriage = FormatCarriage(Format.Format);
+    std::string text = carriage.LineBreaks == TLineBreaks::CsvMark
+                           ? StringReplace(Text, CsvLineBreakMark(), "\r\n", rfReplaceAll)
+                           : Text;
+    text = WithWrittenLineBreaks(Format.Format, text, "\r\n");
+    if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithXmlForbiddenChars(Format.Format, text);
+    if (carriage.AnsiOnly || Format.Ansi) text = Win1252ToUtf8(Utf8ToWin1252(text));
+    if (carriage.TrimsEnds) text = Trim(text);
+    return text;
 }
 
 // Every format the grid writes and reads, over tricky texts in full and sparse grids, with
