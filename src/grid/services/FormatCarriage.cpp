@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "grid/services/textfiles/TextFileLines.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
@@ -67,6 +68,16 @@ std::string OfficeEscaped(const std::string& Text)
     return escaped;
 }
 
+// The lines of a text, split at every CR LF, lone CR and lone LF. Unlike a file's lines,
+// every line break parts two lines: one at the end opens an empty last line, and an empty
+// text is one empty line.
+std::vector<std::string> TextLines(const std::string& Text)
+{
+    std::vector<std::string> lines = SplitTextLines(Text);
+    if (Text.empty() || Text.back() == '\r' || Text.back() == '\n') lines.emplace_back();
+    return lines;
+}
+
 std::string WithoutForbidden(const std::string& Text)
 {
     std::string kept;
@@ -118,21 +129,6 @@ std::string OfficeUnescaped(const std::string& Text)
         i += 6;
     }
     return decoded;
-}
-
-std::vector<std::string> TextLines(const std::string& Text)
-{
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c != '\r' && c != '\n') {
-            lines.back() += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-        lines.emplace_back();
-    }
-    return lines;
 }
 
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text)

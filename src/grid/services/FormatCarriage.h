@@ -60,10 +60,6 @@ std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Tex
 // The _xHHHH_ escapes of a workbook's text undone.
 std::string OfficeUnescaped(const std::string& Text);
 
-// The lines of a text, split at every CR LF, lone CR and lone LF; one empty line for an
-// empty text.
-std::vector<std::string> TextLines(const std::string& Text);
-
 // The lines Format writes of a text, a line break of the format's own between each two, as
 // its line breaks say: the whole text as one line (Whole), its first line alone
 // (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (CsvMark,
