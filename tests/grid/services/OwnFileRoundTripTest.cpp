@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -310,6 +311,46 @@ TEST_P(OwnFileRoundTripTest, EveryTextComesBackAsItsFormatCarriesIt)
                     ExpectStoredCellsAre(g, expected, "read back");
                 }
             }
+}
+
+// A file that leaves its empty cells out, read into a grid full of other texts: the reader
+// empties the old texts there itself, so that the load handler sees the file's cells alone,
+// and every cell the file carries holds what the writer held, empty or not.
+TEST_P(OwnFileRoundTripTest, CellsTheFileLeavesOutAreEmptiedWithoutTheLoadHandler)
+{
+    for (const std::string name : {"grid text file", "grid text stream"}) {
+        SCOPED_TRACE(name);
+        const TOwnFormat& format =
+            *std::find_if(OwnFormats().begin(), OwnFormats().end(),
+                          [&](const TOwnFormat& Format) { return Format.Name == name; });
+        TExtStringGrid writer(&form), reader(&form);
+        for (TExtStringGrid* grid : {&writer, &reader}) {
+            grid->SetParent(&form);
+            PutInShape(*grid, GetParam());
+        }
+        // Every other cell empty, so that a row of two cells or more keeps some in the file.
+        SetAllStoredCells(writer,
+                          [](int c, int r) { return (c + r) % 2 ? std::string() : ShapedCellText(c, r); });
+        SetAllStoredCells(reader, [](int c, int r) { return "old " + ShapedCellText(c, r); });
+        TStoredCells expected = StoredCellsOf(reader);
+        int fileCells = 0;
+        for (int r = 0; r < reader.TotalRowCount(); ++r)
+            for (int c = 0; c < reader.TotalColCount(); ++c)
+                if (!reader.IsHiddenRow(r) && RowCarried(reader, format.Rows, reader.DisplRowIndex(r)) &&
+                    ColCarried(reader, format.Cols, c)) {
+                    const std::string written = writer.AllGridCells(c, r);
+                    expected[static_cast<size_t>(r)][static_cast<size_t>(c)] = written;
+                    fileCells += written.empty() ? 0 : 1;
+                }
+        TMemoryStream stream;
+        const std::string file = dir.File("own");
+        format.Save(writer, stream, file);
+        int loads = 0;
+        reader.OnLoadCell = [&](TObject*, int, int, std::string&) { ++loads; };
+        format.Load(reader, stream, file);
+        EXPECT_EQ(loads, fileCells);
+        ExpectStoredCellsAre(reader, expected, "read back");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OwnFileRoundTripTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);

@@ -161,8 +161,9 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
     ReserveRows(RowCount());
-    EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
-                      [this](int Field) { return SavedRealCol(Field); });
+    EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(),
+                      std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
+                      [this](int Field) { return TRealCol(SavedRealCol(Field)); });
     TFileProgress progress = FileProgressReporter();
     // The window stays responsive by time, not by letting its messages through after every
     // line, which cost most of a large file's load; the progress is told line by line.
@@ -223,7 +224,8 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const TValueHold<bool> shownColumns(SaveHiddenCells, false);
         SetSaveAreaColCount(colCount + SaveStartCol());
         SetSaveAreaRowCount(rowCount + SaveStartRow());
-        EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(), [this](int Field) { return RealColIndex(Field); });
+        EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(),
+                          [this](int Field) { return ToRealCol(TDisplCol(Field)); });
     }
     for (size_t start = Stream.Position(); ReadWideLine(Stream, line); start = Stream.Position()) {
         if (IsWidthLine(line)) {
