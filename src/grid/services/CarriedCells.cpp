@@ -5,15 +5,16 @@
 #include "grid/control/ExtStringGrid.h"
 
 void EmptyCarriedCells(TExtStringGrid& Grid, TDisplRow FirstRow, int FirstField, int LastField,
-                       const std::function<int(int)>& RealColOf)
+                       const std::function<TRealCol(int Field)>& RealColOf)
 {
     const int rows = std::min(Grid.SaveEndRow() + 1, Grid.KeptRowCount());
     for (int r = std::max(FirstRow.Index(), 0); r < rows; ++r) {
         const int kept = Grid.KeptColCount(r);
         if (kept == 0) continue;
         for (int field = FirstField; field <= LastField; ++field) {
-            const int col = RealColOf(field);
-            if (col < kept && !Grid.Cells(col, r).empty()) Grid.LoadCell(col, r, "");
+            const TShownCell cell{RealColOf(field), TDisplRow(r)};
+            if (cell.Col.Index() < kept && !Grid.GridCellEmpty(cell))
+                Grid.SetGridCells(cell.Col.Index(), r, "");
         }
     }
 }

@@ -11,6 +11,6 @@ class TExtStringGrid;
 // Rows from FirstRow to the save area's last row, saved columns FirstField to LastField, each
 // placed at RealColOf(field). Only the cells the grid keeps are looked at, and only those
 // holding a text are emptied, so that a large grid read anew costs no pass over cells it
-// never held.
+// never held. The cells are emptied, not loaded: the load handler sees the file's cells only.
 void EmptyCarriedCells(TExtStringGrid& Grid, TDisplRow FirstRow, int FirstField, int LastField,
-                       const std::function<int(int)>& RealColOf);
+                       const std::function<TRealCol(int Field)>& RealColOf);

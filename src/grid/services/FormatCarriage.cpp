@@ -4,30 +4,26 @@
 #include <cctype>
 #include <cstdio>
 
-#include "platform/rtl/CodePage.h"
-#include "platform/rtl/SysUtils.h"
+#include "grid/services/textfiles/TextFileLines.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
 using F = TExchangeFormat;
 using X = TForbiddenChars;
 using L = TLineBreaks;
-using A = TCellAddress;
 
 // The grid text format keeps a text whole whatever Multilinecells says: the grid shows only
 // the first line without it, so cutting the stored text would only lose what the user wrote.
-// A workbook's address is its dimension, so that an empty first row or column of the grid's
-// own sheet keeps its place: the values alone would move every cell up or left.
 constexpr TFormatCarriage kCarriage[] = {
-    {F::GridText, X::Carried, L::Whole, A::Named, false, false},
-    {F::CellStream, X::Carried, L::Whole, A::Named, false, false},
-    {F::Csv, X::Carried, L::CsvMark, A::InOrder, false, false},
-    {F::FixedWidth, X::Carried, L::FirstLineOnly, A::InOrder, true, true},
-    {F::Xml, X::LeftOut, L::Whole, A::InOrder, false, false},
-    {F::Html, X::Carried, L::OneBreakEach, A::WriteOnly, false, false},
-    {F::Xhtml, X::LeftOut, L::OneBreakEach, A::WriteOnly, false, false},
-    {F::Docx, X::LeftOut, L::OneBreakEach, A::WriteOnly, false, false},
-    {F::Workbook, X::OfficeEscaped, L::Whole, A::Dimension, false, false},
+    {F::GridText, X::Carried, L::Whole, false, false},
+    {F::CellStream, X::Carried, L::Whole, false, false},
+    {F::Csv, X::Carried, L::CsvMark, false, false},
+    {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true},
+    {F::Xml, X::LeftOut, L::Whole, false, false},
+    {F::Html, X::Carried, L::OneBreakEach, false, false},
+    {F::Xhtml, X::LeftOut, L::OneBreakEach, false, false},
+    {F::Docx, X::LeftOut, L::OneBreakEach, false, false},
+    {F::Workbook, X::OfficeEscaped, L::Whole, false, false},
 };
 
 // The length of the UTF-8 sequence at Pos that XML forbids (a control character, U+FFFE or
@@ -70,6 +66,16 @@ std::string OfficeEscaped(const std::string& Text)
         escaped += Text[i++];
     }
     return escaped;
+}
+
+// The lines of a text, split at every CR LF, lone CR and lone LF. Unlike a file's lines,
+// every line break parts two lines: one at the end opens an empty last line, and an empty
+// text is one empty line.
+std::vector<std::string> TextLines(const std::string& Text)
+{
+    std::vector<std::string> lines = SplitTextLines(Text);
+    if (Text.empty() || Text.back() == '\r' || Text.back() == '\n') lines.emplace_back();
+    return lines;
 }
 
 std::string WithoutForbidden(const std::string& Text)
@@ -125,25 +131,21 @@ std::string OfficeUnescaped(const std::string& Text)
     return decoded;
 }
 
-std::vector<std::string> TextLines(const std::string& Text)
+std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text)
 {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c != '\r' && c != '\n') {
-            lines.back() += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-        lines.emplace_back();
+    switch (FormatCarriage(Format).LineBreaks) {
+    case TLineBreaks::Whole: break;
+    case TLineBreaks::FirstLineOnly: return {TextLines(Text).front()};
+    case TLineBreaks::CsvMark:
+    case TLineBreaks::OneBreakEach: return TextLines(Text);
     }
-    return lines;
+    return {Text};
 }
 
-std::string WithLineBreaksAs(const std::string& Text, const std::string& Break)
+std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break)
 {
     if (Text.find_first_of("\r\n") == std::string::npos) return Text;
-    const std::vector<std::string> lines = TextLines(Text);
+    const std::vector<std::string> lines = WrittenLines(Format, Text);
     std::string joined = lines.front();
     for (size_t i = 1; i < lines.size(); ++i)
         joined += Break + lines[i];
@@ -153,23 +155,4 @@ std::string WithLineBreaksAs(const std::string& Text, const std::string& Break)
 std::string CsvLineBreakMark()
 {
     return std::string(1, '\x0B');
-}
-
-std::string CarriedText(TExchangeFormat Format, const std::string& Text)
-{
-    const TFormatCarriage& carriage = FormatCarriage(Format);
-    std::string text = Text;
-    switch (carriage.LineBreaks) {
-    case TLineBreaks::Whole: break;
-    case TLineBreaks::CsvMark:
-        text = WithLineBreaksAs(text, CsvLineBreakMark());
-        text = StringReplace(text, CsvLineBreakMark(), "\r\n", rfReplaceAll);
-        break;
-    case TLineBreaks::FirstLineOnly: text = TextLines(text).front(); break;
-    case TLineBreaks::OneBreakEach: text = WithLineBreaksAs(text, "\r\n"); break;
-    }
-    if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithoutForbidden(text);
-    if (carriage.AnsiOnly) text = Win1252ToUtf8(Utf8ToWin1252(text));
-    if (carriage.TrimsEnds) text = Trim(text);
-    return text;
 }

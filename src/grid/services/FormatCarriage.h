@@ -3,9 +3,9 @@
 #include <vector>
 
 // What each format the grid exchanges its cells in can carry of a cell's text, in one table:
-// the characters it cannot carry and how the grid writes them, how a line break is written
-// and read, and where a cell's address comes from. The writers and readers of these formats
-// take their rules from here, so that no format drifts from what the table says.
+// the characters it cannot carry and how the grid writes them, and how a line break is
+// written and read. The writers and readers of these formats take their rules from here, so
+// that no format drifts from what the table says.
 enum class TExchangeFormat {
     GridText,   // the grid's own text file and stream
     CellStream, // the grid's own binary cell stream
@@ -38,19 +38,10 @@ enum class TLineBreaks {
     OneBreakEach,
 };
 
-enum class TCellAddress {
-    Named,     // every cell names its column and row
-    InOrder,   // records and fields follow each other from the save area's first cell
-    Dimension, // the sheet's dimension, which the grid writes over its whole save area;
-               // a sheet without one: the range its values span
-    WriteOnly, // the grid writes this format and reads none
-};
-
 struct TFormatCarriage {
     TExchangeFormat Format;
     TForbiddenChars Forbidden;
     TLineBreaks LineBreaks;
-    TCellAddress Address;
     // Characters beyond Windows-1252 become "?" (the format's files are ANSI).
     bool AnsiOnly;
     // Characters up to a blank at the ends of a text are lost: a fixed-width field is read
@@ -69,15 +60,13 @@ std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Tex
 // The _xHHHH_ escapes of a workbook's text undone.
 std::string OfficeUnescaped(const std::string& Text);
 
-// The lines of a text, split at every CR LF, lone CR and lone LF; one empty line for an
-// empty text.
-std::vector<std::string> TextLines(const std::string& Text);
-// The lines of the text joined by Break, as a format whose line breaks are OneBreakEach
-// writes them.
-std::string WithLineBreaksAs(const std::string& Text, const std::string& Break);
+// The lines Format writes of a text, a line break of the format's own between each two, as
+// its line breaks say: the whole text as one line (Whole), its first line alone
+// (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (CsvMark,
+// OneBreakEach).
+std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text);
+// The lines Format writes of a text, joined by Break: CSV's mark, a page's line break.
+std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break);
 
 // The character 11 that stands for a line break in CSV.
 std::string CsvLineBreakMark();
-
-// What a cell text comes back as after Format wrote it and read it back, by the table.
-std::string CarriedText(TExchangeFormat Format, const std::string& Text);

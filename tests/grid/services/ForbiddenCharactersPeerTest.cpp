@@ -4,11 +4,16 @@
 
 #include "../control/GridOnForm.h"
 #include "XmlLint.h"
-#include "grid/services/FormatCarriage.h"
 #include "office/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {
+
+// What a document shows of the texts, in hex, a cell each: the characters XML forbids left
+// out, so that of the controls only tab, line feed and carriage return stay, and one line
+// break for every CR LF, lone CR and lone LF (the controls' LF and lone CR give two).
+const std::string kShownInDocument =
+    "61090a0a7a 5b316d626f6c64 6c310a6c320a6c330a6c34 4772c3b6c39f6520f09f9880";
 
 std::string Hex(const std::string& Text)
 {
@@ -68,16 +73,6 @@ protected:
         return RunPython(script, File);
     }
 
-    // What a document shows of the texts: the characters XML forbids left out, a line break
-    // for every CR LF, lone CR and lone LF.
-    std::string ShownInDocument() const
-    {
-        std::string row;
-        for (const std::string& text : texts)
-            row += (row.empty() ? "" : " ") + Hex(WithLineBreaksAs(WithXmlForbiddenChars(TExchangeFormat::Docx, text), "\n"));
-        return row;
-    }
-
     std::vector<std::string> texts;
     TempDir dir;
 };
@@ -98,7 +93,7 @@ TEST_F(ForbiddenCharactersPeerTest, DocumentsOpenInPythonDocxAndTheirPartsAreWel
     if (!PythonModuleAvailable("docx")) GTEST_SKIP() << "python3-docx is not installed";
     const std::string file = dir.File("t.docx");
     grid->SaveToDOC(file, true);
-    EXPECT_EQ(DocxRow(file), ShownInDocument() + "\n|\n");
+    EXPECT_EQ(DocxRow(file), kShownInDocument + "\n|\n");
     if (HaveXmlLint()) {
         EXPECT_EQ(PartComplaints(file), "");
     }
@@ -112,9 +107,9 @@ TEST_F(ForbiddenCharactersPeerTest, AppendingKeepsTheUsersDocumentReadable)
     ASSERT_EQ(RunPython("import sys, docx\nd = docx.Document(); d.add_paragraph(\"Mine\"); d.save(sys.argv[1])\n", file),
               "");
     grid->AppendToDoc(file, "");
-    EXPECT_EQ(DocxRow(file), ShownInDocument() + "\n|Mine||\n");
+    EXPECT_EQ(DocxRow(file), kShownInDocument + "\n|Mine||\n");
     grid->SaveToDOC(file, false);
-    EXPECT_EQ(DocxRow(file).substr(ShownInDocument().size()), "\n||Mine||\n");
+    EXPECT_EQ(DocxRow(file).substr(kShownInDocument.size()), "\n||Mine||\n");
 }
 
 // openpyxl hands the spreadsheet programs' _xHHHH_ escapes on as they stand; the script

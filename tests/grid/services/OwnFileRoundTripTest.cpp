@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "grid/services/FormatCarriage.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -235,11 +237,19 @@ void SetAllStoredCells(TExtStringGrid& Grid, const std::function<std::string(int
             Grid.SetAllGridCells(c, r, Text(c, r));
 }
 
-// What a text comes back as by the format's table (and its file's code page).
+// What a text comes back as by the format's table (and its file's code page): written as
+// the format writes its lines, CSV's mark read back as CR LF (a mark of the text's own too).
 std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
 {
-    const std::string carried = CarriedText(Format.Format, Text);
-    return Format.Ansi ? Win1252ToUtf8(Utf8ToWin1252(carried)) : carried;
+    const TFormatCarriage& carriage = FormatCarriage(Format.Format);
+    std::string text = carriage.LineBreaks == TLineBreaks::CsvMark
+                           ? StringReplace(Text, CsvLineBreakMark(), "\r\n", rfReplaceAll)
+                           : Text;
+    text = WithWrittenLineBreaks(Format.Format, text, "\r\n");
+    if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithXmlForbiddenChars(Format.Format, text);
+    if (carriage.AnsiOnly || Format.Ansi) text = Win1252ToUtf8(Utf8ToWin1252(text));
+    if (carriage.TrimsEnds) text = Trim(text);
+    return text;
 }
 
 // Every format the grid writes and reads, over tricky texts in full and sparse grids, with
@@ -301,6 +311,46 @@ TEST_P(OwnFileRoundTripTest, EveryTextComesBackAsItsFormatCarriesIt)
                     ExpectStoredCellsAre(g, expected, "read back");
                 }
             }
+}
+
+// A file that leaves its empty cells out, read into a grid full of other texts: the reader
+// empties the old texts there itself, so that the load handler sees the file's cells alone,
+// and every cell the file carries holds what the writer held, empty or not.
+TEST_P(OwnFileRoundTripTest, CellsTheFileLeavesOutAreEmptiedWithoutTheLoadHandler)
+{
+    for (const std::string name : {"grid text file", "grid text stream"}) {
+        SCOPED_TRACE(name);
+        const TOwnFormat& format =
+            *std::find_if(OwnFormats().begin(), OwnFormats().end(),
+                          [&](const TOwnFormat& Format) { return Format.Name == name; });
+        TExtStringGrid writer(&form), reader(&form);
+        for (TExtStringGrid* grid : {&writer, &reader}) {
+            grid->SetParent(&form);
+            PutInShape(*grid, GetParam());
+        }
+        // Every other cell empty, so that a row of two cells or more keeps some in the file.
+        SetAllStoredCells(writer,
+                          [](int c, int r) { return (c + r) % 2 ? std::string() : ShapedCellText(c, r); });
+        SetAllStoredCells(reader, [](int c, int r) { return "old " + ShapedCellText(c, r); });
+        TStoredCells expected = StoredCellsOf(reader);
+        int fileCells = 0;
+        for (int r = 0; r < reader.TotalRowCount(); ++r)
+            for (int c = 0; c < reader.TotalColCount(); ++c)
+                if (!reader.IsHiddenRow(r) && RowCarried(reader, format.Rows, reader.DisplRowIndex(r)) &&
+                    ColCarried(reader, format.Cols, c)) {
+                    const std::string written = writer.AllGridCells(c, r);
+                    expected[static_cast<size_t>(r)][static_cast<size_t>(c)] = written;
+                    fileCells += written.empty() ? 0 : 1;
+                }
+        TMemoryStream stream;
+        const std::string file = dir.File("own");
+        format.Save(writer, stream, file);
+        int loads = 0;
+        reader.OnLoadCell = [&](TObject*, int, int, std::string&) { ++loads; };
+        format.Load(reader, stream, file);
+        EXPECT_EQ(loads, fileCells);
+        ExpectStoredCellsAre(reader, expected, "read back");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OwnFileRoundTripTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);

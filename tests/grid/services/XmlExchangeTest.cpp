@@ -95,14 +95,18 @@ TEST_F(XmlExchangeTest, EmptyCellsAndFieldNames)
 }
 
 // A file that leaves its empty cells out, opened into a grid that shows other texts: the
-// cells it leaves out come back empty, not with the texts the grid showed before.
+// cells it leaves out come back empty, not with the texts the grid showed before, and the
+// load handler sees the file's three cells alone.
 TEST_F(XmlExchangeTest, CellsTheFileLeavesOutComeBackEmptyInAGridShowingOtherTexts)
 {
     FillPlain({{"a", "", "c"}, {"", "e", ""}});
     grid->SaveToXML(dir.File("some.xml"), "l", "r", nullptr, false);
     FillPlain({{"x1", "x2", "x3"}, {"y1", "y2", "y3"}});
+    int loads = 0;
+    grid->OnLoadCell = [&](TObject*, int, int, std::string&) { ++loads; };
     grid->LoadFromXML(dir.File("some.xml"), false, false);
     EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{{"a", "", "c"}, {"", "e", ""}}));
+    EXPECT_EQ(loads, 3);
 }
 
 TEST_F(XmlExchangeTest, MergedAndHiddenCells)

@@ -28,6 +28,12 @@ public:
     {
         TStringGrid::SetCells(ACol, ARow, Value);
     }
+    // Whether the stored text is empty, looked at in place: a pass over many cells copies
+    // none of their texts.
+    bool GridCellEmpty(TShownCell Cell) const
+    {
+        return CellStore().Text(Cell.Col.Index(), Cell.Row.Index()).empty();
+    }
     TObject* GridObjects(int ACol, int ARow) const { return TStringGrid::Objects(ACol, ARow); }
     void SetGridObjects(int ACol, int ARow, TObject* Value) { TStringGrid::SetObjects(ACol, ARow, Value); }
 

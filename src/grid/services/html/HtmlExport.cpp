@@ -190,7 +190,8 @@ std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
 {
     std::string text;
     FGrid.SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
-    text = WithXmlForbiddenChars(FMarkup.XHTML() ? TExchangeFormat::Xhtml : TExchangeFormat::Html, text);
+    const TExchangeFormat format = FMarkup.XHTML() ? TExchangeFormat::Xhtml : TExchangeFormat::Html;
+    text = WithXmlForbiddenChars(format, text);
     // XHTML knows no named entity beyond XML's own, and an XML reader takes "<" and "&" in a
     // plain text for markup; a cell's own markup keeps its tags, made well-formed.
     bool encoded = false;
@@ -202,7 +203,7 @@ std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
         text = encoded ? FMarkup.PlainText(text) : FMarkup.MarkupText(text);
     }
     if (!Header && FSettings.NonBreakingText) text = StringReplace(text, " ", FMarkup.NonBreakingSpace(), rfReplaceAll);
-    text = WithLineBreaksAs(text, FMarkup.LineBreak());
+    text = WithWrittenLineBreaks(format, text, FMarkup.LineBreak());
     if (FGrid.URLShow) text = HtmlLinkText(text, FGrid.URLFull, encoded);
     if (text.empty() || (!Header && OnlySpaces(text))) text = FMarkup.NonBreakingSpace();
     return text;

@@ -29,13 +29,14 @@ const char* const NewDocBody =
 // The width the table spreads over, in twentieths of a point: an A4 page less its margins.
 constexpr int TableWidth = 9026;
 
-// Each line of the text, whatever ends it, is a line of the paragraph; the characters XML
+// Each line the document writes of the text is a line of the paragraph; the characters XML
 // forbids are left out, as a document holding one does not open.
 void AddRunText(TXMLNode Paragraph, const std::string& Text)
 {
     TXMLNode run = Paragraph.AddChild("w:r");
     bool first = true;
-    for (const std::string& line : TextLines(WithXmlForbiddenChars(TExchangeFormat::Docx, Text))) {
+    for (const std::string& line :
+         WrittenLines(TExchangeFormat::Docx, WithXmlForbiddenChars(TExchangeFormat::Docx, Text))) {
         if (!first) run.AddChild("w:br");
         first = false;
         TXMLNode t = run.AddChild("w:t");

@@ -220,26 +220,13 @@ struct TSheetExtent {
     }
 };
 
-TSheetExtent CellElementsExtent(const TXMLNode& SheetData)
-{
-    TSheetExtent extent;
-    for (const TPlacedNode& row : PlacedChildren(SheetData, "row"))
-        for (const TPlacedNode& cell : PlacedChildren(row.Node, "c"))
-            extent.Take(cell.Position, row.Position);
-    return extent;
-}
-
 // The grid's own sheet records its whole save area as its dimension, empty cells at its
 // edges too, and the reader takes the dimension as the sheet's range: an empty first row or
 // column, or empty last rows, keep their places and the grid its counts. Written into a
-// peer's sheet, the dimension spans its other cells as well.
-void SetSheetDimension(TXMLNode Root, const TXMLNode& SheetData, TSheetExtent Extent)
+// peer's sheet, the dimension spans its other cells as well: Extent is the range the area
+// written and every cell element span together.
+void SetSheetDimension(TXMLNode Root, const TSheetExtent& Extent)
 {
-    const TSheetExtent cells = CellElementsExtent(SheetData);
-    if (!cells.Empty()) {
-        Extent.Take(cells.Left, cells.Top);
-        Extent.Take(cells.Right, cells.Bottom);
-    }
     TXMLNode dimension = PartFirstChild(Root, "dimension");
     if (Extent.Empty()) {
         Root.RemoveChild(dimension);
@@ -479,16 +466,19 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
         }
         WriteRowCells(row, rowNumber, r, Cells, handoff);
     }
-    if (!handoff.Empty())
-        for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
-            for (const TPlacedNode& cell : PlacedChildren(row.Node, "c"))
-                handoff.WriteOut(cell.Node, row.Position, cell.Position);
-    TSheetExtent written;
+    TSheetExtent extent;
     if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
-        written.Take(1, FirstRow);
-        written.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+        extent.Take(1, FirstRow);
+        extent.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
     }
-    SetSheetDimension(root, sheetData, written);
+    // One pass over the sheet's cells, the written ones among them, hands the formulas on and
+    // finds the range the cells span.
+    for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
+        for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
+            if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
+            extent.Take(cell.Position, row.Position);
+        }
+    SetSheetDimension(root, extent);
     FPackage.WritePart(FSheets[Index].Part, doc);
     // The calculation chain may name formula cells that were just overwritten; the
     // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.

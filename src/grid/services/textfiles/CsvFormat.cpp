@@ -242,11 +242,11 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
     }
     if (field.find(separator) != std::string::npos || field.find_first_of("\r\n") != std::string::npos) {
         if (Coding.JavaCSV) {
-            field = WithLineBreaksAs(field, "~");
+            field = WithWrittenLineBreaks(TExchangeFormat::Csv, field, "~");
             // Line breaks need no quotes here, but a separator inside a field does.
             if (!quoted && field.find(separator) != std::string::npos) field = "\"" + field + "\"";
         } else {
-            field = WithLineBreaksAs(field, CsvLineBreakMark());
+            field = WithWrittenLineBreaks(TExchangeFormat::Csv, field, CsvLineBreakMark());
             if (!quoted) field = "\"" + field + "\"";
         }
     }

@@ -161,8 +161,9 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
     ReserveRows(RowCount());
-    EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
-                      [this](int Field) { return SavedRealCol(Field); });
+    EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(),
+                      std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
+                      [this](int Field) { return TRealCol(SavedRealCol(Field)); });
     TFileProgress progress = FileProgressReporter();
     // The window stays responsive by time, not by letting its messages through after every
     // line, which cost most of a large file's load; the progress is told line by line.
@@ -223,7 +224,8 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const TValueHold<bool> shownColumns(SaveHiddenCells, false);
         SetSaveAreaColCount(colCount + SaveStartCol());
         SetSaveAreaRowCount(rowCount + SaveStartRow());
-        EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(), [this](int Field) { return RealColIndex(Field); });
+        EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(),
+                          [this](int Field) { return ToRealCol(TDisplCol(Field)); });
     }
     for (size_t start = Stream.Position(); ReadWideLine(Stream, line); start = Stream.Position()) {
         if (IsWidthLine(line)) {
@@ -314,16 +316,20 @@ void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode)
 
 // ---- fixed width
 
+// A record is one line: a field holds what the format writes of its cell's text.
 void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& positions)
 {
     const int lastCol = SaveEndColWithHidden();
+    const auto field = [this](int Field, int Record) {
+        return WrittenLines(TExchangeFormat::FixedWidth,
+                            SavedCellText({TRealCol(SavedRealCol(Field)), TDisplRow(Record)}))
+            .front();
+    };
     for (int c = SaveStartCol(); c <= lastCol; ++c)
         if (c - SaveStartCol() >= positions.Count()) {
             int longest = 0;
             for (int r = SaveStartRow(); r <= SaveEndRow(); ++r)
-                longest = std::max(
-                    longest,
-                    LongestLineLength(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)}), false));
+                longest = std::max(longest, CharLength(field(c, r)));
             positions.Add(longest + 1);
         }
     std::vector<std::string> lines;
@@ -332,8 +338,7 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
         ExportNotification(5, r);
         std::string line;
         for (int c = SaveStartCol(); c <= lastCol; ++c)
-            line += FitToWidth(TextLines(SavedCellText({TRealCol(SavedRealCol(c)), TDisplRow(r)})).front(),
-                               positions.Items(c - SaveStartCol()));
+            line += FitToWidth(field(c, r), positions.Items(c - SaveStartCol()));
         lines.push_back(std::move(line));
     }
     ExportNotification(2, -1);

@@ -26,7 +26,8 @@ bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_v
 int CharLength(const std::string& Text);
 // The longest line of the text, in characters; the first line only unless AllLines.
 int LongestLineLength(const std::string& Text, bool AllLines);
-// The lines of a cell text (split at CR LF, CR or LF).
+// The lines of a cell text, split as a file's lines are (a line break at the end opens no
+// further line); one empty line for an empty text.
 std::vector<std::string> CellTextLines(const std::string& Text);
 
 // A text aligned in a column of Width characters for the plain-text layout: right-aligned

@@ -162,7 +162,7 @@ void TXmlGridReader::Load(const std::string& FileName)
         ~TEndUpdate() { Grid.EndUpdate(); }
     } endUpdate{FGrid};
     EmptyCarriedCells(FGrid, FFirstRow, FFirstCol, FGrid.SavedColLimit() - 1,
-                      [this](int Field) { return FGrid.SavedRealCol(Field); });
+                      [this](int Field) { return TRealCol(FGrid.SavedRealCol(Field)); });
     bool first = true;
     for (TXMLNode record = document.DocumentElement().FirstChild(); record; record = record.NextSibling()) {
         WalkRecord(record, first);
