@@ -1077,13 +1077,18 @@ private:
     // Everything keyed by real column follows one change of the columns: the column space
     // and the cells of every hidden row. The shown rows' cells move in the base grid's store.
     void RemapColumns(const TColumnRemap& Remap);
-    void RemapHiddenRowCells(const TColumnRemap& Remap);
+    // FollowMergesOf: where the cells' merged blocks follow too, the count of columns after
+    // the change; 0 where they follow apart.
+    void RemapHiddenRowCells(const TColumnRemap& Remap, int FollowMergesOf);
     // The merged blocks of every stored row follow a change of the columns whose cells have
     // all moved.
     void MergesFollowColumns(const TColumnRemap& Remap);
+    // The merged blocks of one row whose objects have moved, ColCount columns after the change.
+    void RowMergesFollowColumns(const TColumnRemap& Remap, int ColCount, const TCellArray<TObject*>& Objects);
     void ChangeColumns(const TColumnRemap& Real, const TColumnRemap& Displ, int NewColCount);
     void WriteAllCells(TStoredCell Cell, const std::string& Value, bool Stored);
-    // Moves the cells of real columns From.. to To.. in every shown and hidden row.
+    // Moves the cells of real columns From.. to To.. in every shown and hidden row, and their
+    // merged blocks with them.
     void ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert);
     // How rows leave: their cells freed, freed with OnRowMoved for each, or their objects
     // handed to the caller with the heights staying in place.

@@ -48,7 +48,7 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
     const TRowsChange change(*this);
     for (int r = 0; r < RowCount(); ++r)
         SwapCells({ACol1, r}, {ACol2, r});
-    RemapHiddenRowCells(TColumnRemap::Swapped(ACol1, ACol2));
+    RemapHiddenRowCells(TColumnRemap::Swapped(ACol1, ACol2), 0);
     MergesFollowColumns(TColumnRemap::Swapped(ACol1, ACol2));
     FColumns.Swapped(TRealCol(ACol1), TRealCol(ACol2));
     const int width1 = AllColWidths(ACol1);

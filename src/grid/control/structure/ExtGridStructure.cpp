@@ -256,13 +256,14 @@ void TExtStringGrid::ChangeColumns(const TColumnRemap& Real, const TColumnRemap&
     SetShownColCount(NewColCount);
     for (int d = 0; d < NewColCount; ++d)
         SetColWidths(d, widths[static_cast<size_t>(d)]);
-    MergesFollowColumns(Real);
 }
 
 // Hidden rows keep their cells in their own lists, which shift with the grid's. A row's
 // cells move within the row at once, none copied; cells kept beyond the grid's columns stay
 // at their indexes, but those the shift writes over. Only an insert widens a row, and only
-// by the cells it pushes on.
+// by the cells it pushes on. Each row's merged blocks follow while its cells are at hand: a
+// second walk over every row would miss the cache row by row wherever a sort scattered the
+// rows' arrays, as UnGroup does after Group.
 void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert)
 {
     const int total = TotalColCount();
@@ -278,6 +279,8 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
             std::fill(at(std::max(End - CCount, from)), at(End), Empty);
         }
     };
+    const TColumnRemap remap = Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount);
+    const int newTotal = Insert ? total + CCount : total - CCount;
     TGridCellStore& store = CellStore();
     for (int r = 0; r < RowCount(); ++r) {
         const int kept = store.KeptColumns(r);
@@ -286,28 +289,39 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
         TGridStrings cells = store.TakeRow(r, Insert ? std::max(kept, end + CCount) : kept);
         shift(cells.Strings, std::string(), end);
         shift(cells.Objects, static_cast<TObject*>(nullptr), end);
+        if (FHasCellProps) RowMergesFollowColumns(remap, newTotal, cells.Objects);
         store.PutRow(r, std::move(cells));
     }
-    RemapHiddenRowCells(Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount));
+    RemapHiddenRowCells(remap, FHasCellProps ? newTotal : 0);
 }
 
 // The one walk over the stored rows: the shown rows' cells are in the base grid's store,
 // which the callers move, and every hidden row's own list follows here.
-void TExtStringGrid::RemapHiddenRowCells(const TColumnRemap& Remap)
+void TExtStringGrid::RemapHiddenRowCells(const TColumnRemap& Remap, int FollowMergesOf)
 {
     const auto freeDropped = [](TObject* const& Object) { FreeCellObject(Object); };
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow) {
         if (!Item) return;
         Remap.Apply(Item->Items.Strings, std::string());
         Remap.Apply(Item->Items.Objects, static_cast<TObject*>(nullptr), freeDropped);
+        if (FollowMergesOf > 0) RowMergesFollowColumns(Remap, FollowMergesOf, Item->Items.Objects);
     });
 }
 
 void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 {
     FColumns.Remapped(Remap);
-    RemapHiddenRowCells(Remap);
+    RemapHiddenRowCells(Remap, 0);
     MergesFollowColumns(Remap);
+}
+
+void TExtStringGrid::RowMergesFollowColumns(const TColumnRemap& Remap, int ColCount,
+                                            const TCellArray<TObject*>& Objects)
+{
+    FollowMergedBlocks(Remap, ColCount, [&Objects](TRealCol ARealCol) -> TCellProperties* {
+        const auto at = static_cast<size_t>(ARealCol.Index());
+        return at < Objects.size() ? dynamic_cast<TCellProperties*>(Objects[at]) : nullptr;
+    });
 }
 
 // A merged block lives in its cells' properties, which moved with the cells; the block is
@@ -318,11 +332,12 @@ void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
     if (!FHasCellProps) return;
     const int total = TotalColCount();
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow ADisplRow) {
-        FollowMergedBlocks(Remap, total, [&](TRealCol ARealCol) -> TCellProperties* {
-            if (!Item) return FindCellProperties(ARealCol.Index(), ADisplRow.Index());
-            const auto& objects = Item->Items.Objects;
-            const auto at = static_cast<size_t>(ARealCol.Index());
-            return at < objects.size() ? dynamic_cast<TCellProperties*>(objects[at]) : nullptr;
+        if (Item) {
+            RowMergesFollowColumns(Remap, total, Item->Items.Objects);
+            return;
+        }
+        FollowMergedBlocks(Remap, total, [&](TRealCol ARealCol) {
+            return FindCellProperties(ARealCol.Index(), ADisplRow.Index());
         });
     });
 }
