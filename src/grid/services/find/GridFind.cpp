@@ -160,7 +160,7 @@ TPoint TExtStringGrid::FindScanPlace(TStoredCell Cell, TFindParameters FindParam
 
 // A cell the scan no longer walks (its row or column hidden, filtered out or taken into a
 // contracted node) has no place of its own: the place it maps to is the next cell the scan
-// walks, which the search has not tested yet. Where its line went, the next cell starts the
+// walks, one the search still has to test. Where its line went, the next cell starts the
 // next line, not the mapped cell in it.
 TPoint TExtStringGrid::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const
 {
