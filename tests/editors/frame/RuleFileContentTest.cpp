@@ -338,6 +338,49 @@ TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
     }
 }
 
+// A damaged file of 100 MB took 2.4 GB and half a minute, and ten million nested section starts
+// as many nodes: one far larger than any window writes is refused, naming it, and the tree of
+// a failed parse is gone before the rows are read one by one.
+TEST(RuleFileContent, LargeDamagedFilesAreReadWithinBounds)
+{
+    Load_Default_Texts();
+    const auto times = [](const std::string& Text, size_t Count) {
+        std::string all;
+        all.reserve(Text.size() * Count);
+        for (size_t i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    };
+    const std::string row = "<row k=\"1\" a=\"" + std::string(80, 'x') + "\"/>";
+    const size_t near = static_cast<size_t>(Rule_File_Max_Bytes) - 100;
+    const struct {
+        const char* What;
+        std::string Xml;
+        std::string Read;
+    } cases[] = {
+        {"100 MB of rows, cut off", "<R><A>" + times(row, (100u << 20) / row.size()), "too large"},
+        {"ten million nested section starts", times("<A>", 10000000), "too large"},
+        {"nested section starts up to the limit", "<R>" + times("<A>", near / 3), "damaged 0"},
+        {"rows up to the limit, cut off", "<R><A>" + times(row, near / row.size()), "damaged 1000"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("Rules.xml");
+    for (const auto& c : cases) {
+        WriteTestFile(path, c.Xml);
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                const TRuleFileContent content(path, {"R", {{"A", 1000}}});
+                if (content.Damage_Report().starts_with("Rules.xml: " + Lang_Table[Txt_Rule_File_Too_Large]))
+                    return std::string("too large");
+                return std::string(content.Damaged() ? "damaged " : "whole ") +
+                       std::to_string(content.Table(0).Nodes.size());
+            },
+            size_t{640} << 20, 20);
+        ASSERT_TRUE(outcome.Finished) << c.What << ": " << outcome.Failure;
+        EXPECT_EQ(outcome.Result, c.Read) << c.What;
+    }
+}
+
 TEST(RuleFileContent, AMissingFileHoldsNoTable)
 {
     TempDir dir;
