@@ -781,7 +781,8 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     "Create Single PROFINET Module in GSDML file",  // 768
     "Enable/disable the Possibility to Create a Single PROFINET Module in GSDML file",  // 769
     "The values that could be read are shown; the others are at their defaults",  // 770
-    " ",  // 771
+    "Error EtherNet/IP Master!! SUBNET Mask must be a mask: its bits set to 1 lead, with no 0 b"
+    "etween them (such as 255.255.255.0)",  // 771
     " ",  // 772
     " ",  // 773
     " ",  // 774

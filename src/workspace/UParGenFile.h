@@ -17,6 +17,9 @@ constexpr int CANopen_Baudrate_Default = 5; // "250K"
 
 using TOctet_Texts = std::array<std::string, 4>;
 
+// The refusal of a subnet mask whose ones do not all lead.
+constexpr int Txt_Mask_Not_Contiguous = 771;
+
 struct TParGen_Data {
     TOctet_Texts EtherNetIP_Master_IP{"192", "168", "0", "5"};
     TOctet_Texts EtherNetIP_Master_SM{"255", "255", "255", "0"};
