@@ -131,12 +131,12 @@ void Save_ParGen_File(const std::string& path, const TParGen_Data& data)
 std::optional<int> ParGen_Check_Error(const TParGen_Data& data)
 {
     std::vector<TRange_Check> checks;
-    Add_Octet_Checks(checks, data.EtherNetIP_Master_IP, 450);
-    Add_Octet_Checks(checks, data.EtherNetIP_Master_SM, 454);
-    if (data.EtherNetIP_Master_EN_GAT) Add_Octet_Checks(checks, data.EtherNetIP_Master_GAT, 458);
-    checks.push_back({data.CANopen_IDDevice, 1, 127, 765});
-    if (data.CANopen_NetOpe) checks.push_back({data.CANopen_NetOpe_Delay, 0, 255, 766});
-    checks.push_back({data.CANopen_SDO_Timeout, 0, 100000, 767});
+    Add_Octet_Checks(checks, data.EtherNetIP_Master_IP, Txt_IP_Octet_Range);
+    Add_Octet_Checks(checks, data.EtherNetIP_Master_SM, Txt_SM_Octet_Range);
+    if (data.EtherNetIP_Master_EN_GAT) Add_Octet_Checks(checks, data.EtherNetIP_Master_GAT, Txt_GAT_Octet_Range);
+    checks.push_back({data.CANopen_IDDevice, 1, 127, Txt_Node_Id_Range});
+    if (data.CANopen_NetOpe) checks.push_back({data.CANopen_NetOpe_Delay, 0, 255, Txt_Delay_Range});
+    checks.push_back({data.CANopen_SDO_Timeout, 0, 100000, Txt_SDO_Timeout_Range});
     for (const TRange_Check& check : checks) {
         const int32_t value = StrToIntDef(check.text, -1);
         if (value < check.min || value > check.max) return check.error;
