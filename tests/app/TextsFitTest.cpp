@@ -78,7 +78,7 @@ std::vector<std::string> Cut_Texts(TForm& Form)
     return cut;
 }
 
-template <class TWindow> std::unique_ptr<TWindow> Created(TComponent& Owner)
+template <class TWindow> std::unique_ptr<TWindow> Created_Window(TComponent& Owner)
 {
     auto window = std::make_unique<TWindow>(&Owner);
     window->AfterConstruction();
@@ -96,7 +96,7 @@ std::vector<std::string> Shipped_Languages()
     return languages;
 }
 
-void Load(const std::string& Language)
+void Load_Texts_Of(const std::string& Language)
 {
     Load_Default_Texts();
     if (!Language.empty()) Read_Language_File(Language);
@@ -128,8 +128,8 @@ TEST(TextsFit, OnTheVirtualDisplay)
     ForceDirectories(Artefacts_Folder());
     Load_Default_Texts();
     TComponent owner(nullptr);
-    const auto dataSeg = Created<TFEtherNetIP_Data_Seg>(owner);
-    const auto chooser = Created<TFEtherNEtIP_EDS>(owner);
+    const auto dataSeg = Created_Window<TFEtherNetIP_Data_Seg>(owner);
+    const auto chooser = Created_Window<TFEtherNEtIP_EDS>(owner);
     EXPECT_EQ(Cut_Texts(*dataSeg), std::vector<std::string>{});
     EXPECT_EQ(Cut_Texts(*chooser), std::vector<std::string>{});
     Save_Screenshot(*dataSeg, "data_segment_editor");
@@ -168,10 +168,10 @@ TEST(TextsFit, EveryLabelButtonAndHeaderShowsItsWholeText)
 {
     EXPECT_GT(Shipped_Languages().size(), 1u) << "English.lng is not beside the program";
     for (const std::string& language : Shipped_Languages()) {
-        Load(language);
+        Load_Texts_Of(language);
         TComponent owner(nullptr);
-        const auto dataSeg = Created<TFEtherNetIP_Data_Seg>(owner);
-        const auto chooser = Created<TFEtherNEtIP_EDS>(owner);
+        const auto dataSeg = Created_Window<TFEtherNetIP_Data_Seg>(owner);
+        const auto chooser = Created_Window<TFEtherNEtIP_EDS>(owner);
         EXPECT_EQ(Cut_Texts(*dataSeg), std::vector<std::string>{}) << "data segment editor " << language;
         EXPECT_EQ(Cut_Texts(*chooser), std::vector<std::string>{}) << "connection chooser " << language;
     }
