@@ -6,6 +6,7 @@
 #include "artefacts/image/USaveBincc.h"
 #include "image/BankProject.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exceptions.h"
 #include "support/EdsChecker.h"
 #include "workspace/UComon.h"
 #include "workspace/ULanguage.h"
@@ -132,5 +133,22 @@ TEST_F(RuleFileDamageOutputs, ARepeatedSectionOrRootGivesEveryRow)
 TEST_F(RuleFileDamageOutputs, RowsPastAWindowAreLeftOutAsTheWindowLeavesThem)
 {
     Expect_Built_As_Clean(Clean_Files(503, 33, 14), Clean_Files(500, 30, 10), "too many rows");
+}
+
+// A rule file far larger than any window writes is not read: Step 8 stops, naming it, and
+// leaves no image to send.
+TEST_F(RuleFileDamageOutputs, ARuleFileTooLargeToReadStopsTheBuildNamingIt)
+{
+    const TProjectFiles clean = Clean_Files(3, 3, 3);
+    Write("SDO_Server_CANopen.xml", clean.SdoServer);
+    Write("EtherNetIP_Master_Rules.xml", clean.ScanList);
+    Write("PDO_CANopen.xml", clean.Pdo + std::string(Rule_File_Max_Bytes, ' '));
+    try {
+        Compile_Bank();
+        ADD_FAILURE() << "the build went on";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message().rfind("PDO_CANopen.xml: ", 0), 0u) << e.Message();
+    }
+    EXPECT_TRUE(Bank_Image.empty());
 }
 } // namespace
