@@ -216,7 +216,7 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const TRuleFil
 // gives its rows.
 void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const TRuleFileShape& Shape)
 {
-    const char* Root = Shape.Root;
+    const char* const Root = Shape.Root;
     std::vector<const char*> Sections;
     for (const TRuleFileTable& table : Shape.Tables)
         Sections.push_back(table.Section);
@@ -309,7 +309,11 @@ std::string TRuleFileContent::Unread_Rows() const
     return list;
 }
 
-// The rows past a grid are read all the same, so that the report can say which they are.
+// A window never writes more rows than its grid holds, so a file that has more came from
+// elsewhere (another tool, a merge, an older version). OK writes what the grid holds, so such
+// a file counts as damaged: the user hears which rows are left out, and the file is kept as it
+// was beside the one OK writes. The rows past a grid are read all the same, so that the report
+// can say which they are.
 std::string TRuleFileContent::Leave_Out_Past(const TRuleFileShape& Shape)
 {
     std::string past;
