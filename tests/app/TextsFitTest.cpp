@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -130,10 +131,32 @@ TEST(TextsFit, OnTheVirtualDisplay)
     TComponent owner(nullptr);
     const auto dataSeg = Created_Window<TFEtherNetIP_Data_Seg>(owner);
     const auto chooser = Created_Window<TFEtherNEtIP_EDS>(owner);
-    EXPECT_EQ(Cut_Texts(*dataSeg), std::vector<std::string>{});
-    EXPECT_EQ(Cut_Texts(*chooser), std::vector<std::string>{});
-    Save_Screenshot(*dataSeg, "data_segment_editor");
+    // Told through a file, not the exit code, which a leak check of the display's libraries
+    // may set.
+    std::string cut;
+    for (TForm* window : {static_cast<TForm*>(dataSeg.get()), static_cast<TForm*>(chooser.get())})
+        for (const std::string& text : Cut_Texts(*window))
+            cut += text + "\n";
+    WriteTestFile(Artefacts_Folder() + "/cut_texts.txt", cut);
+
+    // As the user meets them: the connections of a target's EDS file, and the configuration
+    // values of the first one.
+    TempDir dir;
+    chooser->EDS_FileName = dir.File("target.eds");
+    WriteTestFile(chooser->EDS_FileName,
+                  "[Device]\nVendCode = 42;\n[Connection Manager]\n"
+                  "Connection1 = 0x04010002, 0x44640405, ,,, ,,, ,, 1,Assem9,\n"
+                  "   \"Exclusive Owner\", \"Data and configuration\", \"20 04 24 78 2C 96 2C 64\";\n"
+                  "Connection2 = 0x04010002, 0x44640405, ,,, ,,, ,, ,,\n"
+                  "   \"Listen Only\", \"\", \"20 04 24 79 2C 97 2C 65\";\n"
+                  "[Params]\nParam1 = 0,,,0x0000,0xC6,1,\"Mode\",\"\",\"\",0,10,5;\n"
+                  "Param2 = 0,,,0x0000,0xC7,2,\"Filter time\",\"ms\",\"\",0,1000,20;\n"
+                  "[Assembly]\nAssem9 = \"Config\",\"\",3,0,,,8,Param1,16,Param2;\n");
     Save_Screenshot(*chooser, "connection_chooser");
+    ASSERT_FALSE(chooser->List_Conn().empty());
+    TTargetConfig config = chooser->TargetConfigOf(chooser->List_Conn().front());
+    dataSeg->TC = &config;
+    Save_Screenshot(*dataSeg, "data_segment_editor");
 }
 
 TEST(TextsFit, ShownOnAVirtualDisplay)
@@ -155,11 +178,14 @@ TEST(TextsFit, ShownOnAVirtualDisplay)
     std::string program = self;
     char* argv[] = {program.data(), filter.data(), nullptr};
     pid_t child = 0;
+    const std::string cut = Artefacts_Folder() + "/cut_texts.txt";
+    std::remove(cut.c_str());
     ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the texts do not fit on the virtual display: see its output above";
+    ASSERT_TRUE(FileExists(cut)) << "the windows were not measured on the virtual display";
+    EXPECT_EQ(ReadTestFile(cut), "");
     EXPECT_TRUE(FileExists(Artefacts_Folder() + "/data_segment_editor.bmp"));
     EXPECT_TRUE(FileExists(Artefacts_Folder() + "/connection_chooser.bmp"));
 }
