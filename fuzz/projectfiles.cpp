@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     TParGen_Data parGen;
     Tolerating([&] { Load_ParGen_File(path, parGen); });
-    Tolerating([&] { Build_Bank_Image({path, path, {path, path, path}}); });
-    Tolerating([&] { Build_Bank_Image({path, path, {}}); });
+    TRuleFileNotes notes;
+    Tolerating([&] { Build_Bank_Image({path, path, {path, path, path}}, notes); });
+    Tolerating([&] { Build_Bank_Image({path, path, {}}, notes); });
 
     File_PDO_CANopen = path;
     File_SDO_Server_CANopen = path;

@@ -104,7 +104,8 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     "This file already exists. Do you want to replace it?",  // 97
     "The configurator cannot mark this program folder as in use, and this copy ends: a second c"
     "opy could overwrite its saved work. Program folder:",  // 98
-    " ",  // 99
+    "These rule files are damaged, and the file is built from what their windows show, as each "
+    "window says below. Open the window and press OK to mend its file.",  // 99
     "Create New Configuration",  // 100
     "Create New Configuration",  // 101
     "Name of the new Configuration",  // 102
@@ -780,7 +781,8 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     "Create Single PROFINET Module in GSDML file",  // 768
     "Enable/disable the Possibility to Create a Single PROFINET Module in GSDML file",  // 769
     "The values that could be read are shown; the others are at their defaults",  // 770
-    " ",  // 771
+    "Error EtherNet/IP Master!! SUBNET Mask must be a mask: its bits set to 1 lead, with no 0 b"
+    "etween them (such as 255.255.255.0)",  // 771
     " ",  // 772
     " ",  // 773
     " ",  // 774
@@ -1119,8 +1121,10 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     "These rows could not be read and are shown empty:",  // 1106
     "The rows that could be read are shown. OK replaces the file and keeps the damaged file bes"
     "ide it as",  // 1107
-    " ",  // 1108
-    " ",  // 1109
+    "These rows are more than the window holds, are not shown, and OK leaves them out of the fi"
+    "le:",  // 1108
+    "the file is far larger than any rule file a window writes, and it is not read. OK replaces"
+    " it and keeps it beside it as",  // 1109
     " ",  // 1110
     " ",  // 1111
     " ",  // 1112

@@ -253,13 +253,39 @@ void TFParGen::FormShow(TObject*)
     if (!damage.empty()) MessageDlg(damage, mtError, {mbOK}, 0);
 }
 
+// The keys a user goes on typing after a refusal go to the field it names, with its text
+// selected, never to OK.
 void TFParGen::Btn_OKClick(TObject*)
 {
     if (const std::optional<int> error = Check_And_Save_ParGen(File_ParGen, Field_Data())) {
         MessageDlg(Lang_Table[*error], mtError, {mbOK}, 0);
+        TEdit* field = Refused_Field(*error);
+        if (field->CanFocus()) {
+            SetActiveControl(field);
+            field->SelectAll();
+        }
         return;
     }
     SetModalResult(mrOk);
+}
+
+TEdit* TFParGen::Refused_Field(int error) const
+{
+    const std::pair<int, const std::string*> octets[] = {
+        {Txt_IP_Octet_Range, &IP_Prefix}, {Txt_SM_Octet_Range, &SM_Prefix}, {Txt_GAT_Octet_Range, &GAT_Prefix}};
+    for (const auto& [first, prefix] : octets)
+        if (error >= first && error < first + 4) return Edit_Named(*prefix + std::to_string(error - first + 1));
+    switch (error) {
+    case Txt_Mask_Not_Contiguous:
+        return Edit_Named(SM_Prefix + "1");
+    case Txt_Node_Id_Range:
+        return Edit_Named("E_CANopen_IDDevice");
+    case Txt_Delay_Range:
+        return Edit_Named("E_CANopen_NetOpe_Delay");
+    case Txt_SDO_Timeout_Range:
+    default:
+        return Edit_Named("E_CANopen_SDO_Timeout");
+    }
 }
 
 void TFParGen::Octet_KeyPress(TObject* Sender, char32_t& Key)

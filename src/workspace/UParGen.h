@@ -46,6 +46,8 @@ public:
     TCategoryPanelGroup* CPG;
 
 private:
+    // The field that a refusal of the check (its text) names.
+    TEdit* Refused_Field(int error) const;
     // The controls of one panel row: its label or check box, its fields, and the "." labels
     // between octets.
     struct TRow_Controls {

@@ -75,6 +75,17 @@ void Add_Octet_Checks(std::vector<TRange_Check>& checks, const TOctet_Texts& oct
     for (size_t i = 0; i < octets.size(); ++i)
         checks.push_back({octets[i], 0, 255, firstError + static_cast<int>(i)});
 }
+
+// Whether the four octet texts (each from 0 to 255) make a subnet mask: its ones lead, with
+// no zero between them.
+bool Is_Contiguous_Mask(const TOctet_Texts& octets)
+{
+    uint32_t mask = 0;
+    for (const std::string& octet : octets)
+        mask = mask << 8 | static_cast<uint32_t>(StrToIntDef(octet, 0));
+    const uint32_t hosts = ~mask;
+    return (hosts & (hosts + 1)) == 0;
+}
 } // namespace
 
 std::string Load_ParGen_File(const std::string& path, TParGen_Data& data)
@@ -120,16 +131,19 @@ void Save_ParGen_File(const std::string& path, const TParGen_Data& data)
 std::optional<int> ParGen_Check_Error(const TParGen_Data& data)
 {
     std::vector<TRange_Check> checks;
-    Add_Octet_Checks(checks, data.EtherNetIP_Master_IP, 450);
-    Add_Octet_Checks(checks, data.EtherNetIP_Master_SM, 454);
-    if (data.EtherNetIP_Master_EN_GAT) Add_Octet_Checks(checks, data.EtherNetIP_Master_GAT, 458);
-    checks.push_back({data.CANopen_IDDevice, 1, 127, 765});
-    if (data.CANopen_NetOpe) checks.push_back({data.CANopen_NetOpe_Delay, 0, 255, 766});
-    checks.push_back({data.CANopen_SDO_Timeout, 0, 100000, 767});
+    Add_Octet_Checks(checks, data.EtherNetIP_Master_IP, Txt_IP_Octet_Range);
+    Add_Octet_Checks(checks, data.EtherNetIP_Master_SM, Txt_SM_Octet_Range);
+    if (data.EtherNetIP_Master_EN_GAT) Add_Octet_Checks(checks, data.EtherNetIP_Master_GAT, Txt_GAT_Octet_Range);
+    checks.push_back({data.CANopen_IDDevice, 1, 127, Txt_Node_Id_Range});
+    if (data.CANopen_NetOpe) checks.push_back({data.CANopen_NetOpe_Delay, 0, 255, Txt_Delay_Range});
+    checks.push_back({data.CANopen_SDO_Timeout, 0, 100000, Txt_SDO_Timeout_Range});
     for (const TRange_Check& check : checks) {
         const int32_t value = StrToIntDef(check.text, -1);
         if (value < check.min || value > check.max) return check.error;
     }
+    // Beyond the documented range checks: a mask such as 255.0.255.0 is no subnet, and the
+    // device would take it into its image all the same.
+    if (!Is_Contiguous_Mask(data.EtherNetIP_Master_SM)) return Txt_Mask_Not_Contiguous;
     return std::nullopt;
 }
 

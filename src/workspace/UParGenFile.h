@@ -17,6 +17,17 @@ constexpr int CANopen_Baudrate_Default = 5; // "250K"
 
 using TOctet_Texts = std::array<std::string, 4>;
 
+// The refusals of the check: the range of the first octet of the master's address, mask and
+// gateway (the other three follow), of the CANopen node id, start delay and SDO time-out, and
+// of a subnet mask whose ones do not all lead.
+constexpr int Txt_IP_Octet_Range = 450;
+constexpr int Txt_SM_Octet_Range = 454;
+constexpr int Txt_GAT_Octet_Range = 458;
+constexpr int Txt_Node_Id_Range = 765;
+constexpr int Txt_Delay_Range = 766;
+constexpr int Txt_SDO_Timeout_Range = 767;
+constexpr int Txt_Mask_Not_Contiguous = 771;
+
 struct TParGen_Data {
     TOctet_Texts EtherNetIP_Master_IP{"192", "168", "0", "5"};
     TOctet_Texts EtherNetIP_Master_SM{"255", "255", "255", "0"};

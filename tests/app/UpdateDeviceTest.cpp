@@ -8,6 +8,7 @@
 
 #include "app/window/UCreate_Windows.h"
 #include "app/window/UVantrelFirmWare.h"
+#include "artefacts/descriptions/UDescriptionFiles.h"
 #include "artefacts/update/UBoot.h"
 #include "platform/net/IcmpEcho.h"
 #include "platform/os/FileSystem.h"
@@ -110,4 +111,26 @@ TEST_F(UpdateDevice, AnUpdaterThatEndsWithAnErrorIsReported)
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].Type, mtError);
     EXPECT_EQ(dialogs.Messages()[0].Text, Lang_Table[1097] + "3");
+}
+
+// A scan list that holds its root twice: the image is built from both, as the window shows
+// them, and the user hears which file is damaged before the update window opens.
+TEST_F(UpdateDevice, ADamagedRuleFileIsToldBeforeTheUpdateWindowOpens)
+{
+    WriteTestFile(File_EtherNetIP_Master_Rules,
+                  R"(<EtherNetIP_Master_Access><row Enable="Y" IP_Address="10.0.0.1"/></EtherNetIP_Master_Access>)"
+                  R"(<EtherNetIP_Master_Access><row Enable="Y" IP_Address="10.0.0.2"/></EtherNetIP_Master_Access>)");
+    size_t messagesWhenShown = 0;
+    dialogs.OnModal([&](TCustomForm& form) {
+        ASSERT_EQ(&form, FBoot);
+        messagesWhenShown = dialogs.Messages().size();
+        ClickAt(FBoot->Btn_Cancel, 10, 10);
+    });
+    FVantrelFirmWare->Btn_CreateBin->Click();
+    ASSERT_EQ(messagesWhenShown, 1u);
+    EXPECT_EQ(dialogs.Messages()[0].Type, mtWarning);
+    EXPECT_EQ(dialogs.Messages()[0].Text.rfind(Lang_Table[Txt_Built_From_Damaged_Rule_Files] + "\n\nEtherNetIP_Master_Rules.xml: the file is damaged (", 0), 0u)
+        << dialogs.Messages()[0].Text;
+    const std::string image = ReadTestFile(Project_Dir + "/bin/bank.bin");
+    EXPECT_EQ(static_cast<uint8_t>(image.at(0xE000 + 0x278)), 2u) << "both targets";
 }

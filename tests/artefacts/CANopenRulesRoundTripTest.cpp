@@ -41,7 +41,9 @@ TEST(CANopenRulesRoundTrip, WindowsToImageTablesAndEds)
                 {"0x201", "1", "40", "", "", "", "", "", "", "", "10", "Y", "Out"});
 
     TCANopen_Tables tables;
-    Read_CANopen_Rules({server.File, client.File, pdo.File}, tables);
+    TRuleFileNotes notes;
+    Read_CANopen_Rules({server.File, client.File, pdo.File}, tables, notes);
+    EXPECT_TRUE(notes.empty());
     EXPECT_EQ(tables.Counts, (std::array<uint32_t, Rule_Table_Count>{1, 1, 1, 1, 1, 1}));
     const CANopen_Rule_Rec& read = tables.Records[SDO_Server_Read][0];
     EXPECT_EQ(read.Index, 0x2000);
@@ -55,11 +57,13 @@ TEST(CANopenRulesRoundTrip, WindowsToImageTablesAndEds)
     EXPECT_EQ(tables.Records[Receive_PDO][0].Time, 250u);
     EXPECT_EQ(tables.Records[Receive_PDO][0].Address[1], 31);
     EXPECT_EQ(tables.Records[Transmit_PDO][0].COB_ID, 0x201u);
-    EXPECT_NO_THROW(Build_Bank_Image({"", "", {server.File, client.File, pdo.File}}));
+    EXPECT_NO_THROW(Build_Bank_Image({"", "", {server.File, client.File, pdo.File}}, notes));
 
     SDO_Indexes.clear();
-    Read_SDO_Server_Rules();
-    Read_PDO_Rules();
+    TRuleFileNotes sdoNotes;
+    Read_SDO_Server_Rules(sdoNotes);
+    TRuleFileNotes pdoNotes;
+    Read_PDO_Rules(pdoNotes);
     ASSERT_EQ(SDO_Indexes.size(), 2u);
     EXPECT_EQ(SDO_Indexes[1].Index, 0x2001);
     EXPECT_FALSE(SDO_Indexes[1].Sub_Indexs.at(0).Readonly);

@@ -75,7 +75,7 @@ const BuiltinCase BuiltinCases[] = {
     {2295, "!! [SDO in Read] SubIndex 0xFF is reserved and cannot be used"},
     {2298, "!! [SDO in Write] SubIndex 0 cannot be used with other SubIndexes of the same Index"},
     // Fillers: unlisted indexes, and the two overwrite questions whose callers fall back on 1103.
-    {55, " "}, {70, " "}, {99, " "}, {1105, " "}, {1931, " "}, {1933, " "}, {2416, " "}, {2499, " "},
+    {55, " "}, {70, " "}, {94, " "}, {1105, " "}, {1931, " "}, {1933, " "}, {2416, " "}, {2499, " "},
 };
 
 class BuiltinText : public testing::TestWithParam<BuiltinCase> {};
@@ -88,7 +88,7 @@ TEST_P(BuiltinText, HoldsItsListedText)
 INSTANTIATE_TEST_SUITE_P(Entries, BuiltinText, testing::ValuesIn(BuiltinCases));
 
 // The listed blocks leave 1144 fillers; the configurator's own messages take some of them.
-constexpr int Added_Texts = 32;
+constexpr int Added_Texts = 36;
 
 TEST(BuiltinTexts, FillEveryIndexWith1144FillersLessTheAddedTexts)
 {

@@ -187,6 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParGenCheckCase{"IP4Empty", [](TParGen_Data& d) { d.EtherNetIP_Master_IP[3] = ""; }, 453},
         ParGenCheckCase{"SM1Negative", [](TParGen_Data& d) { d.EtherNetIP_Master_SM[0] = "-1"; }, 454},
         ParGenCheckCase{"SM3Trailing", [](TParGen_Data& d) { d.EtherNetIP_Master_SM[2] = "25 "; }, 456},
+        ParGenCheckCase{"MaskWithAGap",
+                        [](TParGen_Data& d) { d.EtherNetIP_Master_SM = {"255", "0", "255", "0"}; },
+                        Txt_Mask_Not_Contiguous},
+        ParGenCheckCase{"MaskEndingInAOne",
+                        [](TParGen_Data& d) { d.EtherNetIP_Master_SM = {"255", "255", "255", "1"}; },
+                        Txt_Mask_Not_Contiguous},
+        ParGenCheckCase{"MaskOfNineteenBits",
+                        [](TParGen_Data& d) { d.EtherNetIP_Master_SM = {"255", "255", "0xE0", "0"}; },
+                        std::nullopt},
+        ParGenCheckCase{"MaskOfAllBits",
+                        [](TParGen_Data& d) { d.EtherNetIP_Master_SM = {"255", "255", "255", "255"}; },
+                        std::nullopt},
         ParGenCheckCase{"NumberRule",
                         [](TParGen_Data& d) {
                             d.EtherNetIP_Master_IP = {" 10", "$FF", "0x1", "+4"};

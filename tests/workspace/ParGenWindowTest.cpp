@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
@@ -13,6 +14,7 @@
 #include "workspace/UComon.h"
 #include "workspace/ULanguage.h"
 #include "workspace/UParGen.h"
+#include "workspace/UParGenFile.h"
 
 namespace {
 const std::string Golden_New_Project = std::string(TEST_DATA_DIR) + "/pargen/new_project/ParGen.xml";
@@ -124,6 +126,51 @@ TEST_F(ParGenWindow, FailedCheckShowsTheFirstErrorAndWritesNothing)
               "Error EtherNet/IP Master!! IP Address 1 must be between 0 and 255");
     EXPECT_EQ(dialogs.Messages()[0].Type, mtError);
     EXPECT_FALSE(FileExists(File_ParGen));
+}
+
+// After a refusal the keys go to the field the message names, its text selected, as the rule
+// windows put them on the cell: typed on, they mend the value and never reach OK.
+TEST_F(ParGenWindow, TheKeysAfterARefusalGoToTheFieldItNames)
+{
+    const struct {
+        const char* Field;
+        const char* Typed; // into the field, before OK
+        int Refusal;
+        const char* Mended;
+    } cases[] = {
+        {"E_EtherNetIP_Master_IP3", "300", Txt_IP_Octet_Range + 2, "7"},
+        {"E_EtherNetIP_Master_SM2", "0", Txt_Mask_Not_Contiguous, ""},
+        {"E_CANopen_IDDevice", "0", Txt_Node_Id_Range, "5"},
+        {"E_CANopen_SDO_Timeout", "100001", Txt_SDO_Timeout_Range, "100"},
+    };
+    for (const auto& c : cases) {
+        std::remove(File_ParGen.c_str());
+        const size_t before = dialogs.Messages().size();
+        const TModalResult result = Show([&](TFParGen& window) {
+            Application->ProcessMessages();
+            TEdit* field = window.Edit_Named(c.Field);
+            field->SetFocus();
+            field->SelectAll();
+            TypeText(c.Typed);
+            window.Btn_OK->SetFocus();
+            SendKey(VK_RETURN);
+            Application->ProcessMessages();
+            ASSERT_EQ(dialogs.Messages().size(), before + 1) << c.Field;
+            EXPECT_EQ(dialogs.Messages().back().Text, Lang_Table[c.Refusal]) << c.Field;
+            const std::string refused = c.Refusal == Txt_Mask_Not_Contiguous ? "E_EtherNetIP_Master_SM1" : c.Field;
+            EXPECT_TRUE(window.Edit_Named(refused)->Focused()) << c.Field;
+            if (refused != c.Field) return;
+            TypeText(c.Mended);
+            EXPECT_EQ(field->Text(), c.Mended) << c.Field;
+            window.Btn_OK->SetFocus();
+            SendKey(VK_RETURN);
+        });
+        if (c.Refusal == Txt_Mask_Not_Contiguous) {
+            EXPECT_EQ(result, mrCancel);
+            continue;
+        }
+        EXPECT_EQ(result, mrOk) << c.Field;
+    }
 }
 
 TEST_F(ParGenWindow, EachOpeningStartsFromTheFile)

@@ -472,13 +472,16 @@ void TFVantrelFirmWare::Build_EDS_File()
 {
     if (!Execute_In_Project_Dir(SaveEDS) || !May_Replace_File(SaveEDS->FileName, Txt_Replace_EDS_File))
         return;
-    Create_EDS_File(SaveEDS->FileName);
+    Tell_Rule_File_Damage(Create_EDS_File(SaveEDS->FileName));
 }
 
+// Told before the update window opens: the user decides there whether this image goes to
+// the device.
 void TFVantrelFirmWare::Update_Device()
 {
-    Compile_Bank();
+    const TRuleFileNotes notes = Compile_Bank();
     Save_Bank();
+    Tell_Rule_File_Damage(notes);
     FBoot->Form_Type = 1;
     FBoot->ShowModal();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "artefacts/descriptions/UDescriptionFiles.h"
+#include "editors/bacnet/UBACnetSlaveSetAccess.h"
 #include "grid/foundation/text/CsvText.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Classes.h"
@@ -43,10 +44,10 @@ std::string Safe_Field(const std::string& text)
     return "\"" + DoubleQuoteChars(text) + "\"";
 }
 
-void Read_Object_Section(const TXMLNode& root, const std::string& section)
+void Read_Object_Section(const TRuleFileContent::TTable& rows)
 {
     const int nameLength = EDE_Desc_Chars_Limit ? 32 : 16;
-    For_Each_Row(File_BACnet_Slave_SetAccess, root, section, [&](const TXMLNode& row) {
+    For_Each_Row(File_BACnet_Slave_SetAccess, rows, [&](const TXMLNode& row) {
         const int type = Get_Object_Type(UpperCase(Trim(row.Attribute("Data_Type"))));
         const std::string mnemonic = row.Attribute("Mnemonic");
         TBACnet_EDE_Obj object;
@@ -99,14 +100,13 @@ void Read_BACnet_Par()
     EDE_Desc_Chars_Limit = Element_Text(root, "BACnet_Desc_Chars_Limit") == "1";
 }
 
-void Read_BACnet_Objects()
+void Read_BACnet_Objects(TRuleFileNotes& notes)
 {
     if (!PathExists(File_BACnet_Slave_SetAccess)) return;
-    TXMLDocument xml;
-    xml.LoadFromFile(File_BACnet_Slave_SetAccess);
-    const TXMLNode root = xml.DocumentElement();
-    Read_Object_Section(root, "BACnet_in_Read");
-    Read_Object_Section(root, "BACnet_in_Write");
+    const TRuleFileContent content(File_BACnet_Slave_SetAccess, BACnet_File_Shape(File_ParGen));
+    content.Note_For_Output(notes);
+    Read_Object_Section(content.Table(0));
+    Read_Object_Section(content.Table(1));
 }
 
 void Write_EDE_File(const std::string& fileName)
@@ -131,14 +131,16 @@ void Write_EDE_File(const std::string& fileName)
     lines.SaveToFile(fileName, TTextEncoding::ANSI);
 }
 
-void Build_EDE_File(const std::string& fileName)
+TRuleFileNotes Build_EDE_File(const std::string& fileName)
 {
     EDE_Object_List.clear();
     Reset_Instance_Counters();
     Read_BACnet_Par();
-    Read_BACnet_Objects();
+    TRuleFileNotes notes;
+    Read_BACnet_Objects(notes);
     Write_EDE_File(fileName);
     EDE_Object_List.clear();
+    return notes;
 }
 
-void Create_BACnet_EDE(const std::string& fileName) { Build_EDE_File(fileName); }
+void Create_BACnet_EDE(const std::string& fileName) { Tell_Rule_File_Damage(Build_EDE_File(fileName)); }

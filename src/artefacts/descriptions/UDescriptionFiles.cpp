@@ -35,21 +35,25 @@ std::string Element_Text(const TXMLNode& root, const std::string& name, const st
     return node ? node.Text() : fallback;
 }
 
-void For_Each_Row(const std::string& path, const TXMLNode& root, const std::string& section,
+void For_Each_Row(const std::string& path, const TRuleFileContent::TTable& table,
                   const std::function<void(const TXMLNode&)>& rowAction)
 {
-    const TXMLNode node = root ? root.FindNode(section) : TXMLNode();
-    if (!node) return;
-    int rowNumber = 0;
-    // Sibling steps: indexing the child list starts from the first child every time.
-    for (TXMLNode row = node.FirstChild(); row; row = row.NextSibling()) {
-        if (row.NodeType() != TXMLNodeType::ntElement) continue;
-        ++rowNumber;
+    for (size_t r = 0; r < table.Nodes.size(); ++r) {
+        if (!table.Nodes[r]) continue;
         try {
-            rowAction(row);
+            rowAction(table.Nodes[r]);
         } catch (const EConvertError& e) {
-            throw EConvertError(e.Message() + " in \"" + path + "\", section \"" + section + "\", row " +
-                                std::to_string(rowNumber));
+            throw EConvertError(e.Message() + " in \"" + path + "\", section \"" + table.Name + "\", row " +
+                                std::to_string(r + 1));
         }
     }
+}
+
+void Tell_Rule_File_Damage(const TRuleFileNotes& notes)
+{
+    if (notes.empty()) return;
+    std::string text = Lang_Table[Txt_Built_From_Damaged_Rule_Files];
+    for (const std::string& note : notes)
+        text += "\n\n" + note;
+    MessageDlg(text, mtWarning, {mbOK}, 0);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "editors/frame/RuleFileContent.h"
 #include "platform/xml/XMLDoc.h"
 
 // What the description-file generators share: asking where and whether to write, and
@@ -20,11 +21,19 @@ bool May_Replace_File(const std::string& path, int questionText);
 // The text of the named element under the root; fallback when the element is missing.
 std::string Element_Text(const TXMLNode& root, const std::string& name, const std::string& fallback = "");
 
-// Calls rowAction for each element below the named section of the root of the file at path,
-// in document order. An EConvertError that rowAction raises comes back naming the file, the
-// section and the row (from 1), for the value alone does not tell the user where to look.
-void For_Each_Row(const std::string& path, const TXMLNode& root, const std::string& section,
+// Calls rowAction for each row of a table of the rule file at path that its window shows, in
+// file order; a row the window shows empty, since it could not be read, holds no rule. An
+// EConvertError that rowAction raises comes back naming the file, the section and the row
+// (from 1, as the window numbers it), for the value alone does not tell the user where to look.
+void For_Each_Row(const std::string& path, const TRuleFileContent::TTable& table,
                   const std::function<void(const TXMLNode&)>& rowAction);
+
+// What a step says before the damage of the rule files its output was built from.
+constexpr int Txt_Built_From_Damaged_Rule_Files = 99;
+
+// After an output was built: the damage of the rule files it was built from, if any, in the
+// words of their windows, so that nothing a window would leave out is left out without a word.
+void Tell_Rule_File_Damage(const TRuleFileNotes& notes);
 
 // The maker's postal and mail details, as the description files print them.
 struct TMaker_Contact {

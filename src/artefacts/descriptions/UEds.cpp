@@ -145,11 +145,12 @@ void Write_Application_Variables(TEdsBlockWriter& writer)
 }
 } // namespace
 
-void Create_EDS_File(const std::string& fileName)
+TRuleFileNotes Create_EDS_File(const std::string& fileName)
 {
     SDO_Indexes.clear();
-    Read_PDO_Rules();
-    Read_SDO_Server_Rules();
+    TRuleFileNotes notes;
+    Read_PDO_Rules(notes);
+    Read_SDO_Server_Rules(notes);
     Sort_Sub_Indexs();
 
     const TDateTime now = Now();
@@ -164,4 +165,5 @@ void Create_EDS_File(const std::string& fileName)
     Write_Application_Variables(writer);
     lines.Add("");
     lines.SaveToFile(fileName, TTextEncoding::ANSI);
+    return notes;
 }

@@ -2,6 +2,8 @@
 
 #include "artefacts/descriptions/UDescriptionFiles.h"
 #include "editors/canopen/SdoServerRows.h"
+#include "editors/canopen/USet_PDO_Access.h"
+#include "editors/canopen/USet_SDO_Server_Access.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +11,6 @@
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/xml/XMLDoc.h"
 #include "workspace/UComon.h"
 
 EDS_PDO_Table EDS_RPDO_Table;
@@ -27,10 +28,10 @@ int32_t Read_Dimension(const TXMLNode& row)
     return dimension >= 1 && dimension <= 8 ? dimension : 8;
 }
 
-void Read_PDO_Section(const TXMLNode& root, const std::string& section, EDS_PDO_Table& table, int& count)
+// The window holds as many PDOs as the table.
+void Read_PDO_Section(const TRuleFileContent::TTable& rows, EDS_PDO_Table& table, int& count)
 {
-    For_Each_Row(File_PDO_CANopen, root, section, [&](const TXMLNode& row) {
-        if (count == EDS_PDO_Max) return;
+    For_Each_Row(File_PDO_CANopen, rows, [&](const TXMLNode& row) {
         table[count].COB_ID = static_cast<uint32_t>(StrToIntDef(row.Attribute("COB-ID"), 0));
         table[count].Dimension = Read_Dimension(row);
         ++count;
@@ -69,10 +70,10 @@ private:
     std::vector<int> positions_;
 };
 
-void Read_SDO_Section(const TXMLNode& root, const std::string& section, TSDO_Table table,
-                      TSDO_Server_Rows& rules, TSDO_Index_Positions& positions)
+void Read_SDO_Section(const TRuleFileContent::TTable& rows, TSDO_Table table, TSDO_Server_Rows& rules,
+                      TSDO_Index_Positions& positions)
 {
-    For_Each_Row(File_SDO_Server_CANopen, root, section, [&](const TXMLNode& row) {
+    For_Each_Row(File_SDO_Server_CANopen, rows, [&](const TXMLNode& row) {
         const TSDO_Row entry = Read_SDO_Server_Row(row, table, rules);
         positions.Add(static_cast<uint16_t>(entry.Index),
                       {static_cast<uint8_t>(entry.SubIndex), entry.NByte, table == TSDO_Table::Read});
@@ -80,28 +81,26 @@ void Read_SDO_Section(const TXMLNode& root, const std::string& section, TSDO_Tab
 }
 } // namespace
 
-void Read_PDO_Rules()
+void Read_PDO_Rules(TRuleFileNotes& notes)
 {
     EDS_RPDO_Count = 0;
     EDS_TPDO_Count = 0;
     if (!PathExists(File_PDO_CANopen)) return;
-    TXMLDocument xml;
-    xml.LoadFromFile(File_PDO_CANopen);
-    const TXMLNode root = xml.DocumentElement();
-    Read_PDO_Section(root, "Receive_PDO", EDS_RPDO_Table, EDS_RPDO_Count);
-    Read_PDO_Section(root, "Transmit_PDO", EDS_TPDO_Table, EDS_TPDO_Count);
+    const TRuleFileContent content(File_PDO_CANopen, PDO_File_Shape());
+    content.Note_For_Output(notes);
+    Read_PDO_Section(content.Table(0), EDS_RPDO_Table, EDS_RPDO_Count);
+    Read_PDO_Section(content.Table(1), EDS_TPDO_Table, EDS_TPDO_Count);
 }
 
-void Read_SDO_Server_Rules()
+void Read_SDO_Server_Rules(TRuleFileNotes& notes)
 {
     if (!PathExists(File_SDO_Server_CANopen)) return;
-    TXMLDocument xml;
-    xml.LoadFromFile(File_SDO_Server_CANopen);
-    const TXMLNode root = xml.DocumentElement();
+    const TRuleFileContent content(File_SDO_Server_CANopen, SDO_Server_File_Shape());
+    content.Note_For_Output(notes);
     TSDO_Index_Positions positions;
     TSDO_Server_Rows rules;
-    Read_SDO_Section(root, "SDO_Read", TSDO_Table::Read, rules, positions);
-    Read_SDO_Section(root, "SDO_Write", TSDO_Table::Write, rules, positions);
+    Read_SDO_Section(content.Table(0), TSDO_Table::Read, rules, positions);
+    Read_SDO_Section(content.Table(1), TSDO_Table::Write, rules, positions);
 }
 
 int Find_SDO_Index(int index)

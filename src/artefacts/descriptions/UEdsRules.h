@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "editors/frame/RuleFileContent.h"
+
 // What the EDS generator takes from the project's rule files: the receive and transmit
 // PDOs of the PDO rules and the application variables of the SDO server rules. The
 // tables are refilled at every generation.
@@ -34,14 +36,16 @@ struct SDO_Index {
 // In the order of the first rule row of each index: read rows before write rows.
 extern std::vector<SDO_Index> SDO_Indexes;
 
-// Fills both PDO tables from File_PDO_CANopen; rows past the 30th of a section are left out.
-void Read_PDO_Rules();
+// Fills both PDO tables from the rows of File_PDO_CANopen that its window shows, and notes
+// the damage of the file as the window tells it.
+void Read_PDO_Rules(TRuleFileNotes& notes);
 
-// Appends the rows of File_SDO_Server_CANopen to SDO_Indexes. Each (Index, SubIndex) pair
-// is kept once, from its first row, and is writable when any of its rows is a write row.
-// Raises EXMLDocError or EConvertError on a file that can't be read, and EConvertError,
-// naming the file, the section and the row, on a row the SDO server window would refuse.
-void Read_SDO_Server_Rules();
+// Appends the rows of File_SDO_Server_CANopen that its window shows to SDO_Indexes, and
+// notes the damage of the file as the window tells it. Each (Index, SubIndex) pair is kept
+// once, from its first row, and is writable when any of its rows is a write row. Raises
+// EConvertError on a file too large to be read, and, naming the file, the section and the
+// row, on a row the SDO server window would refuse.
+void Read_SDO_Server_Rules(TRuleFileNotes& notes);
 
 // Position of the entry with that index in SDO_Indexes, -1 when absent.
 int Find_SDO_Index(int index);

@@ -5,6 +5,7 @@
 
 #include "artefacts/descriptions/UDescriptionFiles.h"
 #include "artefacts/descriptions/UXmlLines.h"
+#include "editors/ethernetip/ScanListFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -41,15 +42,15 @@ void Read_Station(const std::string& path)
     PROFINET_Single_Module = Element_Text(root, "PROFINET_Create_Single_Module") == "1";
 }
 
-void Read_Targets(const std::string& path)
+static_assert(Scan_List_Targets <= PROFINET_Max_Modules, "every row of the scan list has its module");
+
+void Read_Targets(const std::string& path, TRuleFileNotes& notes)
 {
-    TXMLDocument xml;
-    xml.LoadFromFile(path);
-    const TXMLNode root = xml.DocumentElement();
-    if (!root) return;
+    const TRuleFileContent content(path, Scan_List_Shape);
+    content.Note_For_Output(notes);
     int targets = 0;
-    for (TXMLNode row = root.FirstChild(); row && targets < PROFINET_Max_Modules; row = row.NextSibling()) {
-        if (row.NodeType() != TXMLNodeType::ntElement) continue;
+    for (const TXMLNode& row : content.Table(0).Nodes) {
+        if (!row) continue;
         const int32_t in = StrToIntDef(row.Attribute("Num_Input"), 0);
         const int32_t out = StrToIntDef(row.Attribute("Num_Output"), 0);
         auto& sizes = PROFINET_Module_Sizes[PROFINET_Single_Module ? 0 : targets];
@@ -327,20 +328,21 @@ void Write_Texts(TXmlLines& xml)
 }
 } // namespace
 
-void Read_PROFINET_Par()
+void Read_PROFINET_Par(TRuleFileNotes& notes)
 {
     PROFINET_Station_Name.clear();
     PROFINET_Single_Module = false;
     PROFINET_Module_Count = 0;
     PROFINET_Module_Sizes.fill({0, 0});
     if (PathExists(File_ParGen)) Read_Station(File_ParGen);
-    if (PathExists(File_EtherNetIP_Master_Rules)) Read_Targets(File_EtherNetIP_Master_Rules);
+    if (PathExists(File_EtherNetIP_Master_Rules)) Read_Targets(File_EtherNetIP_Master_Rules, notes);
     if (Trim(PROFINET_Station_Name).empty()) PROFINET_Station_Name = "SERIAL";
 }
 
-void Write_GSDML_File(const std::string& path)
+TRuleFileNotes Write_GSDML_File(const std::string& path)
 {
-    Read_PROFINET_Par();
+    TRuleFileNotes notes;
+    Read_PROFINET_Par(notes);
     TStringList lines;
     TXmlLines xml(lines);
     Write_Header(xml);
@@ -360,6 +362,7 @@ void Write_GSDML_File(const std::string& path)
     xml.Close("ProfileBody");
     xml.Close("ISO15745Profile");
     lines.SaveToFile(path, TTextEncoding::UTF8);
+    return notes;
 }
 
 void Create_PROFINET_XML(const std::string& fileName)
@@ -374,5 +377,5 @@ void Create_PROFINET_XML(const std::string& fileName)
     if (!Is_Plain_File_Name(fileName))
         throw EFCreateError("Cannot create file \"" + path + "\". The file name is not valid.");
     if (!May_Replace_File(path, 911)) return;
-    Write_GSDML_File(path);
+    Tell_Rule_File_Damage(Write_GSDML_File(path));
 }

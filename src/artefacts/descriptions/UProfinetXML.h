@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "editors/frame/RuleFileContent.h"
+
 // The PROFINET GSDML description of the family's PROFINET converter: a fixed device access
 // point and one module per EtherNet/IP target of the project, or one module with the sums.
 
@@ -19,10 +21,12 @@ extern std::array<std::pair<int32_t, int32_t>, PROFINET_Max_Modules> PROFINET_Mo
 // writes it. Raises EFCreateError when fileName is no plain file name of the desktop.
 void Create_PROFINET_XML(const std::string& fileName);
 
-// Fills the state above from File_ParGen and File_EtherNetIP_Master_Rules; targets past the
-// tenth are left out. Raises EXMLDocError on a file that can't be parsed.
-void Read_PROFINET_Par();
+// Fills the state above from File_ParGen and the rows of File_EtherNetIP_Master_Rules that
+// its window shows, and notes the damage of the rule file as the window tells it. Raises
+// EXMLDocError on a ParGen.xml that can't be parsed.
+void Read_PROFINET_Par(TRuleFileNotes& notes);
 
 // Reads the parameters and writes the document as UTF-8 with CR LF, replacing an existing
-// file; raises EFCreateError when the file can't be created.
-void Write_GSDML_File(const std::string& path);
+// file, and returns the damage of the rule file; raises EFCreateError when the file can't
+// be created.
+TRuleFileNotes Write_GSDML_File(const std::string& path);

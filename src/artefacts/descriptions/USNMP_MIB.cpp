@@ -4,16 +4,15 @@
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/xml/XMLDoc.h"
+#include "editors/snmp/USNMP_Trap_Access.h"
 #include "workspace/UComon.h"
 
 std::array<bool, 2 * MIB_Section_Size> MIB_Integer_Flags{};
 
 namespace {
-void Read_Trap_Section(const TXMLNode& root, const std::string& section, TStringList& descriptions,
-                       int firstFlag)
+void Read_Trap_Section(const TRuleFileContent::TTable& rows, TStringList& descriptions, int firstFlag)
 {
-    For_Each_Row(File_SNMP_Trap, root, section, [&](const TXMLNode& row) {
+    For_Each_Row(File_SNMP_Trap, rows, [&](const TXMLNode& row) {
         if (descriptions.Count() == MIB_Section_Size) return;
         if (UpperCase(row.Attribute("Enable")) != "Y") return;
         MIB_Integer_Flags[firstFlag + descriptions.Count()] = UpperCase(row.Attribute("Type")) == "INT";
@@ -92,17 +91,16 @@ void Write_Buffer(TStringList& mib, const std::string& buffer, int dataNumber, c
 }
 } // namespace
 
-void Read_SNMP_Trap_Rules()
+void Read_SNMP_Trap_Rules(TRuleFileNotes& notes)
 {
     MIB_Read_Desc_List.Clear();
     MIB_Write_Desc_List.Clear();
     MIB_Integer_Flags.fill(false);
     if (!PathExists(File_SNMP_Trap)) return;
-    TXMLDocument xml;
-    xml.LoadFromFile(File_SNMP_Trap);
-    const TXMLNode root = xml.DocumentElement();
-    Read_Trap_Section(root, "SNMP_Trap_Read", MIB_Read_Desc_List, 0);
-    Read_Trap_Section(root, "SNMP_Trap_Write", MIB_Write_Desc_List, MIB_Section_Size);
+    const TRuleFileContent content(File_SNMP_Trap, SNMP_File_Shape());
+    content.Note_For_Output(notes);
+    Read_Trap_Section(content.Table(0), MIB_Read_Desc_List, 0);
+    Read_Trap_Section(content.Table(1), MIB_Write_Desc_List, MIB_Section_Size);
 }
 
 void Write_MIB_File(const std::string& path)
@@ -127,6 +125,8 @@ void Create_SNMP_MIB()
     const std::optional<std::string> chosen =
         Ask_Save_Path("Management Information Base (*.mib)|*.mib", "", "mib");
     if (!chosen || !May_Replace_File(*chosen, 1103)) return;
-    Read_SNMP_Trap_Rules();
+    TRuleFileNotes notes;
+    Read_SNMP_Trap_Rules(notes);
     Write_MIB_File(*chosen);
+    Tell_Rule_File_Damage(notes);
 }

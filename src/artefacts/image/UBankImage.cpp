@@ -3,7 +3,7 @@
 #include "artefacts/image/UEipTargets.h"
 #include "artefacts/image/UReadParGen.h"
 
-std::string Build_Bank_Image(const TBank_Sources& sources)
+std::string Build_Bank_Image(const TBank_Sources& sources, TRuleFileNotes& notes)
 {
     TGen_Par_Block block;
     TEIP_Targets targets{};
@@ -11,8 +11,8 @@ std::string Build_Bank_Image(const TBank_Sources& sources)
 
     Read_ParGen(sources.ParGen, block);
     block.Set_U32(GenPar::Target_Records_Address, EIP_Slaves_Address);
-    Read_EtherNetIP_Slaves(sources.EtherNetIP_Master_Rules, EIP_Slaves_Address, targets, block);
-    Read_CANopen_Rules(sources.CANopen, tables);
+    Read_EtherNetIP_Slaves(sources.EtherNetIP_Master_Rules, EIP_Slaves_Address, targets, block, notes);
+    Read_CANopen_Rules(sources.CANopen, tables, notes);
     for (int table = 0; table < Rule_Table_Count; ++table) {
         block.Set_U32(GenPar::Rule_Counts + 4 * table, tables.Counts[table]);
         block.Set_U32(GenPar::Rule_Table_Addresses + 4 * table, Rule_Table_Address(TRule_Table(table)));

@@ -2,10 +2,12 @@
 
 #include "artefacts/descriptions/UDescriptionFiles.h"
 #include "editors/canopen/SdoServerRows.h"
+#include "editors/canopen/USet_PDO_Access.h"
+#include "editors/canopen/USet_SDO_Client_Access.h"
+#include "editors/canopen/USet_SDO_Server_Access.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/xml/XMLDoc.h"
 
 namespace {
 constexpr std::array<uint32_t, Rule_Table_Count> Table_Sizes = {512, 512, 256, 256, 128, 128};
@@ -23,19 +25,24 @@ struct TRule_Section {
 
 constexpr int Mode_On_Change = -1;
 
+// The sections in the order of the file's tables.
 struct TRule_File {
     std::string TCANopen_Rule_Files::*Path;
+    TRuleFileShape (*Shape)();
     TRule_Section Sections[2];
 };
 
 const TRule_File Rule_Files[] = {
     {&TCANopen_Rule_Files::SDO_Server,
+     SDO_Server_File_Shape,
      {{"SDO_Read", SDO_Server_Read, TRule_Layout::SDO_Server, nullptr, 0},
       {"SDO_Write", SDO_Server_Write, TRule_Layout::SDO_Server, nullptr, 1}}},
     {&TCANopen_Rule_Files::SDO_Client,
+     SDO_Client_File_Shape,
      {{"SDO_Read", SDO_Client_Read, TRule_Layout::SDO_Client, "Poll_Time", 0},
       {"SDO_Write", SDO_Client_Write, TRule_Layout::SDO_Client, "Poll_Time", Mode_On_Change}}},
     {&TCANopen_Rule_Files::PDO,
+     PDO_File_Shape,
      {{"Receive_PDO", Receive_PDO, TRule_Layout::PDO, "TimeOut", 0},
       {"Transmit_PDO", Transmit_PDO, TRule_Layout::PDO, "Send_Time", Mode_On_Change}}},
 };
@@ -105,17 +112,15 @@ CANopen_Rule_Rec Read_Rule(const TXMLNode& row, const TRule_Section& section, TS
     return rec;
 }
 
-void Read_Section(const std::string& path, const TXMLNode& root, const TRule_Section& section,
+// The window holds fewer rows than the table: every row it shows has its record.
+void Read_Section(const std::string& path, const TRuleFileContent::TTable& rows, const TRule_Section& section,
                   TSDO_Server_Rows& serverRows, TCANopen_Tables& tables)
 {
-    if (!root.FindNode(section.Name))
+    if (!rows.Found)
         throw EConvertError("Section \"" + std::string(section.Name) + "\" is missing in \"" + path + "\"");
     std::vector<CANopen_Rule_Rec>& records = tables.Records[section.Table];
     uint32_t& count = tables.Counts[section.Table];
-    For_Each_Row(path, root, section.Name, [&](const TXMLNode& row) {
-        // Rows past the table are left out.
-        if (count < records.size()) records[count++] = Read_Rule(row, section, serverRows);
-    });
+    For_Each_Row(path, rows, [&](const TXMLNode& row) { records[count++] = Read_Rule(row, section, serverRows); });
 }
 } // namespace
 
@@ -135,17 +140,16 @@ uint32_t Rule_Table_Address(TRule_Table table)
     return address;
 }
 
-void Read_CANopen_Rules(const TCANopen_Rule_Files& files, TCANopen_Tables& tables)
+void Read_CANopen_Rules(const TCANopen_Rule_Files& files, TCANopen_Tables& tables, TRuleFileNotes& notes)
 {
     for (const TRule_File& file : Rule_Files) {
         const std::string& path = files.*file.Path;
         if (!PathExists(path)) continue;
-        TXMLDocument document;
-        document.LoadFromFile(path);
-        const TXMLNode root = document.DocumentElement();
+        const TRuleFileContent content(path, file.Shape());
+        content.Note_For_Output(notes);
         TSDO_Server_Rows serverRows;
-        for (const TRule_Section& section : file.Sections)
-            Read_Section(path, root, section, serverRows, tables);
+        for (size_t t = 0; t < std::size(file.Sections); ++t)
+            Read_Section(path, content.Table(t), file.Sections[t], serverRows, tables);
     }
 }
 

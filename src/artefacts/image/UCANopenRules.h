@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "artefacts/image/UBankLayout.h"
+#include "editors/frame/RuleFileContent.h"
 
 // One rule of the converter's CANopen side; every rule table of the image uses this record.
 struct CANopen_Rule_Rec {
@@ -46,9 +47,10 @@ struct TCANopen_Rule_Files {
     std::string PDO;
 };
 
-// Fills the tables from the rows of the three CANopen rule files, in file order. These files
-// have no defaults: a missing section, attribute or number raises, and the build stops.
-// Rows past a table's size are ignored.
-void Read_CANopen_Rules(const TCANopen_Rule_Files& files, TCANopen_Tables& tables);
+// Fills the tables from the rows of the three CANopen rule files that their windows show, in
+// file order, and notes the damage of each file as its window tells it. These files have no
+// defaults: a missing section, attribute or number raises, and the build stops; so does a
+// file too large to be read.
+void Read_CANopen_Rules(const TCANopen_Rule_Files& files, TCANopen_Tables& tables, TRuleFileNotes& notes);
 
 void Copy_CANopen_Tables(const TCANopen_Tables& tables, TImageWriter& writer);

@@ -1,10 +1,12 @@
 #include "artefacts/image/UEipTargets.h"
 
 #include "artefacts/image/UValueBlock.h"
+#include "editors/ethernetip/ScanListFile.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/xml/XMLDoc.h"
 #include "workspace/UComon.h"
+
+static_assert(Scan_List_Targets <= Max_EIP_Targets, "every row of the scan list has its record");
 
 namespace {
 bool Is_Yes(const TXMLNode& row, const std::string& name)
@@ -54,7 +56,7 @@ uint32_t Place_Block(const TXMLNode& row, const std::string& enable, const std::
 } // namespace
 
 void Read_EtherNetIP_Slaves(const std::string& path, uint32_t recordsAddress, TEIP_Targets& targets,
-                            TGen_Par_Block& block)
+                            TGen_Par_Block& block, TRuleFileNotes& notes)
 {
     uint32_t inputTotal = 0;
     uint32_t outputTotal = 0;
@@ -62,11 +64,11 @@ void Read_EtherNetIP_Slaves(const std::string& path, uint32_t recordsAddress, TE
     TBlock_Addresses addresses{recordsAddress + Max_EIP_Targets * EIP_Slave_Rec_Size + 2,
                                recordsAddress + Max_EIP_Targets * EIP_Slave_Rec_Size};
     if (PathExists(path)) {
-        TXMLDocument document;
-        document.LoadFromFile(path);
-        for (TXMLNode row = document.DocumentElement().FirstChild(); row && count < Max_EIP_Targets;
-             row = row.NextSibling()) {
-            if (row.NodeType() != TXMLNodeType::ntElement || !Is_Yes(row, "Enable")) continue;
+        const TRuleFileContent content(path, Scan_List_Shape);
+        content.Note_For_Output(notes);
+        // The window shows ten rows at most, so there are never more enabled targets than records.
+        for (const TXMLNode& row : content.Table(0).Nodes) {
+            if (!row || !Is_Yes(row, "Enable")) continue;
             TEIP_Target& target = targets[count++];
             EIP_Slave_Rec& rec = target.Rec;
             rec.IP_Address = Target_Address(row);

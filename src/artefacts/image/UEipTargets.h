@@ -6,6 +6,7 @@
 
 #include "artefacts/image/UBankLayout.h"
 #include "artefacts/image/UGenParBlock.h"
+#include "editors/frame/RuleFileContent.h"
 
 // One scanner connection of the converter as the image holds it.
 struct EIP_Slave_Rec {
@@ -34,11 +35,12 @@ struct TEIP_Target {
 
 using TEIP_Targets = std::array<TEIP_Target, Max_EIP_Targets>;
 
-// Fills the targets from the enabled rows of the scan list, in file order, with the records
-// lying at device address recordsAddress, and stores the input and output totals and the
-// target count in the general block. Enabled rows past the tenth are ignored.
+// Fills the targets from the enabled rows of the scan list that its window shows, in file
+// order, with the records lying at device address recordsAddress, stores the input and
+// output totals and the target count in the general block, and notes the damage of the file
+// as its window tells it. A file too large to be read raises.
 void Read_EtherNetIP_Slaves(const std::string& path, uint32_t recordsAddress, TEIP_Targets& targets,
-                            TGen_Par_Block& block);
+                            TGen_Par_Block& block, TRuleFileNotes& notes);
 
 // The ten records, the empty block and then every target's key and segment blocks.
 void Copy_EtherNetIP_Slaves(const TEIP_Targets& targets, TImageWriter& writer);

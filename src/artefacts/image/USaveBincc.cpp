@@ -7,13 +7,16 @@
 
 std::string Bank_Image;
 
-void Compile_Bank()
+TRuleFileNotes Compile_Bank()
 {
     // Emptied first: a build that fails must leave no earlier image for Save_Bank to write.
     Bank_Image.clear();
+    TRuleFileNotes notes;
     Bank_Image = Build_Bank_Image({File_ParGen,
                                    File_EtherNetIP_Master_Rules,
-                                   {File_SDO_Server_CANopen, File_SDO_Client_CANopen, File_PDO_CANopen}});
+                                   {File_SDO_Server_CANopen, File_SDO_Client_CANopen, File_PDO_CANopen}},
+                                  notes);
+    return notes;
 }
 
 void Save_Bank()

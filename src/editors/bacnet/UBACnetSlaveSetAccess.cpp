@@ -121,6 +121,8 @@ const std::pair<const char*, const char*> Length_Presets[] = {
     {"INTEGER VALUE", "4"}, {"MULTI STATE OUTPUT", "4"},     {"MULTI STATE VALUE", "4"},
     {"ACCESS DOOR", "1"}};
 
+int Objects_Per_Grid(bool DescCharsLimit) { return DescCharsLimit ? 1000 : 2000; }
+
 int Length_Of(const std::string& Text)
 {
     int32_t value = 0;
@@ -141,6 +143,14 @@ bool BACnet_Desc_Chars_Limit(const std::string& ParGen)
         // Damaged parameters leave the larger mode; their own window reports them.
         return false;
     }
+}
+
+TRuleFileShape BACnet_File_Shape(const std::string& ParGen)
+{
+    TRuleFileShape shape = Rule_File_Shape(BACnet_Window);
+    for (TRuleFileTable& table : shape.Tables)
+        table.Rows = Objects_Per_Grid(BACnet_Desc_Chars_Limit(ParGen));
+    return shape;
 }
 
 TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(TComponent* owner)
@@ -179,7 +189,7 @@ void TFBACnetSlaveSetAccess::FormShow()
 {
     Desc_Lenght = BACnet_Desc_Chars_Limit(File_ParGen);
     for (TExtColumnGrid* grid : Grids)
-        grid->SetRowCount((Desc_Lenght ? 1000 : 2000) + 1);
+        grid->SetRowCount(Objects_Per_Grid(Desc_Lenght) + 1);
     TRuleEditorForm::FormShow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "editors/frame/RuleEditorForm.h"
+#include "editors/frame/RuleFile.h"
 
 // The BACnet objects a BACnet slave converter exposes: the objects clients read (grid
 // ECG_BACnet_in_Read, values in the input exchange array) and write (ECG_BACnet_in_Write,
@@ -37,3 +38,7 @@ extern TFBACnetSlaveSetAccess* FBACnetSlaveSetAccess;
 // Whether the communication parameters (ParGen.xml) ask for the 1000-object mode; false
 // when they cannot be read.
 bool BACnet_Desc_Chars_Limit(const std::string& ParGen);
+
+// How BACnet_Slave_SetAccess.xml is read wherever it is read: as this window reads it with
+// the communication parameters at ParGen.
+TRuleFileShape BACnet_File_Shape(const std::string& ParGen);

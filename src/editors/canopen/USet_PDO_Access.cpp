@@ -44,4 +44,6 @@ const TRuleWindow PDO_Window{2000,
                               {PDO_Table(false, 2016, 2043, 2069), PDO_Table(true, 2029, 2055, 2080)}};
 } // namespace
 
+TRuleFileShape PDO_File_Shape() { return Rule_File_Shape(PDO_Window); }
+
 TFSet_PDO_Access::TFSet_PDO_Access(TComponent* owner) : TRuleEditorForm(owner, PDO_Window) {}

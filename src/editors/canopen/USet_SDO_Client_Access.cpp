@@ -45,4 +45,6 @@ const TRuleWindow SDO_Client_Window{2100,
                               {SDO_Table(false, 2116, 2139, 2161), SDO_Table(true, 2127, 2149, 2170)}};
 } // namespace
 
+TRuleFileShape SDO_Client_File_Shape() { return Rule_File_Shape(SDO_Client_Window); }
+
 TFSet_SDO_Client_Access::TFSet_SDO_Client_Access(TComponent* owner) : TRuleEditorForm(owner, SDO_Client_Window) {}

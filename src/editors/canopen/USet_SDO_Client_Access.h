@@ -1,5 +1,6 @@
 #pragma once
 #include "editors/frame/RuleEditorForm.h"
+#include "editors/frame/RuleFile.h"
 
 // The SDO requests the converter sends to other CANopen devices: reads ("SDO Read", grid
 // sga) and writes ("SDO Write", grid sgb), each tied to byte positions of the exchange
@@ -10,3 +11,6 @@ public:
 };
 
 extern TFSet_SDO_Client_Access* FSet_SDO_Client_Access;
+
+// How SDO_Client_CANopen.xml is read wherever it is read: as this window reads it.
+TRuleFileShape SDO_Client_File_Shape();

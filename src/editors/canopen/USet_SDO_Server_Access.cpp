@@ -48,6 +48,8 @@ const TRuleWindow SDO_Server_Window{2200,
 constexpr int Mixed_SubIndex_Texts[] = {2297, 2298};
 } // namespace
 
+TRuleFileShape SDO_Server_File_Shape() { return Rule_File_Shape(SDO_Server_Window); }
+
 TFSet_SDO_Server_Access::TFSet_SDO_Server_Access(TComponent* owner) : TRuleEditorForm(owner, SDO_Server_Window) {}
 
 // The ranges of the cells are the frame's; what is left to the entry's own rules is the

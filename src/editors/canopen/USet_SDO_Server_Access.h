@@ -1,6 +1,7 @@
 #pragma once
 #include "editors/canopen/SdoServerRows.h"
 #include "editors/frame/RuleEditorForm.h"
+#include "editors/frame/RuleFile.h"
 
 // The entries of the converter's object dictionary that CANopen clients read ("SDO in
 // Read", grid sga) and write ("SDO in Write", grid sgb), each tied to byte positions of
@@ -22,3 +23,6 @@ private:
 };
 
 extern TFSet_SDO_Server_Access* FSet_SDO_Server_Access;
+
+// How SDO_Server_CANopen.xml is read wherever it is read: as this window reads it.
+TRuleFileShape SDO_Server_File_Shape();

@@ -33,7 +33,6 @@ const TAttribute Attributes[] = {
     {"Mnemonic", ""},
 };
 
-const char* const File_Name = "EtherNetIP_Master_Rules.xml";
 const char* const Root_Name = "EtherNetIP_Master_Access";
 
 std::string Attribute_Or(const TXMLNode& Node, const char* Name, const char* Default)
@@ -118,21 +117,13 @@ void Write_Target_Config(const TTargetConfig& Config, TXMLNode Row)
         Write_Param(param, params.AddChild("ParamObject"));
 }
 
+const TRuleFileShape Scan_List_Shape{Root_Name, {{nullptr, Scan_List_Targets}}};
+
 std::string Load_Scan_List(const std::string& Path, TExtColumnGrid& Grid, TTargetConfigs& Configs)
 {
-    const TRuleFileContent content(Path, Root_Name, {nullptr});
-    const std::string& problem = content.Damage_Report();
-    const TRuleFileContent::TTable& rows = content.Table(0);
+    const TRuleFileContent content(Path, Scan_List_Shape);
     int row = 1;
-    for (const TXMLNode& child : rows.Nodes) {
-        if (child && child.NodeType() != TXMLNodeType::ntElement) continue;
-        if (row > Scan_List_Targets) {
-            // The next OK would drop them: the user must know before pressing it.
-            return problem.empty() ? std::string(File_Name) + ": " + rows.Name + " holds more than " +
-                                         std::to_string(Scan_List_Targets) + " rows; the rows after row " +
-                                         std::to_string(Scan_List_Targets) + " are not shown"
-                                   : problem;
-        }
+    for (const TXMLNode& child : content.Table(0).Nodes) {
         // A row of a damaged file that could not be read stays empty.
         if (child) {
             for (int c = Col_Enable; c <= Col_Mnemonic; ++c) {
@@ -144,7 +135,7 @@ std::string Load_Scan_List(const std::string& Path, TExtColumnGrid& Grid, TTarge
         }
         ++row;
     }
-    return problem;
+    return content.Damage_Report();
 }
 
 void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const TTargetConfigs& Configs,
@@ -159,6 +150,6 @@ void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const T
             row.SetAttribute(Scan_List_Attribute(c), Grid.Cells(c, r));
         if (Configs[r - 1]) Write_Target_Config(*Configs[r - 1], row);
     }
-    Keep_Damaged_Original(Path, Root_Name, {nullptr});
+    Keep_Damaged_Original(Path, Scan_List_Shape);
     xml.SaveToFile(Path);
 }

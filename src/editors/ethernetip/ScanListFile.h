@@ -5,6 +5,7 @@
 
 #include "editors/ethernetip/ScanListColumns.h"
 #include "editors/ethernetip/TargetConfig.h"
+#include "editors/frame/RuleFileContent.h"
 
 class TExtColumnGrid;
 class TXMLNode;
@@ -17,9 +18,12 @@ using TTargetConfigs = std::array<std::unique_ptr<TTargetConfig>, Scan_List_Targ
 // per row a `row` element with the raw texts of columns 1 to 18 and, for a row with a
 // target configuration, its TargetCong element. The image builder reads the same file.
 
+// How the scan list's file is read (TRuleFileContent): its rows under the root, ten at most.
+extern const TRuleFileShape Scan_List_Shape;
+
 // Fills the grid (already cleared) and the configurations from the file. A missing
-// attribute reads as its column's default. Rows after the tenth are not read: the
-// returned message says so (otherwise "").
+// attribute reads as its column's default. A damaged file, or one of more than ten rows,
+// is shown as far as it can be: the returned message says what is left out (otherwise "").
 std::string Load_Scan_List(const std::string& Path, TExtColumnGrid& Grid, TTargetConfigs& Configs);
 
 // Writes the rows 1 .. Rows with their configurations, replacing the file.

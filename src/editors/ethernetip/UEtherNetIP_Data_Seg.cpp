@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editors/frame/HeaderWidths.h"
 #include "editors/frame/RefusalFocus.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/GridCombo.h"
@@ -64,6 +65,7 @@ void TFEtherNetIP_Data_Seg::Set_Headers()
 {
     for (int c = 0; c < Columns; ++c)
         ESG_DataSeg->SetCells(c, 0, Lang_Table[First_Header + c]);
+    Fit_Columns_To_Headers(*ESG_DataSeg, Column_Widths);
 }
 
 void TFEtherNetIP_Data_Seg::Set_Lang()
@@ -78,8 +80,6 @@ void TFEtherNetIP_Data_Seg::Init_Table()
     ESG_DataSeg->SetRowCount(2);
     ESG_DataSeg->SetFixedRows(1);
     Set_Headers();
-    for (int c = 0; c < Columns; ++c)
-        ESG_DataSeg->SetColWidths(c, Column_Widths[c]);
 }
 
 void TFEtherNetIP_Data_Seg::FormShow()

@@ -1,5 +1,6 @@
 #include "editors/ethernetip/UEtherNetIP_EDS.h"
 
+#include "editors/frame/HeaderWidths.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -29,8 +30,6 @@ TFEtherNEtIP_EDS::TFEtherNEtIP_EDS(TComponent* owner) : TOkCancelForm(owner, 230
     ECG->SetFixedCols(0);
     ECG->SetFixedRows(1);
     ECG->SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSelect, goColSizing});
-    for (int c = 0; c < Chooser_Columns; ++c)
-        ECG->Columns()->Items(c)->SetWidth(Chooser_Column_Widths[c]);
     TClose = new TTimer(this);
     TClose->SetName("TClose");
     TClose->SetEnabled(false);
@@ -45,6 +44,7 @@ void TFEtherNEtIP_EDS::Set_Lang()
     TOkCancelForm::Set_Lang();
     for (int c = 0; c < Chooser_Columns; ++c)
         ECG->SetCells(c, 0, Lang_Table[Chooser_First_Header + c]);
+    Fit_Columns_To_Headers(*ECG, Chooser_Column_Widths);
 }
 
 void TFEtherNEtIP_EDS::FormShow()

@@ -12,13 +12,13 @@ std::string File_Name(const TRuleWindow& Window)
     return path.substr(path.find_last_of('/') + 1);
 }
 
-// Per table its section element; nullptr where the rows are under the root.
-std::vector<const char*> Sections_Of(const TRuleWindow& Window)
+// Some windows choose their row count at each show, so the grids say how many rows fit.
+TRuleFileShape Shape_Of(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids)
 {
-    std::vector<const char*> sections;
-    for (const TRuleTable& table : Window.Tables)
-        sections.push_back(table.Section);
-    return sections;
+    TRuleFileShape shape = Rule_File_Shape(Window);
+    for (size_t t = 0; t < Grids.size(); ++t)
+        shape.Tables[t].Rows = Grids[t]->RowCount() - 1;
+    return shape;
 }
 
 // Fills the grid from the row elements of the table; returns "" or what was wrong first. A
@@ -30,16 +30,6 @@ std::string Load_Rows(const TRuleWindow& Window, int TableIndex, const TRuleFile
     std::string problem;
     int row = 1;
     for (const TXMLNode& child : Rows.Nodes) {
-        // A comment holds no rule: it takes no row, and the rows after it are read on.
-        if (child && child.NodeType() != TXMLNodeType::ntElement) continue;
-        if (row == Grid.RowCount()) {
-            // The next OK would drop them; the user must know before pressing it. Some
-            // windows choose their row count at each show, so the grid says how many fit.
-            const std::string rules = std::to_string(Grid.RowCount() - 1);
-            return problem.empty() ? File_Name(Window) + ": " + Rows.Name + " holds more than " + rules +
-                                         " rows; the rows after row " + rules + " are not shown"
-                                   : problem;
-        }
         if (!child) {
             ++row;
             continue;
@@ -61,6 +51,14 @@ std::string Load_Rows(const TRuleWindow& Window, int TableIndex, const TRuleFile
 }
 } // namespace
 
+TRuleFileShape Rule_File_Shape(const TRuleWindow& Window)
+{
+    TRuleFileShape shape{Window.Root, {}};
+    for (const TRuleTable& table : Window.Tables)
+        shape.Tables.push_back({table.Section, table.Rules});
+    return shape;
+}
+
 int Rule_Row_Count(const TExtColumnGrid& Grid, int KeyColumn)
 {
     int rows = 0;
@@ -72,7 +70,7 @@ int Rule_Row_Count(const TExtColumnGrid& Grid, int KeyColumn)
 std::string Load_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids,
                            const TRuleRowLoaded& Loaded)
 {
-    const TRuleFileContent content(*Window.File, Window.Root, Sections_Of(Window));
+    const TRuleFileContent content(*Window.File, Shape_Of(Window, Grids));
     std::string problem = content.Damage_Report();
     for (size_t t = 0; t < Window.Tables.size(); ++t) {
         if (!content.Table(t).Found) continue;
@@ -98,6 +96,6 @@ void Save_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*
                 row.SetAttribute(table.Columns[c].Attribute, Grids[t]->Cells(static_cast<int>(c) + 1, r));
         }
     }
-    Keep_Damaged_Original(*Window.File, Window.Root, Sections_Of(Window));
+    Keep_Damaged_Original(*Window.File, Shape_Of(Window, Grids));
     xml.SaveToFile(*Window.File);
 }

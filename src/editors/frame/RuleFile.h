@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/frame/RuleFileContent.h"
 #include "editors/frame/RuleTable.h"
 
 class TExtColumnGrid;
@@ -15,11 +16,15 @@ class TExtColumnGrid;
 // per column (index = column), whether the element carried the column's attribute.
 using TRuleRowLoaded = std::function<void(int Table, int Row, const std::vector<bool>& Present)>;
 
+// How the window's file is read (TRuleFileContent) where no grid says how many rows fit:
+// each table holds the window's rule rows.
+TRuleFileShape Rule_File_Shape(const TRuleWindow& Window);
+
 // Fills the grids (already cleared) from the file. A damaged file, a missing section or a
 // row without one of its attributes loses nothing that can be read: missing attributes
 // read as their column's default (empty cells, reported, for required ones) and every
-// readable row is shown; rows beyond the grid's last row are reported, since the next OK
-// drops them. Returns "" or a message that says what was wrong, for the user.
+// readable row is shown; rows beyond the grid's last row make the file damaged, since the
+// next OK leaves them out. Returns "" or a message that says what was wrong, for the user.
 std::string Load_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids,
                            const TRuleRowLoaded& Loaded = {});
 

@@ -6,6 +6,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "platform/xml/XMLDamage.h"
 #include "workspace/ULanguage.h"
 
 namespace {
@@ -21,11 +22,7 @@ bool Ends_Name(char c)
 
 // Just past the "-->" of the comment whose "<!--" starts at At; None when it does not end
 // before To.
-size_t Comment_End(const std::string& Xml, size_t At, size_t To)
-{
-    const size_t end = std::string_view(Xml).substr(0, To).find("-->", At + 4);
-    return end == None ? None : end + 3;
-}
+size_t Comment_End(const std::string& Xml, size_t At, size_t To) { return Past_Terminator(Xml, At + 4, "-->", To); }
 
 // Where the first of Tags (such as "<row" or "</row") starts a tag at or after From and
 // before To; None when none does. Tags inside comments are none: a row the user commented out
@@ -53,33 +50,20 @@ size_t Find_Tag(const std::string& Xml, const std::string& Tag, size_t From, siz
     return Find_First_Tag(Xml, std::span(&Tag, 1), From, To);
 }
 
-// Just past the ">" of the tag that starts at From, stepping over quoted values; None when
-// the tag does not end before To.
-size_t Tag_End(const std::string& Xml, size_t From, size_t To)
+// Just past the ">" of the tag whose "<" is at From; None when the tag does not end before To.
+size_t Tag_End(const std::string& Xml, size_t From, size_t To, bool& SelfClosed)
 {
-    for (size_t at = From + 1; at < To; ++at) {
-        const char c = Xml[at];
-        if (c == '"' || c == '\'') {
-            at = std::string_view(Xml).substr(0, To).find(c, at + 1);
-            if (at == None) return None;
-        } else if (c == '>') {
-            return at + 1;
-        } else if (c == '<') {
-            return None;
-        }
-    }
-    return None;
+    return Past_Start_Tag(Xml, From + 1, To, SelfClosed);
 }
-
-bool Self_Closed(const std::string& Xml, size_t TagEnd) { return TagEnd >= 2 && Xml[TagEnd - 2] == '/'; }
 
 // Just past the row element that starts at From, or None when it does not end before To.
 size_t Row_Element_End(const std::string& Xml, size_t From, size_t To)
 {
-    const size_t tagEnd = Tag_End(Xml, From, To);
-    if (tagEnd == None || Self_Closed(Xml, tagEnd)) return tagEnd;
+    bool selfClosed = false;
+    const size_t tagEnd = Tag_End(Xml, From, To, selfClosed);
+    if (tagEnd == None || selfClosed) return tagEnd;
     const size_t close = Find_Tag(Xml, Row_End, tagEnd, To);
-    return close == None ? None : Tag_End(Xml, close, To);
+    return close == None ? None : Tag_End(Xml, close, To, selfClosed);
 }
 
 // Whether the text between two rows holds what is left of a row whose start was damaged: the
@@ -119,10 +103,11 @@ TElements Elements_In(const std::string& Xml, const std::string& Name, const std
     for (const TSpan& span : Within)
         for (size_t open = Find_Tag(Xml, start, span.Begin, span.End); open != None;
              open = Find_Tag(Xml, start, open + 1, span.End)) {
-            const size_t begin = Tag_End(Xml, open, span.End);
+            bool selfClosed = false;
+            const size_t begin = Tag_End(Xml, open, span.End, selfClosed);
             if (begin == None) continue;
             elements.Found = true;
-            if (Self_Closed(Xml, begin)) continue;
+            if (selfClosed) continue;
             const size_t end = Find_First_Tag(Xml, Bounds, begin, span.End);
             elements.Contents.push_back({begin, end == None ? span.End : end});
         }
@@ -130,6 +115,16 @@ TElements Elements_In(const std::string& Xml, const std::string& Name, const std
 }
 
 std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
+
+// The size of the file at Path without reading it; 0 where it is no file that can be listed.
+int64_t File_Bytes(const std::string& Path)
+{
+    const size_t slash = Path.find_last_of('/');
+    const std::string name = Path.substr(slash + 1);
+    for (const TSearchRec& entry : FindFiles(slash == None ? "." : Path.substr(0, slash), name))
+        if (entry.Name == name) return entry.Size;
+    return 0;
+}
 
 // The elements at the top of the file that hold its tables: those named as the root, since a
 // second one holds rules all the same. An element of another name there holds none of them,
@@ -145,24 +140,37 @@ std::vector<TXMLNode> Roots(const TXMLDocument& Xml, const std::string& Root)
 }
 } // namespace
 
-TRuleFileContent::TRuleFileContent(const std::string& Path, const char* Root,
-                                   const std::vector<const char*>& Sections)
-    : tables_(Sections.size())
+TRuleFileContent::TRuleFileContent(const std::string& Path, const TRuleFileShape& Shape)
+    : tables_(Shape.Tables.size())
 {
     if (!PathExists(Path)) return;
-    auto whole = std::make_unique<TXMLDocument>();
-    std::string damage = whole->LoadReadablePart(Path);
-    if (damage.empty()) {
-        if (const std::string repeated = Read_Whole(*whole, Root, Sections); !repeated.empty())
-            damage = File_Name(Path) + ": the file is damaged (" + repeated + ")";
-        documents_.push_back(std::move(whole));
-    } else {
-        Read_Row_By_Row(ReadFileBytes(Path), Root, Sections);
+    if (File_Bytes(Path) > Rule_File_Max_Bytes) {
+        too_large_ = true;
+        report_ = File_Name(Path) + ": " + Lang_Table[Txt_Rule_File_Too_Large] + " " +
+                  File_Name(Damaged_Copy_Path(Path));
+        return;
     }
+    std::string damage;
+    {
+        auto whole = std::make_unique<TXMLDocument>();
+        damage = whole->LoadReadablePart(Path);
+        if (damage.empty()) {
+            if (const std::string repeated = Read_Whole(*whole, Shape); !repeated.empty())
+                damage = File_Name(Path) + ": the file is damaged (" + repeated + ")";
+            documents_.push_back(std::move(whole));
+        }
+        // Otherwise what the parser built before it stopped goes here, before the rows are
+        // read again one by one: both at once would cost many times the file's size.
+    }
+    if (documents_.empty()) Read_Row_By_Row(ReadFileBytes(Path), Shape);
+    if (const std::string past = Leave_Out_Past(Shape); !past.empty() && damage.empty())
+        damage = File_Name(Path) + ": the file is damaged (" + past + ")";
     if (damage.empty()) return;
     report_ = damage + ". ";
     if (const std::string unread = Unread_Rows(); !unread.empty())
         report_ += Lang_Table[Txt_Rule_Rows_Not_Read] + " " + unread + ". ";
+    if (const std::string leftOut = Rows_Left_Out(); !leftOut.empty())
+        report_ += Lang_Table[Txt_Rule_Rows_Left_Out] + " " + leftOut + ". ";
     report_ += Lang_Table[Txt_Damaged_Rule_File_Kept] + " " + File_Name(Damaged_Copy_Path(Path));
 }
 
@@ -172,28 +180,28 @@ TRuleFileContent::~TRuleFileContent() = default;
 // second root of the same name, which the parser accepts, or a section that comes twice)
 // holds rules all the same: its rows follow the first one's, so that OK keeps every row, and
 // the file counts as damaged, so that the file is kept as it was beside the one OK writes.
-std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const char* Root,
-                                         const std::vector<const char*>& Sections)
+std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const TRuleFileShape& Shape)
 {
-    const std::vector<TXMLNode> roots = Roots(Xml, Root);
+    const std::vector<TXMLNode> roots = Roots(Xml, Shape.Root);
     std::string repeated;
-    for (size_t t = 0; t < Sections.size(); ++t) {
+    for (size_t t = 0; t < Shape.Tables.size(); ++t) {
+        const char* section = Shape.Tables[t].Section;
         TTable& table = tables_[t];
         int elements = 0;
+        // A comment holds no rule: it takes no row, and the rows after it are read on.
         const auto take = [&](const TXMLNode& parent) {
             if (elements++ == 0) table.Name = parent.NodeName();
             table.Found = true;
             for (TXMLNode child = parent.FirstChild(); child; child = child.NextSibling())
-                table.Nodes.push_back(child);
+                if (child.NodeType() == TXMLNodeType::ntElement) table.Nodes.push_back(child);
         };
         for (const TXMLNode& root : roots) {
-            if (!Sections[t]) {
+            if (!section) {
                 take(root);
                 continue;
             }
             for (TXMLNode child = root.FirstChild(); child; child = child.NextSibling())
-                if (child.NodeType() == TXMLNodeType::ntElement && child.NodeName() == Sections[t])
-                    take(child);
+                if (child.NodeType() == TXMLNodeType::ntElement && child.NodeName() == section) take(child);
         }
         if (elements > 1 && repeated.empty())
             repeated = table.Name + " comes " + std::to_string(elements) + " times";
@@ -206,9 +214,12 @@ std::string TRuleFileContent::Read_Whole(const TXMLDocument& Xml, const char* Ro
 // element's tags, so that a damaged section end leaves the other table's rows to it. As in
 // Read_Whole, the sections are those within the root's tags, and an element that comes twice
 // gives its rows.
-void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const char* Root,
-                                       const std::vector<const char*>& Sections)
+void TRuleFileContent::Read_Row_By_Row(const std::string& Xml, const TRuleFileShape& Shape)
 {
+    const char* const Root = Shape.Root;
+    std::vector<const char*> Sections;
+    for (const TRuleFileTable& table : Shape.Tables)
+        Sections.push_back(table.Section);
     std::vector<std::string> starts;
     for (const char* section : Sections)
         starts.push_back("<" + std::string(section ? section : Root));
@@ -298,6 +309,49 @@ std::string TRuleFileContent::Unread_Rows() const
     return list;
 }
 
+// A window never writes more rows than its grid holds, so a file that has more came from
+// elsewhere (another tool, a merge, an older version). OK writes what the grid holds, so such
+// a file counts as damaged: the user hears which rows are left out, and the file is kept as it
+// was beside the one OK writes. The rows past a grid are read all the same, so that the report
+// can say which they are.
+std::string TRuleFileContent::Leave_Out_Past(const TRuleFileShape& Shape)
+{
+    std::string past;
+    for (size_t t = 0; t < tables_.size(); ++t) {
+        TTable& table = tables_[t];
+        const size_t rows = static_cast<size_t>(Shape.Tables[t].Rows);
+        if (table.Nodes.size() <= rows) continue;
+        table.Left_Out = table.Nodes.size() - rows;
+        table.Nodes.resize(rows);
+        if (past.empty())
+            past = table.Name + " holds " + std::to_string(rows + table.Left_Out) + " rows, and the window " +
+                   std::to_string(rows);
+    }
+    return past;
+}
+
+// "11 to 14" in a one-table file; "SDO_Read 501 to 503" where the tables have sections.
+std::string TRuleFileContent::Rows_Left_Out() const
+{
+    std::string list;
+    for (const TTable& table : tables_) {
+        if (!table.Left_Out) continue;
+        const size_t first = table.Nodes.size() + 1;
+        const std::string rows = table.Left_Out == 1 ? std::to_string(first)
+                                                     : std::to_string(first) + " to " +
+                                                           std::to_string(first + table.Left_Out - 1);
+        if (!list.empty()) list += "; ";
+        list += tables_.size() > 1 ? table.Name + " " + rows : rows;
+    }
+    return list;
+}
+
+void TRuleFileContent::Note_For_Output(TRuleFileNotes& Notes) const
+{
+    if (too_large_) throw EConvertError(report_);
+    if (Damaged()) Notes.push_back(report_);
+}
+
 std::string Damaged_Copy_Path(const std::string& Path)
 {
     std::string copy = Path + ".damaged";
@@ -306,9 +360,8 @@ std::string Damaged_Copy_Path(const std::string& Path)
     return copy;
 }
 
-void Keep_Damaged_Original(const std::string& Path, const char* Root,
-                           const std::vector<const char*>& Sections)
+void Keep_Damaged_Original(const std::string& Path, const TRuleFileShape& Shape)
 {
-    if (!FileExists(Path) || !TRuleFileContent(Path, Root, Sections).Damaged()) return;
+    if (!FileExists(Path) || !TRuleFileContent(Path, Shape).Damaged()) return;
     WriteFileBytes(Damaged_Copy_Path(Path), ReadFileBytes(Path));
 }

@@ -112,6 +112,8 @@ int Check_Error_CommName_Desc(const std::string& str, int Check_Type)
     return 0;
 }
 
+TRuleFileShape SNMP_File_Shape() { return Rule_File_Shape(SNMP_Window); }
+
 TFSNMP_Trap_Access::TFSNMP_Trap_Access(TComponent* owner) : TRuleEditorForm(owner, SNMP_Window)
 {
     for (size_t t = 0; t < Grids.size(); ++t) {

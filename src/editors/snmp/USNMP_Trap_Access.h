@@ -2,6 +2,7 @@
 #include <string>
 
 #include "editors/frame/RuleEditorForm.h"
+#include "editors/frame/RuleFile.h"
 
 struct TSNMPTableLayout;
 
@@ -34,3 +35,6 @@ private:
 int Check_Error_CommName_Desc(const std::string& str, int Check_Type);
 
 extern TFSNMP_Trap_Access* FSNMP_Trap_Access;
+
+// How SNMP_Trap.xml is read wherever it is read: as this window reads it.
+TRuleFileShape SNMP_File_Shape();

@@ -1,6 +1,9 @@
 #include "platform/xml/XMLDamage.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -59,32 +62,6 @@ size_t Read_Up_To(const pugi::xml_parse_result& result, const std::string& xml)
                                        : std::min(static_cast<size_t>(result.offset), xml.size());
 }
 
-// Just past the first terminator after start, or npos when it does not end before limit.
-size_t Past(const std::string& xml, size_t start, const char* terminator, size_t limit)
-{
-    const size_t end = xml.find(terminator, start);
-    const size_t past = end == std::string::npos ? end : end + std::char_traits<char>::length(terminator);
-    return past <= limit ? past : std::string::npos;
-}
-
-// A start tag ends at the first ">" outside a quoted attribute value.
-size_t Past_Start_Tag(const std::string& xml, size_t start, size_t limit, bool& selfClosed)
-{
-    char quote = 0;
-    for (size_t i = start; i < limit; ++i) {
-        const char c = xml[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            selfClosed = xml[i - 1] == '/';
-            return i + 1;
-        }
-    }
-    return std::string::npos;
-}
-
 // Where the text that follows a node begins, or npos when the node itself was cut short
 // (or its place in the text is not known).
 size_t End_Of_Node(pugi::xml_node node, const std::string& xml, size_t limit, bool& selfClosed)
@@ -97,9 +74,9 @@ size_t End_Of_Node(pugi::xml_node node, const std::string& xml, size_t limit, bo
     case pugi::node_pcdata:
         return start; // a text runs up to the next "<"
     case pugi::node_comment:
-        return Past(xml, start, "-->", limit);
+        return Past_Terminator(xml, start, "-->", limit);
     case pugi::node_cdata:
-        return Past(xml, start, "]]>", limit);
+        return Past_Terminator(xml, start, "]]>", limit);
     case pugi::node_element:
         return Past_Start_Tag(xml, start, limit, selfClosed);
     default:
@@ -114,7 +91,7 @@ size_t Count_End_Tags(const std::string& xml, size_t from, size_t limit)
     for (size_t at = xml.find('<', from); at < limit; at = xml.find('<', at)) {
         const char kind = at + 1 < xml.size() ? xml[at + 1] : '\0';
         if (kind != '/' && kind != '?') break;
-        const size_t past = Past(xml, at, kind == '/' ? ">" : "?>", limit);
+        const size_t past = Past_Terminator(xml, at, kind == '/' ? ">" : "?>", limit);
         if (past == std::string::npos) break;
         if (kind == '/') ++count;
         at = past;
@@ -139,6 +116,32 @@ bool Has_Elements(pugi::xml_node node)
     return false;
 }
 } // namespace
+
+size_t Past_Terminator(const std::string& xml, size_t start, const char* terminator, size_t limit)
+{
+    const size_t end = std::string_view(xml).substr(0, limit).find(terminator, start);
+    return end == std::string::npos ? end : end + std::char_traits<char>::length(terminator);
+}
+
+size_t Past_Start_Tag(const std::string& xml, size_t start, size_t limit, bool& selfClosed)
+{
+    selfClosed = false;
+    char quote = 0;
+    for (size_t i = start; i < limit; ++i) {
+        const char c = xml[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            selfClosed = xml[i - 1] == '/';
+            return i + 1;
+        } else if (c == '<') {
+            return std::string::npos;
+        }
+    }
+    return std::string::npos;
+}
 
 std::string Damage_In_Words(const pugi::xml_parse_result& result, const std::string& xml)
 {

@@ -3,6 +3,7 @@
 
 #include "DescriptionProject.h"
 #include "artefacts/descriptions/UBACnet_EDE_File.h"
+#include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -133,10 +134,13 @@ TEST_F(Ede, EachGenerationStartsAfresh)
     EXPECT_TRUE(EDE_Object_List.empty());
 }
 
-TEST_F(Ede, AFileThatCannotBeParsedStopsBeforeWriting)
+// A damaged rule file is read as its window shows it, and the step says so in the window's words.
+TEST_F(Ede, ADamagedFileIsWrittenAsItsWindowShowsItAndSaidSo)
 {
     WriteTestFile(File_BACnet_Slave_SetAccess, "<BACnet_Slave_SetAccess>");
-    EXPECT_THROW(Create_BACnet_EDE(dir.File("out.csv")), EXMLDocError);
-    EXPECT_THROW(ReadTestFile(dir.File("out.csv")), std::exception);
+    Create_BACnet_EDE(dir.File("out.csv"));
+    EXPECT_TRUE(FileExists(dir.File("out.csv")));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_THAT(dialogs.Messages()[0].Text, testing::HasSubstr("BACnet_Slave_SetAccess.xml: the file is damaged"));
 }
 } // namespace

@@ -62,7 +62,8 @@ TEST_F(EdsRules, PdoValuesReadLeniently)
                   Pdo_File(Pdo_Row("0x201", "2") + Pdo_Row("$1FF", "") + Pdo_Row("385", "x") + "<row/>" +
                                Pdo_Row(" 0x7FF", "0") + Pdo_Row("-", "9") + Pdo_Row("1", "2000000000"),
                            Pdo_Row("0x181", " 8")));
-    Read_PDO_Rules();
+    TRuleFileNotes pdoNotes;
+    Read_PDO_Rules(pdoNotes);
     const uint32_t cobIds[] = {0x201, 0x1FF, 385, 0, 0x7FF, 0, 1};
     const int32_t dimensions[] = {2, 8, 8, 8, 8, 8, 8};
     ASSERT_EQ(EDS_RPDO_Count, 7);
@@ -114,7 +115,8 @@ TEST_F(EdsRules, FindSdoIndexSearchesTheWholeNumber)
     WriteTestFile(File_SDO_Server_CANopen, Sdo_File(Sdo_Row("0x2100", "1", "1") + Sdo_Row("0x2000", "1", "1"),
                                                     Sdo_Row("0x5FFF", "0", "4")));
     SDO_Indexes.clear();
-    Read_SDO_Server_Rules();
+    TRuleFileNotes sdoNotes;
+    Read_SDO_Server_Rules(sdoNotes);
     EXPECT_EQ(Find_SDO_Index(0x2100), 0);
     EXPECT_EQ(Find_SDO_Index(0x2000), 1);
     EXPECT_EQ(Find_SDO_Index(0x5FFF), 2);
@@ -134,16 +136,22 @@ TEST_F(EdsRules, ReadsTwentyThousandRowsWithoutRescanning)
     WriteTestFile(File_PDO_CANopen,
                   Pdo_File(Rows(20000, [](int i) { return Pdo_Row(IntToStr(i), "1"); }), ""));
     SDO_Indexes.clear();
-    Read_SDO_Server_Rules();
-    Read_PDO_Rules();
-    ASSERT_EQ(SDO_Indexes.size(), 0x4000u);
-    EXPECT_EQ(SDO_Indexes[0x3FFF].Index, 0x5FFF);
-    ASSERT_EQ(SDO_Indexes[0x3FFF].Sub_Indexs.size(), 1u);
-    EXPECT_FALSE(SDO_Indexes[0x3FFF].Sub_Indexs[0].Readonly); // its write row came last
-    EXPECT_EQ(SDO_Indexes[0].Sub_Indexs.size(), 2u);
-    EXPECT_EQ(Find_SDO_Index(0x2000 + 12345), 12345);
+    TRuleFileNotes sdoNotes;
+    Read_SDO_Server_Rules(sdoNotes);
+    TRuleFileNotes pdoNotes;
+    Read_PDO_Rules(pdoNotes);
+    // The window shows 500 rows of each table and 30 PDOs, and so does the EDS.
+    ASSERT_EQ(SDO_Indexes.size(), 500u);
+    EXPECT_EQ(SDO_Indexes[499].Index, 0x2000 + 499);
+    ASSERT_EQ(SDO_Indexes[499].Sub_Indexs.size(), 1u);
+    EXPECT_FALSE(SDO_Indexes[499].Sub_Indexs[0].Readonly); // its write row came last
+    EXPECT_EQ(Find_SDO_Index(0x2000 + 500), -1);
     EXPECT_EQ(EDS_RPDO_Count, 30);
     EXPECT_EQ(EDS_RPDO_Table[29].COB_ID, 29u);
+    ASSERT_EQ(sdoNotes.size(), 1u);
+    EXPECT_NE(sdoNotes[0].find("SDO_Read 501 to 20000; SDO_Write 501 to 20000"), std::string::npos) << sdoNotes[0];
+    ASSERT_EQ(pdoNotes.size(), 1u);
+    EXPECT_NE(pdoNotes[0].find("Receive_PDO 31 to 20000"), std::string::npos) << pdoNotes[0];
 }
 
 TEST_F(EdsRules, RepeatedPairIsWrittenOnceFromItsFirstRow)
@@ -244,14 +252,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSdoRow{"NByteMissing", "<row Index=\"0x2000\" SubIndex=\"2\"/>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EdsRules, UnreadableFilesRaiseBeforeWriting)
+// A damaged file is read as its window shows it and noted in the window's words; one too
+// large to be a rule file is refused, naming it, before anything is written.
+TEST_F(EdsRules, DamagedFilesAreNotedAndTooLargeOnesRefusedBeforeWriting)
 {
     WriteTestFile(output, "old");
     WriteTestFile(File_PDO_CANopen, "<PDO_CANopen><Receive_PDO>");
-    EXPECT_THROW(Create_EDS_File(output), EXMLDocError);
+    TRuleFileNotes notes = Create_EDS_File(output);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("PDO_CANopen.xml: the file is damaged", 0), 0u) << notes[0];
     WriteTestFile(File_PDO_CANopen, Pdo_File("", ""));
     WriteTestFile(File_SDO_Server_CANopen, "<SDO_Server_CANopen><SDO_Read><row Index=\"1\"</SDO_Read>");
-    EXPECT_THROW(Create_EDS_File(output), EXMLDocError);
+    notes = Create_EDS_File(output);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("SDO_Server_CANopen.xml: the file is damaged", 0), 0u) << notes[0];
+
+    WriteTestFile(output, "old");
+    WriteTestFile(File_SDO_Server_CANopen, Sdo_File("", "") + std::string(Rule_File_Max_Bytes, ' '));
+    EXPECT_THAT(Read_Refusal([&] { Create_EDS_File(output); }), testing::StartsWith("SDO_Server_CANopen.xml: "));
     EXPECT_EQ(ReadTestFile(output), "old");
 
     WriteTestFile(File_SDO_Server_CANopen, Sdo_File("", ""));

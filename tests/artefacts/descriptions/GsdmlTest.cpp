@@ -115,7 +115,8 @@ TEST_F(Gsdml, ReadsTargetsAndStation)
         File_ParGen = dir.File(c.parGen ? "ParGen.xml" : "missing.xml");
         if (c.parGen) Write_ParGen(c.parGen);
         Write_Targets(c.targets);
-        Read_PROFINET_Par();
+        TRuleFileNotes targetNotes;
+        Read_PROFINET_Par(targetNotes);
         EXPECT_EQ(PROFINET_Station_Name, c.station) << c.station;
         EXPECT_EQ(Sizes(), c.sizes) << c.station;
     }

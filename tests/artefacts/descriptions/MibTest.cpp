@@ -19,7 +19,8 @@ class Mib : public DescriptionProject {
 protected:
     std::string Generate()
     {
-        Read_SNMP_Trap_Rules();
+        TRuleFileNotes trapNotes;
+        Read_SNMP_Trap_Rules(trapNotes);
         Write_MIB_File(dir.File("out.mib"));
         return ReadTestFile(dir.File("out.mib"));
     }
@@ -76,13 +77,16 @@ TEST_F(Mib, ExtraRowsAreLeftOutAndNeverChangeTheWriteEntries)
     EXPECT_THAT(text, HasSubstr("trapval256 NOTIFICATION-TYPE OBJECTS { r256 } STATUS current"));
 }
 
-TEST_F(Mib, AFileThatCannotBeParsedStopsBeforeWriting)
+// A damaged rule file is read as its window shows it, and the step says so in the window's words.
+TEST_F(Mib, ADamagedFileIsWrittenAsItsWindowShowsItAndSaidSo)
 {
     WriteTestFile(File_SNMP_Trap, "<SNMP_Trap><SNMP_Trap_Read>");
     const std::string path = dir.File("out.mib");
     dialogs.AnswerFile(path);
-    EXPECT_THROW(Create_SNMP_MIB(), EXMLDocError);
-    EXPECT_FALSE(FileExists(path));
+    Create_SNMP_MIB();
+    EXPECT_TRUE(FileExists(path));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].Text.find("SNMP_Trap.xml: the file is damaged"), std::string::npos);
 }
 
 TEST_F(Mib, AsksBeforeReplacing)

@@ -56,9 +56,9 @@ TEST(ValueBlocks, SegmentStopsWhereItsWordCountEndsAndKeyAtItsRoom)
     EXPECT_EQ(Parse_ElectronicKey(Byte_List(200)).size(), 101u);
 }
 
-// A hand-made project beyond every table: the extra rows, targets and values are ignored
-// and nothing lands outside its record.
-TEST_F(BankProject, RowsBeyondATableAreIgnored)
+// A hand-made project beyond every window: the image holds the rows the windows show, the
+// extra values are ignored and nothing lands outside its record.
+TEST_F(BankProject, RowsBeyondAWindowAreLeftOut)
 {
     Write("SDO_Server_CANopen.xml",
           "<SDO_Server_CANopen><SDO_Read>" +
@@ -83,11 +83,11 @@ TEST_F(BankProject, RowsBeyondATableAreIgnored)
           "<EtherNetIP_Master_Access>" + Repeat(target, 12) + "</EtherNetIP_Master_Access>");
     const std::string image = Build();
 
-    const uint32_t counts[] = {512, 0, 0, 256, 0, 128};
+    const uint32_t counts[] = {500, 0, 0, 256, 0, 30};
     for (int t = 0; t < 6; ++t)
         EXPECT_EQ(U32_At(image, Gen_Block + 0x0AC + 4 * t), counts[t]) << t;
-    EXPECT_EQ(U16_At(image, 0x3FE0 + 0x14), 7u) << "position of byte 1 in the last record of the read table";
-    EXPECT_EQ(U16_At(image, 0x4000 + 0x0C), 0xFFFFu) << "the write table is not reached";
+    EXPECT_EQ(U16_At(image, 499 * 0x20 + 0x14), 7u) << "position of byte 1 in the last row the window shows";
+    EXPECT_EQ(U16_At(image, 500 * 0x20 + 0x14), 0xFFFFu) << "the rows past the window are left out";
     EXPECT_EQ(U32_At(image, Gen_Block + 0x278), 10u);
     EXPECT_EQ(U32_At(image, Gen_Block + 0x074), 10u);
     EXPECT_EQ(image.size(), 59794u + 10 * (101 + 514));
@@ -99,6 +99,7 @@ TEST_F(BankProject, RowsBeyondATableAreIgnored)
 // seconds for twenty thousand rows.
 TEST_F(BankProject, FiftyThousandRowsAreWalkedOnce)
 {
+    // The scan list window shows the first ten rows, so the enabled row after them is no target.
     Write("EtherNetIP_Master_Rules.xml",
           "<EtherNetIP_Master_Access>" + Repeat(R"(<row Enable="N"/>)", 50000) +
               R"(<row Enable="Y" IP_Address="10.0.0.1" Num_Input="3"/>)" + "</EtherNetIP_Master_Access>");
@@ -107,7 +108,7 @@ TEST_F(BankProject, FiftyThousandRowsAreWalkedOnce)
               R"(<row COB-ID="0x201" Dimension="1" Address_B1="7" Send_Time="0" On_Change="N"/>)"
               "</Transmit_PDO></PDO_CANopen>");
     const std::string image = Build();
-    EXPECT_EQ(U32_At(image, Gen_Block + 0x278), 1u) << "targets";
-    EXPECT_EQ(U32_At(image, Gen_Block + 0x074), 3u) << "input total";
+    EXPECT_EQ(U32_At(image, Gen_Block + 0x278), 0u) << "targets";
+    EXPECT_EQ(U32_At(image, Gen_Block + 0x074), 0u) << "input total";
     EXPECT_EQ(U32_At(image, Gen_Block + 0x0AC + 4 * 5), 1u) << "transmit PDO rows";
 }

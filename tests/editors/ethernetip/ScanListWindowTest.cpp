@@ -5,11 +5,13 @@
 
 #include "editors/ethernetip/ScanListHarness.h"
 #include "editors/ethernetip/ScanListRules.h"
+#include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 #include "platform/xml/XMLDoc.h"
+#include "workspace/ULanguage.h"
 
 namespace {
 using Rows = std::vector<std::vector<std::string>>;
@@ -228,9 +230,11 @@ TEST_F(ScanListWindow, ReadsMissingAttributesAsTheirDefaultsAndNoMoreThanTenRows
         EXPECT_TRUE(w.ArrTargetConf[9]->ListParamObject.empty());
     });
     EXPECT_EQ(h.Messages(),
-              (std::vector<std::string>{"EtherNetIP_Master_Rules.xml: EtherNetIP_Master_Access "
-                                        "holds more than 10 rows; the rows after row 10 are not "
-                                        "shown"}));
+              (std::vector<std::string>{"EtherNetIP_Master_Rules.xml: the file is damaged (EtherNetIP_Master_Access "
+                                        "holds 11 rows, and the window 10). " +
+                                        Lang_Table[Txt_Rule_Rows_Left_Out] + " 11. " +
+                                        Lang_Table[Txt_Damaged_Rule_File_Kept] +
+                                        " EtherNetIP_Master_Rules.xml.damaged"}));
 }
 
 // Delete and insert move a row's configuration with the row; copy and paste move texts only.

@@ -143,6 +143,60 @@ template <class THarness> void Expect_Repeated_Section_Read_Whole(THarness& h, c
     }
 }
 
+// Every cell of every row of every grid, as the window shows the file at the path.
+template <class THarness> Shown Every_Row_Shown(THarness& h)
+{
+    Shown rows;
+    h.Show([&](auto& w) {
+        for (TExtColumnGrid* grid : w.Grids)
+            for (int r = 1; r < grid->RowCount(); ++r)
+                rows.push_back(All_Cells(*grid, r));
+    });
+    return rows;
+}
+
+// The first row written again until its table holds more rows than any window's grid: the
+// window shows what its grid holds and says that OK leaves the others out; OK keeps the file
+// as it was beside the one it writes, which shows the same rows and is whole.
+template <class THarness> void Expect_Rows_Past_The_Grid_Kept_In_Copy(THarness& h, const std::string& Golden)
+{
+    SCOPED_TRACE(Golden);
+    const std::string golden = Golden_Text(Golden);
+    const size_t first = golden.find("<row");
+    const size_t tagEnd = golden.find('>', first) + 1;
+    const size_t rowEnd = golden[tagEnd - 2] == '/' ? tagEnd : golden.find("</row>", first) + 6;
+    // A description must differ from row to row where the window has one.
+    const std::string row = golden.substr(first, rowEnd - first);
+    const size_t description = row.find(" Description=\"");
+    std::string rows;
+    for (int copy = 1; copy <= 2100; ++copy)
+        rows += description == std::string::npos
+                    ? row
+                    : row.substr(0, description + 14) + "d" + std::to_string(copy) + row.substr(row.find('"', description + 14));
+    std::string damaged = golden;
+    damaged.insert(rowEnd, rows);
+    WriteTestFile(h.File, damaged);
+    const std::string copy = Damaged_Copy_Path(h.File);
+    size_t before = h.Messages().size();
+    const Shown shown = Every_Row_Shown(h);
+    auto messages = h.dialogs.TextsSince(before);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(Lang_Table[Txt_Rule_Rows_Left_Out]), std::string::npos) << messages[0];
+    EXPECT_TRUE(messages[0].ends_with(Lang_Table[Txt_Damaged_Rule_File_Kept] + " " +
+                                      copy.substr(copy.rfind('/') + 1)))
+        << messages[0];
+
+    // A window whose own rules refuse so many rows (the BACnet objects of both grids together)
+    // leaves the file as it was.
+    if (h.Show([](auto& w) { Click_Button(*w.Btn_OK); }) != mrOk) {
+        EXPECT_TRUE(ReadTestFile(h.File) == damaged);
+        return;
+    }
+    EXPECT_TRUE(ReadTestFile(copy) == damaged) << "the kept copy differs from the damaged file";
+    before = h.Messages().size();
+    EXPECT_TRUE(Every_Row_Shown(h) == shown) << "the file OK wrote shows other rows";
+    EXPECT_EQ(h.dialogs.TextsSince(before), std::vector<std::string>{});
+}
 } // namespace
 
 TEST(DamagedRuleFile, ACommentedOutRowStaysOutInEveryRuleWindow)
@@ -174,4 +228,13 @@ TEST(DamagedRuleFile, TheScanListShowsTheTargetsAfterADamagedFirstRow)
     TScanListHarness h;
     Expect_Damaged_First_Row_Costs_That_Row(
         h, "ethernetip/golden/scan_list_one_target/EtherNetIP_Master_Rules.xml");
+}
+
+// Rows past a window's grid were deleted by OK, with no copy kept.
+TEST(DamagedRuleFile, RowsPastTheGridAreKeptInTheCopyInEveryRuleWindow)
+{
+    For_Each_Rule_Window_Golden(
+        [](auto& h, const std::string& Golden) { Expect_Rows_Past_The_Grid_Kept_In_Copy(h, Golden); });
+    TScanListHarness h;
+    Expect_Rows_Past_The_Grid_Kept_In_Copy(h, "ethernetip/golden/scan_list_one_target/EtherNetIP_Master_Rules.xml");
 }

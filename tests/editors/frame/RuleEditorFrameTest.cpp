@@ -68,7 +68,7 @@ TEST_F(RuleEditorFrame, AFileThatFailsPartWayLosesNothingItHolds)
          "<SDO_Server_CANopen><SDO_Read>" + Repeat(Row_A, 500) + Row_C +
              "</SDO_Read><SDO_Write/></SDO_Server_CANopen>",
          {Cells_A, Cells_A, Cells_A},
-         "SDO_Read holds more than 500 rows; the rows after row 500 are not shown"},
+         "SDO_Read holds 501 rows, and the window 500"},
         {"cut off",
          "<SDO_Server_CANopen><SDO_Read>" + Row_A + Row_C + "<row Index=\"0x20",
          {Cells_A, Cells_C, {"", "", "", "", "", "", "", ""}},

@@ -14,6 +14,15 @@
 namespace {
 using namespace std::string_literals;
 
+// A file of root R whose tables have these sections, in a window whose grids hold them all.
+TRuleFileShape Shape_Of(const std::vector<const char*>& Sections)
+{
+    TRuleFileShape shape{"R", {}};
+    for (const char* section : Sections)
+        shape.Tables.push_back({section, 1000000});
+    return shape;
+}
+
 // The rows of each table as the values of their "k" attributes, "-" for a row that could not
 // be read; "none" for a table the file does not hold.
 std::vector<std::string> Keys_Of(const TRuleFileContent& Content, size_t Tables)
@@ -45,7 +54,7 @@ template <size_t N> void Expect_Read_As(const TDamageCase (&Cases)[N])
     const std::string path = dir.File("Rules.xml");
     for (const TDamageCase& c : Cases) {
         WriteTestFile(path, c.Xml);
-        const TRuleFileContent content(path, "R", c.Sections);
+        const TRuleFileContent content(path, Shape_Of(c.Sections));
         EXPECT_EQ(Keys_Of(content, c.Sections.size()), c.Keys) << c.What;
         const std::string& report = content.Damage_Report();
         if (c.Whole) {
@@ -314,7 +323,7 @@ TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
         WriteTestFile(path, c.Xml);
         const TChildOutcome outcome = RunInBoundedChild(
             [&] {
-                const TRuleFileContent content(path, "R", c.Sections);
+                const TRuleFileContent content(path, Shape_Of(c.Sections));
                 std::string read = content.Damaged() ? "damaged" : "whole";
                 for (const std::string& keys : Keys_Of(content, c.Sections.size()))
                     read += "|" + keys;
@@ -329,10 +338,53 @@ TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
     }
 }
 
+// A damaged file of 100 MB took 2.4 GB and half a minute, and ten million nested section starts
+// as many nodes: one far larger than any window writes is refused, naming it, and the tree of
+// a failed parse is gone before the rows are read one by one.
+TEST(RuleFileContent, LargeDamagedFilesAreReadWithinBounds)
+{
+    Load_Default_Texts();
+    const auto times = [](const std::string& Text, size_t Count) {
+        std::string all;
+        all.reserve(Text.size() * Count);
+        for (size_t i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    };
+    const std::string row = "<row k=\"1\" a=\"" + std::string(80, 'x') + "\"/>";
+    const size_t near = static_cast<size_t>(Rule_File_Max_Bytes) - 100;
+    const struct {
+        const char* What;
+        std::string Xml;
+        std::string Read;
+    } cases[] = {
+        {"100 MB of rows, cut off", "<R><A>" + times(row, (100u << 20) / row.size()), "too large"},
+        {"ten million nested section starts", times("<A>", 10000000), "too large"},
+        {"nested section starts up to the limit", "<R>" + times("<A>", near / 3), "damaged 0"},
+        {"rows up to the limit, cut off", "<R><A>" + times(row, near / row.size()), "damaged 1000"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("Rules.xml");
+    for (const auto& c : cases) {
+        WriteTestFile(path, c.Xml);
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                const TRuleFileContent content(path, {"R", {{"A", 1000}}});
+                if (content.Damage_Report().starts_with("Rules.xml: " + Lang_Table[Txt_Rule_File_Too_Large]))
+                    return std::string("too large");
+                return std::string(content.Damaged() ? "damaged " : "whole ") +
+                       std::to_string(content.Table(0).Nodes.size());
+            },
+            size_t{640} << 20, 20);
+        ASSERT_TRUE(outcome.Finished) << c.What << ": " << outcome.Failure;
+        EXPECT_EQ(outcome.Result, c.Read) << c.What;
+    }
+}
+
 TEST(RuleFileContent, AMissingFileHoldsNoTable)
 {
     TempDir dir;
-    const TRuleFileContent content(dir.File("Rules.xml"), "R", {"A", "B"});
+    const TRuleFileContent content(dir.File("Rules.xml"), Shape_Of({"A", "B"}));
     EXPECT_EQ(Keys_Of(content, 2), (std::vector<std::string>{"none", "none"}));
     EXPECT_EQ(content.Damage_Report(), "");
 }
@@ -344,26 +396,26 @@ TEST(RuleFileContent, TheDamagedOriginalIsKeptBesideTheFile)
     TempDir dir;
     const std::string path = dir.File("Rules.xml");
     WriteTestFile(path, R"(<R><row k="1"/></R>)");
-    Keep_Damaged_Original(path, "R", {nullptr});
+    Keep_Damaged_Original(path, Shape_Of({nullptr}));
     EXPECT_FALSE(PathExists(path + ".damaged"));
 
     const std::string first = "<R><row k=\"\0\"/><row k=\"2\"/></R>"s;
     WriteTestFile(path, first);
     EXPECT_EQ(Damaged_Copy_Path(path), path + ".damaged");
-    Keep_Damaged_Original(path, "R", {nullptr});
+    Keep_Damaged_Original(path, Shape_Of({nullptr}));
     EXPECT_EQ(ReadTestFile(path + ".damaged"), first);
 
     const std::string second = "<R><row k=\"1\"/><row"s;
     WriteTestFile(path, second);
     EXPECT_EQ(Damaged_Copy_Path(path), path + ".damaged2");
-    Keep_Damaged_Original(path, "R", {nullptr});
+    Keep_Damaged_Original(path, Shape_Of({nullptr}));
     EXPECT_EQ(ReadTestFile(path + ".damaged"), first);
     EXPECT_EQ(ReadTestFile(path + ".damaged2"), second);
 
     // The copy is kept where the window's reader finds the file damaged, whole as it parses.
     const std::string twice = R"(<R><A><row k="1"/></A><A><row k="2"/></A></R>)";
     WriteTestFile(path, twice);
-    Keep_Damaged_Original(path, "R", {"A", "B"});
+    Keep_Damaged_Original(path, Shape_Of({"A", "B"}));
     EXPECT_EQ(ReadTestFile(path + ".damaged3"), twice);
 }
 } // namespace
