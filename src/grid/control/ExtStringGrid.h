@@ -598,6 +598,9 @@ protected:
     virtual bool IsCellEditorNone(int ACol, int ARow);
     virtual void IsFixedCell(int ACol, int ARow, bool& IsFixed) const;
     virtual void IsReadOnlyCell(int ACol, int ARow, bool& CanEdit);
+    // A stored cell the application locked, by its read-only flag or OnCanEditCell: no
+    // action of the user's writes it.
+    bool StoredCellLocked(TStoredCell Cell);
     virtual void CellChanging(int NewCol, int NewRow, bool& Allow);
     virtual void StoreOldCellValue(int ACol, int ARow);
     bool IsFixed(int ACol, int ARow) const override;
@@ -2882,10 +2885,9 @@ private:
     // The text of a scanned cell, in a real column, in a real or display row as the flags say.
     std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
     bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
-    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                       bool MatchCase);
     bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                       bool MatchCase);
+                       TFindParameters FindParams);
+    bool WriteReplacedCell(TStoredCell Cell, const std::string& Text);
     // Focuses the found cell, opening the node that holds its row.
     void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
