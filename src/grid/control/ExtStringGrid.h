@@ -77,6 +77,7 @@ class TTimer;
 class TSortSettings;
 class TSortColumnKeys;
 class TSortKeyTable;
+class TTaggedCells;
 struct TSortKey;
 struct TSortColumnFormat;
 struct TSortLevel;
@@ -2907,6 +2908,9 @@ private:
     TPoint FFindHitAt{-1, -1};
     TRenumberingNotice::TSubscription FFindHitFollowing =
         FRenumbering.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); });
+    // The cells the grid tagged, with their texts from before (find/TaggedCells.h).
+    std::shared_ptr<TTaggedCells> FTaggedCells;
+    TTaggedCells& TaggedCells();
     TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
     TFindScan FindScanOf(TFindParameters FindParams) const;
     // The place a continued scan goes on after, for the stored cell it last stopped at.
