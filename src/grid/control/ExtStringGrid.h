@@ -2934,8 +2934,8 @@ public:
     // -1 ungroups, 1 or more groups, 0 changes nothing.
     void SetGroupColumn(int Value);
     bool IsGrouping() const { return FIsGrouping; }
-    // One result per expanded group, in its summary row with Grouping's Summary, else in its
-    // header row: method 1 sum, 2 average, 3 minimum, 4 maximum, 5 count, 6 custom,
+    // One result per expanded group, in its summary row when it has one, else in its header
+    // row: method 1 sum, 2 average, 3 minimum, 4 maximum, 5 count, 6 custom,
     // 7 distinct, 8 standard deviation.
     void GroupCalc(int ACol, int Method);
     void GroupSum(int ACol) { GroupCalc(ACol, 1); }
@@ -2995,6 +2995,9 @@ private:
     // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;
+    bool IsStoredGroupRow(TRealRow ARealRow, TCellType Mark) const;
+    // The one place a group calculation writes a result for the user.
+    void WriteGroupResult(TStoredCell Cell, const std::string& Text);
     // Takes the header and summary rows (ascending) out for good, from wherever they stand.
     void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
