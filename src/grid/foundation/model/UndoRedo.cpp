@@ -7,9 +7,10 @@ namespace {
 // A hidden column has no display place of its own: it takes the place of the shown column
 // after it, which the real column after it shares, whereas a shown column's place comes
 // before that of every column after it.
-bool IsColumnShown(const TUndoRedoGrid& Grid, int ACol)
+bool IsColumnShown(const TUndoRedoGrid& Grid, TRealCol Col)
 {
-    return ACol >= 0 && Grid.DisplColIndex(ACol) != Grid.DisplColIndex(ACol + 1);
+    const int col = Col.Index();
+    return col >= 0 && Grid.DisplColIndex(col) != Grid.DisplColIndex(col + 1);
 }
 
 } // namespace
@@ -164,7 +165,7 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
         const TUndoRedoEntry& entry = items_.Entry(i);
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
-        if (grid_->IsRowShown(TRealRow(entry.Row())) && IsColumnShown(*grid_, entry.Col()))
+        if (grid_->IsRowShown(TRealRow(entry.Row())) && IsColumnShown(*grid_, TRealCol(entry.Col())))
             current = entry.Cell();
     }
     if (!current) return;

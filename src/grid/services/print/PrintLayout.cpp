@@ -257,16 +257,17 @@ int TPrintLayout::RowPartOnPage(int Printed, int Room) const
 
 // The part of a row from Printed on, Height high, with its top at Y: the row is drawn as a
 // whole, moved up by what earlier pages printed, and cut to its part.
-void TPrintLayout::DrawRowPart(int ARow, int Y, int Printed, int Height, const TPrintStrip& Strip)
+void TPrintLayout::DrawRowPart(TDisplRow ADisplRow, int Y, int Printed, int Height, const TPrintStrip& Strip)
 {
-    if (Printed == 0 && Height == FContent.RowExtent(ARow)) {
-        FContent.DrawRow(ARow, Y, Strip, false);
+    const int row = ADisplRow.Index();
+    if (Printed == 0 && Height == FContent.RowExtent(row)) {
+        FContent.DrawRow(row, Y, Strip, false);
         return;
     }
     TCanvas& canvas = FCanvas.Canvas();
     const TRect kept = canvas.ClipRect();
     canvas.IntersectClipRect(FCanvas.ToDevice(TRect{0, Y, FMetrics.Page.Right, Y - Height}));
-    FContent.DrawRow(ARow, Y + Printed, Strip, false);
+    FContent.DrawRow(row, Y + Printed, Strip, false);
     canvas.SetClipRect(kept);
 }
 
@@ -313,12 +314,12 @@ int TPrintLayout::LayOutStrip(const TPrintStrip& Strip, int StripIndex, int Stri
             // top of the next page; on a page without room for rows it prints whole, cut.
             if (y - height < footerLimit && y > footerLimit) {
                 const int part = RowPartOnPage(printedOfRow, y - footerLimit);
-                if (drawn) DrawRowPart(row, y, printedOfRow, part, Strip);
+                if (drawn) DrawRowPart(TDisplRow(row), y, printedOfRow, part, Strip);
                 printedOfRow += part;
                 y -= part;
                 break;
             }
-            if (drawn) DrawRowPart(row, y, printedOfRow, height, Strip);
+            if (drawn) DrawRowPart(TDisplRow(row), y, printedOfRow, height, Strip);
             y -= height;
             printedOfRow = 0;
             if (FGrid.OnPrintNewPage) FGrid.OnPrintNewPage(&FGrid, row, forced);

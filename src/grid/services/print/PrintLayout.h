@@ -35,7 +35,7 @@ private:
     void ComputeBlocks();
     int PrintedRowHeight(TDisplRow ADisplRow);
     int RowPartOnPage(int Printed, int Room) const;
-    void DrawRowPart(int ARow, int Y, int Printed, int Height, const TPrintStrip& Strip);
+    void DrawRowPart(TDisplRow ADisplRow, int Y, int Printed, int Height, const TPrintStrip& Strip);
     int LayOutStrip(const TPrintStrip& Strip, int StripIndex, int StripCount, int Page);
     void StartPage(const TPrintStrip& Strip, int Page, int PageInStrip, int StripIndex, int StripCount);
 
