@@ -4,13 +4,6 @@
 
 // Search hits are shown by tags in the cell texts: "hi" for a highlight, "e" for a mark.
 
-namespace {
-
-const std::string kHighlightTag = "hi";
-const std::string kMarkTag = "e";
-
-} // namespace
-
 TTaggedCells& TExtStringGrid::TaggedCells()
 {
     if (!FTaggedCells) FTaggedCells = std::make_shared<TTaggedCells>(FRenumbering);

@@ -7,6 +7,11 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/Renumbering.h"
 
+// The tags the grid puts into cell texts: "hi" around search hits it highlights, "e"
+// around marked hits and the errors its cell checker marks.
+inline const std::string kHighlightTag = "hi";
+inline const std::string kMarkTag = "e";
+
 // The cells the grid tagged (search highlights, marks), each with its text from before and
 // the text the grid wrote. Taking the grid's tags out again gives the cell its text from
 // before, so that a tag of the same name the cell holds of its own stays. A record follows

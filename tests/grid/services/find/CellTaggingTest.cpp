@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../control/MixedGridShapes.h"
+#include "grid/foundation/model/CellChecker.h"
 
 namespace {
 
@@ -60,6 +61,30 @@ TEST_F(CellTaggingTest, TheRecordFollowsItsCell)
     grid->UnHilightInCol(false, 1);
     EXPECT_EQ(grid->Cells(1, 2), "<hi>own</hi> x");
     EXPECT_EQ(grid->Cells(1, 3), "<hi>y</hi> z");
+}
+
+// A checker that marks every text holding "x" as an error.
+class TXChecker : public TExtStringGridCheck {
+public:
+    using TExtStringGridCheck::TExtStringGridCheck;
+    std::string MarkError(int, int, const std::string& s) override
+    {
+        return s.find('x') == std::string::npos ? s : "<e>" + s + "</e>";
+    }
+};
+
+// The marks the cell checker wrote are the grid's own: taking the marks out takes them.
+TEST_F(CellTaggingTest, TheCheckersMarksComeOutAgain)
+{
+    grid->SetCells(1, 1, "ax");
+    TXChecker checker(nullptr);
+    checker.UseMarkError = true;
+    grid->CellChecker = &checker;
+    EXPECT_FALSE(grid->CheckRow(false, 1));
+    grid->CellChecker = nullptr;
+    EXPECT_EQ(grid->Cells(1, 1), "<e>ax</e>");
+    grid->UnMarkInGrid(false);
+    EXPECT_EQ(grid->Cells(1, 1), "ax");
 }
 
 } // namespace
