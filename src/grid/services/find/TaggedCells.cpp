@@ -9,7 +9,7 @@ void TTaggedCells::Tag(TStoredCell Cell, const std::string& Tag, const std::stri
                        const std::string& Tagged)
 {
     TRecord& record = FRecords[KeyOf(Cell, Tag)];
-    if (record.Tagged != Text || record.Tagged.empty()) record.Before = Text;
+    if (record.Tagged != Text) record.Before = Text;
     record.Tagged = Tagged;
 }
 
