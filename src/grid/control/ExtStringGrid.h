@@ -77,6 +77,7 @@ class TTimer;
 class TSortSettings;
 class TSortColumnKeys;
 class TSortKeyTable;
+class TTaggedCells;
 struct TSortKey;
 struct TSortColumnFormat;
 struct TSortLevel;
@@ -598,6 +599,9 @@ protected:
     virtual bool IsCellEditorNone(int ACol, int ARow);
     virtual void IsFixedCell(int ACol, int ARow, bool& IsFixed) const;
     virtual void IsReadOnlyCell(int ACol, int ARow, bool& CanEdit);
+    // A stored cell the application locked, by its read-only flag or OnCanEditCell: no
+    // action of the user's writes it.
+    bool StoredCellLocked(TStoredCell Cell);
     virtual void CellChanging(int NewCol, int NewRow, bool& Allow);
     virtual void StoreOldCellValue(int ACol, int ARow);
     bool IsFixed(int ACol, int ARow) const override;
@@ -2882,10 +2886,9 @@ private:
     // The text of a scanned cell, in a real column, in a real or display row as the flags say.
     std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
     bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
-    bool ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                       bool MatchCase);
     bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                       bool MatchCase);
+                       TFindParameters FindParams);
+    bool WriteReplacedCell(TStoredCell Cell, const std::string& Text);
     // Focuses the found cell, opening the node that holds its row.
     void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
@@ -2905,6 +2908,9 @@ private:
     TPoint FFindHitAt{-1, -1};
     TRenumberingNotice::TSubscription FFindHitFollowing =
         FRenumbering.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); });
+    // The cells the grid tagged, with their texts from before (find/TaggedCells.h).
+    std::shared_ptr<TTaggedCells> FTaggedCells;
+    TTaggedCells& TaggedCells();
     TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
     TFindScan FindScanOf(TFindParameters FindParams) const;
     // The place a continued scan goes on after, for the stored cell it last stopped at.
@@ -2928,8 +2934,8 @@ public:
     // -1 ungroups, 1 or more groups, 0 changes nothing.
     void SetGroupColumn(int Value);
     bool IsGrouping() const { return FIsGrouping; }
-    // One result per expanded group, in its summary row with Grouping's Summary, else in its
-    // header row: method 1 sum, 2 average, 3 minimum, 4 maximum, 5 count, 6 custom,
+    // One result per expanded group, in its summary row when it has one, else in its header
+    // row: method 1 sum, 2 average, 3 minimum, 4 maximum, 5 count, 6 custom,
     // 7 distinct, 8 standard deviation.
     void GroupCalc(int ACol, int Method);
     void GroupSum(int ACol) { GroupCalc(ACol, 1); }
@@ -2989,6 +2995,9 @@ private:
     // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;
+    bool IsStoredGroupRow(TRealRow ARealRow, TCellType Mark) const;
+    // The one place a group calculation writes a result for the user.
+    void WriteGroupResult(TStoredCell Cell, const std::string& Text);
     // Takes the header and summary rows (ascending) out for good, from wherever they stand.
     void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.

@@ -1,4 +1,5 @@
 #pragma once
+#include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Forms.h"
 
@@ -15,4 +16,13 @@ inline void BindUndoKeys(TForm& Form, TExtGridUndoRedo* History)
             History->Redo();
         Key = 0;
     };
+}
+
+// A new undo history of Grid, whose steps Ctrl+Z and Ctrl+Y on Form undo and redo.
+inline TExtGridUndoRedo* KeyedUndoHistory(TForm& Form, TBaseGrid& Grid)
+{
+    auto* history = new TExtGridUndoRedo(&Form);
+    Grid.SetUndoRedo(history);
+    BindUndoKeys(Form, history);
+    return history;
 }

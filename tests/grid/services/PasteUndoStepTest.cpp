@@ -21,11 +21,9 @@ protected:
     {
         GridOnForm::SetUp();
         GetParam().Make(*grid);
-        history = new TExtGridUndoRedo(&form);
-        grid->SetUndoRedo(history);
+        history = KeyedUndoHistory(form, *grid);
         grid->Navigation()->AllowClipboardShortCuts = true;
         grid->SetOptions(grid->Options() + goEditing);
-        BindUndoKeys(form, history);
         grid->SetFocus();
     }
     // Selects from the cell showing Text, Right cells to the right and Down rows down.

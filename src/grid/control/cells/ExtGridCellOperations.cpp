@@ -49,49 +49,6 @@ bool TExtStringGrid::IsRotated(int ACol, int ARow, int& aAngle) const
     return graphic != nullptr;
 }
 
-void TExtStringGrid::TagTextInRange(const std::string& Text, const std::string& TagName,
-                                    const TGridRect& Range, bool DoCase)
-{
-    TagTextInCells(Text, TagName, CellsOfRange(Range), DoCase);
-}
-
-void TExtStringGrid::UnTagTextInRange(const std::string& TagName, const TGridRect& Range)
-{
-    UnTagTextInCells(TagName, CellsOfRange(Range));
-}
-
-// A cell covered by another cell's merge shows the base cell's text: only base cells are
-// tagged.
-void TExtStringGrid::TagTextInCells(const std::string& Text, const std::string& TagName, const TShownCellWalk& Cells,
-                                    bool DoCase)
-{
-    // Tagging also writes stray angle brackets as entities; a cell without an occurrence
-    // keeps its text exactly.
-    const std::string opening = "<" + TagName + ">";
-    const auto openings = [&](const std::string& S) {
-        size_t count = 0;
-        for (size_t at = S.find(opening); at != std::string::npos; at = S.find(opening, at + 1))
-            ++count;
-        return count;
-    };
-    Cells([&](TShownCell Cell) {
-        if (IsMergedNonBaseCell(Cell.Col.Index(), Cell.Row.Index())) return;
-        const std::string text = GridCells(Cell.Col.Index(), Cell.Row.Index());
-        const std::string tagged = HtmlFindHighlight(text, Text, TagName, DoCase);
-        if (openings(tagged) > openings(text)) SetCellAt(Cell, tagged);
-    });
-}
-
-void TExtStringGrid::UnTagTextInCells(const std::string& TagName, const TShownCellWalk& Cells)
-{
-    Cells([&](TShownCell Cell) {
-        if (IsMergedNonBaseCell(Cell.Col.Index(), Cell.Row.Index())) return;
-        const std::string text = GridCells(Cell.Col.Index(), Cell.Row.Index());
-        const std::string untagged = HtmlRemoveTag(text, TagName);
-        if (untagged != text) SetCellAt(Cell, untagged);
-    });
-}
-
 void TExtStringGrid::SaveCell(int ACol, int ARow, std::string& Value)
 {
     Value = SaveVirtCells ? GetFormattedCell(ACol, ARow) : GridCells(ACol, ARow);

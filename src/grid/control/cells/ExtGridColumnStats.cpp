@@ -17,10 +17,15 @@ double TExtStringGrid::RangeFloat(TRealCol ARealCol, int Line, const TRowRange& 
     return Range.Real ? AllFloats(ARealCol.Index(), Line) : Floats(ARealCol.Index(), Line);
 }
 
-// In a grouped grid, header and summary rows hold results, not data.
+// In a grouped grid, header and summary rows hold results, not data, whether they are shown
+// or not: a group's summary row stays in the grid when its group is contracted, and counted
+// it would add the group's figure a second time. Over real rows the marks are read from the
+// stored row itself.
 bool TExtStringGrid::IsGroupResultRow(int Line, const TRowRange& Range) const
 {
-    return GroupColumn != -1 && !Range.Real && (IsNode(Line) || IsSummary(Line));
+    if (GroupColumn == -1) return false;
+    if (!Range.Real) return IsNode(Line) || IsSummary(Line);
+    return IsStoredGroupRow(TRealRow(Line), ctNode) || IsStoredGroupRow(TRealRow(Line), ctSummary);
 }
 
 // Calculations report their rows through the export hook as exports do; a reading that

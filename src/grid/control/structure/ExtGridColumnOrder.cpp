@@ -4,9 +4,11 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/columns/ColumnOrder.h"
 
+// Every real column is recorded, a hidden one too: an order short of one would leave out
+// every later move of the columns it does not name.
 void TExtStringGrid::SetColumnOrder()
 {
-    FColumns.Order().assign(static_cast<size_t>(std::max(ColCount(), 0)), 0);
+    FColumns.Order().assign(static_cast<size_t>(std::max(TotalColCount(), 0)), 0);
     std::iota(FColumns.Order().begin(), FColumns.Order().end(), 0);
 }
 

@@ -157,6 +157,22 @@ std::string UntagPlainEntities(const std::string& text)
     return result;
 }
 
+// The visible characters at which the search text starts, each hit after the one before;
+// the case is folded unless caseSensitive.
+std::vector<size_t> VisibleHits(const TVisibleText& visible, const std::string& search, bool caseSensitive)
+{
+    std::u32string haystack = visible.characters;
+    std::u32string needle = utf8::Decode(search);
+    if (!caseSensitive) {
+        haystack = UpperCaseChars(haystack);
+        needle = UpperCaseChars(needle);
+    }
+    std::vector<size_t> hits;
+    for (size_t p = haystack.find(needle); p != std::u32string::npos; p = haystack.find(needle, p + needle.size()))
+        hits.push_back(p);
+    return hits;
+}
+
 bool HasTags(const std::string& text) { return VisibleText(text).characters.size() != utf8::Decode(text).size(); }
 } // namespace
 
@@ -195,12 +211,7 @@ std::string HtmlFindHighlight(const std::string& text, const std::string& search
         needleText = EscapeBrackets(search);
     }
     const TVisibleText visible = VisibleText(tagged);
-    std::u32string haystack = visible.characters;
-    std::u32string needle = utf8::Decode(needleText);
-    if (!caseSensitive) {
-        haystack = UpperCaseChars(haystack);
-        needle = UpperCaseChars(needle);
-    }
+    const size_t length = utf8::Decode(needleText).size();
 
     // An insert before visible character p goes right after character p - 1, so that it
     // stands before any tags directly in front of p; one past the last goes to the end.
@@ -215,15 +226,36 @@ std::string HtmlFindHighlight(const std::string& text, const std::string& search
         result += piece;
         copied = at;
     };
-    bool found = false;
-    for (size_t p = haystack.find(needle); p != std::u32string::npos;
-         p = haystack.find(needle, p + needle.size())) {
+    const std::vector<size_t> hits = VisibleHits(visible, needleText, caseSensitive);
+    for (const size_t p : hits) {
         insert(insertBefore(p), "<" + tag + ">");
-        insert(insertBefore(p + needle.size()), "</" + tag + ">");
-        found = true;
+        insert(insertBefore(p + length), "</" + tag + ">");
     }
-    if (!found) return text;
+    if (hits.empty()) return text;
     result.append(tagged, copied, std::string::npos);
+    return result;
+}
+
+std::string HtmlReplaceVisible(const std::string& text, const std::string& search,
+                               const std::string& replacement, bool caseSensitive)
+{
+    if (search.empty()) return text;
+    const TVisibleText visible = VisibleText(text);
+    const size_t length = utf8::Decode(search).size();
+    const auto startOf = [&](size_t k) {
+        std::string character;
+        utf8::Append(character, visible.characters[k]);
+        return visible.ends[k] - character.size();
+    };
+    std::string result;
+    size_t copied = 0;
+    for (const size_t p : VisibleHits(visible, search, caseSensitive))
+        for (size_t k = p; k < p + length; ++k) {
+            result.append(text, copied, startOf(k) - copied);
+            if (k == p) result += replacement;
+            copied = visible.ends[k];
+        }
+    result.append(text, copied, std::string::npos);
     return result;
 }
 

@@ -18,6 +18,13 @@ std::string HtmlToPlainText(const std::string& text);
 std::string HtmlFindHighlight(const std::string& text, const std::string& search, const std::string& tag,
                               bool caseSensitive);
 
+// Replaces each occurrence of the search text in the visible text (the characters outside
+// tags) by the replacement; tags and their attributes stay as they are. An occurrence that
+// crosses tags keeps them: the replacement takes the place of its first character and its
+// other characters go.
+std::string HtmlReplaceVisible(const std::string& text, const std::string& search,
+                               const std::string& replacement, bool caseSensitive);
+
 // Removes every "<tag>" and "</tag>" (any case). When no other tag is left, the text was
 // plain before HtmlFindHighlight and its three entities are undone; a text with tags of its
 // own keeps its entities (an escaped stray bracket shows as the bracket did). A text that

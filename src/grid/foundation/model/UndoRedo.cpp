@@ -2,6 +2,19 @@
 
 #include <optional>
 
+namespace {
+
+// A hidden column has no display place of its own: it takes the place of the shown column
+// after it, which the real column after it shares, whereas a shown column's place comes
+// before that of every column after it.
+bool IsColumnShown(const TUndoRedoGrid& Grid, TRealCol Col)
+{
+    const int col = Col.Index();
+    return col >= 0 && Grid.DisplColIndex(col) != Grid.DisplColIndex(col + 1);
+}
+
+} // namespace
+
 TUndoRedoItem TUndoRedoCollection::Items(int Index) const
 {
     const TUndoRedoEntry& entry = Entry(Index);
@@ -152,7 +165,8 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
         const TUndoRedoEntry& entry = items_.Entry(i);
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
-        if (grid_->IsRowShown(TRealRow(entry.Row()))) current = entry.Cell();
+        if (grid_->IsRowShown(TRealRow(entry.Row())) && IsColumnShown(*grid_, TRealCol(entry.Col())))
+            current = entry.Cell();
     }
     if (!current) return;
     grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));

@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellChecker.h"
+#include "grid/services/find/TaggedCells.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -14,6 +15,9 @@ bool TExtStringGrid::CheckCell(int Col, int Row)
     const std::string result = CellChecker->CheckText(Col, Row, unmarked);
     // A cell the checker leaves alone keeps its stored text, not the shown one.
     if (result != shown) SetCells(Col, Row, result);
+    // The checker's marks are the grid's own, which taking the marks out takes back.
+    if (const std::string plain = UnMarkText(result); plain != result)
+        TaggedCells().Tag(StoredCellOf({TRealCol(Col), TDisplRow(Row)}), kMarkTag, plain, result);
     return result == unmarked;
 }
 

@@ -1,14 +1,65 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
+#include "grid/services/find/TaggedCells.h"
 
 // Search hits are shown by tags in the cell texts: "hi" for a highlight, "e" for a mark.
 
-namespace {
+TTaggedCells& TExtStringGrid::TaggedCells()
+{
+    if (!FTaggedCells) FTaggedCells = std::make_shared<TTaggedCells>(FRenumbering);
+    return *FTaggedCells;
+}
 
-const std::string kHighlightTag = "hi";
-const std::string kMarkTag = "e";
+void TExtStringGrid::TagTextInRange(const std::string& Text, const std::string& TagName,
+                                    const TGridRect& Range, bool DoCase)
+{
+    TagTextInCells(Text, TagName, CellsOfRange(Range), DoCase);
+}
 
-} // namespace
+void TExtStringGrid::UnTagTextInRange(const std::string& TagName, const TGridRect& Range)
+{
+    UnTagTextInCells(TagName, CellsOfRange(Range));
+}
+
+// A cell covered by another cell's merge shows the base cell's text: only base cells are
+// tagged. Each cell tagged is recorded with its text from before.
+void TExtStringGrid::TagTextInCells(const std::string& Text, const std::string& TagName,
+                                    const TShownCellWalk& Cells, bool DoCase)
+{
+    // Tagging also writes stray angle brackets as entities; a cell without an occurrence
+    // keeps its text exactly.
+    const std::string opening = "<" + TagName + ">";
+    const auto openings = [&](const std::string& S) {
+        size_t count = 0;
+        for (size_t at = S.find(opening); at != std::string::npos; at = S.find(opening, at + 1))
+            ++count;
+        return count;
+    };
+    Cells([&](TShownCell Cell) {
+        if (IsMergedNonBaseCell(Cell.Col.Index(), Cell.Row.Index())) return;
+        const std::string text = GridCells(Cell.Col.Index(), Cell.Row.Index());
+        const std::string tagged = HtmlFindHighlight(text, Text, TagName, DoCase);
+        if (openings(tagged) <= openings(text)) return;
+        TaggedCells().Tag(StoredCellOf(Cell), TagName, text, tagged);
+        SetCellAt(Cell, tagged);
+    });
+}
+
+// Only the grid's own tags go: a cell the grid tagged gets its text from before back, a tag
+// of that name the cell held of its own stays. A cell changed since the grid tagged it loses
+// every tag of that name, since the grid's tags in it can no longer be told from its own.
+void TExtStringGrid::UnTagTextInCells(const std::string& TagName, const TShownCellWalk& Cells)
+{
+    if (!FTaggedCells) return;
+    Cells([&](TShownCell Cell) {
+        if (IsMergedNonBaseCell(Cell.Col.Index(), Cell.Row.Index())) return;
+        const std::optional<TTaggedCells::TRecord> record = FTaggedCells->Take(StoredCellOf(Cell), TagName);
+        if (!record) return;
+        const std::string text = GridCells(Cell.Col.Index(), Cell.Row.Index());
+        const std::string untagged = text == record->Tagged ? record->Before : HtmlRemoveTag(text, TagName);
+        if (untagged != text) SetCellAt(Cell, untagged);
+    });
+}
 
 std::string TExtStringGrid::HilightText(bool DoCase, const std::string& S, const std::string& Text)
 {

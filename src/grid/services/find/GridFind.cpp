@@ -3,6 +3,7 @@
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/FilterExpression.h"
 #include "grid/services/find/FindScan.h"
@@ -215,23 +216,16 @@ TPoint TExtStringGrid::FindNext()
     return SearchCell;
 }
 
+// One Replace is one step of the undo history, however many cells it changed.
 int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
+    const TUndoStep step(UndoRedo());
     int changed = 0;
-    const bool matchCase = FindParams.Contains(fnMatchCase);
     const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-    const std::function<bool(TRealCol, int)> replaceAt =
-        FindParams.Contains(fnIncludeHiddenRows)
-            ? std::function<bool(TRealCol, int)>([&](TRealCol ARealCol, int ARealRow) {
-                  return ReplaceInCell(TStoredCell{ARealCol, TRealRow(ARealRow)}, OrigStr, NewStr, matchCase);
-              })
-            : [&](TRealCol ARealCol, int ADisplRow) {
-                  return ReplaceInCell(TShownCell{ARealCol, TDisplRow(ADisplRow)}, OrigStr, NewStr,
-                                       matchCase);
-              };
+    const std::function<TRealRow(int)> realRowAt = FindRealRows(FindParams);
     for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
          cell = Find(cell, OrigStr, FindParams))
-        if (replaceAt(realColAt(cell.X), cell.Y)) ++changed;
+        if (ReplaceInCell({realColAt(cell.X), realRowAt(cell.Y)}, OrigStr, NewStr, FindParams)) ++changed;
     return changed;
 }
 
@@ -239,12 +233,17 @@ namespace {
 
 // The text with every OrigStr replaced; nothing when it has none. With MatchCase only an
 // occurrence of the same case is replaced: the cell was found because its case matched, and
-// replacing the other case too would change text the user asked to leave alone.
+// replacing the other case too would change text the user asked to leave alone. A search
+// that ignored the tags replaces in the text the cell shows only: its tags, link targets and
+// colours were never part of what the user searched.
 std::optional<std::string> ReplacedText(const std::string& Text, const std::string& OrigStr,
-                                        const std::string& NewStr, bool MatchCase)
+                                        const std::string& NewStr, TFindParameters FindParams)
 {
-    std::string replaced =
-        StringReplace(Text, OrigStr, NewStr, MatchCase ? rfReplaceAll : rfReplaceAll | rfIgnoreCase);
+    const bool matchCase = FindParams.Contains(fnMatchCase);
+    const std::string replaced =
+        FindParams.Contains(fnIgnoreHTMLTags)
+            ? HtmlReplaceVisible(Text, OrigStr, NewStr, matchCase)
+            : StringReplace(Text, OrigStr, NewStr, matchCase ? rfReplaceAll : rfReplaceAll | rfIgnoreCase);
     if (replaced == Text) return std::nullopt;
     return replaced;
 }
@@ -252,25 +251,24 @@ std::optional<std::string> ReplacedText(const std::string& Text, const std::stri
 } // namespace
 
 // The stored text: a display form given by an event must not replace the cell.
-bool TExtStringGrid::ReplaceInCell(TShownCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                                   bool MatchCase)
+bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
+                                   TFindParameters FindParams)
 {
     const std::optional<std::string> replaced =
-        ReplacedText(GridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr, MatchCase);
-    if (!replaced) return false;
-    SetCellAt(Cell, *replaced);
-    if (ShowModified()->Enabled) MarkStoredRowModified(DisplToRealRow(Cell.Row));
+        ReplacedText(AllGridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr, FindParams);
+    if (!replaced || !WriteReplacedCell(Cell, *replaced)) return false;
+    if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
     return true;
 }
 
-bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                                   bool MatchCase)
+// The one place Replace writes a cell for the user: a cell the application locked keeps its
+// text, and every text written goes into the undo step of the Replace under way.
+bool TExtStringGrid::WriteReplacedCell(TStoredCell Cell, const std::string& Text)
 {
-    const std::optional<std::string> replaced =
-        ReplacedText(StoredCellText(Cell), OrigStr, NewStr, MatchCase);
-    if (!replaced) return false;
-    SetStoredCellText(Cell, *replaced);
-    if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
+    if (StoredCellLocked(Cell)) return false;
+    if (UndoRedo())
+        UndoRedo()->RegisterStoredChange(Cell, AllGridCells(Cell.Col.Index(), Cell.Row.Index()), Text);
+    SetStoredCellText(Cell, Text);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/services/GridUpdateScope.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -40,6 +41,13 @@ const TCellGraphic* TExtStringGrid::StoredRowGraphic(TRealRow ARealRow) const
 {
     const TCellProperties* props = RealCellProperties({TRealCol(0), ARealRow});
     return props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+}
+
+bool TExtStringGrid::IsStoredGroupRow(TRealRow ARealRow, TCellType Mark) const
+{
+    if (ARealRow < TRealRow(0) || ARealRow.Index() >= TotalRowCount()) return false;
+    const TCellGraphic* graphic = StoredRowGraphic(ARealRow);
+    return graphic && graphic->CellType == Mark;
 }
 
 // A row out of the grid comes back first, so that its node, its flags and its cells leave
@@ -356,9 +364,13 @@ void TExtStringGrid::SelectGroupRows(int ARow)
 
 // Collapsed groups get no result. A node's span counts its stored rows, hidden ones too: the
 // figures, the count among them, are over the rows of the group that are shown, as the
-// column figures of a filtered grid are.
+// column figures of a filtered grid are. The result goes into the group's summary row when
+// it has one: Summary switched on after grouping makes no summary rows, and the row after
+// a group is then the next group's header, whose value must stay. Without a summary row the
+// result goes into the group's own header. All results are one undo step.
 void TExtStringGrid::GroupCalc(int ACol, int Method)
 {
+    const TUndoStep step(UndoRedo());
     for (TDisplRow r(FixedRows()); r < TDisplRow(RowCount());) {
         const int row = r.Index();
         if (!IsNode(row) || GetNodeState(row)) {
@@ -367,10 +379,11 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         }
         const TDisplRow end = NodeSpanEnd(r);
         const TDisplRow next = std::max(end, r + 1);
+        const TRealRow summaryRow = NodeLastRealRow(r) + 1;
+        const bool hasSummary = IsStoredGroupRow(summaryRow, ctSummary);
         // A header keeps its value, which UnGroup gives back to the rows: a result there
         // (also the merged header's one cell) would stand in for it.
-        if (!Grouping()->Summary &&
-            BaseCell(ACol, row).X == BaseCell(HeaderValueColOfNode(r).Index(), row).X) {
+        if (!hasSummary && BaseCell(ACol, row).X == BaseCell(HeaderValueColOfNode(r).Index(), row).X) {
             r = next;
             continue;
         }
@@ -393,15 +406,26 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         }
         // The summary row is the stored row after the span; out of the grid it still takes
         // its own group's result, in the number format a shown one gets.
-        const TRealRow target = Grouping()->Summary ? NodeLastRealRow(r) + 1 : DisplToRealRow(r);
+        const TRealRow target = hasSummary ? summaryRow : DisplToRealRow(r);
         const std::string result = Method == 5 ? std::to_string(static_cast<int>(value))
                                                : Format(GetFloatFormat(ACol, RealToDisplRow(target).Index()), {value});
-        SetStoredCellText({TRealCol(ACol), target}, result);
+        WriteGroupResult({TRealCol(ACol), target}, result);
         r = next;
     }
     static constexpr TColumnCalcType kFooterCalcs[] = {acNONE, acSUM, acAVG, acMIN, acMAX, acCOUNT};
     if (Method >= 1 && Method <= 5 && FloatingFooter()->Visible() && HasFooterRow())
         FloatingFooter()->SetColumnCalc(ACol, kFooterCalcs[Method]);
+}
+
+// A locked result cell keeps its text; every result written goes into the undo step of the
+// calculation under way.
+void TExtStringGrid::WriteGroupResult(TStoredCell Cell, const std::string& Text)
+{
+    if (StoredCellLocked(Cell)) return;
+    const std::string old = AllGridCells(Cell.Col.Index(), Cell.Row.Index());
+    if (old == Text) return;
+    if (UndoRedo()) UndoRedo()->RegisterStoredChange(Cell, old, Text);
+    SetStoredCellText(Cell, Text);
 }
 
 double TExtStringGrid::ColumnCustomCalc(int ACol, int FromRow, int ToRow)

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kPageUnitsPerInch = 254.0;
+// Ten pixels to the page unit.
+constexpr int kMeasuringPixelsPerInch = 2540;
 
 } // namespace
 
@@ -28,6 +30,8 @@ TPrintCanvas::TPrintCanvas(TCanvas& Canvas, int PixelsPerInch, TPoint DeviceOrig
     : FCanvas(Canvas), FPixelsPerInch(std::max(1, PixelsPerInch)), FOrigin(DeviceOrigin)
 {
 }
+
+TPrintCanvas::~TPrintCanvas() = default;
 
 int TPrintCanvas::ToDeviceLength(int PageLength) const
 {
@@ -51,6 +55,8 @@ TRect TPrintCanvas::ToDevice(const TRect& PageRect) const
 void TPrintCanvas::SetFontHeight(TFont& Font, int PageHeight) const
 {
     Font.SetHeight(-std::max(1, ToDeviceLength(std::abs(PageHeight))));
+    FFontPageHeight = std::abs(PageHeight);
+    FFontDeviceHeight = Font.Height();
 }
 
 void TPrintCanvas::SetPenWidth(int PageWidth) const
@@ -58,13 +64,38 @@ void TPrintCanvas::SetPenWidth(int PageWidth) const
     FCanvas.Pen()->SetWidth(std::max(1, ToDeviceLength(PageWidth)));
 }
 
-int TPrintCanvas::TextWidth(const std::string& Text) const { return ToPage(FCanvas.TextWidth(Text)); }
+// A font the canvas took without SetFontHeight is measured at the height it has.
+TCanvas& TPrintCanvas::MeasuringCanvas() const
+{
+    if (!FMeasuring) FMeasuring = std::make_unique<TBitmap>(1, 1);
+    TCanvas& measuring = *FMeasuring->Canvas();
+    TFont& font = *measuring.Font();
+    font.Assign(*FCanvas.Font());
+    const int pageHeight = FCanvas.Font()->Height() == FFontDeviceHeight
+                               ? FFontPageHeight
+                               : ToPage(std::abs(FCanvas.Font()->Height()));
+    font.SetHeight(-std::max(
+        1, static_cast<int>(std::lround(pageHeight * kMeasuringPixelsPerInch / kPageUnitsPerInch))));
+    return measuring;
+}
 
-int TPrintCanvas::TextHeight(const std::string& Text) const { return ToPage(FCanvas.TextHeight(Text)); }
+int TPrintCanvas::TextWidth(const std::string& Text) const
+{
+    return PixelsToPageUnits(MeasuringCanvas().TextWidth(Text), kMeasuringPixelsPerInch);
+}
 
+int TPrintCanvas::TextHeight(const std::string& Text) const
+{
+    return PixelsToPageUnits(MeasuringCanvas().TextHeight(Text), kMeasuringPixelsPerInch);
+}
+
+// A line whose top lies outside the clip belongs to another page's part of a row: left out
+// rather than clipped, it is not in the page's text either.
 void TPrintCanvas::TextOut(int X, int Y, const std::string& Text) const
 {
     const TPoint at = ToDevice(X, Y);
+    const TRect clip = FCanvas.ClipRect();
+    if (at.Y < clip.Top || at.Y >= clip.Bottom) return;
     FCanvas.TextOut(at.X, at.Y, Text);
 }
 

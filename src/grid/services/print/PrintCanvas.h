@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/Types.h"
 
+class TBitmap;
 class TCanvas;
 class TFont;
 
@@ -20,6 +22,9 @@ int PrintedTextEscapement(int Angle, bool Previewing, bool DriverFix, int Landsc
 class TPrintCanvas {
 public:
     TPrintCanvas(TCanvas& Canvas, int PixelsPerInch, TPoint DeviceOrigin);
+    ~TPrintCanvas();
+    TPrintCanvas(const TPrintCanvas&) = delete;
+    TPrintCanvas& operator=(const TPrintCanvas&) = delete;
 
     TCanvas& Canvas() const { return FCanvas; }
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -33,9 +38,14 @@ public:
     // The font's character height in page units; a size of 0 keeps at least one pixel.
     void SetFontHeight(TFont& Font, int PageHeight) const;
     void SetPenWidth(int PageWidth) const;
+    // Texts are measured in the canvas font at one resolution, whatever the device's: on a
+    // screen the font's height rounds to whole pixels, and rows measured there would be
+    // taller or shorter than on paper, so that a preview would break its pages elsewhere
+    // than the printout does.
     int TextWidth(const std::string& Text) const;
     int TextHeight(const std::string& Text) const;
 
+    // Text whose top lies outside the canvas's clip rectangle is not drawn.
     void TextOut(int X, int Y, const std::string& Text) const;
     // Text turned by Escapement tenths of a degree as measured on the page, whose y axis
     // points the other way to the device's: a negative escapement turns counter-clockwise.
@@ -47,7 +57,14 @@ public:
     void DrawText(const std::string& Text, const TRect& PageRect, unsigned Flags) const;
 
 private:
+    // The canvas font on the measuring bitmap, at the character height last set for it.
+    TCanvas& MeasuringCanvas() const;
+
     TCanvas& FCanvas;
     int FPixelsPerInch;
     TPoint FOrigin;
+    // The character height SetFontHeight gave the font, in page units and in pixels.
+    mutable int FFontPageHeight = 0;
+    mutable int FFontDeviceHeight = 0;
+    mutable std::unique_ptr<TBitmap> FMeasuring;
 };

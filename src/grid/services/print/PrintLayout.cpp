@@ -242,6 +242,35 @@ void TPrintLayout::StartPage(const TPrintStrip& Strip, int Page, int PageInStrip
     FContent.DrawHeaderFooter(text);
 }
 
+// A page breaks a row between two of its text lines, so that no line is cut in half: the
+// part ends at the last line start that fits in Room, counted from the row's top, which
+// the earlier pages' parts (Printed) have taken off. A line taller than a whole page is cut.
+int TPrintLayout::RowPartOnPage(int Printed, int Room) const
+{
+    const TPrintSettings& settings = *FGrid.PrintSettings();
+    const int lineHeight = FMetrics.CellLineHeight;
+    const int step = std::max(1, lineHeight + settings.RowSpacing + lineHeight / 8);
+    const int lines = (Printed + Room - FMetrics.CellMargin) / step;
+    const int end = FMetrics.CellMargin + lines * step;
+    return end > Printed ? end - Printed : Room;
+}
+
+// The part of a row from Printed on, Height high, with its top at Y: the row is drawn as a
+// whole, moved up by what earlier pages printed, and cut to its part.
+void TPrintLayout::DrawRowPart(TDisplRow ADisplRow, int Y, int Printed, int Height, const TPrintStrip& Strip)
+{
+    const int row = ADisplRow.Index();
+    if (Printed == 0 && Height == FContent.RowExtent(row)) {
+        FContent.DrawRow(row, Y, Strip, false);
+        return;
+    }
+    TCanvas& canvas = FCanvas.Canvas();
+    const TRect kept = canvas.ClipRect();
+    canvas.IntersectClipRect(FCanvas.ToDevice(TRect{0, Y, FMetrics.Page.Right, Y - Height}));
+    FContent.DrawRow(row, Y + Printed, Strip, false);
+    canvas.SetClipRect(kept);
+}
+
 int TPrintLayout::LayOutStrip(const TPrintStrip& Strip, int StripIndex, int StripCount, int Page)
 {
     const TPrintSettings& settings = *FGrid.PrintSettings();
@@ -261,6 +290,8 @@ int TPrintLayout::LayOutStrip(const TPrintStrip& Strip, int StripIndex, int Stri
     const bool previewing = FMode == TPrintLayoutMode::Preview || FMode == TPrintLayoutMode::CountPreview;
     int pageInStrip = 0;
     int row = nextPrinted(range.Top);
+    // How much of the row at row its earlier pages printed.
+    int printedOfRow = 0;
     while (true) {
         StartPage(Strip, Page, pageInStrip, StripIndex, StripCount);
         const bool drawn = PageDrawn(Page);
@@ -274,14 +305,23 @@ int TPrintLayout::LayOutStrip(const TPrintStrip& Strip, int StripIndex, int Stri
         bool rowsOnPage = false, forced = false;
         int lastRow = -1;
         while (row <= range.Bottom && !forced) {
-            const int height = FContent.RowExtent(row);
-            // A row taller than the whole page still prints, cut at the page's end.
+            const int height = FContent.RowExtent(row) - printedOfRow;
             if (rowsOnPage && y - height < footerLimit) break;
-            FGrid.ExportNotification(wholeGrid ? 1 : 5, row);
-            if (drawn) FContent.DrawRow(row, y, Strip, false);
-            y -= height;
+            if (printedOfRow == 0) FGrid.ExportNotification(wholeGrid ? 1 : 5, row);
             lastRow = row;
             rowsOnPage = true;
+            // A row taller than what a page holds prints the lines that fit and goes on at the
+            // top of the next page; on a page without room for rows it prints whole, cut.
+            if (y - height < footerLimit && y > footerLimit) {
+                const int part = RowPartOnPage(printedOfRow, y - footerLimit);
+                if (drawn) DrawRowPart(TDisplRow(row), y, printedOfRow, part, Strip);
+                printedOfRow += part;
+                y -= part;
+                break;
+            }
+            if (drawn) DrawRowPart(TDisplRow(row), y, printedOfRow, height, Strip);
+            y -= height;
+            printedOfRow = 0;
             if (FGrid.OnPrintNewPage) FGrid.OnPrintNewPage(&FGrid, row, forced);
             row = nextPrinted(row + 1);
         }

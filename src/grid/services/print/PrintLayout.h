@@ -34,6 +34,8 @@ private:
     TPrintStrip Strip(int First) const;
     void ComputeBlocks();
     int PrintedRowHeight(TDisplRow ADisplRow);
+    int RowPartOnPage(int Printed, int Room) const;
+    void DrawRowPart(TDisplRow ADisplRow, int Y, int Printed, int Height, const TPrintStrip& Strip);
     int LayOutStrip(const TPrintStrip& Strip, int StripIndex, int StripCount, int Page);
     void StartPage(const TPrintStrip& Strip, int Page, int PageInStrip, int StripIndex, int StripCount);
 

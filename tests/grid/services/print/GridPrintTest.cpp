@@ -188,9 +188,9 @@ TEST_F(GridPrintTest, FitToPageScalesOnlyTheWayItIsAllowed)
         bool MayGrow, MayShrink;
     };
     const Case cases[] = {
-        {fpNever, 2, false, false},  {fpNever, 14, false, false}, {fpShrink, 2, false, false},
-        {fpShrink, 14, false, true}, {fpGrow, 2, true, false},    {fpGrow, 14, false, false},
-        {fpAlways, 2, true, false},  {fpAlways, 14, false, true},
+        {fpNever, 2, false, false},  {fpNever, 20, false, false}, {fpShrink, 2, false, false},
+        {fpShrink, 20, false, true}, {fpGrow, 2, true, false},    {fpGrow, 20, false, false},
+        {fpAlways, 2, true, false},  {fpAlways, 20, false, true},
     };
     TBitmap page(794, 1123);
     for (const Case& c : cases) {
@@ -404,14 +404,83 @@ TEST_F(GridPrintTest, CellGraphicsPrintOnlyWhenAsked)
 
 namespace {
 
-TEST_F(GridPrintTest, RowsTallerThanAPageGetAPageEach)
+// A row taller than a page starts on a page of its own and goes on over as many pages as
+// its height takes: three rows half a metre high, the header row among them, take two
+// pages each.
+TEST_F(GridPrintTest, RowsTallerThanAPageGoOnOverThePagesAfterThem)
 {
     FillTable(2);
     settings().UseFixedHeight = true;
     settings().FixedHeight = 5000;  // half a metre
     TBitmap page(794, 1123);
     grid->PrintPreview(page.Canvas(), Rect(0, 0, 794, 1123));
-    EXPECT_EQ(grid->PrintNrOfPages(), 3);
+    EXPECT_EQ(grid->PrintNrOfPages(), 6);
+}
+
+// Every line of a cell of 120 lines prints once, over the pages its row takes, and the rows
+// after it follow; the preview counts the pages the printout has.
+TEST_F(GridPrintTest, EveryLineOfARowTallerThanAPagePrintsOnce)
+{
+    FillTable(3);
+    std::string tall;
+    for (int i = 1; i <= 120; ++i)
+        tall += (i > 1 ? "\n" : "") + ("Line" + std::to_string(i) + "end");
+    grid->Multilinecells = true;
+    grid->SetCells(1, 2, tall);
+    settings().PageNr = ppBottomCenter;
+    grid->Print();
+    const int pages = PdfPageCount(ReadTestFile(pdf));
+    EXPECT_EQ(grid->PrintNrOfPages(), pages);
+    auto* preview = new TGridPrintPreviewForm(&form, *grid);
+    preview->Show();
+    preview->ShowPage(1);
+    EXPECT_EQ(preview->PageCount(), pages);
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const std::vector<std::string> texts = PageTexts();
+    ASSERT_EQ(static_cast<int>(texts.size()), pages);
+    ASSERT_GE(pages, 3);
+    std::map<int, int> printed;
+    const std::regex line(R"(Line(\d+)end)");
+    for (const std::string& text : texts)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator();
+             ++it)
+            ++printed[std::stoi((*it)[1].str())];
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_EQ(printed[i], 1) << "line " << i;
+    EXPECT_NE(texts.back().find("Zeile3x0"), std::string::npos) << "the next row follows";
+}
+
+// The preview lays the pages out as the printout does, whatever the font's size, with rows
+// hidden: a screen's whole pixels must not make its rows taller or shorter than on paper.
+TEST_F(GridPrintTest, ThePreviewCountsThePagesOfThePrintout)
+{
+    for (const int size : {9, 10, 11, 12, 14}) {
+        SCOPED_TRACE("font size " + std::to_string(size));
+        grid->SetParent(nullptr);
+        SetUp();
+        FillTable(300);
+        int hidden = 0;
+        for (int r = 300; r >= 1; --r)
+            if (r % 6 == 0 || r == 299) {
+                grid->HideRow(r);
+                ++hidden;
+            }
+        ASSERT_EQ(hidden, 51);
+        grid->Font()->SetSize(size);
+        settings().Font()->SetSize(size);
+        settings().PageNr = ppBottomCenter;
+        grid->Print();
+        const int pages = PdfPageCount(ReadTestFile(pdf));
+        auto* preview = new TGridPrintPreviewForm(&form, *grid);
+        preview->Show();
+        preview->ShowPage(1);
+        EXPECT_EQ(preview->PageCount(), pages);
+        if (!HavePdfToText()) continue;
+        const std::vector<std::string> texts = PageTexts();
+        ASSERT_EQ(static_cast<int>(texts.size()), pages);
+        EXPECT_NE(texts.back().find("Zeile298x0"), std::string::npos) << "the last shown row";
+        EXPECT_NE(texts.back().find(std::to_string(pages) + "/" + std::to_string(pages)), std::string::npos);
+    }
 }
 
 } // namespace
