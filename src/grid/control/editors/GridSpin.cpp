@@ -113,14 +113,18 @@ void TGridSpin::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         return;
     }
-    if (!FGrid->StoreAndValidate(Text())) {
+    // A value left unchanged is neither validated nor read again from the cell, whose text
+    // the spin would read as another number.
+    if (FGrid->EditorChangesCell()) {
+        if (!FGrid->StoreAndValidate(Text())) {
+            SetText(FGrid->CurrentCell());
+            SetSelStart(Length(Text()));
+            Invalidate();
+            Key = 0;
+            return;
+        }
         SetText(FGrid->CurrentCell());
-        SetSelStart(Length(Text()));
-        Invalidate();
-        Key = 0;
-        return;
     }
-    SetText(FGrid->CurrentCell());
     if (Key == VK_TAB && FGrid->Options().Contains(goTabs))
         FGrid->TabOutOfEditor(Shift);
     else
