@@ -165,7 +165,10 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
     static const TEditorRow rich{[](G& g, const TRect& r, TShownCell c) { g.ShowRichEditor(r, c); },
                                  [](G& g, TShownCell c) { g.StoreRichEditValue(c); },
                                  [](const G& g) -> TWinControl* { return g.FInplaceRichEdit; }, nullptr,
+                                 // An unmodified document holds no value: it keeps what the
+                                 // rich edit cannot show (fonts, tables).
                                  [](G& g) -> std::optional<std::string> {
+                                     if (!g.FInplaceRichEdit->Modified()) return std::nullopt;
                                      return g.RichToString(g.FInplaceRichEdit);
                                  }};
     static const TEditorRow custom{
@@ -440,8 +443,6 @@ void TExtStringGrid::StoreDateTimePickerValue(TShownCell Cell)
     SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(), DateTimePickerValueText());
 }
 
-// Stored only when changed (the edit session's rule), so an unchanged document keeps what
-// the rich edit cannot show (fonts, tables).
 void TExtStringGrid::StoreRichEditValue(TShownCell Cell)
 {
     RichToCell(Cell.Col.Index(), Cell.Row.Index(), FInplaceRichEdit);

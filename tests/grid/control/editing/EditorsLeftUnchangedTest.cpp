@@ -117,6 +117,9 @@ protected:
     {
         const bool kept = grid->IsEditMode() && grid->Col() == Home.X && grid->Row() == Home.Y;
         if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+        // The rich edit takes Escape as a character, and it and the date-and-time picker stay
+        // open while the focus is elsewhere: the application closes them.
+        if (grid->IsEditMode()) grid->HideCellEdit();
         return !kept;
     }
     void ClickBelowHome()
@@ -192,8 +195,8 @@ protected:
             {"date picker", edDateEdit, nullptr, "", [] { SendKey(VK_UP); }},
             {"up-down date picker", edDateEditUpDown, nullptr, "", [] { SendKey(VK_UP); }},
             {"time picker", edTimeEdit, nullptr, "", [] { SendKey(VK_UP); }},
-            {"date and time picker", edDateTimeEdit, nullptr, nullptr, nullptr},
-            {"rich edit", edRichEdit, nullptr, nullptr, nullptr},
+            {"date and time picker", edDateTimeEdit, nullptr, "", [] { SendKey(VK_UP); }},
+            {"rich edit", edRichEdit, nullptr, "", type("9")},
             {"track bar drop-down", edTrackbarDropDown, nullptr, "5",
              [this] { DropDowns().TrackBar()->SetPosition(9); }},
             {"memo drop-down", edMemoDropDown, nullptr, "5", type("9")},
