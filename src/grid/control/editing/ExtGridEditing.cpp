@@ -200,9 +200,9 @@ void TExtStringGrid::FireComboChange(int AItemIndex, const std::string& ASelecti
 bool TExtStringGrid::StoreAndValidate(const std::string& Text)
 {
     if (!EditorChangesCell()) {
-        // Nothing to decide: the editor's text stands as it is.
+        // Nothing is written; an application that sees every exit judges the cell's own text.
         FNewCellText = Text;
-        return true;
+        return !AlwaysValidate || ValidateCell(CurrentCell());
     }
     SetCurrentCell(Text);
     return ValidateCell(Text);

@@ -113,18 +113,17 @@ void TGridSpin::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         return;
     }
-    // A value left unchanged is neither validated nor read again from the cell, whose text
-    // the spin would read as another number.
-    if (FGrid->EditorChangesCell()) {
-        if (!FGrid->StoreAndValidate(Text())) {
-            SetText(FGrid->CurrentCell());
-            SetSelStart(Length(Text()));
-            Invalidate();
-            Key = 0;
-            return;
-        }
+    // A value left unchanged is not read again from the cell, whose text the spin would read
+    // as another number.
+    const bool changes = FGrid->EditorChangesCell();
+    if (!FGrid->StoreAndValidate(Text())) {
         SetText(FGrid->CurrentCell());
+        SetSelStart(Length(Text()));
+        Invalidate();
+        Key = 0;
+        return;
     }
+    if (changes) SetText(FGrid->CurrentCell());
     if (Key == VK_TAB && FGrid->Options().Contains(goTabs))
         FGrid->TabOutOfEditor(Shift);
     else

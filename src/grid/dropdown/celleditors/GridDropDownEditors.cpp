@@ -51,10 +51,10 @@ template <class TDropDown> void TGridDropDownEditor<TDropDown>::KeyPress(char32_
 }
 
 // The cell takes the value and validates it; a refused value comes back corrected and the
-// editor stays. An editor that changed nothing leaves the cell, and its own value, alone.
+// editor stays. An editor that changed nothing writes nothing and keeps its own value.
 template <class TDropDown> bool TGridDropDownEditor<TDropDown>::Validated(TShiftState, bool CaretToEnd)
 {
-    if (!FGrid->EditorChangesCell()) return true;
+    const bool Changes = FGrid->EditorChangesCell();
     const std::string Value = CellValue().value_or(std::string());
     if (!FGrid->StoreAndValidate(Value)) {
         this->SetText(FGrid->NewCellText());
@@ -63,6 +63,7 @@ template <class TDropDown> bool TGridDropDownEditor<TDropDown>::Validated(TShift
         this->Invalidate();
         return false;
     }
+    if (!Changes) return true;
     const std::string Stored = FGrid->Cells(FGrid->RealCol(), FGrid->Row());
     if (Stored != Value) this->SetText(Stored);
     return true;

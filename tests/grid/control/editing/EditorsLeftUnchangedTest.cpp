@@ -291,6 +291,29 @@ TEST_P(EditorsLeftUnchangedTest, AChangeIsWrittenAsOneUndoStep)
     }
 }
 
+// An application that sees every exit (AlwaysValidate) judges the cell's own text when the
+// editor changed nothing; the cell and the history stay as they were.
+TEST_P(EditorsLeftUnchangedTest, AnUnchangedExitShowsTheApplicationTheCellsOwnText)
+{
+    grid->AlwaysValidate = true;
+    std::vector<std::string> judged;
+    grid->OnCellValidate = [&judged](TObject*, int, int, std::string& Value, bool&) { judged.push_back(Value); };
+    for (const TKindCase& kind : Kinds()) {
+        const TEditorType k = kind.Kind;
+        if (k != edCalculatorDropDown && k != edTrackbarDropDown && k != edSpinEdit && k != edEditBtn) continue;
+        const std::string step = std::string(kind.Name) + ", left by Enter";
+        judged.clear();
+        PutHome("1234.5678");
+        const TGridState before = State();
+        Open(kind);
+        ASSERT_TRUE(grid->IsEditMode()) << step;
+        SendKey(VK_RETURN);
+        LeftHome();
+        EXPECT_EQ(judged, std::vector<std::string>{"1234.5678"}) << step;
+        ExpectStateIs(before, step);
+    }
+}
+
 std::vector<TShapeCase> EditedShapes()
 {
     std::vector<TShapeCase> shapes;
