@@ -153,15 +153,17 @@ protected:
         };
         const auto listItems = [](TExtMultiColumnDropDown& List, bool Filled) {
             List.Items()->Clear();
-            if (List.Columns()->Count() == 0) List.Columns()->Add();
+            List.Columns()->Clear();
             if (!Filled) return;
+            List.Columns()->Add();
             for (const char* item : {"Apple", "Banana"})
                 List.Items()->Add()->Text().Add(item);
         };
         const auto gridItems = [](TCustomExtGridDropDown& List, bool Filled) {
             List.Items()->Clear();
-            if (List.Columns()->Count() == 0) List.Columns()->Add();
+            List.Columns()->Clear();
             if (!Filled) return;
+            List.Columns()->Add();
             for (const char* item : {"Alpha", "Bravo"})
                 List.Items()->Add()->Text().Add(item);
         };
