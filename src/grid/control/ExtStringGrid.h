@@ -1516,8 +1516,12 @@ protected:
     bool HandleEditDoneMessage(TMessage& Message);
     void FireComboChange(int AItemIndex, const std::string& ASelection);
     // The exit protocol of the special editors. The current cell takes the editor's text,
-    // which is then validated; true when accepted.
+    // which is then validated; true when accepted. An editor that changed nothing writes
+    // nothing and needs no verdict: true.
     bool StoreAndValidate(const std::string& Text);
+    // Whether the editor now open would change its cell, as the edit session decides from
+    // the editor's value; every editor and every end asks it before the cell is written.
+    bool EditorChangesCell();
     // Tab leaves the cell: with goTabs the grid moves on at once, else the key is posted.
     void TabOutOfEditor(TShiftState Shift);
     // A special editor lost the focus: its value is stored, unless it is being read back.
@@ -1631,6 +1635,10 @@ private:
     void ShowUnitEditor(const TRect& Rect, TShownCell Cell);
     void ShowDatePicker(const TRect& Rect, TShownCell Cell);
     void StoreSpinValue(TShownCell Cell);
+    void StepSpinAsPressed();
+    std::string SpinValueText() const;
+    std::string DatePickerValueText() const;
+    std::string DateTimePickerValueText() const;
     void ShowCheckEditor(const TRect& Rect, TShownCell Cell);
     void ShowButtonEditor(const TRect& Rect, TShownCell Cell);
     void StoreDatePickerValue(TShownCell Cell);
@@ -1642,6 +1650,7 @@ private:
     // and closed (editing/ExtGridEditControls.cpp).
     struct TEditorRow;
     static const TEditorRow& EditorRow(TEditorType Kind);
+    void StoreIfChanged(const TEditorRow& Row, TShownCell Cell);
     // Every editor, the text editor too, ends here, once: a focus loss that its own closing
     // sets off finds the session ended already.
     void EndEdit(TEditEnd How, TShownCell Cell);

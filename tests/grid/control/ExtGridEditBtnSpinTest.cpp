@@ -301,13 +301,16 @@ TEST_P(ExtGridEditBtnSpinTest, DateSpinReadsTheCellsDateOrTodayAndStoresTheDate)
     FormatSettings().ShortDateFormat = "dd/mm/yyyy";
     FormatSettings().DateSeparator = '/';
     SetClock([] { return EncodeDate(2026, 12, 10); });
+    // A text that is no date shows today; left unchanged, the cell keeps its text.
     const struct {
         const char* cell;
+        bool stepped;
         const char* stored;
-    } cases[] = {{"05/03/2024", "05/03/2024"}, {"no date", "10/12/2026"}};
+    } cases[] = {{"05/03/2024", false, "05/03/2024"}, {"no date", false, "no date"}, {"no date", true, "11/12/2026"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
         Open(c.cell, edDateSpinEdit);
+        if (c.stepped) grid->SpinEdit()->UpClick(grid->SpinEdit());
         SendKey(VK_RETURN);
         EXPECT_FALSE(grid->SpinEdit()->Visible());
         EXPECT_EQ(HomeText(), c.stored);

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "grid/foundation/model/GridEnums.h"
 #include "grid/foundation/painting/OfficeTheme.h"
 #include "platform/ui/Types.h"
@@ -24,8 +27,12 @@ public:
     // Shows the editor of Kind over Rect, filled from the cell; false when Kind is no
     // drop-down kind.
     virtual bool Show(TEditorType Kind, const TRect& Rect, int RealCol, int ARow) = 0;
-    // Reads the shown editor back into the cell, unless Escape ended the edit, and closes it.
+    // Reads the shown editor back into the cell, unless Escape ended the edit or the editor
+    // changed nothing, and closes it.
     virtual void Hide(int RealCol, int ARow) = 0;
+    // The shown editor's value as the cell would take it; none while no editor is shown or
+    // it shows no value.
+    virtual std::optional<std::string> ReadBack() = 0;
     // Gives the editors made so far a component style.
     virtual void SetStyle(TSuiteStyle Style) = 0;
 };

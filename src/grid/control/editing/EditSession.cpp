@@ -18,6 +18,24 @@ void TEditSession::Begin(TEditorType Kind, TStoredCell Cell)
         FCell.Hold(Cell);
     FOpen = true;
     FAwaitsVerdict = true;
+    if (FReopening) return;
+    FLoadedValue.reset();
+    FLoadedValueKnown = false;
+}
+
+// An editor opened again on a refused value is compared with what the edit began with, so
+// that the refused value still counts as a change.
+void TEditSession::TakeLoadedValue(std::optional<std::string> ReadBack)
+{
+    if (FReopening) return;
+    FLoadedValue = std::move(ReadBack);
+    FLoadedValueKnown = true;
+}
+
+bool TEditSession::Changes(const std::optional<std::string>& ReadBack) const
+{
+    if (!ReadBack) return false;
+    return !FLoadedValueKnown || ReadBack != FLoadedValue;
 }
 
 bool TEditSession::SpecialEditorOpen() const

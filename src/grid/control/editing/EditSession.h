@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
@@ -52,6 +53,17 @@ public:
     void Keep(std::string TextBefore);
     // Opens the edit of Cell in an editor of Kind; its value awaits a verdict from here on.
     void Begin(TEditorType Kind, TStoredCell Cell = NoCell);
+    // What the editor gives back once it holds the cell's value, before the user touched
+    // it: an editor may read a text its own way (round a number, clamp a position, fall
+    // back to the first item of a list), and giving that back is no change.
+    void TakeLoadedValue(std::optional<std::string> ReadBack);
+    // Whether an editor that now gives back ReadBack changed its cell. Every end and every
+    // editor's exit asks this before the cell is written: an editor that gives back what
+    // it was loaded with, or no value at all (it shows an error), changed nothing. An edit
+    // whose loaded value is not known (the text editor's, which the grid loads itself)
+    // changes its cell with any value. An editor opened again on a refused value keeps the
+    // loaded value of the edit's start.
+    bool Changes(const std::optional<std::string>& ReadBack) const;
     // The cell edited last, by its stored row: what an end stores belongs there, wherever
     // the rows went meanwhile.
     TStoredCell Cell() const { return FCell.Cell().value_or(NoCell); }
@@ -88,6 +100,8 @@ private:
     TEditorType FKind = edNormal;
     THeldCell FCell;
     std::string FTextBefore;
+    std::optional<std::string> FLoadedValue;
+    bool FLoadedValueKnown = false;
     TEditEnd FLastEnd = TEditEnd::Accepted;
     bool FOpen = false;
     bool FEnding = false;

@@ -1,3 +1,5 @@
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "grid/control/editing/DropDownCellEditing.h"
@@ -102,11 +104,15 @@ void TExtStringGrid::CloseEditor(TWinControl* Editor)
 // How the grid shows each family's control over the cell, reads its value back and closes
 // it. Store is empty for the editors that store nothing; a family without a Control closes
 // itself in Release, which also stores its value (the editor link and the drop-downs).
+// ReadBack gives the value as the editor would store it, none while it holds none; the edit
+// session compares it with the value the editor was loaded with, so that an editor left
+// without a change writes nothing. It is empty for the editors that store nothing.
 struct TExtStringGrid::TEditorRow {
     void (*Show)(TExtStringGrid&, const TRect&, TShownCell Cell);
     void (*Store)(TExtStringGrid&, TShownCell Cell);
     TWinControl* (*Control)(const TExtStringGrid&);
     void (*Release)(TExtStringGrid&, TShownCell Cell);
+    std::optional<std::string> (*ReadBack)(TExtStringGrid&) = nullptr;
 };
 
 const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
@@ -116,26 +122,33 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
                                  nullptr};
     static const TEditorRow spin{[](G& g, const TRect& r, TShownCell c) { g.ShowSpinEditor(r, c); },
                                  [](G& g, TShownCell c) { g.StoreSpinValue(c); },
-                                 [](const G& g) -> TWinControl* { return g.FEditSpin; }, nullptr};
+                                 [](const G& g) -> TWinControl* { return g.FEditSpin; }, nullptr,
+                                 [](G& g) -> std::optional<std::string> { return g.SpinValueText(); }};
     static const TEditorRow combo{[](G& g, const TRect& r, TShownCell c) { g.ShowComboEditor(r, c); },
                                   [](G& g, TShownCell c) {
-                                      // A list combo on which nothing was picked leaves the cell alone.
-                                      if (g.EditMode && g.FEditCombo->Picked())
+                                      if (g.EditMode)
                                           g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditCombo->Text());
                                   },
-                                  [](const G& g) -> TWinControl* { return g.FEditCombo; }, nullptr};
+                                  [](const G& g) -> TWinControl* { return g.FEditCombo; }, nullptr,
+                                  // A list combo on which nothing is picked holds no value.
+                                  [](G& g) -> std::optional<std::string> {
+                                      if (!g.FEditCombo->Picked()) return std::nullopt;
+                                      return g.FEditCombo->Text();
+                                  }};
     static const TEditorRow editBtn{[](G& g, const TRect& r, TShownCell c) { g.ShowEditBtnEditor(r, c); },
                                     [](G& g, TShownCell c) {
                                         if (g.EditMode)
                                             g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditBtn->Text());
                                     },
-                                    [](const G& g) -> TWinControl* { return g.FEditBtn; }, nullptr};
+                                    [](const G& g) -> TWinControl* { return g.FEditBtn; }, nullptr,
+                                    [](G& g) -> std::optional<std::string> { return g.FEditBtn->Text(); }};
     static const TEditorRow unit{[](G& g, const TRect& r, TShownCell c) { g.ShowUnitEditor(r, c); },
                                  [](G& g, TShownCell c) {
                                      g.SetEditTextEx(c.Col.Index(), c.Row.Index(),
                                                      g.FUnitEditBtn->TextAndUnit());
                                  },
-                                 [](const G& g) -> TWinControl* { return g.FUnitEditBtn; }, nullptr};
+                                 [](const G& g) -> TWinControl* { return g.FUnitEditBtn; }, nullptr,
+                                 [](G& g) -> std::optional<std::string> { return g.FUnitEditBtn->TextAndUnit(); }};
     static const TEditorRow check{[](G& g, const TRect& r, TShownCell c) { g.ShowCheckEditor(r, c); },
                                   nullptr, [](const G& g) -> TWinControl* { return g.FEditCheck; }, nullptr};
     static const TEditorRow button{[](G& g, const TRect& r, TShownCell c) { g.ShowButtonEditor(r, c); },
@@ -143,13 +156,21 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
                                    nullptr};
     static const TEditorRow date{[](G& g, const TRect& r, TShownCell c) { g.ShowDatePicker(r, c); },
                                  [](G& g, TShownCell c) { g.StoreDatePickerValue(c); },
-                                 [](const G& g) -> TWinControl* { return g.FEditDate; }, nullptr};
+                                 [](const G& g) -> TWinControl* { return g.FEditDate; }, nullptr,
+                                 [](G& g) -> std::optional<std::string> { return g.DatePickerValueText(); }};
     static const TEditorRow dateTime{[](G& g, const TRect& r, TShownCell c) { g.ShowDateTimePicker(r, c); },
                                      [](G& g, TShownCell c) { g.StoreDateTimePickerValue(c); },
-                                     [](const G& g) -> TWinControl* { return g.FEditDateTime; }, nullptr};
+                                     [](const G& g) -> TWinControl* { return g.FEditDateTime; }, nullptr,
+                                     [](G& g) -> std::optional<std::string> { return g.DateTimePickerValueText(); }};
     static const TEditorRow rich{[](G& g, const TRect& r, TShownCell c) { g.ShowRichEditor(r, c); },
                                  [](G& g, TShownCell c) { g.StoreRichEditValue(c); },
-                                 [](const G& g) -> TWinControl* { return g.FInplaceRichEdit; }, nullptr};
+                                 [](const G& g) -> TWinControl* { return g.FInplaceRichEdit; }, nullptr,
+                                 // An unmodified document holds no value: it keeps what the
+                                 // rich edit cannot show (fonts, tables).
+                                 [](G& g) -> std::optional<std::string> {
+                                     if (!g.FInplaceRichEdit->Modified()) return std::nullopt;
+                                     return g.RichToString(g.FInplaceRichEdit);
+                                 }};
     static const TEditorRow custom{
         [](G& g, const TRect& r, TShownCell c) { g.ShowEditLink(r, c.Col.Index(), c.Row.Index()); }, nullptr,
         nullptr, [](G& g, TShownCell c) { g.HideEditLink(c.Col.Index(), c.Row.Index()); }};
@@ -163,6 +184,10 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
                                      [](G& g, TShownCell c) {
                                          if (g.FDropDownCellEditing)
                                              g.FDropDownCellEditing->Hide(c.Col.Index(), c.Row.Index());
+                                     },
+                                     [](G& g) -> std::optional<std::string> {
+                                         if (!g.FDropDownCellEditing) return std::nullopt;
+                                         return g.FDropDownCellEditing->ReadBack();
                                      }};
     switch (EditorKindOf(Kind).Family) {
     case TEditorFamily::Spin:
@@ -204,9 +229,18 @@ void TExtStringGrid::ShowEditControl(TSelectedCell Place)
     {
         // Loading the editor is no typing the cell follows.
         const auto loading = FEditSession.HoldLoading();
-        EditorRow(EditControl).Show(*this, rect, cell);
+        const TEditorRow& row = EditorRow(EditControl);
+        row.Show(*this, rect, cell);
+        if (row.ReadBack && FEditSession.Open()) FEditSession.TakeLoadedValue(row.ReadBack(*this));
     }
     FStartEditChar = 0;
+    if (EditorKindOf(EditControl).Family == TEditorFamily::Spin) StepSpinAsPressed();
+}
+
+bool TExtStringGrid::EditorChangesCell()
+{
+    const TEditorRow& row = EditorRow(FEditSession.Kind());
+    return !row.ReadBack || FEditSession.Changes(row.ReadBack(*this));
 }
 
 void TExtStringGrid::ShowNoEditor()
@@ -306,10 +340,16 @@ void TExtStringGrid::ShowSpinEditor(const TRect& Rect, TShownCell Cell)
     }
     }
     PresentEditor(spin, Rect);
-    // The press that opened the editor hit a spin button drawn in the cell: it counts once.
+}
+
+// The press that opened the spin editor hit a spin button drawn in the cell: it counts once,
+// as the user's first change.
+void TExtStringGrid::StepSpinAsPressed()
+{
     const bool up = std::exchange(FSpinUpClick, false), down = std::exchange(FSpinDnClick, false);
-    if (up) spin->UpClick(spin);
-    if (down) spin->DownClick(spin);
+    if (!FEditSpin || !EditMode) return;
+    if (up) FEditSpin->UpClick(FEditSpin);
+    if (down) FEditSpin->DownClick(FEditSpin);
 }
 
 void TExtStringGrid::ShowUnitEditor(const TRect& Rect, TShownCell Cell)
@@ -355,47 +395,57 @@ void TExtStringGrid::ShowDateTimePicker(const TRect& Rect, TShownCell Cell)
     EditCtrl = nullptr;
 }
 
-void TExtStringGrid::StoreSpinValue(TShownCell Cell)
+// The spin editor's value as its kind writes it; a float keeps all its digits, since the
+// cell's float format only shows it.
+std::string TExtStringGrid::SpinValueText() const
 {
-    const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
-    if (FEditSpin->AllowEmptyValue() && Trim(FEditSpin->Text()).empty()) {
-        SetCells(realCol, row, "");
-        return;
-    }
+    if (FEditSpin->AllowEmptyValue() && Trim(FEditSpin->Text()).empty()) return "";
     switch (EditControl) {
     case edSpinEdit:
-        SetEditTextEx(realCol, row, std::to_string(FEditSpin->Value()));
-        break;
+        return std::to_string(FEditSpin->Value());
     case edFloatSpinEdit:
-        SetFloats(realCol, row, FEditSpin->FloatValue());
-        break;
+        return FloatToStr(FEditSpin->FloatValue());
     case edTimeSpinEdit:
-        SetEditTextEx(realCol, row, FEditSpin->Text());
-        break;
+        return FEditSpin->Text();
     default: {
         const TDateTime date = FEditSpin->DateValue();
-        SetEditTextEx(realCol, row, date > 0 || ShowNullDates ? DateToStr(date) : "");
-        break;
+        return date > 0 || ShowNullDates ? DateToStr(date) : "";
     }
     }
 }
 
+void TExtStringGrid::StoreSpinValue(TShownCell Cell)
+{
+    const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
+    if (FEditSpin->AllowEmptyValue() && Trim(FEditSpin->Text()).empty())
+        SetCells(realCol, row, "");
+    else if (EditControl == edFloatSpinEdit)
+        SetFloats(realCol, row, FEditSpin->FloatValue());
+    else
+        SetEditTextEx(realCol, row, SpinValueText());
+}
+
+// A cleared check box of the picker means no date.
+std::string TExtStringGrid::DatePickerValueText() const { return FEditDate->Checked() ? FEditDate->Text() : ""; }
+
 void TExtStringGrid::StoreDatePickerValue(TShownCell Cell)
 {
-    // A cleared check box of the picker means no date.
-    SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(), FEditDate->Checked() ? FEditDate->Text() : "");
+    SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(), DatePickerValueText());
+}
+
+std::string TExtStringGrid::DateTimePickerValueText() const
+{
+    return FEditDateTime->Checked() ? TGridDateTimePicker::CellText(FEditDateTime->DateTime()) : "";
 }
 
 void TExtStringGrid::StoreDateTimePickerValue(TShownCell Cell)
 {
-    SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(),
-                  FEditDateTime->Checked() ? TGridDateTimePicker::CellText(FEditDateTime->DateTime()) : "");
+    SetEditTextEx(Cell.Col.Index(), Cell.Row.Index(), DateTimePickerValueText());
 }
 
 void TExtStringGrid::StoreRichEditValue(TShownCell Cell)
 {
-    // An unchanged document keeps what the rich edit cannot show (fonts, tables).
-    if (FInplaceRichEdit->Modified()) RichToCell(Cell.Col.Index(), Cell.Row.Index(), FInplaceRichEdit);
+    RichToCell(Cell.Col.Index(), Cell.Row.Index(), FInplaceRichEdit);
 }
 
 void TExtStringGrid::HideEditControl(TSelectedCell Place) { EndEdit(TEditEnd::Accepted, ShownCellAt(Place)); }
@@ -419,7 +469,7 @@ void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
     const TEditorRow& row = EditorRow(FEditSession.Kind());
     FStartEditChar = 0;
     FEditSession.End(How, {.Store = [&] {
-                               if (row.Store && (!row.Control || row.Control(*this))) row.Store(*this, Cell);
+                               if (row.Store && (!row.Control || row.Control(*this))) StoreIfChanged(row, Cell);
                            },
                            .Close = [&] {
                                if (textEditor)
@@ -438,6 +488,23 @@ void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
                                // The text editor announces its end as it loses the focus.
                                if (!textEditor) EditingDone(Cell);
                            }});
+}
+
+// An editor left without a change writes nothing. A cell that followed the typing meanwhile
+// (typed and taken back) gets back its text from before editing. A changed value that no
+// validation recorded (the editor lost the focus) is recorded here, measured from the text
+// before editing, since the cell may have followed the typing.
+void TExtStringGrid::StoreIfChanged(const TEditorRow& Row, TShownCell Cell)
+{
+    const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
+    if (EditorChangesCell()) {
+        Row.Store(*this, Cell);
+        const std::string after = GridCells(realCol, row);
+        if (FEditSession.AwaitsVerdict() && after != FEditSession.TextBefore() && UndoRedo())
+            UndoRedo()->RegisterChange(realCol, row, FEditSession.TextBefore(), after);
+    } else if (EditorKindOf(FEditSession.Kind()).FollowedWhileTyped &&
+             GridCells(realCol, row) != FEditSession.TextBefore())
+        SetCellAt(Cell, FEditSession.TextBefore());
 }
 
 // The base grid stores the text editor's text as it hides it; a cancelled edit's editor

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/Navigation.h"
 
@@ -22,6 +23,8 @@ bool TExtStringGrid::EndEditMovingOn()
     bool accepted = true;
     {
         const auto refocus = FEditSession.HoldRefocus();
+        // The stored value and the verdict on it are one undo step.
+        const TUndoStep step(UndoRedo());
         EndEdit(TEditEnd::MovedOn, FocusedShownCell());
         HideInplaceEdit();
         accepted = ValidateCell(CurrentCell());

@@ -4,6 +4,7 @@
 #include "grid/foundation/markup/HtmlEntities.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/UndoRedo.h"
 
 // The editing cycle: whether the current cell may be edited, which editor it gets, and
 // how its value comes back and is announced.
@@ -69,9 +70,11 @@ void TExtStringGrid::HideCellEdit()
 
 void TExtStringGrid::HideInplaceEdit() { CloseInplaceEdit(TEditEnd::MovedOn); }
 
+// What the end stores and what the validation of the cell then decides are one undo step.
 void TExtStringGrid::CloseInplaceEdit(TEditEnd How)
 {
     if (!EditorMode()) return;
+    const TUndoStep step(UndoRedo());
     EndEdit(How, FocusedShownCell());
     SetEditorMode(false);
     EditMode = false;
@@ -196,6 +199,11 @@ void TExtStringGrid::FireComboChange(int AItemIndex, const std::string& ASelecti
 
 bool TExtStringGrid::StoreAndValidate(const std::string& Text)
 {
+    if (!EditorChangesCell()) {
+        // Nothing is written; an application that sees every exit judges the cell's own text.
+        FNewCellText = Text;
+        return !AlwaysValidate || ValidateCell(CurrentCell());
+    }
     SetCurrentCell(Text);
     return ValidateCell(Text);
 }
@@ -222,6 +230,7 @@ std::string TExtStringGrid::DoEllipsClick(const std::string& Text)
 void TExtStringGrid::SpecialEditorLeft()
 {
     if (ComponentState().Contains(csDestroying) || !FEditSession.SpecialEditorOpen()) return;
+    const TUndoStep step(UndoRedo());
     EndEdit(TEditEnd::MovedOn, FocusedShownCell());
     // The cell is left: its value is validated on the way.
     HideInplaceEdit();

@@ -134,7 +134,8 @@ bool TExtStringGrid::SettleVerdict(const TValidatedCell& Cell, const std::string
     StoreValidatedValue(Cell, Value);
     if (Verdict.Recorded) {
         CellsLoaded(Cell.Stored.Col.Index(), Cell.Shown.Index());
-        if (UndoRedo()) UndoRedo()->RegisterStoredChange(Cell.Stored, FOldCellText, Value);
+        // A value judged again unchanged (AlwaysValidate) is no step of the history.
+        if (UndoRedo() && Value != FOldCellText) UndoRedo()->RegisterStoredChange(Cell.Stored, FOldCellText, Value);
     }
     if (Verdict.Changed) DoCellsChanged(ValidatedChangeRect(Cell));
     return false;

@@ -113,6 +113,9 @@ void TGridSpin::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         return;
     }
+    // A value left unchanged is not read again from the cell, whose text the spin would read
+    // as another number.
+    const bool changes = FGrid->EditorChangesCell();
     if (!FGrid->StoreAndValidate(Text())) {
         SetText(FGrid->CurrentCell());
         SetSelStart(Length(Text()));
@@ -120,7 +123,7 @@ void TGridSpin::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         return;
     }
-    SetText(FGrid->CurrentCell());
+    if (changes) SetText(FGrid->CurrentCell());
     if (Key == VK_TAB && FGrid->Options().Contains(goTabs))
         FGrid->TabOutOfEditor(Shift);
     else

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
@@ -21,6 +22,9 @@ constexpr int kSizingBorder = 4;
 
 void TExtStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    // A press is one user action: the edit it ends and the verdict on its value are one
+    // undo step.
+    const TUndoStep step(UndoRedo());
     PushFixedCell(X, Y, true);
     if (Button == mbLeft && Shift.Contains(ssDouble))
         DoubleClickPress(Shift, X, Y);

@@ -13,6 +13,7 @@ public:
 
     bool Show(TEditorType Kind, const TRect& Rect, int RealCol, int ARow) override;
     void Hide(int RealCol, int ARow) override;
+    std::optional<std::string> ReadBack() override;
     void SetStyle(TSuiteStyle Style) override;
 
     TGridTrackbarDropDown* TrackBar();
@@ -29,8 +30,8 @@ private:
     template <class TEditor> TEditor* Editor(TEditor*& Field);
     IGridDropDownEditor* EditorOf(TEditorType Kind);
     void Load(TEditorType Kind, TShownCell Cell);
-    void Store(const IGridDropDownEditor& Shown, TShownCell Cell);
-    void StoreByKind(const IGridDropDownEditor& Shown, TShownCell Cell);
+    void Store(IGridDropDownEditor& Shown, TShownCell Cell);
+    void StoreByKind(IGridDropDownEditor& Shown, TShownCell Cell);
 
     TExtStringGrid* FGrid;
     TEditorType FShownKind = edNormal;

@@ -204,14 +204,29 @@ void TDropDownCellEditors::Hide(int RealCol, int ARow)
     FGrid->EditMode = false;
     TExtCustomDropDown* Editor = Shown->Control();
     if (Editor->DroppedDown()) Editor->HideDropDown(Shown->Discarded());
-    if (!Shown->Discarded()) Store(*Shown, {TRealCol(RealCol), TDisplRow(ARow)});
+    if (!Shown->Discarded() && FGrid->EditorChangesCell()) Store(*Shown, {TRealCol(RealCol), TDisplRow(ARow)});
     FGrid->CloseEditor(Editor);
     FShown = nullptr;
 }
 
+// A colour is given back with its text, since the cell takes both; an image by its index,
+// whatever the cell shows.
+std::optional<std::string> TDropDownCellEditors::ReadBack()
+{
+    if (!FShown) return std::nullopt;
+    switch (FShownKind) {
+    case edColorPickerDropDown:
+        return FColorPicker->SelectedColorText() + '\n' + std::to_string(FColorPicker->SelectedColor());
+    case edImagePickerDropDown:
+        return std::to_string(FImagePicker->ImageIndex());
+    default:
+        return FShown->CellValue();
+    }
+}
+
 // Whatever text the editor leaves in the cell is recorded in the history, however it got
 // there: a picked colour's name is no edited text, and the validation never saw it.
-void TDropDownCellEditors::Store(const IGridDropDownEditor& Shown, TShownCell Cell)
+void TDropDownCellEditors::Store(IGridDropDownEditor& Shown, TShownCell Cell)
 {
     TExtStringGrid& Grid = *FGrid;
     const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();
@@ -221,7 +236,7 @@ void TDropDownCellEditors::Store(const IGridDropDownEditor& Shown, TShownCell Ce
     if (After != Before && Grid.UndoRedo()) Grid.UndoRedo()->RegisterChange(RealCol, DisplRow, Before, After);
 }
 
-void TDropDownCellEditors::StoreByKind(const IGridDropDownEditor& Shown, TShownCell Cell)
+void TDropDownCellEditors::StoreByKind(IGridDropDownEditor& Shown, TShownCell Cell)
 {
     TExtStringGrid& Grid = *FGrid;
     const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();
@@ -248,7 +263,7 @@ void TDropDownCellEditors::StoreByKind(const IGridDropDownEditor& Shown, TShownC
         break;
     }
     default:
-        Grid.SetEditTextEx(RealCol, DisplRow, Shown.CellValue());
+        if (const std::optional<std::string> Value = Shown.CellValue()) Grid.SetEditTextEx(RealCol, DisplRow, *Value);
         break;
     }
 }

@@ -51,10 +51,11 @@ template <class TDropDown> void TGridDropDownEditor<TDropDown>::KeyPress(char32_
 }
 
 // The cell takes the value and validates it; a refused value comes back corrected and the
-// editor stays.
+// editor stays. An editor that changed nothing writes nothing and keeps its own value.
 template <class TDropDown> bool TGridDropDownEditor<TDropDown>::Validated(TShiftState, bool CaretToEnd)
 {
-    const std::string Value = CellValue();
+    const bool Changes = FGrid->EditorChangesCell();
+    const std::string Value = CellValue().value_or(std::string());
     if (!FGrid->StoreAndValidate(Value)) {
         this->SetText(FGrid->NewCellText());
         if (CaretToEnd) this->SetSelStart(static_cast<int>(this->Text().size()));
@@ -62,6 +63,7 @@ template <class TDropDown> bool TGridDropDownEditor<TDropDown>::Validated(TShift
         this->Invalidate();
         return false;
     }
+    if (!Changes) return true;
     const std::string Stored = FGrid->Cells(FGrid->RealCol(), FGrid->Row());
     if (Stored != Value) this->SetText(Stored);
     return true;
@@ -92,7 +94,6 @@ template <class TDropDown> void TGridDropDownEditor<TDropDown>::KeyDown(Word& Ke
     // The validated value and what the editor then leaves in the cell are one undo step.
     const TUndoStep Step(FGrid->UndoRedo());
     if (ValidatesOn(Key)) {
-        BeforeValidation(Key);
         if (!Validated(Shift, false)) {
             Key = 0;
             return;
@@ -122,7 +123,9 @@ template class TGridDropDownEditor<TCustomExtGridDropDown>;
 template class TGridDropDownEditor<TExtColorPickerDropDown>;
 template class TGridDropDownEditor<TExtImagePickerDropDown>;
 
-std::string TGridMemoDropDown::CellValue() const
+// Each line, the last one too, ends with a line break. The edit session compares this with
+// what the memo was loaded with, so a text left unchanged keeps its own line ends.
+std::optional<std::string> TGridMemoDropDown::CellValue()
 {
     std::string Value;
     for (const std::string& Line : MemoText().Items())
@@ -130,14 +133,16 @@ std::string TGridMemoDropDown::CellValue() const
     return Value;
 }
 
-void TGridCalculatorDropDown::BeforeValidation(Word Key)
+std::optional<std::string> TGridCalculatorDropDown::CellValue()
 {
-    if (Key == VK_RETURN) CalcResult();
+    if (Calculator().PendingOperation() >= 0) CalcResult();
+    if (Text() == "Error") return std::nullopt;
+    return Text();
 }
 
 TGridTimepickerDropDown::TGridTimepickerDropDown(TExtStringGrid* AGrid) : TGridDropDownEditor(AGrid) { SetFocusDraw(false); }
 
-std::string TGridImageDropDown::CellValue() const
+std::optional<std::string> TGridImageDropDown::CellValue()
 {
     const TExtStringGrid& Grid = *this->Grid();
     const int Col = Grid.RealCol(), Row = Grid.Row();

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "grid/dropdown/ExtCalculatorDropdown.h"
 #include "grid/dropdown/ExtColorPickerDropDown.h"
 #include "grid/dropdown/ExtDetailDropDown.h"
@@ -18,8 +21,8 @@ public:
     virtual TExtCustomDropDown* Control() = 0;
     // Escape ended the edit: the grid closes the editor without reading it back.
     virtual bool Discarded() const = 0;
-    // The text the cell takes.
-    virtual std::string CellValue() const = 0;
+    // The text the cell takes; none while the editor shows no value.
+    virtual std::optional<std::string> CellValue() = 0;
 };
 
 // A drop-down control as the string grid's cell editor: it reports its changes to the grid,
@@ -34,14 +37,13 @@ public:
     TExtStringGrid* Grid() const { return FGrid; }
     TExtCustomDropDown* Control() override { return this; }
     bool Discarded() const override { return FDiscarded; }
-    std::string CellValue() const override { return this->Text(); }
+    std::optional<std::string> CellValue() override { return this->Text(); }
 
 protected:
     // Whether Enter and Escape are the editor's own, so that no dialog sees them.
     virtual bool ClaimsEnterAndEscape() const { return false; }
     virtual bool HandlesKey(Word Key, TShiftState Shift) const;
     virtual bool ValidatesOn(Word Key) const { return Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN; }
-    virtual void BeforeValidation(Word) {}
     // Whether an editor opened by a click puts its caret at the pressed point.
     virtual bool PlacesCaretOnClick() const { return false; }
 
@@ -77,7 +79,7 @@ class TGridMemoDropDown : public TGridDropDownEditor<TExtMemoDropDown> {
 public:
     using TGridDropDownEditor::TGridDropDownEditor;
     // Every line ends with a line break.
-    std::string CellValue() const override;
+    std::optional<std::string> CellValue() override;
 
 protected:
     bool PlacesCaretOnClick() const override { return true; }
@@ -86,10 +88,12 @@ protected:
 class TGridCalculatorDropDown : public TGridDropDownEditor<TExtCalculatorDropdown> {
 public:
     using TGridDropDownEditor::TGridDropDownEditor;
+    // The result of the calculation: a pending operation is computed first, whichever way
+    // the edit ends, so that the cell never takes the number typed last. A failed
+    // calculation ("Error") is no value, and the cell keeps its number.
+    std::optional<std::string> CellValue() override;
 
 protected:
-    // Enter stores the result of a pending operation, not the typed expression.
-    void BeforeValidation(Word Key) override;
     bool PlacesCaretOnClick() const override { return true; }
 };
 
@@ -128,5 +132,5 @@ public:
     using TGridDropDownEditor::TGridDropDownEditor;
     // The editor picks an image, not a text: a data image cell takes the picked index as its
     // text, any other cell keeps its own text (the entries have no captions to give).
-    std::string CellValue() const override;
+    std::optional<std::string> CellValue() override;
 };

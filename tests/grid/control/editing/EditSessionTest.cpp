@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "grid/control/columns/ColumnRemap.h"
@@ -102,6 +103,53 @@ TEST(EditSessionTest, ARefusalClosesRestoresAndReopens)
     session.End(TEditEnd::Cancelled, {});
     EXPECT_TRUE(session.LastAccepted());
     EXPECT_FALSE(session.AwaitsVerdict()) << "a cancelled value needs no verdict";
+}
+
+// An editor changed its cell when it gives back another value than it gave back once loaded;
+// no value changes nothing; a value the loading is not known for is a change.
+TEST(EditSessionTest, AnEditorChangesItsCellOnlyByAValueOtherThanTheLoadedOne)
+{
+    const std::optional<std::string> none;
+    const struct {
+        const char* what;
+        bool loadedKnown;
+        std::optional<std::string> loaded, now;
+        bool changes;
+    } cases[] = {
+        {"the loaded value", true, "1234.57", "1234.57", false},
+        {"another value", true, "1234.57", "5.00", true},
+        {"an emptied value", true, "note", "", true},
+        {"no value", true, "2", none, false},
+        {"a value after none was loaded", true, none, "5", true},
+        {"a value without a loaded one", false, none, "note", true},
+        {"no value without a loaded one", false, none, none, false},
+    };
+    for (const auto& c : cases) {
+        TEditSession session;
+        session.Begin(edCalculatorDropDown);
+        if (c.loadedKnown) session.TakeLoadedValue(c.loaded);
+        EXPECT_EQ(session.Changes(c.now), c.changes) << c.what;
+    }
+}
+
+// An editor opened again on a refused value still compares with the value of the edit's
+// start, so that leaving it on the refused value is a change; a new edit starts afresh.
+TEST(EditSessionTest, AnEditorOpenedAgainOnARefusedValueKeepsTheLoadedValue)
+{
+    TEditSession session;
+    session.Keep("5");
+    session.Begin(edTrackbarDropDown);
+    session.TakeLoadedValue("5");
+    const auto validating = session.HoldValidating();
+    session.End(TEditEnd::Refused, {.Done = [&] {
+                                        session.Begin(edTrackbarDropDown);
+                                        session.TakeLoadedValue("9");
+                                    }});
+    EXPECT_TRUE(session.Changes("9"));
+    EXPECT_FALSE(session.Changes("5"));
+    session.End(TEditEnd::Accepted, {});
+    session.Begin(edTrackbarDropDown);
+    EXPECT_TRUE(session.Changes("5")) << "a new edit knows no loaded value yet";
 }
 
 // The edited cell keeps its column through a change of the real columns, and a removed

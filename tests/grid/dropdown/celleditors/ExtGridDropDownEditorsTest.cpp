@@ -14,6 +14,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -37,8 +38,9 @@ TEST_P(ExtGridDropDownEditorsTest, TheValueGoesInAndComesBackByKind)
     };
     const Case Cases[] = {
         {edTrackbarDropDown, "7", "7"},
-        {edTrackbarDropDown, "seven", "0"},
-        {edMemoDropDown, "a\r\nb", "a\r\nb\r\n"},
+        // Left without a change, the cell keeps a text the editor shows its own way.
+        {edTrackbarDropDown, "seven", "seven"},
+        {edMemoDropDown, "a\r\nb", "a\r\nb"},
         {edTimePickerDropDown, "12:34:56", "12:34:56"},
         {edDetailDropDown, "Ohm", "Ohm"},
         {edGridDropDown, "Banana", "Banana"},
@@ -106,6 +108,51 @@ TEST_P(ExtGridDropDownEditorsTest, EnterStoresTheCalculatorsPendingResult)
     double Value = 0;
     ASSERT_TRUE(TryStrToFloat(HomeText(), Value)) << HomeText();
     EXPECT_EQ(Value, 5);
+}
+
+// However the calculator is left, the cell takes the result of the calculation, not the
+// number typed last; a calculation that failed leaves the cell's number as it was.
+TEST_P(ExtGridDropDownEditorsTest, TheCalculatorStoresItsResultHoweverItIsLeft)
+{
+    grid->SetOptions(grid->Options() + goTabs);
+    auto* Other = new TEdit(&form);
+    Other->SetParent(&form);
+    Other->SetBounds(0, 290, 100, 10);
+    const struct {
+        const char* Way;
+        std::function<void()> Leave;
+    } Ways[] = {
+        {"Enter", [] { SendKey(VK_RETURN); }},
+        {"Tab", [] { SendKey(VK_TAB); }},
+        {"Down", [] { SendKey(VK_DOWN); }},
+        {"a click on another cell",
+         [this] {
+             const TRect Below = grid->CellRect(home.X, home.Y + 1);
+             SendClick(grid, Below.Left + 3, Below.Top + 3);
+         }},
+        {"the focus leaving the grid", [Other] { Other->SetFocus(); }},
+    };
+    for (const auto& W : Ways) {
+        SCOPED_TRACE(W.Way);
+        GoHome();
+        grid->SetFocus();
+        Open("2", edCalculatorDropDown);
+        SendText("+3");
+        W.Leave();
+        // Tab opens the editor of the next cell.
+        if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+        double Value = 0;
+        EXPECT_TRUE(TryStrToFloat(HomeText(), Value)) << HomeText();
+        EXPECT_EQ(Value, 5) << HomeText();
+
+        GoHome();
+        grid->SetFocus();
+        Open("2", edCalculatorDropDown);
+        SendText("/0");
+        W.Leave();
+        if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+        EXPECT_EQ(HomeText(), "2") << "a division by zero leaves the cell's number";
+    }
 }
 
 // Escape ends the calculation whole, whether it closes the open keypad or the editor: the
@@ -196,6 +243,7 @@ TEST_P(ExtGridDropDownEditorsTest, TheColourPickerStoresTextAndColour)
     };
     GoHome();
     Open("", edColorPickerDropDown);
+    DropDownCellEditors(*grid).ColorPicker()->SetSelectedColor(0x008000);
     SendKey(VK_RETURN);
     EXPECT_EQ(HomeText(), "lime");
     EXPECT_EQ(grid->Colors(2, home.Y), TColor(0x00FF00));
