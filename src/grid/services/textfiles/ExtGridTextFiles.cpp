@@ -316,14 +316,17 @@ void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode)
 
 // ---- fixed width
 
-// A record is one line: a field holds what the format writes of its cell's text.
+// A record is one line: a field holds what the format writes of its cell's text. The file is
+// written as its lines are made, a part at a time, as the CSV file is, and each cell's text is
+// taken into one buffer that every cell uses again.
 void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& positions)
 {
+    constexpr size_t kPartSize = 256u << 10;
     const int lastCol = SaveEndColWithHidden();
-    const auto field = [this](int Field, int Record) {
-        return WrittenLines(TExchangeFormat::FixedWidth,
-                            SavedCellText({TRealCol(SavedRealCol(Field)), TDisplRow(Record)}))
-            .front();
+    std::string cell;
+    const auto field = [&](int Field, int Record) {
+        SaveCell(SavedRealCol(Field), Record, cell);
+        return LineWritten(TExchangeFormat::FixedWidth, cell);
     };
     for (int c = SaveStartCol(); c <= lastCol; ++c)
         if (c - SaveStartCol() >= positions.Count()) {
@@ -332,18 +335,27 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
                 longest = std::max(longest, CharLength(field(c, r)));
             positions.Add(longest + 1);
         }
-    std::vector<std::string> lines;
-    ExportNotification(0, SaveStartRow());
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(5, r);
-        std::string line;
-        for (int c = SaveStartCol(); c <= lastCol; ++c)
-            line += FitToWidth(field(c, r), positions.Items(c - SaveStartCol()));
-        lines.push_back(std::move(line));
-    }
-    ExportNotification(2, -1);
+    std::vector<int> widths;
+    for (int c = SaveStartCol(); c <= lastCol; ++c)
+        widths.push_back(positions.Items(c - SaveStartCol()));
     try {
-        WriteTextFileLines(FileName, lines, TTextFileCoding::Ansi);
+        TTextFileWriter file(FileName, FormatCarriage(TExchangeFormat::FixedWidth).AnsiOnly ? TTextFileCoding::Ansi
+                                                                                            : TTextFileCoding::Utf8Bom);
+        std::string text;
+        ExportNotification(0, SaveStartRow());
+        for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
+            ExportNotification(5, r);
+            for (int c = SaveStartCol(); c <= lastCol; ++c)
+                AppendAtWidth(text, field(c, r), widths[static_cast<size_t>(c - SaveStartCol())]);
+            text += "\r\n";
+            if (text.size() >= kPartSize) {
+                file.Write(text);
+                text.clear();
+            }
+        }
+        ExportNotification(2, -1);
+        file.Write(text);
+        file.Commit();
     } catch (const EInOutError&) {
         throw EExtGridError("Cannot Create file " + FileName);
     }
