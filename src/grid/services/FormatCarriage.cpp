@@ -150,16 +150,16 @@ std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string&
 {
     switch (FormatCarriage(Format).LineBreaks) {
     case TLineBreaks::Whole: break;
-    case TLineBreaks::FirstLineOnly: return {std::string(LineWritten(Format, Text))};
+    case TLineBreaks::FirstLineOnly: return {std::string(LineWritten(FormatCarriage(Format), Text))};
     case TLineBreaks::Marked:
     case TLineBreaks::OneBreakEach: return TextLines(Text);
     }
     return {Text};
 }
 
-std::string_view LineWritten(TExchangeFormat Format, std::string_view Text)
+std::string_view LineWritten(const TFormatCarriage& Carriage, std::string_view Text)
 {
-    if (FormatCarriage(Format).LineBreaks != TLineBreaks::FirstLineOnly) return Text;
+    if (Carriage.LineBreaks != TLineBreaks::FirstLineOnly) return Text;
     return Text.substr(0, Text.find_first_of("\r\n"));
 }
 

@@ -76,7 +76,8 @@ std::string OfficeUnescaped(const std::string& Text);
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text);
 // What Format writes of a text on the one line of its record: the text before its first line
 // break where only that is written (FirstLineOnly), else the text as it is. No copy is made.
-std::string_view LineWritten(TExchangeFormat Format, std::string_view Text);
+// The format's row is passed, as a writer asks it for every cell.
+std::string_view LineWritten(const TFormatCarriage& Carriage, std::string_view Text);
 // The lines Format writes of a text, joined by Break: a page's line break.
 std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break);
 

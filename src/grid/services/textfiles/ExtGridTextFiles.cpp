@@ -323,10 +323,11 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
 {
     constexpr size_t kPartSize = 256u << 10;
     const int lastCol = SaveEndColWithHidden();
+    const TFormatCarriage& carriage = FormatCarriage(TExchangeFormat::FixedWidth);
     std::string cell;
     const auto field = [&](int Field, int Record) {
         SaveCell(SavedRealCol(Field), Record, cell);
-        return LineWritten(TExchangeFormat::FixedWidth, cell);
+        return LineWritten(carriage, cell);
     };
     for (int c = SaveStartCol(); c <= lastCol; ++c)
         if (c - SaveStartCol() >= positions.Count()) {
@@ -339,8 +340,7 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& position
     for (int c = SaveStartCol(); c <= lastCol; ++c)
         widths.push_back(positions.Items(c - SaveStartCol()));
     try {
-        TTextFileWriter file(FileName, FormatCarriage(TExchangeFormat::FixedWidth).AnsiOnly ? TTextFileCoding::Ansi
-                                                                                            : TTextFileCoding::Utf8Bom);
+        TTextFileWriter file(FileName, carriage.AnsiOnly ? TTextFileCoding::Ansi : TTextFileCoding::Utf8Bom);
         std::string text;
         ExportNotification(0, SaveStartRow());
         for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
