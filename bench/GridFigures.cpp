@@ -19,6 +19,7 @@
 #include "FreshProcess.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/Filter.h"
+#include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Forms.h"
@@ -183,6 +184,20 @@ const char* const kPythonCsv = "import csv, sys, time\n"
                                "    with open(dst, 'w', newline='', encoding='cp1252') as f:\n"
                                "        csv.writer(f).writerows(rows)\n"
                                "print('%f' % ((time.perf_counter() - t) * 1000))\n";
+
+// Python writing the cells FillExchangeGrid gives as fixed-width lines, as the grid writes
+// them: each column as wide as its longest text + 1, texts padded with blanks, cp1252, CR LF.
+// The cells are made first; only the widths and the writing are timed.
+const char* const kPythonFixed = "import sys, time\n"
+                                 "rows, dst = int(sys.argv[1]), sys.argv[2]\n"
+                                 "cells = [[('say \"%d\", ok' % r) if c == 3 else ('cell %d' % (r * 10 + c))\n"
+                                 "          for c in range(10)] for r in range(rows)]\n"
+                                 "t = time.perf_counter()\n"
+                                 "widths = [max(len(row[c]) for row in cells) + 1 for c in range(10)]\n"
+                                 "with open(dst, 'w', newline='', encoding='cp1252') as f:\n"
+                                 "    f.writelines(''.join(row[c].ljust(widths[c])[:widths[c]] for c in range(10)) + '\\r\\n'\n"
+                                 "                 for row in cells)\n"
+                                 "print('%f' % ((time.perf_counter() - t) * 1000))\n";
 
 // The cells the file formats are timed on: a quoted text in column 3, one text each elsewhere.
 void FillExchangeGrid(TExtStringGrid& Grid, int Rows)
@@ -452,6 +467,42 @@ void TimeGridTextFile(int Rows, const std::string& Self)
     PrintBeside("grid text save " + size + ", warm process", Median(textSaves), "the grid's CSV save of the same cells",
                 Median(csvSaves));
     std::filesystem::remove_all(dir);
+}
+
+// Each save in a fresh process of its own, as Python's; the first run is shown beside the
+// median, since a user saves once.
+void TimeFixedWidth(int Rows, const std::string& Self)
+{
+    const std::filesystem::path dir = ScratchDir(kMeasure);
+    const std::string file = (dir / "bench.txt").string(), script = (dir / "fixed_bench.py").string();
+    std::ofstream(script, std::ios::binary) << kPythonFixed;
+    std::vector<double> saves, pythonSaves;
+    for (int round = 0; round < RoundsFor(Rows); ++round) {
+        saves.push_back(MillisecondsPrintedBy(Self + " --fixed-save " + std::to_string(Rows) + " " + file));
+        pythonSaves.push_back(
+            MillisecondsPrintedBy("python3 " + script + " " + std::to_string(Rows) + " " + (dir / "python.txt").string()));
+    }
+    const std::string size = Thousands(Rows) + " x 10";
+    if (pythonSaves.front() < 0) {
+        std::printf("python3: not available\n");
+        PrintAlone("fixed-width save " + size + ", fresh process, first run", saves.front());
+        PrintAlone("fixed-width save " + size + ", fresh process, median", Median(saves));
+    } else {
+        PrintBeside("fixed-width save " + size + ", fresh process, first run", saves.front(),
+                    "python writing the same lines, first run", pythonSaves.front());
+        PrintBeside("fixed-width save " + size + ", fresh process, median", Median(saves),
+                    "python writing the same lines, median", Median(pythonSaves));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+void SaveFixedWidthOnce(int Rows, const std::string& File)
+{
+    TForm form(nullptr);
+    auto* grid = new TExtStringGrid(&form);
+    FillExchangeGrid(*grid, Rows);
+    TIntList widths(0, 0);
+    std::printf("%f\n", MillisecondsOf([&] { grid->SaveToFixed(File, widths); }));
 }
 
 void LoadGridTextOnce(const std::string& File)

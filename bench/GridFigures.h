@@ -16,5 +16,9 @@ void LoadCsvOnce(const std::string& File);
 // by fresh processes (Self --text-load FILE, Self --csv-load FILE).
 void TimeGridTextFile(int Rows, const std::string& Self);
 void LoadGridTextOnce(const std::string& File);
+// Fixed-width save, each in a fresh process (Self --fixed-save ROWS FILE, which fills its own
+// grid and times the save alone), beside python3 writing the same lines in fresh processes.
+void TimeFixedWidth(int Rows, const std::string& Self);
+void SaveFixedWidthOnce(int Rows, const std::string& File);
 // A 100,000-cell paste beside splitting the same text into rows of QString.
 void TimePasteBesideSplit(int Rows);

@@ -241,6 +241,8 @@ const TGridMeasure kGridMeasures[] = {
      "CSV load into a new grid in fresh processes beside python's csv in fresh processes; CSV save"},
     {"--textfile", [](int Rows, const std::string& Self) { TimeGridTextFile(Rows, Self); },
      "the grid text file's load in fresh processes and its save, beside the grid's CSV of the same cells"},
+    {"--fixed", [](int Rows, const std::string& Self) { TimeFixedWidth(Rows, Self); },
+     "fixed-width save in fresh processes beside python writing the same lines, first run and median"},
     {"--paste", [](int Rows, const std::string&) { TimePasteBesideSplit(Rows); },
      "a 100,000-cell paste beside splitting the same text into rows of QString"},
     {"--memory", [](int Rows, const std::string& Self) { TableMemoryPerCell(Rows, Self); },
@@ -313,10 +315,11 @@ int main(int argc, char** argv)
     const bool gridMeasure = option == "--exchange" || FindMeasure(option);
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
     const bool textLoad = option == "--text-load" && args.size() == 2;
+    const bool fixedSave = option == "--fixed-save" && args.size() == 3;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
-    const bool ownProcess = csvLoad || textLoad || packages || packageRead || residentOf;
+    const bool ownProcess = csvLoad || textLoad || fixedSave || packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -328,6 +331,10 @@ int main(int argc, char** argv)
     }
     if (textLoad) {
         LoadGridTextOnce(args[1]);
+        return 0;
+    }
+    if (fixedSave) {
+        SaveFixedWidthOnce(std::atoi(args[1].c_str()), args[2]);
         return 0;
     }
     if (packages) {

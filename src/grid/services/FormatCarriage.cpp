@@ -14,16 +14,23 @@ using L = TLineBreaks;
 
 // The grid text format keeps a text whole whatever Multilinecells says: the grid shows only
 // the first line without it, so cutting the stored text would only lose what the user wrote.
+// The XML file is one of the grid's own, read back by the grid: it escapes what XML forbids
+// as the workbook does instead of leaving it out, so that every text comes back whole.
 constexpr TFormatCarriage kCarriage[] = {
-    {F::GridText, X::Carried, L::Whole, false, false},
-    {F::CellStream, X::Carried, L::Whole, false, false},
-    {F::Csv, X::Carried, L::CsvMark, false, false},
-    {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true},
-    {F::Xml, X::LeftOut, L::Whole, false, false},
-    {F::Html, X::Carried, L::OneBreakEach, false, false},
-    {F::Xhtml, X::LeftOut, L::OneBreakEach, false, false},
-    {F::Docx, X::LeftOut, L::OneBreakEach, false, false},
-    {F::Workbook, X::OfficeEscaped, L::Whole, false, false},
+    {F::GridText, X::Carried, L::Whole, false, false, 0},
+    {F::CellStream, X::Carried, L::Whole, false, false, 0},
+    {F::Csv, X::Carried, L::Marked, false, false, kCsvLineBreakMark},
+    {F::JavaCsv, X::Carried, L::Marked, false, false, '~'},
+    {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true, 0},
+    {F::Xml, X::OfficeEscaped, L::Whole, false, false, 0},
+    {F::Html, X::Carried, L::OneBreakEach, false, false, 0},
+    {F::Xhtml, X::LeftOut, L::OneBreakEach, false, false, 0},
+    {F::Docx, X::LeftOut, L::OneBreakEach, false, false, 0},
+    {F::Workbook, X::OfficeEscaped, L::Whole, false, false, 0},
+    // Inside a quoted field of copied cells: a line feed for each line break, read back as
+    // CR LF; a spreadsheet takes character 11.
+    {F::ClipboardText, X::Carried, L::Marked, false, false, '\n'},
+    {F::SheetClipboardText, X::Carried, L::Marked, false, false, kCsvLineBreakMark},
 };
 
 // The length of the UTF-8 sequence at Pos that XML forbids (a control character, U+FFFE or
@@ -56,9 +63,7 @@ std::string OfficeEscaped(const std::string& Text)
         const size_t forbidden = Text[i] == '\r' ? 1 : ForbiddenAt(Text, i);
         if (forbidden) {
             const std::u32string code = utf8::Decode(Text.substr(i, forbidden));
-            char escape[9];
-            std::snprintf(escape, sizeof escape, "_x%04X_", static_cast<unsigned>(code.empty() ? 0 : code[0]));
-            escaped += escape;
+            escaped += OfficeEscape(code.empty() ? 0 : code[0]);
             i += forbidden;
             continue;
         }
@@ -93,6 +98,13 @@ std::string WithoutForbidden(const std::string& Text)
 }
 } // namespace
 
+std::string OfficeEscape(char32_t Code)
+{
+    char escape[9];
+    std::snprintf(escape, sizeof escape, "_x%04X_", static_cast<unsigned>(Code));
+    return escape;
+}
+
 const TFormatCarriage& FormatCarriage(TExchangeFormat Format)
 {
     return *std::find_if(std::begin(kCarriage), std::end(kCarriage),
@@ -105,14 +117,17 @@ bool IsXmlChar(char32_t Code)
            (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
 }
 
+// A cell may hold bytes that are no UTF-8 (a program set them); the page or document gets
+// U+FFFD for them, since a reader of XML refuses the whole file over one.
 std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text)
 {
+    std::string text = utf8::Repaired(Text);
     switch (FormatCarriage(Format).Forbidden) {
-    case TForbiddenChars::Carried: return Text;
-    case TForbiddenChars::LeftOut: return WithoutForbidden(Text);
-    case TForbiddenChars::OfficeEscaped: return OfficeEscaped(Text);
+    case TForbiddenChars::Carried: return text;
+    case TForbiddenChars::LeftOut: return WithoutForbidden(text);
+    case TForbiddenChars::OfficeEscaped: return OfficeEscaped(text);
     }
-    return Text;
+    return text;
 }
 
 std::string OfficeUnescaped(const std::string& Text)
@@ -135,11 +150,17 @@ std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string&
 {
     switch (FormatCarriage(Format).LineBreaks) {
     case TLineBreaks::Whole: break;
-    case TLineBreaks::FirstLineOnly: return {TextLines(Text).front()};
-    case TLineBreaks::CsvMark:
+    case TLineBreaks::FirstLineOnly: return {std::string(LineWritten(FormatCarriage(Format), Text))};
+    case TLineBreaks::Marked:
     case TLineBreaks::OneBreakEach: return TextLines(Text);
     }
     return {Text};
+}
+
+std::string_view LineWritten(const TFormatCarriage& Carriage, std::string_view Text)
+{
+    if (Carriage.LineBreaks != TLineBreaks::FirstLineOnly) return Text;
+    return Text.substr(0, Text.find_first_of("\r\n"));
 }
 
 std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break)
@@ -154,5 +175,24 @@ std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Tex
 
 std::string CsvLineBreakMark()
 {
-    return std::string(1, '\x0B');
+    return std::string(1, kCsvLineBreakMark);
+}
+
+std::string WithLineBreakMarks(TExchangeFormat Format, const std::string& Text)
+{
+    return WithWrittenLineBreaks(Format, Text, std::string(1, FormatCarriage(Format).Mark));
+}
+
+std::string LineBreakMarksRead(TExchangeFormat Format, const std::string& Text)
+{
+    const char mark = FormatCarriage(Format).Mark;
+    if (Text.find(mark) == std::string::npos) return Text;
+    std::string text;
+    text.reserve(Text.size() + 8);
+    for (const char c : Text)
+        if (c == mark)
+            text += "\r\n";
+        else
+            text += c;
+    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What each format the grid exchanges its cells in can carry of a cell's text, in one table:
@@ -10,12 +11,15 @@ enum class TExchangeFormat {
     GridText,   // the grid's own text file and stream
     CellStream, // the grid's own binary cell stream
     Csv,
+    JavaCsv, // CSV in the alternative coding: line breaks as "~"
     FixedWidth,
     Xml,
     Html,  // the HTML export and the HTML clipboard
     Xhtml, // the HTML export as XHTML
     Docx,
     Workbook,
+    ClipboardText,      // the copied cells as text, a quoted field's line breaks line feeds
+    SheetClipboardText, // the same for a spreadsheet, a quoted field's line breaks character 11
 };
 
 // The characters XML 1.0 forbids, even as character references: every control character
@@ -29,9 +33,9 @@ enum class TForbiddenChars {
 enum class TLineBreaks {
     // CR LF, a lone CR and a lone LF come back as they were.
     Whole,
-    // CSV's own coding: every CR LF, lone CR and lone LF is written as one character 11,
-    // and every character 11 reads back as CR LF (a character 11 of the text too).
-    CsvMark,
+    // Every CR LF, lone CR and lone LF is written as the format's one-character mark, and
+    // every mark reads back as CR LF (a mark of the text's own too).
+    Marked,
     // A line holds one record: only the text before the first line break is written.
     FirstLineOnly,
     // CR LF, a lone CR and a lone LF each become one line break of the page or document.
@@ -47,26 +51,41 @@ struct TFormatCarriage {
     // Characters up to a blank at the ends of a text are lost: a fixed-width field is read
     // trimmed, as its padding cannot be told from the text.
     bool TrimsEnds;
+    // The character that stands for a line break (Marked), else 0.
+    char Mark;
 };
 
 const TFormatCarriage& FormatCarriage(TExchangeFormat Format);
 
 // Whether XML 1.0 allows the character, written or as a reference.
 bool IsXmlChar(char32_t Code);
-// The text as Format writes it where XML forbids characters: left out or _xHHHH_ (a text
-// that only looks like such an escape gets its underscore written as _x005F_); unchanged for
-// the formats that are no XML.
+// The text as Format writes it into a page or document: valid UTF-8 (U+FFFD for each byte
+// that starts no sequence), and where XML forbids characters, those left out or written as
+// _xHHHH_ (a text that only looks like such an escape gets its underscore written as
+// _x005F_); for the formats that are no XML nothing else changes.
 std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text);
+// The character as the spreadsheet programs escape it: _xHHHH_.
+std::string OfficeEscape(char32_t Code);
 // The _xHHHH_ escapes of a workbook's text undone.
 std::string OfficeUnescaped(const std::string& Text);
 
 // The lines Format writes of a text, a line break of the format's own between each two, as
 // its line breaks say: the whole text as one line (Whole), its first line alone
-// (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (CsvMark,
+// (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (Marked,
 // OneBreakEach).
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text);
-// The lines Format writes of a text, joined by Break: CSV's mark, a page's line break.
+// What Format writes of a text on the one line of its record: the text before its first line
+// break where only that is written (FirstLineOnly), else the text as it is. No copy is made.
+// The format's row is passed, as a writer asks it for every cell.
+std::string_view LineWritten(const TFormatCarriage& Carriage, std::string_view Text);
+// The lines Format writes of a text, joined by Break: a page's line break.
 std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break);
 
-// The character 11 that stands for a line break in CSV.
+// The character 11 that stands for a line break in CSV and in a spreadsheet's copied cells.
+inline constexpr char kCsvLineBreakMark = '\x0B';
 std::string CsvLineBreakMark();
+
+// The text with every line break written as Format's mark (Marked), and back: every mark
+// read as CR LF.
+std::string WithLineBreakMarks(TExchangeFormat Format, const std::string& Text);
+std::string LineBreakMarksRead(TExchangeFormat Format, const std::string& Text);

@@ -86,10 +86,9 @@ std::string Utf16LeToUtf8(const std::string& bytes) { return DecodeUtf16(bytes, 
 
 std::string DecodeTextFile(std::string bytes)
 {
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
-        bytes.erase(0, 3);
-        return bytes;
-    }
+    // The mark vouches for UTF-8 but not for every byte after it: a damaged sequence reads
+    // as U+FFFD, so that no text the file gives the grid is invalid UTF-8.
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return utf8::Repaired(bytes.erase(0, 3));
     if (bytes.rfind("\xFF\xFE", 0) == 0) return DecodeUtf16(bytes, 2, false);
     if (bytes.rfind("\xFE\xFF", 0) == 0) return DecodeUtf16(bytes, 2, true);
     if (utf8::IsValid(bytes)) return bytes;

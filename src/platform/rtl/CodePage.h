@@ -7,8 +7,8 @@ std::string Win1252ToUtf8(const std::string& bytes);
 std::string Utf8ToWin1252(const std::string& text);
 
 // Reads the bytes of an 8-bit text file as UTF-8: a byte-order mark selects UTF-8,
-// UTF-16LE or UTF-16BE; otherwise valid UTF-8 stays as it is and anything else is
-// read as Windows-1252. Taken by value, so that a file's bytes that need no change are
+// UTF-16LE or UTF-16BE (a damaged sequence after a mark reads as U+FFFD); otherwise valid
+// UTF-8 stays as it is and anything else is read as Windows-1252. Taken by value, so that a file's bytes that need no change are
 // moved through instead of copied.
 std::string DecodeTextFile(std::string bytes);
 

@@ -72,6 +72,24 @@ bool IsValid(const std::string& s)
     return true;
 }
 
+std::string Repaired(std::string s)
+{
+    if (IsValid(s)) return s;
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (size_t i = 0; i < s.size();) {
+        const size_t len = SequenceLength(s, i);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(s, i, len);
+        i += len;
+    }
+    return out;
+}
+
 void Append(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {

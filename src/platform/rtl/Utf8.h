@@ -9,6 +9,9 @@ namespace utf8 {
 // Byte offset of every character start, plus the text's size at the end.
 std::vector<size_t> CharOffsets(const std::string& s);
 bool IsValid(const std::string& s);
+// The text with every byte that starts no well-formed sequence replaced by U+FFFD, as a
+// reader of UTF-8 that meets damage does; valid text is handed through as it is.
+std::string Repaired(std::string s);
 void Append(std::string& out, char32_t codePoint);
 std::u32string Decode(const std::string& s);
 std::string Encode(const std::u32string& s);

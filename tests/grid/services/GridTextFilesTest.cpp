@@ -68,8 +68,13 @@ TEST(GridTextFormat, AlignsInPlainTextColumns)
     EXPECT_EQ(AlignInColumn("ab", 5, taRightJustify), "   ab");
     EXPECT_EQ(AlignInColumn("ab", 5, taCenter), "  ab  ");
     EXPECT_EQ(AlignInColumn("ab", 5, taLeftJustify), "ab");
-    EXPECT_EQ(FitToWidth("abcdef", 3), "abc");
-    EXPECT_EQ(FitToWidth("\xC3\xA9", 3), "\xC3\xA9  ");
+    const auto atWidth = [](const std::string& Text, int Width) {
+        std::string line = "|";
+        AppendAtWidth(line, Text, Width);
+        return line;
+    };
+    EXPECT_EQ(atWidth("abcdef", 3), "|abc");
+    EXPECT_EQ(atWidth("\xC3\xA9", 3), "|\xC3\xA9  ");
     EXPECT_EQ(CharRange("abc", 1, 10), "bc");
 }
 

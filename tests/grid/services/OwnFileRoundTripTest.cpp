@@ -242,9 +242,7 @@ void SetAllStoredCells(TExtStringGrid& Grid, const std::function<std::string(int
 std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
 {
     const TFormatCarriage& carriage = FormatCarriage(Format.Format);
-    std::string text = carriage.LineBreaks == TLineBreaks::CsvMark
-                           ? StringReplace(Text, CsvLineBreakMark(), "\r\n", rfReplaceAll)
-                           : Text;
+    std::string text = carriage.LineBreaks == TLineBreaks::Marked ? LineBreakMarksRead(Format.Format, Text) : Text;
     text = WithWrittenLineBreaks(Format.Format, text, "\r\n");
     if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithXmlForbiddenChars(Format.Format, text);
     if (carriage.AnsiOnly || Format.Ansi) text = Win1252ToUtf8(Utf8ToWin1252(text));
@@ -350,6 +348,57 @@ TEST_P(OwnFileRoundTripTest, CellsTheFileLeavesOutAreEmptiedWithoutTheLoadHandle
         format.Load(reader, stream, file);
         EXPECT_EQ(loads, fileCells);
         ExpectStoredCellsAre(reader, expected, "read back");
+    }
+}
+
+class OwnFileWholeTextTest : public GridOnForm {
+protected:
+    TempDir dir;
+};
+
+// Texts that are nothing but blanks, tabs or line breaks, texts that look like a format's own
+// marks, and texts that came from a file as invalid UTF-8, each alone in its cell: every
+// format gives back what its table says it carries of each, in its own cell.
+TEST_F(OwnFileWholeTextTest, BlankTextsMarkLookalikesAndRepairedBytesComeBackAsCarried)
+{
+    // A text file marked as UTF-8 whose bytes are damaged gives the grid the replacement
+    // character, which every format then carries.
+    const std::string damaged = dir.File("damaged.csv");
+    WriteTestFile(damaged, "\xEF\xBB\xBF" "caf\xE9\r\n\xC3(x\r\n");
+    TExtStringGrid source(&form);
+    source.SetFixedRows(0);
+    source.Delimiter = '\t';
+    source.LoadFromCSV(damaged, 0);
+    const std::string replacement = "\xEF\xBF\xBD";
+    ASSERT_EQ(source.Cells(0, 0), "caf" + replacement);
+    ASSERT_EQ(source.Cells(0, 1), replacement + "(x");
+    std::vector<std::string> texts = {
+        " ",     "   ",      "\t",       "\t\t ", "\n",       "\r",       "\r\n",         "\n\n",
+        " \r\n ", "\t\n\t",  "$amp;",    "a $amp; b", "_x0041_", "_x005F_", "_x005F_x0041_", "&#13;",
+        "&amp;", "\"\"",     "\"",       "\"\"\"\"", "^",        "~",        "\x0B",          "&lt;x&gt;",
+        source.Cells(0, 0), source.Cells(0, 1),
+    };
+    for (const TOwnFormat& format : OwnFormats()) {
+        SCOPED_TRACE(format.Name);
+        TExtStringGrid g(&form);
+        g.SetParent(&form);
+        g.SetFixedRows(0);
+        g.SetFixedCols(0);
+        g.SetColCount(2);
+        g.SetRowCount(static_cast<int>(texts.size()));
+        TStoredCells expected(texts.size());
+        for (size_t r = 0; r < texts.size(); ++r) {
+            g.SetCells(0, static_cast<int>(r), texts[r]);
+            g.SetCells(1, static_cast<int>(r), "end");
+            expected[r] = {CarriedBy(format, texts[r]), "end"};
+        }
+        TMemoryStream stream;
+        const std::string file = dir.File("whole");
+        format.Save(g, stream, file);
+        for (int r = 0; r < g.RowCount(); ++r)
+            g.SetCells(0, r, "old");
+        format.Load(g, stream, file);
+        ExpectStoredCellsAre(g, expected, "read back");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/foundation/text/TextUtils.h"
+#include "grid/services/FormatCarriage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -36,11 +37,11 @@ std::string EncodeNewlinesEscaped(const std::string& S) { return MapBytes(S, {{'
 
 std::string DecodeEscapedNewlines(const std::string& S) { return ReplaceAll(S, "\\n", "\r"); }
 
-std::string QuoteMultilineCsv(const std::string& S) { return "\"" + ReplaceAll(S, "\r\n", "\v") + "\""; }
+std::string QuoteMultilineCsv(const std::string& S) { return "\"" + ReplaceAll(S, "\r\n", CsvLineBreakMark()) + "\""; }
 
 std::string VerticalTabToCrLf(const std::string& S)
 {
-    return Holds(S, '\v') ? ReplaceAll(S, "\v", "\r\n") : S;
+    return Holds(S, kCsvLineBreakMark) ? ReplaceAll(S, CsvLineBreakMark(), "\r\n") : S;
 }
 
 std::string CrLfToTilde(const std::string& S) { return MapBytes(S, {{'\r', "~"}, {'\n', ""}}); }

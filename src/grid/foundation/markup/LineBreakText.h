@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
 
-// Encodings that keep a multi-line cell text on one line in files and on the clipboard
-// (CR is character 13, LF 10, TAB 9, VT 11).
+// The documented line-break codings of single texts (CR is character 13, LF 10, TAB 9,
+// VT 11). They code only the breaks each names, and are no rule of any file or clipboard
+// format: how each format the grid exchanges cells in writes and reads a line break (every
+// CR LF, lone CR and lone LF alike), which characters it cannot carry and what its files
+// hold is the table of grid/services/FormatCarriage.h, which every reader and writer asks.
 
 // Each CR as the two characters "\n"; LF dropped.
 std::string EncodeNewlinesEscaped(const std::string& S);
@@ -25,7 +28,8 @@ std::string CrToTab(const std::string& S);
 // line when FirstLineOnly is set.
 std::string TabToCr(const std::string& S, bool FirstLineOnly);
 
-// When the text holds a CR: each CR as "<br>" (LF kept).
+// When the text holds a CR: each CR as "<br>" (LF kept). The HTML export breaks every kind
+// of line, as the table says for it.
 std::string LineBreaksToHtml(const std::string& S);
 std::string CrLfToLf(const std::string& S);
 std::string RemoveCr(const std::string& S);

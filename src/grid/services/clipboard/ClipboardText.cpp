@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "grid/foundation/text/CsvText.h"
+#include "grid/services/FormatCarriage.h"
 #include "grid/services/textfiles/CsvFormat.h"
 
 namespace {
-
-constexpr char kSheetLineBreak = 11;
 
 bool EndsLine(char C) { return C == '\r' || C == '\n'; }
 
@@ -24,7 +24,7 @@ std::string UnquotedText(std::string_view Inner)
         if (c == '"' && i + 1 < Inner.size() && Inner[i + 1] == '"') {
             text += '"';
             ++i;
-        } else if (c == '\r' || c == '\n' || c == kSheetLineBreak) {
+        } else if (c == '\r' || c == '\n' || c == kCsvLineBreakMark) {
             text += "\r\n";
             if (c == '\r' && i + 1 < Inner.size() && Inner[i + 1] == '\n') ++i;
         } else {
@@ -84,21 +84,9 @@ std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
 std::string QuoteClipboardField(const std::string& Text, bool ExcelMultiline)
 {
     if (Text.find_first_of("\t\r\n") == std::string::npos && (Text.empty() || Text.front() != '"')) return Text;
-    // One line break stays one: a CR LF pair, a lone CR or a lone LF.
-    const std::string lineBreak = ExcelMultiline ? std::string(1, kSheetLineBreak) : "\n";
-    std::string quoted = "\"";
-    for (size_t i = 0; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c == '"')
-            quoted += "\"\"";
-        else if (c == '\r' || c == '\n') {
-            quoted += lineBreak;
-            if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+    const std::string doubled = Text.find('"') == std::string::npos ? Text : DoubleQuoteChars(Text);
+    const TExchangeFormat format = ExcelMultiline ? TExchangeFormat::SheetClipboardText : TExchangeFormat::ClipboardText;
+    return "\"" + WithLineBreakMarks(format, doubled) + "\"";
 }
 
 void ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne)

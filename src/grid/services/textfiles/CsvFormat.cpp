@@ -10,28 +10,14 @@ namespace {
 
 constexpr char kDelimiterCandidates[] = {',', ';', '#', '\t', '|', '@', '*', '-', '+', '&'};
 
-void ReplaceAllOf(std::string& Text, const std::string& From, const std::string& To)
+} // namespace
+
+bool IsDelimiterCandidate(char C)
 {
-    for (size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size()))
-        Text.replace(at, From.size(), To);
+    return std::find(std::begin(kDelimiterCandidates), std::end(kDelimiterCandidates), C) != std::end(kDelimiterCandidates);
 }
 
-// Runs of the character of odd length; a run that ends the line counts whatever its length.
-int OddRuns(const std::string& Line, char C)
-{
-    int count = 0;
-    for (size_t i = 0; i < Line.size();) {
-        if (Line[i] != C) {
-            ++i;
-            continue;
-        }
-        const size_t start = i;
-        while (i < Line.size() && Line[i] == C)
-            ++i;
-        if ((i - start) % 2 == 1 || i == Line.size()) ++count;
-    }
-    return count;
-}
+namespace {
 
 int Occurrences(const std::string& Line, char C)
 {
@@ -39,13 +25,13 @@ int Occurrences(const std::string& Line, char C)
 }
 
 // A candidate wins when both lines count it alike and more often than the best so far.
-char AgreedDelimiter(const std::string& First, const std::string& Second, int (*Count)(const std::string&, char))
+char AgreedDelimiter(const std::string& First, const std::string& Second)
 {
     char found = 0;
     int best = 0;
     for (char c : kDelimiterCandidates) {
-        const int first = Count(First, c);
-        if (first == Count(Second, c) && first > best) {
+        const int first = Occurrences(First, c);
+        if (first == Occurrences(Second, c) && first > best) {
             found = c;
             best = first;
         }
@@ -53,15 +39,10 @@ char AgreedDelimiter(const std::string& First, const std::string& Second, int (*
     return found;
 }
 
-std::string DecodeLineBreaks(std::string Field, bool JavaCSV)
+std::string DecodeLineBreaks(const std::string& Field, bool JavaCSV)
 {
-    if (JavaCSV) {
-        if (Field == "^") return {};
-        ReplaceAllOf(Field, "~", "\r\n");
-    } else {
-        ReplaceAllOf(Field, CsvLineBreakMark(), "\r\n");
-    }
-    return Field;
+    if (JavaCSV && Field == "^") return {};
+    return LineBreakMarksRead(JavaCSV ? TExchangeFormat::JavaCsv : TExchangeFormat::Csv, Field);
 }
 
 // Within a line, a field whose quotes never close still ends at a last character that is a quote.
@@ -72,10 +53,6 @@ size_t ClosingQuote(std::string_view Line)
     return !Line.empty() && Line.back() == '"' ? Line.size() - 1 : std::string::npos;
 }
 
-bool IsDelimiterCandidate(char C)
-{
-    return std::find(std::begin(kDelimiterCandidates), std::end(kDelimiterCandidates), C) != std::end(kDelimiterCandidates);
-}
 
 // Whether the quote at At opens a quoted field: it starts the record or follows the
 // delimiter, blanks between. With Delimiter 0 (while the delimiter is being detected) any
@@ -144,7 +121,9 @@ void ScanCsvText(std::string_view Text, char Delimiter, TQuoted Quoted, TBreak B
     }
 }
 
-// The record without its quoted fields, for counting the delimiter candidates.
+// The record with each quoted field standing as one character that is no candidate, for
+// counting the delimiter candidates: what a field holds is not counted, and the delimiters
+// around a quoted field never join into one run.
 std::string OutsideQuotes(const std::string& Record)
 {
     std::string outside;
@@ -153,6 +132,7 @@ std::string OutsideQuotes(const std::string& Record)
         Record, 0,
         [&](size_t Open, size_t Close) {
             outside.append(Record, from, Open - from);
+            outside += 'q';
             from = Close + 1;
         },
         [](size_t, size_t) {});
@@ -200,7 +180,7 @@ void AppendCsvField(std::string& Out, const std::string& Text, const TCsvCoding&
     bool quotes = false, separators = false, lineBreaks = false;
     for (const char c : Text) {
         quotes |= c == '"';
-        separators |= c == separator;
+        separators |= c == separator || (Coding.QuoteDelimiterCandidates && IsDelimiterCandidate(c));
         lineBreaks |= c == '\r' || c == '\n';
     }
     if (Text.empty() || lineBreaks || separator == '"') {
@@ -229,8 +209,10 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
     bool quoted = false;
     // A reader drops blanks before a field and may trim them after it, but not inside quotes.
     const bool blankEnds = !Text.empty() && (Text.front() == ' ' || Text.back() == ' ');
+    const bool candidates =
+        Coding.QuoteDelimiterCandidates && std::any_of(Text.begin(), Text.end(), IsDelimiterCandidate);
     if (Coding.AlwaysQuotes || (field.find(separator) == std::string::npos && field.find('"') != std::string::npos) ||
-        blankEnds) {
+        blankEnds || candidates) {
         field = "\"" + field + "\"";
         quoted = true;
     }
@@ -242,22 +224,24 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
     }
     if (field.find(separator) != std::string::npos || field.find_first_of("\r\n") != std::string::npos) {
         if (Coding.JavaCSV) {
-            field = WithWrittenLineBreaks(TExchangeFormat::Csv, field, "~");
+            field = WithLineBreakMarks(TExchangeFormat::JavaCsv, field);
             // Line breaks need no quotes here, but a separator inside a field does.
             if (!quoted && field.find(separator) != std::string::npos) field = "\"" + field + "\"";
         } else {
-            field = WithWrittenLineBreaks(TExchangeFormat::Csv, field, CsvLineBreakMark());
+            field = WithLineBreakMarks(TExchangeFormat::Csv, field);
             if (!quoted) field = "\"" + field + "\"";
         }
     }
     return field;
 }
 
+// The two records are told apart by how many fields each candidate gives them, not by runs
+// of the candidate of odd length: empty fields that a program writes unquoted make runs of
+// the delimiter, which a single ";" or "-" of a text would then outnumber.
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord)
 {
     const std::string First = OutsideQuotes(FirstRecord), Second = OutsideQuotes(SecondRecord);
-    if (const char found = AgreedDelimiter(First, Second, OddRuns)) return found;
-    if (const char found = AgreedDelimiter(First, Second, Occurrences)) return found;
+    if (const char found = AgreedDelimiter(First, Second)) return found;
     char found = 0;
     int best = 0;
     for (char c : kDelimiterCandidates) {

@@ -16,7 +16,13 @@ struct TCsvCoding {
     bool QuoteEmptyCells = true;
     // Empty fields as "^" and line breaks as "~", without quoting for line breaks.
     bool JavaCSV = false;
+    // A field holding any of the characters that delimiter detection weighs is quoted, so
+    // that a reader detecting the delimiter finds only the separator outside quotes.
+    bool QuoteDelimiterCandidates = false;
 };
+
+// Whether the character is one that delimiter detection weighs.
+bool IsDelimiterCandidate(char C);
 
 // One field as written: quoted when it holds the separator, a double quote or a line break,
 // or begins or ends with a blank (or always, when asked), doubled quotes inside. Every line break of a multi-line text
@@ -32,8 +38,9 @@ void AppendCsvField(std::string& Out, const std::string& Text, const TCsvCoding&
 // are views into Text: a file of many records is split without a copy of each.
 std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimiter, size_t MaxRecords = SIZE_MAX);
 
-// The delimiter that the first two records of a text agree on, or 0 when none stands out.
-// What stands inside quoted fields is not counted.
+// The delimiter that gives the first two records of a text the same number of fields, the
+// most of all candidates, or else the candidate either record holds most often; 0 when no
+// candidate stands in them. What stands inside quoted fields is not counted.
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord);
 
 // The fields of one record, their quotes and line-break coding undone.

@@ -45,6 +45,10 @@ void TExtStringGrid::BuildCSVText(std::string& Text, size_t PartSize, const std:
     coding.AlwaysQuotes = AlwaysQuotes;
     coding.QuoteEmptyCells = QuoteEmptyCells;
     coding.JavaCSV = JavaCSV;
+    // Without a delimiter set, the reader detects it: a text's ";" or "-" must not stand
+    // outside quotes, where it could outweigh the comma. The rule writes more quotes than
+    // the separator and double quotes call for; every CSV reader takes them off again.
+    coding.QuoteDelimiterCandidates = Delimiter == 0;
     TFileProgress progress = FileProgressReporter();
     ExportNotification(0, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {

@@ -316,34 +316,80 @@ void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode)
 
 // ---- fixed width
 
-// A record is one line: a field holds what the format writes of its cell's text.
+namespace {
+
+// The fields of a column whose width the caller left open, taken in the pass that measures
+// them and read back in the same order as the lines are written: no cell's text is asked
+// for twice, and the load handler sees each cell once.
+class TMeasuredColumn {
+public:
+    void Add(std::string_view Field)
+    {
+        FText += Field;
+        FLengths.push_back(static_cast<uint32_t>(Field.size()));
+    }
+    std::string_view Next()
+    {
+        const std::string_view field = std::string_view(FText).substr(FRead, FLengths[FNext++]);
+        FRead += field.size();
+        return field;
+    }
+
+private:
+    std::string FText;
+    std::vector<uint32_t> FLengths;
+    size_t FRead = 0, FNext = 0;
+};
+
+} // namespace
+
+// A record is one line: a field holds what the format writes of its cell's text. The file is
+// written as its lines are made, a part at a time, as the CSV file is.
 void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& positions)
 {
-    const int lastCol = SaveEndColWithHidden();
-    const auto field = [this](int Field, int Record) {
-        return WrittenLines(TExchangeFormat::FixedWidth,
-                            SavedCellText({TRealCol(SavedRealCol(Field)), TDisplRow(Record)}))
-            .front();
+    constexpr size_t kPartSize = 256u << 10;
+    const int firstCol = SaveStartCol(), lastCol = SaveEndColWithHidden();
+    const TFormatCarriage& carriage = FormatCarriage(TExchangeFormat::FixedWidth);
+    std::string cell;
+    const auto field = [&](int Field, int Record) {
+        SaveCell(SavedRealCol(Field), Record, cell);
+        return LineWritten(carriage, cell);
     };
-    for (int c = SaveStartCol(); c <= lastCol; ++c)
-        if (c - SaveStartCol() >= positions.Count()) {
-            int longest = 0;
-            for (int r = SaveStartRow(); r <= SaveEndRow(); ++r)
-                longest = std::max(longest, CharLength(field(c, r)));
-            positions.Add(longest + 1);
+    const int given = positions.Count();
+    std::vector<TMeasuredColumn> measured(static_cast<size_t>(std::max(0, lastCol - firstCol + 1 - given)));
+    for (int c = firstCol + given; c <= lastCol; ++c) {
+        TMeasuredColumn& column = measured[static_cast<size_t>(c - firstCol - given)];
+        int longest = 0;
+        for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
+            const std::string_view text = field(c, r);
+            longest = std::max(longest, CharLength(text));
+            column.Add(text);
         }
-    std::vector<std::string> lines;
-    ExportNotification(0, SaveStartRow());
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(5, r);
-        std::string line;
-        for (int c = SaveStartCol(); c <= lastCol; ++c)
-            line += FitToWidth(field(c, r), positions.Items(c - SaveStartCol()));
-        lines.push_back(std::move(line));
+        positions.Add(longest + 1);
     }
-    ExportNotification(2, -1);
+    std::vector<int> widths;
+    for (int c = firstCol; c <= lastCol; ++c)
+        widths.push_back(positions.Items(c - firstCol));
     try {
-        WriteTextFileLines(FileName, lines, TTextFileCoding::Ansi);
+        TTextFileWriter file(FileName, carriage.AnsiOnly ? TTextFileCoding::Ansi : TTextFileCoding::Utf8Bom);
+        std::string text;
+        ExportNotification(0, SaveStartRow());
+        for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
+            ExportNotification(5, r);
+            for (int c = firstCol; c <= lastCol; ++c) {
+                const int at = c - firstCol;
+                AppendAtWidth(text, at < given ? field(c, r) : measured[static_cast<size_t>(at - given)].Next(),
+                              widths[static_cast<size_t>(at)]);
+            }
+            text += "\r\n";
+            if (text.size() >= kPartSize) {
+                file.Write(text);
+                text.clear();
+            }
+        }
+        ExportNotification(2, -1);
+        file.Write(text);
+        file.Commit();
     } catch (const EInOutError&) {
         throw EExtGridError("Cannot Create file " + FileName);
     }

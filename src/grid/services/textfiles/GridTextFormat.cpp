@@ -117,7 +117,7 @@ bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_v
     return true;
 }
 
-int CharLength(const std::string& Text)
+int CharLength(std::string_view Text)
 {
     return static_cast<int>(std::count_if(Text.begin(), Text.end(),
                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -153,11 +153,15 @@ std::string AlignInColumn(const std::string& Text, int Width, TAlignment Alignme
     return aligned;
 }
 
-std::string FitToWidth(const std::string& Text, int Width)
+void AppendAtWidth(std::string& Out, std::string_view Text, int Width)
 {
     const int length = CharLength(Text);
-    if (length <= Width) return Text + std::string(static_cast<size_t>(Width - length), ' ');
-    return CharRange(Text, 0, Width);
+    if (length <= Width) {
+        Out += Text;
+        Out.append(static_cast<size_t>(Width - length), ' ');
+    } else {
+        Out += CharRange(std::string(Text), 0, Width);
+    }
 }
 
 std::string CharRange(const std::string& Text, int From, int To)

@@ -23,7 +23,7 @@ std::string DecodeCellLineBreaks(std::string_view Text);
 bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_view& Second, std::string_view& Rest);
 
 // Length in characters.
-int CharLength(const std::string& Text);
+int CharLength(std::string_view Text);
 // The longest line of the text, in characters; the first line only unless AllLines.
 int LongestLineLength(const std::string& Text, bool AllLines);
 // The lines of a cell text, split as a file's lines are (a line break at the end opens no
@@ -33,7 +33,7 @@ std::vector<std::string> CellTextLines(const std::string& Text);
 // A text aligned in a column of Width characters for the plain-text layout: right-aligned
 // text padded in front, centred text on both sides, left-aligned text unchanged.
 std::string AlignInColumn(const std::string& Text, int Width, TAlignment Alignment);
-// Cut to Width characters or filled with spaces up to it.
-std::string FitToWidth(const std::string& Text, int Width);
+// Appends the text cut to Width characters or filled with spaces up to it.
+void AppendAtWidth(std::string& Out, std::string_view Text, int Width);
 // Characters From to To - 1 (0-based) of a text; what lies beyond the text is empty.
 std::string CharRange(const std::string& Text, int From, int To);

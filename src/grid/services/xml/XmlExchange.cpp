@@ -32,6 +32,12 @@ TXmlByteEncoding XmlByteEncoding(const std::string& Name)
 
 const char* const kFieldPrefix = "FIELD";
 const char* const kEmptyCellText = "\"\"";
+const char* const kEmptyCellMark = "&quot;&quot;";
+const char* const kDollarAmpersand = "$amp;";
+// The counts of the save area, attributes of the list element.
+const char* const kFieldsCount = "fields";
+const char* const kRecordsCount = "records";
+constexpr int kMaxRecordedFields = 100000;
 
 // "FIELD12" gives 12; anything else -1.
 int FieldNumber(const std::string& Name)
@@ -44,6 +50,13 @@ int FieldNumber(const std::string& Name)
         number = number * 10 + (Name[i] - '0');
     }
     return number;
+}
+
+bool IsSpaceOnlyText(const TXMLNode& Node)
+{
+    if (!Node || Node.NodeType() != TXMLNodeType::ntText) return false;
+    const std::string text = Node.Text();
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 int ChildCount(const TXMLNode& Node)
@@ -71,22 +84,37 @@ std::string EncodeXmlFileText(const std::string& Utf8Text, const std::string& En
     return bytes;
 }
 
+// Besides what XML forbids, two texts of the grid's own would read back as something else:
+// "$amp;", which the grid's older files wrote for an ampersand, and two double quotes, which
+// stand for an empty cell. Their first character goes as an escape of the format's own, which
+// the reader undoes after it has read those marks.
 std::string EscapeXmlCellText(const std::string& Text)
 {
+    std::string marked = WithXmlForbiddenChars(TExchangeFormat::Xml, Text);
+    if (marked == kEmptyCellText) marked.replace(0, 1, OfficeEscape('"'));
+    if (marked.find(kDollarAmpersand) != std::string::npos)
+        marked = StringReplace(marked, kDollarAmpersand, OfficeEscape('$') + (kDollarAmpersand + 1), rfReplaceAll);
     std::string escaped;
-    escaped.reserve(Text.size());
-    for (char c : WithXmlForbiddenChars(TExchangeFormat::Xml, Text)) {
+    escaped.reserve(marked.size());
+    for (char c : marked) {
         switch (c) {
         case '&': escaped += "&amp;"; break;
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
         case '"': escaped += "&quot;"; break;
-        // A reader turns every line end into a line feed; a character reference keeps the CR.
-        case '\r': escaped += "&#13;"; break;
         default: escaped += c;
         }
     }
     return escaped;
+}
+
+std::string UnescapeXmlCellText(const std::string& Text, bool QuoteEmptyCells)
+{
+    if (QuoteEmptyCells && Text == kEmptyCellText) return {};
+    const bool dollarEscapes = Text.find(kDollarAmpersand) != std::string::npos;
+    // A file's bytes may be no UTF-8, and an escape may name a lone surrogate: the cell gets
+    // valid UTF-8 either way.
+    return utf8::Repaired(OfficeUnescaped(dollarEscapes ? StringReplace(Text, kDollarAmpersand, "&", rfReplaceAll) : Text));
 }
 
 // ---- writing ----
@@ -102,7 +130,8 @@ void TXmlGridWriter::Save(const std::string& FileName, const std::string& ListDe
 {
     const char* const eol = "\r\n";
     std::string text = "<?xml version=\"1.0\" encoding=\"" + FGrid.XMLEncoding + "\" ?>" + eol;
-    text += "<" + ListDescr + ">" + eol;
+    text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(FGrid.SaveEndColWithHidden() - FGrid.SaveStartCol() + 1) +
+            "\" " + kRecordsCount + "=\"" + std::to_string(FGrid.SaveEndRow() - FGrid.SaveStartRow() + 1) + "\">" + eol;
     FGrid.ExportNotification(0, FGrid.SaveStartRow());
     TFileProgress progress = FGrid.FileProgressReporter();
     for (int r = FGrid.SaveStartRow(); r <= FGrid.SaveEndRow(); ++r) {
@@ -114,9 +143,9 @@ void TXmlGridWriter::Save(const std::string& FileName, const std::string& ListDe
             std::string cell;
             FGrid.SaveCell(real, r, cell);
             if (cell.empty() && !ExportEmptyCells) continue;
-            if (cell.empty() && FGrid.QuoteEmptyCells) cell = kEmptyCellText;
             const std::string name = FieldName(c - FGrid.SaveStartCol(), FieldDescr);
-            text += "<" + name + ">" + EscapeXmlCellText(cell) + "</" + name + ">" + eol;
+            text += "<" + name + ">" + (cell.empty() && FGrid.QuoteEmptyCells ? kEmptyCellMark : EscapeXmlCellText(cell)) +
+                    "</" + name + ">" + eol;
         }
         text += "</" + RecordDescr + ">" + eol;
         // Counted from the first saved row, so that fixed rows above it never push it past 100.
@@ -145,6 +174,8 @@ void TXmlGridReader::Load(const std::string& FileName)
 {
     if (!FileExists(FileName)) throw EExtGridError("XML file not found");
     TXMLDocument document;
+    // A cell of blanks, tabs or line feeds only is a text like any other.
+    document.KeepSpaceOnlyText(true);
     try {
         document.LoadFromFile(FileName);
     } catch (const EXMLDocError& e) {
@@ -161,13 +192,17 @@ void TXmlGridReader::Load(const std::string& FileName)
         TExtStringGrid& Grid;
         ~TEndUpdate() { Grid.EndUpdate(); }
     } endUpdate{FGrid};
-    EmptyCarriedCells(FGrid, FFirstRow, FFirstCol, FGrid.SavedColLimit() - 1,
+    // Only the saved columns are the file's: the fixed right columns that it leaves out keep
+    // their cells.
+    EmptyCarriedCells(FGrid, FFirstRow, FFirstCol, std::min(FGrid.SaveEndColWithHidden(), FGrid.SavedColLimit() - 1),
                       [this](int Field) { return TRealCol(FGrid.SavedRealCol(Field)); });
-    bool first = true;
-    for (TXMLNode record = document.DocumentElement().FirstChild(); record; record = record.NextSibling()) {
-        WalkRecord(record, first);
-        first = false;
+    const TXMLNode list = document.DocumentElement();
+    int records = 0;
+    for (TXMLNode record = list.FirstChild(); record; record = record.NextSibling()) {
+        WalkRecord(record, records == 0);
+        ++records;
     }
+    if (!FLevelToRow) TakeRecordedCounts(list, records);
     // Columns and rows the save area leaves out at the end (fixed right columns and footers
     // without SaveFixedCells) stay after the read ones, and with SaveHiddenCells the field
     // numbers count the hidden columns, which stay out of the shown count: a file the grid
@@ -175,6 +210,18 @@ void TXmlGridReader::Load(const std::string& FileName)
     FGrid.SetSaveAreaColCount(FHighestCol + 1);
     FGrid.SetSaveAreaRowCount(FHighestRow.Index() + 1);
     FGrid.ColumnsChanged();
+}
+
+// A file the grid wrote records how many fields and records it holds, as its empty last
+// columns and rows carry no text to count: the fixed footers after them stay footers. A
+// count is taken only as far as the file bears it out, never more records than it holds.
+void TXmlGridReader::TakeRecordedCounts(const TXMLNode& List, int Records)
+{
+    int fields = 0, recorded = 0;
+    if (TryStrToInt(List.Attribute(kFieldsCount), fields) && fields > 0 && fields <= kMaxRecordedFields)
+        FHighestCol = std::max(FHighestCol, FFirstCol + fields - 1);
+    if (TryStrToInt(List.Attribute(kRecordsCount), recorded) && recorded > 0)
+        FHighestRow = std::max(FHighestRow, FFirstRow + std::min(recorded, Records) - 1);
 }
 
 void TXmlGridReader::WalkRecord(const TXMLNode& Record, bool FirstRecord)
@@ -209,7 +256,10 @@ void TXmlGridReader::Walk(const TXMLNode& Record)
                 rowAdvanced = true;
             }
         }
-        const int children = ChildCount(node);
+        // The line end between a record's tags is no field: a record of blanks alone is empty.
+        const bool spaceOnlyRecord = visit.Depth == 0 && IsSpaceOnlyText(node.FirstChild()) &&
+                                     !node.FirstChild().NextSibling();
+        const int children = spaceOnlyRecord ? 0 : ChildCount(node);
         // A record the grid wrote with one field left (the others empty and left out) holds
         // that field, not a text: read as a text, the field would lose its column.
         const bool oneFieldRecord = visit.Depth == 0 && !FLevelToRow && children == 1 &&
@@ -244,7 +294,7 @@ void TXmlGridReader::LoadAttributes(const TXMLNode& Node)
         const TDisplRow row = FFirstRow + FRow;
         EnsureCell(field, row);
         if (FHeadersInRowZero) NameHeader(field, name);
-        Store(field, row, value);
+        Store(field, row, UnescapeXmlCellText(value, false));
         ++FColumn;
     }
 }
@@ -256,9 +306,7 @@ void TXmlGridReader::LoadField(const TXMLNode& Node, bool UnderRecord)
     const TDisplRow row = FFirstRow + FRow;
     EnsureCell(field, row);
     if (FLoadFieldDescr && FHeadersInRowZero) NameHeader(field, Node.NodeName());
-    std::string text = Node.InnerText();
-    if (FGrid.QuoteEmptyCells && text == kEmptyCellText) text.clear();
-    Store(field, row, text);
+    Store(field, row, UnescapeXmlCellText(Node.InnerText(), FGrid.QuoteEmptyCells));
     ++FColumn;
 }
 
@@ -291,14 +339,10 @@ void TXmlGridReader::NameHeader(int Field, const std::string& Name)
     if (FGrid.Cells(col, 0).empty()) FGrid.LoadCell(col, 0, Name);
 }
 
-// The parser has decoded the entities; what remains is the dollar escape of the ampersand
-// that the grid's files have always carried.
 void TXmlGridReader::Store(int Field, TDisplRow ADisplRow, const std::string& Text)
 {
     if (ADisplRow < TDisplRow(0)) return;
-    const bool dollarEscapes = Text.find("$amp;") != std::string::npos;
-    FGrid.LoadCell(FGrid.SavedRealCol(Field), ADisplRow.Index(),
-                   dollarEscapes ? StringReplace(Text, "$amp;", "&", rfReplaceAll) : Text);
+    FGrid.LoadCell(FGrid.SavedRealCol(Field), ADisplRow.Index(), Text);
     FHighestCol = std::max(FHighestCol, Field);
     FHighestRow = std::max(FHighestRow, ADisplRow);
 }

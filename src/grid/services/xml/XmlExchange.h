@@ -13,9 +13,14 @@ class TXMLNode;
 // reference, so no text is lost and every XML reader gets the same text back.
 std::string EncodeXmlFileText(const std::string& Utf8Text, const std::string& EncodingName);
 
-// A cell text as element content: the standard entities for &, <, > and the double quote,
-// and without the characters XML forbids, which a strict reader refuses the file over.
+// A cell text as element content: valid UTF-8, the characters XML forbids (which a strict
+// reader refuses the file over) escaped as the workbook escapes them, and the standard
+// entities for &, <, > and the double quote.
 std::string EscapeXmlCellText(const std::string& Text);
+// A text as the parser gives it, back as the cell's: two double quotes an empty cell (when
+// QuoteEmptyCells), the older files' "$amp;" an ampersand, the escapes undone,
+// and valid UTF-8.
+std::string UnescapeXmlCellText(const std::string& Text, bool QuoteEmptyCells);
 
 // Writes the grid's save area as a list of records.
 class TXmlGridWriter {
@@ -38,6 +43,7 @@ public:
     void Load(const std::string& FileName);
 
 private:
+    void TakeRecordedCounts(const TXMLNode& List, int Records);
     void WalkRecord(const TXMLNode& Record, bool FirstRecord);
     void Walk(const TXMLNode& Record);
     void LoadAttributes(const TXMLNode& Node);

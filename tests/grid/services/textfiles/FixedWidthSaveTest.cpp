@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "../../control/GridOnForm.h"
+#include "grid/foundation/model/IntList.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+class FixedWidthSaveTest : public GridOnForm {
+protected:
+    TempDir dir;
+};
+
+// The widths left open are measured on the texts that are then written: each cell's text is
+// asked for once, and a handler that gives another text each time it is asked still gets
+// every field written at the width measured for it.
+TEST_F(FixedWidthSaveTest, EachCellIsAskedForOnceAndWrittenAsMeasured)
+{
+    FillPlain({{"a", "bb", "c"}, {"dddd", "e", "ff"}});
+    // Each time a cell is asked for, it gets one more "+".
+    std::map<std::pair<int, int>, int> asked;
+    grid->OnSaveCell = [&](TObject*, int ACol, int ARow, std::string& Value) {
+        Value += std::string(static_cast<size_t>(++asked[{ACol, ARow}]), '+');
+    };
+    TIntList widths(0, 0);
+    widths.Add(3);
+    const std::string file = dir.File("fixed.txt");
+    grid->SaveToFixed(file, widths);
+    EXPECT_EQ(asked.size(), 6u);
+    for (const auto& [cell, times] : asked)
+        EXPECT_EQ(times, 1) << cell.first << "," << cell.second;
+    ASSERT_EQ(widths.Count(), 3);
+    // Column 0 at its given width 3, cut; the others at their longest text + 1.
+    EXPECT_EQ(widths.Items(1), 4);
+    EXPECT_EQ(widths.Items(2), 4);
+    EXPECT_EQ(ReadTestFile(file), "a+ bb+ c+  \r\nddde+  ff+ \r\n");
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../../control/GridOnForm.h"
+#include "../office/PythonReader.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+using TRows = std::vector<std::vector<std::string>>;
+
+// A 5 x 5 grid of the default layout whose first two rows hold a text with a character the
+// delimiter detection weighs, one of them ending in two empty cells.
+TRows GridWithMarkedTexts(const std::string& Marked)
+{
+    TRows rows(5, std::vector<std::string>(5, "x"));
+    rows[0][2] = rows[1][2] = Marked;
+    rows[0][3] = rows[0][4] = "";
+    rows[3][1] = "a-b;c";
+    return rows;
+}
+
+void Fill(TExtStringGrid& Grid, const TRows& Rows)
+{
+    Grid.SetColCount(5);
+    Grid.SetRowCount(5);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            Grid.SetCells(c, r, Rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+}
+
+bool HaveLibreOffice() { return std::system("soffice --version > /dev/null 2>&1") == 0; }
+
+// LibreOffice headless reads each CSV file and saves it again as CSV (comma, double quotes,
+// UTF-8), in a profile of its own, all files in one run; the files keep their names in Out.
+void ResaveWithLibreOffice(const std::vector<std::string>& Files, const std::string& Out, const std::string& Profile)
+{
+    std::string command = "soffice -env:UserInstallation=file://" + Profile +
+                          " --headless --infilter='CSV:44,34,76,1' --convert-to "
+                          "'csv:Text - txt - csv (StarCalc):44,34,76' --outdir '" + Out + "'";
+    for (const std::string& file : Files)
+        command += " '" + file + "'";
+    ASSERT_EQ(std::system((command + " > '" + Out + "/soffice.log' 2>&1").c_str()), 0)
+        << ReadTestFile(Out + "/soffice.log");
+}
+
+class OwnCsvFileTest : public GridOnForm {
+protected:
+    TempDir dir;
+};
+
+// The grid reads its own CSV back cell for cell, whatever a text holds of the characters
+// that the delimiter detection weighs, in both codings of the file.
+TEST_F(OwnCsvFileTest, TextsWithDelimiterCandidatesReadBackInPlace)
+{
+    for (const std::string marked : {"Note; see the manual", "Part-No", "a|b", "#1", "x@y", "2*3", "1+1", "R&D", "tab\there"})
+        for (const bool unicode : {true, false}) {
+            SCOPED_TRACE(marked + (unicode ? ", UTF-8" : ", ANSI"));
+            const TRows rows = GridWithMarkedTexts(marked);
+            Fill(*grid, rows);
+            const std::string file = dir.File("own.csv");
+            grid->SaveToCSV(file, unicode);
+            TExtStringGrid other(&form);
+            other.LoadFromCSV(file, 0);
+            EXPECT_EQ(CellsOf(other), rows);
+        }
+}
+
+// The grid's CSV, saved again by LibreOffice, which leaves out the quotes that only the grid
+// writes, reads back cell for cell.
+TEST_F(OwnCsvFileTest, ReadsBackAfterLibreOfficeSavedItAgain)
+{
+    if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed";
+    const std::vector<std::string> marks = {"Note; see the manual", "Part-No"};
+    std::vector<std::string> files;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        Fill(*grid, GridWithMarkedTexts(marks[i]));
+        files.push_back(dir.File("own" + std::to_string(i) + ".csv"));
+        grid->SaveToCSV(files.back(), true);
+    }
+    const std::string out = dir.File("resaved");
+    ASSERT_EQ(std::system(("mkdir -p '" + out + "'").c_str()), 0);
+    ResaveWithLibreOffice(files, out, dir.File("profile"));
+    for (size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(marks[i]);
+        TExtStringGrid other(&form);
+        other.LoadFromCSV(out + "/own" + std::to_string(i) + ".csv", 0);
+        EXPECT_EQ(CellsOf(other), GridWithMarkedTexts(marks[i]));
+    }
+}
+
+// Python's csv reads the grid's file into the same fields.
+TEST_F(OwnCsvFileTest, PythonReadsTheSameFields)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    Fill(*grid, GridWithMarkedTexts("Note; see the manual"));
+    const std::string file = dir.File("own.csv");
+    grid->SaveToCSV(file, true);
+    const std::string fields = RunPython(
+        "import csv, sys\n"
+        "for row in csv.reader(open(sys.argv[1], encoding=\"utf-8-sig\", newline=\"\")):\n"
+        "    print(\"|\".join(row))\n",
+        file);
+    EXPECT_EQ(fields, "x|x|Note; see the manual||\nx|x|Note; see the manual|x|x\nx|x|x|x|x\nx|a-b;c|x|x|x\nx|x|x|x|x\n");
+}
+
+} // namespace
