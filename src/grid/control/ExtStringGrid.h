@@ -117,6 +117,7 @@ class TDropDownCellEditors;
 class IDropDownCellEditing;
 class TGridDateTimePicker;
 class TItemStrings;
+class TUserCellWrites;
 
 // The grid's own errors: invalid row and column accesses, failed conversions.
 class EExtGridError : public Exception {
@@ -1405,6 +1406,9 @@ public:
     // Whether the user may edit the cell at the place (ACol, ARow), as keys, clicks and pastes
     // reach it; its own settings are read at its real column.
     bool IsEditable(int ACol, int ARow);
+    // The one gate of a user's writes into cells (cells/UserCellWrites.h): every key, editor,
+    // paste, cut, drop and fill the user starts writes through it.
+    TUserCellWrites UserWrites();
     // Reads back and hides the special editor of the current cell; the editor mode ends with
     // it, so that no later focus arrival opens the editor again.
     void HideCellEdit();
@@ -1485,6 +1489,7 @@ protected:
     friend class TGridCheckBox;
     friend class TGridButton;
     friend class TGridDatePicker;
+    friend class TUserCellWrites;
     bool CanEditShow() override;
     TInplaceEdit* CreateEditor() override;
     std::string GetEditText(int ACol, int ARow) override;
@@ -3081,9 +3086,10 @@ private:
     // Reads the stream once to check it, then again to place its cells. AsSaveArea reads it
     // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with
     // SaveHiddenCells the columns are real ones.
-    // NormalRowsOnly leaves the cells that land in fixed rows out, as a paste does.
-    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly = false);
-    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool NormalRowsOnly);
+    // ForUser reads it as a user's paste or drop: only the cells the user may write take
+    // theirs (UserWrites), none in a fixed row, footer or locked cell.
+    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool ForUser = false);
+    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool ForUser);
     // A stream pasted at At over the display places Target, recorded in the history.
     void ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target);
     // A column a stream carries: the index its records give it and the column it is read from.
@@ -3183,10 +3189,10 @@ private:
     // One cell of SelectedText: its shown text, rich text as plain text, quoted for a
     // spreadsheet with ExcelClipboardFormat.
     std::string SelectedCellText(TShownCell Cell) const;
-    // Empties the cells that may change (all with AllowClipboardAlways), undoably.
-    void ClearForCut(const TShownCellWalk& Cells);
-    // Whether the clipboard may write the shown cell: a cell of a normal row that may be
-    // edited, or with AllowAlways (when AllowClipboardAlways is set) any cell of a normal row.
+    // Empties the cells that may change, undoably; WithLook frees their properties too.
+    void ClearForCut(const TShownCellWalk& Cells, bool WithLook);
+    // Whether the clipboard may write the shown cell: an unlocked cell (UserWrites) while the
+    // grid edits, or with AllowAlways (when AllowClipboardAlways is set) while it does not.
     bool ClipboardMayWrite(TSelectedCell Place, bool AllowAlways);
     // One pasted field at Place: the editability test, the paste events, the write.
     bool PasteField(TSelectedCell Place, const std::string& Field);

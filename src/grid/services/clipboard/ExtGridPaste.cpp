@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/control/GridRegistrations.h"
@@ -43,16 +44,7 @@ void TExtStringGrid::SetRowModifiedFlag(TPoint, const TRect& Target, TClipOperat
 void TExtStringGrid::PasteCellText(int ACol, int ARow, const std::string& Text)
 {
     const TShownCell cell = ShownCellAt({TDisplCol(ACol), TDisplRow(ARow)});
-    const int real = cell.Col.Index();
-    if (UndoRedo()) UndoRedo()->RegisterChange(real, ARow, GridCells(real, ARow), Text);
-    if (HasCheckBox(real, ARow)) {
-        std::string checkTrue;
-        GetCheckTrue(real, ARow, checkTrue);
-        SetCheckBoxState(real, ARow, Text == checkTrue);
-    } else {
-        SetCellAt(cell, Text);
-    }
-    if (real != ACol) RepaintCell(ACol, ARow);
+    if (UserWrites().WritePasted(cell, Text) && cell.Col.Index() != ACol) RepaintCell(ACol, ARow);
 }
 
 bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
@@ -209,9 +201,7 @@ void TExtStringGrid::ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, con
                          [&](TShownCell Cell) { before.emplace_back(Cell, stored(Cell)); });
     ReadBinStream(At, Stream, false, true);
     const TUndoStep step(UndoRedo());
-    for (const auto& [cell, old] : before)
-        if (const std::string now = stored(cell); now != old)
-            UndoRedo()->RegisterChange(cell.Col.Index(), cell.Row.Index(), old, now);
+    for (const auto& [cell, old] : before) UserWrites().Record(cell, old);
 }
 
 void TExtStringGrid::PasteFromClipboard()
