@@ -929,7 +929,7 @@ public:
     void AutoNumberCol(int ACol);
     void AutoNumberRow(int ARow);
     // Cells swap with their properties; widths, heights and the sort column follow.
-    void SwapColumns(int ACol1, int ACol2);
+    virtual void SwapColumns(int ACol1, int ACol2);
     // An open edit ends into its own cell before the column moves: the base grid's move only
     // hides the text editor, and a special editor left open would store into the column
     // that comes to stand under it.
