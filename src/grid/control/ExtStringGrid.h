@@ -2003,6 +2003,10 @@ private:
     bool PressDragSource(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X, int Y);
     bool StartCellDrag(TSelectedCell Place, int X, int Y);
     void RunCellDrag(TSelectedCell Place);
+    // A move within the grid takes from its source what the drop did not land on: whole
+    // rows are removed with every stored cell of theirs going along, a block is emptied.
+    void TakeMovedRows();
+    void TakeMovedBlock();
     void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
     bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
@@ -2010,6 +2014,14 @@ private:
     void EndSelectionResize();
     bool FMouseResize = false;
     TGridRect FDropSelection;
+    // Where a drop from this grid's own cell drag landed while the drag ran: the rows it was
+    // inserted into (Inserted) or the cells it was written over.
+    struct TOwnDrop {
+        TGridRect Area;
+        bool Inserted = false;
+    };
+    bool FCellDragRunning = false;
+    std::optional<TOwnDrop> FOwnDrop;
     bool PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel);
     bool PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit);
     // The link target under a point of a display cell; empty where there is none. Title
