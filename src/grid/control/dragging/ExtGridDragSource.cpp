@@ -128,10 +128,10 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
 namespace {
 // Where a line of the grid stands now that a drop from it was inserted into the rows of
 // Dropped: the rows at and below the drop went down by the rows it brought.
-int RowAfterOwnDrop(int Row, const TGridRect* Dropped, bool Inserted)
+TDisplRow RowAfterOwnDrop(TDisplRow Row, const TGridRect* Dropped, bool Inserted)
 {
-    if (!Dropped || !Inserted || Row < Dropped->Top) return Row;
-    return Row + Dropped->Bottom - Dropped->Top + 1;
+    if (!Dropped || !Inserted || Row.Index() < Dropped->Top) return Row;
+    return TDisplRow(Row.Index() + Dropped->Bottom - Dropped->Top + 1);
 }
 } // namespace
 
@@ -143,7 +143,7 @@ void TExtStringGrid::TakeMovedBlock()
     const TGridRect* dropped = FOwnDrop ? &FOwnDrop->Area : nullptr;
     const bool inserted = FOwnDrop && FOwnDrop->Inserted;
     for (int r = sel.Top; r <= sel.Bottom; ++r) {
-        const int row = RowAfterOwnDrop(r, dropped, inserted);
+        const int row = RowAfterOwnDrop(TDisplRow(r), dropped, inserted).Index();
         for (int c = sel.Left; c <= sel.Right; ++c) {
             const bool writtenByDrop = dropped && !inserted && c >= dropped->Left && c <= dropped->Right &&
                                        row >= dropped->Top && row <= dropped->Bottom;
@@ -151,7 +151,7 @@ void TExtStringGrid::TakeMovedBlock()
         }
     }
     DoCellsChanged(TRect{RealColIndex(sel.Left), sel.Top, RealColIndex(sel.Right),
-                         RowAfterOwnDrop(sel.Bottom, dropped, inserted)});
+                         RowAfterOwnDrop(TDisplRow(sel.Bottom), dropped, inserted).Index()});
 }
 
 // The dropped rows came as text, which carries the shown cells of the selection only: each
@@ -168,7 +168,8 @@ void TExtStringGrid::TakeMovedRows()
     }
     const TGridRect dropped = FOwnDrop->Area;
     std::vector<int> from;
-    for (int i = 0; i < count; ++i) from.push_back(RowAfterOwnDrop(sel.Top + i, &dropped, FOwnDrop->Inserted));
+    for (int i = 0; i < count; ++i)
+        from.push_back(RowAfterOwnDrop(TDisplRow(sel.Top + i), &dropped, FOwnDrop->Inserted).Index());
     for (int c = 0; c < TotalColCount(); ++c) {
         const int shownAt = DisplColIndex(c);
         if (!IsHiddenColumn(c) && shownAt >= dropped.Left && shownAt <= dropped.Right) continue;
