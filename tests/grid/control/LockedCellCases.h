@@ -46,11 +46,27 @@ struct TLockedShape {
 
 inline void PrintTo(const TLockedShape& Case, std::ostream* Out) { *Out << Case.Lock.Name << "_" << Case.Shape.Name; }
 
+// The shapes, and two with merged blocks: one beside the cell "2,5", one that the cell is
+// the base of.
+inline std::vector<TShapeCase> ShapeCasesWithMergedBlocks()
+{
+    std::vector<TShapeCase> cases = AllShapeCases();
+    cases.push_back({"BlockBeside", [](TExtStringGrid& Grid) {
+                         FillInShape(Grid, TGridShape::Plain);
+                         Grid.MergeCells(3, 5, 2, 2);
+                     }});
+    cases.push_back({"BlockOnTheCell", [](TExtStringGrid& Grid) {
+                         FillInShape(Grid, TGridShape::HiddenColumnLeft);
+                         Grid.MergeCells(2, 5, 2, 2);
+                     }});
+    return cases;
+}
+
 inline std::vector<TLockedShape> AllLockedShapes()
 {
     std::vector<TLockedShape> cases;
     for (const TLockCase& lock : AllLockCases())
-        for (const TShapeCase& shape : AllShapeCases()) cases.push_back({lock, shape});
+        for (const TShapeCase& shape : ShapeCasesWithMergedBlocks()) cases.push_back({lock, shape});
     return cases;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../DropOnPoint.h"
 #include "../LockedCellCases.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Beep.h"
@@ -50,6 +51,39 @@ protected:
         source.SetSelection(TGridRect{0, 0, 1, 1});
         source.CopySelectionToClipboard();
     }
+
+    // Opens the current cell, when it may be, in an editor of Kind, types and presses Enter.
+    void TypeInEditor(TEditorType Kind)
+    {
+        grid->OnGetEditorType = [Kind](TObject*, int, int, TEditorType& AEditor) { AEditor = Kind; };
+        SendKey(VK_F2);
+        SendText("7");
+        SendKey(VK_RETURN);
+        grid->OnGetEditorType = nullptr;
+    }
+
+    // Drags two rows of two cells from a grid below onto the current cell with the mouse.
+    void DropFromAnotherGrid()
+    {
+        auto* source = new TExtStringGrid(&form);
+        source->SetParent(&form);
+        source->SetBounds(0, 200, 300, 90);
+        source->SetFixedRows(0);
+        source->SetFixedCols(0);
+        source->SetColCount(2);
+        source->SetRowCount(2);
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 2; ++r) source->SetCells(c, r, "d");
+        source->SetOptions(source->Options() + goRangeSelect);
+        source->DragDropSettings()->OleDropSource = true;
+        source->SetSelection(TGridRect{0, 0, 1, 1});
+        grid->DragDropSettings()->SetOleDropTarget(true);
+        TDropOnPoint drop;
+        drop.Keys = MK_CONTROL;
+        drop.Drag(*source, {0, 0}, *grid, {grid->Col(), grid->Row()});
+        delete source;
+        EXPECT_TRUE(DisplayCellShowing(*grid, "d").X >= 0) << "the drop reached the cells it may write";
+    }
 };
 
 TEST_P(UserCellWritesTest, ALockedCellIsNeverWrittenByAUserAction)
@@ -67,6 +101,9 @@ TEST_P(UserCellWritesTest, ALockedCellIsNeverWrittenByAUserAction)
              SendKey(VK_RETURN);
          }},
         {"F2 and Escape", [] { SendKey(VK_F2); SendKey(VK_ESCAPE); }},
+        {"F2 in a combo editor, a key and Enter", [this] { TypeInEditor(edComboEdit); }},
+        {"F2 in a spin editor, a key and Enter", [this] { TypeInEditor(edSpinEdit); }},
+        {"F2 in a button editor, a key and Enter", [this] { TypeInEditor(edEditBtn); }},
         {"Ctrl+V of text", [] { PasteText("a\tb\r\nc\td"); }},
         {"Ctrl+V of text with AllowClipboardAlways",
          [this] {
@@ -90,6 +127,7 @@ TEST_P(UserCellWritesTest, ALockedCellIsNeverWrittenByAUserAction)
              SendKey('V', {ssCtrl});
          }},
         {"Ctrl+X", [] { SendKey('X', {ssCtrl}); }},
+        {"a drop of cells dragged from another grid", [this] { DropFromAnotherGrid(); }},
         {"Ctrl+X of the grid's own cells",
          [this] {
              grid->Navigation()->AllowFmtClipboard = true;
