@@ -286,6 +286,9 @@ public:
     {
         return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < TotalRowCount();
     }
+    // In the grid's own cell format, for a cell shown in a shown row (services/stream).
+    std::string StoredWholeCell(TStoredCell Cell) override;
+    bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowSpace& RowSpace() const { return FRows; }

@@ -54,12 +54,18 @@ bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
     });
 }
 
+// A cell taken with its look is recorded whole, so that an undo gives its look back too.
 bool TUserCellWrites::Empty(TShownCell Cell, bool WithLook)
 {
-    return Change(Cell, [&] {
-        grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), "");
-        if (WithLook) grid_.FreeCellProperties(Cell);
-    });
+    if (!WithLook) return Write(Cell, "");
+    if (Locked(Cell)) return false;
+    const TStoredCell stored = grid_.StoredCellOf(Cell);
+    const std::string before = grid_.StoredWholeCell(stored);
+    grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), "");
+    grid_.FreeCellProperties(Cell);
+    const std::string after = grid_.StoredWholeCell(stored);
+    if (after != before && grid_.UndoRedo()) grid_.UndoRedo()->RegisterWholeCellChange(stored, before, after);
+    return true;
 }
 
 void TUserCellWrites::RestoreUnfinished(TShownCell Cell, const std::string& Text)

@@ -392,6 +392,27 @@ void TExtStringGrid::LoadFromBinFile(const std::string& FileName)
     LoadFromBinStream(stream);
 }
 
+std::string TExtStringGrid::StoredWholeCell(TStoredCell Cell)
+{
+    if (!IsRowShown(Cell.Row) || IsHiddenColumn(Cell.Col.Index())) return {};
+    const int col = ToDisplCol(Cell.Col).Index(), row = ShownRowOf(Cell.Row).Index();
+    TMemoryStream stream;
+    SaveRectToBinStream(TRect{col, row, col, row}, stream);
+    return stream.Bytes();
+}
+
+// The saved cell replaces the cell's properties: one saved without any leaves the cell
+// without any.
+bool TExtStringGrid::SetStoredWholeCell(TStoredCell Cell, const std::string& Saved)
+{
+    if (!IsRowShown(Cell.Row) || IsHiddenColumn(Cell.Col.Index())) return false;
+    const TShownCell shown{Cell.Col, ShownRowOf(Cell.Row)};
+    FreeCellProperties(shown);
+    TMemoryStream stream(Saved);
+    ReadBinStream(TPoint{ToDisplCol(Cell.Col).Index(), shown.Row.Index()}, stream, false);
+    return true;
+}
+
 void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool ForUser)
 {
     const size_t start = Stream.Position();
