@@ -143,8 +143,10 @@ void TExtStringGrid::WriteEditText(TSelectedCell Place, const std::string& Value
     TBaseGrid::SetEditText(cell.Col.Index(), cell.Row.Index(), UneditedToStored(cell, Value));
 }
 
+// The special editors store their values here: a locked cell takes none of them.
 void TExtStringGrid::SetEditTextEx(int ACol, int ARow, const std::string& Value)
 {
+    if (UserWrites().Locked({TRealCol(ACol), TDisplRow(ARow)})) return;
     const std::string stored = UneditedToStored({TRealCol(ACol), TDisplRow(ARow)}, Value);
     SetEditText(ToDisplCol(TRealCol(ACol)).Index(), ARow, Value);
     if (stored != GridCells(ACol, ARow)) SetCells(ACol, ARow, stored);
