@@ -63,6 +63,8 @@ public:
 
     bool AutoFilterDisplay = false;
     TAfterColumnMoved OnAfterColumnMoved;
+    // The items change places with the columns' cells.
+    void SwapColumns(int ACol1, int ACol2) override;
     // Fired before a column's menu opens, whether or not this click's row opens it.
     TColumnPopupEvent OnColumnPopup;
 

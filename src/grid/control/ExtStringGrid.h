@@ -118,6 +118,7 @@ class TDropDownCellEditors;
 class IDropDownCellEditing;
 class TGridDateTimePicker;
 class TItemStrings;
+class TUserCellWrites;
 
 // The grid's own errors: invalid row and column accesses, failed conversions.
 class EExtGridError : public Exception {
@@ -286,6 +287,9 @@ public:
     {
         return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < TotalRowCount();
     }
+    // In the grid's own cell format, for a cell shown in a shown row (services/stream).
+    std::string StoredWholeCell(TStoredCell Cell) override;
+    bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowSpace& RowSpace() const { return FRows; }
@@ -599,9 +603,6 @@ protected:
     virtual bool IsCellEditorNone(int ACol, int ARow);
     virtual void IsFixedCell(int ACol, int ARow, bool& IsFixed) const;
     virtual void IsReadOnlyCell(int ACol, int ARow, bool& CanEdit);
-    // A stored cell the application locked, by its read-only flag or OnCanEditCell: no
-    // action of the user's writes it.
-    bool StoredCellLocked(TStoredCell Cell);
     virtual void CellChanging(int NewCol, int NewRow, bool& Allow);
     virtual void StoreOldCellValue(int ACol, int ARow);
     bool IsFixed(int ACol, int ARow) const override;
@@ -932,7 +933,7 @@ public:
     void AutoNumberCol(int ACol);
     void AutoNumberRow(int ARow);
     // Cells swap with their properties; widths, heights and the sort column follow.
-    void SwapColumns(int ACol1, int ACol2);
+    virtual void SwapColumns(int ACol1, int ACol2);
     // An open edit ends into its own cell before the column moves: the base grid's move only
     // hides the text editor, and a special editor left open would store into the column
     // that comes to stand under it.
@@ -1409,6 +1410,9 @@ public:
     // Whether the user may edit the cell at the place (ACol, ARow), as keys, clicks and pastes
     // reach it; its own settings are read at its real column.
     bool IsEditable(int ACol, int ARow);
+    // The one gate of a user's writes into cells (cells/UserCellWrites.h): every key, editor,
+    // paste, cut, drop and fill the user starts writes through it.
+    TUserCellWrites UserWrites();
     // Reads back and hides the special editor of the current cell; the editor mode ends with
     // it, so that no later focus arrival opens the editor again.
     void HideCellEdit();
@@ -1489,6 +1493,7 @@ protected:
     friend class TGridCheckBox;
     friend class TGridButton;
     friend class TGridDatePicker;
+    friend class TUserCellWrites;
     bool CanEditShow() override;
     TInplaceEdit* CreateEditor() override;
     std::string GetEditText(int ACol, int ARow) override;
@@ -2011,6 +2016,10 @@ private:
     bool PressDragSource(TShiftState Shift, TSelectedCell Place, TSelectedCell Clicked, int X, int Y);
     bool StartCellDrag(TSelectedCell Place, int X, int Y);
     void RunCellDrag(TSelectedCell Place);
+    // A move within the grid takes from its source what the drop did not land on: whole
+    // rows are removed with every stored cell of theirs going along, a block is emptied.
+    void TakeMovedRows();
+    void TakeMovedBlock();
     void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
     bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
@@ -2018,6 +2027,14 @@ private:
     void EndSelectionResize();
     bool FMouseResize = false;
     TGridRect FDropSelection;
+    // Where a drop from this grid's own cell drag landed while the drag ran: the rows it was
+    // inserted into (Inserted) or the cells it was written over.
+    struct TOwnDrop {
+        TGridRect Area;
+        bool Inserted = false;
+    };
+    bool FCellDragRunning = false;
+    std::optional<TOwnDrop> FOwnDrop;
     bool PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel);
     bool PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit);
     // The link target under a point of a display cell; empty where there is none. Title
@@ -2897,7 +2914,6 @@ private:
     bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
     bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
                        TFindParameters FindParams);
-    bool WriteReplacedCell(TStoredCell Cell, const std::string& Text);
     // Focuses the found cell, opening the node that holds its row.
     void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
@@ -3005,8 +3021,6 @@ private:
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;
     bool IsStoredGroupRow(TRealRow ARealRow, TCellType Mark) const;
-    // The one place a group calculation writes a result for the user.
-    void WriteGroupResult(TStoredCell Cell, const std::string& Text);
     // Takes the header and summary rows (ascending) out for good, from wherever they stand.
     void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
@@ -3099,9 +3113,10 @@ private:
     // Reads the stream once to check it, then again to place its cells. AsSaveArea reads it
     // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with
     // SaveHiddenCells the columns are real ones.
-    // NormalRowsOnly leaves the cells that land in fixed rows out, as a paste does.
-    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly = false);
-    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool NormalRowsOnly);
+    // ForUser reads it as a user's paste or drop: only the cells the user may write take
+    // theirs (UserWrites), none in a fixed row, footer or locked cell.
+    void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool ForUser = false);
+    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool ForUser);
     // A stream pasted at At over the display places Target, recorded in the history.
     void ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target);
     // A column a stream carries: the index its records give it and the column it is read from.
@@ -3201,10 +3216,10 @@ private:
     // One cell of SelectedText: its shown text, rich text as plain text, quoted for a
     // spreadsheet with ExcelClipboardFormat.
     std::string SelectedCellText(TShownCell Cell) const;
-    // Empties the cells that may change (all with AllowClipboardAlways), undoably.
-    void ClearForCut(const TShownCellWalk& Cells);
-    // Whether the clipboard may write the shown cell: a cell of a normal row that may be
-    // edited, or with AllowAlways (when AllowClipboardAlways is set) any cell of a normal row.
+    // Empties the cells that may change, undoably; WithLook frees their properties too.
+    void ClearForCut(const TShownCellWalk& Cells, bool WithLook);
+    // Whether the clipboard may write the shown cell: an unlocked cell (UserWrites) while the
+    // grid edits, or with AllowAlways (when AllowClipboardAlways is set) while it does not.
     bool ClipboardMayWrite(TSelectedCell Place, bool AllowAlways);
     // One pasted field at Place: the editability test, the paste events, the write.
     bool PasteField(TSelectedCell Place, const std::string& Field);

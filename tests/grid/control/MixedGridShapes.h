@@ -75,6 +75,15 @@ inline std::vector<TShapeCase> AllShapeCases()
     return cases;
 }
 
+// The shapes that end in a fixed footer.
+inline std::vector<TShapeCase> ShapeCasesWithAFooter()
+{
+    std::vector<TShapeCase> cases;
+    for (TShapeCase& shape : AllShapeCases())
+        if (shape.Name == "FixedFooter" || shape.Name == "EverythingAtOnce") cases.push_back(std::move(shape));
+    return cases;
+}
+
 // Every stored cell, shown or hidden, by real row and real column.
 using TStoredCells = std::vector<std::vector<std::string>>;
 

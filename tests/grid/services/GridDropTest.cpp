@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../control/DropOnPoint.h"
 #include "../control/GridOnForm.h"
 #include "grid/control/dragging/GridDropTarget.h"
 #include "grid/control/dragging/HeaderDragButton.h"
@@ -33,24 +34,8 @@ protected:
         form.SetClientSize(900, 300);
         left = MakeGrid(0);
         right = MakeGrid(450);
-        previous = SetDragLoop([this](IDataObject& data, IDropSource& source, DWORD ok, DWORD& effect) {
-            const TPoint at = dropOn->ClientToScreen(dropAt);
-            DWORD granted = SendDragStep(dropOn, dsEnter, data, at, keys | MK_LBUTTON, ok);
-            source.GiveFeedback(granted);
-            source.QueryContinueDrag(false, keys | MK_LBUTTON);
-            midDrag();
-            granted = SendDragStep(dropOn, dsOver, data, at, keys | MK_LBUTTON, ok);
-            source.GiveFeedback(granted);
-            const HRESULT end = source.QueryContinueDrag(false, keys);
-            if (granted != DROPEFFECT_NONE)
-                effect = SendDragStep(dropOn, dsDrop, data, at, keys, ok);
-            else
-                SendDragStep(dropOn, dsLeave, data, at, keys, ok);
-            return end;
-        });
         form.Show();
     }
-    void TearDown() override { SetDragLoop(previous); }
 
     TExtStringGrid* MakeGrid(int Left)
     {
@@ -99,12 +84,11 @@ protected:
     TForm form{nullptr};
     TExtStringGrid* left = nullptr;
     TExtStringGrid* right = nullptr;
-    TWinControl* dropOn = nullptr;
-    TPoint dropAt;
-    DWORD keys = 0;
-    TDragLoop previous;
-    // Runs while the button is still held, after the source has followed the pointer.
-    std::function<void()> midDrag = [] {};
+    TDropOnPoint drop;
+    TWinControl*& dropOn = drop.On;
+    TPoint& dropAt = drop.At;
+    DWORD& keys = drop.Keys;
+    std::function<void()>& midDrag = drop.MidDrag;
 };
 
 TEST_F(GridDropTest, ACopyToAnotherGridPastesAndSelectsTheBlockAndKeepsTheSource)

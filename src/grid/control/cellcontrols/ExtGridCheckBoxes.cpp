@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
@@ -276,11 +277,12 @@ bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
         newState = graphic->CellCheckBoxState == cbChecked;
         break;
     default: {
-        const std::string oldText = Cells(ACol, ARow);
-        newState = oldText != CheckText(cell, true);
+        const std::string stored = GridCells(ACol, ARow);
+        newState = Cells(ACol, ARow) != CheckText(cell, true);
         SetCells(ACol, ARow, CheckText(cell, newState));
-        // Only a state kept as the cell text can be undone as a text change.
-        if (UndoRedo()) UndoRedo()->RegisterChange(ACol, ARow, oldText, CheckText(cell, newState));
+        // Only a state kept as the cell text can be undone as a text change. The toggle asked
+        // its own lock (CheckAlwaysActive may open it).
+        UserWrites().Record(cell, stored);
         break;
     }
     }

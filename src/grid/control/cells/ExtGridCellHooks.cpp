@@ -59,23 +59,6 @@ void TExtStringGrid::IsReadOnlyCell(int ACol, int ARow, bool& CanEdit)
         CanEdit = true;
 }
 
-// The flag of the cell whose merge covers a shown cell counts. A row out of view has no
-// display row: the application is asked with its stored row, the index by which a find
-// with fnIncludeHiddenRows reports it.
-bool TExtStringGrid::StoredCellLocked(TStoredCell Cell)
-{
-    TPoint base{Cell.Col.Index(), Cell.Row.Index()};
-    const TCellProperties* props = RealCellProperties(Cell);
-    if (!FRows.IsHidden(Cell.Row)) {
-        base = BaseCell(base.X, RealToDisplRow(Cell.Row).Index());
-        props = FindCellProperties(base.X, base.Y);
-    }
-    if (props && props->ReadOnly) return true;
-    bool canEdit = true;
-    CanEditCell(base.X, base.Y, canEdit);
-    return !canEdit;
-}
-
 void TExtStringGrid::CellChanging(int NewCol, int NewRow, bool& Allow)
 {
     if (NewRow != Row() && OnRowChanging) OnRowChanging(this, Row(), NewRow, Allow);

@@ -206,6 +206,20 @@ void TExtColumnGrid::ColumnMoved(int FromIndex, int ToIndex)
     if (OnAfterColumnMoved) OnAfterColumnMoved(this, from, to);
 }
 
+// The items change places with their columns' cells: a read-only column's lock, an editor
+// and its check-box texts stay with the data they are for.
+void TExtColumnGrid::SwapColumns(int ACol1, int ACol2)
+{
+    TExtStringGrid::SwapColumns(ACol1, ACol2);
+    TGridColumnCollection& columns = *Columns();
+    const int first = std::min(ACol1, ACol2), second = std::max(ACol1, ACol2);
+    if (first == second || first < 0 || second >= columns.Count()) return;
+    TNoRecursiveUpdate suspended(columns);
+    TGridColumnItem* moved = columns.Items(first);
+    columns.Items(second)->SetIndex(first);
+    moved->SetIndex(second);
+}
+
 void TExtColumnGrid::ChangeScale(int M, int D)
 {
     TExtStringGrid::ChangeScale(M, D);

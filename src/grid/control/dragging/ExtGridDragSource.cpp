@@ -1,12 +1,17 @@
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/dragging/GridDropSource.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/dragdrop/OleDragDrop.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/Streams.h"
 
 // Cells dragged out of the grid: a press inside the selection waits for the pointer to
@@ -87,31 +92,94 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
         return;
     }
     FDropSelection = Selection();
+    // The drop and what the move takes from here are one step of the history.
+    const TUndoStep step(UndoRedo());
     // The cells themselves travel too where the grid lets its own format out.
     TMemoryStream cells;
     const bool withCells = Navigation()->AllowFmtClipboard;
     if (withCells)
         SaveRectToBinStream(TRect{FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom},
                             cells);
+    FOwnDrop.reset();
+    FCellDragRunning = true;
     const HRESULT result = BeginTextDragDrop(source, SelectedText(), Cells(col, displRow),
                                              withCells ? &cells : nullptr, allowed, effect);
+    FCellDragRunning = false;
     EndDragFeedback();
-    if (result == DRAGDROP_S_CANCEL) return;
-    if (!dd.OleCopyAlways && effect == DROPEFFECT_MOVE) {
-        const bool disjunct = MouseActions()->DisjunctRowSelect();
-        const TGridRect& sel = FDropSelection;
-        if (dd.OleRemoveRows && Options().Contains(goRowSelect)) {
-            if (disjunct)
-                RemoveSelectedRows();
-            else
-                RemoveRowsInternal(sel.Top, sel.Bottom - sel.Top + 1);
-        } else if (disjunct) {
-            ClearSelection();
-        } else {
-            ClearShownCells(ShownCellsOf(DisplayArea(sel), false));
+    if (result != DRAGDROP_S_CANCEL) {
+        if (!dd.OleCopyAlways && effect == DROPEFFECT_MOVE) {
+            const bool disjunct = MouseActions()->DisjunctRowSelect();
+            if (dd.OleRemoveRows && Options().Contains(goRowSelect)) {
+                if (disjunct)
+                    RemoveSelectedRows();
+                else
+                    TakeMovedRows();
+            } else if (disjunct) {
+                ClearSelection();
+            } else {
+                TakeMovedBlock();
+            }
+        }
+        if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
+    }
+    FOwnDrop.reset();
+}
+
+namespace {
+// Where a line of the grid stands now that a drop from it was inserted into the rows of
+// Dropped: the rows at and below the drop went down by the rows it brought.
+TDisplRow RowAfterOwnDrop(TDisplRow Row, const TGridRect* Dropped, bool Inserted)
+{
+    if (!Dropped || !Inserted || Row.Index() < Dropped->Top) return Row;
+    return TDisplRow(Row.Index() + Dropped->Bottom - Dropped->Top + 1);
+}
+} // namespace
+
+// The cells the drop wrote over keep what it brought, wherever it overlapped the block it
+// came from; a locked cell keeps its text.
+void TExtStringGrid::TakeMovedBlock()
+{
+    const TGridRect sel = FDropSelection;
+    const TGridRect* dropped = FOwnDrop ? &FOwnDrop->Area : nullptr;
+    const bool inserted = FOwnDrop && FOwnDrop->Inserted;
+    for (int r = sel.Top; r <= sel.Bottom; ++r) {
+        const int row = RowAfterOwnDrop(TDisplRow(r), dropped, inserted).Index();
+        for (int c = sel.Left; c <= sel.Right; ++c) {
+            const bool writtenByDrop = dropped && !inserted && c >= dropped->Left && c <= dropped->Right &&
+                                       row >= dropped->Top && row <= dropped->Bottom;
+            if (!writtenByDrop) UserWrites().Write(ShownCellAt({TDisplCol(c), TDisplRow(row)}), "");
         }
     }
-    if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
+    DoCellsChanged(TRect{RealColIndex(sel.Left), sel.Top, RealColIndex(sel.Right),
+                         RowAfterOwnDrop(TDisplRow(sel.Bottom), dropped, inserted).Index()});
+}
+
+// The dropped rows came as text, which carries the shown cells of the selection only: each
+// takes the cells the text left out (hidden columns, fixed ones) from the row it was dragged
+// from, as a row moved in the grid takes every stored cell along. Then the rows dragged from
+// are removed, but for those the drop wrote over: they hold moved rows now.
+void TExtStringGrid::TakeMovedRows()
+{
+    const TGridRect sel = FDropSelection;
+    const int count = sel.Bottom - sel.Top + 1;
+    if (!FOwnDrop) {
+        RemoveRowsInternal(sel.Top, count);
+        return;
+    }
+    const TGridRect dropped = FOwnDrop->Area;
+    std::vector<int> from;
+    for (int i = 0; i < count; ++i)
+        from.push_back(RowAfterOwnDrop(TDisplRow(sel.Top + i), &dropped, FOwnDrop->Inserted).Index());
+    for (int c = 0; c < TotalColCount(); ++c) {
+        const int shownAt = DisplColIndex(c);
+        if (!IsHiddenColumn(c) && shownAt >= dropped.Left && shownAt <= dropped.Right) continue;
+        std::vector<std::string> texts;
+        for (const int row : from) texts.push_back(GridCells(c, row));
+        for (int i = 0; i < count && dropped.Top + i < RowCount(); ++i)
+            SetGridCells(c, dropped.Top + i, texts[static_cast<size_t>(i)]);
+    }
+    for (auto row = from.rbegin(); row != from.rend(); ++row)
+        if (*row < dropped.Top || *row > dropped.Bottom) RemoveRowsInternal(*row, 1);
 }
 
 // A press in the selection that never became a drag selects the pressed cell, or its row.

@@ -5,6 +5,7 @@
 #include "grid/control/editing/DropDownCellEditing.h"
 #include "grid/control/editors/ExtRichEdit.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/editors/GridCheckBox.h"
 #include "grid/control/editors/GridCombo.h"
 #include "grid/control/editors/GridDatePicker.h"
@@ -496,15 +497,12 @@ void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
 // before editing, since the cell may have followed the typing.
 void TExtStringGrid::StoreIfChanged(const TEditorRow& Row, TShownCell Cell)
 {
-    const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
     if (EditorChangesCell()) {
         Row.Store(*this, Cell);
-        const std::string after = GridCells(realCol, row);
-        if (FEditSession.AwaitsVerdict() && after != FEditSession.TextBefore() && UndoRedo())
-            UndoRedo()->RegisterChange(realCol, row, FEditSession.TextBefore(), after);
+        if (FEditSession.AwaitsVerdict()) UserWrites().Record(Cell, FEditSession.TextBefore());
     } else if (EditorKindOf(FEditSession.Kind()).FollowedWhileTyped &&
-             GridCells(realCol, row) != FEditSession.TextBefore())
-        SetCellAt(Cell, FEditSession.TextBefore());
+               GridCells(Cell.Col.Index(), Cell.Row.Index()) != FEditSession.TextBefore())
+        UserWrites().RestoreUnfinished(Cell, FEditSession.TextBefore());
 }
 
 // The base grid stores the text editor's text as it hides it; a cancelled edit's editor

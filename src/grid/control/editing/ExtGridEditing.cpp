@@ -1,5 +1,6 @@
 #include "grid/control/editors/ExtInplaceEdit.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/editing/EditorKinds.h"
 #include "grid/foundation/markup/HtmlEntities.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
@@ -46,15 +47,16 @@ bool TExtStringGrid::IsEditable(int ACol, int ARow)
     return switchedOn && CellEditAllowed({TDisplCol(ACol), TDisplRow(ARow)});
 }
 
+TUserCellWrites TExtStringGrid::UserWrites() { return TUserCellWrites(*this); }
+
 bool TExtStringGrid::CellEditAllowed(TSelectedCell Place)
 {
     const TShownCell cell = ShownCellAt(Place);
+    if (UserWrites().Locked(cell)) return false;
     const TPoint base = BaseCell(cell.Col.Index(), cell.Row.Index());
-    bool editable = true;
-    IsReadOnlyCell(base.X, base.Y, editable);
     bool fixed = false;
     IsFixedCell(base.X, base.Y, fixed);
-    return editable && !fixed;
+    return !fixed;
 }
 
 bool TExtStringGrid::EditorWantsTab() const
@@ -136,23 +138,28 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
     FLoadedEditCell = {-1, -1};
 }
 
+// The history hears of the value when its validation settles it.
 void TExtStringGrid::WriteEditText(TSelectedCell Place, const std::string& Value)
 {
     const TShownCell cell = ShownCellAt(ShownBaseCell(Place));
+    if (UserWrites().Locked(cell)) return;
     TBaseGrid::SetEditText(cell.Col.Index(), cell.Row.Index(), UneditedToStored(cell, Value));
 }
 
+// The special editors store their values here: a locked cell takes none of them.
 void TExtStringGrid::SetEditTextEx(int ACol, int ARow, const std::string& Value)
 {
+    if (UserWrites().Locked({TRealCol(ACol), TDisplRow(ARow)})) return;
     const std::string stored = UneditedToStored({TRealCol(ACol), TDisplRow(ARow)}, Value);
     SetEditText(ToDisplCol(TRealCol(ACol)).Index(), ARow, Value);
     if (stored != GridCells(ACol, ARow)) SetCells(ACol, ARow, stored);
 }
 
+// A cell the program made current takes no edit when locked, and so has no text from before
+// an edit: the one kept is another cell's.
 void TExtStringGrid::RestoreCellCache()
 {
-    SetCells(RealCol(), Row(), FEditSession.TextBefore());
-    SetCells(RealCol(), Row(), Cells(RealCol(), Row()));
+    UserWrites().RestoreUnfinished(FocusedShownCell(), FEditSession.TextBefore());
 }
 
 void TExtStringGrid::GetEditLines(int ACol, int ARow, bool& MultiLine, bool& WordWrap)

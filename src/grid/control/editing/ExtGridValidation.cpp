@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/CellChecker.h"
@@ -130,12 +131,12 @@ bool TExtStringGrid::SettleVerdict(const TValidatedCell& Cell, const std::string
         FocusEditedCellPlace();
     else
         CloseEditorOverAnotherCell();
-    if (!Cell.Exists()) return false;
+    if (!Cell.Exists() || (Cell.IsShown() && UserWrites().Locked({Cell.Stored.Col, Cell.Shown}))) return false;
     StoreValidatedValue(Cell, Value);
     if (Verdict.Recorded) {
         CellsLoaded(Cell.Stored.Col.Index(), Cell.Shown.Index());
         // A value judged again unchanged (AlwaysValidate) is no step of the history.
-        if (UndoRedo() && Value != FOldCellText) UndoRedo()->RegisterStoredChange(Cell.Stored, FOldCellText, Value);
+        UserWrites().Record(Cell.Stored, FOldCellText, Value);
     }
     if (Verdict.Changed) DoCellsChanged(ValidatedChangeRect(Cell));
     return false;

@@ -114,7 +114,13 @@ TStoredNode NodeOf(TObject* Column0)
 // and its height, and each row the source keeps out of the grid (hidden, filtered out, or
 // under a contracted node) is kept out here for the same reason, so that it comes back the
 // way it would there: the filter's state and the nodes come along, since they say how those
-// rows come back. Other cell objects stay each grid's own.
+// rows come back.
+//
+// The copy goes through the grid's text format, which carries no merged blocks, locks or
+// check boxes, and the source's are not copied. This grid's own are not kept either, though
+// the text format alone would leave them where they were: a block, a lock or a check box of
+// the old cells would stand over copied cells it was never meant for, hiding their texts,
+// refusing their edits or turning them into boxes. Every cell starts without properties.
 void TExtStringGrid::AssignCells(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TExtStringGrid*>(&Source);
@@ -125,6 +131,7 @@ void TExtStringGrid::AssignCells(const TPersistent& Source)
     const int total = other->TotalRowCount();
     // Every stored row shown first, in real order, so that display rows are real rows here.
     SetRowCountShifted(total);
+    FreeCellPropertiesRange({TRealCol(0), TDisplRow(0)}, {TRealCol(TotalColCount() - 1), TDisplRow(total - 1)});
     for (int r = 0; r < total; ++r) {
         const int position = outOfGrid.Find(TRealRow(r));
         const TGridItem* item = position >= 0 ? &outOfGrid.Item(position) : nullptr;
@@ -136,8 +143,6 @@ void TExtStringGrid::AssignCells(const TPersistent& Source)
         // source's, and no node or level of this grid's own is left on it.
         const TStoredNode node =
             NodeOf(item ? (item->Items.Count() > 0 ? item->Items.Objects[0] : nullptr) : other->GridObjects(0, shownAt));
-        if (IsNode(r)) RemoveCellGraphic(0, r);
-        if (TCellProperties* own = FindCellProperties(0, r)) own->NodeLevel = 0;
         if (node.Props && node.Props->NodeLevel > 0) GetCellProperties(0, r)->NodeLevel = node.Props->NodeLevel;
         if (node.Graphic) {
             TCellGraphic* graphic = CreateCellGraphic(0, r);

@@ -156,8 +156,9 @@ void TExtStringGrid::AutoAppendRow()
         for (int c = 0; c < TotalColCount(); ++c)
             SetGridCells(c, RowCount() - 1, texts[c]);
     } else {
-        SetRowCount(RowCount() + 1);
-        ClearRowCells(TDisplRow(RowCount() - 1));
+        // The fixed footers stay the last rows, as when a paste grows the grid: a row added
+        // below them would leave the current cell on the old footer, open to typing.
+        AddNormalRows(1);
     }
     if (footer || FixedFooters > 0) SetRow(Row() + 1);
     if (footer) CalcFooter(-1);

@@ -3,6 +3,7 @@
 
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
 #include "grid/control/settings/BarAppearance.h"
@@ -225,15 +226,15 @@ std::optional<std::string> TDropDownCellEditors::ReadBack()
 }
 
 // Whatever text the editor leaves in the cell is recorded in the history, however it got
-// there: a picked colour's name is no edited text, and the validation never saw it.
+// there: a picked colour's name is no edited text, and the validation never saw it. A cell
+// locked while its editor was open keeps what it had.
 void TDropDownCellEditors::Store(IGridDropDownEditor& Shown, TShownCell Cell)
 {
-    TExtStringGrid& Grid = *FGrid;
-    const int RealCol = Cell.Col.Index(), DisplRow = Cell.Row.Index();
-    const std::string Before = Grid.GridCells(RealCol, DisplRow);
+    TUserCellWrites Writes = FGrid->UserWrites();
+    if (Writes.Locked(Cell)) return;
+    const std::string Before = FGrid->GridCells(Cell.Col.Index(), Cell.Row.Index());
     StoreByKind(Shown, Cell);
-    const std::string After = Grid.GridCells(RealCol, DisplRow);
-    if (After != Before && Grid.UndoRedo()) Grid.UndoRedo()->RegisterChange(RealCol, DisplRow, Before, After);
+    Writes.Record(Cell, Before);
 }
 
 void TDropDownCellEditors::StoreByKind(IGridDropDownEditor& Shown, TShownCell Cell)

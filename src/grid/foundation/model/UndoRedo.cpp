@@ -59,6 +59,17 @@ void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& Old
 void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string& OldValue,
                                             const std::string& NewValue)
 {
+    AddChange(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
+}
+
+void TExtGridUndoRedo::RegisterWholeCellChange(TStoredCell Cell, const std::string& OldCell,
+                                               const std::string& NewCell)
+{
+    AddChange(TUndoRedoEntry::WholeCellChange(Cell, NewCell, OldCell));
+}
+
+void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
+{
     // The user action under way opens its sequence with its first change.
     if (stepStartPending_) {
         stepStartPending_ = false;
@@ -66,7 +77,7 @@ void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string&
     }
     while (MaxLevel > 0 && items_.Count() >= MaxLevel)
         DropOldestStep();
-    items_.Add(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
+    items_.Add(std::move(Entry));
     level_ = items_.Count();
 }
 
@@ -153,6 +164,7 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
 {
     const TStoredCell cell = Entry.Cell();
     if (!grid_->HoldsStoredCell(cell)) return false;
+    if (Entry.IsWholeCell()) return grid_->SetStoredWholeCell(cell, std::string(Text));
     const std::string text(Text);
     if (Event) Event(this, grid_, Entry.Col(), Entry.Row(), grid_->StoredCellText(cell), text);
     grid_->SetStoredCellText(cell, text);

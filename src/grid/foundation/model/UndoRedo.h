@@ -39,6 +39,11 @@ public:
     }
     // False for a cell beyond the grid's rows or columns.
     virtual bool HoldsStoredCell(TStoredCell) const { return true; }
+    // The cell as a whole, its look (colours, lock, check box ...) with its text, as the grid
+    // saves it; empty where it cannot save the cell so. SetStoredWholeCell puts such a cell
+    // back, and is false where it cannot.
+    virtual std::string StoredWholeCell(TStoredCell) { return {}; }
+    virtual bool SetStoredWholeCell(TStoredCell, const std::string&) { return false; }
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
@@ -94,9 +99,11 @@ private:
 // stop opens a sequence. Markers that match nothing (a sequence left open, a stop whose
 // start was trimmed) are passed over as if they were not there and never touch a cell.
 //
-// The history keeps texts only, but it cannot ignore the grid's structure: an entry kept by
-// row and column numbers would, after a row or column came or went, write its text into
-// whatever cell took those numbers. So each entry follows its cell through every
+// The history keeps texts, and whole cells (look and text) where an action took cells whole:
+// a cut in the grid's own format frees the colours, check boxes and other properties of the
+// cells it empties, and an undo that gave back their texts alone would leave them plain. It
+// cannot ignore the grid's structure either: an entry kept by row and column numbers would,
+// after a row or column came or went, write its text into whatever cell took those numbers. So each entry follows its cell through every
 // renumbering the grid announces, and an entry whose cell is gone is dropped (with the
 // sequence it leaves empty): its text has no place left to go back to.
 class TExtGridUndoRedo : public TComponent {
@@ -115,6 +122,9 @@ public:
     virtual void RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
     // A change of a stored cell, whose row may be out of view.
     void RegisterStoredChange(TStoredCell Cell, const std::string& OldValue, const std::string& NewValue);
+    // A change of a whole cell, its look with its text, each side as StoredWholeCell gave it:
+    // an undo gives back what a cut of the grid's own cells took. No event tells of it.
+    void RegisterWholeCellChange(TStoredCell Cell, const std::string& OldCell, const std::string& NewCell);
     virtual void StartSequence();
     virtual void StopSequence();
 
@@ -132,6 +142,7 @@ protected:
 
 private:
     void AddMarker(bool Start);
+    void AddChange(TUndoRedoEntry Entry);
     // A user action's sequence opens with its first change, so that an action that changed
     // nothing leaves the history as it found it, its redo steps too.
     void OpenStep();

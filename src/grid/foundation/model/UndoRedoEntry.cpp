@@ -33,6 +33,13 @@ TUndoRedoEntry TUndoRedoEntry::Change(TStoredCell Cell, std::string_view Value, 
     return entry;
 }
 
+TUndoRedoEntry TUndoRedoEntry::WholeCellChange(TStoredCell Cell, std::string_view Value, std::string_view OrigValue)
+{
+    TUndoRedoEntry entry = Change(Cell, Value, OrigValue);
+    entry.flags_ |= kWholeCell;
+    return entry;
+}
+
 TUndoRedoEntry TUndoRedoEntry::Marker(bool Start)
 {
     TUndoRedoEntry entry;

@@ -15,6 +15,9 @@
 class TUndoRedoEntry {
 public:
     static TUndoRedoEntry Change(TStoredCell Cell, std::string_view Value, std::string_view OrigValue);
+    // A change of a whole cell, its look with its text: the two sides are the cell as the
+    // grid saves it (TUndoRedoGrid::StoredWholeCell).
+    static TUndoRedoEntry WholeCellChange(TStoredCell Cell, std::string_view Value, std::string_view OrigValue);
     static TUndoRedoEntry Marker(bool Start);
 
     TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept;
@@ -33,6 +36,7 @@ public:
     bool SequenceStart() const { return (flags_ & kStart) != 0; }
     bool SequenceStop() const { return (flags_ & kStop) != 0; }
     bool IsMarker() const { return (flags_ & (kStart | kStop)) != 0; }
+    bool IsWholeCell() const { return (flags_ & kWholeCell) != 0; }
 
     // The text after the change and the text before it; valid while the entry lives.
     std::string_view Value() const;
@@ -46,7 +50,7 @@ private:
     const char* Block() const;
     void Release();
 
-    static constexpr std::uint8_t kStart = 1, kStop = 2, kOutOfLine = 4;
+    static constexpr std::uint8_t kStart = 1, kStop = 2, kOutOfLine = 4, kWholeCell = 8;
     static constexpr std::size_t kInlineBytes = 21;
 
     std::int32_t row_ = -1;

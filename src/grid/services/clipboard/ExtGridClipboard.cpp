@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/control/GridRegistrations.h"
@@ -135,25 +136,25 @@ void TExtStringGrid::CopySelectionToClipboard()
 
 // A fixed footer is no fixed cell to the editing rules, which never reach it (it takes no
 // focus); the clipboard reaches it through areas and picked columns, so it asks here.
+// AllowClipboardAlways lets the clipboard change cells the editing rules keep from the user,
+// but not a locked one, which no user action writes.
 bool TExtStringGrid::ClipboardMayWrite(TSelectedCell Place, bool AllowAlways)
 {
     if (!IsNormalRow(Place.Row)) return false;
-    return (AllowAlways && Navigation()->AllowClipboardAlways) ||
-           IsEditable(Place.Col.Index(), Place.Row.Index());
+    if (AllowAlways && Navigation()->AllowClipboardAlways) return !UserWrites().Locked(ShownCellAt(Place));
+    return IsEditable(Place.Col.Index(), Place.Row.Index());
 }
 
 // The history keeps the real column, which is where an undo writes the old text back. The
 // cells of fixed rows are none of a cut's: Cells holds normal rows only.
-void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells)
+void TExtStringGrid::ClearForCut(const TShownCellWalk& Cells, bool WithLook)
 {
     const TUndoStep step(UndoRedo());
     std::vector<int> rows;
     Cells([&](TShownCell Cell) {
         const int row = Cell.Row.Index();
         if (rows.empty() || rows.back() != row) rows.push_back(row);
-        if (!ClipboardMayWrite({ToDisplCol(Cell.Col), Cell.Row}, true)) return;
-        if (UndoRedo()) UndoRedo()->RegisterChange(Cell.Col.Index(), row, CellAt(Cell), "");
-        SetCellAt(Cell, "");
+        if (ClipboardMayWrite({ToDisplCol(Cell.Col), Cell.Row}, true)) UserWrites().Empty(Cell, WithLook);
     });
     if (ShowModified()->Enabled)
         for (const int r : rows) SetRowModified(r, true);
@@ -163,7 +164,7 @@ void TExtStringGrid::CutToClipboard()
 {
     const TRect area = SaveArea();
     CopyRectToClipboard(area, false);
-    ClearForCut(InNormalRows(CopiedCells(area, false)));
+    ClearForCut(InNormalRows(CopiedCells(area, false)), false);
     FLastClipOperation = coCut;
 }
 
@@ -172,9 +173,9 @@ void TExtStringGrid::CutToClipboard()
 void TExtStringGrid::CutSelectionToClipboard()
 {
     const TCopiedArea area = CopySelection();
-    const TShownCellWalk cells = InNormalRows(CopiedCells(area.Rect, area.Filter));
-    ClearForCut(cells);
-    if (Navigation()->AllowFmtClipboard) cells([this](TShownCell Cell) { FreeCellProperties(Cell); });
+    // In the grid's own format the cut takes each cell it empties as a whole; a locked cell
+    // keeps its text and its look, its lock among them.
+    ClearForCut(InNormalRows(CopiedCells(area.Rect, area.Filter)), Navigation()->AllowFmtClipboard);
     FLastClipOperation = coCut;
     const TRect& r = area.Rect;
     DoCellsChanged(

@@ -165,11 +165,6 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
                 ++row;
             } else {
                 InsertRows(row, lines);
-                // The cells a move from this grid still has to clear or remove went down too.
-                if (FDropSelection.Top >= row) {
-                    FDropSelection.Top += lines;
-                    FDropSelection.Bottom += lines;
-                }
             }
             const int newTop = top + (top > FixedRows() ? 1 : 0);
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
@@ -180,6 +175,9 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
         const int right = rowSelect ? col + fields - FixedCols() : col + fields - 1;
         TGridRect dropped{col, row, std::min(right, ColCount() - 1), std::min(row + lines - 1, RowCount() - 1)};
         SetSelection(dropped);
+        // A move from this grid takes its cells where the drop left them (TakeMovedRows,
+        // TakeMovedBlock).
+        if (FCellDragRunning) FOwnDrop = TOwnDrop{TGridRect{col, row, dropped.Right, row + lines - 1}, insert};
         HideDropMarkers();
         if (OnOleDropped) OnOleDropped(this, dropped);
         return;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/control/GridRegistrations.h"
@@ -31,6 +32,13 @@ template <class TCell> struct TWrittenRange {
 };
 
 bool IsEmptyLine(const TClipboardLine& Line) { return Line.Fields.size() == 1 && Line.Fields[0].empty(); }
+
+// The lines of the text, less the empty one a final line break leaves.
+size_t TextLineCount(const std::vector<TClipboardLine>& Lines)
+{
+    const bool endsInBreak = Lines.size() > 1 && Lines[Lines.size() - 2].Ended && IsEmptyLine(Lines.back());
+    return Lines.size() - (endsInBreak ? 1 : 0);
+}
 } // namespace
 
 void TExtStringGrid::SetRowModifiedFlag(TPoint, const TRect& Target, TClipOperation)
@@ -43,16 +51,7 @@ void TExtStringGrid::SetRowModifiedFlag(TPoint, const TRect& Target, TClipOperat
 void TExtStringGrid::PasteCellText(int ACol, int ARow, const std::string& Text)
 {
     const TShownCell cell = ShownCellAt({TDisplCol(ACol), TDisplRow(ARow)});
-    const int real = cell.Col.Index();
-    if (UndoRedo()) UndoRedo()->RegisterChange(real, ARow, GridCells(real, ARow), Text);
-    if (HasCheckBox(real, ARow)) {
-        std::string checkTrue;
-        GetCheckTrue(real, ARow, checkTrue);
-        SetCheckBoxState(real, ARow, Text == checkTrue);
-    } else {
-        SetCellAt(cell, Text);
-    }
-    if (real != ACol) RepaintCell(ACol, ARow);
+    if (UserWrites().WritePasted(cell, Text) && cell.Col.Index() != ACol) RepaintCell(ACol, ARow);
 }
 
 bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
@@ -89,6 +88,11 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
         !MouseActions()->RangeSelectAndEdit)
         return 0;
     const std::vector<TClipboardLine> lines = SplitClipboardText(Text);
+    // A text that starts in the header rows carries the whole grid, its footers' lines last:
+    // as the header's lines land on the header, those land on the footers, and neither takes
+    // a paste nor grows the grid.
+    const size_t firstFooterLine =
+        ARow < FixedRows() ? TextLineCount(lines) - std::min<size_t>(FixedFooters, TextLineCount(lines)) : lines.size();
     TWrittenRange<TSelectedCell> written;
     int pasted = 0, row = ARow;
     std::optional<TUndoStep> step(std::in_place, UndoRedo());
@@ -112,7 +116,9 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
             ++col;
         }
         const bool moreText = line.Ended && !(i + 2 == lines.size() && IsEmptyLine(lines.back()));
-        if (moreText) {
+        if (moreText && i + 1 >= firstFooterLine) {
+            row = LastNormalRow() + 1 + static_cast<int>(i + 1 - firstFooterLine);
+        } else if (moreText) {
             ++row;
             // The grid grows above its footers (the floating footer's row among them), which
             // stay the last rows: grown below them, a footer would end up among the data.
@@ -209,9 +215,7 @@ void TExtStringGrid::ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, con
                          [&](TShownCell Cell) { before.emplace_back(Cell, stored(Cell)); });
     ReadBinStream(At, Stream, false, true);
     const TUndoStep step(UndoRedo());
-    for (const auto& [cell, old] : before)
-        if (const std::string now = stored(cell); now != old)
-            UndoRedo()->RegisterChange(cell.Col.Index(), cell.Row.Index(), old, now);
+    for (const auto& [cell, old] : before) UserWrites().Record(cell, old);
 }
 
 void TExtStringGrid::PasteFromClipboard()

@@ -1,4 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
@@ -256,19 +257,8 @@ bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr,
 {
     const std::optional<std::string> replaced =
         ReplacedText(AllGridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr, FindParams);
-    if (!replaced || !WriteReplacedCell(Cell, *replaced)) return false;
+    if (!replaced || !UserWrites().Write(Cell, *replaced)) return false;
     if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
-    return true;
-}
-
-// The one place Replace writes a cell for the user: a cell the application locked keeps its
-// text, and every text written goes into the undo step of the Replace under way.
-bool TExtStringGrid::WriteReplacedCell(TStoredCell Cell, const std::string& Text)
-{
-    if (StoredCellLocked(Cell)) return false;
-    if (UndoRedo())
-        UndoRedo()->RegisterStoredChange(Cell, AllGridCells(Cell.Col.Index(), Cell.Row.Index()), Text);
-    SetStoredCellText(Cell, Text);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/FloatingFooter.h"
@@ -409,23 +410,12 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         const TRealRow target = hasSummary ? summaryRow : DisplToRealRow(r);
         const std::string result = Method == 5 ? std::to_string(static_cast<int>(value))
                                                : Format(GetFloatFormat(ACol, RealToDisplRow(target).Index()), {value});
-        WriteGroupResult({TRealCol(ACol), target}, result);
+        UserWrites().Write(TStoredCell{TRealCol(ACol), target}, result);
         r = next;
     }
     static constexpr TColumnCalcType kFooterCalcs[] = {acNONE, acSUM, acAVG, acMIN, acMAX, acCOUNT};
     if (Method >= 1 && Method <= 5 && FloatingFooter()->Visible() && HasFooterRow())
         FloatingFooter()->SetColumnCalc(ACol, kFooterCalcs[Method]);
-}
-
-// A locked result cell keeps its text; every result written goes into the undo step of the
-// calculation under way.
-void TExtStringGrid::WriteGroupResult(TStoredCell Cell, const std::string& Text)
-{
-    if (StoredCellLocked(Cell)) return;
-    const std::string old = AllGridCells(Cell.Col.Index(), Cell.Row.Index());
-    if (old == Text) return;
-    if (UndoRedo()) UndoRedo()->RegisterStoredChange(Cell, old, Text);
-    SetStoredCellText(Cell, Text);
 }
 
 double TExtStringGrid::ColumnCustomCalc(int ACol, int FromRow, int ToRow)

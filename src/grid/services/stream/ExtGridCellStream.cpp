@@ -6,6 +6,7 @@
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/painting/FilePicture.h"
@@ -391,19 +392,40 @@ void TExtStringGrid::LoadFromBinFile(const std::string& FileName)
     LoadFromBinStream(stream);
 }
 
-void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool NormalRowsOnly)
+std::string TExtStringGrid::StoredWholeCell(TStoredCell Cell)
+{
+    if (!IsRowShown(Cell.Row) || IsHiddenColumn(Cell.Col.Index())) return {};
+    const int col = ToDisplCol(Cell.Col).Index(), row = ShownRowOf(Cell.Row).Index();
+    TMemoryStream stream;
+    SaveRectToBinStream(TRect{col, row, col, row}, stream);
+    return stream.Bytes();
+}
+
+// The saved cell replaces the cell's properties: one saved without any leaves the cell
+// without any.
+bool TExtStringGrid::SetStoredWholeCell(TStoredCell Cell, const std::string& Saved)
+{
+    if (!IsRowShown(Cell.Row) || IsHiddenColumn(Cell.Col.Index())) return false;
+    const TShownCell shown{Cell.Col, ShownRowOf(Cell.Row)};
+    FreeCellProperties(shown);
+    TMemoryStream stream(Saved);
+    ReadBinStream(TPoint{ToDisplCol(Cell.Col).Index(), shown.Row.Index()}, stream, false);
+    return true;
+}
+
+void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool ForUser)
 {
     const size_t start = Stream.Position();
-    ReadBinRecords(Point, Stream, AsSaveArea, false, NormalRowsOnly);
+    ReadBinRecords(Point, Stream, AsSaveArea, false, ForUser);
     Stream.SetPosition(start);
     const TGridUpdateScope update(*this);
-    ReadBinRecords(Point, Stream, AsSaveArea, true, NormalRowsOnly);
+    ReadBinRecords(Point, Stream, AsSaveArea, true, ForUser);
 }
 
 // Without Apply only reads, so that a damaged stream is found before any cell changes.
 // Cells that land outside the grid are read and left out.
 void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply,
-                                    bool NormalRowsOnly)
+                                    bool ForUser)
 {
     TComponentReader in(Stream);
     TGridPropIO header;
@@ -457,9 +479,10 @@ void TExtStringGrid::ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool As
         if (!origin) origin = TPoint{cellIO.Col, cellIO.Row};
         const int64_t col = int64_t{cellIO.Col} - origin->X + Point.X;
         const int64_t row = int64_t{cellIO.Row} - origin->Y + Point.Y;
-        const bool place = Apply && col >= 0 && col < streamedColCount() && row >= 0 && row < RowCount() &&
-                           (!NormalRowsOnly || IsNormalRow(TDisplRow(static_cast<int>(row))));
-        const TShownCell at{storeCol(place ? static_cast<int>(col) : 0), TDisplRow(place ? static_cast<int>(row) : 0)};
+        const bool inGrid = Apply && col >= 0 && col < streamedColCount() && row >= 0 && row < RowCount();
+        const TShownCell at{storeCol(inGrid ? static_cast<int>(col) : 0), TDisplRow(inGrid ? static_cast<int>(row) : 0)};
+        // A locked cell keeps its text, look and lock: the user's paste has no say over it.
+        const bool place = inGrid && (!ForUser || (IsNormalRow(at.Row) && !UserWrites().Locked(at)));
         const TPoint cell{at.Col.Index(), at.Row.Index()};
         if (place) SetCellAt(at, cellIO.Cell);
         if (row != lastRow) {

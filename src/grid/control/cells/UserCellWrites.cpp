@@ -1,0 +1,104 @@
+#include "grid/control/cells/UserCellWrites.h"
+
+#include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
+#include "grid/foundation/model/UndoRedo.h"
+
+TShownCell TUserCellWrites::BaseOf(TShownCell Cell) const
+{
+    const TPoint base = grid_.BaseCell(Cell.Col.Index(), Cell.Row.Index());
+    return {TRealCol(base.X), TDisplRow(base.Y)};
+}
+
+std::string TUserCellWrites::TextOf(TShownCell Cell) const
+{
+    return grid_.GridCells(Cell.Col.Index(), Cell.Row.Index());
+}
+
+bool TUserCellWrites::Locked(TShownCell Cell) const
+{
+    if (Cell.Col.Index() < 0 || Cell.Col.Index() >= grid_.TotalColCount() || Cell.Row.Index() < 0 ||
+        Cell.Row.Index() >= grid_.RowCount())
+        return true;
+    const TShownCell base = BaseOf(Cell);
+    // Whether the grid edits at all is each path's own question (a paste may write with
+    // AllowClipboardAlways while it does not): the lock is asked as while it edits.
+    const TValueHold<bool> editing(grid_.FEditDisable, true);
+    bool editable = true;
+    grid_.IsReadOnlyCell(base.Col.Index(), base.Row.Index(), editable);
+    return !editable;
+}
+
+bool TUserCellWrites::Locked(TStoredCell Cell) const
+{
+    if (grid_.IsRowShown(Cell.Row)) return Locked(TShownCell{Cell.Col, grid_.ShownRowOf(Cell.Row)});
+    if (const TCellProperties* props = grid_.RealCellProperties(Cell); props && props->ReadOnly) return true;
+    bool canEdit = true;
+    grid_.CanEditCell(Cell.Col.Index(), Cell.Row.Index(), canEdit);
+    return !canEdit;
+}
+
+bool TUserCellWrites::Write(TStoredCell Cell, const std::string& Text)
+{
+    if (grid_.IsRowShown(Cell.Row)) return Write(TShownCell{Cell.Col, grid_.ShownRowOf(Cell.Row)}, Text);
+    if (Locked(Cell)) return false;
+    const std::string before = grid_.AllGridCells(Cell.Col.Index(), Cell.Row.Index());
+    grid_.SetStoredCellText(Cell, Text);
+    Record(Cell, before, Text);
+    return true;
+}
+
+bool TUserCellWrites::Change(TShownCell Cell, const std::function<void()>& Apply)
+{
+    if (Locked(Cell)) return false;
+    const std::string before = TextOf(BaseOf(Cell));
+    Apply();
+    Record(Cell, before);
+    return true;
+}
+
+bool TUserCellWrites::Write(TShownCell Cell, const std::string& Text)
+{
+    return Change(Cell, [&] { grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text); });
+}
+
+bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
+{
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    if (!grid_.HasCheckBox(col, row)) return Write(Cell, Text);
+    return Change(Cell, [&] {
+        std::string checkTrue;
+        grid_.GetCheckTrue(col, row, checkTrue);
+        grid_.SetCheckBoxState(col, row, Text == checkTrue);
+    });
+}
+
+// A cell taken with its look is recorded whole, so that an undo gives its look back too.
+bool TUserCellWrites::Empty(TShownCell Cell, bool WithLook)
+{
+    if (!WithLook) return Write(Cell, "");
+    if (Locked(Cell)) return false;
+    const TStoredCell stored = grid_.StoredCellOf(Cell);
+    const std::string before = grid_.StoredWholeCell(stored);
+    grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), "");
+    grid_.FreeCellProperties(Cell);
+    const std::string after = grid_.StoredWholeCell(stored);
+    if (after != before && grid_.UndoRedo()) grid_.UndoRedo()->RegisterWholeCellChange(stored, before, after);
+    return true;
+}
+
+void TUserCellWrites::RestoreUnfinished(TShownCell Cell, const std::string& Text)
+{
+    if (!Locked(Cell)) grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text);
+}
+
+void TUserCellWrites::Record(TShownCell Cell, const std::string& Before)
+{
+    const TShownCell base = BaseOf(Cell);
+    Record(grid_.StoredCellOf(base), Before, TextOf(base));
+}
+
+void TUserCellWrites::Record(TStoredCell Cell, const std::string& Before, const std::string& After)
+{
+    if (After != Before && grid_.UndoRedo()) grid_.UndoRedo()->RegisterStoredChange(Cell, Before, After);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "grid/foundation/model/CellAddress.h"
+
+class TExtStringGrid;
+
+// The one place through which an action of the user writes a cell: a key, every way an
+// editor ends, every paste and cut, a drop, a clear. It asks the cell's lock, writes, and
+// records the change into the undo step under way (TUndoStep), so that no path can forget
+// one of the three. The lock is read where it is kept: at the cell's own real column and, for
+// a merged block, at its base cell, whatever rows and columns are out of view.
+//
+// A locked cell is a read-only one: by its own flag, its column's (a fixed column item
+// among them) or the application's OnCanEditCell. Which other cells a path may reach (a
+// fixed cell by the editing rules, a fixed row by the clipboard) is the path's own rule. A
+// write that leaves the text as it was records nothing.
+class TUserCellWrites {
+public:
+    explicit TUserCellWrites(TExtStringGrid& Grid) : grid_(Grid) {}
+
+    bool Locked(TShownCell Cell) const;
+    // A cell of a row out of view (a Replace over hidden rows, a contracted group's summary
+    // row) has no display row: its own flag counts, and the application is asked with its
+    // stored row, the index by which a find with fnIncludeHiddenRows reports it.
+    bool Locked(TStoredCell Cell) const;
+    // Writes Text; false, with nothing written, when the cell is locked.
+    bool Write(TShownCell Cell, const std::string& Text);
+    bool Write(TStoredCell Cell, const std::string& Text);
+    // A pasted or dropped text: for a cell with a check box, the state it names (CheckTrue
+    // or not), else as Write.
+    bool WritePasted(TShownCell Cell, const std::string& Text);
+    // Empties the cell; WithLook also frees its properties (colour, lock, check box ...), as
+    // a cut in the grid's own format takes the cell as a whole. False when locked.
+    bool Empty(TShownCell Cell, bool WithLook);
+    // Puts back the text an unfinished edit showed in the cell while it was typed: the
+    // history never heard of that text, so nothing is recorded; a locked cell keeps its own.
+    void RestoreUnfinished(TShownCell Cell, const std::string& Text);
+    // Records a change the caller made to an unlocked cell (a stream of cells read over it,
+    // an editor's value stored where its row went): the history learns of it as of any
+    // other write, and of nothing when the text stayed.
+    void Record(TShownCell Cell, const std::string& Before);
+    void Record(TStoredCell Cell, const std::string& Before, const std::string& After);
+
+private:
+    TShownCell BaseOf(TShownCell Cell) const;
+    std::string TextOf(TShownCell Cell) const;
+    bool Change(TShownCell Cell, const std::function<void()>& Apply);
+    TExtStringGrid& grid_;
+};
