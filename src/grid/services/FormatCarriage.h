@@ -57,8 +57,6 @@ bool IsXmlChar(char32_t Code);
 // that only looks like such an escape gets its underscore written as _x005F_); unchanged for
 // the formats that are no XML.
 std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text);
-// The _xHHHH_ escapes of a workbook's text undone.
-std::string OfficeUnescaped(const std::string& Text);
 
 // The lines Format writes of a text, a line break of the format's own between each two, as
 // its line breaks say: the whole text as one line (Whole), its first line alone

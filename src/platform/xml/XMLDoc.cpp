@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/xml/XMLDamage.h"
 
 namespace {
@@ -217,11 +218,32 @@ std::string TXMLDocument::LoadReadablePart(const std::string& path)
     return Damage_Message(File_Subject(path), result, xml);
 }
 
+namespace {
+// Every byte that begins no UTF-8 sequence becomes U+FFFD: a text that reached a document
+// from outside (a file in another code page, a surrogate from an escape) makes no written file
+// ill-formed.
+std::string Valid_Utf8(std::string text)
+{
+    if (utf8::IsValid(text)) return text;
+    const std::vector<size_t> offsets = utf8::CharOffsets(text);
+    std::string valid;
+    valid.reserve(text.size() + text.size() / 8);
+    for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+        const size_t length = offsets[i + 1] - offsets[i];
+        if (length == 1 && static_cast<unsigned char>(text[offsets[i]]) >= 0x80)
+            valid += "\xEF\xBF\xBD";
+        else
+            valid.append(text, offsets[i], length);
+    }
+    return valid;
+}
+} // namespace
+
 std::string TXMLDocument::SaveToXML() const
 {
     std::ostringstream out;
     impl_->doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out.str();
+    return Valid_Utf8(std::move(out).str());
 }
 
 void TXMLDocument::SaveToFile(const std::string& path) const { WriteFileBytes(path, SaveToXML()); }

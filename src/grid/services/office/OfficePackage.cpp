@@ -85,8 +85,7 @@ TOfficePackage::TOfficePackage(const std::vector<TZipEntry>& Parts)
 
 void TOfficePackage::ReadPart(const std::string& Name, TXMLDocument& Doc) const
 {
-    if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
-    const std::string& xml = FZip.Read(Name);
+    const std::string& xml = ReadText(Name);
     uint64_t others = 0;
     for (const auto& [part, size] : FReadSizes)
         if (part != Name) others += size;
@@ -98,6 +97,12 @@ void TOfficePackage::ReadPart(const std::string& Name, TXMLDocument& Doc) const
     FReadSizes[Name] = size;
     Doc.KeepSpaceOnlyText(true);
     Doc.LoadFromXML(xml);
+}
+
+const std::string& TOfficePackage::ReadText(const std::string& Name) const
+{
+    if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
+    return FZip.Read(Name);
 }
 
 void TOfficePackage::WritePart(const std::string& Name, const TXMLDocument& Doc)

@@ -40,6 +40,9 @@ public:
     // would take the parts read past kMaxReadSize, and EZipEntryTooLarge when it would unpack
     // to more than the package may give.
     void ReadPart(const std::string& Name, TXMLDocument& Doc) const;
+    // The part's text, for a reader that walks it as a stream and bounds what it keeps itself.
+    // Raises EXMLDocError when it is missing, EZipEntryTooLarge as ReadPart.
+    const std::string& ReadText(const std::string& Name) const;
     // Unpacks the parts a read needs together: EZipEntryTooLarge, before any is unpacked,
     // when together they would unpack to more than the package may give. Missing parts and
     // empty names are passed over.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "../../control/GridOnForm.h"
 #include "PythonReader.h"
 #include "ZipRecords.h"
@@ -157,8 +160,9 @@ TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
 }
 
 // An ordinary grid with an empty header row, a first column not filled in yet and empty last
-// rows comes back with every cell at its address and the grid's counts; a sheet made
-// elsewhere without a dimension still spans the range of its values.
+// rows comes back with every cell at its address and the grid's counts; without the
+// dimension, as a sheet made elsewhere, its cells still stand at their addresses, A1 at the
+// grid's origin, and the grid reaches its last value.
 TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
 {
     grid->SetColCount(6);
@@ -187,10 +191,11 @@ TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
     ASSERT_EQ(RunPython(withoutDimension, file), "");
     TExtStringGrid foreign(&form);
     foreign.LoadFromXLS(file);
-    EXPECT_EQ(foreign.ColCount(), 4);
-    EXPECT_EQ(foreign.RowCount(), 8);
-    EXPECT_EQ(foreign.Cells(0, 0), "1,1");
-    EXPECT_EQ(foreign.Cells(3, 7), "4,8");
+    EXPECT_EQ(foreign.ColCount(), 5);
+    EXPECT_EQ(foreign.RowCount(), 9);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(foreign.Cells(c, r), grid->Cells(c, r)) << c << "," << r;
 }
 
 TEST_F(WorkbookExchangeTest, WritingANamedSheetKeepsTheOtherSheets)
@@ -225,10 +230,13 @@ TEST_F(WorkbookExchangeTest, ASheetMadeElsewhereKeepsItsNeighbourAndIsReadWithSh
                              "print(wb.sheetnames, wb[\"Alpha\"][\"B2\"].value, wb[\"Beta\"][\"A1\"].value, "
                              "wb[\"Beta\"][\"B1\"].value)\n";
     EXPECT_EQ(RunPython(read, file), "['Alpha', 'Beta'] keep new cell\n");
-    // The used range B2:D5 reads as 3 columns and 4 rows from B2 on.
+    // The used range B2:D5 reads at its addresses, from A1 on.
     grid->LoadFromXLSSheet(file, "Alpha");
-    EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{
-                                  {"keep", "", ""}, {"", "True", ""}, {"", "", ""}, {"", "", "2.5"}}));
+    EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{{"", "", "", ""},
+                                                                     {"", "keep", "", ""},
+                                                                     {"", "", "True", ""},
+                                                                     {"", "", "", ""},
+                                                                     {"", "", "", "2.5"}}));
 }
 
 TEST_F(WorkbookExchangeTest, DateCellsReadAsTheGridShowsDates)
@@ -323,7 +331,7 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
          false, refused},
         {"the largest sheet", row("1", cell("A1", "a")) + row("1048576", cell("XFD1048576", "z")), false,
          "16384 x 1048576: a z []"},
-        {"a part claiming 3.75 GB", row("1", cell("A1", "a")), true, refused},
+        {"a part claiming 3.75 GB", row("1", cell("A1", "a")), true, "The workbook is too large to read"},
     };
     Fill(*grid, {{"old", "old"}, {"old", "old"}});
     for (const TCase& c : cases) {
@@ -357,14 +365,14 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
             },
             size_t{1} << 30, 120);
         ASSERT_TRUE(outcome.Finished) << outcome.Failure;
-        EXPECT_EQ(outcome.Result, c.Expected);
+        EXPECT_EQ(outcome.Result.substr(0, c.Expected.size()), c.Expected) << outcome.Result;
     }
 }
 
 // Workbooks of a few megabytes whose entries unpack to gigabytes: many entries of 250 MiB
 // each, or a thousand directory records pointing at one. Read into a grid in a child process
 // bounded in memory and time, as a user's load would be, they are refused with the message
-// of an unreadable workbook and the grid keeps its cells; entries the reader has no use for
+// of a workbook too large to read and the grid keeps its cells; entries the reader has no use for
 // are never unpacked, so the workbook beside them loads.
 TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
 {
@@ -386,7 +394,7 @@ TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
         bool ShareOneCopy;
         std::string Expected;
     };
-    const std::string refused = "Incorrect XLS file: old old old old";
+    const std::string refused = "The workbook is too large to read";
     const TCase cases[] = {
         {"1,000 directory records of one entry, the sheet among them", names(readParts, 1000), true, refused},
         {"eight entries, the sheet among them", names(readParts, 8), false, refused},
@@ -403,14 +411,18 @@ TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
         const std::string file = dir.File("bomb.xlsx");
         WriteTestFile(file, bomb.Bytes());
         ASSERT_LT(ReadTestFile(file).size(), size_t{6} << 20);
-        EXPECT_EQ(LoadedAsShown(file), c.Expected);
+        const std::string shown = LoadedAsShown(file);
+        EXPECT_EQ(shown.substr(0, c.Expected.size()), c.Expected) << shown;
+        if (c.Expected == refused) {
+            EXPECT_EQ(shown.substr(shown.rfind(':')), ": old old old old") << shown;
+        }
     }
 }
 
 // Workbooks of a few hundred kilobytes that stay inside the unpacking bound but whose trees
 // or values would take gigabytes: cells of a few bytes each by the million, or one long
 // shared string named by thousands of cells. Read in a child bounded in memory and time,
-// they are refused as unreadable and the grid keeps its cells; a large sheet of real size
+// they are refused as too large to read and the grid keeps its cells; a large sheet of real size
 // still loads.
 TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
 {
@@ -428,7 +440,7 @@ TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
         std::string Rows, Strings;
         std::string Expected;
     };
-    const std::string refused = "Incorrect XLS file: old old old old";
+    const std::string refused = "The workbook is too large to read";
     const TCase cases[] = {
         {"ten million cells of fifteen bytes", repeated(hundredCells, 100000), "", refused},
         {"a shared string of a megabyte named by 3,000 cells", repeated("<row><c t=\"s\"><v>0</v></c></row>", 3000),
@@ -445,6 +457,8 @@ TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
         EXPECT_EQ(shown.substr(0, c.Expected.size()), c.Expected);
         if (c.Expected[0] == ':') {
             EXPECT_EQ(shown.size(), size_t{200000} * 2 + 1);
+        } else {
+            EXPECT_EQ(shown.substr(shown.rfind(':')), ": old old old old") << shown.substr(0, 300);
         }
     }
 }
@@ -481,6 +495,48 @@ TEST_F(WorkbookExchangeTest, CellsThatSharedAFormulaWithAWrittenCellKeepIt)
         Fill(*grid, c.Grid);
         grid->SaveToXLSSheet(file, "S");
         EXPECT_EQ(RunPython(read, file), c.Read);
+    }
+}
+
+// The spreadsheet programs keep 32,767 UTF-16 units of a cell and cut the rest when they open
+// the file: a longer text is refused, naming its cell, and no workbook is written.
+TEST_F(WorkbookExchangeTest, TextsLongerThanAWorkbookCellHoldsAreRefusedNamingTheCell)
+{
+    const auto repeated = [](const std::string& Text, size_t Count) {
+        std::string all;
+        for (size_t i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    };
+    const std::string umlaut = "\xC3\xA4", smiley = "\xF0\x9F\x98\x80";
+    const struct {
+        std::string Text;
+        const char* Refusal;
+    } cases[] = {
+        {repeated(umlaut, 32767), nullptr},
+        {repeated(umlaut, 32768), "The text of cell B3 has 32768 characters, more than the 32767"},
+        {repeated(smiley, 16383) + "x", nullptr},
+        {repeated(smiley, 16384), "The text of cell B3 has 32768 characters, more than the 32767"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refusal ? c.Refusal : "kept");
+        Fill(*grid, {{"a", "b"}, {"c", "d"}, {"e", c.Text}});
+        const std::string file = dir.File("long.xlsx");
+        std::remove(file.c_str());
+        if (!c.Refusal) {
+            grid->SaveToXLS(file, true);
+            TExtStringGrid other(&form);
+            other.LoadFromXLS(file);
+            EXPECT_EQ(other.Cells(1, 2), c.Text);
+            continue;
+        }
+        try {
+            grid->SaveToXLS(file, true);
+            ADD_FAILURE() << "written";
+        } catch (const EExtGridError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.Refusal, 0), 0u) << e.what();
+        }
+        EXPECT_FALSE(std::ifstream(file).good());
     }
 }
 
