@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
@@ -239,11 +238,23 @@ std::string Valid_Utf8(std::string text)
 }
 } // namespace
 
-std::string TXMLDocument::SaveToXML() const
+namespace {
+class TStringWriter : public pugi::xml_writer {
+public:
+    explicit TStringWriter(std::string& Text) : FText(Text) {}
+    void write(const void* Data, size_t Size) override { FText.append(static_cast<const char*>(Data), Size); }
+
+private:
+    std::string& FText;
+};
+} // namespace
+
+std::string TXMLDocument::SaveToXML(const std::string& Declaration) const
 {
-    std::ostringstream out;
-    impl_->doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return Valid_Utf8(std::move(out).str());
+    std::string text = Declaration;
+    TStringWriter writer(text);
+    impl_->doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return Valid_Utf8(std::move(text));
 }
 
 void TXMLDocument::SaveToFile(const std::string& path) const { WriteFileBytes(path, SaveToXML()); }

@@ -221,14 +221,20 @@ void TZipArchive::UnpackEntry(TStoredEntry& Entry) const
     FUnpackedSize += Entry.ClaimedSize;
 }
 
-void TZipArchive::Write(const std::string& Name, const std::string& Data)
+void TZipArchive::Write(const std::string& Name, std::string Data)
 {
     for (TStoredEntry& entry : FEntries)
         if (entry.Name == Name) {
-            entry.Data = Data;
+            entry.Data = std::move(Data);
             return;
         }
-    FEntries.push_back({Name, Data, 0, 0, 0});
+    FEntries.push_back({Name, std::move(Data), 0, 0, 0});
+}
+
+uint64_t TZipArchive::SizeOf(const std::string& Name) const
+{
+    const TStoredEntry* entry = Find(Name);
+    return !entry ? 0 : entry->Data ? entry->Data->size() : entry->ClaimedSize;
 }
 
 void TZipArchive::Remove(const std::string& Name)

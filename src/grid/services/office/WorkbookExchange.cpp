@@ -79,7 +79,7 @@ void CheckSheetFits(const TSheetValues& Values, int ColOffset, int HiddenCols)
         cost.AddText(cell->second.size());
     }
     if (!cost.Fits())
-        throw EWorkbookTooLarge("The workbook is too large to read: its sheet would take " +
+        throw EPackageTooLarge("The workbook is too large to read: its sheet would take " +
                                 std::to_string(cost.Bytes() >> 20) + " MiB of memory in the grid, more than the " +
                                 std::to_string(TSheetGridCost::kMaxBytes >> 20) +
                                 " MiB a sheet may take (a row takes every cell up to its last value)");

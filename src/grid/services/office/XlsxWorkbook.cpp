@@ -187,7 +187,7 @@ public:
     {
         FSize += kSheetCellSize + TextBytes;
         if (FSize > kMaxSheetValuesSize)
-            throw EWorkbookTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
+            throw EPackageTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
                                     std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
     }
 
@@ -333,7 +333,7 @@ void UnpackWorkbookParts(const TOfficePackage& Package, const std::vector<std::s
     try {
         Package.UnpackParts(Parts);
     } catch (const EZipEntryTooLarge& e) {
-        throw EWorkbookTooLarge("The workbook is too large to read: " + e.Message());
+        throw EPackageTooLarge("The workbook is too large to read: " + e.Message());
     }
 }
 

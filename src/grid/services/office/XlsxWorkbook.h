@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "grid/services/office/OfficePackage.h"
-#include "platform/rtl/Exceptions.h"
 
 class TCellTable;
 
@@ -23,11 +22,6 @@ struct TSheetValues {
     std::map<std::pair<int, int>, std::string> Cells; // (row, column) -> text
 };
 
-// A workbook that is readable but would take more memory to read than a sheet may: the
-// refusal says so, not that the file is damaged.
-class EWorkbookTooLarge : public Exception {
-    using Exception::Exception;
-};
 
 // A spreadsheet workbook (.xlsx) read and written at file level. Values written are texts;
 // the other sheets, and whatever else the package holds, are written back unchanged.
@@ -37,7 +31,7 @@ public:
     TXlsxWorkbook();
     // Raises EExtGridError for a legacy .xls file, EFOpenError for a file that cannot be read
     // as a zip archive, EXMLDocError for a package without a readable workbook part, and
-    // EWorkbookTooLarge for parts that would unpack to more than a zip archive may give.
+    // EPackageTooLarge for parts that would unpack to more than a zip archive may give.
     // Only the parts read are unpacked: the workbook, its relationships, and for ReadSheet
     // the sheet with the shared strings and styles.
     static TXlsxWorkbook LoadFromFile(const std::string& FileName);
@@ -53,7 +47,7 @@ public:
     int AddSheet(const std::string& Name);
 
     // Raises EXMLDocError when the sheet's part is damaged or names a cell beyond the largest
-    // sheet (kSheetMaxRows, kSheetMaxColumns), EWorkbookTooLarge when its values would take
+    // sheet (kSheetMaxRows, kSheetMaxColumns), EPackageTooLarge when its values would take
     // more memory than a sheet may (its shared strings named again and again) or the sheet,
     // its shared strings and styles would unpack to more than a zip archive may give.
     TSheetValues ReadSheet(int Index) const;
