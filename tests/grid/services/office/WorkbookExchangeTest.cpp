@@ -46,9 +46,11 @@ protected:
         return file;
     }
 
-    // A workbook of one sheet "S" that holds Rows as its sheet data, and the shared strings
-    // Strings when there are any; gives the sheet's part.
-    std::string WorkbookOfRows(const std::string& File, const std::string& Rows, const std::string& Strings = "")
+    // A workbook of one sheet "S" that holds Rows as its sheet data, the shared strings
+    // Strings when there are any, and the dimension Dimension when there is one; gives the
+    // sheet's part.
+    std::string WorkbookOfRows(const std::string& File, const std::string& Rows, const std::string& Strings = "",
+                               const std::string& Dimension = "")
     {
         TXlsxWorkbook made;
         made.AddSheet("S");
@@ -59,7 +61,8 @@ protected:
             if (name.find("worksheets/sheet") != std::string::npos) sheetPart = name;
         EXPECT_FALSE(sheetPart.empty());
         const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-        zip.Write(sheetPart, "<worksheet " + ns + "><sheetData>" + Rows + "</sheetData></worksheet>");
+        const std::string dimension = Dimension.empty() ? "" : "<dimension ref=\"" + Dimension + "\"/>";
+        zip.Write(sheetPart, "<worksheet " + ns + ">" + dimension + "<sheetData>" + Rows + "</sheetData></worksheet>");
         if (!Strings.empty()) {
             zip.Write("xl/sharedStrings.xml", "<sst " + ns + ">" + Strings + "</sst>");
             std::string rels = zip.Read("xl/_rels/workbook.xml.rels");
@@ -317,7 +320,11 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
         std::string Rows;
         bool ClaimGigabytes;
         std::string Expected;
+        std::string Dimension = "";
     };
+    std::string denseRows;
+    for (int r = 2; r <= 4000; ++r)
+        denseRows += row(std::to_string(r), "<c r=\"XFD" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c>");
     const std::string refused = "Incorrect XLS file";
     const TCase cases[] = {
         {"row 999999999", row("1", cell("A1", "a")) + row("999999999", cell("A999999999", "z")), false, refused},
@@ -332,12 +339,20 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
         {"the largest sheet", row("1", cell("A1", "a")) + row("1048576", cell("XFD1048576", "z")), false,
          "16384 x 1048576: a z []"},
         {"a part claiming 3.75 GB", row("1", cell("A1", "a")), true, "The workbook is too large to read"},
+        // The dimension is a hint: the grid takes the cells at their addresses.
+        {"a dimension claiming the whole sheet for two cells", row("1", cell("A1", "a")) + row("2", cell("B2", "b")),
+         false, "2 x 2: a b [b]", "A1:XFD1048576"},
+        {"a dimension short of the cells", row("1", cell("A1", "a")) + row("3", cell("C3", "z")), false,
+         "3 x 3: a z []", "A1:B2"},
+        // Each row is kept up to its last cell: 4,000 rows of 16,384 cells would take 2.5 GiB.
+        {"rows 2 to 4000 each holding a number in column XFD", denseRows, false,
+         "The workbook is too large to read: its sheet would take"},
     };
     Fill(*grid, {{"old", "old"}, {"old", "old"}});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = dir.File("hostile.xlsx");
-        const std::string sheetPart = WorkbookOfRows(file, c.Rows);
+        const std::string sheetPart = WorkbookOfRows(file, c.Rows, "", c.Dimension);
         if (c.ClaimGigabytes) {
             // The central directory's uncompressed size of the sheet: 0xF0000000 bytes.
             std::string bytes = ReadTestFile(file);
