@@ -82,6 +82,19 @@ TEST_F(DocumentExchangeTest, ANewDocumentStartsWithTheTableAndKeepsAlignment)
     EXPECT_EQ(BodyOf(dir.File("t.docx")), "t:2x3\np:\np:\n");
 }
 
+// A byte of another code page that reached a cell, or a surrogate written as UTF-8, is
+// written as U+FFFD: the document stays well-formed and opens.
+TEST_F(DocumentExchangeTest, BytesThatAreNoUtf8AreWrittenAsReplacementCharacters)
+{
+    grid->SetCells(0, 1, "caf\xE9");
+    grid->SetCells(2, 1, "\xED\xA0\x80!");
+    grid->SaveToDOC(dir.File("t.docx"), true);
+    const std::string script = "import sys, docx\n"
+                               "t = docx.Document(sys.argv[1]).tables[0]\n"
+                               "print(ascii([c.text for c in t.rows[1].cells]))\n";
+    EXPECT_EQ(RunPython(script, dir.File("t.docx")), "['caf\\ufffd', '1.5', '\\ufffd\\ufffd\\ufffd!']\n");
+}
+
 // A cell's own alignment reaches the document too, as the event's does.
 TEST_F(DocumentExchangeTest, CellAlignmentsReachTheDocument)
 {

@@ -145,6 +145,29 @@ TEST_F(WorkbookExchangeTest, ControlCharactersAndEscapeLookalikesRoundTrip)
     EXPECT_EQ(RunPython(script, dir.File("t.xlsx")), "bell\n");
 }
 
+// The spreadsheet programs escape UTF-16 units: a pair of them is one character, a lone one
+// is replaced, and the workbook the grid writes of them is well-formed UTF-8.
+TEST_F(WorkbookExchangeTest, EscapedUtf16UnitsFromAFileReadAsCharacters)
+{
+    const auto cell = [](const std::string& Ref, const std::string& Text) {
+        return "<c r=\"" + Ref + "\" t=\"inlineStr\"><is><t>" + Text + "</t></is></c>";
+    };
+    WorkbookOfRows(dir.File("u.xlsx"), "<row r=\"1\">" + cell("A1", "_xD83D__xDE00_") + cell("B1", "a_xD800_b") +
+                                           cell("C1", "_xDE00_") + "</row>");
+    grid->LoadFromXLS(dir.File("u.xlsx"));
+    const std::vector<std::vector<std::string>> read{
+        {"\xF0\x9F\x98\x80", "a\xEF\xBF\xBD" "b", "\xEF\xBF\xBD"}};
+    EXPECT_EQ(CellsOf(*grid), read);
+    grid->SaveToXLS(dir.File("w.xlsx"), true);
+    TExtStringGrid other(&form);
+    other.LoadFromXLS(dir.File("w.xlsx"));
+    EXPECT_EQ(CellsOf(other), read);
+    if (!PythonModuleAvailable("openpyxl")) return;
+    const std::string script = "import sys, openpyxl\n"
+                               "print(ascii([c.value for c in openpyxl.load_workbook(sys.argv[1]).active[1]]))\n";
+    EXPECT_EQ(RunPython(script, dir.File("w.xlsx")), "['\\U0001f600', 'a\\ufffdb', '\\ufffd']\n");
+}
+
 TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
