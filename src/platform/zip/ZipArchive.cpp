@@ -45,7 +45,9 @@ public:
         zip_file_t* file = zip_fopen_index(FArchive.get(), Index, 0);
         if (!file) throw EFOpenError("Cannot read \"" + FPath + "\": " + zip_strerror(FArchive.get()));
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
+        // Taken at once rather than grown by copies: the claim is within what the caller allows.
         std::string data;
+        data.reserve(ClaimedSize);
         char buffer[65536];
         zip_int64_t read = 0;
         while (data.size() <= ClaimedSize && (read = zip_fread(file, buffer, sizeof buffer)) > 0)

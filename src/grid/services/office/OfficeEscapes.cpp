@@ -6,7 +6,7 @@
 #include "platform/rtl/Utf8.h"
 
 namespace {
-int HexDigitValue(char C)
+int EscapeDigitValue(char C)
 {
     if (C >= '0' && C <= '9') return C - '0';
     if (C >= 'A' && C <= 'F') return C - 'A' + 10;
@@ -20,7 +20,7 @@ int EscapeStartUnit(const std::string& Text, size_t Pos)
     if (Pos + 6 > Text.size() || Text[Pos] != '_' || Text[Pos + 1] != 'x') return -1;
     int unit = 0;
     for (size_t i = Pos + 2; i < Pos + 6; ++i) {
-        const int digit = HexDigitValue(Text[i]);
+        const int digit = EscapeDigitValue(Text[i]);
         if (digit < 0) return -1;
         unit = unit * 16 + digit;
     }

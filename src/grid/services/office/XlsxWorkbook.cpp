@@ -84,7 +84,7 @@ int64_t NamedRow(const std::string& R)
 
 // The row of an element's "r", or the one after Previous; beyond the largest sheet it is
 // refused: a few bytes of such a sheet would otherwise make the grid take billions of cells.
-int PlacedRow(const std::string& R, int Previous)
+int PlacedRowNumber(const std::string& R, int Previous)
 {
     const int64_t named = NamedRow(R);
     const int64_t row = named > 0 ? named : int64_t{Previous} + 1;
@@ -92,7 +92,7 @@ int PlacedRow(const std::string& R, int Previous)
     return static_cast<int>(row);
 }
 
-int PlacedColumn(const std::string& R, int Previous)
+int PlacedColumnNumber(const std::string& R, int Previous)
 {
     TSheetCellRef ref;
     int64_t column = int64_t{Previous} + 1;
@@ -104,14 +104,14 @@ int PlacedColumn(const std::string& R, int Previous)
     return static_cast<int>(column);
 }
 
-// Rows by their number, or cells by their column, as PlacedRow and PlacedColumn place them.
+// Rows by their number, or cells by their column, as PlacedRowNumber and PlacedColumnNumber place them.
 std::vector<TPlacedNode> PlacedChildren(const TXMLNode& Parent, const std::string& Name)
 {
     const bool rows = Name == "row";
     std::vector<TPlacedNode> placed;
     int previous = 0;
     for (const TXMLNode& node : PartChildElements(Parent, Name)) {
-        previous = rows ? PlacedRow(node.Attribute("r"), previous) : PlacedColumn(node.Attribute("r"), previous);
+        previous = rows ? PlacedRowNumber(node.Attribute("r"), previous) : PlacedColumnNumber(node.Attribute("r"), previous);
         placed.push_back({previous, node});
     }
     return placed;
@@ -161,7 +161,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
 
 // The names of the elements open at the token just read, by depth from 1, as deep as the
 // parts' own elements go: a string's run text lies at depth 7 of a sheet.
-class TOpenElements {
+class TOpenPartElements {
 public:
     static constexpr int kDepth = 8;
     void Take(const TXMLPullReader& Reader)
@@ -180,18 +180,23 @@ private:
     std::string FNames[kDepth + 1];
 };
 
-// The sheet's cells are priced as they are read: the values a cell takes beside its text.
+// The sheet's cells and shared strings are priced as they are read: what a cell's value and
+// a shared string take beside their texts.
 class TSheetValuesSize {
 public:
-    void Add(uint64_t TextBytes)
-    {
-        FSize += kSheetCellSize + TextBytes;
-        if (FSize > kMaxSheetValuesSize)
-            throw EPackageTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
-                                    std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
-    }
+    void AddCell(uint64_t TextBytes) { Add(kSheetCellSize + TextBytes); }
+    void AddSharedString(uint64_t TextBytes) { Add(kSharedStringSize + TextBytes); }
 
 private:
+    static constexpr uint64_t kSharedStringSize = 48;
+    void Add(uint64_t Bytes)
+    {
+        FSize += Bytes;
+        if (FSize > kMaxSheetValuesSize)
+            throw EPackageTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
+                                   std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
+    }
+
     uint64_t FSize = 0;
 };
 
@@ -226,12 +231,12 @@ size_t Utf16Units(const std::string& Text)
 
 // A text the spreadsheet programs would cut is refused before the file is written, naming
 // its cell, rather than written for them to lose its end.
-void CheckSheetText(const std::string& Text, int Column, int Row)
+void CheckSheetText(const std::string& Text, const TSheetCellRef& Cell)
 {
     if (Text.size() <= kSheetMaxTextUnits) return;
     const size_t units = Utf16Units(Text);
     if (units > kSheetMaxTextUnits)
-        throw EExtGridError("The text of cell " + CellRefText(Column, Row) + " has " + std::to_string(units) +
+        throw EExtGridError("The text of cell " + CellRefText(Cell.Column, Cell.Row) + " has " + std::to_string(units) +
                             " characters, more than the " + std::to_string(kSheetMaxTextUnits) +
                             " a workbook cell holds; the workbook is not written");
 }
@@ -253,7 +258,7 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
         }
         const std::string text = Cells.Cell(column - 1, Record);
         if (text.empty()) continue;
-        CheckSheetText(text, column, RowNumber);
+        CheckSheetText(text, {column, RowNumber});
         TXMLNode cell = Row.InsertChildBefore("c", PlacedNodeAt(cells, next));
         cell.SetAttribute("r", CellRefText(column, RowNumber));
         if (!style.empty()) cell.SetAttribute("s", style);
@@ -457,7 +462,7 @@ std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const 
     std::vector<std::string> strings;
     if (Part.empty() || !Package.HasPart(Part)) return strings;
     TXMLPullReader reader(Package.ReadText(Part), "The part " + Part);
-    TOpenElements open;
+    TOpenPartElements open;
     std::string text;
     for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
         if (token == TXMLPullReader::TToken::StartElement) {
@@ -466,7 +471,7 @@ std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const 
         } else if (token == TXMLPullReader::TToken::Text) {
             if (open.Is(2, "si") && open.IsStringText(reader.Depth(), 2)) text += reader.Text();
         } else if (reader.Depth() == 2 && reader.Name() == "si") {
-            Size.Add(text.size());
+            Size.AddSharedString(text.size());
             strings.push_back(OfficeUnescaped(text));
         }
     }
@@ -489,7 +494,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
         context.DateStyles = TSheetDateStyles(styles);
     }
     TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part);
-    TOpenElements open;
+    TOpenPartElements open;
     TSheetValues values;
     TSheetExtent dimension;
     int sheetData = 0, row = 0, column = 0;
@@ -505,10 +510,10 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
             } else if (depth == 2 && reader.Name() == "sheetData") {
                 ++sheetData;
             } else if (depth == 3 && sheetData == 1 && open.Is(2, "sheetData") && reader.Name() == "row") {
-                row = PlacedRow(reader.Attribute("r"), row);
+                row = PlacedRowNumber(reader.Attribute("r"), row);
                 column = 0;
             } else if (depth == 4 && inCells() && reader.Name() == "c") {
-                column = PlacedColumn(reader.Attribute("r"), column);
+                column = PlacedColumnNumber(reader.Attribute("r"), column);
                 cell = {reader.Attribute("t"), reader.Attribute("s"), "", "", false, false};
             } else if (depth == 5 && inCells() && open.Is(4, "c")) {
                 cell.HasValue |= reader.Name() == "v";
@@ -521,7 +526,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
         } else if (depth == 4 && inCells() && reader.Name() == "c") {
             std::string text;
             if (!CellValueText(cell, context, text)) continue;
-            size.Add(text.size());
+            size.AddCell(text.size());
             values.Cells.insert_or_assign(values.Cells.end(), {row, column}, std::move(text));
             values.Right = std::max(values.Right, column);
             values.Bottom = std::max(values.Bottom, row);
