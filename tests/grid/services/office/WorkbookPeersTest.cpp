@@ -18,13 +18,13 @@ const std::vector<std::string> kMarkTexts{
 
 // A grid shape the workbook must carry: how the grid is made, and how the grid that reads the
 // workbook back is made before it reads (its fixed cells, footers and hidden columns).
-struct TGridShape {
+struct TWorkbookShape {
     const char* Name;
     std::function<void(TExtStringGrid&)> Shape;
     std::function<void(TExtStringGrid&)> Fill;
 };
 
-void Titled(TExtStringGrid& Grid)
+void TitledShape(TExtStringGrid& Grid)
 {
     Grid.SetColCount(5);
     Grid.SetRowCount(4);
@@ -32,7 +32,7 @@ void Titled(TExtStringGrid& Grid)
     Grid.SetFixedRows(1);
 }
 
-void Sparse(TExtStringGrid& Grid)
+void SparseShape(TExtStringGrid& Grid)
 {
     Grid.SetColCount(6);
     Grid.SetRowCount(12);
@@ -41,8 +41,8 @@ void Sparse(TExtStringGrid& Grid)
     Grid.SetFixedFooters(1);
 }
 
-const TGridShape kShapes[] = {
-    {"titles over an empty indicator column", Titled,
+const TWorkbookShape kWorkbookShapes[] = {
+    {"titles over an empty indicator column", TitledShape,
      [](TExtStringGrid& Grid) {
          for (int c = 1; c < 5; ++c)
              Grid.SetCells(c, 0, "Title" + std::to_string(c));
@@ -50,7 +50,7 @@ const TGridShape kShapes[] = {
              for (int c = 1; c < 5; ++c)
                  Grid.SetCells(c, r, kMarkTexts[(r * 4 + c) % kMarkTexts.size()]);
      }},
-    {"sparse, with a footer", Sparse,
+    {"sparse, with a footer", SparseShape,
      [](TExtStringGrid& Grid) {
          for (int r = 2; r < 9; ++r)
              for (int c = 2; c < 5; ++c)
@@ -58,7 +58,7 @@ const TGridShape kShapes[] = {
      }},
     {"sparse, fixed cells not saved",
      [](TExtStringGrid& Grid) {
-         Sparse(Grid);
+         SparseShape(Grid);
          Grid.SaveFixedCells = false;
      },
      [](TExtStringGrid& Grid) {
@@ -68,7 +68,7 @@ const TGridShape kShapes[] = {
      }},
     {"a hidden column",
      [](TExtStringGrid& Grid) {
-         Titled(Grid);
+         TitledShape(Grid);
          Grid.HideColumn(2);
      },
      [](TExtStringGrid& Grid) {
@@ -95,7 +95,7 @@ protected:
     {
         std::vector<std::string> files;
         std::vector<std::unique_ptr<TExtStringGrid>> written;
-        for (const TGridShape& shape : kShapes) {
+        for (const TWorkbookShape& shape : kWorkbookShapes) {
             auto& g = written.emplace_back(std::make_unique<TExtStringGrid>(&form));
             shape.Shape(*g);
             shape.Fill(*g);
@@ -106,10 +106,10 @@ protected:
         WriteTestFile(out + "/.keep", "");
         const std::string said = Resave(files, out);
         for (size_t i = 0; i < files.size(); ++i) {
-            SCOPED_TRACE(kShapes[i].Name);
+            SCOPED_TRACE(kWorkbookShapes[i].Name);
             const std::string resaved = out + "/g" + std::to_string(i) + ".xlsx";
             TExtStringGrid read(&form);
-            kShapes[i].Shape(read);
+            kWorkbookShapes[i].Shape(read);
             ASSERT_NO_THROW(read.LoadFromXLS(resaved)) << said;
             const TExtStringGrid& g = *written[i];
             EXPECT_EQ(read.FixedCols(), g.FixedCols());
