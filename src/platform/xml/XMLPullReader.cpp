@@ -64,8 +64,9 @@ TXMLPullReader::TToken TXMLPullReader::Next()
 
 std::string TXMLPullReader::Attribute(const std::string& Name) const
 {
-    for (const QXmlStreamAttribute& attribute : FImpl->Reader.attributes())
-        if (attribute.qualifiedName() == QLatin1StringView(Name.data(), static_cast<qsizetype>(Name.size())))
-            return attribute.value().toUtf8().toStdString();
-    return "";
+    // Asked of a const list: a list that is not would copy every attribute to be walked.
+    const QXmlStreamAttributes attributes = FImpl->Reader.attributes();
+    return attributes.value(QLatin1StringView(Name.data(), static_cast<qsizetype>(Name.size())))
+        .toUtf8()
+        .toStdString();
 }
