@@ -55,10 +55,25 @@ void AppendEscape(std::string& Out, unsigned Unit)
 
 bool IsHighSurrogate(int Unit) { return Unit >= 0xD800 && Unit <= 0xDBFF; }
 bool IsLowSurrogate(int Unit) { return Unit >= 0xDC00 && Unit <= 0xDFFF; }
+
+// The bytes that begin whatever the escape changes: control characters, the underscore of
+// what could read as an escape, and the lead byte of U+FFFE and U+FFFF.
+const std::string& EscapeStarts()
+{
+    static const std::string starts = [] {
+        std::string bytes;
+        for (char c = 0; c < 0x20; ++c)
+            if (c != '\t' && c != '\n') bytes += c;
+        return bytes + "_\xEF";
+    }();
+    return starts;
+}
 } // namespace
 
 std::string OfficeEscaped(const std::string& Text)
 {
+    // Most texts hold nothing the escape changes.
+    if (Text.find_first_of(EscapeStarts()) == std::string::npos) return Text;
     std::string escaped;
     escaped.reserve(Text.size());
     for (size_t i = 0; i < Text.size();) {
