@@ -267,8 +267,9 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
         t.SetAttribute("xml:space", "preserve");
         t.SetText(WithXmlForbiddenChars(TExchangeFormat::Workbook, text));
     }
+    if (!Row.HasAttribute("spans")) return;
     const std::vector<TPlacedNode> written = PlacedChildren(Row, "c");
-    if (Row.HasAttribute("spans") && !written.empty())
+    if (!written.empty())
         Row.SetAttribute("spans", std::to_string(written.front().Position) + ":" +
                                       std::to_string(written.back().Position));
 }
@@ -574,12 +575,14 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
         extent.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
     }
     // One pass over the sheet's cells, the written ones among them, hands the formulas on and
-    // finds the range the cells span.
-    for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
-        for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
-            if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
-            extent.Take(cell.Position, row.Position);
-        }
+    // finds the range the cells span. A sheet that had no rows holds only the area written,
+    // which is the range already.
+    if (!rows.empty())
+        for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
+            for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
+                if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
+                extent.Take(cell.Position, row.Position);
+            }
     SetSheetDimension(root, extent);
     FPackage.WritePart(FSheets[Index].Part, doc);
     // The calculation chain may name formula cells that were just overwritten; the
