@@ -19,3 +19,9 @@ std::vector<double> NumbersPrintedBy(const std::string& Command)
     if (pclose(printed) != 0) numbers.clear();
     return numbers;
 }
+
+double MillisecondsPrintedBy(const std::string& Command)
+{
+    const std::vector<double> printed = NumbersPrintedBy(Command);
+    return printed.empty() ? -1 : printed.front();
+}

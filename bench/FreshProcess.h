@@ -9,3 +9,5 @@ std::filesystem::path ScratchDir(const std::string& Measure);
 
 // Runs Command in a fresh process and reads the numbers it prints; empty when it fails.
 std::vector<double> NumbersPrintedBy(const std::string& Command);
+// Runs a command whose only output is a number of milliseconds; -1 when it fails.
+double MillisecondsPrintedBy(const std::string& Command);

@@ -167,12 +167,6 @@ void SortTablePlainly(TTable& Table, int Col, bool Numeric)
 
 const char* const kMeasure = "grid";
 
-// Runs a command whose only output is a number of milliseconds; -1 when it fails.
-double MillisecondsPrintedBy(const std::string& Command)
-{
-    const std::vector<double> printed = NumbersPrintedBy(Command);
-    return printed.empty() ? -1 : printed.front();
-}
 
 // Python's csv reading the file, or reading it and timing its writing, in a process of its own.
 const char* const kPythonCsv = "import csv, sys, time\n"

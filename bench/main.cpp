@@ -12,6 +12,7 @@
 #include "GridFigures.h"
 #include "GridMemory.h"
 #include "PackageFigures.h"
+#include "WorkbookFigures.h"
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
 #include "artefacts/image/USaveBincc.h"
@@ -247,6 +248,8 @@ const TGridMeasure kGridMeasures[] = {
      "a 100,000-cell paste beside splitting the same text into rows of QString"},
     {"--memory", [](int Rows, const std::string& Self) { TableMemoryPerCell(Rows, Self); },
      "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
+    {"--workbook", [](int, const std::string& Self) { TimeWorkbooks(Self); },
+     "workbook load and save at 100,000 and 1,000,000 cells (grid's, openpyxl's, LibreOffice's) beside openpyxl"},
     {"--widths", [](int Rows, const std::string& Self) { TableMemoryOverWidths(Rows, Self); },
      "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
 };
@@ -314,12 +317,13 @@ int main(int argc, char** argv)
     }
     const bool gridMeasure = option == "--exchange" || FindMeasure(option);
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
+    const bool workbookLoad = option == "--workbook-load" && args.size() == 2;
     const bool textLoad = option == "--text-load" && args.size() == 2;
     const bool fixedSave = option == "--fixed-save" && args.size() == 3;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
-    const bool ownProcess = csvLoad || textLoad || fixedSave || packages || packageRead || residentOf;
+    const bool ownProcess = csvLoad || workbookLoad || textLoad || fixedSave || packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -327,6 +331,10 @@ int main(int argc, char** argv)
     Application->Initialize();
     if (csvLoad) {
         LoadCsvOnce(args[1]);
+        return 0;
+    }
+    if (workbookLoad) {
+        LoadWorkbookOnce(args[1]);
         return 0;
     }
     if (textLoad) {

@@ -14,7 +14,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config
           libzip-dev mdbtools mdbtools-dev python3-openpyxl python3-docx poppler-utils
           googletest libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core
           clang libclang-rt-dev llvm python3 smitools libxml2-utils libx11-dev libxtst6
-          libreoffice-calc-nogui)
+          libreoffice-calc-nogui libreoffice-writer-nogui)
 
 install_missing() {
   local missing=()

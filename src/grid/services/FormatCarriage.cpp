@@ -1,9 +1,8 @@
 #include "grid/services/FormatCarriage.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 
+#include "grid/services/office/OfficeEscapes.h"
 #include "grid/services/textfiles/TextFileLines.h"
 #include "platform/rtl/Utf8.h"
 
@@ -45,34 +44,6 @@ size_t ForbiddenAt(const std::string& Text, size_t Pos)
     return 0;
 }
 
-bool IsOfficeEscapeAt(const std::string& Text, size_t Pos)
-{
-    if (Pos + 7 > Text.size() || Text[Pos] != '_' || Text[Pos + 1] != 'x' || Text[Pos + 6] != '_') return false;
-    return std::all_of(Text.begin() + static_cast<std::ptrdiff_t>(Pos) + 2,
-                       Text.begin() + static_cast<std::ptrdiff_t>(Pos) + 6,
-                       [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; });
-}
-
-// The spreadsheet programs' escape: every character XML forbids, and the carriage return,
-// which a reader would turn into a line feed, as _xHHHH_.
-std::string OfficeEscaped(const std::string& Text)
-{
-    std::string escaped;
-    escaped.reserve(Text.size());
-    for (size_t i = 0; i < Text.size();) {
-        const size_t forbidden = Text[i] == '\r' ? 1 : ForbiddenAt(Text, i);
-        if (forbidden) {
-            const std::u32string code = utf8::Decode(Text.substr(i, forbidden));
-            escaped += OfficeEscape(code.empty() ? 0 : code[0]);
-            i += forbidden;
-            continue;
-        }
-        if (IsOfficeEscapeAt(Text, i)) escaped += "_x005F";
-        escaped += Text[i++];
-    }
-    return escaped;
-}
-
 // The lines of a text, split at every CR LF, lone CR and lone LF. Unlike a file's lines,
 // every line break parts two lines: one at the end opens an empty last line, and an empty
 // text is one empty line.
@@ -98,13 +69,6 @@ std::string WithoutForbidden(const std::string& Text)
 }
 } // namespace
 
-std::string OfficeEscape(char32_t Code)
-{
-    char escape[9];
-    std::snprintf(escape, sizeof escape, "_x%04X_", static_cast<unsigned>(Code));
-    return escape;
-}
-
 const TFormatCarriage& FormatCarriage(TExchangeFormat Format)
 {
     return *std::find_if(std::begin(kCarriage), std::end(kCarriage),
@@ -128,22 +92,6 @@ std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Tex
     case TForbiddenChars::OfficeEscaped: return OfficeEscaped(text);
     }
     return text;
-}
-
-std::string OfficeUnescaped(const std::string& Text)
-{
-    if (Text.find("_x") == std::string::npos) return Text;
-    std::string decoded;
-    decoded.reserve(Text.size());
-    for (size_t i = 0; i < Text.size(); ++i) {
-        if (!IsOfficeEscapeAt(Text, i)) {
-            decoded += Text[i];
-            continue;
-        }
-        utf8::Append(decoded, static_cast<char32_t>(std::stoul(Text.substr(i + 2, 4), nullptr, 16)));
-        i += 6;
-    }
-    return decoded;
 }
 
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text)

@@ -64,10 +64,6 @@ bool IsXmlChar(char32_t Code);
 // _xHHHH_ (a text that only looks like such an escape gets its underscore written as
 // _x005F_); for the formats that are no XML nothing else changes.
 std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text);
-// The character as the spreadsheet programs escape it: _xHHHH_.
-std::string OfficeEscape(char32_t Code);
-// The _xHHHH_ escapes of a workbook's text undone.
-std::string OfficeUnescaped(const std::string& Text);
 
 // The lines Format writes of a text, a line break of the format's own between each two, as
 // its line breaks say: the whole text as one line (Whole), its first line alone

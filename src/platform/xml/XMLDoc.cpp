@@ -2,10 +2,10 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/xml/XMLDamage.h"
 
 namespace {
@@ -217,11 +217,44 @@ std::string TXMLDocument::LoadReadablePart(const std::string& path)
     return Damage_Message(File_Subject(path), result, xml);
 }
 
-std::string TXMLDocument::SaveToXML() const
+namespace {
+// Every byte that begins no UTF-8 sequence becomes U+FFFD: a text that reached a document
+// from outside (a file in another code page, a surrogate from an escape) makes no written file
+// ill-formed.
+std::string Valid_Utf8(std::string text)
 {
-    std::ostringstream out;
-    impl_->doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return out.str();
+    if (utf8::IsValid(text)) return text;
+    const std::vector<size_t> offsets = utf8::CharOffsets(text);
+    std::string valid;
+    valid.reserve(text.size() + text.size() / 8);
+    for (size_t i = 0; i + 1 < offsets.size(); ++i) {
+        const size_t length = offsets[i + 1] - offsets[i];
+        if (length == 1 && static_cast<unsigned char>(text[offsets[i]]) >= 0x80)
+            valid += "\xEF\xBF\xBD";
+        else
+            valid.append(text, offsets[i], length);
+    }
+    return valid;
+}
+} // namespace
+
+namespace {
+class TStringWriter : public pugi::xml_writer {
+public:
+    explicit TStringWriter(std::string& Text) : FText(Text) {}
+    void write(const void* Data, size_t Size) override { FText.append(static_cast<const char*>(Data), Size); }
+
+private:
+    std::string& FText;
+};
+} // namespace
+
+std::string TXMLDocument::SaveToXML(const std::string& Declaration) const
+{
+    std::string text = Declaration;
+    TStringWriter writer(text);
+    impl_->doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return Valid_Utf8(std::move(text));
 }
 
 void TXMLDocument::SaveToFile(const std::string& path) const { WriteFileBytes(path, SaveToXML()); }

@@ -90,7 +90,8 @@ public:
     // outside files weighs a text before it reads it, since its tree costs many times its
     // bytes. One pass over the text, far quicker than reading it.
     static uint64_t TreeSizeOf(const std::string& xml);
-    std::string SaveToXML() const;
+    // The document's text, after Declaration when one is given, built in one string.
+    std::string SaveToXML(const std::string& Declaration = "") const;
 
     // The document's first element, whatever comes before it; null when there is none.
     TXMLNode DocumentElement() const;

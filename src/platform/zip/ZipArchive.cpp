@@ -45,7 +45,9 @@ public:
         zip_file_t* file = zip_fopen_index(FArchive.get(), Index, 0);
         if (!file) throw EFOpenError("Cannot read \"" + FPath + "\": " + zip_strerror(FArchive.get()));
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
+        // Taken at once rather than grown by copies: the claim is within what the caller allows.
         std::string data;
+        data.reserve(ClaimedSize);
         char buffer[65536];
         zip_int64_t read = 0;
         while (data.size() <= ClaimedSize && (read = zip_fread(file, buffer, sizeof buffer)) > 0)
@@ -221,14 +223,20 @@ void TZipArchive::UnpackEntry(TStoredEntry& Entry) const
     FUnpackedSize += Entry.ClaimedSize;
 }
 
-void TZipArchive::Write(const std::string& Name, const std::string& Data)
+void TZipArchive::Write(const std::string& Name, std::string Data)
 {
     for (TStoredEntry& entry : FEntries)
         if (entry.Name == Name) {
-            entry.Data = Data;
+            entry.Data = std::move(Data);
             return;
         }
-    FEntries.push_back({Name, Data, 0, 0, 0});
+    FEntries.push_back({Name, std::move(Data), 0, 0, 0});
+}
+
+uint64_t TZipArchive::SizeOf(const std::string& Name) const
+{
+    const TStoredEntry* entry = Find(Name);
+    return !entry ? 0 : entry->Data ? entry->Data->size() : entry->ClaimedSize;
 }
 
 void TZipArchive::Remove(const std::string& Name)

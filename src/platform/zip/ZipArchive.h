@@ -49,7 +49,10 @@ public:
     // several entries asks for them together, so that it is refused before it takes any.
     void Unpack(const std::vector<std::string>& Names) const;
     // Replaces the entry of that name or appends a new one.
-    void Write(const std::string& Name, const std::string& Data);
+    void Write(const std::string& Name, std::string Data);
+    // What the entry unpacks to: its bytes once read or written, else the size the archive's
+    // directory claims for it; 0 when there is none.
+    uint64_t SizeOf(const std::string& Name) const;
     void Remove(const std::string& Name);
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/xml/XMLDoc.h"
 #include "support/TestFiles.h"
 
@@ -40,4 +41,18 @@ TEST(XMLDoc, LoadErrorsRaise)
     WriteTestFile(dir.File("bad.xml"), "<a><b></a>");
     EXPECT_THROW(doc.LoadFromFile(dir.File("bad.xml")), EXMLDocError);
     EXPECT_FALSE(doc.DocumentElement());
+}
+
+// A text that reached a document from outside in another code page, or a surrogate written
+// as UTF-8, would make the written file ill-formed: each such byte is written as U+FFFD.
+TEST(XMLDoc, WrittenDocumentsAreValidUtf8)
+{
+    TXMLDocument doc;
+    TXMLNode root = doc.AddChild("r");
+    root.SetAttribute("a", "caf\xE9");
+    root.AddChild("t").SetText("\xED\xA0\x80|\xC3\xA4|\x80|\xF0\x9F\x98\x80");
+    const std::string xml = doc.SaveToXML();
+    EXPECT_TRUE(utf8::IsValid(xml)) << xml;
+    EXPECT_EQ(xml, "<r a=\"caf\xEF\xBF\xBD\"><t>\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD|\xC3\xA4|\xEF\xBF\xBD|"
+                   "\xF0\x9F\x98\x80</t></r>");
 }

@@ -85,24 +85,38 @@ TOfficePackage::TOfficePackage(const std::vector<TZipEntry>& Parts)
 
 void TOfficePackage::ReadPart(const std::string& Name, TXMLDocument& Doc) const
 {
+    // A tree takes at least twice its text: a part that could not fit is refused before it
+    // is unpacked.
     if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
-    const std::string& xml = FZip.Read(Name);
-    uint64_t others = 0;
-    for (const auto& [part, size] : FReadSizes)
-        if (part != Name) others += size;
-    const uint64_t size = TXMLDocument::TreeSizeOf(xml);
-    if (size > kMaxReadSize - std::min(others, kMaxReadSize))
-        throw EXMLDocError("The part " + Name + " would take " + std::to_string(size >> 20) +
-                           " MiB of memory to read, more than the " + std::to_string(kMaxReadSize >> 20) +
-                           " MiB a document's parts may take together");
+    CheckReadSize(Name, 4 * FZip.SizeOf(Name));
+    const std::string& xml = ReadText(Name);
+    const uint64_t size = TXMLDocument::TreeSizeOf(xml) + 2 * uint64_t{xml.size()};
+    CheckReadSize(Name, size);
     FReadSizes[Name] = size;
     Doc.KeepSpaceOnlyText(true);
     Doc.LoadFromXML(xml);
 }
 
+void TOfficePackage::CheckReadSize(const std::string& Name, uint64_t Size) const
+{
+    uint64_t others = 0;
+    for (const auto& [part, size] : FReadSizes)
+        if (part != Name) others += size;
+    if (Size > kMaxReadSize - std::min(others, kMaxReadSize))
+        throw EPackageTooLarge("The file is too large to read: its part " + Name + " would take " +
+                               std::to_string(Size >> 20) + " MiB of memory to read and write back, more than the " +
+                               std::to_string(kMaxReadSize >> 20) + " MiB a document's parts may take together");
+}
+
+const std::string& TOfficePackage::ReadText(const std::string& Name) const
+{
+    if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
+    return FZip.Read(Name);
+}
+
 void TOfficePackage::WritePart(const std::string& Name, const TXMLDocument& Doc)
 {
-    FZip.Write(Name, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + Doc.SaveToXML());
+    FZip.Write(Name, Doc.SaveToXML("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"));
 }
 
 namespace {

@@ -12,6 +12,12 @@ std::string PartLocalName(const TXMLNode& Node);
 std::vector<TXMLNode> PartChildElements(const TXMLNode& Parent, const std::string& Name);
 TXMLNode PartFirstChild(const TXMLNode& Parent, const std::string& Name); // null when none
 
+// A package that is readable but would take more memory to read than a document may: the
+// refusal says that the file is too large, not that it is damaged.
+class EPackageTooLarge : public Exception {
+    using Exception::Exception;
+};
+
 struct TPackageRelation {
     std::string Id;
     std::string Type;
@@ -23,9 +29,11 @@ struct TPackageRelation {
 // nobody read as they were stored.
 class TOfficePackage {
 public:
-    // The most the parts read from one package may take in memory together, their texts with
-    // their trees: a tree costs ten times its text and more, so a package far inside the
-    // zip layer's bound could otherwise take gigabytes. Far above any real document's parts.
+    // The most the parts read from one package may take in memory together: their texts,
+    // their trees, and the texts written back with their packed copies. A tree costs ten times
+    // its text and more, so a package far inside the zip layer's bound could otherwise take
+    // gigabytes, and a part that packs a thousandfold takes seconds for each hundred
+    // megabytes. Far above any real document's parts.
     static constexpr uint64_t kMaxReadSize = uint64_t{320} << 20;
 
     // Raises EExtGridError when the file is a legacy binary Office file (LegacyKind names it,
@@ -36,10 +44,14 @@ public:
     void SaveToFile(const std::string& FileName) const { FZip.SaveToFile(FileName); }
 
     bool HasPart(const std::string& Name) const { return FZip.Contains(Name); }
-    // Raises EXMLDocError naming the part when it is missing or not well-formed or when it
-    // would take the parts read past kMaxReadSize, and EZipEntryTooLarge when it would unpack
-    // to more than the package may give.
+    // Raises EXMLDocError naming the part when it is missing or not well-formed,
+    // EPackageTooLarge when it would take the parts read past kMaxReadSize (judged by the size
+    // the package claims for it before it is unpacked, and by its text after), and
+    // EZipEntryTooLarge when it would unpack to more than the package may give.
     void ReadPart(const std::string& Name, TXMLDocument& Doc) const;
+    // The part's text, for a reader that walks it as a stream and bounds what it keeps itself.
+    // Raises EXMLDocError when it is missing, EZipEntryTooLarge as ReadPart.
+    const std::string& ReadText(const std::string& Name) const;
     // Unpacks the parts a read needs together: EZipEntryTooLarge, before any is unpacked,
     // when together they would unpack to more than the package may give. Missing parts and
     // empty names are passed over.
@@ -59,4 +71,7 @@ private:
     TZipArchive FZip;
     // What each part read takes, by its latest text: a part read again counts once.
     mutable std::map<std::string, uint64_t> FReadSizes;
+    // Raises EPackageTooLarge when a part read at Size would take the parts read past
+    // kMaxReadSize.
+    void CheckReadSize(const std::string& Name, uint64_t Size) const;
 };

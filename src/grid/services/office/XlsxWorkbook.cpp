@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <functional>
 
+#include "grid/control/ExtStringGrid.h"
 #include "grid/services/FormatCarriage.h"
+#include "grid/services/office/OfficeEscapes.h"
 #include "grid/services/office/CellTable.h"
 #include "grid/services/office/SharedFormulas.h"
 #include "grid/services/office/SheetAddress.h"
 #include "grid/services/office/SheetDateStyles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/xml/XMLPullReader.h"
 
 namespace {
 const char* const SpreadsheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -60,20 +63,6 @@ std::string WorkbookXmlPart(const char* Xml)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
 
-// The text of a shared or inline string: its own text, or its runs' texts joined.
-std::string SheetRichText(const TXMLNode& Node)
-{
-    std::string text;
-    for (TXMLNode child = Node.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeType() != TXMLNodeType::ntElement) continue;
-        if (PartLocalName(child) == "t") text += child.Text();
-        if (PartLocalName(child) == "r")
-            for (const TXMLNode& t : PartChildElements(child, "t"))
-                text += t.Text();
-    }
-    return OfficeUnescaped(text);
-}
-
 // What a cell read takes beside its text, in the values and again in the grid. A shared
 // string is a few bytes in the sheet for each cell that names it, and each of them takes
 // its whole text, so the values are bounded apart from the parts' texts.
@@ -93,73 +82,123 @@ int64_t NamedRow(const std::string& R)
     return R.size() > 9 ? int64_t{kSheetMaxRows} + 1 : std::stoll(R);
 }
 
-// Rows by their number, or cells by their column: the position is the one the element
-// names, else one past the one before it. A position beyond the largest sheet the
-// spreadsheet program holds is refused: a few bytes of such a sheet would otherwise make
-// the grid take billions of cells.
+// The row of an element's "r", or the one after Previous; beyond the largest sheet it is
+// refused: a few bytes of such a sheet would otherwise make the grid take billions of cells.
+int PlacedRowNumber(const std::string& R, int Previous)
+{
+    const int64_t named = NamedRow(R);
+    const int64_t row = named > 0 ? named : int64_t{Previous} + 1;
+    if (row > kSheetMaxRows) throw EXMLDocError("A row lies beyond the sheet's last row");
+    return static_cast<int>(row);
+}
+
+int PlacedColumnNumber(const std::string& R, int Previous)
+{
+    TSheetCellRef ref;
+    int64_t column = int64_t{Previous} + 1;
+    if (ParseCellRef(R, ref) && ref.Column > 0) {
+        if (ref.Row > kSheetMaxRows) throw EXMLDocError("The cell " + R + " lies beyond the sheet's last row");
+        column = ref.Column;
+    }
+    if (column > kSheetMaxColumns) throw EXMLDocError("A cell lies beyond the sheet's last column");
+    return static_cast<int>(column);
+}
+
+// Rows by their number, or cells by their column, as PlacedRowNumber and PlacedColumnNumber place them.
 std::vector<TPlacedNode> PlacedChildren(const TXMLNode& Parent, const std::string& Name)
 {
     const bool rows = Name == "row";
-    const int64_t limit = rows ? kSheetMaxRows : kSheetMaxColumns;
     std::vector<TPlacedNode> placed;
-    int64_t previous = 0;
+    int previous = 0;
     for (const TXMLNode& node : PartChildElements(Parent, Name)) {
-        int64_t position = previous + 1;
-        const std::string r = node.Attribute("r");
-        if (rows) {
-            if (const int64_t row = NamedRow(r); row > 0) position = row;
-        } else {
-            TSheetCellRef ref;
-            if (ParseCellRef(r, ref) && ref.Column > 0) {
-                if (ref.Row > kSheetMaxRows) throw EXMLDocError("The cell " + r + " lies beyond the sheet's last row");
-                position = ref.Column;
-            }
-        }
-        if (position > limit)
-            throw EXMLDocError(std::string(rows ? "A row" : "A cell") + " lies beyond the sheet's last " +
-                               (rows ? "row" : "column"));
-        placed.push_back({static_cast<int>(position), node});
-        previous = position;
+        previous = rows ? PlacedRowNumber(node.Attribute("r"), previous) : PlacedColumnNumber(node.Attribute("r"), previous);
+        placed.push_back({previous, node});
     }
     return placed;
 }
 
-// The value of a cell as text; false for a cell without a value or with an error value.
 // What a sheet's cells refer to: the workbook's shared strings and its date styles.
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
     TSheetDateStyles DateStyles;
 };
 
-bool CellValueText(const TXMLNode& Cell, const TSheetReadContext& Context, std::string& Text)
+// A cell element as it is read: its attributes, and the texts of its value and inline string.
+struct TCellRead {
+    std::string Type, Style;
+    std::string Value;     // of its "v"
+    std::string Inline;    // of its "is", still escaped
+    bool HasValue = false, HasInline = false;
+};
+
+// The value of a cell as text; false for a cell without a value or with an error value.
+bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std::string& Text)
 {
-    const std::string type = Cell.Attribute("t");
-    if (type == "inlineStr") {
-        const TXMLNode is = PartFirstChild(Cell, "is");
-        Text = is ? SheetRichText(is) : "";
-        return static_cast<bool>(is);
+    if (Cell.Type == "inlineStr") {
+        Text = OfficeUnescaped(Cell.Inline);
+        return Cell.HasInline;
     }
-    const TXMLNode v = PartFirstChild(Cell, "v");
-    if (!v || type == "e") return false;
-    const std::string raw = v.Text();
-    if (type == "s") {
+    if (!Cell.HasValue || Cell.Type == "e") return false;
+    const std::string& raw = Cell.Value;
+    if (Cell.Type == "s") {
         const int index = std::atoi(raw.c_str());
         if (index < 0 || index >= static_cast<int>(Context.SharedStrings.size()))
             throw EXMLDocError("Shared string " + raw + " is missing");
         Text = Context.SharedStrings[index];
-    } else if (type == "b") {
+    } else if (Cell.Type == "b") {
         Text = raw == "1" ? "True" : "False";
-    } else if (type == "str") {
+    } else if (Cell.Type == "str") {
         Text = OfficeUnescaped(raw);
     } else {
         char* end = nullptr;
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
-        const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Attribute("s").c_str()));
+        const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
         Text = isDate ? DateTimeCellText(number) : isNumber ? FloatToStr(number) : raw;
     }
     return true;
 }
+
+// The names of the elements open at the token just read, by depth from 1, as deep as the
+// parts' own elements go: a string's run text lies at depth 7 of a sheet.
+class TOpenPartElements {
+public:
+    static constexpr int kDepth = 8;
+    void Take(const TXMLPullReader& Reader)
+    {
+        if (Reader.Depth() <= kDepth) FNames[Reader.Depth()] = Reader.Name();
+    }
+    // Whether the element at Depth is named Name, counted from the deepest.
+    bool Is(int Depth, const char* Name) const { return Depth <= kDepth && FNames[Depth] == Name; }
+    // A string's text: its "t" at Depth, below String, or in a run just below String.
+    bool IsStringText(int Depth, int String) const
+    {
+        return Is(Depth, "t") && (Depth == String + 1 || (Depth == String + 2 && Is(String + 1, "r")));
+    }
+
+private:
+    std::string FNames[kDepth + 1];
+};
+
+// The sheet's cells and shared strings are priced as they are read: what a cell's value and
+// a shared string take beside their texts.
+class TSheetValuesSize {
+public:
+    void AddCell(uint64_t TextBytes) { Add(kSheetCellSize + TextBytes); }
+    void AddSharedString(uint64_t TextBytes) { Add(kSharedStringSize + TextBytes); }
+
+private:
+    static constexpr uint64_t kSharedStringSize = 48;
+    void Add(uint64_t Bytes)
+    {
+        FSize += Bytes;
+        if (FSize > kMaxSheetValuesSize)
+            throw EPackageTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
+                                   std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
+    }
+
+    uint64_t FSize = 0;
+};
 
 // The first of the placed nodes, from From on, at or after Position.
 size_t PlacedAtOrAfter(const std::vector<TPlacedNode>& Nodes, size_t From, int Position)
@@ -172,6 +211,34 @@ size_t PlacedAtOrAfter(const std::vector<TPlacedNode>& Nodes, size_t From, int P
 TXMLNode PlacedNodeAt(const std::vector<TPlacedNode>& Nodes, size_t Index)
 {
     return Index < Nodes.size() ? Nodes[Index].Node : TXMLNode();
+}
+
+// The spreadsheet programs keep at most this many UTF-16 units of a cell's text, and cut a
+// longer one there without a word when they open the file.
+constexpr size_t kSheetMaxTextUnits = 32767;
+
+// The UTF-16 units of a text: one a character, two beyond U+FFFF; an invalid byte counts one.
+size_t Utf16Units(const std::string& Text)
+{
+    size_t units = 0;
+    for (const char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
+// A text the spreadsheet programs would cut is refused before the file is written, naming
+// its cell, rather than written for them to lose its end.
+void CheckSheetText(const std::string& Text, const TSheetCellRef& Cell)
+{
+    if (Text.size() <= kSheetMaxTextUnits) return;
+    const size_t units = Utf16Units(Text);
+    if (units > kSheetMaxTextUnits)
+        throw EExtGridError("The text of cell " + CellRefText(Cell.Column, Cell.Row) + " has " + std::to_string(units) +
+                            " characters, more than the " + std::to_string(kSheetMaxTextUnits) +
+                            " a workbook cell holds; the workbook is not written");
 }
 
 // Table and sheet run in the same order, so one pass over the row's cells places them all.
@@ -191,6 +258,7 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
         }
         const std::string text = Cells.Cell(column - 1, Record);
         if (text.empty()) continue;
+        CheckSheetText(text, {column, RowNumber});
         TXMLNode cell = Row.InsertChildBefore("c", PlacedNodeAt(cells, next));
         cell.SetAttribute("r", CellRefText(column, RowNumber));
         if (!style.empty()) cell.SetAttribute("s", style);
@@ -199,8 +267,9 @@ void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Ce
         t.SetAttribute("xml:space", "preserve");
         t.SetText(WithXmlForbiddenChars(TExchangeFormat::Workbook, text));
     }
+    if (!Row.HasAttribute("spans")) return;
     const std::vector<TPlacedNode> written = PlacedChildren(Row, "c");
-    if (Row.HasAttribute("spans") && !written.empty())
+    if (!written.empty())
         Row.SetAttribute("spans", std::to_string(written.front().Position) + ":" +
                                       std::to_string(written.back().Position));
 }
@@ -246,16 +315,15 @@ void SetSheetDimension(TXMLNode Root, const TSheetExtent& Extent)
 
 // The range a sheet's dimension names, or an empty extent when it names none that the
 // sheet can hold.
-TSheetExtent SheetDimension(const TXMLNode& Root)
+TSheetExtent DimensionExtent(const std::string& Ref)
 {
-    const std::string ref = PartFirstChild(Root, "dimension").Attribute("ref");
-    const size_t colon = ref.find(':');
+    const size_t colon = Ref.find(':');
     TSheetCellRef first, last;
-    if (!ParseCellRef(ref.substr(0, colon), first) ||
-        !ParseCellRef(colon == std::string::npos ? ref : ref.substr(colon + 1), last))
+    if (!ParseCellRef(Ref.substr(0, colon), first) ||
+        !ParseCellRef(colon == std::string::npos ? Ref : Ref.substr(colon + 1), last))
         return {};
-    const auto holds = [](const TSheetCellRef& Ref) {
-        return Ref.Column > 0 && Ref.Row > 0 && Ref.Column <= kSheetMaxColumns && Ref.Row <= kSheetMaxRows;
+    const auto holds = [](const TSheetCellRef& Cell) {
+        return Cell.Column > 0 && Cell.Row > 0 && Cell.Column <= kSheetMaxColumns && Cell.Row <= kSheetMaxRows;
     };
     if (!holds(first) || !holds(last)) return {};
     TSheetExtent extent;
@@ -264,15 +332,14 @@ TSheetExtent SheetDimension(const TXMLNode& Root)
     return extent;
 }
 
-// A workbook whose parts would unpack to more than a package may give is one that cannot be
-// read, like a damaged one: the parts are asked for together, so that it is refused before
-// any of them is unpacked.
+// A workbook whose parts would unpack to more than a package may give is too large to read:
+// the parts are asked for together, so that it is refused before any of them is unpacked.
 void UnpackWorkbookParts(const TOfficePackage& Package, const std::vector<std::string>& Parts)
 {
     try {
         Package.UnpackParts(Parts);
-    } catch (const EZipEntryTooLarge&) {
-        throw Exception("Incorrect XLS file");
+    } catch (const EZipEntryTooLarge& e) {
+        throw EPackageTooLarge("The workbook is too large to read: " + e.Message());
     }
 }
 
@@ -388,50 +455,86 @@ int TXlsxWorkbook::AddSheet(const std::string& Name)
     return SheetCount() - 1;
 }
 
-std::vector<std::string> TXlsxWorkbook::ReadSharedStrings() const
+namespace {
+// Read as a stream, as the sheet is: a workbook of a million cells has as many strings.
+std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const std::string& Part,
+                                           TSheetValuesSize& Size)
 {
     std::vector<std::string> strings;
-    const std::string part = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
-    if (part.empty() || !FPackage.HasPart(part)) return strings;
-    TXMLDocument doc;
-    FPackage.ReadPart(part, doc);
-    for (const TXMLNode& si : PartChildElements(doc.DocumentElement(), "si"))
-        strings.push_back(SheetRichText(si));
+    if (Part.empty() || !Package.HasPart(Part)) return strings;
+    TXMLPullReader reader(Package.ReadText(Part), "The part " + Part);
+    TOpenPartElements open;
+    std::string text;
+    for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
+        if (token == TXMLPullReader::TToken::StartElement) {
+            open.Take(reader);
+            if (reader.Depth() == 2 && reader.Name() == "si") text.clear();
+        } else if (token == TXMLPullReader::TToken::Text) {
+            if (open.Is(2, "si") && open.IsStringText(reader.Depth(), 2)) text += reader.Text();
+        } else if (reader.Depth() == 2 && reader.Name() == "si") {
+            Size.AddSharedString(text.size());
+            strings.push_back(OfficeUnescaped(text));
+        }
+    }
     return strings;
 }
+} // namespace
 
+// The sheet's part is read as a stream, element by element, and only its values are kept:
+// its tree would take ten times its text, and a sheet of a million cells is ordinary.
 TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
 {
     const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
-    UnpackWorkbookParts(FPackage,
-                        {FSheets[Index].Part, FPackage.RelatedPart(FWorkbookPart, "sharedStrings"), stylesPart});
-    TXMLDocument doc;
-    FPackage.ReadPart(FSheets[Index].Part, doc);
-    TSheetReadContext context{ReadSharedStrings(), {}};
+    const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
+    UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
+    TSheetValuesSize size;
+    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}};
     if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
         TXMLDocument styles;
         FPackage.ReadPart(stylesPart, styles);
         context.DateStyles = TSheetDateStyles(styles);
     }
-    // A sheet without a dimension spans the range of its values.
-    TSheetExtent extent = SheetDimension(doc.DocumentElement());
+    TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part);
+    TOpenPartElements open;
     TSheetValues values;
-    uint64_t valuesSize = 0;
-    for (const TPlacedNode& row : PlacedChildren(PartFirstChild(doc.DocumentElement(), "sheetData"), "row"))
-        for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
+    TSheetExtent dimension;
+    int sheetData = 0, row = 0, column = 0;
+    TCellRead cell;
+    // Only the first sheet data holds cells, as a reader of the sheet's tree finds them.
+    const auto inCells = [&] { return sheetData == 1 && open.Is(2, "sheetData") && open.Is(3, "row"); };
+    for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
+        const int depth = reader.Depth();
+        if (token == TXMLPullReader::TToken::StartElement) {
+            open.Take(reader);
+            if (depth == 2 && reader.Name() == "dimension" && dimension.Empty()) {
+                dimension = DimensionExtent(reader.Attribute("ref"));
+            } else if (depth == 2 && reader.Name() == "sheetData") {
+                ++sheetData;
+            } else if (depth == 3 && sheetData == 1 && open.Is(2, "sheetData") && reader.Name() == "row") {
+                row = PlacedRowNumber(reader.Attribute("r"), row);
+                column = 0;
+            } else if (depth == 4 && inCells() && reader.Name() == "c") {
+                column = PlacedColumnNumber(reader.Attribute("r"), column);
+                cell = {reader.Attribute("t"), reader.Attribute("s"), "", "", false, false};
+            } else if (depth == 5 && inCells() && open.Is(4, "c")) {
+                cell.HasValue |= reader.Name() == "v";
+                cell.HasInline |= reader.Name() == "is";
+            }
+        } else if (token == TXMLPullReader::TToken::Text) {
+            if (depth == 5 && inCells() && open.Is(4, "c") && open.Is(5, "v")) cell.Value += reader.Text();
+            if (inCells() && open.Is(4, "c") && open.Is(5, "is") && open.IsStringText(depth, 5))
+                cell.Inline += reader.Text();
+        } else if (depth == 4 && inCells() && reader.Name() == "c") {
             std::string text;
-            if (!CellValueText(cell.Node, context, text)) continue;
-            valuesSize += kSheetCellSize + text.size();
-            if (valuesSize > kMaxSheetValuesSize)
-                throw EXMLDocError("The sheet's values would take more than the " +
-                                   std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
-            values.Cells[{row.Position, cell.Position}] = text;
-            extent.Take(cell.Position, row.Position);
+            if (!CellValueText(cell, context, text)) continue;
+            size.AddCell(text.size());
+            values.Cells.insert_or_assign(values.Cells.end(), {row, column}, std::move(text));
+            values.Right = std::max(values.Right, column);
+            values.Bottom = std::max(values.Bottom, row);
         }
-    values.Left = extent.Left;
-    values.Top = extent.Top;
-    values.Right = extent.Right;
-    values.Bottom = extent.Bottom;
+    }
+    values.DimensionRight = dimension.Right;
+    values.DimensionBottom = dimension.Bottom;
     return values;
 }
 
@@ -472,12 +575,14 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
         extent.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
     }
     // One pass over the sheet's cells, the written ones among them, hands the formulas on and
-    // finds the range the cells span.
-    for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
-        for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
-            if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
-            extent.Take(cell.Position, row.Position);
-        }
+    // finds the range the cells span. A sheet that had no rows holds only the area written,
+    // which is the range already.
+    if (!rows.empty())
+        for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
+            for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
+                if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
+                extent.Take(cell.Position, row.Position);
+            }
     SetSheetDimension(root, extent);
     FPackage.WritePart(FSheets[Index].Part, doc);
     // The calculation chain may name formula cells that were just overwritten; the

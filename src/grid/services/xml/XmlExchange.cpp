@@ -8,6 +8,7 @@
 #include "grid/services/CarriedCells.h"
 #include "grid/services/FileProgress.h"
 #include "grid/services/FormatCarriage.h"
+#include "grid/services/office/OfficeEscapes.h"
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"

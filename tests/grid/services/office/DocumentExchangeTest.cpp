@@ -82,6 +82,19 @@ TEST_F(DocumentExchangeTest, ANewDocumentStartsWithTheTableAndKeepsAlignment)
     EXPECT_EQ(BodyOf(dir.File("t.docx")), "t:2x3\np:\np:\n");
 }
 
+// A byte of another code page that reached a cell, or a surrogate written as UTF-8, is
+// written as U+FFFD: the document stays well-formed and opens.
+TEST_F(DocumentExchangeTest, BytesThatAreNoUtf8AreWrittenAsReplacementCharacters)
+{
+    grid->SetCells(0, 1, "caf\xE9");
+    grid->SetCells(2, 1, "\xED\xA0\x80!");
+    grid->SaveToDOC(dir.File("t.docx"), true);
+    const std::string script = "import sys, docx\n"
+                               "t = docx.Document(sys.argv[1]).tables[0]\n"
+                               "print(ascii([c.text for c in t.rows[1].cells]))\n";
+    EXPECT_EQ(RunPython(script, dir.File("t.docx")), "['caf\\ufffd', '1.5', '\\ufffd\\ufffd\\ufffd!']\n");
+}
+
 // A cell's own alignment reaches the document too, as the event's does.
 TEST_F(DocumentExchangeTest, CellAlignmentsReachTheDocument)
 {
@@ -220,7 +233,7 @@ TEST_F(DocumentPackageTest, HostileDocumentsTakeATableOrAreRefusedWithinBounds)
          },
          "other", "table after the nested paragraphs"},
         {"30,000,000 empty paragraphs", [&] { return DocumentWithBody("wide.docx", Repeated("<w:p/>", 30000000)); },
-         "", "refused: The part word/document.xml would take"},
+         "", "refused: The file is too large to read: its part word/document.xml would take"},
         {"a hundred directory records of one entry's bytes",
          [&] {
              const std::string file = dir.File("shared.docx");
@@ -257,6 +270,69 @@ TEST_F(DocumentPackageTest, HostileDocumentsTakeATableOrAreRefusedWithinBounds)
         if (c.Expected.rfind("refused", 0) == 0) {
             EXPECT_TRUE(ReadTestFile(file) == before) << "the refused document changed";
         }
+    }
+}
+
+// The sanitizers' build runs several times slower: its children get more time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kTenSecondsHere = 40;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr unsigned kTenSecondsHere = 40;
+#else
+constexpr unsigned kTenSecondsHere = 10;
+#endif
+#else
+constexpr unsigned kTenSecondsHere = 10;
+#endif
+
+// Documents of up to 150 KB in the shapes that cost a reader most: a document part that
+// packs a thousandfold, paragraphs, runs or tables by the hundred thousand, nesting,
+// bookmarks by the ten thousand. Each takes its table, or is refused as too large and left as
+// it was, within a gibibyte and ten seconds.
+TEST_F(DocumentPackageTest, SmallDocumentsAreReadOrRefusedWithinAGibibyteAndTenSeconds)
+{
+    const auto bookmarks = [](int Count) {
+        std::string all;
+        for (int i = 0; i < Count; ++i)
+            all += "<w:p><w:bookmarkStart w:id=\"" + std::to_string(i) + "\" w:name=\"b" + std::to_string(i) +
+                   "\"/><w:r><w:t>" + std::to_string(i) + "</w:t></w:r></w:p>";
+        return all;
+    };
+    const std::string appended = "appended", refused = "refused: The file is too large to read";
+    const struct {
+        const char* Name;
+        std::string Body;
+        std::string Expected;
+    } cases[] = {
+        {"one paragraph of 150 MB", "<w:p><w:r><w:t>" + std::string(size_t{150} << 20, 'x') + "</w:t></w:r></w:p>",
+         refused},
+        {"one paragraph of 75 MB", "<w:p><w:r><w:t>" + std::string(size_t{75} << 20, 'x') + "</w:t></w:r></w:p>",
+         appended},
+        {"1,000,000 short paragraphs", Repeated("<w:p><w:r><w:t>x</w:t></w:r></w:p>", 1000000), refused},
+        {"900,000 runs", "<w:p>" + Repeated("<w:r><w:t>x</w:t></w:r>", 900000) + "</w:p>", appended},
+        {"100,000 tables", Repeated("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", 100000), appended},
+        {"20,000 bookmarks", bookmarks(20000), appended},
+        {"100,000 nested paragraphs", Repeated("<w:p>", 100000) + Repeated("</w:p>", 100000), appended},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = DocumentWithBody("small.docx", c.Body);
+        const std::string before = ReadTestFile(file);
+        ASSERT_LT(before.size(), size_t{160} << 10);
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                try {
+                    grid->AppendToDoc(file, "b7");
+                } catch (const Exception& e) {
+                    return "refused: " + std::string(e.what());
+                }
+                return appended;
+            },
+            size_t{1} << 30, kTenSecondsHere);
+        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+        EXPECT_EQ(outcome.Result.substr(0, c.Expected.size()), c.Expected) << outcome.Result;
+        EXPECT_EQ(ReadTestFile(file) == before, c.Expected == refused);
     }
 }
 

@@ -18,12 +18,11 @@ inline bool PythonModuleAvailable(const std::string& Module)
     return std::system(command.c_str()) == 0;
 }
 
-// Runs a script (without single quotes) with one argument and gives what it printed.
-inline std::string RunPython(const std::string& Script, const std::string& Argument)
+// Runs a shell command and gives what it printed, on either stream.
+inline std::string CommandOutput(const std::string& Command)
 {
-    const std::string command = PythonCommand() + " -c '" + Script + "' '" + Argument + "' 2>&1";
     std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
+    if (FILE* pipe = popen((Command + " 2>&1").c_str(), "r")) {
         char buffer[4096];
         size_t read;
         while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -31,4 +30,10 @@ inline std::string RunPython(const std::string& Script, const std::string& Argum
         pclose(pipe);
     }
     return output;
+}
+
+// Runs a script (without single quotes) with one argument and gives what it printed.
+inline std::string RunPython(const std::string& Script, const std::string& Argument)
+{
+    return CommandOutput(PythonCommand() + " -c '" + Script + "' '" + Argument + "'");
 }

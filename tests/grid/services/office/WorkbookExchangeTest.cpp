@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "../../control/GridOnForm.h"
 #include "PythonReader.h"
 #include "ZipRecords.h"
@@ -43,9 +46,11 @@ protected:
         return file;
     }
 
-    // A workbook of one sheet "S" that holds Rows as its sheet data, and the shared strings
-    // Strings when there are any; gives the sheet's part.
-    std::string WorkbookOfRows(const std::string& File, const std::string& Rows, const std::string& Strings = "")
+    // A workbook of one sheet "S" that holds Rows as its sheet data, the shared strings
+    // Strings when there are any, and the dimension Dimension when there is one; gives the
+    // sheet's part.
+    std::string WorkbookOfRows(const std::string& File, const std::string& Rows, const std::string& Strings = "",
+                               const std::string& Dimension = "")
     {
         TXlsxWorkbook made;
         made.AddSheet("S");
@@ -56,7 +61,8 @@ protected:
             if (name.find("worksheets/sheet") != std::string::npos) sheetPart = name;
         EXPECT_FALSE(sheetPart.empty());
         const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-        zip.Write(sheetPart, "<worksheet " + ns + "><sheetData>" + Rows + "</sheetData></worksheet>");
+        const std::string dimension = Dimension.empty() ? "" : "<dimension ref=\"" + Dimension + "\"/>";
+        zip.Write(sheetPart, "<worksheet " + ns + ">" + dimension + "<sheetData>" + Rows + "</sheetData></worksheet>");
         if (!Strings.empty()) {
             zip.Write("xl/sharedStrings.xml", "<sst " + ns + ">" + Strings + "</sst>");
             std::string rels = zip.Read("xl/_rels/workbook.xml.rels");
@@ -139,6 +145,29 @@ TEST_F(WorkbookExchangeTest, ControlCharactersAndEscapeLookalikesRoundTrip)
     EXPECT_EQ(RunPython(script, dir.File("t.xlsx")), "bell\n");
 }
 
+// The spreadsheet programs escape UTF-16 units: a pair of them is one character, a lone one
+// is replaced, and the workbook the grid writes of them is well-formed UTF-8.
+TEST_F(WorkbookExchangeTest, EscapedUtf16UnitsFromAFileReadAsCharacters)
+{
+    const auto cell = [](const std::string& Ref, const std::string& Text) {
+        return "<c r=\"" + Ref + "\" t=\"inlineStr\"><is><t>" + Text + "</t></is></c>";
+    };
+    WorkbookOfRows(dir.File("u.xlsx"), "<row r=\"1\">" + cell("A1", "_xD83D__xDE00_") + cell("B1", "a_xD800_b") +
+                                           cell("C1", "_xDE00_") + "</row>");
+    grid->LoadFromXLS(dir.File("u.xlsx"));
+    const std::vector<std::vector<std::string>> read{
+        {"\xF0\x9F\x98\x80", "a\xEF\xBF\xBD" "b", "\xEF\xBF\xBD"}};
+    EXPECT_EQ(CellsOf(*grid), read);
+    grid->SaveToXLS(dir.File("w.xlsx"), true);
+    TExtStringGrid other(&form);
+    other.LoadFromXLS(dir.File("w.xlsx"));
+    EXPECT_EQ(CellsOf(other), read);
+    if (!PythonModuleAvailable("openpyxl")) return;
+    const std::string script = "import sys, openpyxl\n"
+                               "print(ascii([c.value for c in openpyxl.load_workbook(sys.argv[1]).active[1]]))\n";
+    EXPECT_EQ(RunPython(script, dir.File("w.xlsx")), "['\\U0001f600', 'a\\ufffdb', '\\ufffd']\n");
+}
+
 TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
@@ -157,8 +186,9 @@ TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
 }
 
 // An ordinary grid with an empty header row, a first column not filled in yet and empty last
-// rows comes back with every cell at its address and the grid's counts; a sheet made
-// elsewhere without a dimension still spans the range of its values.
+// rows comes back with every cell at its address and the grid's counts; without the
+// dimension, as a sheet made elsewhere, its cells still stand at their addresses, A1 at the
+// grid's origin, and the grid reaches its last value.
 TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
 {
     grid->SetColCount(6);
@@ -187,10 +217,11 @@ TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
     ASSERT_EQ(RunPython(withoutDimension, file), "");
     TExtStringGrid foreign(&form);
     foreign.LoadFromXLS(file);
-    EXPECT_EQ(foreign.ColCount(), 4);
-    EXPECT_EQ(foreign.RowCount(), 8);
-    EXPECT_EQ(foreign.Cells(0, 0), "1,1");
-    EXPECT_EQ(foreign.Cells(3, 7), "4,8");
+    EXPECT_EQ(foreign.ColCount(), 5);
+    EXPECT_EQ(foreign.RowCount(), 9);
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(foreign.Cells(c, r), grid->Cells(c, r)) << c << "," << r;
 }
 
 TEST_F(WorkbookExchangeTest, WritingANamedSheetKeepsTheOtherSheets)
@@ -225,10 +256,13 @@ TEST_F(WorkbookExchangeTest, ASheetMadeElsewhereKeepsItsNeighbourAndIsReadWithSh
                              "print(wb.sheetnames, wb[\"Alpha\"][\"B2\"].value, wb[\"Beta\"][\"A1\"].value, "
                              "wb[\"Beta\"][\"B1\"].value)\n";
     EXPECT_EQ(RunPython(read, file), "['Alpha', 'Beta'] keep new cell\n");
-    // The used range B2:D5 reads as 3 columns and 4 rows from B2 on.
+    // The used range B2:D5 reads at its addresses, from A1 on.
     grid->LoadFromXLSSheet(file, "Alpha");
-    EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{
-                                  {"keep", "", ""}, {"", "True", ""}, {"", "", ""}, {"", "", "2.5"}}));
+    EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{{"", "", "", ""},
+                                                                     {"", "keep", "", ""},
+                                                                     {"", "", "True", ""},
+                                                                     {"", "", "", ""},
+                                                                     {"", "", "", "2.5"}}));
 }
 
 TEST_F(WorkbookExchangeTest, DateCellsReadAsTheGridShowsDates)
@@ -309,7 +343,11 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
         std::string Rows;
         bool ClaimGigabytes;
         std::string Expected;
+        std::string Dimension = "";
     };
+    std::string denseRows;
+    for (int r = 2; r <= 4000; ++r)
+        denseRows += row(std::to_string(r), "<c r=\"XFD" + std::to_string(r) + "\"><v>" + std::to_string(r) + "</v></c>");
     const std::string refused = "Incorrect XLS file";
     const TCase cases[] = {
         {"row 999999999", row("1", cell("A1", "a")) + row("999999999", cell("A999999999", "z")), false, refused},
@@ -323,13 +361,21 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
          false, refused},
         {"the largest sheet", row("1", cell("A1", "a")) + row("1048576", cell("XFD1048576", "z")), false,
          "16384 x 1048576: a z []"},
-        {"a part claiming 3.75 GB", row("1", cell("A1", "a")), true, refused},
+        {"a part claiming 3.75 GB", row("1", cell("A1", "a")), true, "The workbook is too large to read"},
+        // The dimension is a hint: the grid takes the cells at their addresses.
+        {"a dimension claiming the whole sheet for two cells", row("1", cell("A1", "a")) + row("2", cell("B2", "b")),
+         false, "2 x 2: a b [b]", "A1:XFD1048576"},
+        {"a dimension short of the cells", row("1", cell("A1", "a")) + row("3", cell("C3", "z")), false,
+         "3 x 3: a z []", "A1:B2"},
+        // Each row is kept up to its last cell: 4,000 rows of 16,384 cells would take 2.5 GiB.
+        {"rows 2 to 4000 each holding a number in column XFD", denseRows, false,
+         "The workbook is too large to read: its sheet would take"},
     };
     Fill(*grid, {{"old", "old"}, {"old", "old"}});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = dir.File("hostile.xlsx");
-        const std::string sheetPart = WorkbookOfRows(file, c.Rows);
+        const std::string sheetPart = WorkbookOfRows(file, c.Rows, "", c.Dimension);
         if (c.ClaimGigabytes) {
             // The central directory's uncompressed size of the sheet: 0xF0000000 bytes.
             std::string bytes = ReadTestFile(file);
@@ -357,14 +403,14 @@ TEST_F(WorkbookExchangeTest, HostileWorkbooksAreRefusedOrLoadOnlyTheirCells)
             },
             size_t{1} << 30, 120);
         ASSERT_TRUE(outcome.Finished) << outcome.Failure;
-        EXPECT_EQ(outcome.Result, c.Expected);
+        EXPECT_EQ(outcome.Result.substr(0, c.Expected.size()), c.Expected) << outcome.Result;
     }
 }
 
 // Workbooks of a few megabytes whose entries unpack to gigabytes: many entries of 250 MiB
 // each, or a thousand directory records pointing at one. Read into a grid in a child process
 // bounded in memory and time, as a user's load would be, they are refused with the message
-// of an unreadable workbook and the grid keeps its cells; entries the reader has no use for
+// of a workbook too large to read and the grid keeps its cells; entries the reader has no use for
 // are never unpacked, so the workbook beside them loads.
 TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
 {
@@ -386,7 +432,7 @@ TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
         bool ShareOneCopy;
         std::string Expected;
     };
-    const std::string refused = "Incorrect XLS file: old old old old";
+    const std::string refused = "The workbook is too large to read";
     const TCase cases[] = {
         {"1,000 directory records of one entry, the sheet among them", names(readParts, 1000), true, refused},
         {"eight entries, the sheet among them", names(readParts, 8), false, refused},
@@ -403,14 +449,18 @@ TEST_F(WorkbookExchangeTest, WorkbookBombsAreRefusedAndTheGridKeepsItsCells)
         const std::string file = dir.File("bomb.xlsx");
         WriteTestFile(file, bomb.Bytes());
         ASSERT_LT(ReadTestFile(file).size(), size_t{6} << 20);
-        EXPECT_EQ(LoadedAsShown(file), c.Expected);
+        const std::string shown = LoadedAsShown(file);
+        EXPECT_EQ(shown.substr(0, c.Expected.size()), c.Expected) << shown;
+        if (c.Expected == refused) {
+            EXPECT_EQ(shown.substr(shown.rfind(':')), ": old old old old") << shown;
+        }
     }
 }
 
 // Workbooks of a few hundred kilobytes that stay inside the unpacking bound but whose trees
 // or values would take gigabytes: cells of a few bytes each by the million, or one long
 // shared string named by thousands of cells. Read in a child bounded in memory and time,
-// they are refused as unreadable and the grid keeps its cells; a large sheet of real size
+// they are refused as too large to read and the grid keeps its cells; a large sheet of real size
 // still loads.
 TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
 {
@@ -428,7 +478,7 @@ TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
         std::string Rows, Strings;
         std::string Expected;
     };
-    const std::string refused = "Incorrect XLS file: old old old old";
+    const std::string refused = "The workbook is too large to read";
     const TCase cases[] = {
         {"ten million cells of fifteen bytes", repeated(hundredCells, 100000), "", refused},
         {"a shared string of a megabyte named by 3,000 cells", repeated("<row><c t=\"s\"><v>0</v></c></row>", 3000),
@@ -445,6 +495,8 @@ TEST_F(WorkbookExchangeTest, SheetsThatWouldTakeGigabytesToReadAreRefused)
         EXPECT_EQ(shown.substr(0, c.Expected.size()), c.Expected);
         if (c.Expected[0] == ':') {
             EXPECT_EQ(shown.size(), size_t{200000} * 2 + 1);
+        } else {
+            EXPECT_EQ(shown.substr(shown.rfind(':')), ": old old old old") << shown.substr(0, 300);
         }
     }
 }
@@ -481,6 +533,48 @@ TEST_F(WorkbookExchangeTest, CellsThatSharedAFormulaWithAWrittenCellKeepIt)
         Fill(*grid, c.Grid);
         grid->SaveToXLSSheet(file, "S");
         EXPECT_EQ(RunPython(read, file), c.Read);
+    }
+}
+
+// The spreadsheet programs keep 32,767 UTF-16 units of a cell and cut the rest when they open
+// the file: a longer text is refused, naming its cell, and no workbook is written.
+TEST_F(WorkbookExchangeTest, TextsLongerThanAWorkbookCellHoldsAreRefusedNamingTheCell)
+{
+    const auto repeated = [](const std::string& Text, size_t Count) {
+        std::string all;
+        for (size_t i = 0; i < Count; ++i)
+            all += Text;
+        return all;
+    };
+    const std::string umlaut = "\xC3\xA4", smiley = "\xF0\x9F\x98\x80";
+    const struct {
+        std::string Text;
+        const char* Refusal;
+    } cases[] = {
+        {repeated(umlaut, 32767), nullptr},
+        {repeated(umlaut, 32768), "The text of cell B3 has 32768 characters, more than the 32767"},
+        {repeated(smiley, 16383) + "x", nullptr},
+        {repeated(smiley, 16384), "The text of cell B3 has 32768 characters, more than the 32767"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Refusal ? c.Refusal : "kept");
+        Fill(*grid, {{"a", "b"}, {"c", "d"}, {"e", c.Text}});
+        const std::string file = dir.File("long.xlsx");
+        std::remove(file.c_str());
+        if (!c.Refusal) {
+            grid->SaveToXLS(file, true);
+            TExtStringGrid other(&form);
+            other.LoadFromXLS(file);
+            EXPECT_EQ(other.Cells(1, 2), c.Text);
+            continue;
+        }
+        try {
+            grid->SaveToXLS(file, true);
+            ADD_FAILURE() << "written";
+        } catch (const EExtGridError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.Refusal, 0), 0u) << e.what();
+        }
+        EXPECT_FALSE(std::ifstream(file).good());
     }
 }
 

@@ -1,0 +1,72 @@
+#include "platform/xml/XMLPullReader.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include "platform/rtl/Exceptions.h"
+
+struct TXMLPullReader::TImpl {
+    explicit TImpl(const std::string& Xml)
+        : Bytes(QByteArray::fromRawData(Xml.data(), static_cast<qsizetype>(Xml.size()))), Reader(Bytes)
+    {
+        // Prefixes are dropped rather than resolved, as the tree reader's callers do: a part
+        // is read by its element names whatever namespaces it declares.
+        Reader.setNamespaceProcessing(false);
+    }
+    QByteArray Bytes;
+    QXmlStreamReader Reader;
+    std::string Subject;
+};
+
+namespace {
+std::string LocalPart(QStringView Name)
+{
+    const qsizetype colon = Name.indexOf(u':');
+    return (colon < 0 ? Name : Name.mid(colon + 1)).toUtf8().toStdString();
+}
+} // namespace
+
+TXMLPullReader::TXMLPullReader(const std::string& Xml, const std::string& Subject)
+    : FImpl(std::make_unique<TImpl>(Xml))
+{
+    FImpl->Subject = Subject;
+}
+
+TXMLPullReader::~TXMLPullReader() = default;
+
+TXMLPullReader::TToken TXMLPullReader::Next()
+{
+    QXmlStreamReader& reader = FImpl->Reader;
+    for (;;) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            FDepth = ++FOpen;
+            FName = LocalPart(reader.qualifiedName());
+            return TToken::StartElement;
+        case QXmlStreamReader::EndElement:
+            FName = LocalPart(reader.qualifiedName());
+            FDepth = FOpen--;
+            return TToken::EndElement;
+        case QXmlStreamReader::Characters:
+            FText = reader.text().toUtf8().toStdString();
+            FDepth = FOpen;
+            return TToken::Text;
+        case QXmlStreamReader::EndDocument:
+            return TToken::EndOfDocument;
+        case QXmlStreamReader::Invalid:
+            throw EXMLDocError(FImpl->Subject + " is damaged (line " + std::to_string(reader.lineNumber()) +
+                               ": " + reader.errorString().toStdString() + ")");
+        default:
+            break;
+        }
+    }
+}
+
+std::string TXMLPullReader::Attribute(const std::string& Name) const
+{
+    // Asked of a const list: a list that is not would copy every attribute to be walked.
+    const QXmlStreamAttributes attributes = FImpl->Reader.attributes();
+    return attributes.value(QLatin1StringView(Name.data(), static_cast<qsizetype>(Name.size())))
+        .toUtf8()
+        .toStdString();
+}
