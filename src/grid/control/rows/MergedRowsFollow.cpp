@@ -1,9 +1,20 @@
 #include "grid/control/rows/MergedRowsFollow.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MergedBlockFollow.h"
+
+namespace {
+
+bool ByProps(const std::pair<const TCellProperties*, int>& A, const std::pair<const TCellProperties*, int>& B)
+{
+    return std::less<const TCellProperties*>()(A.first, B.first);
+}
+
+} // namespace
 
 TMergedRowsFollow::TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellProps, bool& Running)
     : FStore(Store)
@@ -15,7 +26,8 @@ TMergedRowsFollow::TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellP
     for (int r = 0; r < FStore.GridRowCount(); ++r)
         for (int c = 0; c < cols; ++c)
             if (const TCellProperties* props = FStore.FindCellProperties(c, r); InMergedBlock(props))
-                FWasRow.emplace(props, r);
+                FWasRow.emplace_back(props, r);
+    std::sort(FWasRow.begin(), FWasRow.end(), ByProps);
 }
 
 TMergedRowsFollow::~TMergedRowsFollow()
@@ -36,9 +48,9 @@ void TMergedRowsFollow::Follow()
         for (int c = 0; c < cols; ++c) {
             TCellProperties* props = FStore.FindCellProperties(c, r);
             if (!InMergedBlock(props)) continue;
-            const auto was = FWasRow.find(props);
-            columns[static_cast<size_t>(c)].push_back(
-                {r, was != FWasRow.end() ? TLinePlace{0, was->second} : TLinePlace{1, r}, props});
+            const auto was = std::lower_bound(FWasRow.begin(), FWasRow.end(), std::pair<const TCellProperties*, int>{props, 0}, ByProps);
+            const bool noted = was != FWasRow.end() && was->first == props;
+            columns[static_cast<size_t>(c)].push_back({r, noted ? TLinePlace{0, was->second} : TLinePlace{1, r}, props});
         }
     for (const std::vector<TFollowedCell>& cells : columns)
         if (!cells.empty()) FollowMergedBlocks(TMergeAxis::Rows, cells);

@@ -1,5 +1,6 @@
 #pragma once
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
 
@@ -39,6 +40,7 @@ private:
 
     const TCellPropsStore& FStore;
     bool* FRunning = nullptr;
-    // The display row before the change of every cell that was in a block.
-    std::unordered_map<const TCellProperties*, int> FWasRow;
+    // The display row before the change of every cell that was in a block, by its
+    // properties, ascending: one sort is cheaper than a hash of as many cells.
+    std::vector<std::pair<const TCellProperties*, int>> FWasRow;
 };
