@@ -22,6 +22,7 @@
 #include "grid/control/ExtGridScrollStyleTypes.h"
 #include "grid/control/GridDropDownEditorEvents.h"
 #include "grid/control/columns/ColumnSpace.h"
+#include "grid/control/rows/MergedRowsFollow.h"
 #include "grid/control/rows/RowSpace.h"
 #include "grid/control/rows/ShownRowOrder.h"
 #include "grid/control/dragging/MoveMarkers.h"
@@ -1670,10 +1671,11 @@ private:
     void FocusEditedCellPlace();
     // The rows or columns change within its scope: an open edit ends before, and the focus
     // goes to the edited cell's new place after (the session follows its cell through the
-    // renumbering notice); nested scopes do both once, at the outermost.
+    // renumbering notice); nested scopes do both once, at the outermost. Where the shown rows
+    // move, the merged blocks follow them (RowsMove).
     class TRowsChange {
     public:
-        explicit TRowsChange(TExtStringGrid& Grid);
+        explicit TRowsChange(TExtStringGrid& Grid, bool RowsMove = true);
         ~TRowsChange() noexcept(false);
         TRowsChange(const TRowsChange&) = delete;
         TRowsChange& operator=(const TRowsChange&) = delete;
@@ -1681,8 +1683,12 @@ private:
     private:
         TExtStringGrid& FGrid;
         int FExceptions;
+        TMergedRowsFollow FMerges;
     };
     int FRowsChanging = 0;
+    // A change of the shown rows is being followed by the merged blocks (TMergedRowsFollow).
+    bool FFollowingMergedRows = false;
+    TMergedRowsFollow FollowMergedRows(bool RowsMove);
     bool FEditedCellFollowed = false;
     // The text editor closes, ending its edit How, and the grid checks its current cell again.
     void CloseInplaceEdit(TEditEnd How);

@@ -14,7 +14,7 @@ void TExtStringGrid::StoredCellChanged(int ARealCol, int ADisplRow)
 
 void TExtStringGrid::HideColumns(int FromCol, int ToCol)
 {
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     for (int c = std::max(FromCol, 0); c <= std::min(ToCol, MaxHideableCol); ++c) {
         if (IsHiddenColumn(c) || c >= TotalColCount() || ColCount() < 2) continue;
         const int d = ToDisplCol(TRealCol(c)).Index();
@@ -30,7 +30,7 @@ void TExtStringGrid::HideColumns(int FromCol, int ToCol)
 
 void TExtStringGrid::UnHideColumns(int FromCol, int ToCol)
 {
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     for (int c = std::max(FromCol, 0); c <= std::min(ToCol, MaxHideableCol); ++c) {
         if (!IsHiddenColumn(c)) continue;
         const int width = FColumns.Show(TRealCol(c));

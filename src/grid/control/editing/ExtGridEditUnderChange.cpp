@@ -73,7 +73,8 @@ void TExtStringGrid::FocusEditedCellPlace()
     MoveColRow(col, row, true, true);
 }
 
-TExtStringGrid::TRowsChange::TRowsChange(TExtStringGrid& Grid) : FGrid(Grid), FExceptions(std::uncaught_exceptions())
+TExtStringGrid::TRowsChange::TRowsChange(TExtStringGrid& Grid, bool RowsMove)
+    : FGrid(Grid), FExceptions(std::uncaught_exceptions()), FMerges(Grid.FollowMergedRows(RowsMove))
 {
     // A value being decided is stored where its cell went; the focus goes along, so that
     // the editor that closes after the verdict stands on that cell too.
@@ -84,6 +85,7 @@ TExtStringGrid::TRowsChange::TRowsChange(TExtStringGrid& Grid) : FGrid(Grid), FE
 
 TExtStringGrid::TRowsChange::~TRowsChange() noexcept(false)
 {
+    if (std::uncaught_exceptions() == FExceptions) FMerges.Follow();
     if (--FGrid.FRowsChanging > 0 || !std::exchange(FGrid.FEditedCellFollowed, false)) return;
     if (std::uncaught_exceptions() == FExceptions) FGrid.FocusEditedCellPlace();
 }

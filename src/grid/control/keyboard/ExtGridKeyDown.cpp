@@ -369,6 +369,9 @@ void TExtStringGrid::InsertRowByKey()
     int newRow = Row();
     int at = realRow;
     {
+        // The filter's rows come back and go again around the row's change: merged blocks
+        // follow the change as a whole, so that a block over filtered rows keeps its rows.
+        const TRowsChange change(*this);
         TFilterLift lift(*this);
         if (realRow < TotalRowCount()) SetRow(DisplRowIndex(realRow));
         if (Navigation()->InsertPosition == pInsertAfter) {
@@ -392,6 +395,7 @@ void TExtStringGrid::DeleteRowByKey()
     const int oldRow = Row();
     const int realRow = RealRowIndex(oldRow);
     {
+        const TRowsChange change(*this);
         TFilterLift lift(*this);
         bool canDelete = true;
         if (OnCanDeleteRow) OnCanDeleteRow(this, realRow, canDelete);
@@ -428,6 +432,7 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
         const int d = Key == VK_DOWN ? 1 : -1;
         const bool can = d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows();
         if (can) {
+            const TRowsChange change(*this);
             const int row = Row();
             if (sel.Top == sel.Bottom) {
                 MoveRow(sel.Top, sel.Top + d);

@@ -60,7 +60,7 @@ void TExtStringGrid::Assign(const TPersistent& Source)
     // The copy replaces every row and column: none of this grid's rows out of the grid may
     // come back among the copied ones, and the columns are hidden as the source's are, so
     // that each copied real column is shown or hidden as it was there.
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     FreeStoredRows(FRows.Replaced());
     FFilterLevel = 0;
     FFilterActive = false;
@@ -125,7 +125,7 @@ void TExtStringGrid::AssignCells(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TExtStringGrid*>(&Source);
     if (!other || other == this) return;
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     FreeStoredRows(FRows.Replaced());
     const THiddenRowStore& outOfGrid = other->FRows.Hidden();
     const int total = other->TotalRowCount();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
@@ -85,7 +86,12 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
             Rowsized = SizingIndex();
             Rowclickedsize = RowHeights(Rowsized);
         }
-        TBaseGrid::MouseUp(mbLeft, Shift, X, Y);
+        {
+            // A row dropped elsewhere moves there in the base grid's release.
+            std::optional<TRowsChange> rowMove;
+            if (GridState() == gsRowMoving) rowMove.emplace(*this);
+            TBaseGrid::MouseUp(mbLeft, Shift, X, Y);
+        }
         ColSized = Rowsized = -1;
         const TGridRect sel = Selection();
         if (!(sel == pre)) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);

@@ -110,8 +110,9 @@ void TExtStringGrid::SizeChanged(int OldColCount, int OldRowCount)
 // Rows the grid moves itself (FShiftingRows) are accounted for by the one moving them.
 void TExtStringGrid::SetRowCount(int Value)
 {
+    // Rows added at the end cut no merged block; a cut may.
     std::optional<TRowsChange> change;
-    if (Value != RowCount()) change.emplace(*this);
+    if (Value != RowCount()) change.emplace(*this, Value < RowCount());
     if (TBaseGrid::RowCount() == TBaseGrid::FixedRows() && FixedRowAlways && FSelHidden) UnHideSelection();
     const int oldCount = RowCount();
     if (!FShiftingRows && std::max(Value, 1) < oldCount) {

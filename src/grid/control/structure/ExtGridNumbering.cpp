@@ -36,7 +36,7 @@ void TExtStringGrid::AutoNumberRow(int ARow)
 
 void TExtStringGrid::MoveColumn(int FromIndex, int ToIndex)
 {
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     TBaseGrid::MoveColumn(FromIndex, ToIndex);
 }
 
@@ -45,7 +45,7 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
 {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= TotalColCount() || ACol2 >= TotalColCount())
         return;
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     for (int r = 0; r < RowCount(); ++r)
         SwapCells({ACol1, r}, {ACol2, r});
     RemapHiddenRowCells(TColumnRemap::Swapped(ACol1, ACol2), 0);
@@ -138,9 +138,9 @@ std::pair<TRealCol, TRealCol> TExtStringGrid::SortSwappedColumns(bool FirstColum
     return {FirstColumnStays ? std::max(first, TRealCol(1)) : first, last};
 }
 
-// The undo history and the edit session follow their cells through the whole sort at once:
-// a renumbering told per swap would cost them a walk of their cells for each of a million
-// swaps. A sort that ends in an error is told the swaps it made.
+// The undo history, the edit session and the merged blocks follow their cells through the
+// whole sort at once: a renumbering told per swap would cost them a walk of their cells for
+// each of a million swaps. A sort that ends in an error is told the swaps it made.
 void TExtStringGrid::WithSortSwapsTold(bool FirstColumnStays, const std::function<void()>& Sort)
 {
     if (FSortOrder) {
@@ -148,10 +148,12 @@ void TExtStringGrid::WithSortSwapsTold(bool FirstColumnStays, const std::functio
         return;
     }
     FSortOrder = std::make_unique<TShownRowOrder>(RowCount());
+    TMergedRowsFollow merges = FollowMergedRows(true);
     const auto tell = [&] {
         const std::unique_ptr<TShownRowOrder> order = std::move(FSortOrder);
         const auto [first, last] = SortSwappedColumns(FirstColumnStays);
         if (first <= last) FRows.Reordered(order->Sources(), first, last);
+        merges.Follow();
     };
     try {
         Sort();

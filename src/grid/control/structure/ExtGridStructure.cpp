@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/columns/MergedBlockFollow.h"
+#include "grid/foundation/model/MergedBlockFollow.h"
 #include "grid/foundation/model/MouseActions.h"
 
 namespace {
@@ -16,6 +16,19 @@ public:
 private:
     TExtStringGrid& FGrid;
 };
+
+// The merged blocks of one row whose cells moved with a change of the columns, ColCount
+// columns after it; an inserted column holds no cell of a block.
+template <typename TPropsAt> void FollowColumnsInRow(const TColumnRemap& Remap, int ColCount, TPropsAt PropsAt)
+{
+    std::vector<TFollowedCell> cells;
+    for (int c = 0; c < ColCount; ++c) {
+        TCellProperties* props = PropsAt(TRealCol(c));
+        const int was = Remap.Source(c);
+        if (InMergedBlock(props) && was >= 0) cells.push_back({c, {0, was}, props});
+    }
+    if (!cells.empty()) FollowMergedBlocks(TMergeAxis::Cols, cells);
+}
 
 } // namespace
 
@@ -318,7 +331,7 @@ void TExtStringGrid::RemapColumns(const TColumnRemap& Remap)
 void TExtStringGrid::RowMergesFollowColumns(const TColumnRemap& Remap, int ColCount,
                                             const TCellArray<TObject*>& Objects)
 {
-    FollowMergedBlocks(Remap, ColCount, [&Objects](TRealCol ARealCol) -> TCellProperties* {
+    FollowColumnsInRow(Remap, ColCount, [&Objects](TRealCol ARealCol) -> TCellProperties* {
         const auto at = static_cast<size_t>(ARealCol.Index());
         return at < Objects.size() ? dynamic_cast<TCellProperties*>(Objects[at]) : nullptr;
     });
@@ -336,7 +349,7 @@ void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
             RowMergesFollowColumns(Remap, total, Item->Items.Objects);
             return;
         }
-        FollowMergedBlocks(Remap, total, [&](TRealCol ARealCol) {
+        FollowColumnsInRow(Remap, total, [&](TRealCol ARealCol) {
             return FindCellProperties(ARealCol.Index(), ADisplRow.Index());
         });
     });
@@ -348,7 +361,7 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
     const int total = TotalColCount();
     if (ColIndex < 0 || ColIndex >= total || CCount <= 0) return;
     CCount = std::min(CCount, total - ColIndex);
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     TUpdateLock lock(*this);
     int shown = 0;
     for (int c = ColIndex; c < ColIndex + CCount; ++c)
@@ -370,7 +383,7 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
 {
     if (CCount <= 0) return;
     ColIndex = std::clamp(ColIndex, 0, TotalColCount());
-    const TRowsChange change(*this);
+    const TRowsChange change(*this, false);
     TUpdateLock lock(*this);
     // Only real columns up to MaxHideableCol can be hidden: one the insert pushes beyond
     // them is shown first.
@@ -381,4 +394,9 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
     ShiftColumnCells(TRealCol(ColIndex), CCount, true);
     ChangeColumns(TColumnRemap::Inserted(ColIndex, CCount), TColumnRemap::Inserted(displAt, CCount), ColCount() + CCount);
     CellControlsUpdate(false);
+}
+
+TMergedRowsFollow TExtStringGrid::FollowMergedRows(bool RowsMove)
+{
+    return TMergedRowsFollow(*this, RowsMove && FHasCellProps, FFollowingMergedRows);
 }

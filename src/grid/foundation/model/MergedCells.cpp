@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "grid/foundation/model/MergedBlockFollow.h"
+
 bool TMergedCells::Inside(TShownCell Cell) const
 {
     return Cell.Col >= TRealCol(0) && Cell.Row >= TDisplRow(0) &&
@@ -157,18 +159,13 @@ void TMergedCells::SplitCells(int ACol, int ARow)
     const int lastRow = std::min(block->BaseRow + block->SpanY, FStore.GridRowCount() - 1);
     // The base cell goes last: until then the others can still be checked against it, so
     // that a cell of another, overlapping block is left alone.
-    const auto makeSingle = [](TCellProperties* props) {
-        props->IsBaseCell = true;
-        props->CellSpanX = -1;
-        props->CellSpanY = -1;
-    };
     for (int c = block->BaseCol; c <= lastCol; ++c)
         for (int r = block->BaseRow; r <= lastRow; ++r) {
             const TPoint base = BaseCell(c, r);
             if ((c != base.X || r != base.Y) && base.X == block->BaseCol && base.Y == block->BaseRow)
-                makeSingle(FStore.FindCellProperties(c, r));
+                MakeSingle(*FStore.FindCellProperties(c, r));
         }
-    makeSingle(FStore.FindCellProperties(block->BaseCol, block->BaseRow));
+    MakeSingle(*FStore.FindCellProperties(block->BaseCol, block->BaseRow));
     for (int c = block->BaseCol; c <= lastCol; ++c)
         for (int r = block->BaseRow; r <= lastRow; ++r)
             FStore.RepaintCell(c, r);

@@ -1,0 +1,46 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "grid/foundation/model/CellAddress.h"
+
+class TCellPropsStore;
+class TCellProperties;
+
+// Merged blocks follow the shown rows through one change of them (rows that come, go, are
+// hidden, brought back, move, swap or are sorted), as they follow the columns: a block lives
+// in its cells' properties, which move with their rows, so the place each cell of a block
+// had is noted before the change and the blocks are read again from it after
+// (FollowMergedBlocks). The rows that come back into the grid count among themselves, by
+// where they stand now: a block that went out whole, under a contracted node or a filter,
+// comes back whole, and no block reaches over a row that came between its rows. Only the first of nested
+// changes follows: it sees them all. A grid that holds no cell properties holds no block,
+// and its rows are not looked at.
+class TMergedRowsFollow {
+public:
+    // Running is the grid's mark that a change is being followed.
+    TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellProps, bool& Running);
+    ~TMergedRowsFollow();
+    TMergedRowsFollow(const TMergedRowsFollow&) = delete;
+    TMergedRowsFollow& operator=(const TMergedRowsFollow&) = delete;
+
+    // The change is made: every block is read again.
+    void Follow();
+
+private:
+    // The properties of a cell, as blocks count them: by real column and display row.
+    TCellProperties* PropsAt(TShownCell Cell, int X = 0, int Y = 0) const;
+    // Whether the cell X columns and Y rows from the base cell Base says it stands there in
+    // Base's block.
+    bool TakesPlace(TShownCell Base, int X, int Y) const;
+    // The block of the base cell Base shrinks to the cells that take their place.
+    void KeepWholeRectangle(TShownCell Base, TCellProperties& Props) const;
+    // Whether the cell's base cell is a base cell whose block holds the cell.
+    bool HeldByItsBase(TShownCell Cell, const TCellProperties& Props) const;
+
+    const TCellPropsStore& FStore;
+    bool* FRunning = nullptr;
+    // The display row before the change of every cell that was in a block, by its
+    // properties, ascending: one sort is cheaper than a hash of as many cells.
+    std::vector<std::pair<const TCellProperties*, int>> FWasRow;
+};
