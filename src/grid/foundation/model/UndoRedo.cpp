@@ -1,5 +1,6 @@
 #include "grid/foundation/model/UndoRedo.h"
 
+#include <algorithm>
 #include <optional>
 
 TUndoRedoItem TUndoRedoCollection::Items(int Index) const
@@ -51,15 +52,20 @@ void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string&
         stepStartPending_ = false;
         StartSequence();
     }
-    while (MaxLevel > 0 && items_.Count() >= MaxLevel)
-        DropOldestStep();
     items_.Add(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
     level_ = items_.Count();
+    Reaches(Cell);
+    TrimToMaxLevel();
 }
 
 void TExtGridUndoRedo::StartSequence() { AddMarker(true); }
 
-void TExtGridUndoRedo::StopSequence() { AddMarker(false); }
+// A step holds to the limit once it is whole.
+void TExtGridUndoRedo::StopSequence()
+{
+    AddMarker(false);
+    TrimToMaxLevel();
+}
 
 void TExtGridUndoRedo::AddMarker(bool Start)
 {
@@ -81,10 +87,22 @@ void TExtGridUndoRedo::CloseStep()
         StopSequence();
 }
 
-void TExtGridUndoRedo::DropOldestStep()
+void TExtGridUndoRedo::TrimToMaxLevel()
 {
-    const int stop = IsSequenceStart(0) ? MatchingStop(0) : -1;
-    items_.DeleteRange(0, stop < 0 ? 0 : stop);
+    while (MaxLevel > 0 && items_.Count() > MaxLevel) {
+        const int last = OldestStepEnd();
+        if (last < 0 || last + 1 >= items_.Count()) return;
+        items_.DeleteRange(0, last);
+        level_ = std::max(0, level_ - (last + 1));
+    }
+}
+
+int TExtGridUndoRedo::OldestStepEnd() const
+{
+    if (!items_.Entry(0).SequenceStart()) return 0;
+    for (int i = 1; i < items_.Count(); ++i)
+        if (items_.Entry(i).IsMarker()) return items_.Entry(i).SequenceStop() ? i : 0;
+    return -1;
 }
 
 int TExtGridUndoRedo::MatchingStop(int Index) const
@@ -113,13 +131,17 @@ bool TExtGridUndoRedo::IsSequenceStart(int Index) const
 
 void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
 {
+    if (Change.Keeps(reach_)) return;
+    reach_ = Unreached();
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
-        if (const auto cell = Change.Map(entry.Cell()))
+        if (const auto cell = Change.Map(entry.Cell())) {
             entry.MoveTo(*cell);
-        else
+            Reaches(*cell);
+        } else {
             Delete(i);
+        }
     }
     // A sequence whose every entry went would cost an undo that does nothing.
     for (int i = items_.Count() - 2; i >= 0; --i)
@@ -127,6 +149,12 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
             Delete(i + 1);
             Delete(i);
         }
+}
+
+void TExtGridUndoRedo::Reaches(TStoredCell Cell)
+{
+    reach_ = {TRealCol(std::max(reach_.Col.Index(), Cell.Col.Index())),
+              TRealRow(std::max(reach_.Row.Index(), Cell.Row.Index()))};
 }
 
 void TExtGridUndoRedo::Delete(int Index)
@@ -200,6 +228,7 @@ void TExtGridUndoRedo::Reset()
 {
     items_.Clear();
     level_ = 0;
+    reach_ = Unreached();
 }
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)

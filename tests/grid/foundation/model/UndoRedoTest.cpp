@@ -233,6 +233,42 @@ TEST_F(UndoRedoTest, MaxLevelDropsASequenceAsAWhole)
     EXPECT_EQ(history.Items().Items(0).Value, "b");
 }
 
+// A limit smaller than a step drops the older steps, whole, and keeps the step being
+// recorded whole: one undo takes back every cell of it, and nothing of it is left over.
+TEST_F(UndoRedoTest, MaxLevelNeverSplitsAStep)
+{
+    for (const int limit : {4, 6, 11, 12}) {
+        SCOPED_TRACE(limit);
+        grid.cells.clear();
+        history.Reset();
+        history.MaxLevel = limit;
+        grid.Edit(history, 5, 0, "before");
+        {
+            const TUndoStep paste(&history);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    grid.Edit(history, c, r, "p" + std::to_string(c) + std::to_string(r));
+        }
+        const int whole = 11; // the nine changes and the two markers
+        EXPECT_EQ(history.Items().Count(), limit > whole ? whole + 1 : whole) << "the older step went whole";
+        history.Undo();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(grid.Cells(c, r), "") << c << "," << r;
+        EXPECT_EQ(grid.Cells(5, 0), "before");
+        EXPECT_EQ(history.CanUndo(), limit > whole) << "the older step, when it fit";
+        history.Redo();
+        EXPECT_EQ(grid.Cells(2, 2), "p22");
+        EXPECT_FALSE(history.CanRedo());
+
+        grid.Edit(history, 5, 1, "after");
+        EXPECT_EQ(history.Items().Count(), limit > whole ? whole + 1 : 1) << "the paste went whole once it did not fit";
+        history.Undo();
+        history.Undo();
+        EXPECT_EQ(grid.Cells(0, 0), limit > whole ? "" : "p00") << "the paste is undone whole or not at all";
+    }
+}
+
 TEST_F(UndoRedoTest, OrphanMarkersAreSkippedAndNeverWrittenToACell)
 {
     // A sequence left open, then a stop whose start was never recorded.
