@@ -56,6 +56,7 @@ void TWorkbookExchange::LoadValues(const TSheetValues& Values)
     // An empty sheet reads as its single empty cell A1.
     const int left = Values.Empty() ? 1 : Values.Left, top = Values.Empty() ? 1 : Values.Top;
     const int right = Values.Empty() ? 1 : Values.Right, bottom = Values.Empty() ? 1 : Values.Bottom;
+    FGrid.ContentsReplaced();
     const int fixedCols = FGrid.FixedCols(), fixedRows = FGrid.FixedRows();
     const int colOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedCols) ? 0 : fixedCols;
     const int rowOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedRows) ? 0 : fixedRows;
