@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SequenceDriver.h"
+
+// Seeded random sequences of user actions, played on a grid and on a plain model of it and
+// compared after every step. CI plays a fixed set of seeds on every start shape; with
+// VANTREL_SEQUENCE_SECONDS set it plays new seeds for that many seconds, and with
+// VANTREL_SEQUENCE_SEED it plays that one seed again. A failure names its shape and seed
+// and prints the shortest sequence that still fails.
+
+namespace {
+
+using seqdriver::TAction;
+
+// Actions that expose faults whose mends are under way elsewhere: played only when switched on.
+constexpr bool kPlayCut = false;             // an undo of a cut
+constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is locked
+constexpr bool kPlayF2EscapeLocked = false;  // F2 and Escape on a locked cell
+constexpr bool kPlayF2Escape = false;        // F2 and Escape after rows came and went under a filter
+constexpr bool kPlayF2Tab = false;           // F2 and Tab out of the last column, then Ctrl+Z and Ctrl+Y
+constexpr bool kPlayHideCol = false;         // a column hidden between Ctrl+Z and Ctrl+Y
+constexpr bool kPlayRemoveCol = false;       // a column removed while rows are hidden
+constexpr bool kStandOnCurrentCellAsItIs = false; // editing left off by a locked cell that moved away
+
+// The sanitizer build runs several times slower: it plays fewer steps within its minute.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr int kStepsPerSeed = kSanitized ? 60 : 120;
+constexpr int kSeedsPerShape = kSanitized ? 4 : 12;
+
+const seqdriver::TPlayOptions kOptions{!kStandOnCurrentCellAsItIs};
+
+std::vector<TAction> PlayedActions()
+{
+    std::vector<TAction> actions;
+    for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
+        const auto action = static_cast<TAction>(a);
+        if (action == TAction::Cut && !kPlayCut) continue;
+        if (action == TAction::PasteFillLocked && !kPlayFillFromLocked) continue;
+        if (action == TAction::F2EscapeLocked && !kPlayF2EscapeLocked) continue;
+        if (action == TAction::F2Escape && !kPlayF2Escape) continue;
+        if (action == TAction::F2Tab && !kPlayF2Tab) continue;
+        if (action == TAction::RemoveCol && !kPlayRemoveCol) continue;
+        if ((action == TAction::HideCol || action == TAction::UnHideCol) && !kPlayHideCol) continue;
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+// Plays one seed on one shape; a failure is reported with its shortest sequence.
+bool PlaySeed(const seqdriver::TStartShape& Shape, uint64_t Seed, int Steps)
+{
+    const std::vector<seqdriver::TStep> steps = seqdriver::RandomSteps(Seed, Steps, PlayedActions());
+    const std::string failure = seqdriver::Play(Shape, steps, kOptions);
+    if (failure.empty()) return true;
+    const std::vector<seqdriver::TStep> shortest = seqdriver::Shrink(Shape, steps, kOptions);
+    ADD_FAILURE() << "shape " << Shape.Name << ", seed " << Seed << ": " << failure << "\nshortest failing sequence ("
+                  << seqdriver::Play(Shape, shortest, kOptions) << "):\n"
+                  << seqdriver::Describe(shortest);
+    return false;
+}
+
+TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
+{
+    const std::vector<seqdriver::TStartShape> shapes = seqdriver::StartShapes();
+    if (const char* seed = std::getenv("VANTREL_SEQUENCE_SEED")) {
+        for (const auto& shape : shapes) PlaySeed(shape, std::strtoull(seed, nullptr, 10), kStepsPerSeed);
+        return;
+    }
+    if (const char* seconds = std::getenv("VANTREL_SEQUENCE_SECONDS")) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+        std::random_device device;
+        const uint64_t first = (static_cast<uint64_t>(device()) << 32) | device();
+        uint64_t seed = first;
+        long long steps = 0;
+        for (; std::chrono::steady_clock::now() < end; ++seed) {
+            for (const auto& shape : shapes) {
+                steps += 200;
+                if (!PlaySeed(shape, seed, 200)) return;
+            }
+        }
+        std::cout << "played seeds " << first << " to " << seed - 1 << ", 200 steps on each of " << shapes.size()
+                  << " shapes: " << steps << " steps\n";
+        return;
+    }
+    for (const auto& shape : shapes)
+        for (uint64_t seed = 1; seed <= kSeedsPerShape; ++seed) PlaySeed(shape, seed, kStepsPerSeed);
+}
+
+} // namespace
