@@ -25,7 +25,7 @@ constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is
 constexpr bool kPlayF2EscapeLocked = false;  // F2 and Escape on a locked cell
 constexpr bool kPlayF2Escape = false;        // F2 and Escape after rows came and went under a filter
 constexpr bool kPlayF2Tab = false;           // F2 and Tab out of the last column, then Ctrl+Z and Ctrl+Y
-constexpr bool kPlayHideCol = false;         // a column hidden between Ctrl+Z and Ctrl+Y
+constexpr bool kPlayHideCol = true;          // a column hidden between Ctrl+Z and Ctrl+Y
 constexpr bool kPlayRemoveCol = false;       // a column removed while rows are hidden
 constexpr bool kStandOnCurrentCellAsItIs = false; // editing left off by a locked cell that moved away
 

@@ -180,7 +180,7 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
         const TUndoRedoEntry& entry = items_.Entry(i);
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
-        if (grid_->IsRowShown(TRealRow(entry.Row()))) current = entry.Cell();
+        if (grid_->IsRowShown(TRealRow(entry.Row())) && grid_->IsColShown(TRealCol(entry.Col()))) current = entry.Cell();
     }
     if (!current) return;
     grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));

@@ -32,6 +32,8 @@ public:
     // False when the stored row is out of view.
     virtual bool IsRowShown(TRealRow Row) const { return Row.Index() >= 0; }
     virtual TDisplRow ShownRowOf(TRealRow Row) const { return TDisplRow(Row.Index()); }
+    // False for a hidden column, which no current cell stands in.
+    virtual bool IsColShown(TRealCol) const { return true; }
     virtual std::string StoredCellText(TStoredCell Cell) const { return Cells(Cell.Col.Index(), Cell.Row.Index()); }
     virtual void SetStoredCellText(TStoredCell Cell, const std::string& Value)
     {
@@ -153,8 +155,8 @@ private:
     // the cell.
     bool Apply(const TUndoRedoEntry& Entry, std::string_view Text, const TExtGridUndoRedoEvent& Event);
     // One step writes the Count entries from First on, walking by Direction (+1 or -1),
-    // every cell first; then it makes the last one written whose row is shown current, once,
-    // so that the view moves once however many cells the step holds.
+    // every cell first; then it makes the last one written whose row and column are shown
+    // current, once, so that the view moves once however many cells the step holds.
     void ApplyStep(int First, int Count, int Direction, bool Undoing);
     void FollowCells(const TRenumbering& Change);
     // Widens the reach to Cell.

@@ -35,6 +35,7 @@ public:
     void RepaintCell(int, int) override { ++cellRepaints; }
     void RepaintGrid() override { ++gridRepaints; }
     bool HoldsStoredCell(TStoredCell Cell) const override { return Cell.Row.Index() < rowCount; }
+    bool IsColShown(TRealCol Col) const override { return Col.Index() != hiddenCol; }
     TRenumberingNotice* RenumberingNotice() override { return &notice; }
 
     // Changes a cell the way the grid control does: writes it and registers the change.
@@ -49,6 +50,7 @@ public:
     std::vector<std::string> writes;
     int col = 0, row = 0, rowMoves = 0, cellRepaints = 0, gridRepaints = 0;
     int rowCount = 1000;
+    int hiddenCol = -1;
     TRenumberingNotice notice;
 };
 
@@ -157,6 +159,27 @@ TEST_F(UndoRedoTest, AStepWritesEveryCellThenMakesOneCurrent)
     EXPECT_EQ(grid.rowMoves, 2);
     EXPECT_EQ(grid.row, 49);
     EXPECT_EQ(grid.Cells(1, 49), "v49");
+}
+
+// A cell of a hidden column is written but never made current: the current cell moves to
+// the last cell written that is shown, or stays.
+TEST_F(UndoRedoTest, AStepNeverMakesACellOfAHiddenColumnCurrent)
+{
+    history.StartSequence();
+    grid.Edit(history, 3, 4, "hidden");
+    grid.Edit(history, 1, 2, "shown");
+    history.StopSequence();
+    grid.hiddenCol = 3;
+    grid.col = 7;
+    history.Undo();
+    EXPECT_EQ(grid.Cells(3, 4), "");
+    EXPECT_EQ(grid.col, 2) << "the shown cell, at its display column";
+    EXPECT_EQ(grid.row, 2);
+    grid.Edit(history, 3, 5, "alone");
+    grid.col = 7;
+    history.Undo();
+    EXPECT_EQ(grid.Cells(3, 5), "");
+    EXPECT_EQ(grid.col, 7) << "no shown cell was written: the current cell stays";
 }
 
 // Each entry follows its cell through the grid's renumberings; one whose cell is gone is
