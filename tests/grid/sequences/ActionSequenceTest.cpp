@@ -84,15 +84,14 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
         std::random_device device;
         const uint64_t first = (static_cast<uint64_t>(device()) << 32) | device();
         uint64_t seed = first;
-        long long steps = 0;
-        for (; std::chrono::steady_clock::now() < end; ++seed) {
+        long long steps = 0, failed = 0;
+        for (; std::chrono::steady_clock::now() < end; ++seed)
             for (const auto& shape : shapes) {
                 steps += 200;
-                if (!PlaySeed(shape, seed, 200)) return;
+                if (!PlaySeed(shape, seed, 200)) ++failed;
             }
-        }
         std::cout << "played seeds " << first << " to " << seed - 1 << ", 200 steps on each of " << shapes.size()
-                  << " shapes: " << steps << " steps\n";
+                  << " shapes: " << steps << " steps, " << failed << " failed\n";
         return;
     }
     for (const auto& shape : shapes)
