@@ -20,14 +20,9 @@ namespace {
 using seqdriver::TAction;
 
 // Actions that expose faults whose mends are under way elsewhere: played only when switched on.
-constexpr bool kPlayCut = false;             // an undo of a cut
 constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is locked
 constexpr bool kPlayF2EscapeLocked = false;  // F2 and Escape on a locked cell
-constexpr bool kPlayF2Escape = false;        // F2 and Escape after rows came and went under a filter
-constexpr bool kPlayF2Tab = false;           // F2 and Tab out of the last column, then Ctrl+Z and Ctrl+Y
-constexpr bool kPlayHideCol = true;          // a column hidden between Ctrl+Z and Ctrl+Y
-constexpr bool kPlayRemoveCol = false;       // a column removed while rows are hidden
-constexpr bool kStandOnCurrentCellAsItIs = false; // editing left off by a locked cell that moved away
+constexpr bool kStandOnCurrentCellAsItIs = false; // editing left as a locked cell set it, once rows or columns moved it away
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,13 +42,8 @@ std::vector<TAction> PlayedActions()
     std::vector<TAction> actions;
     for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
         const auto action = static_cast<TAction>(a);
-        if (action == TAction::Cut && !kPlayCut) continue;
         if (action == TAction::PasteFillLocked && !kPlayFillFromLocked) continue;
         if (action == TAction::F2EscapeLocked && !kPlayF2EscapeLocked) continue;
-        if (action == TAction::F2Escape && !kPlayF2Escape) continue;
-        if (action == TAction::F2Tab && !kPlayF2Tab) continue;
-        if (action == TAction::RemoveCol && !kPlayRemoveCol) continue;
-        if ((action == TAction::HideCol || action == TAction::UnHideCol) && !kPlayHideCol) continue;
         actions.push_back(action);
     }
     return actions;
