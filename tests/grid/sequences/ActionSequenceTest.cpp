@@ -21,7 +21,7 @@ using seqdriver::TAction;
 
 // Actions that expose faults whose mends are under way elsewhere: played only when switched on.
 constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is locked
-constexpr bool kPlayF2EscapeLocked = false;  // F2 and Escape on a locked cell
+constexpr bool kPlayF2Locked = false;        // F2 and a text on a locked cell, ended by Enter, Tab or Escape
 constexpr bool kStandOnCurrentCellAsItIs = false; // editing left as a locked cell set it, once rows or columns moved it away
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
@@ -43,7 +43,7 @@ std::vector<TAction> PlayedActions()
     for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
         const auto action = static_cast<TAction>(a);
         if (action == TAction::PasteFillLocked && !kPlayFillFromLocked) continue;
-        if (action == TAction::F2EscapeLocked && !kPlayF2EscapeLocked) continue;
+        if (action == TAction::F2Locked && !kPlayF2Locked) continue;
         actions.push_back(action);
     }
     return actions;

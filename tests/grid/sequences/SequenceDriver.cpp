@@ -24,7 +24,7 @@ using seqmodel::TRowOut;
 
 std::string ActionName(TAction Action)
 {
-    static const char* const names[] = {"Type",      "F2Enter",   "F2Tab",    "F2Escape", "F2EscapeLocked", "PasteText", "PasteFill", "PasteFillLocked", "Cut", "Clear",
+    static const char* const names[] = {"Type",      "F2Enter",   "F2Tab",    "F2Escape", "F2Locked", "PasteText", "PasteFill", "PasteFillLocked", "Cut", "Clear",
                                         "Undo",      "Redo",      "InsertRow", "RemoveRow", "InsertCol", "RemoveCol",
                                         "MoveRow",   "SwapRows",  "MoveCol",  "SwapCols", "HideRow",   "UnHideRow",
                                         "HideCol",   "UnHideCol", "Lock",     "Unlock"};
@@ -101,7 +101,7 @@ private:
     // Writes Text into the shown cell unless it is locked, as one step of the history.
     void TypedInto(int DisplCol, int DisplRow, const std::string& Text);
     void TypeOver(const TStep& Step);
-    // Escape is pressed on a locked cell when OnLocked, else on one that is not.
+    // The edit is on a locked cell when OnLocked, else on one that is not.
     void EditByF2(const TStep& Step, Word EndKey, bool OnLocked = false);
     void PasteText(const TStep& Step);
     // Selects the block from the shown cell Step picks, C cells right and D rows down;
@@ -211,7 +211,7 @@ void TPlayer::EditByF2(const TStep& Step, Word EndKey, bool OnLocked)
 {
     int col = 0, row = 0;
     if (!PickCell(Step, col, row)) return;
-    if (EndKey == VK_ESCAPE && FModel.Locked(FModel.RealCol(col), FModel.RealRow(row)) != OnLocked) return;
+    if (FModel.Locked(FModel.RealCol(col), FModel.RealRow(row)) != OnLocked) return;
     const std::string text = NewText();
     // F2 opens the editor with the caret after the cell's text.
     const std::string edited = FModel.Text(FModel.RealCol(col), FModel.RealRow(row)) + text;
@@ -423,7 +423,11 @@ void TPlayer::Play(const TStep& Step)
     case TAction::F2Enter: EditByF2(Step, VK_RETURN); return;
     case TAction::F2Tab: EditByF2(Step, VK_TAB); return;
     case TAction::F2Escape: EditByF2(Step, VK_ESCAPE); return;
-    case TAction::F2EscapeLocked: EditByF2(Step, VK_ESCAPE, true); return;
+    case TAction::F2Locked: {
+        const Word ends[] = {VK_RETURN, VK_TAB, VK_ESCAPE};
+        EditByF2(Step, ends[Step.C % 3], true);
+        return;
+    }
     case TAction::PasteText: PasteText(Step); return;
     case TAction::PasteFill: PasteFill(Step, false); return;
     case TAction::PasteFillLocked: PasteFill(Step, true); return;

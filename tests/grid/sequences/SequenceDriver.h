@@ -20,7 +20,7 @@ enum class TAction {
     F2Enter,       // F2, a text, Enter
     F2Tab,         // F2, a text, Tab
     F2Escape,      // F2, a text, Escape: nothing changes
-    F2EscapeLocked, // the same on a locked cell
+    F2Locked,      // F2 on a locked cell, a text, then Enter, Tab or Escape: nothing changes
     PasteText,     // Ctrl+V of a block of text at the current cell
     PasteFill,     // Ctrl+V of one text over a selected block, which the smart paste fills
     PasteFillLocked, // the same from a locked cell
