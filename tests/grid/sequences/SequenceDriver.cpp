@@ -8,6 +8,7 @@
 #include "../control/GridShapes.h"
 #include "../control/UndoKeys.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Beep.h"
@@ -27,7 +28,7 @@ std::string ActionName(TAction Action)
     static const char* const names[] = {"Type",      "F2Enter",   "F2Tab",    "F2Escape", "F2Locked", "PasteText", "PasteFill", "PasteFillLocked", "Cut", "Clear",
                                         "Undo",      "Redo",      "InsertRow", "RemoveRow", "InsertCol", "RemoveCol",
                                         "MoveRow",   "SwapRows",  "MoveCol",  "SwapCols", "HideRow",   "UnHideRow",
-                                        "HideCol",   "UnHideCol", "Lock",     "Unlock"};
+                                        "HideCol",   "UnHideCol", "Lock",     "Unlock",   "Sort"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -116,6 +117,7 @@ private:
     void Structure(const TStep& Step);
     void Lines(const TStep& Step);
     void Lock(const TStep& Step, bool Value);
+    void Sort(const TStep& Step);
 
     TPlayOptions FOptions;
     TFakeDialogs FDialogs;
@@ -416,6 +418,32 @@ void TPlayer::Lock(const TStep& Step, bool Value)
     FModel.SetLocked(realCol, FModel.RealRow(row), Value);
 }
 
+// Played where the order is the texts' alone: every row in view, and no two texts alike
+// in the column, so that no tie leaves the order to the sort's own way.
+void TPlayer::Sort(const TStep& Step)
+{
+    int displCol = 0;
+    if (!PickShownCol(Step.A, displCol) || FModel.ShownRowCount() != FModel.TotalRows()) return;
+    const int col = FModel.RealCol(displCol);
+    const bool down = Step.B % 2 == 1;
+    std::vector<int> order;
+    for (int r = FModel.FirstNormalRow(); r < FModel.EndNormalRow(); ++r) order.push_back(r);
+    std::sort(order.begin(), order.end(), [&](int A, int B) {
+        return down ? FModel.Text(col, B) < FModel.Text(col, A) : FModel.Text(col, A) < FModel.Text(col, B);
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        if (FModel.Text(col, order[i]) == FModel.Text(col, order[i - 1])) return;
+    FGrid->SortSettings()->AutoFormat = false;
+    FGrid->SortSettings()->Column = col;
+    FGrid->SortSettings()->Direction = down ? sdDescending : sdAscending;
+    FGrid->QSort();
+    std::vector<int> newOfOld(static_cast<size_t>(FModel.TotalRows()));
+    for (int r = 0; r < FModel.TotalRows(); ++r) newOfOld[static_cast<size_t>(r)] = r;
+    for (size_t i = 0; i < order.size(); ++i)
+        newOfOld[static_cast<size_t>(order[i])] = FModel.FirstNormalRow() + static_cast<int>(i);
+    FModel.RemapRows(newOfOld, FModel.TotalRows());
+}
+
 void TPlayer::Play(const TStep& Step)
 {
     switch (Step.Action) {
@@ -447,6 +475,7 @@ void TPlayer::Play(const TStep& Step)
     case TAction::RemoveCol: Structure(Step); return;
     case TAction::Lock: Lock(Step, true); return;
     case TAction::Unlock: Lock(Step, false); return;
+    case TAction::Sort: Sort(Step); return;
     default: Lines(Step); return;
     }
 }

@@ -42,6 +42,7 @@ enum class TAction {
     UnHideCol,
     Lock,
     Unlock,
+    Sort,          // the normal rows sorted on a column of different texts, up or down
     Count
 };
 
