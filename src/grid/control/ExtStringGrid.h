@@ -282,6 +282,7 @@ public:
     TRealRow StoredRowAt(TDisplRow ADisplRow) const override { return DisplToRealRow(ADisplRow); }
     bool IsRowShown(TRealRow ARealRow) const override { return ARealRow.Index() >= 0 && !FRows.IsHidden(ARealRow); }
     TDisplRow ShownRowOf(TRealRow ARealRow) const override { return RealToDisplRow(ARealRow); }
+    bool IsColShown(TRealCol ARealCol) const override { return !IsHiddenColumn(ARealCol.Index()); }
     std::string StoredCellText(TStoredCell Cell) const override;
     void SetStoredCellText(TStoredCell Cell, const std::string& Value) override;
     bool HoldsStoredCell(TStoredCell Cell) const override

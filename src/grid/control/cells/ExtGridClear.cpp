@@ -102,6 +102,7 @@ void TExtStringGrid::Clear()
 // A hidden row's cells keep their places, empty, so that showing it again still works.
 void TExtStringGrid::ClearAll()
 {
+    ContentsReplaced();
     Clear();
     for (int i = 0; i < FRows.Hidden().Count(); ++i) {
         TGridStrings& items = FRows.Hidden().Item(i).Items;

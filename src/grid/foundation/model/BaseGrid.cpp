@@ -209,6 +209,11 @@ void TBaseGrid::Notification(TComponent* AComponent, TOperation Operation)
     TStringGrid::Notification(AComponent, Operation);
 }
 
+void TBaseGrid::ContentsReplaced()
+{
+    if (FUndoRedo) FUndoRedo->Reset();
+}
+
 void TBaseGrid::SetUndoRedo(TExtGridUndoRedo* Value)
 {
     if (FUndoRedo) FUndoRedo->RemoveFreeNotification(this);

@@ -157,6 +157,9 @@ public:
     void SetWordWrap(bool Value) { FWordWrap = Value; }
     TExtGridUndoRedo* UndoRedo() const { return FUndoRedo; }
     void SetUndoRedo(TExtGridUndoRedo* Value);
+    // The grid's contents were replaced (a load, ClearAll): the history's texts belong to
+    // contents that are gone, and an undo would write them into the new ones.
+    void ContentsReplaced();
 
     TGetDisplTextEvent OnGetDisplText;
     TGetDisplWideTextEvent OnGetDisplWideText;

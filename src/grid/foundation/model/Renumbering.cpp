@@ -70,6 +70,26 @@ int TRenumbering::MapLine(int Line) const
     return Line;
 }
 
+int TRenumbering::FirstChangedLine() const
+{
+    switch (FKind) {
+    case TKind::Insert:
+    case TKind::Cut: return FA;
+    case TKind::InsertBefore:
+    case TKind::Remove: return FLines.empty() ? INT_MAX : FLines.front();
+    case TKind::Move: return std::min(FA, FC);
+    case TKind::Swap: return std::min(FA, FB);
+    case TKind::Reorder: break;
+    }
+    return 0;
+}
+
+bool TRenumbering::Keeps(TStoredCell Last) const
+{
+    if (FAxis == TAxis::Rows) return Last.Row.Index() < FirstChangedLine() || Last.Col.Index() < FFirstCol;
+    return Last.Col.Index() < FirstChangedLine();
+}
+
 std::optional<TStoredCell> TRenumbering::Map(TStoredCell Cell) const
 {
     if (FAxis == TAxis::Rows && (Cell.Col.Index() < FFirstCol || Cell.Col.Index() > FLastCol)) return Cell;

@@ -40,6 +40,9 @@ public:
 
     // Where Cell stands after the change, or nothing when its row or column is gone.
     std::optional<TStoredCell> Map(TStoredCell Cell) const;
+    // Whether every cell up to Last, in its row and in its column, stays where it is: rows
+    // or columns opened past the end leave a holder of cells before them nothing to follow.
+    bool Keeps(TStoredCell Last) const;
 
 private:
     enum class TAxis { Rows, Cols };
@@ -47,6 +50,8 @@ private:
     TRenumbering(TAxis Axis, TKind Kind, int A, int B, int C = 0) : FAxis(Axis), FKind(Kind), FA(A), FB(B), FC(C) {}
     // Where Line of the changed axis stands after the change; -1 when it is gone.
     int MapLine(int Line) const;
+    // The first line of the changed axis that the change may move or take away.
+    int FirstChangedLine() const;
 
     TAxis FAxis;
     TKind FKind;

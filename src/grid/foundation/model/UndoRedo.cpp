@@ -1,19 +1,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 
+#include <algorithm>
 #include <optional>
-
-namespace {
-
-// A hidden column has no display place of its own: it takes the place of the shown column
-// after it, which the real column after it shares, whereas a shown column's place comes
-// before that of every column after it.
-bool IsColumnShown(const TUndoRedoGrid& Grid, TRealCol Col)
-{
-    const int col = Col.Index();
-    return col >= 0 && Grid.DisplColIndex(col) != Grid.DisplColIndex(col + 1);
-}
-
-} // namespace
 
 TUndoRedoItem TUndoRedoCollection::Items(int Index) const
 {
@@ -75,15 +63,21 @@ void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
         stepStartPending_ = false;
         StartSequence();
     }
-    while (MaxLevel > 0 && items_.Count() >= MaxLevel)
-        DropOldestStep();
+    const TStoredCell cell = Entry.Cell();
     items_.Add(std::move(Entry));
     level_ = items_.Count();
+    Reaches(cell);
+    TrimToMaxLevel();
 }
 
 void TExtGridUndoRedo::StartSequence() { AddMarker(true); }
 
-void TExtGridUndoRedo::StopSequence() { AddMarker(false); }
+// A step holds to the limit once it is whole.
+void TExtGridUndoRedo::StopSequence()
+{
+    AddMarker(false);
+    TrimToMaxLevel();
+}
 
 void TExtGridUndoRedo::AddMarker(bool Start)
 {
@@ -105,10 +99,22 @@ void TExtGridUndoRedo::CloseStep()
         StopSequence();
 }
 
-void TExtGridUndoRedo::DropOldestStep()
+void TExtGridUndoRedo::TrimToMaxLevel()
 {
-    const int stop = IsSequenceStart(0) ? MatchingStop(0) : -1;
-    items_.DeleteRange(0, stop < 0 ? 0 : stop);
+    while (MaxLevel > 0 && items_.Count() > MaxLevel) {
+        const int last = OldestStepEnd();
+        if (last < 0 || last + 1 >= items_.Count()) return;
+        items_.DeleteRange(0, last);
+        level_ = std::max(0, level_ - (last + 1));
+    }
+}
+
+int TExtGridUndoRedo::OldestStepEnd() const
+{
+    if (!items_.Entry(0).SequenceStart()) return 0;
+    for (int i = 1; i < items_.Count(); ++i)
+        if (items_.Entry(i).IsMarker()) return items_.Entry(i).SequenceStop() ? i : 0;
+    return -1;
 }
 
 int TExtGridUndoRedo::MatchingStop(int Index) const
@@ -137,13 +143,17 @@ bool TExtGridUndoRedo::IsSequenceStart(int Index) const
 
 void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
 {
+    if (Change.Keeps(reach_)) return;
+    reach_ = Unreached();
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
-        if (const auto cell = Change.Map(entry.Cell()))
+        if (const auto cell = Change.Map(entry.Cell())) {
             entry.MoveTo(*cell);
-        else
+            Reaches(*cell);
+        } else {
             Delete(i);
+        }
     }
     // A sequence whose every entry went would cost an undo that does nothing.
     for (int i = items_.Count() - 2; i >= 0; --i)
@@ -151,6 +161,12 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
             Delete(i + 1);
             Delete(i);
         }
+}
+
+void TExtGridUndoRedo::Reaches(TStoredCell Cell)
+{
+    reach_ = {TRealCol(std::max(reach_.Col.Index(), Cell.Col.Index())),
+              TRealRow(std::max(reach_.Row.Index(), Cell.Row.Index()))};
 }
 
 void TExtGridUndoRedo::Delete(int Index)
@@ -177,8 +193,7 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
         const TUndoRedoEntry& entry = items_.Entry(i);
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
-        if (grid_->IsRowShown(TRealRow(entry.Row())) && IsColumnShown(*grid_, TRealCol(entry.Col())))
-            current = entry.Cell();
+        if (grid_->IsRowShown(TRealRow(entry.Row())) && grid_->IsColShown(TRealCol(entry.Col()))) current = entry.Cell();
     }
     if (!current) return;
     grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));
@@ -226,6 +241,7 @@ void TExtGridUndoRedo::Reset()
 {
     items_.Clear();
     level_ = 0;
+    reach_ = Unreached();
 }
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)

@@ -32,6 +32,8 @@ public:
     // False when the stored row is out of view.
     virtual bool IsRowShown(TRealRow Row) const { return Row.Index() >= 0; }
     virtual TDisplRow ShownRowOf(TRealRow Row) const { return TDisplRow(Row.Index()); }
+    // False for a hidden column, which no current cell stands in.
+    virtual bool IsColShown(TRealCol) const { return true; }
     virtual std::string StoredCellText(TStoredCell Cell) const { return Cells(Cell.Col.Index(), Cell.Row.Index()); }
     virtual void SetStoredCellText(TStoredCell Cell, const std::string& Value)
     {
@@ -114,8 +116,9 @@ public:
     int Level() const { return level_; }
     TUndoRedoGrid* Grid() const { return grid_; }
     void SetGrid(TUndoRedoGrid* AGrid);
-    // The most entries RegisterChange keeps; 0: no limit. The oldest steps go first,
-    // a sequence always as a whole.
+    // The most entries RegisterChange keeps; 0: no limit. The oldest steps go first, a
+    // sequence always as a whole, and the step being recorded never: a paste of more cells
+    // than the limit stays one step that is undone whole.
     int MaxLevel = 0;
 
     // ARow is the display row of the change; the entry keeps the row stored there.
@@ -147,7 +150,12 @@ private:
     // nothing leaves the history as it found it, its redo steps too.
     void OpenStep();
     void CloseStep();
-    void DropOldestStep();
+    // Drops the oldest steps, whole, while the history holds more than MaxLevel entries
+    // and more than the newest step.
+    void TrimToMaxLevel();
+    // The index of the last entry of the oldest step; -1 when that step is the one under
+    // way, still open at the end of the history.
+    int OldestStepEnd() const;
     // The index of the marker that closes the sequence opened at Index, or -1.
     int MatchingStop(int Index) const;
     // The index of the marker that opens the sequence closed at Index, or -1.
@@ -158,15 +166,21 @@ private:
     // the cell.
     bool Apply(const TUndoRedoEntry& Entry, std::string_view Text, const TExtGridUndoRedoEvent& Event);
     // One step writes the Count entries from First on, walking by Direction (+1 or -1),
-    // every cell first; then it makes the last one written whose row is shown current, once,
-    // so that the view moves once however many cells the step holds.
+    // every cell first; then it makes the last one written whose row and column are shown
+    // current, once, so that the view moves once however many cells the step holds.
     void ApplyStep(int First, int Count, int Direction, bool Undoing);
     void FollowCells(const TRenumbering& Change);
+    // Widens the reach to Cell.
+    void Reaches(TStoredCell Cell);
     void Delete(int Index);
 
     friend class TUndoStep;
     TUndoRedoCollection items_;
     int level_ = 0;
+    // No entry names a cell beyond this row or column: a renumbering that leaves every cell
+    // up to it alone (rows a paste adds at the end, one by one) needs no walk of the entries.
+    static TStoredCell Unreached() { return {TRealCol(-1), TRealRow(-1)}; }
+    TStoredCell reach_ = Unreached();
     // The user actions under way (TUndoStep); only the outermost brackets its changes.
     int openSteps_ = 0;
     bool stepStartPending_ = false;

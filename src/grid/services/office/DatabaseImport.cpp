@@ -8,6 +8,7 @@
 void TDatabaseImport::LoadQuery(const std::string& FileName, const std::string& SQL)
 {
     const TQueryResult result = RunMdbQuery(FileName, SQL);
+    FGrid.ContentsReplaced();
     const int fixedCols = FGrid.FixedCols(), fixedRows = FGrid.FixedRows();
     const int fields = static_cast<int>(result.FieldNames.size());
     FGrid.SetColCount(fields + fixedCols);

@@ -97,6 +97,7 @@ void TWorkbookExchange::LoadValues(const TSheetValues& Values)
     const int colOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedCols) ? 0 : fixedCols;
     const int rowOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedRows) ? 0 : fixedRows;
     CheckSheetFits(Values, colOffset, FGrid.TotalColCount() - FGrid.ColCount());
+    FGrid.ContentsReplaced();
     // An empty sheet reads as its single empty cell A1.
     const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
     FGrid.SetColCount(std::max(cols, 1) + colOffset);

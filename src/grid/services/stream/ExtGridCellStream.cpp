@@ -418,6 +418,7 @@ void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsS
     const size_t start = Stream.Position();
     ReadBinRecords(Point, Stream, AsSaveArea, false, ForUser);
     Stream.SetPosition(start);
+    if (AsSaveArea) ContentsReplaced();
     const TGridUpdateScope update(*this);
     ReadBinRecords(Point, Stream, AsSaveArea, true, ForUser);
 }

@@ -118,6 +118,7 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
     std::vector<std::string> plainLines;
     const std::vector<std::string_view> lines = CsvRecords(text, delimiter, plainLines);
     if (lines.empty()) throw Exception("File is empty");
+    if (!Append) ContentsReplaced();
     const size_t first = LoadFirstRow ? 0 : 1;
     size_t count = lines.size() > first ? lines.size() - first : 0;
     if (MaxRows > 0) count = std::min(count, static_cast<size_t>(MaxRows));

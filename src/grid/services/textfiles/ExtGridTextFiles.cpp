@@ -157,6 +157,7 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
         !ParseCount(rows, kMaxTextFileRows, rowCount) || colCount + addCols == 0 || rowCount + addRows == 0)
         throw EExtGridError("File contains no data or corrupt file " + FileName);
 
+    ContentsReplaced();
     const TGridUpdateScope update(*this);
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
@@ -220,6 +221,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         int colCount = 0, rowCount = 0;
         if (!ParseCount(cols, kMaxTextFileCols, colCount) || !ParseCount(rows, kMaxTextFileRows, rowCount))
             throw EConvertError("'" + line + "' is not a valid column and row count");
+        ContentsReplaced();
         // Its counts never include hidden columns, whatever SaveHiddenCells says.
         const TValueHold<bool> shownColumns(SaveHiddenCells, false);
         SetSaveAreaColCount(colCount + SaveStartCol());
@@ -411,6 +413,7 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& positi
         positions.SetItems(i, starts[static_cast<size_t>(i)]);
     if (starts.size() < 2) return;
 
+    ContentsReplaced();
     const TGridUpdateScope update(*this);
     // The fields fill the saved columns from the save area's first one, as SaveToFixed wrote
     // them: with SaveFixedCells the fixed columns are among them.

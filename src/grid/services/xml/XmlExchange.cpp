@@ -182,6 +182,7 @@ void TXmlGridReader::Load(const std::string& FileName)
     } catch (const EXMLDocError& e) {
         throw EExtGridError("XMLDOM Parsing error: " + e.Message());
     }
+    FGrid.ContentsReplaced();
     FFirstCol = FGrid.SaveStartCol();
     FFirstRow = TDisplRow((!FHeadersInRowZero || FLoadFieldDescr) ? FGrid.FixedRows() : 0);
     FHighestCol = FFirstCol;

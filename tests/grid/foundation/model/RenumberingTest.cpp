@@ -110,6 +110,51 @@ TEST(RenumberingNotice, EveryListenerHearsEachChangeWhileItsSubscriptionLives)
     EXPECT_EQ(second, (std::vector<int>{2})) << "a subscription gone hears no more";
 }
 
+// A change keeps the cells up to a last one exactly when none of them moves or goes: every
+// cell in the rectangle from (0, 0) to the last stays where Map says it is, and a change
+// that keeps them says so for changes wholly past them.
+TEST(Renumbering, AChangeKeepsTheCellsBeforeItsFirstChangedLine)
+{
+    const struct {
+        const char* what;
+        TRenumbering change;
+        bool keepsUpTo_3_5;
+    } cases[] = {
+        {"rows inserted past them", TRenumbering::Inserted(TRealRow(6), 2), true},
+        {"rows inserted at the last row", TRenumbering::Inserted(TRealRow(5), 1), false},
+        {"rows opened before rows past them", TRenumbering::Inserted({TRealRow(6), TRealRow(9)}), true},
+        {"a row removed past them", TRenumbering::Removed({TRealRow(8)}), true},
+        {"a row removed among them", TRenumbering::Removed({TRealRow(2), TRealRow(9)}), false},
+        {"rows moved past them", TRenumbering::Moved(TRealRow(7), 2, TRealRow(10)), true},
+        {"a row moved in among them", TRenumbering::Moved(TRealRow(9), 1, TRealRow(1)), false},
+        {"rows swapped past them", TRenumbering::Swapped(TRealRow(6), TRealRow(9)), true},
+        {"a row swapped with one of them", TRenumbering::Swapped(TRealRow(9), TRealRow(4)), false},
+        {"rows cut past them", TRenumbering::CutFrom(TRealRow(6)), true},
+        {"rows cut at the last row", TRenumbering::CutFrom(TRealRow(5)), false},
+        {"rows reordered", TRenumbering::Reordered({1, 0}), false},
+        {"rows of the columns past them reordered", TRenumbering::Reordered({1, 0}).InColumns(TRealCol(4), TRealCol(6)), true},
+        {"columns inserted past them", TRenumbering::Inserted(TRealCol(4), 1), true},
+        {"a column inserted at the last column", TRenumbering::Inserted(TRealCol(3), 1), false},
+        {"a column removed past them", TRenumbering::Removed(TRealCol(4), 1), true},
+        {"a column moved in among them", TRenumbering::Moved(TRealCol(7), TRealCol(0)), false},
+        {"columns cut past them", TRenumbering::CutFrom(TRealCol(4)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TStoredCell last{TRealCol(3), TRealRow(5)};
+        EXPECT_EQ(c.change.Keeps(last), c.keepsUpTo_3_5);
+        if (!c.change.Keeps(last)) continue;
+        for (int col = 0; col <= 3; ++col)
+            for (int row = 0; row <= 5; ++row) {
+                const TStoredCell cell{TRealCol(col), TRealRow(row)};
+                const std::optional<TStoredCell> now = c.change.Map(cell);
+                ASSERT_TRUE(now.has_value());
+                EXPECT_EQ(now->Col.Index(), col);
+                EXPECT_EQ(now->Row.Index(), row);
+            }
+    }
+}
+
 // A subscription that outlives its notice neither keeps the listener alive nor reaches the
 // notice that takes the old one's place: a new notice in the same storage keeps its own
 // listener when the old subscription is cancelled.

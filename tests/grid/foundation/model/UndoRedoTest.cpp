@@ -35,6 +35,7 @@ public:
     void RepaintCell(int, int) override { ++cellRepaints; }
     void RepaintGrid() override { ++gridRepaints; }
     bool HoldsStoredCell(TStoredCell Cell) const override { return Cell.Row.Index() < rowCount; }
+    bool IsColShown(TRealCol Col) const override { return Col.Index() != hiddenCol; }
     TRenumberingNotice* RenumberingNotice() override { return &notice; }
 
     // Changes a cell the way the grid control does: writes it and registers the change.
@@ -49,6 +50,7 @@ public:
     std::vector<std::string> writes;
     int col = 0, row = 0, rowMoves = 0, cellRepaints = 0, gridRepaints = 0;
     int rowCount = 1000;
+    int hiddenCol = -1;
     TRenumberingNotice notice;
 };
 
@@ -159,6 +161,27 @@ TEST_F(UndoRedoTest, AStepWritesEveryCellThenMakesOneCurrent)
     EXPECT_EQ(grid.Cells(1, 49), "v49");
 }
 
+// A cell of a hidden column is written but never made current: the current cell moves to
+// the last cell written that is shown, or stays.
+TEST_F(UndoRedoTest, AStepNeverMakesACellOfAHiddenColumnCurrent)
+{
+    history.StartSequence();
+    grid.Edit(history, 3, 4, "hidden");
+    grid.Edit(history, 1, 2, "shown");
+    history.StopSequence();
+    grid.hiddenCol = 3;
+    grid.col = 7;
+    history.Undo();
+    EXPECT_EQ(grid.Cells(3, 4), "");
+    EXPECT_EQ(grid.col, 2) << "the shown cell, at its display column";
+    EXPECT_EQ(grid.row, 2);
+    grid.Edit(history, 3, 5, "alone");
+    grid.col = 7;
+    history.Undo();
+    EXPECT_EQ(grid.Cells(3, 5), "");
+    EXPECT_EQ(grid.col, 7) << "no shown cell was written: the current cell stays";
+}
+
 // Each entry follows its cell through the grid's renumberings; one whose cell is gone is
 // dropped with the sequence it leaves empty, and the level counts what is left.
 TEST_F(UndoRedoTest, EntriesFollowTheirCellsAndAGoneCellIsDropped)
@@ -231,6 +254,42 @@ TEST_F(UndoRedoTest, MaxLevelDropsASequenceAsAWhole)
     grid.Edit(history, 0, 1, "b");
     ASSERT_EQ(history.Items().Count(), 1);
     EXPECT_EQ(history.Items().Items(0).Value, "b");
+}
+
+// A limit smaller than a step drops the older steps, whole, and keeps the step being
+// recorded whole: one undo takes back every cell of it, and nothing of it is left over.
+TEST_F(UndoRedoTest, MaxLevelNeverSplitsAStep)
+{
+    for (const int limit : {4, 6, 11, 12}) {
+        SCOPED_TRACE(limit);
+        grid.cells.clear();
+        history.Reset();
+        history.MaxLevel = limit;
+        grid.Edit(history, 5, 0, "before");
+        {
+            const TUndoStep paste(&history);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    grid.Edit(history, c, r, "p" + std::to_string(c) + std::to_string(r));
+        }
+        const int whole = 11; // the nine changes and the two markers
+        EXPECT_EQ(history.Items().Count(), limit > whole ? whole + 1 : whole) << "the older step went whole";
+        history.Undo();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(grid.Cells(c, r), "") << c << "," << r;
+        EXPECT_EQ(grid.Cells(5, 0), "before");
+        EXPECT_EQ(history.CanUndo(), limit > whole) << "the older step, when it fit";
+        history.Redo();
+        EXPECT_EQ(grid.Cells(2, 2), "p22");
+        EXPECT_FALSE(history.CanRedo());
+
+        grid.Edit(history, 5, 1, "after");
+        EXPECT_EQ(history.Items().Count(), limit > whole ? whole + 1 : 1) << "the paste went whole once it did not fit";
+        history.Undo();
+        history.Undo();
+        EXPECT_EQ(grid.Cells(0, 0), limit > whole ? "" : "p00") << "the paste is undone whole or not at all";
+    }
 }
 
 TEST_F(UndoRedoTest, OrphanMarkersAreSkippedAndNeverWrittenToACell)

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SequenceDriver.h"
+
+// Seeded random sequences of user actions, played on a grid and on a plain model of it and
+// compared after every step. CI plays a fixed set of seeds on every start shape; with
+// VANTREL_SEQUENCE_SECONDS set it plays new seeds for that many seconds, and with
+// VANTREL_SEQUENCE_SEED it plays that one seed again. A failure names its shape and seed
+// and prints the shortest sequence that still fails.
+
+namespace {
+
+using seqdriver::TAction;
+
+// Actions that expose faults whose mends are under way elsewhere: played only when switched on.
+constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is locked
+constexpr bool kPlayF2Locked = false;        // F2 and a text on a locked cell, ended by Enter, Tab or Escape
+constexpr bool kStandOnCurrentCellAsItIs = false; // editing left as a locked cell set it, once rows or columns moved it away
+
+// The sanitizer build runs several times slower: it plays fewer steps within its minute.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr int kStepsPerSeed = kSanitized ? 60 : 120;
+constexpr int kSeedsPerShape = kSanitized ? 4 : 12;
+
+const seqdriver::TPlayOptions kOptions{!kStandOnCurrentCellAsItIs};
+
+std::vector<TAction> PlayedActions()
+{
+    std::vector<TAction> actions;
+    for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
+        const auto action = static_cast<TAction>(a);
+        if (action == TAction::PasteFillLocked && !kPlayFillFromLocked) continue;
+        if (action == TAction::F2Locked && !kPlayF2Locked) continue;
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+// Plays one seed on one shape; a failure is reported with its shortest sequence.
+bool PlaySeed(const seqdriver::TStartShape& Shape, uint64_t Seed, int Steps)
+{
+    const std::vector<seqdriver::TStep> steps = seqdriver::RandomSteps(Seed, Steps, PlayedActions());
+    const std::string failure = seqdriver::Play(Shape, steps, kOptions);
+    if (failure.empty()) return true;
+    const std::vector<seqdriver::TStep> shortest = seqdriver::Shrink(Shape, steps, kOptions);
+    ADD_FAILURE() << "shape " << Shape.Name << ", seed " << Seed << ": " << failure << "\nshortest failing sequence ("
+                  << seqdriver::Play(Shape, shortest, kOptions) << "):\n"
+                  << seqdriver::Describe(shortest);
+    return false;
+}
+
+TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
+{
+    const std::vector<seqdriver::TStartShape> shapes = seqdriver::StartShapes();
+    if (const char* seed = std::getenv("VANTREL_SEQUENCE_SEED")) {
+        for (const auto& shape : shapes) PlaySeed(shape, std::strtoull(seed, nullptr, 10), kStepsPerSeed);
+        return;
+    }
+    if (const char* seconds = std::getenv("VANTREL_SEQUENCE_SECONDS")) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+        std::random_device device;
+        const uint64_t first = (static_cast<uint64_t>(device()) << 32) | device();
+        uint64_t seed = first;
+        long long steps = 0, failed = 0;
+        for (; std::chrono::steady_clock::now() < end; ++seed)
+            for (const auto& shape : shapes) {
+                steps += 200;
+                if (!PlaySeed(shape, seed, 200)) ++failed;
+            }
+        std::cout << "played seeds " << first << " to " << seed - 1 << ", 200 steps on each of " << shapes.size()
+                  << " shapes: " << steps << " steps, " << failed << " failed\n";
+        return;
+    }
+    for (const auto& shape : shapes)
+        for (uint64_t seed = 1; seed <= kSeedsPerShape; ++seed) PlaySeed(shape, seed, kStepsPerSeed);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "GridModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace seqmodel {
+
+TGridModel::TGridModel(int Cols, int RowCount, int AFixedCols, int AFixedRows, int AFooters)
+    : HiddenCols(static_cast<size_t>(Cols), false), FixedCols(AFixedCols), FixedRows(AFixedRows), Footers(AFooters)
+{
+    for (int r = 0; r < RowCount; ++r) {
+        TRow row;
+        for (int c = 0; c < Cols; ++c) row.Cells.push_back(std::to_string(c) + "," + std::to_string(r));
+        row.Locked.assign(static_cast<size_t>(Cols), false);
+        Rows.push_back(std::move(row));
+    }
+}
+
+std::vector<int> TGridModel::ShownRows() const
+{
+    std::vector<int> shown;
+    for (int r = 0; r < TotalRows(); ++r)
+        if (Rows[static_cast<size_t>(r)].Out == TRowOut::Shown) shown.push_back(r);
+    return shown;
+}
+
+std::vector<int> TGridModel::ShownCols() const
+{
+    std::vector<int> shown;
+    for (int c = 0; c < TotalCols(); ++c)
+        if (!HiddenCols[static_cast<size_t>(c)]) shown.push_back(c);
+    return shown;
+}
+
+int TGridModel::RealRow(int DisplRow) const
+{
+    const std::vector<int> shown = ShownRows();
+    return DisplRow < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(DisplRow)] : TotalRows();
+}
+
+int TGridModel::RealCol(int DisplCol) const
+{
+    const std::vector<int> shown = ShownCols();
+    return DisplCol < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(DisplCol)] : TotalCols();
+}
+
+namespace {
+// Where a line goes, or -1.
+int MapLine(const std::vector<int>& NewOfOld, int Line)
+{
+    return Line >= 0 && Line < static_cast<int>(NewOfOld.size()) ? NewOfOld[static_cast<size_t>(Line)] : -1;
+}
+
+template <typename T> std::vector<T> Remapped(const std::vector<T>& Old, const std::vector<int>& NewOfOld, int NewCount, const T& Fresh)
+{
+    std::vector<T> lines(static_cast<size_t>(NewCount), Fresh);
+    for (size_t i = 0; i < Old.size(); ++i)
+        if (const int to = MapLine(NewOfOld, static_cast<int>(i)); to >= 0) lines[static_cast<size_t>(to)] = Old[i];
+    return lines;
+}
+} // namespace
+
+void TGridModel::RemapRows(const std::vector<int>& NewOfOld, int NewCount)
+{
+    TRow fresh;
+    fresh.Cells.assign(static_cast<size_t>(TotalCols()), "");
+    fresh.Locked.assign(static_cast<size_t>(TotalCols()), false);
+    Rows = Remapped(Rows, NewOfOld, NewCount, fresh);
+    FollowHistory(NewOfOld, &TChange::Row);
+}
+
+void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line)
+{
+    for (size_t s = FSteps.size(); s-- > 0;) {
+        std::vector<TChange>& step = FSteps[s];
+        for (size_t i = step.size(); i-- > 0;) {
+            step[i].*Line = MapLine(NewOfOld, step[i].*Line);
+            if (step[i].*Line < 0) step.erase(step.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (step.empty()) {
+            FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(s));
+            if (static_cast<int>(s) < FLevel) --FLevel;
+        }
+    }
+}
+
+void TGridModel::RemapCols(const std::vector<int>& NewOfOld, int NewCount)
+{
+    for (TRow& row : Rows) {
+        row.Cells = Remapped(row.Cells, NewOfOld, NewCount, std::string());
+        row.Locked = Remapped(row.Locked, NewOfOld, NewCount, false);
+    }
+    HiddenCols = Remapped(HiddenCols, NewOfOld, NewCount, false);
+    FollowHistory(NewOfOld, &TChange::Col);
+}
+
+namespace {
+// Each of Count lines moves on by one from At, or the line At goes (Step -1).
+std::vector<int> Shifted(int Count, int At, int Step)
+{
+    std::vector<int> map(static_cast<size_t>(Count));
+    for (int i = 0; i < Count; ++i) map[static_cast<size_t>(i)] = i < At ? i : (Step < 0 && i == At ? -1 : i + Step);
+    return map;
+}
+
+// The lines in their new order: line Order[k] goes to k.
+std::vector<int> NewOfOldFromOrder(const std::vector<int>& Order)
+{
+    std::vector<int> map(Order.size());
+    for (size_t k = 0; k < Order.size(); ++k) map[static_cast<size_t>(Order[k])] = static_cast<int>(k);
+    return map;
+}
+} // namespace
+
+void TGridModel::InsertRow(int At) { RemapRows(Shifted(TotalRows(), At, 1), TotalRows() + 1); }
+void TGridModel::RemoveRow(int Row) { RemapRows(Shifted(TotalRows(), Row, -1), TotalRows() - 1); }
+void TGridModel::InsertCol(int At) { RemapCols(Shifted(TotalCols(), At, 1), TotalCols() + 1); }
+void TGridModel::RemoveCol(int Col) { RemapCols(Shifted(TotalCols(), Col, -1), TotalCols() - 1); }
+
+void TGridModel::MoveShownRow(int From, int To)
+{
+    const std::vector<int> shown = ShownRows();
+    // The moved rows: the shown one and the rows out of view up to the next shown one.
+    const int first = shown[static_cast<size_t>(From)];
+    const int end = From + 1 < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(From) + 1] : TotalRows();
+    std::vector<int> rest;
+    for (int r = 0; r < TotalRows(); ++r)
+        if (r < first || r >= end) rest.push_back(r);
+    // In the rows left, the moved ones go before the shown row that then stands at To.
+    int seen = 0;
+    auto at = rest.end();
+    for (auto r = rest.begin(); r != rest.end(); ++r)
+        if (Rows[static_cast<size_t>(*r)].Out == TRowOut::Shown && seen++ == To) {
+            at = r;
+            break;
+        }
+    std::vector<int> moved(static_cast<size_t>(end - first));
+    std::iota(moved.begin(), moved.end(), first);
+    rest.insert(at, moved.begin(), moved.end());
+    RemapRows(NewOfOldFromOrder(rest), TotalRows());
+}
+
+void TGridModel::MoveCol(int From, int To)
+{
+    std::vector<int> order(static_cast<size_t>(TotalCols()));
+    std::iota(order.begin(), order.end(), 0);
+    order.erase(order.begin() + From);
+    order.insert(order.begin() + To, From);
+    RemapCols(NewOfOldFromOrder(order), TotalCols());
+}
+
+void TGridModel::SwapColCells(int A, int B)
+{
+    std::vector<int> map(static_cast<size_t>(TotalCols()));
+    std::iota(map.begin(), map.end(), 0);
+    std::swap(map[static_cast<size_t>(A)], map[static_cast<size_t>(B)]);
+    const std::vector<bool> hidden = HiddenCols;
+    RemapCols(map, TotalCols());
+    HiddenCols = hidden;
+}
+
+void TGridModel::Record(std::vector<TChange> Step)
+{
+    if (Step.empty()) return;
+    FSteps.push_back(std::move(Step));
+    FLevel = static_cast<int>(FSteps.size());
+}
+
+void TGridModel::Apply(const TChange& Change, const std::string& Value)
+{
+    if (Change.Row < TotalRows() && Change.Col < TotalCols()) Text(Change.Col, Change.Row) = Value;
+}
+
+void TGridModel::Undo()
+{
+    if (FLevel == 0) return;
+    const std::vector<TChange>& step = FSteps[static_cast<size_t>(--FLevel)];
+    for (auto change = step.rbegin(); change != step.rend(); ++change) Apply(*change, change->Old);
+}
+
+void TGridModel::Redo()
+{
+    if (FLevel >= static_cast<int>(FSteps.size())) return;
+    for (const TChange& change : FSteps[static_cast<size_t>(FLevel++)]) Apply(change, change.New);
+}
+
+} // namespace seqmodel

@@ -1,0 +1,95 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// What a string grid should hold after a user's actions, kept the plainest way: the texts
+// and locks of every stored cell by real row and real column, why a row is out of view, the
+// hidden columns and an undo history of its own. It knows nothing of the
+// grid's code: each action says in a few lines what it does to these vectors, and the test
+// compares the grid with them after every step.
+namespace seqmodel {
+
+// Why a stored row is out of view.
+enum class TRowOut { Shown, Hidden, Filtered };
+
+struct TRow {
+    std::vector<std::string> Cells;
+    std::vector<bool> Locked;
+    TRowOut Out = TRowOut::Shown;
+};
+
+// One cell of an undo step: its stored place and its texts before and after.
+struct TChange {
+    int Col = 0, Row = 0;
+    std::string Old, New;
+};
+
+class TGridModel {
+public:
+    TGridModel(int Cols, int Rows, int FixedCols, int FixedRows, int Footers);
+
+    std::vector<TRow> Rows;
+    std::vector<bool> HiddenCols;
+    int FixedCols = 0, FixedRows = 0, Footers = 0;
+
+    int TotalCols() const { return static_cast<int>(HiddenCols.size()); }
+    int TotalRows() const { return static_cast<int>(Rows.size()); }
+    // The display rows and columns: the stored ones in view, in order.
+    std::vector<int> ShownRows() const;
+    std::vector<int> ShownCols() const;
+    int ShownRowCount() const { return static_cast<int>(ShownRows().size()); }
+    int ShownColCount() const { return static_cast<int>(ShownCols().size()); }
+    // The real row shown at a display row; past the shown rows, the end of the stored rows.
+    int RealRow(int DisplRow) const;
+    int RealCol(int DisplCol) const;
+    // The display rows a user may write: below the fixed rows, above the footers.
+    int FirstNormalRow() const { return FixedRows; }
+    int EndNormalRow() const { return ShownRowCount() - Footers; }
+
+    std::string& Text(int Col, int Row) { return Rows[static_cast<size_t>(Row)].Cells[static_cast<size_t>(Col)]; }
+    const std::string& Text(int Col, int Row) const
+    {
+        return Rows[static_cast<size_t>(Row)].Cells[static_cast<size_t>(Col)];
+    }
+    bool Locked(int Col, int Row) const
+    {
+        return Rows[static_cast<size_t>(Row)].Locked[static_cast<size_t>(Col)];
+    }
+    void SetLocked(int Col, int Row, bool Value)
+    {
+        Rows[static_cast<size_t>(Row)].Locked[static_cast<size_t>(Col)] = Value;
+    }
+
+    // Rows and columns that come, go or move: each stored row, cell, lock and history entry
+    // follows, or goes with its line. NewOfOld gives each old line its new
+    // index, -1 when it went; the new lines no old one takes are empty and shown.
+    void RemapRows(const std::vector<int>& NewOfOld, int NewCount);
+    void RemapCols(const std::vector<int>& NewOfOld, int NewCount);
+    void InsertRow(int At);
+    void RemoveRow(int Row);
+    void InsertCol(int At);
+    void RemoveCol(int Col);
+    // The shown row at display row From, with the rows out of view below it, moves so that
+    // it stands at display row To.
+    void MoveShownRow(int From, int To);
+    void MoveCol(int From, int To);
+    // The cells of two columns change places; which columns are hidden stays.
+    void SwapColCells(int A, int B);
+
+    // The history: a user action that wrote cells is one step; an undo writes its old texts
+    // newest first, a redo its new ones. Undone steps stay before a new one, as the grid's
+    // history keeps them.
+    void Record(std::vector<TChange> Step);
+    void Undo();
+    void Redo();
+
+private:
+    void Apply(const TChange& Change, const std::string& Value);
+    // The history's entries follow their line of one axis, or go with it; a step left
+    // without entries goes.
+    void FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line);
+    std::vector<std::vector<TChange>> FSteps;
+    int FLevel = 0;
+};
+
+} // namespace seqmodel

@@ -1,0 +1,571 @@
+#include "SequenceDriver.h"
+
+#include <algorithm>
+#include <exception>
+#include <random>
+#include <sstream>
+
+#include "../control/GridShapes.h"
+#include "../control/UndoKeys.h"
+#include "grid/control/ExtStringGrid.h"
+#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "platform/ui/Beep.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Input.h"
+#include "support/FakeDialogs.h"
+
+namespace seqdriver {
+
+using seqmodel::TChange;
+using seqmodel::TGridModel;
+using seqmodel::TRowOut;
+
+std::string ActionName(TAction Action)
+{
+    static const char* const names[] = {"Type",      "F2Enter",   "F2Tab",    "F2Escape", "F2Locked", "PasteText", "PasteFill", "PasteFillLocked", "Cut", "Clear",
+                                        "Undo",      "Redo",      "InsertRow", "RemoveRow", "InsertCol", "RemoveCol",
+                                        "MoveRow",   "SwapRows",  "MoveCol",  "SwapCols", "HideRow",   "UnHideRow",
+                                        "HideCol",   "UnHideCol", "Lock",     "Unlock",   "Sort"};
+    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
+    return names[static_cast<size_t>(Action)];
+}
+
+std::string Describe(const TStep& Step)
+{
+    std::ostringstream out;
+    out << "{TAction::" << ActionName(Step.Action) << ", " << Step.A << ", " << Step.B << ", " << Step.C << ", "
+        << Step.D << "}";
+    return out.str();
+}
+
+std::string Describe(const std::vector<TStep>& Steps)
+{
+    std::string text;
+    for (const TStep& step : Steps) text += "  " + Describe(step) + ",\n";
+    return text;
+}
+
+std::vector<TStartShape> StartShapes()
+{
+    return {
+        {"Plain", {}, {}, 0, false},
+        {"HiddenColumnLeft", {1}, {}, 0, false},
+        {"HiddenRowsAbove", {}, {2, 3}, 0, false},
+        {"FilterActive", {}, {}, 0, true},
+        {"FixedFooter", {}, {}, 1, false},
+        {"EverythingAtOnce", {1, 4}, {3, 9}, 1, true},
+    };
+}
+
+std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TAction>& Allowed)
+{
+    std::mt19937_64 random(Seed);
+    std::vector<TStep> steps;
+    for (int i = 0; i < Count; ++i) {
+        TStep step;
+        step.Action = Allowed[random() % Allowed.size()];
+        step.A = static_cast<uint32_t>(random());
+        step.B = static_cast<uint32_t>(random());
+        step.C = static_cast<uint32_t>(random());
+        step.D = static_cast<uint32_t>(random());
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+namespace {
+
+// The grid and its model side by side; each action is played on both.
+class TPlayer {
+public:
+    TPlayer(const TStartShape& Shape, const TPlayOptions& Options);
+    ~TPlayer() { SetBeeper(nullptr); }
+    TPlayer(const TPlayer&) = delete;
+    TPlayer& operator=(const TPlayer&) = delete;
+
+    void Play(const TStep& Step);
+    // The first difference between the grid and the model, or "".
+    std::string Difference() const;
+
+private:
+    // A shown cell of the normal rows and columns picked by A and B, as display places; false
+    // when there is none.
+    bool PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const;
+    // A normal display row picked by N among Extra more than the normal rows.
+    bool PickRow(uint32_t N, int& DisplRow, int Extra = 0) const;
+    bool PickShownCol(uint32_t N, int& DisplCol) const;
+    std::string NewText() { return "t" + std::to_string(++FTexts); }
+    void StandOn(int DisplCol, int DisplRow);
+    // Writes Text into the shown cell unless it is locked, as one step of the history.
+    void TypedInto(int DisplCol, int DisplRow, const std::string& Text);
+    void TypeOver(const TStep& Step);
+    // The edit is on a locked cell when OnLocked, else on one that is not.
+    void EditByF2(const TStep& Step, Word EndKey, bool OnLocked = false);
+    void PasteText(const TStep& Step);
+    // Selects the block from the shown cell Step picks, C cells right and D rows down;
+    // false when there is no cell. The block is clipped to the normal cells.
+    bool SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
+    // Writes Text into each cell of the block that is not locked, as one step of the history.
+    void WriteBlock(int Left, int Top, int Right, int Bottom, const std::string& Text);
+    // The fill starts on a locked cell when FromLocked, else on one that is not.
+    void PasteFill(const TStep& Step, bool FromLocked);
+    void Cut(const TStep& Step);
+    void Clear();
+    void Structure(const TStep& Step);
+    void Lines(const TStep& Step);
+    void Lock(const TStep& Step, bool Value);
+    void Sort(const TStep& Step);
+
+    TPlayOptions FOptions;
+    TFakeDialogs FDialogs;
+    TForm FForm{nullptr};
+    TExtStringGrid* FGrid = nullptr;
+    TExtGridUndoRedo* FHistory = nullptr;
+    TGridModel FModel;
+    int FTexts = 0;
+};
+
+TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
+    : FOptions(Options), FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers)
+{
+    SetBeeper([] {});
+    FForm.SetClientSize(500, 300);
+    FGrid = new TExtStringGrid(&FForm);
+    FGrid->SetParent(&FForm);
+    FForm.Show();
+    FillInShape(*FGrid, TGridShape::Plain);
+    FGrid->SetFixedFooters(Shape.Footers);
+    for (const int c : Shape.HiddenCols) {
+        FGrid->HideColumn(c);
+        FModel.HiddenCols[static_cast<size_t>(c)] = true;
+    }
+    for (const int r : Shape.HiddenRows) {
+        FGrid->HideRow(r);
+        FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Hidden;
+    }
+    if (Shape.OddRowsFiltered) {
+        KeepOddRows(*FGrid, 1);
+        for (int r = 2; r < ShapedGridRows; r += 2)
+            if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Shown)
+                FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Filtered;
+    }
+    FHistory = new TExtGridUndoRedo(&FForm);
+    FGrid->SetUndoRedo(FHistory);
+    BindUndoKeys(FForm, FHistory);
+    FGrid->SetOptions(FGrid->Options() + goEditing + goTabs);
+    FGrid->Navigation()->AllowClipboardShortCuts = true;
+    FGrid->Navigation()->AllowClipboardRowGrow = false;
+    FGrid->Navigation()->AllowClipboardColGrow = false;
+    FGrid->SetFocus();
+}
+
+bool TPlayer::PickRow(uint32_t N, int& DisplRow, int Extra) const
+{
+    const int rows = FModel.EndNormalRow() - FModel.FirstNormalRow() + Extra;
+    if (rows <= 0) return false;
+    DisplRow = FModel.FirstNormalRow() + static_cast<int>(N % static_cast<uint32_t>(rows));
+    return true;
+}
+
+bool TPlayer::PickShownCol(uint32_t N, int& DisplCol) const
+{
+    const int cols = FModel.ShownColCount() - FModel.FixedCols;
+    if (cols <= 0) return false;
+    DisplCol = FModel.FixedCols + static_cast<int>(N % static_cast<uint32_t>(cols));
+    return true;
+}
+
+void TPlayer::StandOn(int DisplCol, int DisplRow)
+{
+    if (FOptions.StandOnCurrentCellAfresh && FGrid->Col() == DisplCol && FGrid->Row() == DisplRow)
+        FGrid->FocusCell(DisplCol, DisplRow == FModel.FirstNormalRow() ? DisplRow + 1 : FModel.FirstNormalRow());
+    FGrid->FocusCell(DisplCol, DisplRow);
+}
+
+bool TPlayer::PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const
+{
+    return PickRow(Step.A, DisplRow) && PickShownCol(Step.B, DisplCol);
+}
+
+void TPlayer::TypedInto(int DisplCol, int DisplRow, const std::string& Text)
+{
+    const int col = FModel.RealCol(DisplCol), row = FModel.RealRow(DisplRow);
+    if (FModel.Locked(col, row)) return;
+    FModel.Record({{col, row, FModel.Text(col, row), Text}});
+    FModel.Text(col, row) = Text;
+}
+
+void TPlayer::TypeOver(const TStep& Step)
+{
+    int col = 0, row = 0;
+    if (!PickCell(Step, col, row)) return;
+    const std::string text = NewText();
+    StandOn(col, row);
+    SendText(text);
+    SendKey(VK_RETURN);
+    TypedInto(col, row, text);
+}
+
+void TPlayer::EditByF2(const TStep& Step, Word EndKey, bool OnLocked)
+{
+    int col = 0, row = 0;
+    if (!PickCell(Step, col, row)) return;
+    if (FModel.Locked(FModel.RealCol(col), FModel.RealRow(row)) != OnLocked) return;
+    const std::string text = NewText();
+    // F2 opens the editor with the caret after the cell's text.
+    const std::string edited = FModel.Text(FModel.RealCol(col), FModel.RealRow(row)) + text;
+    StandOn(col, row);
+    SendKey(VK_F2);
+    SendText(text);
+    SendKey(EndKey);
+    // Tab may open the editor of the next cell; the next action starts without it.
+    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
+    if (EndKey != VK_ESCAPE) TypedInto(col, row, edited);
+}
+
+void TPlayer::PasteText(const TStep& Step)
+{
+    int col = 0, row = 0;
+    if (!PickCell(Step, col, row)) return;
+    const int rows = 1 + static_cast<int>(Step.C % 3), cols = 1 + static_cast<int>(Step.D % 3);
+    std::string text;
+    std::vector<TChange> step;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const std::string field = NewText();
+            text += (c > 0 ? "\t" : "") + field;
+            if (row + r >= FModel.EndNormalRow() || col + c >= FModel.ShownColCount()) continue;
+            const int realCol = FModel.RealCol(col + c), realRow = FModel.RealRow(row + r);
+            if (FModel.Locked(realCol, realRow)) continue;
+            step.push_back({realCol, realRow, FModel.Text(realCol, realRow), field});
+        }
+        text += "\r\n";
+    }
+    Clipboard()->SetAsText(text);
+    StandOn(col, row);
+    SendKey('V', TShiftState{ssCtrl});
+    for (const TChange& change : step) FModel.Text(change.Col, change.Row) = change.New;
+    FModel.Record(std::move(step));
+}
+
+bool TPlayer::SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom)
+{
+    if (!PickCell(Step, Left, Top)) return false;
+    const int right = static_cast<int>(Step.C % 3), down = static_cast<int>(Step.D % 3);
+    StandOn(Left, Top);
+    for (int i = 0; i < right; ++i) SendKey(VK_RIGHT, TShiftState{ssShift});
+    for (int i = 0; i < down; ++i) SendKey(VK_DOWN, TShiftState{ssShift});
+    Right = std::min(Left + right, FModel.ShownColCount() - 1);
+    Bottom = std::min(Top + down, FModel.EndNormalRow() - 1);
+    return true;
+}
+
+void TPlayer::WriteBlock(int Left, int Top, int Right, int Bottom, const std::string& Text)
+{
+    std::vector<TChange> step;
+    for (int r = Top; r <= Bottom; ++r)
+        for (int c = Left; c <= Right; ++c) {
+            const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
+            if (FModel.Locked(realCol, realRow)) continue;
+            step.push_back({realCol, realRow, FModel.Text(realCol, realRow), Text});
+            FModel.Text(realCol, realRow) = Text;
+        }
+    FModel.Record(std::move(step));
+}
+
+void TPlayer::PasteFill(const TStep& Step, bool FromLocked)
+{
+    const std::string text = NewText();
+    Clipboard()->SetAsText(text);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!PickCell(Step, left, top) || FModel.Locked(FModel.RealCol(left), FModel.RealRow(top)) != FromLocked) return;
+    SelectBlock(Step, left, top, right, bottom);
+    FGrid->Navigation()->AllowSmartClipboard = true;
+    SendKey('V', TShiftState{ssCtrl});
+    FGrid->Navigation()->AllowSmartClipboard = false;
+    WriteBlock(left, top, right, bottom, text);
+}
+
+void TPlayer::Cut(const TStep& Step)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!SelectBlock(Step, left, top, right, bottom)) return;
+    SendKey('X', TShiftState{ssCtrl});
+    WriteBlock(left, top, right, bottom, "");
+}
+
+// Every real column of the shown normal rows loses its text and its lock.
+void TPlayer::Clear()
+{
+    FGrid->ClearNormalCells();
+    for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
+        for (int c = FModel.FixedCols; c < FModel.TotalCols(); ++c) {
+            FModel.Text(c, FModel.RealRow(d)).clear();
+            FModel.SetLocked(c, FModel.RealRow(d), false);
+        }
+}
+
+// Rows and columns inserted and removed, up to a size that keeps the steps quick.
+void TPlayer::Structure(const TStep& Step)
+{
+    const int normalCols = FModel.TotalCols() - FModel.FixedCols;
+    const int realCol = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(normalCols + 1));
+    int row = 0;
+    switch (Step.Action) {
+    case TAction::InsertRow:
+        if (FModel.TotalRows() >= 20 || !PickRow(Step.A, row, 1)) return;
+        FGrid->InsertRows(row, 1);
+        FModel.InsertRow(FModel.RealRow(row));
+        return;
+    case TAction::RemoveRow:
+        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, row)) return;
+        FGrid->RemoveRows(row, 1);
+        FModel.RemoveRow(FModel.RealRow(row));
+        return;
+    case TAction::InsertCol:
+        if (FModel.TotalCols() >= 9) return;
+        FGrid->InsertCols(realCol, 1);
+        FModel.InsertCol(realCol);
+        return;
+    case TAction::RemoveCol: {
+        if (realCol >= FModel.TotalCols() || FModel.ShownColCount() - FModel.FixedCols < 2) return;
+        if (!FModel.HiddenCols[static_cast<size_t>(realCol)] && FModel.ShownColCount() - FModel.FixedCols < 3) return;
+        FGrid->RemoveCols(realCol, 1);
+        FModel.RemoveCol(realCol);
+        return;
+    }
+    default: return;
+    }
+}
+
+// Rows and columns moved, swapped, hidden and shown again.
+void TPlayer::Lines(const TStep& Step)
+{
+    int from = 0, to = 0;
+    switch (Step.Action) {
+    case TAction::MoveRow: {
+        if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return;
+        FGrid->MoveRows(from, to, 1);
+        FModel.MoveShownRow(from, from + 1 < to ? to - 1 : to);
+        return;
+    }
+    case TAction::SwapRows: {
+        if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return;
+        FGrid->SwapRows(from, to);
+        const int upper = std::min(from, to), lower = std::max(from, to);
+        FModel.MoveShownRow(lower, upper);
+        FModel.MoveShownRow(upper + 1, lower);
+        return;
+    }
+    case TAction::MoveCol:
+        if (!PickShownCol(Step.A, from) || !PickShownCol(Step.B, to)) return;
+        FGrid->MoveColumn(from, to);
+        FModel.MoveCol(FModel.RealCol(from), FModel.RealCol(to));
+        return;
+    case TAction::SwapCols: {
+        const int normal = FModel.TotalCols() - FModel.FixedCols;
+        const int a = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(normal));
+        const int b = FModel.FixedCols + static_cast<int>(Step.B % static_cast<uint32_t>(normal));
+        FGrid->SwapColumns(a, b);
+        if (a != b) FModel.SwapColCells(a, b);
+        return;
+    }
+    case TAction::HideRow:
+        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return;
+        to = FModel.RealRow(from);
+        FGrid->HideRow(to);
+        FModel.Rows[static_cast<size_t>(to)].Out = TRowOut::Hidden;
+        return;
+    case TAction::UnHideRow: {
+        std::vector<int> hidden;
+        for (int r = 0; r < FModel.TotalRows(); ++r)
+            if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Hidden) hidden.push_back(r);
+        if (hidden.empty()) return;
+        const int r = hidden[Step.A % hidden.size()];
+        FGrid->UnHideRow(r);
+        FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Shown;
+        return;
+    }
+    case TAction::HideCol:
+        if (FModel.ShownColCount() - FModel.FixedCols < 2 || !PickShownCol(Step.A, from)) return;
+        to = FModel.RealCol(from);
+        FGrid->HideColumn(to);
+        FModel.HiddenCols[static_cast<size_t>(to)] = true;
+        return;
+    case TAction::UnHideCol: {
+        std::vector<int> hidden;
+        for (int c = 0; c < FModel.TotalCols(); ++c)
+            if (FModel.HiddenCols[static_cast<size_t>(c)]) hidden.push_back(c);
+        if (hidden.empty()) return;
+        const int c = hidden[Step.A % hidden.size()];
+        FGrid->UnHideColumn(c);
+        FModel.HiddenCols[static_cast<size_t>(c)] = false;
+        return;
+    }
+    default: return;
+    }
+}
+
+void TPlayer::Lock(const TStep& Step, bool Value)
+{
+    int col = 0, row = 0;
+    if (!PickCell(Step, col, row)) return;
+    const int realCol = FModel.RealCol(col);
+    FGrid->SetReadOnly(realCol, row, Value);
+    FModel.SetLocked(realCol, FModel.RealRow(row), Value);
+}
+
+// Played where the order is the texts' alone: every row in view, and no two texts alike
+// in the column, so that no tie leaves the order to the sort's own way.
+void TPlayer::Sort(const TStep& Step)
+{
+    int displCol = 0;
+    if (!PickShownCol(Step.A, displCol) || FModel.ShownRowCount() != FModel.TotalRows()) return;
+    const int col = FModel.RealCol(displCol);
+    const bool down = Step.B % 2 == 1;
+    std::vector<int> order;
+    for (int r = FModel.FirstNormalRow(); r < FModel.EndNormalRow(); ++r) order.push_back(r);
+    std::sort(order.begin(), order.end(), [&](int A, int B) {
+        return down ? FModel.Text(col, B) < FModel.Text(col, A) : FModel.Text(col, A) < FModel.Text(col, B);
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        if (FModel.Text(col, order[i]) == FModel.Text(col, order[i - 1])) return;
+    FGrid->SortSettings()->AutoFormat = false;
+    FGrid->SortSettings()->Column = col;
+    FGrid->SortSettings()->Direction = down ? sdDescending : sdAscending;
+    FGrid->QSort();
+    std::vector<int> newOfOld(static_cast<size_t>(FModel.TotalRows()));
+    for (int r = 0; r < FModel.TotalRows(); ++r) newOfOld[static_cast<size_t>(r)] = r;
+    for (size_t i = 0; i < order.size(); ++i)
+        newOfOld[static_cast<size_t>(order[i])] = FModel.FirstNormalRow() + static_cast<int>(i);
+    FModel.RemapRows(newOfOld, FModel.TotalRows());
+}
+
+void TPlayer::Play(const TStep& Step)
+{
+    switch (Step.Action) {
+    case TAction::Type: TypeOver(Step); return;
+    case TAction::F2Enter: EditByF2(Step, VK_RETURN); return;
+    case TAction::F2Tab: EditByF2(Step, VK_TAB); return;
+    case TAction::F2Escape: EditByF2(Step, VK_ESCAPE); return;
+    case TAction::F2Locked: {
+        const Word ends[] = {VK_RETURN, VK_TAB, VK_ESCAPE};
+        EditByF2(Step, ends[Step.C % 3], true);
+        return;
+    }
+    case TAction::PasteText: PasteText(Step); return;
+    case TAction::PasteFill: PasteFill(Step, false); return;
+    case TAction::PasteFillLocked: PasteFill(Step, true); return;
+    case TAction::Cut: Cut(Step); return;
+    case TAction::Clear: Clear(); return;
+    case TAction::Undo:
+        SendKey('Z', TShiftState{ssCtrl});
+        FModel.Undo();
+        return;
+    case TAction::Redo:
+        SendKey('Y', TShiftState{ssCtrl});
+        FModel.Redo();
+        return;
+    case TAction::InsertRow:
+    case TAction::RemoveRow:
+    case TAction::InsertCol:
+    case TAction::RemoveCol: Structure(Step); return;
+    case TAction::Lock: Lock(Step, true); return;
+    case TAction::Unlock: Lock(Step, false); return;
+    case TAction::Sort: Sort(Step); return;
+    default: Lines(Step); return;
+    }
+}
+
+std::string TPlayer::Difference() const
+{
+    std::ostringstream out;
+    if (!FDialogs.Messages().empty()) return "a message box: " + FDialogs.Messages().front().Text;
+    if (FGrid->TotalRowCount() != FModel.TotalRows() || FGrid->TotalColCount() != FModel.TotalCols() ||
+        FGrid->RowCount() != FModel.ShownRowCount()) {
+        out << "grid " << FGrid->TotalColCount() << "x" << FGrid->TotalRowCount() << " (" << FGrid->RowCount()
+            << " rows shown), model " << FModel.TotalCols() << "x" << FModel.TotalRows() << " ("
+            << FModel.ShownRowCount() << ")";
+        return out.str();
+    }
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        if (FGrid->IsHiddenRow(r) != (FModel.Rows[static_cast<size_t>(r)].Out != TRowOut::Shown))
+            return "stored row " + std::to_string(r) + (FGrid->IsHiddenRow(r) ? " out of view" : " in view");
+    for (int c = 0; c < FModel.TotalCols(); ++c)
+        if (FGrid->IsHiddenColumn(c) != FModel.HiddenCols[static_cast<size_t>(c)])
+            return "column " + std::to_string(c) + (FGrid->IsHiddenColumn(c) ? " hidden" : " shown");
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        for (int c = 0; c < FModel.TotalCols(); ++c)
+            if (FGrid->AllGridCells(c, r) != FModel.Text(c, r)) {
+                out << "stored cell " << c << "," << r << ": grid \"" << FGrid->AllGridCells(c, r) << "\", model \""
+                    << FModel.Text(c, r) << "\"";
+                return out.str();
+            }
+    for (int d = 0; d < FModel.ShownRowCount(); ++d)
+        for (int c = 0; c < FModel.TotalCols(); ++c)
+            if (FGrid->ReadOnly(c, d) != FModel.Locked(c, FModel.RealRow(d)))
+                return "lock of cell " + std::to_string(c) + " in stored row " + std::to_string(FModel.RealRow(d));
+    return "";
+}
+
+struct TPlayResult {
+    int FailedStep = -1;
+    std::string What;
+};
+
+TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options)
+{
+    TPlayer player(Shape, Options);
+    for (size_t i = 0; i < Steps.size(); ++i) {
+        std::string difference;
+        try {
+            player.Play(Steps[i]);
+            difference = player.Difference();
+        } catch (const std::exception& e) {
+            difference = std::string("raised: ") + e.what();
+        }
+        if (!difference.empty()) return {static_cast<int>(i), difference};
+    }
+    return {};
+}
+
+} // namespace
+
+std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options)
+{
+    const TPlayResult result = PlaySteps(Shape, Steps, Options);
+    if (result.FailedStep < 0) return "";
+    return "after step " + std::to_string(result.FailedStep) + " " +
+           Describe(Steps[static_cast<size_t>(result.FailedStep)]) + ": " + result.What;
+}
+
+std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, const TPlayOptions& Options)
+{
+    TPlayResult result = PlaySteps(Shape, Steps, Options);
+    if (result.FailedStep < 0) return Steps;
+    Steps.resize(static_cast<size_t>(result.FailedStep) + 1);
+    // Runs of steps are dropped, the longest first, down to single steps, until no run
+    // can go.
+    for (size_t run = std::max<size_t>(Steps.size() / 2, 1);; run = std::max<size_t>(run / 2, 1)) {
+        bool dropped = false;
+        for (size_t i = 0; i + run <= Steps.size();) {
+            std::vector<TStep> fewer = Steps;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i),
+                        fewer.begin() + static_cast<std::ptrdiff_t>(i + run));
+            result = PlaySteps(Shape, fewer, Options);
+            if (result.FailedStep < 0) {
+                ++i;
+                continue;
+            }
+            fewer.resize(static_cast<size_t>(result.FailedStep) + 1);
+            Steps = std::move(fewer);
+            dropped = true;
+        }
+        if (run == 1 && !dropped) return Steps;
+    }
+}
+
+} // namespace seqdriver

@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GridModel.h"
+
+class TExtStringGrid;
+
+// Plays a sequence of user actions on a string grid on a form, through real keys and the
+// clipboard and the grid's public calls, and the same actions on a plain model of the grid
+// (GridModel.h), and compares every stored cell, lock and hidden line with the model after
+// every step.
+namespace seqdriver {
+
+enum class TAction {
+    Type,          // a text typed over a cell, ended by Enter
+    F2Enter,       // F2, a text, Enter
+    F2Tab,         // F2, a text, Tab
+    F2Escape,      // F2, a text, Escape: nothing changes
+    F2Locked,      // F2 on a locked cell, a text, then Enter, Tab or Escape: nothing changes
+    PasteText,     // Ctrl+V of a block of text at the current cell
+    PasteFill,     // Ctrl+V of one text over a selected block, which the smart paste fills
+    PasteFillLocked, // the same from a locked cell
+    Cut,           // Ctrl+X of a block selected with Shift and the arrows
+    Clear,         // the normal cells emptied by the program, outside the history
+    Undo,          // Ctrl+Z, which the form gives to the history
+    Redo,          // Ctrl+Y
+    InsertRow,
+    RemoveRow,
+    InsertCol,
+    RemoveCol,
+    MoveRow,
+    SwapRows,
+    MoveCol,
+    SwapCols,
+    HideRow,
+    UnHideRow,
+    HideCol,
+    UnHideCol,
+    Lock,
+    Unlock,
+    Sort,          // the normal rows sorted on a column of different texts, up or down
+    Count
+};
+
+std::string ActionName(TAction Action);
+
+// One step: the action and the numbers that pick its cells and texts; each number is taken
+// modulo what the grid offers when the step is played, so that a step stays playable when
+// the steps before it are dropped.
+struct TStep {
+    TAction Action = TAction::Undo;
+    uint32_t A = 0, B = 0, C = 0, D = 0;
+};
+
+std::string Describe(const TStep& Step);
+std::string Describe(const std::vector<TStep>& Steps);
+
+// The shape the grid starts in, made the same way in the grid and in the model: the
+// shaped grids' 6 columns by 12 rows of "c,r" with a fixed row and column.
+struct TStartShape {
+    std::string Name;
+    std::vector<int> HiddenCols;
+    std::vector<int> HiddenRows;
+    int Footers = 0;
+    // A filter on column 1 that keeps the odd rows.
+    bool OddRowsFiltered = false;
+};
+
+// The shapes the CI run plays: each basic shape and several at once.
+std::vector<TStartShape> StartShapes();
+
+// Steps drawn from a seeded generator, of the actions Allowed.
+std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TAction>& Allowed);
+
+// How the actions are played.
+struct TPlayOptions {
+    // An action on the cell that is already current stands on it afresh, as a click on
+    // another cell and back would; off, it stays where it is.
+    bool StandOnCurrentCellAfresh = false;
+};
+
+// Plays Steps on a fresh grid of the shape; the first difference from the model, naming
+// its step, or "" when every step left the grid as the model says.
+std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options);
+
+// The shortest sequence found that still fails, by dropping steps from a failing one.
+std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, const TPlayOptions& Options);
+
+} // namespace seqdriver
