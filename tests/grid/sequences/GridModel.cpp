@@ -161,6 +161,9 @@ void TGridModel::SwapColCells(int A, int B)
 
 void TGridModel::Record(std::vector<TChange> Step)
 {
+    // A write that leaves a text as it was is none of the history's, and a step of nothing
+    // but such writes is no step.
+    std::erase_if(Step, [](const TChange& Change) { return Change.Old == Change.New; });
     if (Step.empty()) return;
     FSteps.push_back(std::move(Step));
     FLevel = static_cast<int>(FSteps.size());

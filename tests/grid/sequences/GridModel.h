@@ -76,7 +76,7 @@ public:
     // The cells of two columns change places; which columns are hidden stays.
     void SwapColCells(int A, int B);
 
-    // The history: a user action that wrote cells is one step; an undo writes its old texts
+    // The history: a user action that changed cells is one step; an undo writes its old texts
     // newest first, a redo its new ones. Undone steps stay before a new one, as the grid's
     // history keeps them.
     void Record(std::vector<TChange> Step);
