@@ -52,8 +52,8 @@ void FollowMergedBlocks(TMergeAxis Along, const std::vector<TFollowedCell>& Cell
     for (const auto& [block, members] : blocks) {
         const auto baseAt = std::find_if(members.begin(), members.end(),
                                          [base = block.first](const TFollowedCell* Cell) { return Cell->Was == base; });
-        const auto holds = [&members](int At) {
-            return std::ranges::binary_search(members, At, {}, [](const TFollowedCell* Cell) { return Cell->At; });
+        const auto holds = [&cells = members](int At) {
+            return std::ranges::binary_search(cells, At, {}, [](const TFollowedCell* Cell) { return Cell->At; });
         };
         const bool kept = baseAt != members.end();
         const int first = kept ? (*baseAt)->At : 0;
