@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "../control/GridOnForm.h"
+#include "../../control/GridOnForm.h"
 #include "office/PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
