@@ -3,7 +3,7 @@
 #include <random>
 
 #include "../../control/GridOnForm.h"
-#include "office/PythonReader.h"
+#include "../office/PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "platform/os/FileSystem.h"
