@@ -5,7 +5,7 @@
 #include "grid/control/dragging/GridDropTarget.h"
 #include "grid/control/dragging/HeaderDragButton.h"
 #include "grid/control/settings/DragDropSettings.h"
-#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
