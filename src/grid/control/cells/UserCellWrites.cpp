@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editing/ValueHold.h"
+#include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 
 TShownCell TUserCellWrites::BaseOf(TShownCell Cell) const
@@ -95,6 +96,20 @@ bool TUserCellWrites::TakesClick(TShownCell Cell, bool AlwaysActive) const
 bool TUserCellWrites::Click(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply)
 {
     return Change(Cell, AlwaysActive, Apply);
+}
+
+bool TUserCellWrites::TakesWhole(const TGridRect& Area)
+{
+    const TNavigation& nav = *grid_.Navigation();
+    for (int r = Area.Top; r <= Area.Bottom; ++r)
+        for (int c = Area.Left; c <= Area.Right; ++c) {
+            const bool grows = (c >= grid_.ColCount() && nav.AllowClipboardColGrow) ||
+                               (r > grid_.LastNormalRow() && nav.AllowClipboardRowGrow);
+            const bool inGrid = c >= 0 && r >= 0 && c < grid_.ColCount() && r < grid_.RowCount();
+            if (!grows && !(inGrid && grid_.ClipboardMayWrite({TDisplCol(c), TDisplRow(r)}, true)))
+                return false;
+        }
+    return true;
 }
 
 void TUserCellWrites::RestoreUnfinished(TShownCell Cell, const std::string& Text)

@@ -5,6 +5,7 @@
 #include "grid/foundation/model/CellAddress.h"
 
 class TExtStringGrid;
+struct TGridRect;
 
 // The one place through which an action of the user writes a cell: a key, every way an
 // editor ends, every paste and cut, a drop, a clear, a click on a control in a cell. It asks
@@ -43,6 +44,10 @@ public:
     // Changes such a control: Apply sets its state, its text or both, and a changed text is
     // recorded. False, with nothing applied, when the cell takes no click.
     bool Click(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply);
+    // Whether every cell of a display area takes what a user's drop or paste writes there:
+    // a cell inside the grid that the clipboard may write, or a place where the grid grows
+    // to take it (AllowClipboardColGrow, AllowClipboardRowGrow).
+    bool TakesWhole(const TGridRect& Area);
     // Puts back the text an unfinished edit showed in the cell while it was typed: the
     // history never heard of that text, so nothing is recorded; a locked cell keeps its own.
     void RestoreUnfinished(TShownCell Cell, const std::string& Text);
