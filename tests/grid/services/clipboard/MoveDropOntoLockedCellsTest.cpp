@@ -110,27 +110,43 @@ TEST_P(MoveDropOntoLockedCells, AMoveOntoALockedCellIsRefusedWhole)
     }
 }
 
-TEST_P(MoveDropOntoLockedCells, AMoveOntoCellsThatTakeItIsOneStep)
+// A move onto cells that all take it, and a copy (Ctrl held) onto a locked cell, lose nothing:
+// every cell the block lands on takes its text but a locked one, which keeps its own; a move
+// empties the cells it left, a copy leaves the block where it was. Either is one step.
+TEST_P(MoveDropOntoLockedCells, WhatLandsIsOneStepThatOneUndoTakesBack)
 {
     if (GetParam().Shape.Name.rfind("Block", 0) == 0) GTEST_SKIP() << "a merged block moves as its own";
     if (GetParam().Lock.ColumnGrid) GTEST_SKIP() << "a column grid drags none of its cells";
-    for (const auto& carrier : kCarriers) {
-        SCOPED_TRACE(carrier.carried);
-        if (!Prepare(carrier.cellFormat)) GTEST_SKIP() << "the shape shows no block at 2,5";
-        TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
-        const TStoredCells before = StoredCellsOf(*grid);
-        TStoredCells moved = before;
-        for (int r = at.Y; r <= at.Y + 1; ++r) {
-            StoredAt(moved, at.X, r) = "";
-            for (int c = at.X; c <= at.X + 1; ++c)
-                StoredAt(moved, c + 1, r) = StoredAt(before, c, r);
+    const struct {
+        const char* drop;
+        DWORD keys;
+        bool lockTarget;
+    } drops[] = {
+        {"a move onto cells that take it", 0, false},
+        {"a copy onto a locked cell", MK_CONTROL, true},
+    };
+    for (const auto& d : drops)
+        for (const auto& carrier : kCarriers) {
+            SCOPED_TRACE(std::string(d.drop) + " " + carrier.carried);
+            if (!Prepare(carrier.cellFormat)) GTEST_SKIP() << "the shape shows no block at 2,5";
+            const TPoint locked{at.X + 2, at.Y + 1};
+            if (d.lockTarget) GetParam().Lock.Lock(*grid, grid->RealColIndex(locked.X), locked.Y);
+            TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+            const TStoredCells before = StoredCellsOf(*grid);
+            TStoredCells landed = before;
+            for (int r = at.Y; r <= at.Y + 1; ++r) {
+                if (d.keys != MK_CONTROL) StoredAt(landed, at.X, r) = "";
+                for (int c = at.X; c <= at.X + 1; ++c)
+                    if (!d.lockTarget || TPoint{c + 1, r} != locked)
+                        StoredAt(landed, c + 1, r) = StoredAt(before, c, r);
+            }
+            drop.Keys = d.keys;
+            MoveBlockRight();
+            ExpectStoredCellsAre(*grid, landed, "the block landed one column right");
+            SendKey('Z', TShiftState{ssCtrl});
+            ExpectStoredCellsAre(*grid, before, "after one undo");
+            EXPECT_FALSE(history->CanUndo()) << "the drop was one step";
         }
-        MoveBlockRight();
-        ExpectStoredCellsAre(*grid, moved, "the block moved one column right");
-        SendKey('Z', TShiftState{ssCtrl});
-        ExpectStoredCellsAre(*grid, before, "after one undo");
-        EXPECT_FALSE(history->CanUndo()) << "the move was one step";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, MoveDropOntoLockedCells, testing::ValuesIn(AllLockedShapes()),
