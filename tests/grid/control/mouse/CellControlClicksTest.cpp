@@ -7,17 +7,19 @@
 #include "../FormControlPoint.h"
 #include "../LockedCellCases.h"
 #include "../UndoKeys.h"
+#include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/control/settings/ControlLook.h"
 #include "platform/ui/Input.h"
 
-// A click on a control that a cell draws, or Space on it, changes the cell for the user: a
-// locked cell keeps its text and the history stays as it was, whichever way the cell is
-// locked and whatever the grid's shape; an unlocked cell takes the change, and one Ctrl+Z
-// gives every stored cell back its text from before.
+// A click on a control that a cell draws, Space on it, or the editor of a form control in its
+// markup changes the cell for the user: a locked cell keeps its text and the history stays
+// as it was, whichever way the cell is locked and whatever the grid's shape; an unlocked cell
+// takes the change, and one Ctrl+Z gives every stored cell back its text from before.
 
 namespace {
 
 const char kFormCheck[] = "<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"FALSE\" WIDTH=\"20\">";
+const char kFormEdit[] = "<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"abc\" WIDTH=\"80\">";
 const char kFormRadios[] = "<CONTROL TYPE=\"RADIO\" ID=\"r1\" VALUE=\"TRUE\" WIDTH=\"20\"> "
                            "<CONTROL TYPE=\"RADIO\" ID=\"r2\" VALUE=\"FALSE\" WIDTH=\"20\">";
 
@@ -101,6 +103,15 @@ protected:
             {"a click on a form radio button", nothing, kFormRadios, [this] { ClickFormControl("r2"); },
              "<CONTROL TYPE=\"RADIO\" ID=\"r1\" VALUE=\"FALSE\" WIDTH=\"20\"> "
              "<CONTROL TYPE=\"RADIO\" ID=\"r2\" VALUE=\"TRUE\" WIDTH=\"20\">"},
+            {"F2 into a form edit box, End, a key and Enter", nothing, kFormEdit,
+             [this] {
+                 grid->FocusCell(home.X, home.Y);
+                 SendKey(VK_F2, {}, grid);
+                 SendKey(VK_END, {}, grid->EditControlBox());
+                 SendText("x", grid->EditControlBox());
+                 SendKey(VK_RETURN, {}, grid->EditControlBox());
+             },
+             "<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"abcx\" WIDTH=\"80\">"},
             {"a click on a data check box", [this] { grid->AddCheckBox(HomeRealCol(), home.Y, false, true); },
              "N", [this] { ClickHome(8, 8); }, "Y"},
         };
@@ -130,7 +141,7 @@ protected:
     }
 };
 
-TEST_P(CellControlClicks, ALockedCellIsNeverChangedByAClick)
+TEST_P(CellControlClicks, ALockedCellIsNeverChangedThroughItsControls)
 {
     for (const TControlCase& c : Cases()) {
         SCOPED_TRACE(c.action);
@@ -139,12 +150,12 @@ TEST_P(CellControlClicks, ALockedCellIsNeverChangedByAClick)
         TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
         const TStoredCells before = StoredCellsOf(*grid);
         c.use();
-        ExpectStoredCellsAre(*grid, before, "after the click on the locked cell");
+        ExpectStoredCellsAre(*grid, before, "after the action on the locked cell");
         EXPECT_FALSE(history->CanUndo()) << "no step was recorded";
     }
 }
 
-TEST_P(CellControlClicks, AClickIsOneStepThatOneUndoTakesBack)
+TEST_P(CellControlClicks, AChangeThroughAControlIsOneStepThatOneUndoTakesBack)
 {
     for (const TControlCase& c : Cases()) {
         SCOPED_TRACE(c.action);
@@ -152,10 +163,10 @@ TEST_P(CellControlClicks, AClickIsOneStepThatOneUndoTakesBack)
         TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
         const TStoredCells before = StoredCellsOf(*grid);
         c.use();
-        ExpectStoredCellsAre(*grid, WithHomeText(before, c.textAfter), "after the click");
+        ExpectStoredCellsAre(*grid, WithHomeText(before, c.textAfter), "after the action");
         SendKey('Z', TShiftState{ssCtrl});
         ExpectStoredCellsAre(*grid, before, "after one undo");
-        EXPECT_FALSE(history->CanUndo()) << "the click was one step";
+        EXPECT_FALSE(history->CanUndo()) << "the action was one step";
     }
 }
 
