@@ -9,6 +9,7 @@
 #include "../UndoKeys.h"
 #include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/control/settings/ControlLook.h"
+#include "grid/foundation/model/MouseActions.h"
 #include "platform/ui/Input.h"
 
 // A click on a control that a cell draws, Space on it, or the editor of a form control in its
@@ -84,7 +85,7 @@ protected:
     std::vector<TControlCase> Cases()
     {
         const auto nothing = [] {};
-        return {
+        std::vector<TControlCase> cases = {
             {"a click on a radio group's second option", [this] { AddRadioGroup(); }, "north",
              [this] { ClickHome(5, RadioItemHeight() * 3 / 2); }, "south"},
             {"Space on a radio group", [this] { AddRadioGroup(); }, "north",
@@ -115,6 +116,21 @@ protected:
             {"a click on a data check box", [this] { grid->AddCheckBox(HomeRealCol(), home.Y, false, true); },
              "N", [this] { ClickHome(8, 8); }, "Y"},
         };
+        // A column grid's header rows are read-only: its header boxes take no click.
+        if (!GetParam().Lock.ColumnGrid)
+            cases.push_back({"a click on the header's box that checks the column",
+                             [this] {
+                                 grid->MouseActions()->CheckAllCheck = true;
+                                 grid->AddCheckBox(HomeRealCol(), 0, false, false);
+                                 grid->AddCheckBox(HomeRealCol(), home.Y, false, true);
+                             },
+                             "N",
+                             [this] {
+                                 const TRect header = grid->CellRect(home.X, 0);
+                                 SendClick(grid, header.Left + 8, header.Top + 8);
+                             },
+                             "Y"});
+        return cases;
     }
 
     // Starts the grid afresh and puts the case's control into the home cell; false when the
