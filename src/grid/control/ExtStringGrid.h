@@ -35,6 +35,7 @@
 #include "grid/foundation/dragdrop/DragDropFormats.h"
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/GridEvents.h"
 #include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
@@ -121,11 +122,6 @@ class IDropDownCellEditing;
 class TGridDateTimePicker;
 class TItemStrings;
 class TUserCellWrites;
-
-// The grid's own errors: invalid row and column accesses, failed conversions.
-class EExtGridError : public Exception {
-    using Exception::Exception;
-};
 
 // The string grid of the configurator's windows. On top of the base grid it hides columns
 // and rows without losing their cells, decides for every focus move whether the cell may
@@ -3107,19 +3103,8 @@ private:
     friend class TGridExchangeCells;
     // The cells as the file formats' filters reach them (grid/exchange/).
     TGridExchangeCells FExchangeCells{*this};
-    std::vector<std::string> ASCIILines(std::vector<std::string> Lines);
-    // The widths of the plain-text layout's fields, from saved column FirstField to LastField.
-    std::vector<int> ASCIIColumnWidths(int FirstField, int LastField, bool AllLines);
     // The save-cell text of a saved cell, at its real column (see SavedRealCol).
     std::string SavedCellText(TShownCell Cell);
-
-    // The save area as CSV text, each record ended by CR LF; the columns are real ones, hidden
-    // ones too with SaveHiddenCells.
-    std::string CSVText();
-    // The same records appended to Text, with PartDone called whenever Text has grown to
-    // PartSize (it takes the records made so far and may empty Text).
-    void BuildCSVText(std::string& Text, size_t PartSize, const std::function<void()>& PartDone);
-    void ReadCSVBytes(std::string Bytes, int MaxRows, bool Append);
 
     // Reads the stream once to check it, then again to place its cells. AsSaveArea reads it
     // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with
