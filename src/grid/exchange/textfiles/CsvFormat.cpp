@@ -71,7 +71,7 @@ private:
 };
 
 // Calls Quoted(open, close) for each quoted field of the text and Break(at, length) for each
-// line break outside them. A quote that is never closed is an ordinary character, and so are
+// line break outside them, until Break returns false. A quote that is never closed is an ordinary character, and so are
 // all quotes after it: the text then reads line by line. Only quotes and line ends are
 // looked at; the characters between them are passed in bulk.
 template <class TQuoted, class TBreak>
@@ -94,7 +94,7 @@ void ScanCsvText(std::string_view Text, char Delimiter, TQuoted Quoted, TBreak B
             quotesClose = false;
         } else if (c == '\r' || c == '\n') {
             const size_t length = c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n' ? 2 : 1;
-            Break(i, length);
+            if (!Break(i, length)) return;
             i += length;
             recordStart = i;
             continue;
@@ -124,7 +124,7 @@ TCandidateCounts CandidateCounts(std::string_view Record)
             count(from, Open);
             from = Close + 1;
         },
-        [](size_t, size_t) {});
+        [](size_t, size_t) { return true; });
     count(std::min(from, Record.size()), Record.size());
     return counts;
 }
@@ -179,14 +179,16 @@ std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimi
 {
     std::vector<std::string_view> records;
     size_t start = 0;
+    // A split of the first few records stops after them, so that a large file is not scanned
+    // to its end for them.
     bool done = false;
     ScanCsvText(
         Text, Delimiter, [](size_t, size_t) {},
         [&](size_t At, size_t Length) {
-            if (done) return;
             records.push_back(Text.substr(start, At - start));
             start = At + Length;
             done = records.size() >= MaxRecords;
+            return !done;
         });
     if (!done && start < Text.size()) records.push_back(Text.substr(start));
     return records;
