@@ -3100,19 +3100,8 @@ private:
     friend class TGridExchangeCells;
     // The cells as the file formats' filters reach them (grid/exchange/).
     TGridExchangeCells FExchangeCells{*this};
-    std::vector<std::string> ASCIILines(std::vector<std::string> Lines);
-    // The widths of the plain-text layout's fields, from saved column FirstField to LastField.
-    std::vector<int> ASCIIColumnWidths(int FirstField, int LastField, bool AllLines);
     // The save-cell text of a saved cell, at its real column (see SavedRealCol).
     std::string SavedCellText(TShownCell Cell);
-
-    // The save area as CSV text, each record ended by CR LF; the columns are real ones, hidden
-    // ones too with SaveHiddenCells.
-    std::string CSVText();
-    // The same records appended to Text, with PartDone called whenever Text has grown to
-    // PartSize (it takes the records made so far and may empty Text).
-    void BuildCSVText(std::string& Text, size_t PartSize, const std::function<void()>& PartDone);
-    void ReadCSVBytes(std::string Bytes, int MaxRows, bool Append);
 
     // Hands the stream to its filter (exchange/stream/CellStreamFilter). AsSaveArea reads it
     // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with

@@ -24,6 +24,10 @@ void TGridExchangeCells::LoadCell(int ACol, int ARow, const std::string& Value) 
 std::string TGridExchangeCells::SavedCellText(TShownCell Cell) { return FGrid.SavedCellText(Cell); }
 std::string TGridExchangeCells::Cells(int ACol, int ARow) const { return FGrid.Cells(ACol, ARow); }
 void TGridExchangeCells::SetCells(int ACol, int ARow, const std::string& Value) { FGrid.SetCells(ACol, ARow, Value); }
+void TGridExchangeCells::GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign)
+{
+    FGrid.GetCellAlignmentEx(ACol, ARow, HAlign, VAlign);
+}
 
 int TGridExchangeCells::RowCount() const { return FGrid.RowCount(); }
 int TGridExchangeCells::ColCount() const { return FGrid.ColCount(); }
@@ -35,6 +39,12 @@ void TGridExchangeCells::SetRowCount(int Rows) { FGrid.SetRowCount(Rows); }
 void TGridExchangeCells::SetColCount(int Cols) { FGrid.SetColCount(Cols); }
 void TGridExchangeCells::SetFixedRows(int Rows) { FGrid.SetFixedRows(Rows); }
 void TGridExchangeCells::SetFixedCols(int Cols) { FGrid.SetFixedCols(Cols); }
+int TGridExchangeCells::FixedFooters() const { return FGrid.FixedFooters; }
+int TGridExchangeCells::NumHiddenColumns() const { return FGrid.NumHiddenColumns(); }
+int TGridExchangeCells::ColWidths(int ACol) const { return FGrid.ColWidths(ACol); }
+void TGridExchangeCells::SetColWidths(int ACol, int Width) { FGrid.SetColWidths(ACol, Width); }
+int TGridExchangeCells::AllColWidths(int ACol) const { return FGrid.AllColWidths(ACol); }
+void TGridExchangeCells::SetAllColWidths(int ACol, int Width) { FGrid.SetAllColWidths(ACol, Width); }
 void TGridExchangeCells::ReserveRows(int Rows) { FGrid.ReserveRows(Rows); }
 void TGridExchangeCells::ReserveRowCells(int ARow, int Cols) { FGrid.ReserveRowCells(ARow, Cols); }
 int TGridExchangeCells::KeptRowCount() const { return FGrid.KeptRowCount(); }
@@ -44,9 +54,11 @@ void TGridExchangeCells::SetGridCells(int ACol, int ARow, const std::string& Val
 {
     FGrid.SetGridCells(ACol, ARow, Value);
 }
+void TGridExchangeCells::ClearRows(int RowIndex, int RCount) { FGrid.ClearRows(RowIndex, RCount); }
 
 void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplaced(); }
 void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }
+void TGridExchangeCells::DoCellsChanged(const TRect& R) { FGrid.DoCellsChanged(R); }
 void TGridExchangeCells::BeginUpdate() { FGrid.BeginUpdate(); }
 void TGridExchangeCells::EndUpdate() { FGrid.EndUpdate(); }
 
@@ -67,8 +79,6 @@ const TCellProperties* TGridExchangeCells::FindCellProperties(int ACol, int ARow
 TCellProperties* TGridExchangeCells::GetCellProperties(int ACol, int ARow) { return FGrid.GetCellProperties(ACol, ARow); }
 TCellGraphic* TGridExchangeCells::CreateCellGraphic(int ACol, int ARow) { return FGrid.CreateCellGraphic(ACol, ARow); }
 void TGridExchangeCells::RemoveCellGraphic(int ACol, int ARow) { FGrid.RemoveCellGraphic(ACol, ARow); }
-int TGridExchangeCells::AllColWidths(int ACol) const { return FGrid.AllColWidths(ACol); }
-void TGridExchangeCells::SetAllColWidths(int ACol, int Width) { FGrid.SetAllColWidths(ACol, Width); }
 int TGridExchangeCells::RowHeights(int ARow) const { return FGrid.RowHeights(ARow); }
 void TGridExchangeCells::SetRowHeights(int ARow, int Height) { FGrid.SetRowHeights(ARow, Height); }
 int TGridExchangeCells::FixedRightCols() const { return FGrid.FixedRightCols; }

@@ -30,6 +30,7 @@ public:
     std::string SavedCellText(TShownCell Cell) override;
     std::string Cells(int ACol, int ARow) const override;
     void SetCells(int ACol, int ARow, const std::string& Value) override;
+    void GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) override;
 
     int RowCount() const override;
     int ColCount() const override;
@@ -41,15 +42,23 @@ public:
     void SetColCount(int Cols) override;
     void SetFixedRows(int Rows) override;
     void SetFixedCols(int Cols) override;
+    int FixedFooters() const override;
+    int NumHiddenColumns() const override;
+    int ColWidths(int ACol) const override;
+    void SetColWidths(int ACol, int Width) override;
+    int AllColWidths(int ACol) const override;
+    void SetAllColWidths(int ACol, int Width) override;
     void ReserveRows(int Rows) override;
     void ReserveRowCells(int ARow, int Cols) override;
     int KeptRowCount() const override;
     int KeptColCount(int ARow) const override;
     bool GridCellEmpty(TShownCell Cell) const override;
     void SetGridCells(int ACol, int ARow, const std::string& Value) override;
+    void ClearRows(int RowIndex, int RCount) override;
 
     void ContentsReplaced() override;
     void ColumnsChanged() override;
+    void DoCellsChanged(const TRect& R) override;
     void BeginUpdate() override;
     void EndUpdate() override;
 
@@ -61,8 +70,6 @@ public:
     TCellProperties* GetCellProperties(int ACol, int ARow) override;
     TCellGraphic* CreateCellGraphic(int ACol, int ARow) override;
     void RemoveCellGraphic(int ACol, int ARow) override;
-    int AllColWidths(int ACol) const override;
-    void SetAllColWidths(int ACol, int Width) override;
     int RowHeights(int ARow) const override;
     void SetRowHeights(int ARow, int Height) override;
     int FixedRightCols() const override;

@@ -13,6 +13,15 @@ bool EndsLine(char C) { return C == '\r' || C == '\n'; }
 
 bool EndsField(std::string_view Text, size_t At) { return At == Text.size() || Text[At] == '\t' || EndsLine(Text[At]); }
 
+// Whether the character stands for a line break inside a quoted field of copied cells: the
+// mark of the grid's copied text or of a spreadsheet's, as the format table gives them, or a
+// carriage return that another program wrote.
+bool MarksLineBreak(char C)
+{
+    return C == '\r' || C == FormatCarriage(TExchangeFormat::ClipboardText).Mark ||
+           C == FormatCarriage(TExchangeFormat::SheetClipboardText).Mark;
+}
+
 // The text of a quoted field as the cell holds it: doubled quotes single, and every line
 // break, a spreadsheet's character 11 too, the grid's CR LF.
 std::string UnquotedText(std::string_view Inner)
@@ -24,7 +33,7 @@ std::string UnquotedText(std::string_view Inner)
         if (c == '"' && i + 1 < Inner.size() && Inner[i + 1] == '"') {
             text += '"';
             ++i;
-        } else if (c == '\r' || c == '\n' || c == kCsvLineBreakMark) {
+        } else if (MarksLineBreak(c)) {
             text += "\r\n";
             if (c == '\r' && i + 1 < Inner.size() && Inner[i + 1] == '\n') ++i;
         } else {
@@ -86,7 +95,10 @@ std::string QuoteClipboardField(const std::string& Text, bool ExcelMultiline)
     if (Text.find_first_of("\t\r\n") == std::string::npos && (Text.empty() || Text.front() != '"')) return Text;
     const std::string doubled = Text.find('"') == std::string::npos ? Text : DoubleQuoteChars(Text);
     const TExchangeFormat format = ExcelMultiline ? TExchangeFormat::SheetClipboardText : TExchangeFormat::ClipboardText;
-    return "\"" + WithLineBreakMarks(format, doubled) + "\"";
+    std::string quoted(1, '"');
+    quoted += WithLineBreakMarks(format, doubled);
+    quoted += '"';
+    return quoted;
 }
 
 void ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne)

@@ -1,6 +1,8 @@
 #include "grid/exchange/textfiles/CsvFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "grid/foundation/text/CsvText.h"
@@ -18,26 +20,6 @@ bool IsDelimiterCandidate(char C)
 }
 
 namespace {
-
-int Occurrences(const std::string& Line, char C)
-{
-    return static_cast<int>(std::count(Line.begin(), Line.end(), C));
-}
-
-// A candidate wins when both lines count it alike and more often than the best so far.
-char AgreedDelimiter(const std::string& First, const std::string& Second)
-{
-    char found = 0;
-    int best = 0;
-    for (char c : kDelimiterCandidates) {
-        const int first = Occurrences(First, c);
-        if (first == Occurrences(Second, c) && first > best) {
-            found = c;
-            best = first;
-        }
-    }
-    return found;
-}
 
 std::string DecodeLineBreaks(const std::string& Field, bool JavaCSV)
 {
@@ -89,7 +71,7 @@ private:
 };
 
 // Calls Quoted(open, close) for each quoted field of the text and Break(at, length) for each
-// line break outside them. A quote that is never closed is an ordinary character, and so are
+// line break outside them, until Break returns false. A quote that is never closed is an ordinary character, and so are
 // all quotes after it: the text then reads line by line. Only quotes and line ends are
 // looked at; the characters between them are passed in bulk.
 template <class TQuoted, class TBreak>
@@ -112,7 +94,7 @@ void ScanCsvText(std::string_view Text, char Delimiter, TQuoted Quoted, TBreak B
             quotesClose = false;
         } else if (c == '\r' || c == '\n') {
             const size_t length = c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n' ? 2 : 1;
-            Break(i, length);
+            if (!Break(i, length)) return;
             i += length;
             recordStart = i;
             continue;
@@ -121,23 +103,68 @@ void ScanCsvText(std::string_view Text, char Delimiter, TQuoted Quoted, TBreak B
     }
 }
 
-// The record with each quoted field standing as one character that is no candidate, for
-// counting the delimiter candidates: what a field holds is not counted, and the delimiters
-// around a quoted field never join into one run.
-std::string OutsideQuotes(const std::string& Record)
+constexpr size_t kCandidateCount = std::size(kDelimiterCandidates);
+using TCandidateCounts = std::array<int, kCandidateCount>;
+
+// How often each candidate stands in a record outside its quoted fields: what a field holds
+// is not counted.
+TCandidateCounts CandidateCounts(std::string_view Record)
 {
-    std::string outside;
+    TCandidateCounts counts{};
+    const auto count = [&](size_t From, size_t To) {
+        for (size_t k = 0; k < kCandidateCount; ++k)
+            counts[k] += static_cast<int>(std::count(Record.begin() + static_cast<std::ptrdiff_t>(From),
+                                                     Record.begin() + static_cast<std::ptrdiff_t>(To),
+                                                     kDelimiterCandidates[k]));
+    };
     size_t from = 0;
     ScanCsvText(
         Record, 0,
         [&](size_t Open, size_t Close) {
-            outside.append(Record, from, Open - from);
-            outside += 'q';
+            count(from, Open);
             from = Close + 1;
         },
-        [](size_t, size_t) {});
-    outside.append(Record, from, std::string::npos);
-    return outside;
+        [](size_t, size_t) { return true; });
+    count(std::min(from, Record.size()), Record.size());
+    return counts;
+}
+
+// The first candidate that every record holds equally often and at least once, or 0. A tab
+// comes first: a cell's text hardly ever holds one, while a tab-separated table of numbers
+// written with decimal commas holds as many commas on every line as tabs. The others follow
+// in the candidates' order.
+char ConsistentCandidate(const std::vector<TCandidateCounts>& Counts)
+{
+    const auto consistent = [&](size_t k) {
+        const int first = Counts.front()[k];
+        return first > 0 && std::all_of(Counts.begin(), Counts.end(),
+                                        [&](const TCandidateCounts& Record) { return Record[k] == first; });
+    };
+    const size_t tab = std::find(std::begin(kDelimiterCandidates), std::end(kDelimiterCandidates), '\t') -
+                       std::begin(kDelimiterCandidates);
+    if (consistent(tab)) return '\t';
+    for (size_t k = 0; k < kCandidateCount; ++k)
+        if (consistent(k)) return kDelimiterCandidates[k];
+    return 0;
+}
+
+// The candidate the first two records hold equally often, the most often of all such, or else
+// the one either holds most often; 0 when none stands in them.
+char MostFrequentCandidate(const TCandidateCounts& First, const TCandidateCounts& Second)
+{
+    char agreed = 0, frequent = 0;
+    int agreedCount = 0, frequentCount = 0;
+    for (size_t k = 0; k < kCandidateCount; ++k) {
+        if (First[k] == Second[k] && First[k] > agreedCount) {
+            agreed = kDelimiterCandidates[k];
+            agreedCount = First[k];
+        }
+        if (std::max(First[k], Second[k]) > frequentCount) {
+            frequent = kDelimiterCandidates[k];
+            frequentCount = std::max(First[k], Second[k]);
+        }
+    }
+    return agreed ? agreed : frequent;
 }
 
 } // namespace
@@ -158,14 +185,16 @@ std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimi
 {
     std::vector<std::string_view> records;
     size_t start = 0;
+    // A split of the first few records stops after them, so that a large file is not scanned
+    // to its end for them.
     bool done = false;
     ScanCsvText(
         Text, Delimiter, [](size_t, size_t) {},
         [&](size_t At, size_t Length) {
-            if (done) return;
             records.push_back(Text.substr(start, At - start));
             start = At + Length;
             done = records.size() >= MaxRecords;
+            return !done;
         });
     if (!done && start < Text.size()) records.push_back(Text.substr(start));
     return records;
@@ -235,23 +264,28 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
     return field;
 }
 
-// The two records are told apart by how many fields each candidate gives them, not by runs
-// of the candidate of odd length: empty fields that a program writes unquoted make runs of
-// the delimiter, which a single ";" or "-" of a text would then outnumber.
+// A candidate that gives every record the same number of fields splits the file as a table
+// does, and that beats how often a candidate stands: a program that writes a field holding ";"
+// without quotes (a spreadsheet program saving the grid's comma file does) puts the text's ";"
+// in every record, as often as the delimiter or more. Of such candidates a tab wins, then the
+// first in the candidates' order, the comma before all the others. The records are told apart
+// by how many fields each candidate gives them, not by runs of the candidate of odd length:
+// empty fields that a program writes unquoted make runs of the delimiter. Empty records (blank
+// lines) give no count.
+char DetectCsvDelimiter(const std::vector<std::string_view>& Records)
+{
+    std::vector<TCandidateCounts> counts;
+    counts.reserve(Records.size());
+    for (const std::string_view record : Records)
+        if (!record.empty()) counts.push_back(CandidateCounts(record));
+    if (counts.empty()) return 0;
+    if (const char consistent = ConsistentCandidate(counts)) return consistent;
+    return MostFrequentCandidate(counts[0], counts.size() > 1 ? counts[1] : TCandidateCounts{});
+}
+
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord)
 {
-    const std::string First = OutsideQuotes(FirstRecord), Second = OutsideQuotes(SecondRecord);
-    if (const char found = AgreedDelimiter(First, Second)) return found;
-    char found = 0;
-    int best = 0;
-    for (char c : kDelimiterCandidates) {
-        const int most = std::max(Occurrences(First, c), Occurrences(Second, c));
-        if (most > best) {
-            found = c;
-            best = most;
-        }
-    }
-    return found;
+    return DetectCsvDelimiter(std::vector<std::string_view>{FirstRecord, SecondRecord});
 }
 
 std::vector<std::string> SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV)

@@ -38,9 +38,12 @@ void AppendCsvField(std::string& Out, const std::string& Text, const TCsvCoding&
 // are views into Text: a file of many records is split without a copy of each.
 std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimiter, size_t MaxRecords = SIZE_MAX);
 
-// The delimiter that gives the first two records of a text the same number of fields, the
-// most of all candidates, or else the candidate either record holds most often; 0 when no
-// candidate stands in them. What stands inside quoted fields is not counted.
+// The delimiter of records split without one (Delimiter 0): the first candidate that every
+// record holds equally often outside its quoted fields, else the one the first two records
+// hold equally often, the most often of such, else the one either holds most often; 0 when
+// no candidate stands in them.
+char DetectCsvDelimiter(const std::vector<std::string_view>& Records);
+// The same for two records.
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord);
 
 // The fields of one record, their quotes and line-break coding undone.

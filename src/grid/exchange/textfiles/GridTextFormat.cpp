@@ -12,15 +12,15 @@ constexpr char kEscape = '\x1B';
 
 // The coding the grid's files have always used: it brings a text back only when the text
 // has a line feed (so that its line holds an 8) and none of the characters it codes into.
-bool OldCodingBringsBack(const std::string& Text)
+bool OldCodingBringsBack(std::string_view Text)
 {
     return Text.find('\n') != std::string::npos && Text.find_first_of("\t\b\x01") == std::string::npos &&
            Text.front() != kEscape;
 }
 
-std::string OldCoded(const std::string& Text)
+std::string OldCoded(std::string_view Text)
 {
-    std::string coded = Text;
+    std::string coded(Text);
     for (char& c : coded) {
         if (c == '\r') c = '\t';
         else if (c == '\n') c = '\b';
@@ -29,7 +29,7 @@ std::string OldCoded(const std::string& Text)
     return coded;
 }
 
-std::string EscapeCoded(const std::string& Text)
+std::string EscapeCoded(std::string_view Text)
 {
     std::string coded(1, kEscape);
     for (const char c : Text) {
@@ -75,14 +75,14 @@ std::string EscapeDecoded(const std::string& Coded)
 
 } // namespace
 
-std::string EncodeCellLineBreaks(const std::string& Text)
+std::string EncodeCellLineBreaks(std::string_view Text)
 {
     // A bare line feed is coded as well, not only a text with a carriage return: the CSV and
     // workbook readers give cells with lone line feeds, and written raw such a cell would
     // break its line and every cell after it would be lost on reading.
     constexpr std::string_view kCoded("\r\n\b\0", 4);
     if (Text.find_first_of(kCoded) == std::string::npos && (Text.empty() || Text.front() != kEscape))
-        return Text;
+        return std::string(Text);
     return OldCodingBringsBack(Text) ? OldCoded(Text) : EscapeCoded(Text);
 }
 

@@ -13,7 +13,7 @@
 // character 27, a 0 without a line feed) is written with the escape character first, and
 // inside it 27 followed by "r", "n", "0" or "e" stands for 13, 10, 0 or 27. Texts without
 // these characters are written as they are.
-std::string EncodeCellLineBreaks(const std::string& Text);
+std::string EncodeCellLineBreaks(std::string_view Text);
 // The whole text comes back, whatever Multilinecells says: the grid shows only the first
 // line without it anyway, so cutting the text here would only lose what the cell holds.
 std::string DecodeCellLineBreaks(std::string_view Text);

@@ -9,7 +9,8 @@ namespace {
 
 bool HasByteOrderMark(const std::string& Bytes)
 {
-    return Bytes.rfind("\xEF\xBB\xBF", 0) == 0 || Bytes.rfind("\xFF\xFE", 0) == 0 || Bytes.rfind("\xFE\xFF", 0) == 0;
+    const std::string_view bytes(Bytes);
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 // ASCII reads the same in every code page, so such a text needs no conversion.
@@ -126,4 +127,14 @@ TTextFileWriter::TTextFileWriter(const std::string& FileName, TTextFileCoding Co
     FFile.Write(ByteOrderMark(Coding), std::char_traits<char>::length(ByteOrderMark(Coding)));
 }
 
-void TTextFileWriter::Write(const std::string& Text) { FFile.Write(EncodeTextBody(Text, FCoding)); }
+// A part that is the same in the coding (ASCII in an 8-bit code page, any text in UTF-8) goes
+// out as it is, without a copy.
+void TTextFileWriter::Write(const std::string& Text)
+{
+    const bool same = FCoding == TTextFileCoding::Utf8Bom ||
+                      ((FCoding == TTextFileCoding::Ansi || FCoding == TTextFileCoding::Oem) && IsAscii(Text));
+    if (same)
+        FFile.Write(Text);
+    else
+        FFile.Write(EncodeTextBody(Text, FCoding));
+}

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/GridEnums.h"
+#include "platform/ui/Types.h"
 
 class TCellGraphic;
 class TCellProperties;
@@ -51,6 +53,8 @@ public:
     // The plain text of a cell, through merged cells, without any event.
     virtual std::string Cells(int ACol, int ARow) const = 0;
     virtual void SetCells(int ACol, int ARow, const std::string& Value) = 0;
+    // The cell's alignment as the grid shows it (GetCellAlignmentEx), for a layout of text.
+    virtual void GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) = 0;
 
     // The grid's size.
     virtual int RowCount() const = 0;
@@ -64,6 +68,14 @@ public:
     virtual void SetColCount(int Cols) = 0;
     virtual void SetFixedRows(int Rows) = 0;
     virtual void SetFixedCols(int Cols) = 0;
+    // The fixed rows at the grid's end, and the hidden columns.
+    virtual int FixedFooters() const = 0;
+    virtual int NumHiddenColumns() const = 0;
+    // A shown column's width (ColWidths), and any column's at its real index (AllColWidths).
+    virtual int ColWidths(int ACol) const = 0;
+    virtual void SetColWidths(int ACol, int Width) = 0;
+    virtual int AllColWidths(int ACol) const = 0;
+    virtual void SetAllColWidths(int ACol, int Width) = 0;
     // Room for the cells a reader is about to place, so that a large file is placed
     // without the store growing step by step.
     virtual void ReserveRows(int Rows) = 0;
@@ -75,11 +87,15 @@ public:
     virtual bool GridCellEmpty(TShownCell Cell) const = 0;
     // Writes a cell's text in the store, with no event and no repaint.
     virtual void SetGridCells(int ACol, int ARow, const std::string& Value) = 0;
+    // Empties a row's cells, as a row about to be moved is emptied (ClearRows).
+    virtual void ClearRows(int RowIndex, int RCount) = 0;
 
     // A reader tells the grid that its contents were replaced (the undo history no longer
     // fits them) and that its columns changed.
     virtual void ContentsReplaced() = 0;
     virtual void ColumnsChanged() = 0;
+    // A reader tells the grid which cells it placed (DoCellsChanged).
+    virtual void DoCellsChanged(const TRect& R) = 0;
     // Painting held back while a reader places its cells.
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
@@ -100,9 +116,7 @@ public:
     // The cell's graphic, made when missing (CreateCellGraphic), and taken away (RemoveCellGraphic).
     virtual TCellGraphic* CreateCellGraphic(int ACol, int ARow) = 0;
     virtual void RemoveCellGraphic(int ACol, int ARow) = 0;
-    // A real column's width, shown or hidden (AllColWidths), and a row's height (RowHeights).
-    virtual int AllColWidths(int ACol) const = 0;
-    virtual void SetAllColWidths(int ACol, int Width) = 0;
+    // A row's height (RowHeights).
     virtual int RowHeights(int ARow) const = 0;
     virtual void SetRowHeights(int ARow, int Height) = 0;
     // The fixed columns at the right edge (FixedRightCols).

@@ -63,6 +63,37 @@ TEST(CsvLine, DetectsTheDelimiterBothLinesAgreeOn)
     EXPECT_EQ(DetectCsvDelimiter("\"a;b\" ,c", "\"x;y\",z"), ',');
 }
 
+// A candidate that gives every record the same field count beats one that stands more
+// often; among several such, the comma comes first.
+TEST(CsvLine, DetectsTheDelimiterThatGivesEveryRecordAsManyFields)
+{
+    using Records = std::vector<std::string_view>;
+    const struct {
+        Records Lines;
+        char Expected;
+    } cases[] = {
+        {{"k,a;b;c", "l,x;y;z", "m,p;q;r"}, ','},
+        {{"k,a;b;c", "l,x;y;z", "m,p;q", "n,1;2;3;4"}, ','},
+        {{"k;a,b,c", "l;x,y,z", "m;p,q"}, ';'},
+        {{"a\tb-c", "d\te-f-g", "h\ti"}, '\t'},
+        // Numbers with decimal commas in a tab-separated table.
+        {{"1,5\t2,25", "3,5\t4,75", "0,1\t9,9"}, '\t'},
+        {{"a;b", "", "c;d"}, ';'},
+        {{"2024-03-15,12.25,\"Sonne, klar\"", "2024-03-16,8.5,Regen"}, ','},
+        // No candidate fits every record: the first two records decide.
+        {{"a;b;c", "d;e;f", "g"}, ';'},
+        {{"abc", "def"}, 0},
+        {{}, 0},
+    };
+    for (const auto& test : cases) {
+        std::string shown;
+        for (const std::string_view line : test.Lines)
+            shown += std::string(line) + "/";
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(DetectCsvDelimiter(test.Lines), test.Expected);
+    }
+}
+
 TEST(CsvRecords, LineBreaksInsideQuotedFieldsStayInTheirRecord)
 {
     using Records = std::vector<std::string_view>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,24 @@ TRows GridWithMarkedTexts(const std::string& Marked)
 
 void Fill(TExtStringGrid& Grid, const TRows& Rows)
 {
-    Grid.SetColCount(5);
-    Grid.SetRowCount(5);
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c)
-            Grid.SetCells(c, r, Rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    Grid.SetColCount(static_cast<int>(Rows.front().size()));
+    Grid.SetRowCount(static_cast<int>(Rows.size()));
+    for (size_t r = 0; r < Rows.size(); ++r)
+        for (size_t c = 0; c < Rows[r].size(); ++c)
+            Grid.SetCells(static_cast<int>(c), static_cast<int>(r), Rows[r][c]);
 }
+
+// Two columns whose second holds lists parted by ";" on every row: saved again by a program
+// that quotes only what holds its separator, every record holds more ";" than commas.
+struct TSemicolonListsCase {
+    const char* Name;
+    TRows Rows;
+};
+
+const TSemicolonListsCase kSemicolonLists[] = {
+    {"as many in every row", {{"k", "a;b;c"}, {"l", "x;y;z"}, {"m", "p;q;r"}, {"n", "1;2;3"}, {"o", "u;v;w"}}},
+    {"fewer after the first two rows", {{"k", "a;b;c"}, {"l", "x;y;z"}, {"m", "p;q"}, {"n", "1;2;3;4"}, {"o", "u"}}},
+};
 
 bool HaveLibreOffice() { return std::system("soffice --version > /dev/null 2>&1") == 0; }
 
@@ -90,6 +103,51 @@ TEST_F(OwnCsvFileTest, ReadsBackAfterLibreOfficeSavedItAgain)
         other.LoadFromCSV(out + "/own" + std::to_string(i) + ".csv", 0);
         EXPECT_EQ(CellsOf(other), GridWithMarkedTexts(marks[i]));
     }
+}
+
+// The delimiter detection takes the comma that gives every record two fields, not the ";"
+// that stands more often once LibreOffice has dropped the grid's quotes.
+TEST_F(OwnCsvFileTest, SemicolonListsReadBackAfterLibreOfficeSavedThemAgain)
+{
+    if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed";
+    std::vector<std::string> files;
+    for (size_t i = 0; i < std::size(kSemicolonLists); ++i) {
+        Fill(*grid, kSemicolonLists[i].Rows);
+        files.push_back(dir.File("lists" + std::to_string(i) + ".csv"));
+        grid->SaveToCSV(files.back(), true);
+    }
+    const std::string out = dir.File("resaved");
+    ASSERT_EQ(std::system(("mkdir -p '" + out + "'").c_str()), 0);
+    ResaveWithLibreOffice(files, out, dir.File("profile"));
+    for (size_t i = 0; i < std::size(kSemicolonLists); ++i) {
+        SCOPED_TRACE(kSemicolonLists[i].Name);
+        const std::string resaved = out + "/lists" + std::to_string(i) + ".csv";
+        // What LibreOffice wrote: the lists without quotes.
+        EXPECT_NE(ReadTestFile(resaved).find("k,a;b;c"), std::string::npos) << ReadTestFile(resaved);
+        TExtStringGrid other(&form);
+        other.SetColCount(2);
+        other.LoadFromCSV(resaved, 0);
+        EXPECT_EQ(CellsOf(other), kSemicolonLists[i].Rows);
+    }
+}
+
+// Python's csv reads the grid's file of such lists into two fields a record.
+TEST_F(OwnCsvFileTest, PythonReadsSemicolonListsAsOneField)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    Fill(*grid, kSemicolonLists[1].Rows);
+    const std::string file = dir.File("lists.csv");
+    grid->SaveToCSV(file, false);
+    const std::string fields = RunPython(
+        "import csv, sys\n"
+        "for row in csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\")):\n"
+        "    print(\"|\".join(row))\n",
+        file);
+    EXPECT_EQ(fields, "k|a;b;c\nl|x;y;z\nm|p;q\nn|1;2;3;4\no|u\n");
+    TExtStringGrid other(&form);
+    other.SetColCount(2);
+    other.LoadFromCSV(file, 0);
+    EXPECT_EQ(CellsOf(other), kSemicolonLists[1].Rows);
 }
 
 // Python's csv reads the grid's file into the same fields.

@@ -1,0 +1,173 @@
+#include "grid/exchange/textfiles/CsvFilter.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "grid/exchange/FileProgress.h"
+#include "grid/exchange/textfiles/CsvFormat.h"
+#include "grid/exchange/textfiles/TextFileLines.h"
+#include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/UpdateScope.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
+#include "platform/rtl/Streams.h"
+
+namespace {
+
+// The records the delimiter is detected from: enough to see a field count that differs,
+// few enough that a large file is not scanned once more as a whole.
+constexpr size_t kDetectionRecords = 1000;
+
+TTextFileCoding CsvFileCoding(bool Unicode, bool Oem)
+{
+    if (Unicode) return TTextFileCoding::Utf8Bom;
+    return Oem ? TTextFileCoding::Oem : TTextFileCoding::Ansi;
+}
+
+// The records of a CSV file's text, split by the delimiter that is set or else by the one
+// its first records agree on (0: every line is one field, kept in Lines).
+std::vector<std::string_view> CsvRecords(std::string_view Text, char& Delimiter, std::vector<std::string>& Lines)
+{
+    if (!Delimiter) Delimiter = DetectCsvDelimiter(SplitCsvRecords(Text, 0, kDetectionRecords));
+    if (Delimiter) return SplitCsvRecords(Text, Delimiter);
+    Lines = SplitTextLines(std::string(Text));
+    return {Lines.begin(), Lines.end()};
+}
+
+} // namespace
+
+void TCsvFilter::WriteRecords(std::string& Text, size_t PartSize, const std::function<void()>& PartDone)
+{
+    TCsvCoding coding;
+    coding.Separator = FOptions.Delimiter ? FOptions.Delimiter : ',';
+    coding.AlwaysQuotes = FOptions.AlwaysQuotes;
+    coding.QuoteEmptyCells = FOptions.QuoteEmptyCells;
+    coding.JavaCSV = FOptions.JavaCSV;
+    // Without a delimiter set, the reader detects it: a text's ";" or "-" must not stand
+    // outside quotes, where it could outweigh the comma. The rule writes more quotes than
+    // the separator and double quotes call for; every CSV reader takes them off again.
+    coding.QuoteDelimiterCandidates = FOptions.Delimiter == 0;
+    TFileProgress progress(FCells.FileProgressReport());
+    const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
+    const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
+    const size_t start = Text.size();
+    FCells.ExportNotification(0, firstRow);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        FCells.ExportNotification(5, r);
+        for (int c = firstCol; c <= lastCol; ++c) {
+            if (c > firstCol) Text += coding.Separator;
+            AppendCsvField(Text, FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)}), coding);
+        }
+        Text += "\r\n";
+        // The first record tells roughly what the others take: growing a text of many
+        // megabytes step by step would copy it over and over.
+        if (r == firstRow)
+            Text.reserve(Text.size() +
+                         std::min(PartSize, (Text.size() - start) * static_cast<size_t>(FCells.SaveRowCount()) * 9 / 8));
+        if (Text.size() >= PartSize) PartDone();
+        progress.Report(r - firstRow, FCells.SaveRowCount() - 1);
+    }
+    FCells.ExportNotification(2, -1);
+}
+
+// The file is written as its records are made, a part at a time, so that a large grid needs
+// no text of the file's size, and the disk writes while the next part is made.
+void TCsvFilter::Save(const std::string& FileName, bool Unicode)
+{
+    constexpr size_t kPartSize = 256u << 10;
+    TTextFileWriter file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert));
+    std::string text;
+    WriteRecords(text, kPartSize, [&] {
+        file.Write(text);
+        text.clear();
+    });
+    file.Write(text);
+    file.Commit();
+}
+
+void TCsvFilter::Append(const std::string& FileName, bool Unicode)
+{
+    std::string text = JoinTextLines(ReadTextFileLines(FileName, FOptions.OemConvert));
+    WriteRecords(text, SIZE_MAX, [] {});
+    WriteTextFile(FileName, std::move(text), CsvFileCoding(Unicode, FOptions.OemConvert));
+}
+
+void TCsvFilter::Load(const std::string& FileName, int MaxRows)
+{
+    std::string bytes = ReadFileBytes(FileName);
+    if (bytes.empty()) return;
+    Read(std::move(bytes), MaxRows, false);
+}
+
+void TCsvFilter::Insert(const std::string& FileName, int MaxRows)
+{
+    std::string bytes = ReadFileBytes(FileName);
+    if (bytes.empty()) return;
+    Read(std::move(bytes), MaxRows, true);
+}
+
+void TCsvFilter::Load(TMemoryStream& Stream, int MaxRows)
+{
+    const size_t start = std::min(Stream.Position(), Stream.Size());
+    Stream.SetPosition(Stream.Size());
+    Read(Stream.Bytes().substr(start), MaxRows, false);
+}
+
+void TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
+{
+    char delimiter = FOptions.Delimiter;
+    const std::string text = DecodeTextBytes(std::move(Bytes), FOptions.OemConvert);
+    std::vector<std::string> plainLines;
+    const std::vector<std::string_view> lines = CsvRecords(text, delimiter, plainLines);
+    if (lines.empty()) throw Exception("File is empty");
+    if (!Append) FCells.ContentsReplaced();
+    const size_t first = FOptions.LoadFirstRow ? 0 : 1;
+    size_t count = lines.size() > first ? lines.size() - first : 0;
+    if (MaxRows > 0) count = std::min(count, static_cast<size_t>(MaxRows));
+    const int hidden = FCells.SaveHiddenCells() ? FCells.NumHiddenColumns() : 0;
+    const int footers = FCells.FixedFooters();
+
+    // Appended rows go where the floating footer's row is; its texts move to the new end.
+    const bool moveFooter = Append && FOptions.FloatingFooter;
+    std::vector<std::string> footerTexts;
+    int row = Append ? FCells.RowCount() : FCells.SaveStartRow();
+    if (moveFooter) {
+        row = FCells.RowCount() - 1;
+        for (int c = 0; c < FCells.ColCount(); ++c)
+            footerTexts.push_back(FCells.Cells(c, row));
+        FCells.ClearRows(row, 1);
+    }
+
+    TFileProgress progress(FCells.FileProgressReport());
+    // The rows are made at once: growing the grid step by step resizes it over and over.
+    FCells.SetRowCount(Append ? FCells.RowCount() + static_cast<int>(count) : row + static_cast<int>(count) + footers);
+    {
+        const TUpdateScope update(FCells);
+        FCells.ReserveRows(row + static_cast<int>(count));
+        std::vector<std::string> fields;
+        for (size_t i = 0; i < count; ++i, ++row) {
+            if (row >= FCells.RowCount() - footers) FCells.SetRowCount(row + 1000);
+            int col = FCells.SaveStartCol();
+            SplitCsvLine(lines[first + i], delimiter, FOptions.JavaCSV, fields);
+            // The fields are saved columns, placed at the real columns the writer took them
+            // from: a hidden column the file does not carry keeps its cells.
+            FCells.ReserveRowCells(row, col + static_cast<int>(fields.size()) + hidden);
+            for (const std::string& field : fields) {
+                if (FCells.SavedColLimit() <= col) FCells.SetColCount(col + 1 - hidden);
+                FCells.LoadCell(FCells.SavedRealCol(col++), row, field);
+            }
+            progress.Report(static_cast<double>(i + 1), static_cast<double>(count));
+        }
+        // A file saved with its fixed rows holds the footers among its lines: they are not
+        // added again below them.
+        if (Append)
+            FCells.SetRowCount(row + footers + (moveFooter ? 1 : 0));
+        else
+            FCells.SetSaveAreaRowCount(row);
+        for (int c = 0; c < static_cast<int>(footerTexts.size()) && c < FCells.ColCount(); ++c)
+            FCells.SetCells(c, FCells.RowCount() - 1, footerTexts[static_cast<size_t>(c)]);
+    }
+    FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
+    FCells.ColumnsChanged();
+}

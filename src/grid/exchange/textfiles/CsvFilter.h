@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "grid/exchange/FormatCarriage.h"
+
+class TExchangeCells;
+class TMemoryStream;
+
+// What the caller asks of a CSV file: the grid's CSV settings.
+struct TCsvOptions {
+    // 0 writes "," and detects the delimiter when reading.
+    char Delimiter = 0;
+    bool AlwaysQuotes = false;
+    bool QuoteEmptyCells = true;
+    // Empty fields as "^" and line breaks as "~" (the JavaCsv row of the format table).
+    bool JavaCSV = false;
+    // A file without a byte-order mark is coded in the OEM code page, not the ANSI one.
+    bool OemConvert = false;
+    // Without it a file's first record (its header) is not read.
+    bool LoadFirstRow = true;
+    // A floating footer is shown: the rows an insert adds go where its row is, and its
+    // texts move to the new end.
+    bool FloatingFooter = false;
+};
+
+// The save area as a CSV file, one record a row, and CSV files read into the cells.
+// MaxRows <= 0 reads every record.
+class TCsvFilter {
+public:
+    static constexpr TExchangeFormat Format = TExchangeFormat::Csv;
+
+    TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options) : FCells(Cells), FOptions(Options) {}
+
+    void Save(const std::string& FileName, bool Unicode);
+    // The records after the file's lines.
+    void Append(const std::string& FileName, bool Unicode);
+    // The records in place of the grid's contents.
+    void Load(const std::string& FileName, int MaxRows);
+    // The records as rows after the grid's.
+    void Insert(const std::string& FileName, int MaxRows);
+    // Reads from the stream's position to its end.
+    void Load(TMemoryStream& Stream, int MaxRows);
+
+private:
+    // The save area's records appended to Text, with PartDone called whenever Text has grown
+    // to PartSize (it takes the records made so far and may empty Text).
+    void WriteRecords(std::string& Text, size_t PartSize, const std::function<void()>& PartDone);
+    void Read(std::string Bytes, int MaxRows, bool Append);
+
+    TExchangeCells& FCells;
+    TCsvOptions FOptions;
+};

@@ -1,0 +1,145 @@
+#include "grid/exchange/textfiles/FixedWidthFilter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "grid/exchange/textfiles/GridTextFormat.h"
+#include "grid/exchange/textfiles/TextCarriage.h"
+#include "grid/exchange/textfiles/TextFileLines.h"
+#include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/ExtGridError.h"
+#include "grid/foundation/model/IntList.h"
+#include "grid/foundation/model/UpdateScope.h"
+
+namespace {
+
+// The save area's fields in the order the lines are written, taken in the pass that measures
+// the columns: no cell's text is asked for twice, and the save handler sees each cell once.
+// One buffer holds them all, so that a large grid costs no allocation per cell.
+class TSavedFields {
+public:
+    void Add(std::string_view Field)
+    {
+        FText += Field;
+        FSizes.push_back(static_cast<uint32_t>(Field.size()));
+    }
+    // Room for Records records, each taking what the one added so far takes (a little more
+    // text), up to a bound: grown step by step, a large grid's fields would be copied over
+    // and over into fresh memory, which costs most here.
+    void ReserveRecords(size_t Records)
+    {
+        constexpr size_t kMaxReserved = size_t(1) << 28;
+        FText.reserve(std::min(kMaxReserved, FText.size() * Records * 9 / 8));
+        FSizes.reserve(std::min(kMaxReserved / sizeof(uint32_t), FSizes.size() * Records));
+    }
+    std::string_view Next()
+    {
+        const std::string_view field = std::string_view(FText).substr(FRead, FSizes[FNext++]);
+        FRead += field.size();
+        return field;
+    }
+
+private:
+    std::string FText;
+    std::vector<uint32_t> FSizes;
+    size_t FRead = 0, FNext = 0;
+};
+
+} // namespace
+
+// A record is one line: a field holds what the format writes of its cell's text. The file is
+// written as its lines are made, a part at a time, as the CSV file is.
+void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
+{
+    constexpr size_t kPartSize = 256u << 10;
+    const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
+    const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
+    const int given = Positions.Count(), fieldCount = lastCol - firstCol + 1;
+    // The widths the caller left open are each column's longest field and one blank.
+    std::vector<int> longest(static_cast<size_t>(std::max(0, fieldCount)), 0);
+    TSavedFields fields;
+    std::string cell;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            FCells.SaveCell(FCells.SavedRealCol(c), r, cell);
+            const std::string_view text = LineWritten(FCarriage, cell);
+            if (c - firstCol >= given) {
+                int& width = longest[static_cast<size_t>(c - firstCol)];
+                width = std::max(width, CharLength(text));
+            }
+            fields.Add(text);
+        }
+        if (r == firstRow) fields.ReserveRecords(static_cast<size_t>(lastRow - firstRow + 1));
+    }
+    for (int c = given; c < fieldCount; ++c)
+        Positions.Add(longest[static_cast<size_t>(c)] + 1);
+    std::vector<int> widths;
+    for (int c = 0; c < fieldCount; ++c)
+        widths.push_back(Positions.Items(c));
+    try {
+        TTextFileWriter file(FileName, WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom));
+        std::string text;
+        FCells.ExportNotification(0, firstRow);
+        for (int r = firstRow; r <= lastRow; ++r) {
+            FCells.ExportNotification(5, r);
+            for (const int width : widths)
+                AppendAtWidth(text, fields.Next(), width);
+            text += "\r\n";
+            if (text.size() >= kPartSize) {
+                file.Write(text);
+                text.clear();
+            }
+        }
+        FCells.ExportNotification(2, -1);
+        file.Write(text);
+        file.Commit();
+    } catch (const EInOutError&) {
+        throw EExtGridError("Cannot Create file " + FileName);
+    }
+}
+
+void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, bool DoTrim, int MaxRows)
+{
+    std::vector<std::string> lines;
+    try {
+        lines = ReadTextFileLines(FileName);
+    } catch (const EInOutError&) {
+        throw EExtGridError("File " + FileName + " not found");
+    }
+    std::vector<int> starts;
+    for (int i = 0; i < Positions.Count(); ++i)
+        starts.push_back(Positions.Items(i));
+    std::sort(starts.begin(), starts.end());
+    for (int i = 0; i < static_cast<int>(starts.size()); ++i)
+        Positions.SetItems(i, starts[static_cast<size_t>(i)]);
+    if (starts.size() < 2) return;
+
+    FCells.ContentsReplaced();
+    const TUpdateScope update(FCells);
+    // The fields fill the saved columns from the save area's first one, as Save wrote them:
+    // with SaveFixedCells the fixed columns are among them.
+    const int firstCol = FCells.SaveStartCol();
+    const int fields = static_cast<int>(starts.size()) - 1;
+    FCells.SetSaveAreaColCount(firstCol + fields);
+    int row = FCells.SaveStartRow();
+    // At least one line is read. The fixed footers that the file does not carry stay after
+    // the records, as the other readers keep them.
+    const size_t records =
+        MaxRows == -1 ? lines.size() : std::min(lines.size(), static_cast<size_t>(std::max(1, MaxRows)));
+    const int unsavedFooters = FCells.SavesAllRows() ? 0 : FCells.FixedFooters();
+    if (records > 0) FCells.SetRowCount(std::max(FCells.RowCount(), row + static_cast<int>(records) + unsavedFooters));
+    FCells.ReserveRows(row + static_cast<int>(records));
+    for (size_t i = 0; i < records; ++i, ++row) {
+        FCells.ReserveRowCells(row, firstCol + fields);
+        for (int k = 1; k <= fields; ++k) {
+            std::string field = CharRange(lines[i], starts[static_cast<size_t>(k - 1)] - 1, starts[static_cast<size_t>(k)] - 1);
+            if (DoTrim) field = FieldRead(FCarriage, std::move(field));
+            const int col = firstCol + k - 1;
+            if (col < FCells.SavedColLimit()) FCells.LoadCell(FCells.SavedRealCol(col), row, field);
+        }
+    }
+    FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
+    FCells.ColumnsChanged();
+}

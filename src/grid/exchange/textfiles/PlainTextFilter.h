@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class TExchangeCells;
+
+// What the caller asks of a plain-text file: the grid's save settings for its fixed columns
+// and rows (SaveFixedCells, which the cells tell, takes them all), and whether a cell's
+// further lines are written (Multilinecells) or its first line only.
+struct TPlainTextOptions {
+    bool SaveFixedCols = false;
+    bool SaveFixedRows = false;
+    bool Multilinecells = false;
+};
+
+// The grid's cells laid out as plain text for reading: each column as wide as its longest
+// line and one blank, each text aligned in it as the grid shows it, a cell's further lines on
+// lines of their own below its row's. It is written, never read.
+//
+// No row of the format table is its own yet: what it carries of a text (the first line, or
+// every line with Multilinecells) follows the grid's setting.
+class TPlainTextFilter {
+public:
+    TPlainTextFilter(TExchangeCells& Cells, const TPlainTextOptions& Options) : FCells(Cells), FOptions(Options) {}
+
+    // A failed export leaves an existing file as it was.
+    void Save(const std::string& FileName, bool Unicode);
+    // The lines after the file's.
+    void Append(const std::string& FileName, bool Unicode);
+
+private:
+    // Lines and then the grid's lines.
+    std::vector<std::string> Lines(std::vector<std::string> Lines);
+    // The widths of the layout's fields, from saved column FirstField to LastField.
+    std::vector<int> ColumnWidths(int FirstField, int LastField);
+    std::string SavedText(int Field, int ARow);
+
+    TExchangeCells& FCells;
+    TPlainTextOptions FOptions;
+};
