@@ -35,6 +35,7 @@
 #include "grid/foundation/dragdrop/DragDropFormats.h"
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/GridEvents.h"
 #include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
@@ -72,6 +73,7 @@ class TGridProgressAppearance;
 class TGrouping;
 class THTMLHintWindow;
 class THTMLSettings;
+struct THtmlOptions;
 class TPrintSettings;
 class TScrollBar;
 class TScrollControl;
@@ -121,11 +123,6 @@ class IDropDownCellEditing;
 class TGridDateTimePicker;
 class TItemStrings;
 class TUserCellWrites;
-
-// The grid's own errors: invalid row and column accesses, failed conversions.
-class EExtGridError : public Exception {
-    using Exception::Exception;
-};
 
 // The string grid of the configurator's windows. On top of the base grid it hides columns
 // and rows without losing their cells, decides for every focus move whether the cell may
@@ -3154,16 +3151,15 @@ public:
     // nesting level starts a new row.
     void LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr);
     // The cells as an HTML table after HTMLSettings; pictures go into Dir + "images", where Dir
-    // is empty or ends with "/" (services/html/ExtGridHtmlExport.cpp). Files are UTF-16 with Unicode, else
+    // is empty or ends with "/" (control/exchange/ExtGridHtmlExport.cpp). Files are UTF-16 with Unicode, else
     // ASCII with character references for every other character.
     std::string SaveToHTMLString(const std::string& Dir);
     void SaveToHTML(const std::string& FileName, bool Show, bool Unicode);
     void AppendToHTML(const std::string& FileName, bool Show, bool Unicode);
 
 private:
-    // The export colours cells as the painter does, fixed cells included.
-    friend class THtmlExport;
-    void WriteHTMLFile(const std::string& FileName, bool Show, bool Unicode, bool Append);
+    // What the HTML export is asked, from the grid's settings.
+    THtmlOptions HtmlOptions() const;
 
 public:
     // ==== end of HTML and XML exchange ====

@@ -1,6 +1,7 @@
 #include "grid/control/exchange/GridExchangeCells.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 
 int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
 int TGridExchangeCells::SaveEndRow() const { return FGrid.SaveEndRow(); }
@@ -15,6 +16,8 @@ int TGridExchangeCells::SaveEndColWithHidden() const { return FGrid.SaveEndColWi
 int TGridExchangeCells::SavedColLimit() const { return FGrid.SavedColLimit(); }
 bool TGridExchangeCells::SaveFixedCells() const { return FGrid.SaveFixedCells; }
 bool TGridExchangeCells::SaveHiddenCells() const { return FGrid.SaveHiddenCells; }
+bool TGridExchangeCells::SaveFixedCols() const { return FGrid.SaveFixedCols; }
+bool TGridExchangeCells::SaveFixedRows() const { return FGrid.SaveFixedRows; }
 void TGridExchangeCells::SetSaveAreaColCount(int Cols) { FGrid.SetSaveAreaColCount(Cols); }
 void TGridExchangeCells::SetSaveAreaRowCount(int Rows) { FGrid.SetSaveAreaRowCount(Rows); }
 
@@ -23,6 +26,11 @@ void TGridExchangeCells::LoadCell(int ACol, int ARow, const std::string& Value) 
 std::string TGridExchangeCells::SavedCellText(TShownCell Cell) { return FGrid.SavedCellText(Cell); }
 std::string TGridExchangeCells::Cells(int ACol, int ARow) const { return FGrid.Cells(ACol, ARow); }
 void TGridExchangeCells::SetCells(int ACol, int ARow, const std::string& Value) { FGrid.SetCells(ACol, ARow, Value); }
+TShownCell TGridExchangeCells::ShownCellAt(TSelectedCell Place) const { return FGrid.ShownCellAt(Place); }
+std::optional<TShownMergeBlock> TGridExchangeCells::ShownMergedBlock(TSelectedCell Place) const
+{
+    return FGrid.ShownMergedBlock(Place);
+}
 
 int TGridExchangeCells::RowCount() const { return FGrid.RowCount(); }
 int TGridExchangeCells::ColCount() const { return FGrid.ColCount(); }
@@ -56,4 +64,34 @@ std::function<void(int16_t Percent)> TGridExchangeCells::FileProgressReport()
     if (!FGrid.OnFileProgress) return {};
     // The report may outlive this adapter, not the grid.
     return [Grid = &FGrid](int16_t Percent) { Grid->OnFileProgress(Grid, Percent); };
+}
+
+// The grid's font, colour and word wrap are where the cell's own settings and events start.
+TExchangeLooks::TCellLook TGridExchangeCells::CellLook(TSelectedCell Place, TFont& Font) const
+{
+    Font.Assign(*FGrid.Font());
+    TBrush brush;
+    brush.SetColor(FGrid.Color());
+    TCellLook look{clNone, taLeftJustify, vtaTop, FGrid.WordWrap()};
+    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+    TCellGradientDirection direction{};
+    TGridDrawState state;
+    FGrid.GetVisualProperties(Place.Col.Index(), Place.Row.Index(), state, false, false, true, &brush, colorTo, mirror,
+                              mirrorTo, &Font, look.HAlign, look.VAlign, look.WordWrap, direction);
+    look.Background = brush.Color();
+    return look;
+}
+
+bool TGridExchangeCells::IsFixed(int ACol, int ARow) const { return FGrid.IsFixed(ACol, ARow); }
+TColor TGridExchangeCells::FixedColor() const { return FGrid.FixedColor(); }
+
+TExchangeLooks::TCellPicture TGridExchangeCells::CellPicture(int ACol, int ARow) const
+{
+    const TCellGraphic* graphic = FGrid.GetCellGraphic(ACol, ARow);
+    if (!graphic) return {false, nullptr};
+    if (graphic->CellType == ctNode) return {true, nullptr};
+    if (graphic->CellType == ctBitmap) return {false, dynamic_cast<const TGraphic*>(graphic->CellBitmap)};
+    if (graphic->CellType == ctPicture)
+        if (const auto* picture = dynamic_cast<const TPicture*>(graphic->CellBitmap)) return {false, picture->Graphic()};
+    return {false, nullptr};
 }

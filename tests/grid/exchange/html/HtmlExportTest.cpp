@@ -3,7 +3,7 @@
 #include <map>
 #include <regex>
 
-#include "../control/GridOnForm.h"
+#include "../../control/GridOnForm.h"
 #include "../XmlLint.h"
 #include "grid/control/settings/HTMLSettings.h"
 #include "grid/exchange/html/HtmlExport.h"

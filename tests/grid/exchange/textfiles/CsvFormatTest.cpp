@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "../control/GridOnForm.h"
-#include "office/PythonReader.h"
+#include "../../control/GridOnForm.h"
+#include "../office/PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "platform/os/FileSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../control/GridOnForm.h"
+#include "../../control/GridOnForm.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "platform/rtl/CodePage.h"

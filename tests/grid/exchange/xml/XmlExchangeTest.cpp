@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../control/GridOnForm.h"
+#include "../../control/GridOnForm.h"
 #include "grid/exchange/xml/XmlExchange.h"
 #include "platform/rtl/Classes.h"
 #include "support/TestFiles.h"
