@@ -17,6 +17,7 @@ bool EndsField(std::string_view Text, size_t At) { return At == Text.size() || T
 // break, a spreadsheet's character 11 too, the grid's CR LF.
 std::string UnquotedText(std::string_view Inner)
 {
+    const char sheetMark = FormatCarriage(TExchangeFormat::SheetClipboardText).Mark;
     std::string text;
     text.reserve(Inner.size());
     for (size_t i = 0; i < Inner.size(); ++i) {
@@ -24,7 +25,7 @@ std::string UnquotedText(std::string_view Inner)
         if (c == '"' && i + 1 < Inner.size() && Inner[i + 1] == '"') {
             text += '"';
             ++i;
-        } else if (c == '\r' || c == '\n' || c == kCsvLineBreakMark) {
+        } else if (c == '\r' || c == '\n' || c == sheetMark) {
             text += "\r\n";
             if (c == '\r' && i + 1 < Inner.size() && Inner[i + 1] == '\n') ++i;
         } else {
