@@ -15,13 +15,13 @@ constexpr F kLastFormat = F::Database;
 std::string Named(F Format) { return "format " + std::to_string(static_cast<int>(Format)); }
 
 // Every row holds Value in its field Rule where Values names its format, else Otherwise.
-template <typename T>
-void ExpectRule(T TFormatCarriage::*Rule, const std::map<F, T>& Values, T Otherwise)
+template <typename T> void ExpectRule(T TFormatCarriage::*Rule, const std::map<F, T>& Values, T Otherwise)
 {
     for (int f = 0; f <= static_cast<int>(kLastFormat); ++f) {
         const auto format = static_cast<F>(f);
         const auto named = Values.find(format);
-        EXPECT_EQ(FormatCarriage(format).*Rule, named == Values.end() ? Otherwise : named->second) << Named(format);
+        EXPECT_EQ(FormatCarriage(format).*Rule, named == Values.end() ? Otherwise : named->second)
+            << Named(format);
     }
 }
 
@@ -66,8 +66,11 @@ TEST(FormatRegistry, TheWaysAFormatGoes)
 {
     using W = TExchangeWays;
     ExpectRule(&TFormatCarriage::Ways,
-               {{F::PlainText, W::WritesOnly}, {F::Html, W::WritesOnly}, {F::Xhtml, W::WritesOnly},
-                {F::Docx, W::WritesOnly}, {F::Database, W::ReadsOnly}},
+               {{F::PlainText, W::WritesOnly},
+                {F::Html, W::WritesOnly},
+                {F::Xhtml, W::WritesOnly},
+                {F::Docx, W::WritesOnly},
+                {F::Database, W::ReadsOnly}},
                W::ReadsAndWrites);
 }
 
@@ -77,7 +80,8 @@ TEST(FormatRegistry, HowAFormatPlacesItsCells)
 {
     using P = TCellPlacing;
     ExpectRule(&TFormatCarriage::Placing,
-               {{F::GridText, P::AtCarriedAddress}, {F::CellStream, P::AtCarriedAddress},
+               {{F::GridText, P::AtCarriedAddress},
+                {F::CellStream, P::AtCarriedAddress},
                 {F::Workbook, P::AtSheetAddress}},
                P::InSequence);
 }
@@ -87,17 +91,26 @@ TEST(FormatRegistry, WhatAFormatCarriesOfACellsText)
     using X = TForbiddenChars;
     using L = TLineBreaks;
     ExpectRule(&TFormatCarriage::Forbidden,
-               {{F::Xhtml, X::LeftOut}, {F::Docx, X::LeftOut}, {F::Xml, X::OfficeEscaped},
+               {{F::Xhtml, X::LeftOut},
+                {F::Docx, X::LeftOut},
+                {F::Xml, X::OfficeEscaped},
                 {F::Workbook, X::OfficeEscaped}},
                X::Carried);
     ExpectRule(&TFormatCarriage::LineBreaks,
-               {{F::Csv, L::Marked}, {F::JavaCsv, L::Marked}, {F::ClipboardText, L::Marked},
-                {F::SheetClipboardText, L::Marked}, {F::FixedWidth, L::FirstLineOnly}, {F::PlainText, L::LinesBelow},
-                {F::Html, L::OneBreakEach}, {F::Xhtml, L::OneBreakEach}, {F::Docx, L::OneBreakEach}},
+               {{F::Csv, L::Marked},
+                {F::JavaCsv, L::Marked},
+                {F::ClipboardText, L::Marked},
+                {F::SheetClipboardText, L::Marked},
+                {F::FixedWidth, L::FirstLineOnly},
+                {F::PlainText, L::LinesBelow},
+                {F::Html, L::OneBreakEach},
+                {F::Xhtml, L::OneBreakEach},
+                {F::Docx, L::OneBreakEach}},
                L::Whole);
-    ExpectRule(&TFormatCarriage::Mark,
-               {{F::Csv, '\x0B'}, {F::JavaCsv, '~'}, {F::ClipboardText, '\n'}, {F::SheetClipboardText, '\x0B'}},
-               '\0');
+    ExpectRule(
+        &TFormatCarriage::Mark,
+        {{F::Csv, '\x0B'}, {F::JavaCsv, '~'}, {F::ClipboardText, '\n'}, {F::SheetClipboardText, '\x0B'}},
+        '\0');
     ExpectRule(&TFormatCarriage::AnsiOnly, {{F::FixedWidth, true}}, false);
     ExpectRule(&TFormatCarriage::TrimsEnds, {{F::FixedWidth, true}}, false);
     EXPECT_EQ(CsvLineBreakMark(), "\x0B");

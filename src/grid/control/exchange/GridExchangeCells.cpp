@@ -76,8 +76,9 @@ TExchangeLooks::TCellLook TGridExchangeCells::CellLook(TSelectedCell Place, TFon
     TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
     TCellGradientDirection direction{};
     TGridDrawState state;
-    FGrid.GetVisualProperties(Place.Col.Index(), Place.Row.Index(), state, false, false, true, &brush, colorTo, mirror,
-                              mirrorTo, &Font, look.HAlign, look.VAlign, look.WordWrap, direction);
+    FGrid.GetVisualProperties(Place.Col.Index(), Place.Row.Index(), state, false, false, true, &brush,
+                              colorTo, mirror, mirrorTo, &Font, look.HAlign, look.VAlign, look.WordWrap,
+                              direction);
     look.Background = brush.Color();
     return look;
 }
@@ -92,6 +93,7 @@ TExchangeLooks::TCellPicture TGridExchangeCells::CellPicture(int ACol, int ARow)
     if (graphic->CellType == ctNode) return {true, nullptr};
     if (graphic->CellType == ctBitmap) return {false, dynamic_cast<const TGraphic*>(graphic->CellBitmap)};
     if (graphic->CellType == ctPicture)
-        if (const auto* picture = dynamic_cast<const TPicture*>(graphic->CellBitmap)) return {false, picture->Graphic()};
+        if (const auto* picture = dynamic_cast<const TPicture*>(graphic->CellBitmap))
+            return {false, picture->Graphic()};
     return {false, nullptr};
 }

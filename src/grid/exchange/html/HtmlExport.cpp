@@ -240,8 +240,8 @@ int THtmlExport::StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap)
     const TExchangeLooks::TCellLook look = FLooks.CellLook(Place, font);
     WordWrap = look.WordWrap;
     const bool fixedColour = Header || FLooks.IsFixed(Place.Col.Index(), Place.Row.Index());
-    const std::string style = HtmlCellStyle(font, fixedColour ? FLooks.FixedColor() : look.Background, FSettings.SaveColor,
-                                            look.HAlign, look.VAlign);
+    const std::string style = HtmlCellStyle(font, fixedColour ? FLooks.FixedColor() : look.Background,
+                                            FSettings.SaveColor, look.HAlign, look.VAlign);
     auto found = std::find(FStyles.begin(), FStyles.end(), style);
     if (found == FStyles.end()) found = FStyles.insert(FStyles.end(), style);
     return FFirstStyle + static_cast<int>(found - FStyles.begin());

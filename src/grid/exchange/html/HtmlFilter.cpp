@@ -30,7 +30,8 @@ void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
     const auto addFile = [&lines](const std::string& Name) {
         TStringList added;
         added.LoadFromFile(Name);
-        for (const std::string& line : added.Items()) lines.Add(line);
+        for (const std::string& line : added.Items())
+            lines.Add(line);
     };
     const THTMLSettingsValues& settings = FOptions.Settings;
     if (!settings.HeaderFile.empty()) addFile(settings.HeaderFile);
