@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::string PartsDatabase = TEST_DATA_DIR "/services/office/parts.mdb";
+const std::string PartsDatabase = TEST_DATA_DIR "/exchange/office/parts.mdb";
 
 using DatabaseImportTest = GridOnForm;
 
@@ -75,7 +75,7 @@ TEST_F(DatabaseImportTest, FailuresCarryTheDatabasesOwnReason)
     } cases[] = {
         {"/no/such.mdb", "SELECT * FROM Parts", "not found"},
         {PartsDatabase, "SELECT * FROM Missing", "Missing is not a table"},
-        {TEST_DATA_DIR "/services/office/make_parts_mdb.py", "SELECT * FROM Parts", "cannot be opened"}};
+        {TEST_DATA_DIR "/exchange/office/make_parts_mdb.py", "SELECT * FROM Parts", "cannot be opened"}};
     for (const auto& c : cases) {
         try {
             grid->LoadFromMDBSQL(c.file, c.sql);
