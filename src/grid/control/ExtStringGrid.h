@@ -72,6 +72,7 @@ class TGridProgressAppearance;
 class TGrouping;
 class THTMLHintWindow;
 class THTMLSettings;
+struct THtmlOptions;
 class TPrintSettings;
 class TScrollBar;
 class TScrollControl;
@@ -3127,16 +3128,15 @@ public:
     // nesting level starts a new row.
     void LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr);
     // The cells as an HTML table after HTMLSettings; pictures go into Dir + "images", where Dir
-    // is empty or ends with "/" (services/html/ExtGridHtmlExport.cpp). Files are UTF-16 with Unicode, else
+    // is empty or ends with "/" (control/exchange/ExtGridHtmlExport.cpp). Files are UTF-16 with Unicode, else
     // ASCII with character references for every other character.
     std::string SaveToHTMLString(const std::string& Dir);
     void SaveToHTML(const std::string& FileName, bool Show, bool Unicode);
     void AppendToHTML(const std::string& FileName, bool Show, bool Unicode);
 
 private:
-    // The export colours cells as the painter does, fixed cells included.
-    friend class THtmlExport;
-    void WriteHTMLFile(const std::string& FileName, bool Show, bool Unicode, bool Append);
+    // What the HTML export is asked, from the grid's settings.
+    THtmlOptions HtmlOptions() const;
 
 public:
     // ==== end of HTML and XML exchange ====

@@ -1,6 +1,5 @@
 #include "grid/exchange/FormatCarriage.h"
 
-#include <algorithm>
 
 #include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -8,28 +7,45 @@
 
 namespace {
 using F = TExchangeFormat;
+using W = TExchangeWays;
+using P = TCellPlacing;
 using X = TForbiddenChars;
 using L = TLineBreaks;
+
+// Spreadsheets write a line break inside a cell as character 11, in their CSV files and in
+// the cells they copy; CSV and the copied cells for a spreadsheet mark theirs the same way.
+constexpr char kSpreadsheetLineBreakMark = '\x0B';
 
 // The grid text format keeps a text whole whatever Multilinecells says: the grid shows only
 // the first line without it, so cutting the stored text would only lose what the user wrote.
 // The XML file is one of the grid's own, read back by the grid: it escapes what XML forbids
 // as the workbook does instead of leaving it out, so that every text comes back whole.
+// The plain-text layout and the copied cells' text are written in the code page the caller
+// asks for, so the table holds them to no ANSI rule. A database's texts come as its engine
+// gives them.
 constexpr TFormatCarriage kCarriage[] = {
-    {F::GridText, X::Carried, L::Whole, false, false, 0},
-    {F::CellStream, X::Carried, L::Whole, false, false, 0},
-    {F::Csv, X::Carried, L::Marked, false, false, kCsvLineBreakMark},
-    {F::JavaCsv, X::Carried, L::Marked, false, false, '~'},
-    {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true, 0},
-    {F::Xml, X::OfficeEscaped, L::Whole, false, false, 0},
-    {F::Html, X::Carried, L::OneBreakEach, false, false, 0},
-    {F::Xhtml, X::LeftOut, L::OneBreakEach, false, false, 0},
-    {F::Docx, X::LeftOut, L::OneBreakEach, false, false, 0},
-    {F::Workbook, X::OfficeEscaped, L::Whole, false, false, 0},
+    {F::GridText, "TGridTextFilter", W::ReadsAndWrites, P::AtCarriedAddress, X::Carried, L::Whole, false, false, 0},
+    {F::CellStream, "TCellStreamFilter", W::ReadsAndWrites, P::AtCarriedAddress, X::Carried, L::Whole, false, false,
+     0},
+    {F::Csv, "TCsvFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false, false,
+     kSpreadsheetLineBreakMark},
+    {F::JavaCsv, "TCsvFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false, false, '~'},
+    {F::FixedWidth, "TFixedWidthFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::FirstLineOnly, true, true,
+     0},
+    {F::PlainText, "TPlainTextFilter", W::WritesOnly, P::InSequence, X::Carried, L::LinesBelow, false, false, 0},
+    {F::Xml, "TXmlFilter", W::ReadsAndWrites, P::InSequence, X::OfficeEscaped, L::Whole, false, false, 0},
+    {F::Html, "THtmlFilter", W::WritesOnly, P::InSequence, X::Carried, L::OneBreakEach, false, false, 0},
+    {F::Xhtml, "THtmlFilter", W::WritesOnly, P::InSequence, X::LeftOut, L::OneBreakEach, false, false, 0},
+    {F::Docx, "TDocumentFilter", W::WritesOnly, P::InSequence, X::LeftOut, L::OneBreakEach, false, false, 0},
+    {F::Workbook, "TWorkbookFilter", W::ReadsAndWrites, P::AtSheetAddress, X::OfficeEscaped, L::Whole, false, false,
+     0},
     // Inside a quoted field of copied cells: a line feed for each line break, read back as
     // CR LF; a spreadsheet takes character 11.
-    {F::ClipboardText, X::Carried, L::Marked, false, false, '\n'},
-    {F::SheetClipboardText, X::Carried, L::Marked, false, false, kCsvLineBreakMark},
+    {F::ClipboardText, "TClipboardTextFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false, false,
+     '\n'},
+    {F::SheetClipboardText, "TClipboardTextFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false,
+     false, kSpreadsheetLineBreakMark},
+    {F::Database, "TDatabaseFilter", W::ReadsOnly, P::InSequence, X::Carried, L::Whole, false, false, 0},
 };
 
 // The length of the UTF-8 sequence at Pos that XML forbids (a control character, U+FFFE or
@@ -69,11 +85,9 @@ std::string WithoutForbidden(const std::string& Text)
 }
 } // namespace
 
-const TFormatCarriage& FormatCarriage(TExchangeFormat Format)
-{
-    return *std::find_if(std::begin(kCarriage), std::end(kCarriage),
-                         [Format](const TFormatCarriage& Entry) { return Entry.Format == Format; });
-}
+std::span<const TFormatCarriage> FormatCarriages() { return kCarriage; }
+
+const TFormatCarriage& FormatCarriage(TExchangeFormat Format) { return kCarriage[static_cast<size_t>(Format)]; }
 
 bool IsXmlChar(char32_t Code)
 {
@@ -100,7 +114,8 @@ std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string&
     case TLineBreaks::Whole: break;
     case TLineBreaks::FirstLineOnly: return {std::string(LineWritten(FormatCarriage(Format), Text))};
     case TLineBreaks::Marked:
-    case TLineBreaks::OneBreakEach: return TextLines(Text);
+    case TLineBreaks::OneBreakEach:
+    case TLineBreaks::LinesBelow: return TextLines(Text);
     }
     return {Text};
 }
@@ -121,10 +136,7 @@ std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Tex
     return joined;
 }
 
-std::string CsvLineBreakMark()
-{
-    return std::string(1, kCsvLineBreakMark);
-}
+std::string CsvLineBreakMark() { return std::string(1, FormatCarriage(TExchangeFormat::Csv).Mark); }
 
 std::string WithLineBreakMarks(TExchangeFormat Format, const std::string& Text)
 {

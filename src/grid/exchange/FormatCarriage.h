@@ -1,18 +1,22 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What each format the grid exchanges its cells in can carry of a cell's text, in one table:
-// the characters it cannot carry and how the grid writes them, and how a line break is
-// written and read. The writers and readers of these formats take their rules from here, so
-// that no format drifts from what the table says.
+// The registry of the formats the grid exchanges its cells in, one row each: the filter that
+// reads and writes it (grid/exchange/<format>/, each filter naming its row as its Format),
+// which ways it goes, how it places the cells, and what it can carry of a cell's text: the
+// characters it cannot carry and how the grid writes them, and how a line break is written
+// and read. The filters take their rules from here, so that no format drifts from what the
+// table says.
 enum class TExchangeFormat {
     GridText,   // the grid's own text file and stream
     CellStream, // the grid's own binary cell stream
     Csv,
     JavaCsv, // CSV in the alternative coding: line breaks as "~"
     FixedWidth,
+    PlainText, // the plain-text layout: fields aligned in columns as wide as their longest text
     Xml,
     Html,  // the HTML export and the HTML clipboard
     Xhtml, // the HTML export as XHTML
@@ -20,6 +24,25 @@ enum class TExchangeFormat {
     Workbook,
     ClipboardText,      // the copied cells as text, a quoted field's line breaks line feeds
     SheetClipboardText, // the same for a spreadsheet, a quoted field's line breaks character 11
+    Database,           // a database table or query result
+};
+
+enum class TExchangeWays {
+    ReadsAndWrites,
+    WritesOnly,
+    ReadsOnly,
+};
+
+// How a format places the cells it carries.
+enum class TCellPlacing {
+    // Records and fields in order: the first field of the first record at the save area's
+    // first cell (or the place the cells are pasted at), each next field in the next column
+    // and each next record in the next row.
+    InSequence,
+    // Each cell carries its column and row, counted from the first cell the file carries.
+    AtCarriedAddress,
+    // Each cell stands at its address, a sheet's A1 at the grid's origin.
+    AtSheetAddress,
 };
 
 // The characters XML 1.0 forbids, even as character references: every control character
@@ -38,12 +61,20 @@ enum class TLineBreaks {
     Marked,
     // A line holds one record: only the text before the first line break is written.
     FirstLineOnly,
+    // The first line in the record's line, each further line at the field's place on a line
+    // of its own below it, as the caller's multi-line setting lets it (else the first line
+    // alone); not read back.
+    LinesBelow,
     // CR LF, a lone CR and a lone LF each become one line break of the page or document.
     OneBreakEach,
 };
 
 struct TFormatCarriage {
     TExchangeFormat Format;
+    // The name of the filter class that reads and writes the format.
+    std::string_view Filter;
+    TExchangeWays Ways;
+    TCellPlacing Placing;
     TForbiddenChars Forbidden;
     TLineBreaks LineBreaks;
     // Characters beyond Windows-1252 become "?" (the format's files are ANSI).
@@ -55,6 +86,8 @@ struct TFormatCarriage {
     char Mark;
 };
 
+// Every format's row, in the order of TExchangeFormat.
+std::span<const TFormatCarriage> FormatCarriages();
 const TFormatCarriage& FormatCarriage(TExchangeFormat Format);
 
 // Whether XML 1.0 allows the character, written or as a reference.
@@ -68,7 +101,7 @@ std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Tex
 // The lines Format writes of a text, a line break of the format's own between each two, as
 // its line breaks say: the whole text as one line (Whole), its first line alone
 // (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (Marked,
-// OneBreakEach).
+// OneBreakEach, LinesBelow).
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text);
 // What Format writes of a text on the one line of its record: the text before its first line
 // break where only that is written (FirstLineOnly), else the text as it is. No copy is made.
@@ -77,8 +110,7 @@ std::string_view LineWritten(const TFormatCarriage& Carriage, std::string_view T
 // The lines Format writes of a text, joined by Break: a page's line break.
 std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break);
 
-// The character 11 that stands for a line break in CSV and in a spreadsheet's copied cells.
-inline constexpr char kCsvLineBreakMark = '\x0B';
+// The mark of a line break in CSV (the Csv row's): character 11, as spreadsheets write it.
 std::string CsvLineBreakMark();
 
 // The text with every line break written as Format's mark (Marked), and back: every mark

@@ -1,50 +1,35 @@
 // The grid's HTML export: a table as text, as a new file, or added to an existing file.
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/HTMLSettings.h"
-#include "grid/exchange/html/HtmlExport.h"
+#include "grid/exchange/html/HtmlFilter.h"
+#include "grid/foundation/model/IntList.h"
 #include "platform/os/Shell.h"
-#include "platform/rtl/CodePage.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Files.h"
 
-std::string TExtStringGrid::SaveToHTMLString(const std::string& Dir) { return THtmlExport(*this, Dir).Text(); }
+std::string TExtStringGrid::SaveToHTMLString(const std::string& Dir)
+{
+    return THtmlFilter(FExchangeCells, FExchangeCells, HtmlOptions()).Text(Dir);
+}
 
 void TExtStringGrid::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    WriteHTMLFile(FileName, Show, Unicode, false);
+    THtmlFilter(FExchangeCells, FExchangeCells, HtmlOptions()).Save(FileName, Unicode, false);
+    if (Show || HTMLSettings()->AutoPreview) ShellOpen(FileName);
 }
 
 void TExtStringGrid::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    WriteHTMLFile(FileName, Show, Unicode, true);
+    THtmlFilter(FExchangeCells, FExchangeCells, HtmlOptions()).Save(FileName, Unicode, true);
+    if (Show || HTMLSettings()->AutoPreview) ShellOpen(FileName);
 }
 
-void TExtStringGrid::WriteHTMLFile(const std::string& FileName, bool Show, bool Unicode, bool Append)
+THtmlOptions TExtStringGrid::HtmlOptions() const
 {
-    TStringList lines;
-    if (Append) {
-        // A file that is missing or cannot be read counts as empty.
-        try {
-            lines.LoadFromFile(FileName);
-        } catch (const Exception&) {
-            lines.Clear();
-        }
-    }
-    const auto addFile = [&lines](const std::string& Name) {
-        TStringList added;
-        added.LoadFromFile(Name);
-        for (const std::string& line : added.Items()) lines.Add(line);
-    };
-    if (!HTMLSettings()->HeaderFile.empty()) addFile(HTMLSettings()->HeaderFile);
-    const size_t slash = FileName.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : FileName.substr(0, slash + 1);
-    THtmlExport table(*this, dir);
-    if (Append) table.ContinueAfter(HtmlNumberingAfter(lines.Text(), dir + "images"));
-    if (Unicode) table.SetEncodingName("utf-16");
-    lines.Add(table.Text());
-    if (!HTMLSettings()->FooterFile.empty()) addFile(HTMLSettings()->FooterFile);
-
-    const std::string text = lines.Text();
-    WriteFileBytes(FileName, Unicode ? "\xFF\xFE" + Utf8ToUtf16Le(text) : HtmlAsciiText(text));
-    if (Show || HTMLSettings()->AutoPreview) ShellOpen(FileName);
+    THtmlOptions options;
+    options.Settings = *HTMLSettings();
+    const TIntList& widths = *HTMLSettings()->ColWidths();
+    for (int i = 0; i < widths.Count(); ++i) options.ColWidths.push_back(widths.Items(i));
+    options.EnableHTML = EnableHTML;
+    options.URLShow = URLShow;
+    options.URLFull = URLFull;
+    return options;
 }

@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editing/ValueHold.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
 
 int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
 int TGridExchangeCells::SaveEndRow() const { return FGrid.SaveEndRow(); }
@@ -16,6 +17,8 @@ int TGridExchangeCells::SaveEndColWithHidden() const { return FGrid.SaveEndColWi
 int TGridExchangeCells::SavedColLimit() const { return FGrid.SavedColLimit(); }
 bool TGridExchangeCells::SaveFixedCells() const { return FGrid.SaveFixedCells; }
 bool TGridExchangeCells::SaveHiddenCells() const { return FGrid.SaveHiddenCells; }
+bool TGridExchangeCells::SaveFixedCols() const { return FGrid.SaveFixedCols; }
+bool TGridExchangeCells::SaveFixedRows() const { return FGrid.SaveFixedRows; }
 void TGridExchangeCells::SetSaveAreaColCount(int Cols) { FGrid.SetSaveAreaColCount(Cols); }
 void TGridExchangeCells::SetSaveAreaRowCount(int Rows) { FGrid.SetSaveAreaRowCount(Rows); }
 
@@ -27,6 +30,11 @@ void TGridExchangeCells::SetCells(int ACol, int ARow, const std::string& Value) 
 void TGridExchangeCells::GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign)
 {
     FGrid.GetCellAlignmentEx(ACol, ARow, HAlign, VAlign);
+}
+TShownCell TGridExchangeCells::ShownCellAt(TSelectedCell Place) const { return FGrid.ShownCellAt(Place); }
+std::optional<TShownMergeBlock> TGridExchangeCells::ShownMergedBlock(TSelectedCell Place) const
+{
+    return FGrid.ShownMergedBlock(Place);
 }
 
 int TGridExchangeCells::RowCount() const { return FGrid.RowCount(); }
@@ -88,4 +96,36 @@ void TGridExchangeCells::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2, b
     // The grid's ClearRect takes shown columns with SaveHiddenCells and real ones without.
     const TValueHold<bool> columnSpace(FGrid.SaveHiddenCells, !RealCols);
     FGrid.ClearRect(ACol1, ARow1, ACol2, ARow2);
+}
+
+// The grid's font, colour and word wrap are where the cell's own settings and events start.
+TExchangeLooks::TCellLook TGridExchangeCells::CellLook(TSelectedCell Place, TFont& Font) const
+{
+    Font.Assign(*FGrid.Font());
+    TBrush brush;
+    brush.SetColor(FGrid.Color());
+    TCellLook look{clNone, taLeftJustify, vtaTop, FGrid.WordWrap()};
+    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+    TCellGradientDirection direction{};
+    TGridDrawState state;
+    FGrid.GetVisualProperties(Place.Col.Index(), Place.Row.Index(), state, false, false, true, &brush,
+                              colorTo, mirror, mirrorTo, &Font, look.HAlign, look.VAlign, look.WordWrap,
+                              direction);
+    look.Background = brush.Color();
+    return look;
+}
+
+bool TGridExchangeCells::IsFixed(int ACol, int ARow) const { return FGrid.IsFixed(ACol, ARow); }
+TColor TGridExchangeCells::FixedColor() const { return FGrid.FixedColor(); }
+
+TExchangeLooks::TCellPicture TGridExchangeCells::CellPicture(int ACol, int ARow) const
+{
+    const TCellGraphic* graphic = FGrid.GetCellGraphic(ACol, ARow);
+    if (!graphic) return {false, nullptr};
+    if (graphic->CellType == ctNode) return {true, nullptr};
+    if (graphic->CellType == ctBitmap) return {false, dynamic_cast<const TGraphic*>(graphic->CellBitmap)};
+    if (graphic->CellType == ctPicture)
+        if (const auto* picture = dynamic_cast<const TPicture*>(graphic->CellBitmap))
+            return {false, picture->Graphic()};
+    return {false, nullptr};
 }

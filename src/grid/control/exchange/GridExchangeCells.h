@@ -1,11 +1,12 @@
 #pragma once
 #include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/ExchangeLooks.h"
 
 class TExtStringGrid;
 
-// The grid's cells as the file formats' filters reach them: each member passes to the
-// grid's member of the same name.
-class TGridExchangeCells final : public TExchangeCells {
+// The grid's cells, and their looks, as the file formats' filters reach them: each member
+// passes to the grid's member of the same name.
+class TGridExchangeCells final : public TExchangeCells, public TExchangeLooks {
 public:
     explicit TGridExchangeCells(TExtStringGrid& Grid) : FGrid(Grid) {}
 
@@ -22,6 +23,8 @@ public:
     int SavedColLimit() const override;
     bool SaveFixedCells() const override;
     bool SaveHiddenCells() const override;
+    bool SaveFixedCols() const override;
+    bool SaveFixedRows() const override;
     void SetSaveAreaColCount(int Cols) override;
     void SetSaveAreaRowCount(int Rows) override;
 
@@ -31,6 +34,8 @@ public:
     std::string Cells(int ACol, int ARow) const override;
     void SetCells(int ACol, int ARow, const std::string& Value) override;
     void GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) override;
+    TShownCell ShownCellAt(TSelectedCell Place) const override;
+    std::optional<TShownMergeBlock> ShownMergedBlock(TSelectedCell Place) const override;
 
     int RowCount() const override;
     int ColCount() const override;
@@ -74,6 +79,10 @@ public:
     void SetRowHeights(int ARow, int Height) override;
     int FixedRightCols() const override;
     void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2, bool RealCols) override;
+    TCellLook CellLook(TSelectedCell Place, TFont& Font) const override;
+    bool IsFixed(int ACol, int ARow) const override;
+    TColor FixedColor() const override;
+    TCellPicture CellPicture(int ACol, int ARow) const override;
 
 private:
     TExtStringGrid& FGrid;

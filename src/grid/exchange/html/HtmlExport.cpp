@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
-#include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/HTMLSettings.h"
 #include "grid/foundation/markup/HtmlEntities.h"
-#include "grid/foundation/model/IntList.h"
+#include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/ExchangeLooks.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/html/XhtmlCellMarkup.h"
@@ -93,8 +92,10 @@ std::string HtmlAsciiText(const std::string& Utf8Text)
     return ascii;
 }
 
-THtmlExport::THtmlExport(TExtStringGrid& Grid, const std::string& Dir, bool WritePictures)
-    : FGrid(Grid), FSettings(*Grid.HTMLSettings()), FMarkup(FSettings.XHTML), FDir(Dir), FWritePictures(WritePictures)
+THtmlExport::THtmlExport(TExchangeCells& Cells, const TExchangeLooks& Looks, const THtmlOptions& Options,
+                         const std::string& Dir, bool WritePictures)
+    : FCells(Cells), FLooks(Looks), FOptions(Options), FSettings(Options.Settings), FMarkup(FSettings.XHTML), FDir(Dir),
+      FWritePictures(WritePictures)
 {
 }
 
@@ -125,22 +126,22 @@ std::string THtmlExport::Prologue() const
 
 std::string THtmlExport::Text()
 {
-    const bool allCells = FGrid.SaveFixedCells;
-    FFirstCol = (allCells || FGrid.SaveFixedCols) ? 0 : FGrid.FixedCols();
-    int firstRow = (allCells || FGrid.SaveFixedRows) ? 0 : FGrid.FixedRows();
-    const bool headerRow = FGrid.FixedRows() > 0 && (allCells || FGrid.SaveFixedRows);
+    const bool allCells = FCells.SaveFixedCells();
+    FFirstCol = (allCells || FCells.SaveFixedCols()) ? 0 : FCells.FixedCols();
+    int firstRow = (allCells || FCells.SaveFixedRows()) ? 0 : FCells.FixedRows();
+    const bool headerRow = FCells.FixedRows() > 0 && (allCells || FCells.SaveFixedRows());
 
     std::string rows;
     if (headerRow) {
         rows += Row(TDisplRow(0), {true, false});
         firstRow = 1;
     }
-    FGrid.ExportNotification(0, firstRow);
-    for (int r = firstRow; r < FGrid.RowCount(); ++r) {
-        FGrid.ExportNotification(5, r);
+    FCells.ExportNotification(0, firstRow);
+    for (int r = firstRow; r < FCells.RowCount(); ++r) {
+        FCells.ExportNotification(5, r);
         rows += Row(TDisplRow(r), {false, !headerRow});
     }
-    FGrid.ExportNotification(2, -1);
+    FCells.ExportNotification(2, -1);
 
     std::string text = FSettings.XHTML ? Prologue() : std::string();
     text += FSettings.PrefixTag;
@@ -157,9 +158,9 @@ std::string THtmlExport::Text()
 std::string THtmlExport::Row(TDisplRow ADisplRow, TRowKind Kind)
 {
     std::string row = FMarkup.Name("<TR>") + kHtmlEol;
-    for (int c = FFirstCol; c < FGrid.ColCount(); ++c) {
+    for (int c = FFirstCol; c < FCells.ColCount(); ++c) {
         const TSelectedCell place{TDisplCol(c), ADisplRow};
-        const auto block = FGrid.ShownMergedBlock(place);
+        const auto block = FCells.ShownMergedBlock(place);
         if (!block || !block->Covers(place)) row += CellLine(place, Kind) + kHtmlEol;
     }
     return row + FMarkup.Name("</TR>") + kHtmlEol;
@@ -168,28 +169,28 @@ std::string THtmlExport::Row(TDisplRow ADisplRow, TRowKind Kind)
 // The widths the settings give go by display column.
 std::string THtmlExport::CellLine(TSelectedCell Place, TRowKind Kind)
 {
-    const TShownCell cell = FGrid.ShownCellAt(Place);
+    const TShownCell cell = FCells.ShownCellAt(Place);
     const std::string content = WithPictures(cell, CellText(cell, Kind.Header));
     bool wordWrap = false;
     std::string line =
         FMarkup.Name("<TD class=") + Quoted("c" + std::to_string(StyleIndex(Place, Kind.Header, wordWrap)));
-    const auto block = FGrid.ShownMergedBlock(Place);
+    const auto block = FCells.ShownMergedBlock(Place);
     const TPoint span = block ? TPoint{block->SpanX, block->SpanY} : TPoint{0, 0};
     if (span.X > 0) line += FMarkup.Name(" COLSPAN=") + Quoted(std::to_string(span.X + 1));
     if (span.Y > 0) line += FMarkup.Name(" ROWSPAN=") + Quoted(std::to_string(span.Y + 1));
     if (!wordWrap) line += FMarkup.NoWrap();
-    const TIntList& widths = *FSettings.ColWidths();
+    const std::vector<int>& widths = FOptions.ColWidths;
     const int col = Place.Col.Index();
-    if (Kind.Header && col < widths.Count()) line += FMarkup.BareAttribute(" WIDTH=", widths.Items(col));
-    if (Kind.WidthsOnData && col - FFirstCol < widths.Count())
-        line += FMarkup.BareAttribute(" width=", widths.Items(col - FFirstCol));
+    if (Kind.Header && col < static_cast<int>(widths.size())) line += FMarkup.BareAttribute(" WIDTH=", widths[col]);
+    if (Kind.WidthsOnData && col - FFirstCol < static_cast<int>(widths.size()))
+        line += FMarkup.BareAttribute(" width=", widths[col - FFirstCol]);
     return line + ">" + content + "</td>";
 }
 
 std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
 {
     std::string text;
-    FGrid.SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
+    FCells.SaveCell(Cell.Col.Index(), Cell.Row.Index(), text);
     const TExchangeFormat format = FMarkup.XHTML() ? TExchangeFormat::Xhtml : TExchangeFormat::Html;
     text = WithXmlForbiddenChars(format, text);
     // XHTML knows no named entity beyond XML's own, and an XML reader takes "<" and "&" in a
@@ -199,28 +200,22 @@ std::string THtmlExport::CellText(TShownCell Cell, bool Header) const
         text = HtmlEncodeEntities(text, !FMarkup.XHTML());
         encoded = FMarkup.XHTML();
     } else if (FMarkup.XHTML()) {
-        encoded = GetTextType(text, FGrid.EnableHTML) != ttMarkup;
+        encoded = GetTextType(text, FOptions.EnableHTML) != ttMarkup;
         text = encoded ? FMarkup.PlainText(text) : FMarkup.MarkupText(text);
     }
     if (!Header && FSettings.NonBreakingText) text = StringReplace(text, " ", FMarkup.NonBreakingSpace(), rfReplaceAll);
     text = WithWrittenLineBreaks(format, text, FMarkup.LineBreak());
-    if (FGrid.URLShow) text = HtmlLinkText(text, FGrid.URLFull, encoded);
+    if (FOptions.URLShow) text = HtmlLinkText(text, FOptions.URLFull, encoded);
     if (text.empty() || (!Header && OnlySpaces(text))) text = FMarkup.NonBreakingSpace();
     return text;
 }
 
 std::string THtmlExport::WithPictures(TShownCell Cell, const std::string& Text)
 {
-    const TCellGraphic* graphic = FGrid.GetCellGraphic(Cell.Col.Index(), Cell.Row.Index());
-    if (!graphic) return Text;
-    if (graphic->CellType == ctNode) return "+" + Text;
-    if (!FSettings.ExportImages || !FWritePictures) return Text;
-    if (graphic->CellType == ctBitmap)
-        if (const auto* bitmap = dynamic_cast<const TGraphic*>(graphic->CellBitmap)) return Text + Picture(*bitmap);
-    if (graphic->CellType == ctPicture)
-        if (const auto* picture = dynamic_cast<const TPicture*>(graphic->CellBitmap); picture && picture->Graphic())
-            return Text + Picture(*picture->Graphic());
-    return Text;
+    const TExchangeLooks::TCellPicture graphic = FLooks.CellPicture(Cell.Col.Index(), Cell.Row.Index());
+    if (graphic.Node) return "+" + Text;
+    if (!graphic.Picture || !FSettings.ExportImages || !FWritePictures) return Text;
+    return Text + Picture(*graphic.Picture);
 }
 
 std::string THtmlExport::Picture(const TGraphic& Graphic)
@@ -242,21 +237,11 @@ std::string THtmlExport::Picture(const TGraphic& Graphic)
 int THtmlExport::StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap)
 {
     TFont font;
-    font.Assign(*FGrid.Font());
-    TBrush brush;
-    brush.SetColor(FGrid.Color());
-    TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
-    TAlignment hAlign = taLeftJustify;
-    TVAlignment vAlign = vtaTop;
-    TCellGradientDirection direction{};
-    TGridDrawState state;
-    WordWrap = FGrid.WordWrap();
-    const int col = Place.Col.Index(), row = Place.Row.Index();
-    FGrid.GetVisualProperties(col, row, state, false, false, true, &brush, colorTo, mirror, mirrorTo, &font,
-                              hAlign, vAlign, WordWrap, direction);
-    const bool fixedColour = Header || FGrid.IsFixed(col, row);
-    const std::string style =
-        HtmlCellStyle(font, fixedColour ? FGrid.FixedColor() : brush.Color(), FSettings.SaveColor, hAlign, vAlign);
+    const TExchangeLooks::TCellLook look = FLooks.CellLook(Place, font);
+    WordWrap = look.WordWrap;
+    const bool fixedColour = Header || FLooks.IsFixed(Place.Col.Index(), Place.Row.Index());
+    const std::string style = HtmlCellStyle(font, fixedColour ? FLooks.FixedColor() : look.Background,
+                                            FSettings.SaveColor, look.HAlign, look.VAlign);
     auto found = std::find(FStyles.begin(), FStyles.end(), style);
     if (found == FStyles.end()) found = FStyles.insert(FStyles.end(), style);
     return FFirstStyle + static_cast<int>(found - FStyles.begin());

@@ -2,14 +2,28 @@
 #include <string>
 #include <vector>
 
+#include "grid/control/settings/HTMLSettings.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/exchange/html/HtmlMarkup.h"
 #include "grid/exchange/html/HtmlNumbering.h"
 
-class TExtStringGrid;
+class TExchangeCells;
+class TExchangeLooks;
 class TGraphic;
-class THTMLSettings;
 class TFont;
+
+// What the caller asks of the export: the HTML settings, and the grid's settings for the
+// cell texts it writes.
+struct THtmlOptions {
+    THTMLSettingsValues Settings;
+    // The width attributes of the settings, by display column.
+    std::vector<int> ColWidths;
+    // Whether a cell's text may be markup (the grid's EnableHTML).
+    bool EnableHTML = true;
+    // Addresses in texts written as links, labelled with the whole address with URLFull.
+    bool URLShow = false;
+    bool URLFull = false;
+};
 
 // The grid's cells as an HTML table: a style block with one class per distinct cell look,
 // then the table with spans for merged cells, links for addresses and pictures written as
@@ -18,7 +32,8 @@ class THtmlExport {
 public:
     // Pictures go into Dir + "images"; Dir is empty or ends with "/". Without WritePictures
     // no picture is written.
-    THtmlExport(TExtStringGrid& Grid, const std::string& Dir, bool WritePictures = true);
+    THtmlExport(TExchangeCells& Cells, const TExchangeLooks& Looks, const THtmlOptions& Options, const std::string& Dir,
+                bool WritePictures = true);
     // Numbers the style classes and pictures on from these, for a table added to a page.
     void ContinueAfter(const THtmlNumbering& Numbering);
     // The encoding that the XHTML prologue declares: the one the text is saved in.
@@ -39,8 +54,10 @@ private:
     std::string TableTag() const;
     std::string Prologue() const;
 
-    TExtStringGrid& FGrid;
-    const THTMLSettings& FSettings;
+    TExchangeCells& FCells;
+    const TExchangeLooks& FLooks;
+    const THtmlOptions& FOptions;
+    const THTMLSettingsValues& FSettings;
     THtmlMarkup FMarkup;
     std::string FDir;
     bool FWritePictures;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
+#include "grid/foundation/model/MergedCells.h"
 #include "platform/ui/Types.h"
 
 class TCellGraphic;
@@ -40,6 +42,9 @@ public:
     // The save settings a writer and a reader follow.
     virtual bool SaveFixedCells() const = 0;
     virtual bool SaveHiddenCells() const = 0;
+    // The fixed columns and rows saved without SaveFixedCells (the grid's settings of these names).
+    virtual bool SaveFixedCols() const = 0;
+    virtual bool SaveFixedRows() const = 0;
     // Sizes the grid for a save area read back (see the grid's members of the same names).
     virtual void SetSaveAreaColCount(int Cols) = 0;
     virtual void SetSaveAreaRowCount(int Rows) = 0;
@@ -55,6 +60,10 @@ public:
     virtual void SetCells(int ACol, int ARow, const std::string& Value) = 0;
     // The cell's alignment as the grid shows it (GetCellAlignmentEx), for a layout of text.
     virtual void GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) = 0;
+    // The cell shown at a display place (the grid's ShownCellAt), and the merged block the
+    // place lies in, if any (ShownMergedBlock).
+    virtual TShownCell ShownCellAt(TSelectedCell Place) const = 0;
+    virtual std::optional<TShownMergeBlock> ShownMergedBlock(TSelectedCell Place) const = 0;
 
     // The grid's size.
     virtual int RowCount() const = 0;

@@ -11,7 +11,7 @@
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/ClipboardHtml.h"
 #include "grid/exchange/clipboard/ClipboardText.h"
-#include "grid/exchange/html/HtmlExport.h"
+#include "grid/exchange/html/HtmlFilter.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Clipboard.h"
@@ -188,7 +188,7 @@ void TExtStringGrid::CopyToClipBoardAsHTML(const std::string& ImageFolder)
     if (!folder.empty() && folder.back() != '/') folder += '/';
     // As in the HTML file, letters beyond ASCII go out as character references: the block
     // is stored one byte per character, and a code page would turn most letters into "?".
-    std::string html = HtmlAsciiText(THtmlExport(*this, folder, !ImageFolder.empty()).Text());
+    std::string html = HtmlAsciiText(THtmlFilter(FExchangeCells, FExchangeCells, HtmlOptions()).Text(folder, !ImageFolder.empty()));
     BuildClipboardHtml(html);
     const TClipboardBatch batch;
     Clipboard()->SetBuffer(RegisterClipboardFormat("HTML Format"), html);
