@@ -135,6 +135,8 @@ private:
     // Set while columns are inserted or removed: the items follow at their place there, not
     // through the count's sync.
     bool FKeepItems = false;
+    // The items stand with their columns again after a change of the columns.
+    void ItemsFollowedTheirColumns();
     // The shared check box of a data check-box column's cell; nullptr elsewhere.
     TCellGraphic* DataCheckBoxGraphic(TShownCell Cell) const;
     // The in-place combo and spin editors take the column's items and limits.

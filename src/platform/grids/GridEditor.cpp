@@ -28,8 +28,13 @@ void TCustomGrid::SetEditorMode(bool on)
     if (inplaceEdit_) inplaceEdit_->Deselect();
 }
 
+// The editor mode is the grid's editing of its current cell: a grid that does not edit
+// (goEditing off, as for a locked current cell) enters none, as SetOptions leaves it when
+// editing goes off. A mode kept without editing would show an editor on whatever cell is
+// current once editing comes back, with no key of the user's asking for it.
 void TCustomGrid::ShowEditor()
 {
+    if (!options_.Contains(goEditing)) return;
     editorMode_ = true;
     UpdateEditor();
 }

@@ -19,11 +19,6 @@ namespace {
 
 using seqdriver::TAction;
 
-// Actions that expose faults whose mends are under way elsewhere: played only when switched on.
-constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is locked
-constexpr bool kPlayF2Locked = false;        // F2 and a text on a locked cell, ended by Enter, Tab or Escape
-constexpr bool kStandOnCurrentCellAsItIs = false; // editing left as a locked cell set it, once rows or columns moved it away
-
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -35,17 +30,10 @@ constexpr bool kSanitized = false;
 constexpr int kStepsPerSeed = kSanitized ? 60 : 120;
 constexpr int kSeedsPerShape = kSanitized ? 4 : 12;
 
-const seqdriver::TPlayOptions kOptions{!kStandOnCurrentCellAsItIs};
-
 std::vector<TAction> PlayedActions()
 {
     std::vector<TAction> actions;
-    for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
-        const auto action = static_cast<TAction>(a);
-        if (action == TAction::PasteFillLocked && !kPlayFillFromLocked) continue;
-        if (action == TAction::F2Locked && !kPlayF2Locked) continue;
-        actions.push_back(action);
-    }
+    for (int a = 0; a < static_cast<int>(TAction::Count); ++a) actions.push_back(static_cast<TAction>(a));
     return actions;
 }
 
@@ -53,11 +41,11 @@ std::vector<TAction> PlayedActions()
 bool PlaySeed(const seqdriver::TStartShape& Shape, uint64_t Seed, int Steps)
 {
     const std::vector<seqdriver::TStep> steps = seqdriver::RandomSteps(Seed, Steps, PlayedActions());
-    const std::string failure = seqdriver::Play(Shape, steps, kOptions);
+    const std::string failure = seqdriver::Play(Shape, steps);
     if (failure.empty()) return true;
-    const std::vector<seqdriver::TStep> shortest = seqdriver::Shrink(Shape, steps, kOptions);
+    const std::vector<seqdriver::TStep> shortest = seqdriver::Shrink(Shape, steps);
     ADD_FAILURE() << "shape " << Shape.Name << ", seed " << Seed << ": " << failure << "\nshortest failing sequence ("
-                  << seqdriver::Play(Shape, shortest, kOptions) << "):\n"
+                  << seqdriver::Play(Shape, shortest) << "):\n"
                   << seqdriver::Describe(shortest);
     return false;
 }

@@ -81,7 +81,7 @@ namespace {
 // The grid and its model side by side; each action is played on both.
 class TPlayer {
 public:
-    TPlayer(const TStartShape& Shape, const TPlayOptions& Options);
+    explicit TPlayer(const TStartShape& Shape);
     ~TPlayer() { SetBeeper(nullptr); }
     TPlayer(const TPlayer&) = delete;
     TPlayer& operator=(const TPlayer&) = delete;
@@ -110,7 +110,8 @@ private:
     bool SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
     // Writes Text into each cell of the block that is not locked, as one step of the history.
     void WriteBlock(int Left, int Top, int Right, int Bottom, const std::string& Text);
-    // The fill starts on a locked cell when FromLocked, else on one that is not.
+    // The fill starts on a locked cell when FromLocked, else on one that is not; either way
+    // each unlocked cell of the block takes the pasted text.
     void PasteFill(const TStep& Step, bool FromLocked);
     void Cut(const TStep& Step);
     void Clear();
@@ -119,7 +120,6 @@ private:
     void Lock(const TStep& Step, bool Value);
     void Sort(const TStep& Step);
 
-    TPlayOptions FOptions;
     TFakeDialogs FDialogs;
     TForm FForm{nullptr};
     TExtStringGrid* FGrid = nullptr;
@@ -128,8 +128,8 @@ private:
     int FTexts = 0;
 };
 
-TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
-    : FOptions(Options), FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers)
+TPlayer::TPlayer(const TStartShape& Shape)
+    : FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers)
 {
     SetBeeper([] {});
     FForm.SetClientSize(500, 300);
@@ -178,12 +178,9 @@ bool TPlayer::PickShownCol(uint32_t N, int& DisplCol) const
     return true;
 }
 
-void TPlayer::StandOn(int DisplCol, int DisplRow)
-{
-    if (FOptions.StandOnCurrentCellAfresh && FGrid->Col() == DisplCol && FGrid->Row() == DisplRow)
-        FGrid->FocusCell(DisplCol, DisplRow == FModel.FirstNormalRow() ? DisplRow + 1 : FModel.FirstNormalRow());
-    FGrid->FocusCell(DisplCol, DisplRow);
-}
+// A cell already current stays as it is: rows and columns that moved since may have put
+// it there, or the program locked or unlocked it, and it edits as the cell it is now.
+void TPlayer::StandOn(int DisplCol, int DisplRow) { FGrid->FocusCell(DisplCol, DisplRow); }
 
 bool TPlayer::PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const
 {
@@ -516,9 +513,9 @@ struct TPlayResult {
     std::string What;
 };
 
-TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options)
+TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps)
 {
-    TPlayer player(Shape, Options);
+    TPlayer player(Shape);
     for (size_t i = 0; i < Steps.size(); ++i) {
         std::string difference;
         try {
@@ -534,17 +531,17 @@ TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps,
 
 } // namespace
 
-std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options)
+std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps)
 {
-    const TPlayResult result = PlaySteps(Shape, Steps, Options);
+    const TPlayResult result = PlaySteps(Shape, Steps);
     if (result.FailedStep < 0) return "";
     return "after step " + std::to_string(result.FailedStep) + " " +
            Describe(Steps[static_cast<size_t>(result.FailedStep)]) + ": " + result.What;
 }
 
-std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, const TPlayOptions& Options)
+std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps)
 {
-    TPlayResult result = PlaySteps(Shape, Steps, Options);
+    TPlayResult result = PlaySteps(Shape, Steps);
     if (result.FailedStep < 0) return Steps;
     Steps.resize(static_cast<size_t>(result.FailedStep) + 1);
     // Runs of steps are dropped, the longest first, down to single steps, until no run
@@ -555,7 +552,7 @@ std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, co
             std::vector<TStep> fewer = Steps;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i),
                         fewer.begin() + static_cast<std::ptrdiff_t>(i + run));
-            result = PlaySteps(Shape, fewer, Options);
+            result = PlaySteps(Shape, fewer);
             if (result.FailedStep < 0) {
                 ++i;
                 continue;

@@ -23,7 +23,7 @@ enum class TAction {
     F2Locked,      // F2 on a locked cell, a text, then Enter, Tab or Escape: nothing changes
     PasteText,     // Ctrl+V of a block of text at the current cell
     PasteFill,     // Ctrl+V of one text over a selected block, which the smart paste fills
-    PasteFillLocked, // the same from a locked cell
+    PasteFillLocked, // the same from a locked cell: the other cells take the pasted text, never the locked one's
     Cut,           // Ctrl+X of a block selected with Shift and the arrows
     Clear,         // the normal cells emptied by the program, outside the history
     Undo,          // Ctrl+Z, which the form gives to the history
@@ -76,18 +76,11 @@ std::vector<TStartShape> StartShapes();
 // Steps drawn from a seeded generator, of the actions Allowed.
 std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TAction>& Allowed);
 
-// How the actions are played.
-struct TPlayOptions {
-    // An action on the cell that is already current stands on it afresh, as a click on
-    // another cell and back would; off, it stays where it is.
-    bool StandOnCurrentCellAfresh = false;
-};
-
 // Plays Steps on a fresh grid of the shape; the first difference from the model, naming
 // its step, or "" when every step left the grid as the model says.
-std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options);
+std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps);
 
 // The shortest sequence found that still fails, by dropping steps from a failing one.
-std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, const TPlayOptions& Options);
+std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps);
 
 } // namespace seqdriver

@@ -60,8 +60,10 @@ void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
     // lowered, may still hold some.
     const bool hiddenKeepCells = NumHiddenRows() > 0 || (SaveHiddenCells && NumHiddenColumns() > 0);
     if (ACol1 <= 0 && ARow1 <= 0 && ACol2 >= TotalColCount() - 1 && ARow2 >= RowCount() - 1 &&
-        !ClearTextOnly && !hiddenKeepCells && !KeepsCellsBeyond(*this, TotalColCount(), RowCount()))
+        !ClearTextOnly && !hiddenKeepCells && !KeepsCellsBeyond(*this, TotalColCount(), RowCount())) {
         FHasCellProps = false;
+        ForgetMergedBlocks();
+    }
     if (changed) DoCellsChanged(*changed);
 }
 

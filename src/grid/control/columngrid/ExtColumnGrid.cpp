@@ -108,9 +108,12 @@ void TExtColumnGrid::InsertCols(int ColIndex, int CCount)
         const TKeepItems keep(FKeepItems);
         TExtStringGrid::InsertCols(ColIndex, CCount);
     }
-    TNoRecursiveUpdate suspended(*Columns());
-    for (int i = 0; i < CCount; ++i)
-        Columns()->Insert(ColIndex);
+    {
+        TNoRecursiveUpdate suspended(*Columns());
+        for (int i = 0; i < CCount; ++i)
+            Columns()->Insert(ColIndex);
+    }
+    ItemsFollowedTheirColumns();
 }
 
 void TExtColumnGrid::RemoveCols(int ColIndex, int CCount)
@@ -125,7 +128,13 @@ void TExtColumnGrid::RemoveCols(int ColIndex, int CCount)
             Columns()->Delete(ColIndex);
     }
     RebuildColumnHeaders();
+    ItemsFollowedTheirColumns();
 }
+
+// The string grid lets the cell now at the current place pass the editing rule as its
+// change of the columns ends, but a read-only column's lock is its item's, and the items
+// follow their columns only after: the rule is asked again once they stand with them.
+void TExtColumnGrid::ItemsFollowedTheirColumns() { CurrentCellPlaced(); }
 
 void TExtColumnGrid::ColumnsChanged()
 {
@@ -218,6 +227,7 @@ void TExtColumnGrid::SwapColumns(int ACol1, int ACol2)
     TGridColumnItem* moved = columns.Items(first);
     columns.Items(second)->SetIndex(first);
     moved->SetIndex(second);
+    ItemsFollowedTheirColumns();
 }
 
 void TExtColumnGrid::ChangeScale(int M, int D)

@@ -86,6 +86,11 @@ TExtStringGrid::TRowsChange::TRowsChange(TExtStringGrid& Grid, bool RowsMove)
 TExtStringGrid::TRowsChange::~TRowsChange() noexcept(false)
 {
     if (std::uncaught_exceptions() == FExceptions) FMerges.Follow();
-    if (--FGrid.FRowsChanging > 0 || !std::exchange(FGrid.FEditedCellFollowed, false)) return;
-    if (std::uncaught_exceptions() == FExceptions) FGrid.FocusEditedCellPlace();
+    if (--FGrid.FRowsChanging > 0) return;
+    const bool followed = std::exchange(FGrid.FEditedCellFollowed, false);
+    if (std::uncaught_exceptions() != FExceptions) return;
+    if (followed) FGrid.FocusEditedCellPlace();
+    // The current place, which the change left where it was, may hold another cell now:
+    // editing follows that cell, as it follows the focus to a cell.
+    FGrid.CurrentCellPlaced();
 }

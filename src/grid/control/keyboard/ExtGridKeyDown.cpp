@@ -61,6 +61,10 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     }
     if (key == 'F' && shift.Contains(ssCtrl) && SearchFooter()->Visible() && SearchPanel())
         SearchPanel()->EditControl()->SetFocus();
+    // The current cell's lock may have changed since the focus came to it (the program locks
+    // and unlocks cells, the application's OnCanEditCell answers anew): a key that starts an
+    // edit finds editing as the cell is now.
+    if ((key == VK_F2 || key == VK_RETURN) && !EditorMode()) CurrentCellPlaced();
     if (EditStartKey(Message, shift, realCol)) return;
     if ((key == VK_RETURN || key == VK_SPACE) && IsControlCell(realCol.Index(), Row()))
         ControlCellKey(key, realCol);

@@ -32,6 +32,8 @@ void TExtStringGrid::WMChar(TMessage& Message)
         Message.Result = 1;
         return;
     }
+    // A typed character starts an edit as F2 does: editing is as the current cell is now.
+    if (!EditorMode()) CurrentCellPlaced();
     if (MouseActions()->EditOnDblClickOnly()) {
         bool canEdit = true;
         IsReadOnlyCell(realCol, Row(), canEdit);

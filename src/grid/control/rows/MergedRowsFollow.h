@@ -14,8 +14,8 @@ class TCellProperties;
 // (FollowMergedBlocks). The rows that come back into the grid count among themselves, by
 // where they stand now: a block that went out whole, under a contracted node or a filter,
 // comes back whole, and no block reaches over a row that came between its rows. Only the first of nested
-// changes follows: it sees them all. A grid that holds no cell properties holds no block,
-// and its rows are not looked at.
+// changes follows: it sees them all. A grid that merged no cell holds no block, and its
+// rows are not looked at.
 class TMergedRowsFollow {
 public:
     // Running is the grid's mark that a change is being followed.

@@ -154,6 +154,7 @@ void TExtStringGrid::WithSortSwapsTold(bool FirstColumnStays, const std::functio
         const auto [first, last] = SortSwappedColumns(FirstColumnStays);
         if (first <= last) FRows.Reordered(order->Sources(), first, last);
         merges.Follow();
+        CurrentCellPlaced();
     };
     try {
         Sort();

@@ -398,5 +398,5 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
 
 TMergedRowsFollow TExtStringGrid::FollowMergedRows(bool RowsMove)
 {
-    return TMergedRowsFollow(*this, RowsMove && FHasCellProps, FFollowingMergedRows);
+    return TMergedRowsFollow(*this, RowsMove && FHasCellProps && MayHoldMergedBlocks(), FFollowingMergedRows);
 }

@@ -19,6 +19,7 @@ void TCellProperties::Assign(const TPersistent& Source)
     IsBaseCell = other->IsBaseCell;
     CellSpanX = other->CellSpanX;
     CellSpanY = other->CellSpanY;
+    if (FOwnerGrid && CellSpanX >= 0 && CellSpanY >= 0) FOwnerGrid->NoteMergedBlock();
     FOwnerRow = other->FOwnerRow;
     FOwnerCol = other->FOwnerCol;
     CellObject = other->CellObject;

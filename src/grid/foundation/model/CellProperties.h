@@ -30,6 +30,17 @@ public:
     virtual int GridColCount() const = 0;
     virtual int GridRowCount() const = 0;
     virtual void RepaintCell(int ACol, int ARow) = 0;
+
+    // Whether a cell may be part of a merged block: a cell was merged (or read or copied
+    // merged) since the cells last lost every property. A store that never merged a cell
+    // has no block for a change of its lines to follow, and is not walked for one.
+    bool MayHoldMergedBlocks() const { return FMergedBlocksMade; }
+    void NoteMergedBlock() { FMergedBlocksMade = true; }
+    // Every cell lost its properties, and with them every block.
+    void ForgetMergedBlocks() { FMergedBlocksMade = false; }
+
+private:
+    bool FMergedBlocksMade = false;
 };
 
 // The optional settings of one cell, kept in the cell's object slot and owned by the grid.

@@ -137,6 +137,7 @@ void TMergedCells::MergeCells(int ACol, int ARow, int ColSpan, int RowSpan)
     if (!Inside({TRealCol(ACol), TDisplRow(ARow)})) return;
     ColSpan = std::min(ColSpan, FStore.TotalColCount() - ACol);
     RowSpan = std::min(RowSpan, FStore.GridRowCount() - ARow);
+    FStore.NoteMergedBlock();
     for (int c = ACol; c < ACol + ColSpan; ++c)
         for (int r = ARow; r < ARow + RowSpan; ++r) {
             TCellProperties* props = FStore.GetCellProperties(c, r);

@@ -1,14 +1,19 @@
 // The smart paste into the selection: one cell fills it, a pair continues as a series, a
 // pattern repeats, and a pasted row or column repeats across the selection.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/control/settings/BalloonSettings.h"
+#include "grid/services/clipboard/ClipboardText.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Clipboard.h"
 
 namespace {
 bool HasChar(const std::string& Text, char C) { return Text.find(C) != std::string::npos; }
@@ -56,6 +61,14 @@ struct TDateStep {
         return Value + Step;
     }
 };
+
+// The one text a fill pastes, as the clipboard's text holds it; nothing without a text.
+std::optional<std::string> PastedText()
+{
+    TClipboard& clipboard = *Clipboard();
+    if (!clipboard.HasFormat(CF_UNICODETEXT) && !clipboard.HasFormat(CF_TEXT)) return std::nullopt;
+    return SplitClipboardText(clipboard.AsText()).front().Fields.front();
+}
 } // namespace
 
 bool TExtStringGrid::PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways)
@@ -70,12 +83,24 @@ bool TExtStringGrid::PasteSmartText(TSelectedCell Place, std::string Text, bool 
 
 void TExtStringGrid::SmartFill(const TGridRect& S)
 {
-    const int realLeft = RealColIndex(S.Left);
-    std::string text = TextAt({TDisplCol(S.Left), TDisplRow(S.Top)});
-    if (HasCheckBox(realLeft, S.Top)) {
-        TCheckBoxState state = cbUnchecked;
-        GetCheckBoxState(realLeft, S.Top, state);
-        state == cbChecked ? GetCheckTrue(realLeft, S.Top, text) : GetCheckFalse(realLeft, S.Top, text);
+    // The rest of the block takes what the first cell took of the paste, as that cell reads
+    // it (a check box's state as its check text, the application's word on the pasted
+    // text). A locked first cell took nothing, and its own text is none of the paste's: the
+    // block then takes the pasted text itself.
+    const TSelectedCell first{TDisplCol(S.Left), TDisplRow(S.Top)};
+    std::string text;
+    if (!ClipboardMayWrite(first, true)) {
+        const std::optional<std::string> pasted = PastedText();
+        if (!pasted) return;
+        text = *pasted;
+    } else {
+        const int realLeft = RealColIndex(S.Left);
+        text = TextAt(first);
+        if (HasCheckBox(realLeft, S.Top)) {
+            TCheckBoxState state = cbUnchecked;
+            GetCheckBoxState(realLeft, S.Top, state);
+            state == cbChecked ? GetCheckTrue(realLeft, S.Top, text) : GetCheckFalse(realLeft, S.Top, text);
+        }
     }
     BeginPaste();
     for (int c = S.Left; c <= S.Right; ++c)
