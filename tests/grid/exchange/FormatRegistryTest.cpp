@@ -5,6 +5,12 @@
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/html/HtmlFilter.h"
+#include "grid/exchange/stream/CellStreamFilter.h"
+#include "grid/exchange/textfiles/CsvFilter.h"
+#include "grid/exchange/textfiles/FixedWidthFilter.h"
+#include "grid/exchange/textfiles/GridTextFilter.h"
+#include "grid/exchange/textfiles/PlainTextFilter.h"
+#include "grid/exchange/xml/XmlExchange.h"
 
 namespace {
 
@@ -59,6 +65,12 @@ TEST(FormatRegistry, EveryRowNamesItsFilter)
 
 TEST(FormatRegistry, EachFilterKnowsItsOwnRow)
 {
+    EXPECT_EQ(FormatCarriage(TGridTextFilter::Format).Filter, "TGridTextFilter");
+    EXPECT_EQ(FormatCarriage(TCellStreamFilter::Format).Filter, "TCellStreamFilter");
+    EXPECT_EQ(FormatCarriage(TCsvFilter::Format).Filter, "TCsvFilter");
+    EXPECT_EQ(FormatCarriage(TFixedWidthFilter::Format).Filter, "TFixedWidthFilter");
+    EXPECT_EQ(FormatCarriage(TPlainTextFilter::Format).Filter, "TPlainTextFilter");
+    EXPECT_EQ(FormatCarriage(TXmlFilter::Format).Filter, "TXmlFilter");
     EXPECT_EQ(FormatCarriage(THtmlFilter::Format).Filter, "THtmlFilter");
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "grid/exchange/FormatCarriage.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "platform/ui/Types.h"
 
@@ -17,6 +18,8 @@ using TCellWriteGate = std::function<bool(TShownCell Cell)>;
 // that cannot be read raises EReadError and changes nothing.
 class TCellStreamFilter {
 public:
+    static constexpr TExchangeFormat Format = TExchangeFormat::CellStream;
+
     // WriterID tells the streams of the writing grid from those of another one.
     TCellStreamFilter(TExchangeCells& Cells, int WriterID) : FCells(Cells), FWriterID(WriterID) {}
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/exchange/FormatCarriage.h"
+
 class TExchangeCells;
 
 // What the caller asks of a plain-text file: the grid's save settings for its fixed columns
@@ -17,10 +19,12 @@ struct TPlainTextOptions {
 // line and one blank, each text aligned in it as the grid shows it, a cell's further lines on
 // lines of their own below its row's. It is written, never read.
 //
-// No row of the format table is its own yet: what it carries of a text (the first line, or
-// every line with Multilinecells) follows the grid's setting.
+// Its row of the format table says how a text's further lines are laid out (below its row's);
+// whether they are written at all is the grid's Multilinecells, which the caller passes.
 class TPlainTextFilter {
 public:
+    static constexpr TExchangeFormat Format = TExchangeFormat::PlainText;
+
     TPlainTextFilter(TExchangeCells& Cells, const TPlainTextOptions& Options) : FCells(Cells), FOptions(Options) {}
 
     // A failed export leaves an existing file as it was.

@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include "grid/exchange/FormatCarriage.h"
+
 class TExchangeCells;
 class TStringList;
 
@@ -36,6 +38,8 @@ struct TXmlSettings {
 // record and every element text and attribute value below it a cell.
 class TXmlFilter {
 public:
+    static constexpr TExchangeFormat Format = TExchangeFormat::Xml;
+
     TXmlFilter(TExchangeCells& Cells, TXmlSettings Settings) : FCells(Cells), FSettings(std::move(Settings)) {}
     // FieldDescr names the cell elements (FIELD0, FIELD1 ... where it has no name).
     void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,

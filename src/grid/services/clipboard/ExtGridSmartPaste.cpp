@@ -10,7 +10,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/control/settings/BalloonSettings.h"
-#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Clipboard.h"
