@@ -72,6 +72,29 @@ public:
     bool GridCellEmpty(TShownCell Cell) const override { return SavedCellTextOf(Cell).empty(); }
     void SetGridCells(int, int, const std::string&) override {}
 
+    void GetCellAlignmentEx(int, int, TAlignment& HAlign, TVAlignment& VAlign) override
+    {
+        HAlign = taLeftJustify;
+        VAlign = vtaTop;
+    }
+    int FixedFooters() const override { return 0; }
+    int NumHiddenColumns() const override { return 0; }
+    int ColWidths(int) const override { return 64; }
+    void SetColWidths(int, int) override {}
+    int AllColWidths(int) const override { return 64; }
+    void SetAllColWidths(int, int) override {}
+    void ClearRows(int, int) override {}
+    void DoCellsChanged(const TRect&) override {}
+    bool IsMergedNonBaseCell(int ACol, int ARow) const override { return ARow == 0 && ACol == 1; }
+    const TCellProperties* FindCellProperties(int, int) const override { return nullptr; }
+    TCellProperties* GetCellProperties(int, int) override { return nullptr; }
+    TCellGraphic* CreateCellGraphic(int, int) override { return nullptr; }
+    void RemoveCellGraphic(int, int) override {}
+    int RowHeights(int) const override { return 20; }
+    void SetRowHeights(int, int) override {}
+    int FixedRightCols() const override { return 0; }
+    void ClearRect(int, int, int, int, bool) override {}
+
     void ContentsReplaced() override {}
     void ColumnsChanged() override {}
     void BeginUpdate() override {}
