@@ -2670,11 +2670,18 @@ public:
     void SetEditLink(TEditLink* Value);
     // Opens the link on the current cell; without a link the cell is not edited.
     void ShowEditLink(const TRect& Rect, int RealCol, int ARow);
-    // The link's value goes into the cell and the link's control is put away.
+    // The link's value goes into the cell when it changed it (the edit session's rule, as for
+    // every editor: a value the link gives back as it was loaded writes nothing), and the
+    // link's control is put away.
     void HideEditLink(int RealCol, int ARow);
 
 private:
     friend class TEditLink;
+    // The two halves of HideEditLink, which are the steps of an end of the grid's (a click on
+    // another cell, the focus leaving the link): the value stored while the link is open, and
+    // the link put away.
+    void StoreEditLinkValue(TShownCell Cell);
+    void PutEditLinkAway();
     // The footer panel paints the footer row with the grid's cell painter.
     friend class TFooterPanel;
     TWeakRef<TEditLink> FEditLink;
@@ -2683,6 +2690,8 @@ private:
     // so that the link sees them.
     void SubclassEditLinkControl(TWinControl* Control);
     void RestoreEditLinkControl(TWinControl* Control);
+    // The focus leaving the in-place control for another one ends the edit, as it ends every
+    // editor's, unless the link itself hands the focus to the grid as it leaves by a key.
     void EditLinkWndProc(TWinControl* Control, TMessage& Message);
     std::function<void(TMessage&)> FGridControlWndProc;
     void FixedEditChange(TObject* Sender);

@@ -23,10 +23,30 @@ QWidget* ClientWidget(TControl* control)
     return widget;
 }
 
+// A press of the window system gives the focus first to a control that takes it on a click,
+// as Qt's focus policy asks (QApplication does so only for the events the window system
+// delivers, which sendEvent's are not): the control hears of it through its focus-in, as from
+// a user's click. Controls that take no focus on a click (a grid, a panel) move it themselves
+// as they handle the press.
+void FocusAsPressed(TControl* control)
+{
+    auto* target = dynamic_cast<TWinControl*>(control);
+    if (!target || target->Focused()) return;
+    QWidget* widget = control->Impl().Widget();
+    if (!widget->isEnabled() || !(widget->focusPolicy() & Qt::ClickFocus)) return;
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(widget, &focusIn);
+}
+
 void SendMouse(TControl* control, QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons held,
                TShiftState shift)
 {
     const QPoint point(x, y);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        TWeakRef<TControl> ref(control);
+        FocusAsPressed(control);
+        if (!ref) return;
+    }
     QWidget* widget = ClientWidget(control);
     QMouseEvent event(type, point, widget->mapToGlobal(point), button, held, QtModifiersOf(shift));
     QCoreApplication::sendEvent(widget, &event);

@@ -171,6 +171,26 @@ TEST_F(RealInputTest, ClicksReachPushButtonsAndWindowlessControls)
     EXPECT_EQ(labelClicks, 1);
 }
 
+// A click gives the focus to a control that takes it on a click (an edit, a push button), as
+// the window system's press does, before the control sees the press; the control left hears
+// of it as of any loss of the focus. A control that takes no focus on a click keeps it away.
+TEST_F(RealInputTest, AClickGivesTheFocusToAControlThatTakesItOnAClick)
+{
+    std::vector<std::string> seen;
+    form.Control->OnExit = [&](TObject*) { seen.push_back("control left"); };
+    form.Edit->OnEnter = [&](TObject*) { seen.push_back("edit entered"); };
+    form.Edit->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        seen.push_back(form.Edit->Focused() ? "pressed with the focus" : "pressed without the focus");
+    };
+    SendClick(form.Edit, 5, 5);
+    EXPECT_TRUE(form.Edit->Focused());
+    EXPECT_EQ(seen, (std::vector<std::string>{"control left", "edit entered", "pressed with the focus"}));
+    SendClick(form.Ok, 10, 10);
+    EXPECT_TRUE(form.Ok->Focused());
+    SendClick(form.Label, 3, 3);
+    EXPECT_TRUE(form.Ok->Focused());
+}
+
 TEST_F(RealInputTest, TheWheelGoesUpTheParentsUntilOneHandlesIt)
 {
     std::vector<std::string> seen;

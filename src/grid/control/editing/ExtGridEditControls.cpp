@@ -4,6 +4,7 @@
 
 #include "grid/control/editing/DropDownCellEditing.h"
 #include "grid/control/editors/ExtRichEdit.h"
+#include "grid/control/editors/EditLink.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/editors/GridCheckBox.h"
@@ -172,9 +173,16 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
                                      if (!g.FInplaceRichEdit->Modified()) return std::nullopt;
                                      return g.RichToString(g.FInplaceRichEdit);
                                  }};
+    // The link's own leaving keys store its value before the end (HideEditLink); the grid's
+    // ends store it here, while the link is open.
     static const TEditorRow custom{
-        [](G& g, const TRect& r, TShownCell c) { g.ShowEditLink(r, c.Col.Index(), c.Row.Index()); }, nullptr,
-        nullptr, [](G& g, TShownCell c) { g.HideEditLink(c.Col.Index(), c.Row.Index()); }};
+        [](G& g, const TRect& r, TShownCell c) { g.ShowEditLink(r, c.Col.Index(), c.Row.Index()); },
+        [](G& g, TShownCell c) { g.StoreEditLinkValue(c); }, nullptr,
+        [](G& g, TShownCell) { g.PutEditLinkAway(); },
+        [](G& g) -> std::optional<std::string> {
+            if (TEditLink* link = g.EditLink()) return link->GetEditorValue();
+            return std::nullopt;
+        }};
     static const TEditorRow dropDown{[](G& g, const TRect& r, TShownCell c) {
                                          IDropDownCellEditing* dropDowns = g.DropDownCellEditing();
                                          if (!dropDowns ||

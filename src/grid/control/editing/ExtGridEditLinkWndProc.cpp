@@ -1,11 +1,13 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/EditorKinds.h"
+#include "grid/control/editors/EditLink.h"
 #include "platform/ui/Controls.h"
 
 // An edit link's control sits in the grid's cell like the grid's own editors: with goTabs
 // the form must not take Tab (or the arrows) from it, or the link never sees the keys that
-// move on through the grid.
+// move on through the grid; and the focus leaving it for another control ends the edit.
 
 void TExtStringGrid::SubclassEditLinkControl(TWinControl* Control)
 {
@@ -35,4 +37,7 @@ void TExtStringGrid::EditLinkWndProc(TWinControl* Control, TMessage& Message)
         Control->WndProc(Message);
     if (Message.Msg == WM_GETDLGCODE && Options().Contains(goTabs))
         Message.Result |= DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+    const TEditLink* link = EditLink();
+    const bool linkEdits = EditorKindOf(FEditSession.Kind()).Family == TEditorFamily::Custom;
+    if (Message.Msg == CM_EXIT && link && !link->ForcedExit() && linkEdits) SpecialEditorLeft();
 }

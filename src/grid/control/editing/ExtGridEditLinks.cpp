@@ -1,5 +1,6 @@
 #include "grid/control/editors/EditLink.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "platform/ui/Forms.h"
 
 // Custom editors: the grid opens its edit link on the cell, in place or in the link's own
@@ -49,10 +50,28 @@ void TExtStringGrid::ShowEditLink(const TRect& Rect, int RealCol, int ARow)
 
 void TExtStringGrid::HideEditLink(int RealCol, int ARow)
 {
+    StoreEditLinkValue({TRealCol(RealCol), TDisplRow(ARow)});
+    PutEditLinkAway();
+}
+
+// A link opened again on a refused value, which its cell shows meanwhile, and then left as it
+// was loaded (Escape gives it back the text from before editing) leaves the cell that text.
+void TExtStringGrid::StoreEditLinkValue(TShownCell Cell)
+{
+    TEditLink* link = EditLink();
+    if (!link || !EditMode) return;
+    const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
+    if (EditorChangesCell())
+        SetEditTextEx(realCol, row, link->GetEditorValue());
+    else if (GridCells(realCol, row) != FEditSession.TextBefore())
+        UserWrites().RestoreUnfinished(Cell, FEditSession.TextBefore());
+}
+
+void TExtStringGrid::PutEditLinkAway()
+{
     TEditLink* link = EditLink();
     if (!link || !EditMode) return;
     EditMode = false;
-    SetEditTextEx(RealCol, ARow, link->GetEditorValue());
     if (link->EditStyle != esPopup) link->SetVisible(false);
     link->RestoreWinProc();
 }

@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Forms.h"
 
 TEditLink::TEditLink(TComponent* AOwner) : TComponent(AOwner) {}
@@ -79,9 +80,11 @@ void TEditLink::RestoreWinProc()
     control->SetVisible(false);
 }
 
+// The value passes the grid's rule of an editor's change: a value as it was loaded writes
+// nothing.
 void TEditLink::HideEditor()
 {
-    SetCellValue(GetEditorValue());
+    FOwner->StoreEditLinkValue(FOwner->FocusedShownCell());
     FOwner->HideInplaceEdit();
     RestoreWinProc();
 }
@@ -102,7 +105,7 @@ void TEditLink::FormExit(TObject* Sender)
 {
     if (!FOwner) return;
     if (FForcedExit) {
-        SetCellValue(GetEditorValue());
+        FOwner->StoreEditLinkValue(FOwner->FocusedShownCell());
         return;
     }
     const auto fromEditor = FOwner->FEditSession.HoldFocusFromEditor();
@@ -149,10 +152,12 @@ void TEditLink::StoreValue()
     if (EditStyle == esPopup) EditExit(this);
 }
 
+// What a leaving key stores and what the validation of the cell then decides are one undo step.
 void TEditLink::EditKeyDown(TObject*, Word& Key, TShiftState Shift)
 {
     if (!FOwner || !LeavesEditor(Key, Shift)) return;
     TExtStringGrid& grid = *FOwner;
+    const TUndoStep step(grid.UndoRedo());
     if (Key == VK_TAB) {
         Key = 0;
         if (grid.Navigation()->TabToNextAtEnd) {

@@ -54,6 +54,9 @@ public:
     void Attach(TExtStringGrid* AGrid, TPoint ACell);
     // Whether the grid holds the in-place control (between SetFocus and RestoreWinProc).
     bool SubClassed() const { return FSubClassed; }
+    // The link is handing the focus to the grid itself, as a key leaves it: the control's
+    // loss of the focus is no user leaving it.
+    bool ForcedExit() const { return FForcedExit; }
 
     bool WantKeyLeftRight = false;
     bool WantKeyUpDown = false;

@@ -28,6 +28,12 @@ void TExtRichEdit::WMKillFocus(TMessage& Message)
     TRichEdit::WMKillFocus(Message);
 }
 
+void TExtRichEdit::DoExit()
+{
+    if (this == FGrid->FInplaceRichEdit) FGrid->SpecialEditorLeft();
+    TRichEdit::DoExit();
+}
+
 void TExtRichEdit::KeyDown(Word& Key, TShiftState Shift)
 {
     TRichEdit::KeyDown(Key, Shift);

@@ -28,6 +28,9 @@ public:
 protected:
     void WMGetDlgCode(TMessage& Message) override;
     void WMKillFocus(TMessage& Message) override;
+    // The focus left the in-place editor for another control: the edit ends, as every
+    // editor's does.
+    void DoExit() override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void WMChar(TMessage& Message) override;
     void RequestResize(const TRect& Rect) override;

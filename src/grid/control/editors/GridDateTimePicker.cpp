@@ -39,6 +39,12 @@ void TGridDateTimePicker::WMGetDlgCode(TMessage& Message)
     if (FGrid->EditorWantsTab()) Message.Result |= DLGC_WANTTAB;
 }
 
+void TGridDateTimePicker::DoExit()
+{
+    FGrid->SpecialEditorLeft();
+    TExtDateTimePicker::DoExit();
+}
+
 void TGridDateTimePicker::CloseIntoGrid()
 {
     FGrid->HideInplaceEdit();

@@ -18,6 +18,9 @@ public:
 
 protected:
     void KeyDown(Word& Key, TShiftState Shift) override;
+    // The focus left the picker (and its time field) for another control: the edit ends, as
+    // every editor's does.
+    void DoExit() override;
     void WMGetDlgCode(TMessage& Message) override;
 
 private:

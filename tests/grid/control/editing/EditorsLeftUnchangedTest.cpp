@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "grid/control/ColourImageList.h"
+#include "grid/control/EditBoxLink.h"
 #include "grid/control/MixedGridShapes.h"
 #include "grid/control/UndoKeys.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
@@ -18,6 +21,25 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace {
+
+// An application's editor link that shows a number with two decimals, as a number editor may:
+// it reads such a cell its own way, and gives back what it showed when left untouched.
+class TRoundingLink : public TEditBoxLink {
+public:
+    using TEditBoxLink::TEditBoxLink;
+    void SetEditorValue(const std::string& s) override
+    {
+        char* end = nullptr;
+        const double value = std::strtod(s.c_str(), &end);
+        if (s.empty() || *end != '\0') {
+            TEditBoxLink::SetEditorValue(s);
+            return;
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        TEditBoxLink::SetEditorValue(text);
+    }
+};
 
 // Every editor kind, opened on the cell showing "2,5" and left in every way a user leaves
 // an editor, in grids of several shapes: an editor left without a change leaves the cell's
@@ -49,6 +71,8 @@ protected:
     struct TLeaveWay {
         const char* Name;
         std::function<void()> Leave;
+        // The way takes the focus out of the grid, to another control of the form.
+        bool LeavesTheGrid = false;
     };
 
     void SetUp() override
@@ -63,6 +87,8 @@ protected:
         Other = new TEdit(&form);
         Other->SetParent(&form);
         Other->SetBounds(0, 290, 100, 10);
+        BoxLink = new TEditBoxLink(&form);
+        RoundingLink = new TRoundingLink(&form);
         grid->SetGridImages(NewColourImageList(&form));
         grid->SetFocus();
         StandOn(*grid, "2,5");
@@ -113,12 +139,18 @@ protected:
     // Some editors keep a key for themselves (Down steps a date or picks the next item, Enter
     // breaks a rich text's line): then the key was no way of leaving, and Escape leaves;
     // false. An editor the way of leaving opened on the next cell is closed without a change.
-    bool LeftHome()
+    // The focus taken to another control ends every editor, and leaves it there.
+    bool LeftHome(const TLeaveWay& Way, const std::string& Step)
     {
+        if (Way.LeavesTheGrid) {
+            EXPECT_TRUE(Other->Focused()) << Step << ": the other control has the focus";
+            EXPECT_FALSE(grid->IsEditMode()) << Step << ": the edit ended as the focus left";
+            if (grid->IsEditMode()) grid->HideCellEdit();
+            return true;
+        }
         const bool kept = grid->IsEditMode() && grid->Col() == Home.X && grid->Row() == Home.Y;
         if (grid->IsEditMode()) SendKey(VK_ESCAPE);
-        // The rich edit takes Escape as a character, and it and the date-and-time picker stay
-        // open while the focus is elsewhere: the application closes them.
+        EXPECT_FALSE(grid->IsEditMode()) << Step << ": Escape ended the edit";
         if (grid->IsEditMode()) grid->HideCellEdit();
         return !kept;
     }
@@ -174,6 +206,7 @@ protected:
         const auto imageIndex = [this](int Index) {
             return [this, Index] { grid->AddImageIdx(2, Home.Y, Index, haLeft, vaTop); };
         };
+        const auto link = [this](TEditLink* Link) { return [this, Link] { grid->SetEditLink(Link); }; };
         return {
             {"plain edit", edNormal, nullptr, "5", type("9")},
             {"numeric edit", edNumeric, nullptr, "5", type("9")},
@@ -199,6 +232,8 @@ protected:
             {"time picker", edTimeEdit, nullptr, "", [] { SendKey(VK_UP); }},
             {"date and time picker", edDateTimeEdit, nullptr, "", [] { SendKey(VK_UP); }},
             {"rich edit", edRichEdit, nullptr, "", type("9")},
+            {"editor link", edCustom, link(BoxLink), "5", type("9")},
+            {"editor link that rounds numbers", edCustom, link(RoundingLink), "5", type("9")},
             {"track bar drop-down", edTrackbarDropDown, nullptr, "5",
              [this] { DropDowns().TrackBar()->SetPosition(9); }},
             {"memo drop-down", edMemoDropDown, nullptr, "5", type("9")},
@@ -237,12 +272,14 @@ protected:
             {"Escape", [] { SendKey(VK_ESCAPE); }},
             {"Down", [] { SendKey(VK_DOWN); }},
             {"a click on another cell", [this] { ClickBelowHome(); }},
-            {"the focus leaving the grid", [this] { Other->SetFocus(); }},
+            {"a click on another control", [this] { SendClick(Other, 3, 3); }, true},
         };
     }
 
     TExtGridUndoRedo* History = nullptr;
     TEdit* Other = nullptr;
+    TEditBoxLink* BoxLink = nullptr;
+    TRoundingLink* RoundingLink = nullptr;
     TPoint Home;
 };
 
@@ -262,7 +299,7 @@ TEST_P(EditorsLeftUnchangedTest, AnEditorLeftWithoutAChangeChangesNothing)
                 Open(kind);
                 ASSERT_TRUE(grid->IsEditMode()) << step;
                 way.Leave();
-                LeftHome();
+                LeftHome(way, step);
                 ExpectStateIs(before, step);
             }
 }
@@ -281,7 +318,7 @@ TEST_P(EditorsLeftUnchangedTest, AChangeIsWrittenAsOneUndoStep)
             ASSERT_TRUE(grid->IsEditMode()) << step;
             kind.Change();
             way.Leave();
-            if (!LeftHome()) continue;
+            if (!LeftHome(way, step)) continue;
             const TGridState after = State();
             EXPECT_TRUE(after.Cells != before.Cells || after.Colour != before.Colour || after.Image != before.Image)
                 << step << ": the change was written";
@@ -310,7 +347,7 @@ TEST_P(EditorsLeftUnchangedTest, AnUnchangedExitShowsTheApplicationTheCellsOwnTe
         Open(kind);
         ASSERT_TRUE(grid->IsEditMode()) << step;
         SendKey(VK_RETURN);
-        LeftHome();
+        LeftHome(LeaveWays().front(), step);
         EXPECT_EQ(judged, std::vector<std::string>{"1234.5678"}) << step;
         ExpectStateIs(before, step);
     }
