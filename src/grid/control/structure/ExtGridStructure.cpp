@@ -3,19 +3,9 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MergedBlockFollow.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/UpdateScope.h"
 
 namespace {
-
-class TUpdateLock {
-public:
-    explicit TUpdateLock(TExtStringGrid& Grid) : FGrid(Grid) { FGrid.BeginUpdate(); }
-    ~TUpdateLock() { FGrid.EndUpdate(); }
-    TUpdateLock(const TUpdateLock&) = delete;
-    TUpdateLock& operator=(const TUpdateLock&) = delete;
-
-private:
-    TExtStringGrid& FGrid;
-};
 
 // The merged blocks of one row whose cells moved with a change of the columns, ColCount
 // columns after it; an inserted column holds no cell of a block.
@@ -125,7 +115,7 @@ void TExtStringGrid::RemoveShownRows(const std::vector<TDisplRow>& Rows, TRowRem
     const TDisplRow oldRow(Row());
     const TDisplRow oldTop(TopRow());
     {
-        TUpdateLock lock(*this);
+        TUpdateScope lock(*this);
         std::vector<int> heights;
         for (int r = first; keepObjects && r < RowCount(); ++r)
             heights.push_back(RowHeights(r));
@@ -196,7 +186,7 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
     const TDisplRow at = RealToDisplRow(At);
     if (FSelHidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
     {
-        TUpdateLock lock(*this);
+        TUpdateScope lock(*this);
         if (UpdateCellControls) OpenCellControls(At.Index(), RCount, true);
         FRows.Inserted(At, FlagLineOf(at), RCount);
         InsertDisplayRows(at, RCount);
@@ -221,7 +211,7 @@ void TExtStringGrid::InsertRowsBefore(const std::vector<TRealRow>& Before)
         lines.push_back({at.back().Index(), SelectionCountsRealRows() ? r.Index() : at.back().Index()});
     }
     {
-        TUpdateLock lock(*this);
+        TUpdateScope lock(*this);
         for (auto r = Before.rbegin(); r != Before.rend(); ++r)
             OpenCellControls(r->Index(), 1, true);
         FRows.Inserted(Before, lines);
@@ -362,7 +352,7 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
     if (ColIndex < 0 || ColIndex >= total || CCount <= 0) return;
     CCount = std::min(CCount, total - ColIndex);
     const TRowsChange change(*this, false);
-    TUpdateLock lock(*this);
+    TUpdateScope lock(*this);
     int shown = 0;
     for (int c = ColIndex; c < ColIndex + CCount; ++c)
         if (!IsHiddenColumn(c)) ++shown;
@@ -384,7 +374,7 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
     if (CCount <= 0) return;
     ColIndex = std::clamp(ColIndex, 0, TotalColCount());
     const TRowsChange change(*this, false);
-    TUpdateLock lock(*this);
+    TUpdateScope lock(*this);
     // Only real columns up to MaxHideableCol can be hidden: one the insert pushes beyond
     // them is shown first.
     const int pushedFrom = std::max(ColIndex, MaxHideableCol + 1 - CCount);
