@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/editors/ComboItemList.h"
@@ -121,11 +122,6 @@ class IDropDownCellEditing;
 class TGridDateTimePicker;
 class TItemStrings;
 class TUserCellWrites;
-
-// The grid's own errors: invalid row and column accesses, failed conversions.
-class EExtGridError : public Exception {
-    using Exception::Exception;
-};
 
 // The string grid of the configurator's windows. On top of the base grid it hides columns
 // and rows without losing their cells, decides for every focus move whether the cell may

@@ -23,6 +23,10 @@ void TGridExchangeCells::LoadCell(int ACol, int ARow, const std::string& Value) 
 std::string TGridExchangeCells::SavedCellText(TShownCell Cell) { return FGrid.SavedCellText(Cell); }
 std::string TGridExchangeCells::Cells(int ACol, int ARow) const { return FGrid.Cells(ACol, ARow); }
 void TGridExchangeCells::SetCells(int ACol, int ARow, const std::string& Value) { FGrid.SetCells(ACol, ARow, Value); }
+void TGridExchangeCells::GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign)
+{
+    FGrid.GetCellAlignmentEx(ACol, ARow, HAlign, VAlign);
+}
 
 int TGridExchangeCells::RowCount() const { return FGrid.RowCount(); }
 int TGridExchangeCells::ColCount() const { return FGrid.ColCount(); }

@@ -30,6 +30,7 @@ public:
     std::string SavedCellText(TShownCell Cell) override;
     std::string Cells(int ACol, int ARow) const override;
     void SetCells(int ACol, int ARow, const std::string& Value) override;
+    void GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) override;
 
     int RowCount() const override;
     int ColCount() const override;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/GridEnums.h"
+#include "platform/ui/Types.h"
 
 // What a file format's filter needs of the grid whose cells it writes or reads, and nothing
 // more: the filters under grid/exchange/ reach the grid only through it, as the undo history
@@ -48,6 +50,8 @@ public:
     // The plain text of a cell, through merged cells, without any event.
     virtual std::string Cells(int ACol, int ARow) const = 0;
     virtual void SetCells(int ACol, int ARow, const std::string& Value) = 0;
+    // The alignment a cell is shown with: its own, the number rule's, the event's.
+    virtual void GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, TVAlignment& VAlign) = 0;
 
     // The grid's size.
     virtual int RowCount() const = 0;
