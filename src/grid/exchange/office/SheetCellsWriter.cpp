@@ -112,7 +112,8 @@ public:
             FExtent.Take(1, FFirstRow);
             FExtent.Take(Cells.ColCount(), FLastRow);
         }
-        FOut.reserve(Part.size() + static_cast<size_t>(Cells.RowCount()) * (Cells.ColCount() * 64 + 16));
+        // A cell written takes some seventy bytes beside its text: the text grows at most once.
+        FOut.reserve(Part.size() + static_cast<size_t>(Cells.RowCount()) * (Cells.ColCount() * 96 + 16));
     }
 
     std::string Written();
@@ -138,6 +139,11 @@ private:
     void WriteNewCellsBefore(int Column);
     void WriteNewCell(int Column, const std::string& Style);
     void WriteSheetDataEnd();
+    void SetRow(int Row)
+    {
+        FRow = Row;
+        FRowNumber = std::to_string(Row);
+    }
     std::string DimensionElement() const;
 
     TXMLPullReader FReader;
@@ -153,6 +159,7 @@ private:
     // The row being passed: its number, whether the table writes into it, its element.
     bool FInRow = false, FRowWritten = false, FInCell = false;
     int FRow = 0, FColumn = 0, FNextNewRow, FNextNewColumn = 1;
+    std::string FRowNumber; // FRow's, written in every cell's address
     std::string FRowName;
     TAttributes FRowAttributes;
     TSheetExtent FExtent, FRowCells;
@@ -278,7 +285,7 @@ void TSheetCellsWriter::StartRow()
     CloseStart();
     const int row = PlacedRowNumber(FReader.Attribute("r"), FRow);
     WriteNewRowsBefore(row);
-    FRow = row;
+    SetRow(row);
     FInRow = true;
     FColumn = 0;
     FRowWritten = FRow >= FNextNewRow && FRow <= FLastRow;
@@ -388,7 +395,7 @@ void TSheetCellsWriter::WriteNewRowsBefore(int Row)
         const size_t start = FOut.size();
         FOut += '>';
         FTarget = &FOut;
-        FRow = FNextNewRow;
+        SetRow(FNextNewRow);
         FNextNewColumn = 1;
         WriteNewCellsBefore(static_cast<int>(FColumnLetters.size()) + 1);
         if (FOut.size() == start + 1)
@@ -417,7 +424,7 @@ void TSheetCellsWriter::WriteNewCell(int Column, const std::string& Style)
     out += FPrefix;
     out += "c r=\"";
     out += FColumnLetters[Column - 1];
-    out += std::to_string(FRow);
+    out += FRowNumber;
     out += '"';
     if (!Style.empty()) {
         out += " s=\"";
