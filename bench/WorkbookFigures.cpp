@@ -14,19 +14,35 @@
 #include "platform/ui/Forms.h"
 
 namespace {
-// openpyxl: "make FILE ROWS" builds ROWS rows of ten cells, texts and numbers, and prints the
-// milliseconds its save takes; "load FILE" prints those of loading every cell.
+// openpyxl: "save FILE CELLS" writes, in write-only mode, an empty row (the grid's fixed one)
+// and the rows of the tab-separated CELLS, and prints the milliseconds from the new workbook
+// to the saved file; "load FILE" prints those of loading every cell in read-only mode.
 const char* const kPythonWorkbook =
     "import sys, time, openpyxl\n"
     "mode, path = sys.argv[1], sys.argv[2]\n"
-    "if mode == 'make':\n"
-    "    wb = openpyxl.Workbook(); ws = wb.active\n"
-    "    for r in range(int(sys.argv[3])):\n"
-    "        ws.append([r * 10 + c if c % 2 else 'cell %d' % (r * 10 + c) for c in range(10)])\n"
-    "    t = time.perf_counter(); wb.save(path)\n"
+    "if mode == 'save':\n"
+    "    with open(sys.argv[3], encoding='utf-8') as f:\n"
+    "        rows = [line.rstrip('\\n').split('\\t') for line in f]\n"
+    "    t = time.perf_counter()\n"
+    "    wb = openpyxl.Workbook(write_only=True); ws = wb.create_sheet('Sheet1')\n"
+    "    ws.append([])\n"
+    "    for row in rows: ws.append(row)\n"
+    "    wb.save(path)\n"
     "else:\n"
-    "    t = time.perf_counter(); wb = openpyxl.load_workbook(path)\n"
+    "    t = time.perf_counter(); wb = openpyxl.load_workbook(path, read_only=True)\n"
+    "    for row in wb.active.iter_rows(values_only=True): pass\n"
     "print((time.perf_counter() - t) * 1000)\n";
+
+// The table's cells for the peer to write, a row a line, tab between.
+void WriteTableCells(const TTable& Table, const std::filesystem::path& File)
+{
+    std::ofstream out(File, std::ios::binary);
+    for (const auto& row : Table) {
+        for (size_t c = 0; c < row.size(); ++c)
+            out << (c ? "\t" : "") << row[c];
+        out << '\n';
+    }
+}
 
 // "workbook save, 100,000 cells (first 812)": the first run of a measure stands beside the
 // median of all, as a user meets the first.
@@ -57,14 +73,18 @@ void TimeWorkbooksOf(int Cells, const std::string& Self, const std::filesystem::
     {
         TForm form(nullptr);
         auto* grid = new TExtStringGrid(&form);
-        FillGrid(*grid, MakeTable(rows - 1, 7));
+        const TTable table = MakeTable(rows - 1, 7);
+        FillGrid(*grid, table);
+        const std::string cells = (Dir / "cells.tsv").string();
+        WriteTableCells(table, cells);
         for (int round = 0; round < rounds; ++round) {
             saves.push_back(MillisecondsOf([&] { grid->SaveToXLS(own, true); }));
-            pythonSaves.push_back(MillisecondsPrintedBy(python + "make " + made + " " + std::to_string(rows)));
+            pythonSaves.push_back(MillisecondsPrintedBy(python + "save " + made + " " + cells));
         }
     }
     const std::string size = Thousands(Cells) + " cells";
-    PrintTimesBeside("workbook save, " + size + ", warm", saves, "openpyxl save, fresh process", pythonSaves);
+    PrintTimesBeside("workbook save, " + size + ", warm", saves, "openpyxl write-only save, fresh process",
+                     pythonSaves);
 
     std::vector<std::pair<std::string, std::string>> files{{"the grid's", own}};
     if (pythonSaves.front() >= 0) files.emplace_back("openpyxl's", made);
@@ -83,8 +103,8 @@ void TimeWorkbooksOf(int Cells, const std::string& Self, const std::filesystem::
             loads.push_back(MillisecondsPrintedBy(Self + " --workbook-load " + file));
             pythonLoads.push_back(MillisecondsPrintedBy(python + "load " + file));
         }
-        PrintTimesBeside("load " + maker + " workbook, " + size, loads, "openpyxl loading it, fresh process",
-                         pythonLoads);
+        PrintTimesBeside("load " + maker + " workbook, " + size, loads,
+                         "openpyxl read-only load, fresh process", pythonLoads);
     }
 }
 } // namespace

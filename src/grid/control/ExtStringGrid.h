@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/editors/ComboItemList.h"

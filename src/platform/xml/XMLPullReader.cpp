@@ -19,10 +19,10 @@ struct TXMLPullReader::TImpl {
 };
 
 namespace {
-std::string LocalPart(QStringView Name)
+std::string LocalPart(const std::string& Name)
 {
-    const qsizetype colon = Name.indexOf(u':');
-    return (colon < 0 ? Name : Name.mid(colon + 1)).toUtf8().toStdString();
+    const size_t colon = Name.find(':');
+    return colon == std::string::npos ? Name : Name.substr(colon + 1);
 }
 } // namespace
 
@@ -41,10 +41,12 @@ TXMLPullReader::TToken TXMLPullReader::Next()
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             FDepth = ++FOpen;
-            FName = LocalPart(reader.qualifiedName());
+            FQualifiedName = reader.qualifiedName().toUtf8().toStdString();
+            FName = LocalPart(FQualifiedName);
             return TToken::StartElement;
         case QXmlStreamReader::EndElement:
-            FName = LocalPart(reader.qualifiedName());
+            FQualifiedName = reader.qualifiedName().toUtf8().toStdString();
+            FName = LocalPart(FQualifiedName);
             FDepth = FOpen--;
             return TToken::EndElement;
         case QXmlStreamReader::Characters:
@@ -69,4 +71,15 @@ std::string TXMLPullReader::Attribute(const std::string& Name) const
     return attributes.value(QLatin1StringView(Name.data(), static_cast<qsizetype>(Name.size())))
         .toUtf8()
         .toStdString();
+}
+
+std::vector<std::pair<std::string, std::string>> TXMLPullReader::Attributes() const
+{
+    const QXmlStreamAttributes attributes = FImpl->Reader.attributes();
+    std::vector<std::pair<std::string, std::string>> all;
+    all.reserve(static_cast<size_t>(attributes.size()));
+    for (const QXmlStreamAttribute& attribute : attributes)
+        all.emplace_back(attribute.qualifiedName().toUtf8().toStdString(),
+                         attribute.value().toUtf8().toStdString());
+    return all;
 }

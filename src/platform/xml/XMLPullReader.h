@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Reads an XML text one token at a time, without building its tree: a reader of a large part
 // keeps only what it takes from it, and nesting of any depth costs no stack. Names are given
@@ -26,6 +28,12 @@ public:
     // Of the element just started: the attribute of that name as written ("r", "xml:space"),
     // "" when it has none.
     std::string Attribute(const std::string& Name) const;
+    // Of the element just started or ended: its name as written, prefix and all, for a
+    // writer that copies the elements it does not change.
+    const std::string& QualifiedName() const { return FQualifiedName; }
+    // Of the element just started: every attribute as written, namespace declarations among
+    // them, in their order.
+    std::vector<std::pair<std::string, std::string>> Attributes() const;
     // Of a text token.
     const std::string& Text() const { return FText; }
     // Of the element just started or ended, 1 for the root; of a text, its element's.
@@ -34,7 +42,7 @@ public:
 private:
     struct TImpl;
     std::unique_ptr<TImpl> FImpl;
-    std::string FName, FText;
+    std::string FName, FQualifiedName, FText;
     int FOpen = 0;  // the elements open
     int FDepth = 0; // of the token just read
 };

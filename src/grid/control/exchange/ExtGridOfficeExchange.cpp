@@ -4,15 +4,22 @@
 #include <cstdlib>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/exchange/office/DatabaseImport.h"
-#include "grid/exchange/office/DocumentExchange.h"
-#include "grid/exchange/office/WorkbookExchange.h"
+#include "grid/exchange/office/DatabaseFilter.h"
+#include "grid/exchange/office/DocumentFilter.h"
+#include "grid/exchange/office/WorkbookFilter.h"
 #include "platform/rtl/SysUtils.h"
+
+namespace {
+TWorkbookOptions WorkbookOptions(const TExtStringGrid& Grid)
+{
+    return {Grid.SaveFixedCells || Grid.SaveFixedCols, Grid.SaveFixedCells || Grid.SaveFixedRows};
+}
+} // namespace
 
 std::unique_ptr<TStringList> TExtStringGrid::GetXLSSheets(const std::string& FileName)
 {
     auto list = std::make_unique<TStringList>();
-    for (const std::string& name : TWorkbookExchange::SheetNames(FileName))
+    for (const std::string& name : TWorkbookFilter::SheetNames(FileName))
         list->Add(name);
     return list;
 }
@@ -36,32 +43,32 @@ void TExtStringGrid::LoadWorkbookSheet(const std::string& Filename,
             Grid.ColumnsChanged();
         }
     } changed{*this};
-    TWorkbookExchange(*this).Load(Filename, SheetName);
+    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this)).Load(Filename, SheetName);
 }
 
 void TExtStringGrid::SaveToXLS(const std::string& Filename, bool CreateNewSheet)
 {
-    TWorkbookExchange(*this).Save(Filename, std::nullopt, CreateNewSheet);
+    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this)).Save(Filename, std::nullopt, CreateNewSheet);
 }
 
 void TExtStringGrid::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
 {
-    TWorkbookExchange(*this).Save(Filename, SheetName, false);
+    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this)).Save(Filename, SheetName, false);
 }
 
 void TExtStringGrid::SaveToDOC(const std::string& Filename, bool CreateNewDocument)
 {
-    TDocumentExchange(*this).Save(Filename, CreateNewDocument);
+    TDocumentFilter(FExchangeCells, Text()).Save(Filename, CreateNewDocument);
 }
 
 void TExtStringGrid::AppendToDoc(const std::string& Filename, const std::string& Bookmark)
 {
-    TDocumentExchange(*this).Append(Filename, Bookmark);
+    TDocumentFilter(FExchangeCells, Text()).Append(Filename, Bookmark);
 }
 
 void TExtStringGrid::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
 {
-    TDatabaseImport(*this).LoadQuery(Filename, SQL);
+    TDatabaseFilter(FExchangeCells).LoadQuery(Filename, SQL);
 }
 
 void TExtStringGrid::LoadFromMDBTable(const std::string& Filename, const std::string& Table)

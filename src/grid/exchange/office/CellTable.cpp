@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/ExchangeCells.h"
 
 namespace {
-bool Inside(int X, int Y, int Width, int Height)
-{
-    return X >= 0 && Y >= 0 && X < Width && Y < Height;
-}
+bool Inside(int X, int Y, int Width, int Height) { return X >= 0 && Y >= 0 && X < Width && Y < Height; }
 } // namespace
 
 TMemoryCellTable::TMemoryCellTable(const std::vector<std::vector<std::string>>& Rows) : FRows(Rows)
@@ -26,8 +23,7 @@ std::string TMemoryCellTable::Cell(int ACol, int ARow) const
 
 void TMemoryCellTable::SetCell(int ACol, int ARow, const std::string& Value)
 {
-    if (Inside(ACol, ARow, FCols, RowCount()))
-        FRows[ARow][ACol] = Value;
+    if (Inside(ACol, ARow, FCols, RowCount())) FRows[ARow][ACol] = Value;
 }
 
 void TMemoryCellTable::Resize(int ACols, int ARows)
@@ -38,23 +34,16 @@ void TMemoryCellTable::Resize(int ACols, int ARows)
         Row.resize(FCols);
 }
 
-int TGridCellTable::ColCount() const { return FGrid.ColCount(); }
+int TSaveAreaTable::ColCount() const { return std::max(FCells.ColCount() - FCells.SaveStartCol(), 0); }
 
-int TGridCellTable::RowCount() const { return FGrid.RowCount(); }
+int TSaveAreaTable::RowCount() const { return std::max(FCells.RowCount() - FCells.SaveStartRow(), 0); }
 
-std::string TGridCellTable::Cell(int ACol, int ARow) const
+std::string TSaveAreaTable::Cell(int ACol, int ARow) const
 {
-    return Inside(ACol, ARow, ColCount(), RowCount()) ? FGrid.Cells(ACol, ARow) : std::string();
-}
-
-void TGridCellTable::SetCell(int ACol, int ARow, const std::string& Value)
-{
-    if (Inside(ACol, ARow, ColCount(), RowCount()))
-        FGrid.SetCells(ACol, ARow, Value);
-}
-
-void TGridCellTable::Resize(int ACols, int ARows)
-{
-    FGrid.SetColCount(std::max(ACols, 1));
-    FGrid.SetRowCount(std::max(ARows, 1));
+    if (!Inside(ACol, ARow, ColCount(), RowCount())) return {};
+    const int row = ARow + FCells.SaveStartRow();
+    if (ACol == 0) FCells.ExportNotification(5, row);
+    std::string text;
+    FCells.SaveCell(FCells.RealColIndex(ACol + FCells.SaveStartCol()), row, text);
+    return text;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/Files.h"
 
 std::string PartLocalName(const TXMLNode& Node)

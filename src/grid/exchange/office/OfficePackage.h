@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/xml/XMLDoc.h"
@@ -57,6 +58,8 @@ public:
     // empty names are passed over.
     void UnpackParts(const std::vector<std::string>& Names) const { FZip.Unpack(Names); }
     void WritePart(const std::string& Name, const TXMLDocument& Doc);
+    // The part's text as a writer that streams it made it.
+    void WriteText(const std::string& Name, std::string Text) { FZip.Write(Name, std::move(Text)); }
     // Takes the part out with its content type and the source's relation to it.
     void RemovePart(const std::string& SourcePart, const std::string& Name);
 

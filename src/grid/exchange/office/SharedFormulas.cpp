@@ -2,9 +2,7 @@
 
 #include <cctype>
 
-#include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/SheetAddress.h"
-#include "grid/exchange/office/XlsxWorkbook.h"
 
 namespace {
 bool IsNameCharacter(char C)
@@ -101,8 +99,10 @@ std::string ShiftedFormula(const std::string& Formula, int Rows, int Columns)
             while (secondEnd < Formula.size() && IsNameCharacter(Formula[secondEnd]))
                 ++secondEnd;
             TFormulaRef second;
-            if (ReadFormulaRef(Formula.substr(end + 1, secondEnd - end - 1), second) && SameKind(ref, second)) {
-                const std::string first = MovedRef(ref, Rows, Columns), last = MovedRef(second, Rows, Columns);
+            if (ReadFormulaRef(Formula.substr(end + 1, secondEnd - end - 1), second) &&
+                SameKind(ref, second)) {
+                const std::string first = MovedRef(ref, Rows, Columns),
+                                  last = MovedRef(second, Rows, Columns);
                 out += first.empty() || last.empty() ? "#REF!" : first + ":" + last;
                 i = secondEnd;
                 continue;
@@ -120,21 +120,16 @@ std::string ShiftedFormula(const std::string& Formula, int Rows, int Columns)
     return out;
 }
 
-void TSharedFormulaHandoff::NoteRemoved(const TXMLNode& Cell, int Row, int Column)
+void TSharedFormulaHandoff::NoteRemoved(const std::string& SharedIndex, const std::string& Formula, int Row,
+                                        int Column)
 {
-    const TXMLNode f = PartFirstChild(Cell, "f");
-    if (!f || f.Attribute("t") != "shared" || !f.HasAttribute("ref") || f.Text().empty()) return;
-    FFormulas[f.Attribute("si")] = {f.Text(), Row, Column};
+    FFormulas[SharedIndex] = {Formula, Row, Column};
 }
 
-void TSharedFormulaHandoff::WriteOut(TXMLNode Cell, int Row, int Column) const
+std::string TSharedFormulaHandoff::WrittenOut(const std::string& SharedIndex, int Row, int Column) const
 {
-    const TXMLNode f = PartFirstChild(Cell, "f");
-    if (!f || f.Attribute("t") != "shared" || !f.Text().empty()) return;
-    const auto formula = FFormulas.find(f.Attribute("si"));
-    if (formula == FFormulas.end()) return;
+    const auto formula = FFormulas.find(SharedIndex);
+    if (formula == FFormulas.end()) return "";
     const TFormula& shared = formula->second;
-    TXMLNode written = Cell.InsertChildBefore(f.NodeName(), f);
-    written.SetText(ShiftedFormula(shared.Text, Row - shared.Row, Column - shared.Column));
-    Cell.RemoveChild(f);
+    return ShiftedFormula(shared.Text, Row - shared.Row, Column - shared.Column);
 }

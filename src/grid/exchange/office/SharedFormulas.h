@@ -2,7 +2,6 @@
 #include <map>
 #include <string>
 
-#include "platform/xml/XMLDoc.h"
 
 // The formula as a cell Rows below and Columns right of its own reads it: relative cell
 // references move, the parts marked with "$" stay, texts and sheet names are kept, and a
@@ -15,12 +14,13 @@ std::string ShiftedFormula(const std::string& Formula, int Rows, int Columns);
 // did.
 class TSharedFormulaHandoff {
 public:
-    // Notes the cell's formula when the cell holds a shared formula's text; call it before
-    // the cell is taken away.
-    void NoteRemoved(const TXMLNode& Cell, int Row, int Column);
+    // Notes the shared formula Formula (index SharedIndex) of a cell about to be taken away,
+    // the cell of its text.
+    void NoteRemoved(const std::string& SharedIndex, const std::string& Formula, int Row, int Column);
     bool Empty() const { return FFormulas.empty(); }
-    // Writes the formula out in the cell when it names one whose cell was taken away.
-    void WriteOut(TXMLNode Cell, int Row, int Column) const;
+    // The formula, moved to (Row, Column), of a cell that names the shared formula SharedIndex
+    // whose cell was taken away; "" when its cell stays.
+    std::string WrittenOut(const std::string& SharedIndex, int Row, int Column) const;
 
 private:
     struct TFormula {

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "grid/control/ExtStringGrid.h"
-#include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/OfficeEscapes.h"
-#include "grid/exchange/office/CellTable.h"
-#include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateStyles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -69,54 +66,6 @@ std::string WorkbookXmlPart(const char* Xml)
 constexpr uint64_t kSheetCellSize = 96;
 constexpr uint64_t kMaxSheetValuesSize = uint64_t{192} << 20;
 
-struct TPlacedNode {
-    int Position;
-    TXMLNode Node;
-};
-
-// A row number of its "r", or 0 when it names none; a number longer than the sheet's
-// largest reads past that limit, so that it is never converted with an overflow.
-int64_t NamedRow(const std::string& R)
-{
-    if (R.empty() || !std::all_of(R.begin(), R.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
-    return R.size() > 9 ? int64_t{kSheetMaxRows} + 1 : std::stoll(R);
-}
-
-// The row of an element's "r", or the one after Previous; beyond the largest sheet it is
-// refused: a few bytes of such a sheet would otherwise make the grid take billions of cells.
-int PlacedRowNumber(const std::string& R, int Previous)
-{
-    const int64_t named = NamedRow(R);
-    const int64_t row = named > 0 ? named : int64_t{Previous} + 1;
-    if (row > kSheetMaxRows) throw EXMLDocError("A row lies beyond the sheet's last row");
-    return static_cast<int>(row);
-}
-
-int PlacedColumnNumber(const std::string& R, int Previous)
-{
-    TSheetCellRef ref;
-    int64_t column = int64_t{Previous} + 1;
-    if (ParseCellRef(R, ref) && ref.Column > 0) {
-        if (ref.Row > kSheetMaxRows) throw EXMLDocError("The cell " + R + " lies beyond the sheet's last row");
-        column = ref.Column;
-    }
-    if (column > kSheetMaxColumns) throw EXMLDocError("A cell lies beyond the sheet's last column");
-    return static_cast<int>(column);
-}
-
-// Rows by their number, or cells by their column, as PlacedRowNumber and PlacedColumnNumber place them.
-std::vector<TPlacedNode> PlacedChildren(const TXMLNode& Parent, const std::string& Name)
-{
-    const bool rows = Name == "row";
-    std::vector<TPlacedNode> placed;
-    int previous = 0;
-    for (const TXMLNode& node : PartChildElements(Parent, Name)) {
-        previous = rows ? PlacedRowNumber(node.Attribute("r"), previous) : PlacedColumnNumber(node.Attribute("r"), previous);
-        placed.push_back({previous, node});
-    }
-    return placed;
-}
-
 // What a sheet's cells refer to: the workbook's shared strings and its date styles.
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
@@ -126,8 +75,8 @@ struct TSheetReadContext {
 // A cell element as it is read: its attributes, and the texts of its value and inline string.
 struct TCellRead {
     std::string Type, Style;
-    std::string Value;     // of its "v"
-    std::string Inline;    // of its "is", still escaped
+    std::string Value;  // of its "v"
+    std::string Inline; // of its "is", still escaped
     bool HasValue = false, HasInline = false;
 };
 
@@ -193,144 +142,13 @@ private:
     {
         FSize += Bytes;
         if (FSize > kMaxSheetValuesSize)
-            throw EPackageTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
-                                   std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
+            throw EPackageTooLarge(
+                "The workbook is too large to read: its sheet's values would take more than the " +
+                std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
     }
 
     uint64_t FSize = 0;
 };
-
-// The first of the placed nodes, from From on, at or after Position.
-size_t PlacedAtOrAfter(const std::vector<TPlacedNode>& Nodes, size_t From, int Position)
-{
-    while (From < Nodes.size() && Nodes[From].Position < Position)
-        ++From;
-    return From;
-}
-
-TXMLNode PlacedNodeAt(const std::vector<TPlacedNode>& Nodes, size_t Index)
-{
-    return Index < Nodes.size() ? Nodes[Index].Node : TXMLNode();
-}
-
-// The spreadsheet programs keep at most this many UTF-16 units of a cell's text, and cut a
-// longer one there without a word when they open the file.
-constexpr size_t kSheetMaxTextUnits = 32767;
-
-// The UTF-16 units of a text: one a character, two beyond U+FFFF; an invalid byte counts one.
-size_t Utf16Units(const std::string& Text)
-{
-    size_t units = 0;
-    for (const char c : Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;
-        if (byte >= 0xF0) ++units;
-    }
-    return units;
-}
-
-// A text the spreadsheet programs would cut is refused before the file is written, naming
-// its cell, rather than written for them to lose its end.
-void CheckSheetText(const std::string& Text, const TSheetCellRef& Cell)
-{
-    if (Text.size() <= kSheetMaxTextUnits) return;
-    const size_t units = Utf16Units(Text);
-    if (units > kSheetMaxTextUnits)
-        throw EExtGridError("The text of cell " + CellRefText(Cell.Column, Cell.Row) + " has " + std::to_string(units) +
-                            " characters, more than the " + std::to_string(kSheetMaxTextUnits) +
-                            " a workbook cell holds; the workbook is not written");
-}
-
-// Table and sheet run in the same order, so one pass over the row's cells places them all.
-// Record is the table's row that the sheet's row RowNumber takes.
-void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Cells,
-                   TSharedFormulaHandoff& Handoff)
-{
-    const std::vector<TPlacedNode> cells = PlacedChildren(Row, "c");
-    size_t next = 0;
-    for (int column = 1; column <= Cells.ColCount(); ++column) {
-        next = PlacedAtOrAfter(cells, next, column);
-        std::string style;
-        if (next < cells.size() && cells[next].Position == column) {
-            style = cells[next].Node.Attribute("s");
-            Handoff.NoteRemoved(cells[next].Node, RowNumber, column);
-            Row.RemoveChild(cells[next++].Node);
-        }
-        const std::string text = Cells.Cell(column - 1, Record);
-        if (text.empty()) continue;
-        CheckSheetText(text, {column, RowNumber});
-        TXMLNode cell = Row.InsertChildBefore("c", PlacedNodeAt(cells, next));
-        cell.SetAttribute("r", CellRefText(column, RowNumber));
-        if (!style.empty()) cell.SetAttribute("s", style);
-        cell.SetAttribute("t", "inlineStr");
-        TXMLNode t = cell.AddChild("is").AddChild("t");
-        t.SetAttribute("xml:space", "preserve");
-        t.SetText(WithXmlForbiddenChars(TExchangeFormat::Workbook, text));
-    }
-    if (!Row.HasAttribute("spans")) return;
-    const std::vector<TPlacedNode> written = PlacedChildren(Row, "c");
-    if (!written.empty())
-        Row.SetAttribute("spans", std::to_string(written.front().Position) + ":" +
-                                      std::to_string(written.back().Position));
-}
-
-// The sheet's extent: the range every cell element and the area just written span together.
-struct TSheetExtent {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    bool Empty() const { return Right == 0 || Bottom == 0; }
-    // Widens the extent to the sheet cell at (Across, Down), counted from 1.
-    void Take(int Across, int Down)
-    {
-        const bool first = Empty();
-        Left = first ? Across : std::min(Left, Across);
-        Top = first ? Down : std::min(Top, Down);
-        Right = std::max(Right, Across);
-        Bottom = std::max(Bottom, Down);
-    }
-};
-
-// The grid's own sheet records its whole save area as its dimension, empty cells at its
-// edges too, and the reader takes the dimension as the sheet's range: an empty first row or
-// column, or empty last rows, keep their places and the grid its counts. Written into a
-// peer's sheet, the dimension spans its other cells as well: Extent is the range the area
-// written and every cell element span together.
-void SetSheetDimension(TXMLNode Root, const TSheetExtent& Extent)
-{
-    TXMLNode dimension = PartFirstChild(Root, "dimension");
-    if (Extent.Empty()) {
-        Root.RemoveChild(dimension);
-        return;
-    }
-    if (!dimension) {
-        // Its place is first, after the sheet's properties only, in the sheet's namespace.
-        const std::string name = Root.NodeName();
-        const std::string prefix = name.substr(0, name.find(':') == std::string::npos ? 0 : name.find(':') + 1);
-        TXMLNode before = Root.FirstChild();
-        while (before && (before.NodeType() != TXMLNodeType::ntElement || PartLocalName(before) == "sheetPr"))
-            before = before.NextSibling();
-        dimension = Root.InsertChildBefore(prefix + "dimension", before);
-    }
-    dimension.SetAttribute("ref", CellRefText(Extent.Left, Extent.Top) + ":" + CellRefText(Extent.Right, Extent.Bottom));
-}
-
-// The range a sheet's dimension names, or an empty extent when it names none that the
-// sheet can hold.
-TSheetExtent DimensionExtent(const std::string& Ref)
-{
-    const size_t colon = Ref.find(':');
-    TSheetCellRef first, last;
-    if (!ParseCellRef(Ref.substr(0, colon), first) ||
-        !ParseCellRef(colon == std::string::npos ? Ref : Ref.substr(colon + 1), last))
-        return {};
-    const auto holds = [](const TSheetCellRef& Cell) {
-        return Cell.Column > 0 && Cell.Row > 0 && Cell.Column <= kSheetMaxColumns && Cell.Row <= kSheetMaxRows;
-    };
-    if (!holds(first) || !holds(last)) return {};
-    TSheetExtent extent;
-    extent.Take(first.Column, first.Row);
-    extent.Take(last.Column, last.Row);
-    return extent;
-}
 
 // A workbook whose parts would unpack to more than a package may give is too large to read:
 // the parts are asked for together, so that it is refused before any of them is unpacked.
@@ -368,7 +186,8 @@ TXlsxWorkbook TXlsxWorkbook::LoadFromFile(const std::string& FileName)
     UnpackWorkbookParts(book.FPackage, {"_rels/.rels"});
     book.FWorkbookPart = book.FPackage.MainPart();
     if (book.FWorkbookPart.empty()) throw EXMLDocError("\"" + FileName + "\" holds no workbook");
-    UnpackWorkbookParts(book.FPackage, {book.FWorkbookPart, TOfficePackage::RelationsPartOf(book.FWorkbookPart)});
+    UnpackWorkbookParts(book.FPackage,
+                        {book.FWorkbookPart, TOfficePackage::RelationsPartOf(book.FWorkbookPart)});
     book.ReadWorkbookPart();
     return book;
 }
@@ -538,53 +357,36 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     return values;
 }
 
+// Read as a stream up to the sheet's cells, which come after its views: the sheet may be large.
 int TXlsxWorkbook::ActiveRow(int Index) const
 {
-    TXMLDocument doc;
-    FPackage.ReadPart(FSheets[Index].Part, doc);
-    const TXMLNode view = PartFirstChild(PartFirstChild(doc.DocumentElement(), "sheetViews"), "sheetView");
-    TSheetCellRef ref;
-    if (ParseCellRef(PartFirstChild(view, "selection").Attribute("activeCell"), ref) && ref.Row > 0)
-        return ref.Row;
+    const std::string& part = FSheets[Index].Part;
+    UnpackWorkbookParts(FPackage, {part});
+    TXMLPullReader reader(FPackage.ReadText(part), "The part " + part);
+    TOpenPartElements open;
+    // The first selection of the first view, as a reader of the sheet's tree finds it.
+    int views = 0, view = 0;
+    for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
+        if (token != TXMLPullReader::TToken::StartElement) continue;
+        open.Take(reader);
+        const int depth = reader.Depth();
+        if (depth == 2 && reader.Name() == "sheetData") break;
+        if (depth == 2 && reader.Name() == "sheetViews") ++views;
+        if (depth == 3 && views == 1 && open.Is(2, "sheetViews") && reader.Name() == "sheetView") ++view;
+        if (depth == 4 && view == 1 && open.Is(3, "sheetView") && reader.Name() == "selection") {
+            TSheetCellRef ref;
+            return ParseCellRef(reader.Attribute("activeCell"), ref) && ref.Row > 0 ? ref.Row : 1;
+        }
+    }
     return 1;
 }
 
 void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
 {
-    TXMLDocument doc;
-    FPackage.ReadPart(FSheets[Index].Part, doc);
-    TXMLNode root = doc.DocumentElement();
-    TXMLNode sheetData = PartFirstChild(root, "sheetData");
-    if (!sheetData) sheetData = root.AddChild("sheetData");
-    const std::vector<TPlacedNode> rows = PlacedChildren(sheetData, "row");
-    TSharedFormulaHandoff handoff;
-    size_t next = 0;
-    for (int r = 0; r < Cells.RowCount(); ++r) {
-        const int rowNumber = FirstRow + r;
-        next = PlacedAtOrAfter(rows, next, rowNumber);
-        TXMLNode row = PlacedNodeAt(rows, next);
-        if (next >= rows.size() || rows[next].Position != rowNumber) {
-            row = sheetData.InsertChildBefore("row", row);
-            row.SetAttribute("r", std::to_string(rowNumber));
-        }
-        WriteRowCells(row, rowNumber, r, Cells, handoff);
-    }
-    TSheetExtent extent;
-    if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
-        extent.Take(1, FirstRow);
-        extent.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
-    }
-    // One pass over the sheet's cells, the written ones among them, hands the formulas on and
-    // finds the range the cells span. A sheet that had no rows holds only the area written,
-    // which is the range already.
-    if (!rows.empty())
-        for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
-            for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
-                if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
-                extent.Take(cell.Position, row.Position);
-            }
-    SetSheetDimension(root, extent);
-    FPackage.WritePart(FSheets[Index].Part, doc);
+    const std::string& part = FSheets[Index].Part;
+    UnpackWorkbookParts(FPackage, {part});
+    FPackage.WriteText(part,
+                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells));
     // The calculation chain may name formula cells that were just overwritten; the
     // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.
     const std::string calcChain = FPackage.RelatedPart(FWorkbookPart, "calcChain");

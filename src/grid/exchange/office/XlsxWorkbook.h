@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "grid/exchange/office/OfficePackage.h"
+#include "grid/exchange/office/SheetAddress.h"
 
 class TCellTable;
-
-// The largest sheet the spreadsheet program holds.
-constexpr int kSheetMaxRows = 1048576;
-constexpr int kSheetMaxColumns = 16384;
 
 // The values of a worksheet at their addresses, rows and columns counted from 1: the last
 // column and row that hold one (0 without values), and where the sheet's dimension ends (0

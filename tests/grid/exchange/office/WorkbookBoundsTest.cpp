@@ -75,11 +75,63 @@ TEST_F(WorkbookBoundsTest, OrdinaryMillionCellWorkbooksOpenWithinAGibibyte)
     grid->SetRowCount(70000);
     for (int r = 0; r < 70000; ++r)
         for (int c = 0; c < 10; ++c)
-            grid->SetCells(c, r, c % 2 ? std::to_string(r * 10 + c) : "cell " + std::to_string(r) + "," + std::to_string(c));
-    grid->SaveToXLS(dir.File("own.xlsx"), true);
+            grid->SetCells(c, r,
+                           c % 2 ? std::to_string(r * 10 + c)
+                                 : "cell " + std::to_string(r) + "," + std::to_string(c));
+    // The grid's own save is bounded as its load is.
+    const TChildOutcome saved = RunInBoundedChild(
+        [&] {
+            grid->SaveToXLS(dir.File("own.xlsx"), true);
+            return std::string("saved");
+        },
+        size_t{1} << 30, 300);
+    ASSERT_TRUE(saved.Finished) << saved.Failure;
     grid->SetColCount(2);
     grid->SetRowCount(2);
     EXPECT_EQ(LoadedWithinAGibibyte(dir.File("own.xlsx")), "10 x 70000: cell 0,0 | 11 | 699999");
+}
+
+// A grid saved into a workbook that already holds a million cells, made by openpyxl, in a
+// child bounded to a gibibyte as a load is: into that big sheet itself, over its first cells,
+// and as a sheet of its own beside it. The big sheet keeps every other cell, as openpyxl
+// reads the file back.
+TEST_F(WorkbookBoundsTest, SavesIntoAMillionCellWorkbookWithinAGibibyte)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "openpyxl is not installed";
+    const std::string made = CachedWorkbook("openpyxl.xlsx", [](const std::string& File) {
+        ASSERT_EQ(RunPython(kMillionCellsScript, File + ".part"), "");
+        std::filesystem::rename(File + ".part", File);
+    });
+    const std::string file = dir.File("big.xlsx");
+    std::filesystem::copy_file(made, file);
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    grid->SetCells(0, 0, "grid a1");
+    grid->SetCells(1, 0, "grid b1");
+    grid->SetCells(0, 1, "grid a2");
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            try {
+                grid->SaveToXLSSheet(file, "Data");
+                grid->SaveToXLSSheet(file, "Grid");
+            } catch (const Exception& e) {
+                return std::string(e.what());
+            }
+            return std::string("saved");
+        },
+        size_t{1} << 30, 300);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    ASSERT_EQ(outcome.Result, "saved");
+    // B2 was "2": the grid's empty cell clears it; C1 and the last row keep theirs.
+    const char* const script = "import sys, openpyxl\n"
+                               "wb = openpyxl.load_workbook(sys.argv[1], read_only=True)\n"
+                               "data = list(wb[\"Data\"].iter_rows(values_only=True))\n"
+                               "grid = list(wb[\"Grid\"].iter_rows(values_only=True))\n"
+                               "print(wb.sheetnames, len(data), data[0][:3], data[1][:3], data[-1], grid)\n";
+    EXPECT_EQ(RunPython(script, file),
+              "['Data', 'Grid'] 200000 ('grid a1', 'grid b1', 1.5) ('grid a2', None, 3) "
+              "('row200000', 200000, 300000, 'name0', 'text 200000 here') "
+              "[('grid a1', 'grid b1'), ('grid a2', None)]\n");
 }
 
 } // namespace

@@ -312,6 +312,28 @@ TEST_F(WorkbookExchangeTest, ThirtyColumnsReachColumnAD)
     EXPECT_EQ(values.Cells.at({1, 30}), "30");
 }
 
+// A sheet whose elements carry a namespace prefix, as some writers make them: the rows and
+// cells the grid writes into it take the prefix, so that a reader finds them in the sheet's
+// namespace beside the cells that were there.
+TEST_F(WorkbookExchangeTest, CellsWrittenIntoAPrefixedSheetStandInItsNamespace)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string file = dir.File("prefixed.xlsx");
+    const std::string sheetPart = WorkbookOfRows(file, "");
+    TZipArchive zip = TZipArchive::LoadFromFile(file);
+    zip.Write(sheetPart,
+              "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+              "<x:sheetData><x:row r=\"3\"><x:c r=\"A3\" t=\"inlineStr\"><x:is><x:t>kept</x:t></x:is>"
+              "</x:c></x:row></x:sheetData></x:worksheet>");
+    zip.SaveToFile(file);
+    Fill(*grid, {{"a", "b"}});
+    grid->SaveToXLSSheet(file, "S");
+    const std::string script = "import sys, openpyxl\n"
+                               "ws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
+                               "print([[c.value for c in row] for row in ws.iter_rows()])\n";
+    EXPECT_EQ(RunPython(script, file), "[['a', 'b'], [None, None], ['kept', None]]\n");
+}
+
 TEST_F(WorkbookExchangeTest, WritingIntoTheActiveSheetStartsAtItsActiveRow)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";

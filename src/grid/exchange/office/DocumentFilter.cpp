@@ -1,7 +1,7 @@
-#include "grid/exchange/office/DocumentExchange.h"
+#include "grid/exchange/office/DocumentFilter.h"
 
-#include "grid/control/ExtStringGrid.h"
 #include "grid/exchange/BusyCursor.h"
+#include "grid/foundation/model/ExchangeCells.h"
 #include "platform/os/FileSystem.h"
 
 namespace {
@@ -18,33 +18,32 @@ TDocxAlign DocxAlignOf(TAlignment Align)
 }
 } // namespace
 
-TDocxTable TDocumentExchange::GridTable()
+TDocxTable TDocumentFilter::CellsTable()
 {
     TDocxTable table;
-    FGrid.ExportNotification(0, 0);
-    for (int r = 0; r < FGrid.RowCount(); ++r) {
-        FGrid.ExportNotification(5, r + 1);
+    FCells.ExportNotification(0, 0);
+    for (int r = 0; r < FCells.RowCount(); ++r) {
+        FCells.ExportNotification(5, r + 1);
         auto& row = table.emplace_back();
-        for (int c = 0; c < FGrid.ColCount(); ++c) {
+        for (int c = 0; c < FCells.ColCount(); ++c) {
             TDocxCell cell;
-            FGrid.SaveCell(FGrid.RealColIndex(c), r, cell.Text);
+            FCells.SaveCell(FCells.RealColIndex(c), r, cell.Text);
             TAlignment horizontal = taLeftJustify;
             TVAlignment vertical{};
             // The alignment the cell is shown with: its own, the number rule's, the event's.
-            FGrid.GetCellAlignmentEx(c, r, horizontal, vertical);
+            FCells.GetCellAlignmentEx(c, r, horizontal, vertical);
             cell.Align = DocxAlignOf(horizontal);
             row.push_back(cell);
         }
     }
-    FGrid.ExportNotification(2, 0);
+    FCells.ExportNotification(2, 0);
     return table;
 }
 
-void TDocumentExchange::Write(TDocxDocument& Document, const std::string& FileName,
-                              const std::string* Bookmark)
+void TDocumentFilter::Write(TDocxDocument& Document, const std::string& FileName, const std::string* Bookmark)
 {
-    Document.InsertParagraphAtStart(FGrid.Text());
-    const TDocxTable table = GridTable();
+    Document.InsertParagraphAtStart(FTitle);
+    const TDocxTable table = CellsTable();
     if (!Bookmark)
         Document.InsertTableAtStart(table);
     else if (!Bookmark->empty() && Document.HasBookmark(*Bookmark))
@@ -54,7 +53,7 @@ void TDocumentExchange::Write(TDocxDocument& Document, const std::string& FileNa
     Document.SaveToFile(FileName);
 }
 
-void TDocumentExchange::Save(const std::string& FileName, bool CreateNew)
+void TDocumentFilter::Save(const std::string& FileName, bool CreateNew)
 {
     TBusyCursor busy;
     TDocxDocument document =
@@ -62,7 +61,7 @@ void TDocumentExchange::Save(const std::string& FileName, bool CreateNew)
     Write(document, FileName, nullptr);
 }
 
-void TDocumentExchange::Append(const std::string& FileName, const std::string& Bookmark)
+void TDocumentFilter::Append(const std::string& FileName, const std::string& Bookmark)
 {
     TBusyCursor busy;
     TDocxDocument document = TDocxDocument::LoadFromFile(FileName);

@@ -3,13 +3,22 @@
 #include <string>
 #include <vector>
 
-class TExtStringGrid;
+class TExchangeCells;
 struct TSheetValues;
 
+// What the grid's settings ask of a sheet read: whether it holds the grid's fixed columns
+// and rows, or starts at the first cell after them.
+struct TWorkbookOptions {
+    bool FixedColsInSheet = false;
+    bool FixedRowsInSheet = false;
+};
+
 // Moves the grid's cells to and from spreadsheet workbooks (.xlsx).
-class TWorkbookExchange {
+class TWorkbookFilter {
 public:
-    explicit TWorkbookExchange(TExtStringGrid& Grid) : FGrid(Grid) {}
+    TWorkbookFilter(TExchangeCells& Cells, const TWorkbookOptions& Options) : FCells(Cells), FOptions(Options)
+    {
+    }
 
     static std::vector<std::string> SheetNames(const std::string& FileName);
     // The named sheet, or the active one. Raises EExtGridError when the sheet is missing,
@@ -23,5 +32,6 @@ public:
 private:
     void LoadValues(const TSheetValues& Values);
 
-    TExtStringGrid& FGrid;
+    TExchangeCells& FCells;
+    const TWorkbookOptions FOptions;
 };

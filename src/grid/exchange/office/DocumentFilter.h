@@ -3,12 +3,13 @@
 
 #include "grid/exchange/office/DocxDocument.h"
 
-class TExtStringGrid;
+class TExchangeCells;
 
-// Writes the grid's cells as a table into word-processor documents (.docx).
-class TDocumentExchange {
+// Writes the grid's cells as a table into word-processor documents (.docx), below a
+// paragraph of the title the caller gives (the grid's caption).
+class TDocumentFilter {
 public:
-    explicit TDocumentExchange(TExtStringGrid& Grid) : FGrid(Grid) {}
+    TDocumentFilter(TExchangeCells& Cells, const std::string& Title) : FCells(Cells), FTitle(Title) {}
 
     // At the start of a new document, or with CreateNew false of the existing file.
     void Save(const std::string& FileName, bool CreateNew);
@@ -16,8 +17,9 @@ public:
     void Append(const std::string& FileName, const std::string& Bookmark);
 
 private:
-    TDocxTable GridTable();
+    TDocxTable CellsTable();
     void Write(TDocxDocument& Document, const std::string& FileName, const std::string* Bookmark);
 
-    TExtStringGrid& FGrid;
+    TExchangeCells& FCells;
+    const std::string FTitle;
 };

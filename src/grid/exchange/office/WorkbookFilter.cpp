@@ -1,4 +1,4 @@
-#include "grid/exchange/office/WorkbookExchange.h"
+#include "grid/exchange/office/WorkbookFilter.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,11 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "grid/control/ExtStringGrid.h"
-#include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/BusyCursor.h"
+#include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/SheetGridCost.h"
 #include "grid/exchange/office/XlsxWorkbook.h"
+#include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "platform/os/FileSystem.h"
 
 namespace {
@@ -28,7 +29,7 @@ int SheetToWrite(TXlsxWorkbook& Book, const std::string& Name)
 }
 } // namespace
 
-std::vector<std::string> TWorkbookExchange::SheetNames(const std::string& FileName)
+std::vector<std::string> TWorkbookFilter::SheetNames(const std::string& FileName)
 {
     TBusyCursor busy;
     const TXlsxWorkbook book = TXlsxWorkbook::LoadFromFile(FileName);
@@ -38,7 +39,7 @@ std::vector<std::string> TWorkbookExchange::SheetNames(const std::string& FileNa
     return names;
 }
 
-void TWorkbookExchange::Load(const std::string& FileName, const std::optional<std::string>& SheetName)
+void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std::string>& SheetName)
 {
     TBusyCursor busy;
     const TXlsxWorkbook book = TXlsxWorkbook::LoadFromFile(FileName);
@@ -79,10 +80,10 @@ void CheckSheetFits(const TSheetValues& Values, int ColOffset, int HiddenCols)
         cost.AddText(cell->second.size());
     }
     if (!cost.Fits())
-        throw EPackageTooLarge("The workbook is too large to read: its sheet would take " +
-                                std::to_string(cost.Bytes() >> 20) + " MiB of memory in the grid, more than the " +
-                                std::to_string(TSheetGridCost::kMaxBytes >> 20) +
-                                " MiB a sheet may take (a row takes every cell up to its last value)");
+        throw EPackageTooLarge(
+            "The workbook is too large to read: its sheet would take " + std::to_string(cost.Bytes() >> 20) +
+            " MiB of memory in the grid, more than the " + std::to_string(TSheetGridCost::kMaxBytes >> 20) +
+            " MiB a sheet may take (a row takes every cell up to its last value)");
 }
 } // namespace
 
@@ -91,45 +92,46 @@ void CheckSheetFits(const TSheetValues& Values, int ColOffset, int HiddenCols)
 // from its first used cell instead, a sheet that a peer saved again (which rewrites the
 // dimension to the range of its values) would come back shifted into other cells, the fixed
 // ones among them.
-void TWorkbookExchange::LoadValues(const TSheetValues& Values)
+void TWorkbookFilter::LoadValues(const TSheetValues& Values)
 {
-    const int fixedCols = FGrid.FixedCols(), fixedRows = FGrid.FixedRows();
-    const int colOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedCols) ? 0 : fixedCols;
-    const int rowOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedRows) ? 0 : fixedRows;
-    CheckSheetFits(Values, colOffset, FGrid.TotalColCount() - FGrid.ColCount());
-    FGrid.ContentsReplaced();
+    const int fixedCols = FCells.FixedCols(), fixedRows = FCells.FixedRows();
+    const int colOffset = FOptions.FixedColsInSheet ? 0 : fixedCols;
+    const int rowOffset = FOptions.FixedRowsInSheet ? 0 : fixedRows;
+    CheckSheetFits(Values, colOffset, FCells.TotalColCount() - FCells.ColCount());
+    FCells.ContentsReplaced();
     // An empty sheet reads as its single empty cell A1.
     const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
-    FGrid.SetColCount(std::max(cols, 1) + colOffset);
-    FGrid.SetRowCount(std::max(rows, 1) + rowOffset);
-    if (FGrid.ColCount() > fixedCols) FGrid.SetFixedCols(fixedCols);
-    if (FGrid.RowCount() > fixedRows) FGrid.SetFixedRows(fixedRows);
+    FCells.SetColCount(std::max(cols, 1) + colOffset);
+    FCells.SetRowCount(std::max(rows, 1) + rowOffset);
+    if (FCells.ColCount() > fixedCols) FCells.SetFixedCols(fixedCols);
+    if (FCells.RowCount() > fixedRows) FCells.SetFixedRows(fixedRows);
     // Only the sheet's own cells are loaded, and only the cells the grid keeps are emptied
     // where the sheet has no value: two cells far apart span billions of empty ones, which
     // the grid would otherwise load one by one.
-    const int keptRows = std::min(FGrid.RowCount(), FGrid.KeptRowCount());
+    const int keptRows = std::min(FCells.RowCount(), FCells.KeptRowCount());
     // The sheet's columns are the shown ones, as the grid wrote them; its hidden columns keep
     // their cells.
     for (int r = rowOffset; r < keptRows; ++r) {
-        const int keptCols = std::min(FGrid.ColCount(), FGrid.KeptColCount(r));
+        const int keptCols = std::min(FCells.ColCount(), FCells.KeptColCount(r));
         for (int c = colOffset; c < keptCols; ++c)
-            if (!Values.Cells.count({r - rowOffset + 1, c - colOffset + 1})) FGrid.LoadCell(FGrid.RealColIndex(c), r, "");
+            if (!Values.Cells.count({r - rowOffset + 1, c - colOffset + 1}))
+                FCells.LoadCell(FCells.RealColIndex(c), r, "");
     }
-    FGrid.ReserveRows(FGrid.RowCount());
+    FCells.ReserveRows(FCells.RowCount());
     for (auto cell = Values.Cells.begin(); cell != Values.Cells.end(); ++cell) {
         const auto& [place, text] = *cell;
         const int row = place.first - 1 + rowOffset;
         // A row's cells are sized once, up to its last, as its first comes.
         if (cell == Values.Cells.begin() || std::prev(cell)->first.first != place.first) {
             const int lastCol = std::prev(Values.Cells.upper_bound({place.first, INT_MAX}))->first.second;
-            FGrid.ReserveRowCells(row, FGrid.RealColIndex(lastCol - 1 + colOffset) + 1);
+            FCells.ReserveRowCells(row, FCells.RealColIndex(lastCol - 1 + colOffset) + 1);
         }
-        FGrid.LoadCell(FGrid.RealColIndex(place.second - 1 + colOffset), row, text);
+        FCells.LoadCell(FCells.RealColIndex(place.second - 1 + colOffset), row, text);
     }
 }
 
-void TWorkbookExchange::Save(const std::string& FileName, const std::optional<std::string>& SheetName,
-                             bool CreateNew)
+void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std::string>& SheetName,
+                           bool CreateNew)
 {
     TBusyCursor busy;
     if (SheetName) CheckSheetName(*SheetName);
@@ -146,17 +148,8 @@ void TWorkbookExchange::Save(const std::string& FileName, const std::optional<st
         firstRow = book.ActiveRow(index);
     }
 
-    TMemoryCellTable cells(FGrid.ColCount() - FGrid.SaveStartCol(), FGrid.RowCount() - FGrid.SaveStartRow());
-    FGrid.ExportNotification(0, 0);
-    for (int r = FGrid.SaveStartRow(); r < FGrid.RowCount(); ++r) {
-        FGrid.ExportNotification(5, r);
-        for (int c = FGrid.SaveStartCol(); c < FGrid.ColCount(); ++c) {
-            std::string text;
-            FGrid.SaveCell(FGrid.RealColIndex(c), r, text);
-            cells.SetCell(c - FGrid.SaveStartCol(), r - FGrid.SaveStartRow(), text);
-        }
-    }
-    FGrid.ExportNotification(2, 0);
-    book.WriteCells(index, firstRow, cells);
+    FCells.ExportNotification(0, 0);
+    book.WriteCells(index, firstRow, TSaveAreaTable(FCells));
+    FCells.ExportNotification(2, 0);
     book.SaveToFile(FileName);
 }

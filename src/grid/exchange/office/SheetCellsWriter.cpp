@@ -1,0 +1,471 @@
+#include "grid/exchange/office/SheetCellsWriter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/SharedFormulas.h"
+#include "grid/exchange/office/SheetAddress.h"
+#include "grid/foundation/model/ExtGridError.h"
+#include "platform/xml/XMLPullReader.h"
+
+namespace {
+// The spreadsheet programs keep at most this many UTF-16 units of a cell's text, and cut a
+// longer one there without a word when they open the file.
+constexpr size_t kSheetMaxTextUnits = 32767;
+
+// The UTF-16 units of a text: one a character, two beyond U+FFFF; an invalid byte counts one.
+size_t Utf16Units(const std::string& Text)
+{
+    size_t units = 0;
+    for (const char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
+// A text the spreadsheet programs would cut is refused before the file is written, naming
+// its cell, rather than written for them to lose its end.
+void CheckSheetText(const std::string& Text, int Column, int Row)
+{
+    if (Text.size() <= kSheetMaxTextUnits) return;
+    const size_t units = Utf16Units(Text);
+    if (units > kSheetMaxTextUnits)
+        throw EExtGridError("The text of cell " + CellRefText(Column, Row) + " has " + std::to_string(units) +
+                            " characters, more than the " + std::to_string(kSheetMaxTextUnits) +
+                            " a workbook cell holds; the workbook is not written");
+}
+
+// Text and attribute values as XML writes them. A carriage return is written as a
+// reference, since a reader turns a bare one into a line feed, and so are the blanks of an
+// attribute, which a reader turns into spaces.
+void AppendEscaped(std::string& Out, const std::string& Text, bool InAttribute)
+{
+    size_t from = 0;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char* reference = nullptr;
+        switch (Text[i]) {
+        case '&':
+            reference = "&amp;";
+            break;
+        case '<':
+            reference = "&lt;";
+            break;
+        case '>':
+            reference = "&gt;";
+            break;
+        case '\r':
+            reference = "&#13;";
+            break;
+        case '"':
+            reference = InAttribute ? "&quot;" : nullptr;
+            break;
+        case '\n':
+            reference = InAttribute ? "&#10;" : nullptr;
+            break;
+        case '\t':
+            reference = InAttribute ? "&#9;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (!reference) continue;
+        Out.append(Text, from, i - from);
+        Out += reference;
+        from = i + 1;
+    }
+    Out.append(Text, from, std::string::npos);
+}
+
+std::string PrefixOf(const std::string& QualifiedName)
+{
+    const size_t colon = QualifiedName.find(':');
+    return colon == std::string::npos ? "" : QualifiedName.substr(0, colon + 1);
+}
+
+using TAttributes = std::vector<std::pair<std::string, std::string>>;
+
+std::string AttributeOf(const TAttributes& Attributes, const std::string& Name)
+{
+    for (const auto& [name, value] : Attributes)
+        if (name == Name) return value;
+    return "";
+}
+
+// Copies the sheet's part token by token and writes the table's cells into the rows it
+// passes; the rows the part lacks are written where they belong.
+class TSheetCellsWriter {
+public:
+    TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRow,
+                      const TCellTable& Cells)
+        : FReader(Part, Subject), FCells(Cells), FFirstRow(FirstRow),
+          FLastRow(FirstRow + Cells.RowCount() - 1), FNextNewRow(FirstRow)
+    {
+        for (int column = 1; column <= Cells.ColCount(); ++column)
+            FColumnLetters.push_back(ColumnLetters(column));
+        if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
+            FExtent.Take(1, FFirstRow);
+            FExtent.Take(Cells.ColCount(), FLastRow);
+        }
+        // A cell written takes some seventy bytes beside its text: the text grows at most once.
+        FOut.reserve(Part.size() + static_cast<size_t>(Cells.RowCount()) * (Cells.ColCount() * 96 + 16));
+    }
+
+    std::string Written();
+
+private:
+    void Take(TXMLPullReader::TToken Token);
+    void StartElement();
+    void EndElement();
+
+    // The element just started, as it was written, its ">" held back until its content comes.
+    void CopyStart(const std::string& QualifiedName, const TAttributes& Attributes);
+    void CopyEnd(const std::string& QualifiedName);
+    void CloseStart();
+    void SkipElement();
+
+    void StartRow();
+    void EndRow();
+    void StartCell();
+    void TakeRemovedCell(int Column);
+    void StartFormula();
+    // The rows and cells of the table that the part lacks, up to the one before Row or Column.
+    void WriteNewRowsBefore(int Row);
+    void WriteNewCellsBefore(int Column);
+    void WriteNewCell(int Column, const std::string& Style);
+    void WriteSheetDataEnd();
+    void SetRow(int Row)
+    {
+        FRow = Row;
+        FRowNumber = std::to_string(Row);
+    }
+    std::string DimensionElement() const;
+
+    TXMLPullReader FReader;
+    const TCellTable& FCells;
+    const int FFirstRow, FLastRow;
+    std::vector<std::string> FColumnLetters;
+    std::string FOut, FRowBody;
+    std::string* FTarget = &FOut;
+    bool FStartOpen = false;
+    std::string FPrefix; // of the sheet's root, which its own elements share
+    size_t FDimensionAt = std::string::npos;
+    bool FDimensionTaken = false, FSheetDataTaken = false, FInSheetData = false;
+    // The row being passed: its number, whether the table writes into it, its element.
+    bool FInRow = false, FRowWritten = false, FInCell = false;
+    int FRow = 0, FColumn = 0, FNextNewRow, FNextNewColumn = 1;
+    std::string FRowNumber; // FRow's, written in every cell's address
+    std::string FRowName;
+    TAttributes FRowAttributes;
+    TSheetExtent FExtent, FRowCells;
+    TSharedFormulaHandoff FHandoff;
+};
+
+std::string TSheetCellsWriter::Written()
+{
+    FOut = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    for (TXMLPullReader::TToken token; (token = FReader.Next()) != TXMLPullReader::TToken::EndOfDocument;)
+        Take(token);
+    if (!FExtent.Empty()) FOut.insert(FDimensionAt, DimensionElement());
+    return std::move(FOut);
+}
+
+void TSheetCellsWriter::Take(TXMLPullReader::TToken Token)
+{
+    if (Token == TXMLPullReader::TToken::StartElement) {
+        StartElement();
+    } else if (Token == TXMLPullReader::TToken::EndElement) {
+        EndElement();
+    } else {
+        CloseStart();
+        AppendEscaped(*FTarget, FReader.Text(), false);
+    }
+}
+
+void TSheetCellsWriter::StartElement()
+{
+    const int depth = FReader.Depth();
+    const std::string& name = FReader.Name();
+    if (depth == 1) FPrefix = PrefixOf(FReader.QualifiedName());
+    if (depth == 2 && FDimensionAt == std::string::npos && name != "sheetPr") {
+        // The dimension's place is first, after the sheet's properties only.
+        CloseStart();
+        FDimensionAt = FOut.size();
+    }
+    if (depth == 2 && name == "dimension" && !FDimensionTaken) {
+        FDimensionTaken = true;
+        SkipElement();
+    } else if (depth == 2 && name == "sheetData" && !FSheetDataTaken) {
+        // Only the first sheet data holds cells, as a reader finds them.
+        FSheetDataTaken = FInSheetData = true;
+        CopyStart(FReader.QualifiedName(), FReader.Attributes());
+    } else if (depth == 3 && FInSheetData && name == "row") {
+        StartRow();
+    } else if (depth == 4 && FInRow && name == "c") {
+        StartCell();
+    } else if (depth == 5 && FInCell && name == "f") {
+        StartFormula();
+    } else {
+        CopyStart(FReader.QualifiedName(), FReader.Attributes());
+    }
+}
+
+void TSheetCellsWriter::EndElement()
+{
+    const int depth = FReader.Depth();
+    if (depth == 1) {
+        CloseStart();
+        if (FDimensionAt == std::string::npos) FDimensionAt = FOut.size();
+        if (!FSheetDataTaken) {
+            FOut += "<" + FPrefix + "sheetData>";
+            WriteSheetDataEnd();
+        }
+    } else if (depth == 2 && FInSheetData) {
+        FInSheetData = false;
+        if (FNextNewRow <= FLastRow) {
+            CloseStart();
+            WriteNewRowsBefore(FLastRow + 1);
+        }
+    } else if (depth == 3 && FInRow) {
+        EndRow();
+        return;
+    } else if (depth == 4 && FInCell) {
+        FInCell = false;
+    }
+    CopyEnd(FReader.QualifiedName());
+}
+
+void TSheetCellsWriter::CopyStart(const std::string& QualifiedName, const TAttributes& Attributes)
+{
+    CloseStart();
+    std::string& out = *FTarget;
+    out += '<';
+    out += QualifiedName;
+    for (const auto& [name, value] : Attributes) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        AppendEscaped(out, value, true);
+        out += '"';
+    }
+    FStartOpen = true;
+}
+
+void TSheetCellsWriter::CopyEnd(const std::string& QualifiedName)
+{
+    if (FStartOpen) {
+        *FTarget += "/>";
+        FStartOpen = false;
+        return;
+    }
+    *FTarget += "</" + QualifiedName + ">";
+}
+
+void TSheetCellsWriter::CloseStart()
+{
+    if (!FStartOpen) return;
+    *FTarget += '>';
+    FStartOpen = false;
+}
+
+void TSheetCellsWriter::SkipElement()
+{
+    for (const int depth = FReader.Depth();
+         !(FReader.Next() == TXMLPullReader::TToken::EndElement && FReader.Depth() == depth);) {
+    }
+}
+
+void TSheetCellsWriter::StartRow()
+{
+    CloseStart();
+    const int row = PlacedRowNumber(FReader.Attribute("r"), FRow);
+    WriteNewRowsBefore(row);
+    SetRow(row);
+    FInRow = true;
+    FColumn = 0;
+    FRowWritten = FRow >= FNextNewRow && FRow <= FLastRow;
+    if (!FRowWritten) {
+        CopyStart(FReader.QualifiedName(), FReader.Attributes());
+        return;
+    }
+    // Its "spans" may change with its cells: its start is written when its cells are.
+    FNextNewRow = FRow + 1;
+    FNextNewColumn = 1;
+    FRowName = FReader.QualifiedName();
+    FRowAttributes = FReader.Attributes();
+    FRowCells = {};
+    FRowBody.clear();
+    FTarget = &FRowBody;
+}
+
+void TSheetCellsWriter::EndRow()
+{
+    FInRow = false;
+    if (!FRowWritten) {
+        CopyEnd(FReader.QualifiedName());
+        return;
+    }
+    WriteNewCellsBefore(static_cast<int>(FColumnLetters.size()) + 1);
+    CloseStart();
+    FTarget = &FOut;
+    for (auto& [name, value] : FRowAttributes)
+        if (name == "spans" && !FRowCells.Empty())
+            value = std::to_string(FRowCells.Left) + ":" + std::to_string(FRowCells.Right);
+    CopyStart(FRowName, FRowAttributes);
+    if (FRowBody.empty()) {
+        CopyEnd(FRowName);
+        return;
+    }
+    CloseStart();
+    FOut += FRowBody;
+    CopyEnd(FRowName);
+}
+
+void TSheetCellsWriter::StartCell()
+{
+    FColumn = PlacedColumnNumber(FReader.Attribute("r"), FColumn);
+    if (FRowWritten) {
+        WriteNewCellsBefore(FColumn);
+        if (FColumn == FNextNewColumn && FColumn <= static_cast<int>(FColumnLetters.size())) {
+            TakeRemovedCell(FColumn);
+            return;
+        }
+        FRowCells.Take(FColumn, FRow);
+    }
+    FExtent.Take(FColumn, FRow);
+    FInCell = true;
+    CopyStart(FReader.QualifiedName(), FReader.Attributes());
+}
+
+// The cell the table writes over: its style passes to the cell written, and a shared formula
+// stored in it to the cells that name it.
+void TSheetCellsWriter::TakeRemovedCell(int Column)
+{
+    const std::string style = FReader.Attribute("s");
+    TAttributes formula;
+    std::string formulaText;
+    bool inFormula = false;
+    for (TXMLPullReader::TToken token;
+         (token = FReader.Next()) != TXMLPullReader::TToken::EndElement || FReader.Depth() != 4;) {
+        const bool formulaElement = FReader.Depth() == 5 && FReader.Name() == "f";
+        if (token == TXMLPullReader::TToken::StartElement && formulaElement) formula = FReader.Attributes();
+        if (token != TXMLPullReader::TToken::Text)
+            inFormula = token == TXMLPullReader::TToken::StartElement && formulaElement;
+        if (token == TXMLPullReader::TToken::Text && inFormula) formulaText += FReader.Text();
+    }
+    if (AttributeOf(formula, "t") == "shared" && !AttributeOf(formula, "ref").empty() && !formulaText.empty())
+        FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, Column);
+    WriteNewCell(Column, style);
+}
+
+// A formula that only names a shared one whose cell was written over is written out in full.
+void TSheetCellsWriter::StartFormula()
+{
+    const std::string name = FReader.QualifiedName();
+    const TAttributes attributes = FReader.Attributes();
+    const std::string writtenOut = AttributeOf(attributes, "t") == "shared"
+                                       ? FHandoff.WrittenOut(AttributeOf(attributes, "si"), FRow, FColumn)
+                                       : std::string();
+    if (writtenOut.empty()) {
+        CopyStart(name, attributes);
+        return;
+    }
+    const TXMLPullReader::TToken next = FReader.Next();
+    if (next == TXMLPullReader::TToken::EndElement) {
+        CopyStart(name, {});
+        CloseStart();
+        AppendEscaped(*FTarget, writtenOut, false);
+        CopyEnd(name);
+        return;
+    }
+    CopyStart(name, attributes);
+    Take(next);
+}
+
+void TSheetCellsWriter::WriteNewRowsBefore(int Row)
+{
+    for (; FNextNewRow < std::min(Row, FLastRow + 1); ++FNextNewRow) {
+        const std::string name = FPrefix + "row";
+        FOut += "<" + name + " r=\"" + std::to_string(FNextNewRow) + "\"";
+        const size_t start = FOut.size();
+        FOut += '>';
+        FTarget = &FOut;
+        SetRow(FNextNewRow);
+        FNextNewColumn = 1;
+        WriteNewCellsBefore(static_cast<int>(FColumnLetters.size()) + 1);
+        if (FOut.size() == start + 1)
+            FOut.replace(start, 1, "/>");
+        else
+            FOut += "</" + name + ">";
+    }
+}
+
+void TSheetCellsWriter::WriteNewCellsBefore(int Column)
+{
+    const int last = std::min(Column - 1, static_cast<int>(FColumnLetters.size()));
+    while (FNextNewColumn <= last)
+        WriteNewCell(FNextNewColumn, "");
+}
+
+void TSheetCellsWriter::WriteNewCell(int Column, const std::string& Style)
+{
+    FNextNewColumn = Column + 1;
+    const std::string text = FCells.Cell(Column - 1, FRow - FFirstRow);
+    if (text.empty()) return;
+    CheckSheetText(text, Column, FRow);
+    CloseStart();
+    std::string& out = *FTarget;
+    out += '<';
+    out += FPrefix;
+    out += "c r=\"";
+    out += FColumnLetters[Column - 1];
+    out += FRowNumber;
+    out += '"';
+    if (!Style.empty()) {
+        out += " s=\"";
+        AppendEscaped(out, Style, true);
+        out += '"';
+    }
+    out += " t=\"inlineStr\"><";
+    out += FPrefix;
+    out += "is><";
+    out += FPrefix;
+    out += "t xml:space=\"preserve\">";
+    AppendEscaped(out, WithXmlForbiddenChars(TExchangeFormat::Workbook, text), false);
+    out += "</";
+    out += FPrefix;
+    out += "t></";
+    out += FPrefix;
+    out += "is></";
+    out += FPrefix;
+    out += "c>";
+    FRowCells.Take(Column, FRow);
+}
+
+void TSheetCellsWriter::WriteSheetDataEnd()
+{
+    WriteNewRowsBefore(FLastRow + 1);
+    FOut += "</" + FPrefix + "sheetData>";
+}
+
+// The grid's own sheet records its whole save area as its dimension, empty cells at its
+// edges too, and the reader takes the dimension as the sheet's range: an empty first row or
+// column, or empty last rows, keep their places and the grid its counts. Written into a
+// peer's sheet, the dimension spans its other cells as well.
+std::string TSheetCellsWriter::DimensionElement() const
+{
+    return "<" + FPrefix + "dimension ref=\"" + CellRefText(FExtent.Left, FExtent.Top) + ":" +
+           CellRefText(FExtent.Right, FExtent.Bottom) + "\"/>";
+}
+} // namespace
+
+std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
+                               const TCellTable& Cells)
+{
+    return TSheetCellsWriter(Part, Subject, FirstRow, Cells).Written();
+}

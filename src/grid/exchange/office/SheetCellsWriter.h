@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+class TCellTable;
+
+// The text of a sheet's part with every cell of Cells written at column A of FirstRow, its
+// top-left cell there: an empty text clears the cell, the cells outside keep their values
+// and their elements as they were, also those whose filled-down formula was stored in a
+// cell written, and the dimension is recorded over the area written and every cell of the
+// sheet. The part is read and written as a stream, never as a tree: a sheet of a million
+// cells costs its two texts. Raises EXMLDocError when the part is damaged or names a cell
+// beyond the largest sheet, EExtGridError, naming the cell, for a text longer than the
+// spreadsheet programs keep.
+std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
+                               const TCellTable& Cells);
