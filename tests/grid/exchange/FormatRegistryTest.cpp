@@ -5,6 +5,9 @@
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/html/HtmlFilter.h"
+#include "grid/exchange/office/DatabaseFilter.h"
+#include "grid/exchange/office/DocumentFilter.h"
+#include "grid/exchange/office/WorkbookFilter.h"
 #include "grid/exchange/stream/CellStreamFilter.h"
 #include "grid/exchange/textfiles/CsvFilter.h"
 #include "grid/exchange/textfiles/FixedWidthFilter.h"
@@ -72,6 +75,9 @@ TEST(FormatRegistry, EachFilterKnowsItsOwnRow)
     EXPECT_EQ(FormatCarriage(TPlainTextFilter::Format).Filter, "TPlainTextFilter");
     EXPECT_EQ(FormatCarriage(TXmlFilter::Format).Filter, "TXmlFilter");
     EXPECT_EQ(FormatCarriage(THtmlFilter::Format).Filter, "THtmlFilter");
+    EXPECT_EQ(FormatCarriage(TDocumentFilter::Format).Filter, "TDocumentFilter");
+    EXPECT_EQ(FormatCarriage(TWorkbookFilter::Format).Filter, "TWorkbookFilter");
+    EXPECT_EQ(FormatCarriage(TDatabaseFilter::Format).Filter, "TDatabaseFilter");
 }
 
 TEST(FormatRegistry, TheWaysAFormatGoes)

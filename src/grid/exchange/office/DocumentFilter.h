@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/DocxDocument.h"
 
 class TExchangeCells;
@@ -9,6 +10,8 @@ class TExchangeCells;
 // paragraph of the title the caller gives (the grid's caption).
 class TDocumentFilter {
 public:
+    static constexpr TExchangeFormat Format = TExchangeFormat::Docx;
+
     TDocumentFilter(TExchangeCells& Cells, const std::string& Title) : FCells(Cells), FTitle(Title) {}
 
     // At the start of a new document, or with CreateNew false of the existing file.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/exchange/FormatCarriage.h"
+
 class TExchangeCells;
 struct TSheetValues;
 
@@ -16,6 +18,8 @@ struct TWorkbookOptions {
 // Moves the grid's cells to and from spreadsheet workbooks (.xlsx).
 class TWorkbookFilter {
 public:
+    static constexpr TExchangeFormat Format = TExchangeFormat::Workbook;
+
     TWorkbookFilter(TExchangeCells& Cells, const TWorkbookOptions& Options) : FCells(Cells), FOptions(Options)
     {
     }
