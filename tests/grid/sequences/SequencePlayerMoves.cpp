@@ -55,8 +55,10 @@ using TBlockTexts = std::vector<std::vector<std::string>>;
 
 bool TPlayer::OnScreen(int DisplCol, int DisplRow) const
 {
+    const bool scrolledTo = (DisplCol < FGrid->FixedCols() || DisplCol >= FGrid->LeftCol()) &&
+                            (DisplRow < FGrid->FixedRows() || DisplRow >= FGrid->TopRow());
     const TRect cell = FGrid->CellRect(DisplCol, DisplRow);
-    return cell.Width() > 0 && cell.Height() > 0 && cell.Right <= FGrid->ClientWidth() &&
+    return scrolledTo && cell.Width() > 0 && cell.Height() > 0 && cell.Right <= FGrid->ClientWidth() &&
            cell.Bottom <= FGrid->ClientHeight();
 }
 
@@ -72,7 +74,7 @@ void TPlayer::DragBlock(const TStep& Step)
     const int width = right - left + 1, height = bottom - top + 1;
     const int toRight = std::min(toCol + width, FModel.ShownColCount()) - 1;
     const int toBottom = std::min(toRow + height, FModel.EndNormalRow()) - 1;
-    if (TouchesMergedBlock(toCol, toRow, toRight, toBottom) || !OnScreen(left, top) || !OnScreen(toCol, toRow)) return;
+    if (TouchesMergedBlock(toCol, toRow, toRight, toBottom)) return;
     // The drag starts and ends on cells that are not locked, which the grid edits again.
     if (FModel.Locked(FModel.RealCol(left), FModel.RealRow(top)) ||
         FModel.Locked(FModel.RealCol(toCol), FModel.RealRow(toRow)))
@@ -90,6 +92,9 @@ void TPlayer::DragBlock(const TStep& Step)
         const TDraggingGrid dragging(*FGrid, TGridOptions{goRangeSelect});
         for (int c = left; c < right; ++c) SendKey(VK_RIGHT, TShiftState{ssShift});
         for (int r = top; r < bottom; ++r) SendKey(VK_DOWN, TShiftState{ssShift});
+        // The selection may have scrolled the grid: the mouse presses and drops where the
+        // cells are shown now, or does not drag.
+        if (!OnScreen(left, top) || !OnScreen(toCol, toRow)) return;
         TDropOnPoint drop;
         drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow});
         }
@@ -132,9 +137,7 @@ void TPlayer::DragRows(const TStep& Step)
     // a whole keeps together.
     for (int r = top; r <= bottom; ++r)
         if (FModel.Rows[static_cast<size_t>(FModel.RealRow(r))].Node) return;
-    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom) || !OnScreen(pressCol, top) ||
-        !OnScreen(pressCol, onto))
-        return;
+    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom)) return;
     std::vector<int> moved;
     for (int r = top; r <= bottom; ++r) moved.push_back(FModel.RealRow(r));
     const int anchor = FModel.RealRow(onto);
@@ -149,10 +152,14 @@ void TPlayer::DragRows(const TStep& Step)
         FGrid->DragDropSettings()->OleInsertRows = true;
         FGrid->FocusCell(pressCol, top);
         for (int r = top; r < bottom; ++r) SendKey(VK_DOWN, TShiftState{ssShift});
-        TDropOnPoint drop;
-        drop.Drag(*FGrid, {pressCol, top}, *FGrid, {pressCol, onto});
+        const bool shown = OnScreen(pressCol, top) && OnScreen(pressCol, onto);
+        if (shown) {
+            TDropOnPoint drop;
+            drop.Drag(*FGrid, {pressCol, top}, *FGrid, {pressCol, onto});
+        }
         FGrid->DragDropSettings()->OleRemoveRows = false;
         FGrid->DragDropSettings()->OleInsertRows = false;
+        if (!shown) return;
     }
     FModel.MoveRowsBefore(moved, anchor);
 }
