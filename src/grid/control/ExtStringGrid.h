@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/editors/ComboItemList.h"
 #include "grid/control/editing/DropDownCellEditing.h"
@@ -3103,6 +3104,9 @@ public:
     double CellToReal(int ACol, int ARow) const;
 
 private:
+    friend class TGridExchangeCells;
+    // The cells as the file formats' filters reach them (grid/exchange/).
+    TGridExchangeCells FExchangeCells{*this};
     std::vector<std::string> ASCIILines(std::vector<std::string> Lines);
     // The widths of the plain-text layout's fields, from saved column FirstField to LastField.
     std::vector<int> ASCIIColumnWidths(int FirstField, int LastField, bool AllLines);

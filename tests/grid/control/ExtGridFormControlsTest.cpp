@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "FormControlPoint.h"
 #include "GridOnForm.h"
 #include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/foundation/markup/HtmlControlTags.h"
-#include "grid/foundation/markup/HtmlDraw.h"
 #include "platform/ui/Input.h"
 
 namespace {
@@ -132,28 +132,8 @@ protected:
             clicks.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + ID + " " + Type + " " + Value);
         };
     }
-    // A point on a control of cell (1, 1), found by walking the markup's hit test along
-    // the cell's rows.
-    TPoint ControlCentre(const std::string& ID)
-    {
-        const TRect cell = grid->CellRect(1, 1);
-        TBitmap measure(1, 1);
-        measure.Canvas()->Font()->Assign(*grid->Font());
-        const TRect area{cell.Left + grid->XYOffset.X + 1, cell.Top + grid->XYOffset.Y + 1, cell.Right, cell.Bottom};
-        for (int y = cell.Top + 2; y < cell.Bottom; y += 2)
-            for (int x = cell.Left; x < cell.Right; ++x) {
-                THtmlDrawParams params;
-                params.HitTestOnly = true;
-                params.X = x;
-                params.Y = y;
-                const THtmlDrawResult hit = HtmlDraw(measure.Canvas(), grid->Cells(1, 1), area, params);
-                if (hit.Hit && hit.ControlID == ID)
-                    return {(hit.HitControlRect.Left + hit.HitControlRect.Right) / 2,
-                            (hit.HitControlRect.Top + hit.HitControlRect.Bottom) / 2};
-            }
-        ADD_FAILURE() << "no control " << ID;
-        return {0, 0};
-    }
+    // A point on a control of cell (1, 1).
+    TPoint ControlCentre(const std::string& ID) { return FormControlCentre(*grid, {1, 1}, ID); }
     void Press(const std::string& ID)
     {
         const TPoint at = ControlCentre(ID);

@@ -269,7 +269,7 @@ TEST_F(ClipboardTest, ClipboardKeysCopyAndPasteTheSelection)
 
 } // namespace
 
-#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
 
 namespace {
 

@@ -56,10 +56,7 @@ bool TExtStringGrid::IsCheckTrue(TShownCell Cell) { return CellAt(Cell) == Check
 
 bool TExtStringGrid::UserMayToggle(TShownCell Cell, bool FromUser, bool AlwaysActive)
 {
-    if (!FromUser || AlwaysActive) return true;
-    bool canEdit = true;
-    IsReadOnlyCell(Cell.Col.Index(), Cell.Row.Index(), canEdit);
-    return canEdit;
+    return !FromUser || UserWrites().TakesClick(Cell, AlwaysActive);
 }
 
 void TExtStringGrid::AddCheckBox(int ACol, int ARow, bool State, bool Data)

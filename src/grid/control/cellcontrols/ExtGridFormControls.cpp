@@ -1,5 +1,6 @@
-#include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cellcontrols/CellFormControls.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/markup/HtmlControlTags.h"
 #include "grid/foundation/markup/HtmlDraw.h"
 #include "grid/foundation/model/Navigation.h"
@@ -108,7 +109,9 @@ void TExtStringGrid::EndControlEdit()
     if (!editor) return;
     const std::string value = editor->Text();
     std::string text = Cells(FCtrlXY.X, FCtrlXY.Y);
-    if (SetControlValue(text, FCtrlID, value)) SetCells(FCtrlXY.X, FCtrlXY.Y, text);
+    // The editor was the user's: a cell locked meanwhile keeps its text.
+    if (SetControlValue(text, FCtrlID, value))
+        UserWrites().Write({TRealCol(FCtrlXY.X), TDisplRow(FCtrlXY.Y)}, text);
     editor->Hide();
     if (OnControlEditDone) OnControlEditDone(this, FCtrlXY.Y, FCtrlXY.X, FCtrlID, FCtrlType, value);
     FCtrlType.clear();

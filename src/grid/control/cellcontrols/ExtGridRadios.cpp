@@ -1,4 +1,6 @@
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
+#include "grid/control/settings/ControlLook.h"
 
 // The radio buttons of a column (one checked per column when set through the column
 // operations) and the radio groups held in one cell.
@@ -154,13 +156,19 @@ void TExtStringGrid::SelectNextRadio(int ACol, int ARow, bool FromUser)
     const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GraphicOfType(cell, ctRadio);
     if (!graphic || !graphic->CellStrings || graphic->CellStrings->Count() == 0) return;
-    if (!UserMayToggle(cell, FromUser, ControlLook()->RadioAlwaysActive)) return;
-    const TStringList& captions = *graphic->CellStrings;
-    const int current =
-        graphic->CellIndex >= 0 ? graphic->CellIndex : ExactIndexOf(captions, Cells(ACol, ARow));
-    const int next = (current + 1) % captions.Count();
-    // A group that stores its choice as text keeps doing so: its text is its choice.
-    if (graphic->CellIndex >= 0) graphic->CellIndex = next;
-    graphic->CellVar = next;
-    SetCells(ACol, ARow, captions[next]);
+    const auto selectNext = [&] {
+        const TStringList& captions = *graphic->CellStrings;
+        const int current =
+            graphic->CellIndex >= 0 ? graphic->CellIndex : ExactIndexOf(captions, Cells(ACol, ARow));
+        const int next = (current + 1) % captions.Count();
+        // A group that stores its choice as text keeps doing so: its text is its choice.
+        if (graphic->CellIndex >= 0) graphic->CellIndex = next;
+        graphic->CellVar = next;
+        SetCells(ACol, ARow, captions[next]);
+    };
+    // The program's choice asks no lock and is no step of the user's history.
+    if (FromUser)
+        UserWrites().Click(cell, ControlLook()->RadioAlwaysActive, selectNext);
+    else
+        selectNext();
 }

@@ -46,6 +46,9 @@ bool KeepsCellsBeyond(const TStringGrid& Grid, int Cols, int Rows)
 
 // With SaveHiddenCells a display column stands for its real column, so the hidden columns
 // between keep their cells; without, the columns are taken as real ones.
+// The program's clear: its callers are the program and the loads that replace the contents,
+// so it asks no lock and records nothing. What the user empties (a cut, a moved block) goes
+// through the gate of a user's writes instead.
 void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
     if (ComponentState().Contains(csDestroying)) return;

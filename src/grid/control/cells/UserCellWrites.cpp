@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editing/ValueHold.h"
+#include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 
 TShownCell TUserCellWrites::BaseOf(TShownCell Cell) const
@@ -48,9 +49,9 @@ bool TUserCellWrites::Write(TStoredCell Cell, const std::string& Text)
     return true;
 }
 
-bool TUserCellWrites::Change(TShownCell Cell, const std::function<void()>& Apply)
+bool TUserCellWrites::Change(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply)
 {
-    if (Locked(Cell)) return false;
+    if (!TakesClick(Cell, AlwaysActive)) return false;
     const std::string before = TextOf(BaseOf(Cell));
     Apply();
     Record(Cell, before);
@@ -59,14 +60,14 @@ bool TUserCellWrites::Change(TShownCell Cell, const std::function<void()>& Apply
 
 bool TUserCellWrites::Write(TShownCell Cell, const std::string& Text)
 {
-    return Change(Cell, [&] { grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text); });
+    return Change(Cell, false, [&] { grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text); });
 }
 
 bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
     if (!grid_.HasCheckBox(col, row)) return Write(Cell, Text);
-    return Change(Cell, [&] {
+    return Change(Cell, false, [&] {
         std::string checkTrue;
         grid_.GetCheckTrue(col, row, checkTrue);
         grid_.SetCheckBoxState(col, row, Text == checkTrue);
@@ -84,6 +85,30 @@ bool TUserCellWrites::Empty(TShownCell Cell, bool WithLook)
     grid_.FreeCellProperties(Cell);
     const std::string after = grid_.StoredWholeCell(stored);
     if (after != before && grid_.UndoRedo()) grid_.UndoRedo()->RegisterWholeCellChange(stored, before, after);
+    return true;
+}
+
+bool TUserCellWrites::TakesClick(TShownCell Cell, bool AlwaysActive) const
+{
+    return AlwaysActive || !Locked(Cell);
+}
+
+bool TUserCellWrites::Click(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply)
+{
+    return Change(Cell, AlwaysActive, Apply);
+}
+
+bool TUserCellWrites::TakesWhole(const TGridRect& Area)
+{
+    const TNavigation& nav = *grid_.Navigation();
+    for (int r = Area.Top; r <= Area.Bottom; ++r)
+        for (int c = Area.Left; c <= Area.Right; ++c) {
+            const bool grows = (c >= grid_.ColCount() && nav.AllowClipboardColGrow) ||
+                               (r > grid_.LastNormalRow() && nav.AllowClipboardRowGrow);
+            const bool inGrid = c >= 0 && r >= 0 && c < grid_.ColCount() && r < grid_.RowCount();
+            if (!grows && !(inGrid && grid_.ClipboardMayWrite({TDisplCol(c), TDisplRow(r)}, true)))
+                return false;
+        }
     return true;
 }
 

@@ -5,12 +5,14 @@
 #include "grid/foundation/model/CellAddress.h"
 
 class TExtStringGrid;
+struct TGridRect;
 
 // The one place through which an action of the user writes a cell: a key, every way an
-// editor ends, every paste and cut, a drop, a clear. It asks the cell's lock, writes, and
-// records the change into the undo step under way (TUndoStep), so that no path can forget
-// one of the three. The lock is read where it is kept: at the cell's own real column and, for
-// a merged block, at its base cell, whatever rows and columns are out of view.
+// editor ends, every paste and cut, a drop, a clear, a click on a control in a cell. It asks
+// the cell's lock, writes, and records the change into the undo step under way (TUndoStep),
+// so that no path can forget one of the three. The lock is read where it is kept: at the
+// cell's own real column and, for a merged block, at its base cell, whatever rows and
+// columns are out of view.
 //
 // A locked cell is a read-only one: by its own flag, its column's (a fixed column item
 // among them) or the application's OnCanEditCell. Which other cells a path may reach (a
@@ -34,6 +36,18 @@ public:
     // Empties the cell; WithLook also frees its properties (colour, lock, check box ...), as
     // a cut in the grid's own format takes the cell as a whole. False when locked.
     bool Empty(TShownCell Cell, bool WithLook);
+    // Whether a click or a key may change a control the cell draws (a check box, a radio,
+    // a rating, a form control of its markup): an unlocked cell's, or any cell's where the
+    // look keeps that kind of control always active (ControlLook's CheckAlwaysActive and
+    // RadioAlwaysActive: the application opened the control to the user, lock or none).
+    bool TakesClick(TShownCell Cell, bool AlwaysActive) const;
+    // Changes such a control: Apply sets its state, its text or both, and a changed text is
+    // recorded. False, with nothing applied, when the cell takes no click.
+    bool Click(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply);
+    // Whether every cell of a display area takes what a user's drop or paste writes there:
+    // a cell inside the grid that the clipboard may write, or a place where the grid grows
+    // to take it (AllowClipboardColGrow, AllowClipboardRowGrow).
+    bool TakesWhole(const TGridRect& Area);
     // Puts back the text an unfinished edit showed in the cell while it was typed: the
     // history never heard of that text, so nothing is recorded; a locked cell keeps its own.
     void RestoreUnfinished(TShownCell Cell, const std::string& Text);
@@ -46,6 +60,7 @@ public:
 private:
     TShownCell BaseOf(TShownCell Cell) const;
     std::string TextOf(TShownCell Cell) const;
-    bool Change(TShownCell Cell, const std::function<void()>& Apply);
+    // Applies a change to a cell that takes it (TakesClick) and records its text.
+    bool Change(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply);
     TExtStringGrid& grid_;
 };

@@ -115,7 +115,10 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
                 else
                     TakeMovedRows();
             } else if (disjunct) {
-                ClearSelection();
+                // The picked rows whole, as ClearSelection takes them, through the gate.
+                InNormalRows([this](const TShownCellVisit& Visit) {
+                    ForEachSelectedCell(TDisplCol(0), TDisplCol(ColCount() - 1), !SaveHiddenCells, Visit);
+                })([this](TShownCell Cell) { UserWrites().Write(Cell, ""); });
             } else {
                 TakeMovedBlock();
             }

@@ -8,6 +8,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/foundation/model/SyncGrid.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
@@ -188,6 +189,8 @@ bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, TRealCol
 void TExtStringGrid::ControlCellKey(Word Key, TRealCol ARealCol)
 {
     const int realCol = ARealCol.Index(), row = Row();
+    // The control and the boxes it checks with it are one step of the history.
+    const TUndoStep step(UndoRedo());
     bool canToggle = Options().Contains(goEditing) || MouseActions()->RangeSelectAndEdit;
     IsReadOnlyCell(realCol, row, canToggle);
     if ((canToggle || ControlLook()->CheckAlwaysActive) && HasCheckBox(realCol, row) && Key == VK_SPACE) {

@@ -1,7 +1,8 @@
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/markup/HtmlControlTags.h"
 #include "grid/foundation/markup/HtmlDraw.h"
-#include "grid/foundation/model/CellProperties.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/SysUtils.h"
@@ -105,11 +106,12 @@ bool TExtStringGrid::PressAnchor(TSelectedCell Place, int X, int Y)
 bool TExtStringGrid::PressFormControl(TSelectedCell Place, const THtmlDrawResult& Hit)
 {
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
-    const int realCol = RealColIndex(displCol);
-    const TCellProperties* props = FindCellProperties(realCol, displRow);
-    bool canEdit = (Options().Contains(goEditing) || FEditDisable) && !(props && props->ReadOnly);
-    CanEditCell(displCol, displRow, canEdit);
-    if (!canEdit) return false;
+    const TShownCell cell = ShownCellAt(Place);
+    const int realCol = cell.Col.Index();
+    // Whether the grid edits at all is this path's question, the cell's lock the gate's.
+    const bool edits = Options().Contains(goEditing) || FEditDisable;
+    if (!edits || !UserWrites().TakesClick(cell, false)) return false;
+    const TUndoStep step(UndoRedo());
     if (FCtrlEditing) EndControlEdit();
     std::string text = GridCells(realCol, displRow);
     std::string value;
@@ -121,11 +123,11 @@ bool TExtStringGrid::PressFormControl(TSelectedCell Place, const THtmlDrawResult
         RepaintCell(displCol, displRow);
     } else if (type == "CHECK") {
         SetControlValue(text, Hit.ControlID, value == "TRUE" ? "FALSE" : "TRUE");
-        SetCells(realCol, displRow, text);
+        UserWrites().Write(cell, text);
     } else if (type == "RADIO") {
         text = ClearRadioControls(text);
         SetControlValue(text, Hit.ControlID, "TRUE");
-        SetCells(realCol, displRow, text);
+        UserWrites().Write(cell, text);
     }
     if (OnControlClick) OnControlClick(this, displRow, displCol, Hit.ControlID, type, value);
     StartControlEdit(text, type, displRow, realCol, displCol, Hit.HitControlRect, value, Hit.ControlID);

@@ -1,13 +1,14 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/foundation/model/UndoRedo.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/SyncGrid.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 
 // What a press does, decided by where it lands: sizing a fixed column, a header selection,
@@ -301,6 +302,8 @@ bool TExtStringGrid::PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEd
     if (!active || !(HasCheckBox(realCol, displRow) || isRadio) || !IsInCheckBox(realCol, displRow, X, Y))
         return false;
     HideInplaceEdit();
+    // The box clicked and the boxes it checks with it are one step of the history.
+    const TUndoStep step(UndoRedo());
     SetFocus();
     const int realRow = RealRowIndex(displRow);
     if (isRadio) {
@@ -328,7 +331,8 @@ bool TExtStringGrid::PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEd
             if (ma.HotmailRowSelect())
                 SetRowSelect(r, state);
             else
-                SetCheckBoxState(realCol, r, state);
+                UserWrites().Click({TRealCol(realCol), TDisplRow(r)}, ControlLook()->CheckAlwaysActive,
+                                   [&] { SetCheckBoxState(realCol, r, state); });
         }
         Invalidate();
     }

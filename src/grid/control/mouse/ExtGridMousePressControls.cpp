@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Capture.h"
 
 // Presses on the controls a cell draws: node glyphs, radio groups, ratings, in-cell buttons and
@@ -28,6 +30,8 @@ bool TExtStringGrid::PressCellControl(TShiftState Shift, TSelectedCell Place, TS
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const int realCol = RealColIndex(displCol);
     const TRect rect = CellRect(displCol, displRow);
+    // Whatever the press changes is one step of the history.
+    const TUndoStep step(UndoRedo());
     if (displCol == 0 && displRow >= FixedRows() && IsNode(displRow) && IsNodeGlyphHit(displRow, X)) {
         PressNodeGlyph(Shift, Place.Row, Clicked, X, Y);
         return true;
@@ -42,10 +46,11 @@ bool TExtStringGrid::PressCellControl(TShiftState Shift, TSelectedCell Place, TS
     if (HasRating(realCol, displRow) && IsEditable(displCol, displRow)) {
         HideInplaceEdit();
         double value = std::trunc(static_cast<double>(X - rect.Left) / kRatingHalfStarWidth) / 2;
-        if (DoRatingChange(realCol, displRow, value)) {
-            SetFloats(realCol, displRow, value);
-            RepaintCell(displCol, displRow);
-        }
+        if (DoRatingChange(realCol, displRow, value))
+            UserWrites().Click(ShownCellAt(Place), false, [&] {
+                SetFloats(realCol, displRow, value);
+                RepaintCell(displCol, displRow);
+            });
         return true;
     }
     const TPoint clicked{Clicked.Col.Index(), Clicked.Row.Index()};
@@ -147,13 +152,16 @@ void TExtStringGrid::RadioGroupClick(TShownCell Cell, int DY, int DX)
         if (offset <= prev || offset >= sum) continue;
         // A group that stores its choice as the cell text keeps doing so at every click.
         const bool storesText = graphic->CellIndex == -1;
-        if (storesText) SetCells(realCol, base.Y, captions[i]);
-        SetCells(realCol, base.Y, Cells(realCol, base.Y));
-        if (storesText)
-            RepaintGraphicCell({TRealCol(realCol), TDisplRow(base.Y)});
-        else
-            SetRadioIdx(realCol, base.Y, i);
-        if (OnRadioClick) OnRadioClick(this, base.X, base.Y, i);
+        const TShownCell cell{TRealCol(realCol), TDisplRow(base.Y)};
+        const bool chosen = UserWrites().Click(cell, look.RadioAlwaysActive, [&] {
+            if (storesText) SetCells(realCol, base.Y, captions[i]);
+            SetCells(realCol, base.Y, Cells(realCol, base.Y));
+            if (storesText)
+                RepaintGraphicCell(cell);
+            else
+                SetRadioIdx(realCol, base.Y, i);
+        });
+        if (chosen && OnRadioClick) OnRadioClick(this, base.X, base.Y, i);
         return;
     }
 }

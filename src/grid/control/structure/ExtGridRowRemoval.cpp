@@ -7,6 +7,8 @@
 
 // A picked row is cleared whole: its hidden columns too, unless SaveHiddenCells keeps them.
 // A picked column keeps its header and footers, which a clear of whole columns would empty.
+// The program's clear: it asks no lock and records nothing. A move of picked rows empties
+// them through the gate of a user's writes instead (RunCellDrag).
 void TExtStringGrid::ClearSelection()
 {
     ClearShownCells(InNormalRows([this](const TShownCellVisit& Visit) {

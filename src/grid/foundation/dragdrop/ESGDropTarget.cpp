@@ -71,7 +71,8 @@ HRESULT TESGDropTarget::Drop(IDataObject* data, DWORD keyState, TPoint pt, DWORD
         return S_OK;
     }
     TEnumFormats formats(data);
+    FDropEffect = DropEffectFor(keyState, effect);
     Deliver(formats, pt);
-    effect = DropEffectFor(keyState, effect);
+    effect = FDropEffect;
     return S_OK;
 }

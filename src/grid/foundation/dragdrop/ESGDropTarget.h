@@ -24,6 +24,12 @@ public:
     HRESULT DragLeave() override;
     HRESULT Drop(IDataObject* data, DWORD keyState, TPoint pt, DWORD& effect) override;
 
+    // Whether the drop under way moves its data (else it copies it), as its keys say.
+    bool DropMoves() const { return FDropEffect == DROPEFFECT_MOVE; }
+    // Told by whoever takes a drop that left its data where it came from: the source of a
+    // move then takes nothing away.
+    void RefuseDrop() { FDropEffect = DROPEFFECT_NONE; }
+
 protected:
     virtual void DropText(TPoint /*pt*/, const std::string& /*s*/) {}
     virtual void DropStream(TPoint /*pt*/, TMemoryStream& /*ms*/) {}
@@ -42,4 +48,5 @@ private:
 
     TDropFormats FDropFormats;
     bool FCanDrop = false;
+    DWORD FDropEffect = DROPEFFECT_NONE;
 };

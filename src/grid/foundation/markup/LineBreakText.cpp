@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/foundation/text/TextUtils.h"
-#include "grid/services/FormatCarriage.h"
+#include "grid/exchange/FormatCarriage.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

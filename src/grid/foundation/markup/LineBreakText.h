@@ -5,7 +5,7 @@
 // VT 11). They code only the breaks each names, and are no rule of any file or clipboard
 // format: how each format the grid exchanges cells in writes and reads a line break (every
 // CR LF, lone CR and lone LF alike), which characters it cannot carry and what its files
-// hold is the table of grid/services/FormatCarriage.h, which every reader and writer asks.
+// hold is the table of grid/exchange/FormatCarriage.h, which every reader and writer asks.
 
 // Each CR as the two characters "\n"; LF dropped.
 std::string EncodeNewlinesEscaped(const std::string& S);

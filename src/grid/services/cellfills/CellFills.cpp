@@ -3,6 +3,8 @@
 #include "grid/control/ExtStringGrid.h"
 #include "platform/rtl/SysUtils.h"
 
+// The fills are the program's: no key or menu of the grid starts one, and the program fills
+// the cells it owns, locked ones too, with no step of the user's history.
 void TExtStringGrid::FillArea(bool DoFixed, const std::function<std::string(TShownCell)>& Text)
 {
     TagArea(tsGrid, -1, DoFixed, false)([&](TShownCell Cell) { SetCellAt(Cell, Text(Cell)); });

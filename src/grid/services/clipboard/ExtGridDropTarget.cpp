@@ -1,11 +1,16 @@
 #include <algorithm>
 #include <climits>
 
+#include "grid/control/ComponentStream.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/dragging/GridDropTarget.h"
 #include "grid/control/dragging/HeaderDragButton.h"
 #include "grid/control/settings/DragDropSettings.h"
-#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
+#include "grid/exchange/stream/CellStreamRecords.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
@@ -17,6 +22,14 @@
 namespace {
 // Hovering this close to the top of a grid without fixed rows scrolls it up.
 constexpr int kDropScrollMargin = 8;
+
+bool DropMoves(const TGridDropTarget* Target) { return Target && Target->DropMoves(); }
+
+// A drop that left its data where it came from says so to its source through the target.
+void RefuseDrop(TGridDropTarget* Target)
+{
+    if (Target) Target->RefuseDrop();
+}
 } // namespace
 
 void TExtStringGrid::OleDropTargetChanged()
@@ -139,6 +152,9 @@ void TExtStringGrid::OleDragMove(TPoint ScreenPt, bool& Allow, TDropFormats Form
         FMoveMarkers.Hide();
 }
 
+// A move that cannot land whole is refused whole: its source keeps every cell, which is
+// simpler to follow than a move that leaves behind the cells it could not place, and the
+// texts of cells that could not land are never lost.
 void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
 {
     const TDragDropSettings& dd = *DragDropSettings();
@@ -161,11 +177,15 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
 
     bool allow = true;
     if (OnOleDrop) OnOleDrop(this, row, col, Text, allow);
+    if (row == 0 && FixedRowAlways && RowCount() == 1) row = 1;
+    // A drop of whole rows below the last one always makes new rows: writing over the last
+    // row would lose it.
+    const bool insert = dd.OleInsertRows || append;
+    // New rows take whatever a drop brings; cells written over may refuse it. The fields a
+    // drop lays on fixed columns are the fixed cells of dragged rows, which no paste writes.
+    if (allow && col >= 0 && row >= 0 && DropMoves(FGridDropTarget.get()) && !insert)
+        allow = UserWrites().TakesWhole({std::max(col, FixedCols()), row, col + fields - 1, row + lines - 1});
     if (allow && col >= 0 && row >= 0) {
-        if (row == 0 && FixedRowAlways && RowCount() == 1) row = 1;
-        // A drop of whole rows below the last one always makes new rows: writing over the last
-        // row would lose it.
-        const bool insert = dd.OleInsertRows || append;
         if (insert) {
             const int top = TopRow();
             if (append) {
@@ -191,16 +211,36 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
         return;
     }
     HideDropMarkers();
+    RefuseDrop(FGridDropTarget.get());
 }
 
+// The user's drop of the grid's own cells writes as the user's paste of them: a locked cell
+// keeps its own, and the history records each cell that changed.
 void TExtStringGrid::OleDropCells(TPoint ScreenPt, TMemoryStream& Cells)
 {
     bool append = false;
     const TPoint cell = OleDropCell(ScreenPt, false, append);
     HideDropMarkers();
-    if (cell.X < 0 || cell.Y < 0) return;
+    if (cell.X < 0 || cell.Y < 0) {
+        RefuseDrop(FGridDropTarget.get());
+        return;
+    }
+    TGridPropIO header;
+    {
+        Cells.SetPosition(0);
+        TComponentReader in(Cells);
+        header.Read(in);
+    }
+    const TGridRect area{cell.X, cell.Y, cell.X + header.ColCount - 1, cell.Y + header.RowCount - 1};
+    if (DropMoves(FGridDropTarget.get()) && !UserWrites().TakesWhole(area)) {
+        RefuseDrop(FGridDropTarget.get());
+        return;
+    }
     Cells.SetPosition(0);
-    LoadAtPointFromBinStream(cell, Cells);
+    const TUndoStep step(UndoRedo());
+    ReadBinStreamRecorded(cell, Cells, TRect{area.Left, area.Top, area.Right, area.Bottom});
+    // A move from this grid leaves the cells the drop wrote over to it (TakeMovedBlock).
+    if (FCellDragRunning) FOwnDrop = TOwnDrop{area, false};
     if (OnOleDropped) OnOleDropped(this, Selection());
 }
 
@@ -211,8 +251,11 @@ void TExtStringGrid::OleDropCellText(TPoint ScreenPt, const std::string& Text, b
     bool allow = true;
     const TOleDragEvent& ask = URL ? OnOleDropURL : OnOleDrop;
     if (ask) ask(this, cell.Y, cell.X, Text, allow);
-    if (allow && cell.X >= 0 && cell.Y >= 0) SetCells(RealColIndex(cell.X), cell.Y, Text);
     HideDropMarkers();
+    const TUndoStep step(UndoRedo());
+    if (!allow || cell.X < 0 || cell.Y < 0 ||
+        !UserWrites().Write(ShownCellAt({TDisplCol(cell.X), TDisplRow(cell.Y)}), Text))
+        RefuseDrop(FGridDropTarget.get());
 }
 
 void TExtStringGrid::OleDropFiles(TPoint ScreenPt, const TStringList& Files)

@@ -11,9 +11,9 @@
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
-#include "grid/services/stream/CellStreamRecords.h"
+#include "grid/exchange/stream/CellStreamRecords.h"
 #include "grid/control/ComponentStream.h"
-#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Clipboard.h"
@@ -134,6 +134,9 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
     return pasted;
 }
 
+// The program's write of a text into the selection, called by no key or menu of the grid: it
+// writes locked cells too and records nothing, as the program's SetCells does. The user's
+// paste of a text is PasteTextAt.
 void TExtStringGrid::SetSelectionAsText(const std::string& Value)
 {
     const TGridRect sel = Selection();

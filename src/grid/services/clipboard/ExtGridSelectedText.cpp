@@ -3,7 +3,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/model/MouseActions.h"
-#include "grid/services/clipboard/ClipboardText.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
 #include "platform/ui/RichTextFormat.h"
 
 void TExtStringGrid::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow)

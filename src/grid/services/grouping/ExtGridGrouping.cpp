@@ -11,7 +11,7 @@
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
-#include "grid/services/GridUpdateScope.h"
+#include "grid/foundation/model/UpdateScope.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -140,7 +140,7 @@ void TExtStringGrid::Group(int ColIndex)
     if (GroupColumn != -1) UnGroup();
     if (RowCount() - FixedFooters <= FixedRows()) return;
 
-    const TGridUpdateScope update(*this);
+    const TUpdateScope update(*this);
     if (HasNodes()) RemoveAllNodes();
     const TGroupingFlag grouping(FIsGrouping);
     GroupColumn = ColIndex;
@@ -220,7 +220,7 @@ void TExtStringGrid::UnGroup()
     const bool expandOne = CellNode()->ExpandOne;
     CellNode()->ExpandOne = false;
     if (contracted) ExpandAll();
-    const TGridUpdateScope update(*this);
+    const TUpdateScope update(*this);
     // Subgroups go first: their headers would be taken for groups, and the group values of
     // the rows below them lost.
     if (!subGroupColumns.empty()) {
@@ -273,7 +273,7 @@ void TExtStringGrid::UnGroup()
 void TExtStringGrid::SubGroup(int ColIndex)
 {
     if (ColIndex < FixedCols() || ColIndex >= ColCount() || GroupColumn == -1) return;
-    const TGridUpdateScope update(*this);
+    const TUpdateScope update(*this);
     ExpandAll();
     const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex));
     const auto isGroupRow = [this](int ARow) { return IsNode(ARow) || IsSummary(ARow); };
@@ -327,7 +327,7 @@ void TExtStringGrid::SubGroup(int ColIndex)
 void TExtStringGrid::SubUnGroup(int ColIndex)
 {
     if (ColIndex < FixedCols() || ColIndex >= ColCount()) return;
-    const TGridUpdateScope update(*this);
+    const TUpdateScope update(*this);
     ExpandAll();
     const int valueCol = SubGroupValueCol(TRealCol(ColIndex)).Index();
     std::string value;

@@ -7,7 +7,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/text/CellText.h"
-#include "grid/services/textfiles/GridTextFormat.h"
+#include "grid/exchange/textfiles/GridTextFormat.h"
 #include "grid/services/print/PageText.h"
 #include "grid/services/print/PrintCanvas.h"
 #include "grid/services/print/PrintCellGraphic.h"

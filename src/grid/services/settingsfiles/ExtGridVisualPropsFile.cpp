@@ -13,7 +13,7 @@
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Bands.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/services/stream/StreamIdents.h"
+#include "grid/exchange/stream/StreamIdents.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,0 +1,59 @@
+#include "grid/control/exchange/GridExchangeCells.h"
+
+#include "grid/control/ExtStringGrid.h"
+
+int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
+int TGridExchangeCells::SaveEndRow() const { return FGrid.SaveEndRow(); }
+int TGridExchangeCells::SaveStartCol() const { return FGrid.SaveStartCol(); }
+int TGridExchangeCells::SaveEndCol() const { return FGrid.SaveEndCol(); }
+int TGridExchangeCells::SaveRowCount() const { return FGrid.SaveRowCount(); }
+int TGridExchangeCells::SaveColCount() const { return FGrid.SaveColCount(); }
+bool TGridExchangeCells::SavesAllRows() const { return FGrid.SavesAllRows(); }
+bool TGridExchangeCells::SavesAllCols() const { return FGrid.SavesAllCols(); }
+int TGridExchangeCells::SavedRealCol(int ACol) const { return FGrid.SavedRealCol(ACol); }
+int TGridExchangeCells::SaveEndColWithHidden() const { return FGrid.SaveEndColWithHidden(); }
+int TGridExchangeCells::SavedColLimit() const { return FGrid.SavedColLimit(); }
+bool TGridExchangeCells::SaveFixedCells() const { return FGrid.SaveFixedCells; }
+bool TGridExchangeCells::SaveHiddenCells() const { return FGrid.SaveHiddenCells; }
+void TGridExchangeCells::SetSaveAreaColCount(int Cols) { FGrid.SetSaveAreaColCount(Cols); }
+void TGridExchangeCells::SetSaveAreaRowCount(int Rows) { FGrid.SetSaveAreaRowCount(Rows); }
+
+void TGridExchangeCells::SaveCell(int ACol, int ARow, std::string& Value) { FGrid.SaveCell(ACol, ARow, Value); }
+void TGridExchangeCells::LoadCell(int ACol, int ARow, const std::string& Value) { FGrid.LoadCell(ACol, ARow, Value); }
+std::string TGridExchangeCells::SavedCellText(TShownCell Cell) { return FGrid.SavedCellText(Cell); }
+std::string TGridExchangeCells::Cells(int ACol, int ARow) const { return FGrid.Cells(ACol, ARow); }
+void TGridExchangeCells::SetCells(int ACol, int ARow, const std::string& Value) { FGrid.SetCells(ACol, ARow, Value); }
+
+int TGridExchangeCells::RowCount() const { return FGrid.RowCount(); }
+int TGridExchangeCells::ColCount() const { return FGrid.ColCount(); }
+int TGridExchangeCells::FixedRows() const { return FGrid.FixedRows(); }
+int TGridExchangeCells::FixedCols() const { return FGrid.FixedCols(); }
+int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
+int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
+void TGridExchangeCells::SetRowCount(int Rows) { FGrid.SetRowCount(Rows); }
+void TGridExchangeCells::SetColCount(int Cols) { FGrid.SetColCount(Cols); }
+void TGridExchangeCells::SetFixedRows(int Rows) { FGrid.SetFixedRows(Rows); }
+void TGridExchangeCells::SetFixedCols(int Cols) { FGrid.SetFixedCols(Cols); }
+void TGridExchangeCells::ReserveRows(int Rows) { FGrid.ReserveRows(Rows); }
+void TGridExchangeCells::ReserveRowCells(int ARow, int Cols) { FGrid.ReserveRowCells(ARow, Cols); }
+int TGridExchangeCells::KeptRowCount() const { return FGrid.KeptRowCount(); }
+int TGridExchangeCells::KeptColCount(int ARow) const { return FGrid.KeptColCount(ARow); }
+bool TGridExchangeCells::GridCellEmpty(TShownCell Cell) const { return FGrid.GridCellEmpty(Cell); }
+void TGridExchangeCells::SetGridCells(int ACol, int ARow, const std::string& Value)
+{
+    FGrid.SetGridCells(ACol, ARow, Value);
+}
+
+void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplaced(); }
+void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }
+void TGridExchangeCells::BeginUpdate() { FGrid.BeginUpdate(); }
+void TGridExchangeCells::EndUpdate() { FGrid.EndUpdate(); }
+
+void TGridExchangeCells::ExportNotification(int State, int Row) const { FGrid.ExportNotification(State, Row); }
+
+std::function<void(int16_t Percent)> TGridExchangeCells::FileProgressReport()
+{
+    if (!FGrid.OnFileProgress) return {};
+    // The report may outlive this adapter, not the grid.
+    return [Grid = &FGrid](int16_t Percent) { Grid->OnFileProgress(Grid, Percent); };
+}

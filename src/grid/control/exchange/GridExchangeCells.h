@@ -1,0 +1,61 @@
+#pragma once
+#include "grid/foundation/model/ExchangeCells.h"
+
+class TExtStringGrid;
+
+// The grid's cells as the file formats' filters reach them: each member passes to the
+// grid's member of the same name.
+class TGridExchangeCells final : public TExchangeCells {
+public:
+    explicit TGridExchangeCells(TExtStringGrid& Grid) : FGrid(Grid) {}
+
+    int SaveStartRow() const override;
+    int SaveEndRow() const override;
+    int SaveStartCol() const override;
+    int SaveEndCol() const override;
+    int SaveRowCount() const override;
+    int SaveColCount() const override;
+    bool SavesAllRows() const override;
+    bool SavesAllCols() const override;
+    int SavedRealCol(int ACol) const override;
+    int SaveEndColWithHidden() const override;
+    int SavedColLimit() const override;
+    bool SaveFixedCells() const override;
+    bool SaveHiddenCells() const override;
+    void SetSaveAreaColCount(int Cols) override;
+    void SetSaveAreaRowCount(int Rows) override;
+
+    void SaveCell(int ACol, int ARow, std::string& Value) override;
+    void LoadCell(int ACol, int ARow, const std::string& Value) override;
+    std::string SavedCellText(TShownCell Cell) override;
+    std::string Cells(int ACol, int ARow) const override;
+    void SetCells(int ACol, int ARow, const std::string& Value) override;
+
+    int RowCount() const override;
+    int ColCount() const override;
+    int FixedRows() const override;
+    int FixedCols() const override;
+    int TotalColCount() const override;
+    int RealColIndex(int ACol) const override;
+    void SetRowCount(int Rows) override;
+    void SetColCount(int Cols) override;
+    void SetFixedRows(int Rows) override;
+    void SetFixedCols(int Cols) override;
+    void ReserveRows(int Rows) override;
+    void ReserveRowCells(int ARow, int Cols) override;
+    int KeptRowCount() const override;
+    int KeptColCount(int ARow) const override;
+    bool GridCellEmpty(TShownCell Cell) const override;
+    void SetGridCells(int ACol, int ARow, const std::string& Value) override;
+
+    void ContentsReplaced() override;
+    void ColumnsChanged() override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+
+    void ExportNotification(int State, int Row) const override;
+    std::function<void(int16_t Percent)> FileProgressReport() override;
+
+private:
+    TExtStringGrid& FGrid;
+};

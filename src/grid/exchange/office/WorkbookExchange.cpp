@@ -1,0 +1,162 @@
+#include "grid/exchange/office/WorkbookExchange.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "grid/control/ExtStringGrid.h"
+#include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/BusyCursor.h"
+#include "grid/exchange/office/SheetGridCost.h"
+#include "grid/exchange/office/XlsxWorkbook.h"
+#include "platform/os/FileSystem.h"
+
+namespace {
+// Names the spreadsheet program refuses; a workbook holding one would not open.
+void CheckSheetName(const std::string& Name)
+{
+    if (Name.empty() || Name.size() > 31 || Name.find_first_of("[]:*?/\\") != std::string::npos)
+        throw EExtGridError("\"" + Name + "\" is not a valid worksheet name");
+}
+
+int SheetToWrite(TXlsxWorkbook& Book, const std::string& Name)
+{
+    const int index = Book.FindSheet(Name);
+    return index >= 0 ? index : Book.AddSheet(Name);
+}
+} // namespace
+
+std::vector<std::string> TWorkbookExchange::SheetNames(const std::string& FileName)
+{
+    TBusyCursor busy;
+    const TXlsxWorkbook book = TXlsxWorkbook::LoadFromFile(FileName);
+    std::vector<std::string> names;
+    for (int i = 0; i < book.SheetCount(); ++i)
+        if (book.IsWorksheet(i)) names.push_back(book.SheetName(i));
+    return names;
+}
+
+void TWorkbookExchange::Load(const std::string& FileName, const std::optional<std::string>& SheetName)
+{
+    TBusyCursor busy;
+    const TXlsxWorkbook book = TXlsxWorkbook::LoadFromFile(FileName);
+    const int index = SheetName ? book.FindSheet(*SheetName) : book.ActiveSheet();
+    if (index < 0 || index >= book.SheetCount())
+        throw EExtGridError("Excel worksheet " + SheetName.value_or("") + " not found");
+    TSheetValues values;
+    try {
+        values = book.ReadSheet(index);
+    } catch (const EXMLDocError&) {
+        throw Exception("Incorrect XLS file");
+    }
+    LoadValues(values);
+}
+
+namespace {
+// The columns and rows of the sheet that the grid takes: up to its last value, and further
+// to the end of its dimension when the grid can hold that, as the grid's own workbook records
+// the empty rows and columns that end its save area there. A peer's dimension is the range
+// of its values, or claims the whole sheet: a hint, passed over where it claims more than
+// the grid may hold.
+std::pair<int, int> LoadedSheetArea(const TSheetValues& Values, int ColOffset, int RowOffset)
+{
+    const int cols = std::max(Values.Right, Values.DimensionRight);
+    const int rows = std::max(Values.Bottom, Values.DimensionBottom);
+    if (TSheetGridCost::OfArea(cols + ColOffset, rows + RowOffset).Fits()) return {cols, rows};
+    return {Values.Right, Values.Bottom};
+}
+
+// Refuses a sheet whose cells, at their addresses, the grid could not hold.
+void CheckSheetFits(const TSheetValues& Values, int ColOffset, int HiddenCols)
+{
+    TSheetGridCost cost;
+    for (auto cell = Values.Cells.begin(); cell != Values.Cells.end(); ++cell) {
+        const auto next = std::next(cell);
+        if (next == Values.Cells.end() || next->first.first != cell->first.first)
+            cost.AddRow(cell->first.second + ColOffset + HiddenCols);
+        cost.AddText(cell->second.size());
+    }
+    if (!cost.Fits())
+        throw EPackageTooLarge("The workbook is too large to read: its sheet would take " +
+                                std::to_string(cost.Bytes() >> 20) + " MiB of memory in the grid, more than the " +
+                                std::to_string(TSheetGridCost::kMaxBytes >> 20) +
+                                " MiB a sheet may take (a row takes every cell up to its last value)");
+}
+} // namespace
+
+// A sheet's cells stand at their addresses, as every spreadsheet program opens a sheet: A1
+// at the grid's origin, whatever range the sheet's values span or its dimension names. Read
+// from its first used cell instead, a sheet that a peer saved again (which rewrites the
+// dimension to the range of its values) would come back shifted into other cells, the fixed
+// ones among them.
+void TWorkbookExchange::LoadValues(const TSheetValues& Values)
+{
+    const int fixedCols = FGrid.FixedCols(), fixedRows = FGrid.FixedRows();
+    const int colOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedCols) ? 0 : fixedCols;
+    const int rowOffset = (FGrid.SaveFixedCells || FGrid.SaveFixedRows) ? 0 : fixedRows;
+    CheckSheetFits(Values, colOffset, FGrid.TotalColCount() - FGrid.ColCount());
+    FGrid.ContentsReplaced();
+    // An empty sheet reads as its single empty cell A1.
+    const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
+    FGrid.SetColCount(std::max(cols, 1) + colOffset);
+    FGrid.SetRowCount(std::max(rows, 1) + rowOffset);
+    if (FGrid.ColCount() > fixedCols) FGrid.SetFixedCols(fixedCols);
+    if (FGrid.RowCount() > fixedRows) FGrid.SetFixedRows(fixedRows);
+    // Only the sheet's own cells are loaded, and only the cells the grid keeps are emptied
+    // where the sheet has no value: two cells far apart span billions of empty ones, which
+    // the grid would otherwise load one by one.
+    const int keptRows = std::min(FGrid.RowCount(), FGrid.KeptRowCount());
+    // The sheet's columns are the shown ones, as the grid wrote them; its hidden columns keep
+    // their cells.
+    for (int r = rowOffset; r < keptRows; ++r) {
+        const int keptCols = std::min(FGrid.ColCount(), FGrid.KeptColCount(r));
+        for (int c = colOffset; c < keptCols; ++c)
+            if (!Values.Cells.count({r - rowOffset + 1, c - colOffset + 1})) FGrid.LoadCell(FGrid.RealColIndex(c), r, "");
+    }
+    FGrid.ReserveRows(FGrid.RowCount());
+    for (auto cell = Values.Cells.begin(); cell != Values.Cells.end(); ++cell) {
+        const auto& [place, text] = *cell;
+        const int row = place.first - 1 + rowOffset;
+        // A row's cells are sized once, up to its last, as its first comes.
+        if (cell == Values.Cells.begin() || std::prev(cell)->first.first != place.first) {
+            const int lastCol = std::prev(Values.Cells.upper_bound({place.first, INT_MAX}))->first.second;
+            FGrid.ReserveRowCells(row, FGrid.RealColIndex(lastCol - 1 + colOffset) + 1);
+        }
+        FGrid.LoadCell(FGrid.RealColIndex(place.second - 1 + colOffset), row, text);
+    }
+}
+
+void TWorkbookExchange::Save(const std::string& FileName, const std::optional<std::string>& SheetName,
+                             bool CreateNew)
+{
+    TBusyCursor busy;
+    if (SheetName) CheckSheetName(*SheetName);
+    // An existing file that cannot be read stops the write rather than being replaced.
+    const bool intoExisting = FileExists(FileName) && (SheetName || !CreateNew);
+    TXlsxWorkbook book = intoExisting ? TXlsxWorkbook::LoadFromFile(FileName) : TXlsxWorkbook();
+    int index = 0, firstRow = 1;
+    if (SheetName) {
+        index = SheetToWrite(book, *SheetName);
+    } else if (book.SheetCount() == 0) {
+        index = book.AddSheet("Sheet1");
+    } else {
+        index = book.ActiveSheet();
+        firstRow = book.ActiveRow(index);
+    }
+
+    TMemoryCellTable cells(FGrid.ColCount() - FGrid.SaveStartCol(), FGrid.RowCount() - FGrid.SaveStartRow());
+    FGrid.ExportNotification(0, 0);
+    for (int r = FGrid.SaveStartRow(); r < FGrid.RowCount(); ++r) {
+        FGrid.ExportNotification(5, r);
+        for (int c = FGrid.SaveStartCol(); c < FGrid.ColCount(); ++c) {
+            std::string text;
+            FGrid.SaveCell(FGrid.RealColIndex(c), r, text);
+            cells.SetCell(c - FGrid.SaveStartCol(), r - FGrid.SaveStartRow(), text);
+        }
+    }
+    FGrid.ExportNotification(2, 0);
+    book.WriteCells(index, firstRow, cells);
+    book.SaveToFile(FileName);
+}

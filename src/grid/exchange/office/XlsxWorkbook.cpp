@@ -1,0 +1,592 @@
+#include "grid/exchange/office/XlsxWorkbook.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+
+#include "grid/control/ExtStringGrid.h"
+#include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/office/OfficeEscapes.h"
+#include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/SharedFormulas.h"
+#include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetDateStyles.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/XMLPullReader.h"
+
+namespace {
+const char* const SpreadsheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const RelationNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* const PackageRelationNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+const char* const WorksheetType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const char* const WorksheetContentType =
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+
+const char* const NewContentTypes =
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/></Types>";
+const char* const NewPackageRelations =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"xl/workbook.xml\"/></Relationships>";
+const char* const NewWorkbookRelations =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/></Relationships>";
+const char* const NewWorkbook =
+    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+    "<bookViews><workbookView activeTab=\"0\"/></bookViews><sheets/></workbook>";
+const char* const NewStyles =
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+    "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" "
+    "builtinId=\"0\"/></cellStyles></styleSheet>";
+
+std::string WorkbookXmlPart(const char* Xml)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
+}
+
+// What a cell read takes beside its text, in the values and again in the grid. A shared
+// string is a few bytes in the sheet for each cell that names it, and each of them takes
+// its whole text, so the values are bounded apart from the parts' texts.
+constexpr uint64_t kSheetCellSize = 96;
+constexpr uint64_t kMaxSheetValuesSize = uint64_t{192} << 20;
+
+struct TPlacedNode {
+    int Position;
+    TXMLNode Node;
+};
+
+// A row number of its "r", or 0 when it names none; a number longer than the sheet's
+// largest reads past that limit, so that it is never converted with an overflow.
+int64_t NamedRow(const std::string& R)
+{
+    if (R.empty() || !std::all_of(R.begin(), R.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    return R.size() > 9 ? int64_t{kSheetMaxRows} + 1 : std::stoll(R);
+}
+
+// The row of an element's "r", or the one after Previous; beyond the largest sheet it is
+// refused: a few bytes of such a sheet would otherwise make the grid take billions of cells.
+int PlacedRowNumber(const std::string& R, int Previous)
+{
+    const int64_t named = NamedRow(R);
+    const int64_t row = named > 0 ? named : int64_t{Previous} + 1;
+    if (row > kSheetMaxRows) throw EXMLDocError("A row lies beyond the sheet's last row");
+    return static_cast<int>(row);
+}
+
+int PlacedColumnNumber(const std::string& R, int Previous)
+{
+    TSheetCellRef ref;
+    int64_t column = int64_t{Previous} + 1;
+    if (ParseCellRef(R, ref) && ref.Column > 0) {
+        if (ref.Row > kSheetMaxRows) throw EXMLDocError("The cell " + R + " lies beyond the sheet's last row");
+        column = ref.Column;
+    }
+    if (column > kSheetMaxColumns) throw EXMLDocError("A cell lies beyond the sheet's last column");
+    return static_cast<int>(column);
+}
+
+// Rows by their number, or cells by their column, as PlacedRowNumber and PlacedColumnNumber place them.
+std::vector<TPlacedNode> PlacedChildren(const TXMLNode& Parent, const std::string& Name)
+{
+    const bool rows = Name == "row";
+    std::vector<TPlacedNode> placed;
+    int previous = 0;
+    for (const TXMLNode& node : PartChildElements(Parent, Name)) {
+        previous = rows ? PlacedRowNumber(node.Attribute("r"), previous) : PlacedColumnNumber(node.Attribute("r"), previous);
+        placed.push_back({previous, node});
+    }
+    return placed;
+}
+
+// What a sheet's cells refer to: the workbook's shared strings and its date styles.
+struct TSheetReadContext {
+    std::vector<std::string> SharedStrings;
+    TSheetDateStyles DateStyles;
+};
+
+// A cell element as it is read: its attributes, and the texts of its value and inline string.
+struct TCellRead {
+    std::string Type, Style;
+    std::string Value;     // of its "v"
+    std::string Inline;    // of its "is", still escaped
+    bool HasValue = false, HasInline = false;
+};
+
+// The value of a cell as text; false for a cell without a value or with an error value.
+bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std::string& Text)
+{
+    if (Cell.Type == "inlineStr") {
+        Text = OfficeUnescaped(Cell.Inline);
+        return Cell.HasInline;
+    }
+    if (!Cell.HasValue || Cell.Type == "e") return false;
+    const std::string& raw = Cell.Value;
+    if (Cell.Type == "s") {
+        const int index = std::atoi(raw.c_str());
+        if (index < 0 || index >= static_cast<int>(Context.SharedStrings.size()))
+            throw EXMLDocError("Shared string " + raw + " is missing");
+        Text = Context.SharedStrings[index];
+    } else if (Cell.Type == "b") {
+        Text = raw == "1" ? "True" : "False";
+    } else if (Cell.Type == "str") {
+        Text = OfficeUnescaped(raw);
+    } else {
+        char* end = nullptr;
+        const double number = std::strtod(raw.c_str(), &end);
+        const bool isNumber = end && *end == '\0' && !raw.empty();
+        const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
+        Text = isDate ? DateTimeCellText(number) : isNumber ? FloatToStr(number) : raw;
+    }
+    return true;
+}
+
+// The names of the elements open at the token just read, by depth from 1, as deep as the
+// parts' own elements go: a string's run text lies at depth 7 of a sheet.
+class TOpenPartElements {
+public:
+    static constexpr int kDepth = 8;
+    void Take(const TXMLPullReader& Reader)
+    {
+        if (Reader.Depth() <= kDepth) FNames[Reader.Depth()] = Reader.Name();
+    }
+    // Whether the element at Depth is named Name, counted from the deepest.
+    bool Is(int Depth, const char* Name) const { return Depth <= kDepth && FNames[Depth] == Name; }
+    // A string's text: its "t" at Depth, below String, or in a run just below String.
+    bool IsStringText(int Depth, int String) const
+    {
+        return Is(Depth, "t") && (Depth == String + 1 || (Depth == String + 2 && Is(String + 1, "r")));
+    }
+
+private:
+    std::string FNames[kDepth + 1];
+};
+
+// The sheet's cells and shared strings are priced as they are read: what a cell's value and
+// a shared string take beside their texts.
+class TSheetValuesSize {
+public:
+    void AddCell(uint64_t TextBytes) { Add(kSheetCellSize + TextBytes); }
+    void AddSharedString(uint64_t TextBytes) { Add(kSharedStringSize + TextBytes); }
+
+private:
+    static constexpr uint64_t kSharedStringSize = 48;
+    void Add(uint64_t Bytes)
+    {
+        FSize += Bytes;
+        if (FSize > kMaxSheetValuesSize)
+            throw EPackageTooLarge("The workbook is too large to read: its sheet's values would take more than the " +
+                                   std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
+    }
+
+    uint64_t FSize = 0;
+};
+
+// The first of the placed nodes, from From on, at or after Position.
+size_t PlacedAtOrAfter(const std::vector<TPlacedNode>& Nodes, size_t From, int Position)
+{
+    while (From < Nodes.size() && Nodes[From].Position < Position)
+        ++From;
+    return From;
+}
+
+TXMLNode PlacedNodeAt(const std::vector<TPlacedNode>& Nodes, size_t Index)
+{
+    return Index < Nodes.size() ? Nodes[Index].Node : TXMLNode();
+}
+
+// The spreadsheet programs keep at most this many UTF-16 units of a cell's text, and cut a
+// longer one there without a word when they open the file.
+constexpr size_t kSheetMaxTextUnits = 32767;
+
+// The UTF-16 units of a text: one a character, two beyond U+FFFF; an invalid byte counts one.
+size_t Utf16Units(const std::string& Text)
+{
+    size_t units = 0;
+    for (const char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
+// A text the spreadsheet programs would cut is refused before the file is written, naming
+// its cell, rather than written for them to lose its end.
+void CheckSheetText(const std::string& Text, const TSheetCellRef& Cell)
+{
+    if (Text.size() <= kSheetMaxTextUnits) return;
+    const size_t units = Utf16Units(Text);
+    if (units > kSheetMaxTextUnits)
+        throw EExtGridError("The text of cell " + CellRefText(Cell.Column, Cell.Row) + " has " + std::to_string(units) +
+                            " characters, more than the " + std::to_string(kSheetMaxTextUnits) +
+                            " a workbook cell holds; the workbook is not written");
+}
+
+// Table and sheet run in the same order, so one pass over the row's cells places them all.
+// Record is the table's row that the sheet's row RowNumber takes.
+void WriteRowCells(TXMLNode Row, int RowNumber, int Record, const TCellTable& Cells,
+                   TSharedFormulaHandoff& Handoff)
+{
+    const std::vector<TPlacedNode> cells = PlacedChildren(Row, "c");
+    size_t next = 0;
+    for (int column = 1; column <= Cells.ColCount(); ++column) {
+        next = PlacedAtOrAfter(cells, next, column);
+        std::string style;
+        if (next < cells.size() && cells[next].Position == column) {
+            style = cells[next].Node.Attribute("s");
+            Handoff.NoteRemoved(cells[next].Node, RowNumber, column);
+            Row.RemoveChild(cells[next++].Node);
+        }
+        const std::string text = Cells.Cell(column - 1, Record);
+        if (text.empty()) continue;
+        CheckSheetText(text, {column, RowNumber});
+        TXMLNode cell = Row.InsertChildBefore("c", PlacedNodeAt(cells, next));
+        cell.SetAttribute("r", CellRefText(column, RowNumber));
+        if (!style.empty()) cell.SetAttribute("s", style);
+        cell.SetAttribute("t", "inlineStr");
+        TXMLNode t = cell.AddChild("is").AddChild("t");
+        t.SetAttribute("xml:space", "preserve");
+        t.SetText(WithXmlForbiddenChars(TExchangeFormat::Workbook, text));
+    }
+    if (!Row.HasAttribute("spans")) return;
+    const std::vector<TPlacedNode> written = PlacedChildren(Row, "c");
+    if (!written.empty())
+        Row.SetAttribute("spans", std::to_string(written.front().Position) + ":" +
+                                      std::to_string(written.back().Position));
+}
+
+// The sheet's extent: the range every cell element and the area just written span together.
+struct TSheetExtent {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Empty() const { return Right == 0 || Bottom == 0; }
+    // Widens the extent to the sheet cell at (Across, Down), counted from 1.
+    void Take(int Across, int Down)
+    {
+        const bool first = Empty();
+        Left = first ? Across : std::min(Left, Across);
+        Top = first ? Down : std::min(Top, Down);
+        Right = std::max(Right, Across);
+        Bottom = std::max(Bottom, Down);
+    }
+};
+
+// The grid's own sheet records its whole save area as its dimension, empty cells at its
+// edges too, and the reader takes the dimension as the sheet's range: an empty first row or
+// column, or empty last rows, keep their places and the grid its counts. Written into a
+// peer's sheet, the dimension spans its other cells as well: Extent is the range the area
+// written and every cell element span together.
+void SetSheetDimension(TXMLNode Root, const TSheetExtent& Extent)
+{
+    TXMLNode dimension = PartFirstChild(Root, "dimension");
+    if (Extent.Empty()) {
+        Root.RemoveChild(dimension);
+        return;
+    }
+    if (!dimension) {
+        // Its place is first, after the sheet's properties only, in the sheet's namespace.
+        const std::string name = Root.NodeName();
+        const std::string prefix = name.substr(0, name.find(':') == std::string::npos ? 0 : name.find(':') + 1);
+        TXMLNode before = Root.FirstChild();
+        while (before && (before.NodeType() != TXMLNodeType::ntElement || PartLocalName(before) == "sheetPr"))
+            before = before.NextSibling();
+        dimension = Root.InsertChildBefore(prefix + "dimension", before);
+    }
+    dimension.SetAttribute("ref", CellRefText(Extent.Left, Extent.Top) + ":" + CellRefText(Extent.Right, Extent.Bottom));
+}
+
+// The range a sheet's dimension names, or an empty extent when it names none that the
+// sheet can hold.
+TSheetExtent DimensionExtent(const std::string& Ref)
+{
+    const size_t colon = Ref.find(':');
+    TSheetCellRef first, last;
+    if (!ParseCellRef(Ref.substr(0, colon), first) ||
+        !ParseCellRef(colon == std::string::npos ? Ref : Ref.substr(colon + 1), last))
+        return {};
+    const auto holds = [](const TSheetCellRef& Cell) {
+        return Cell.Column > 0 && Cell.Row > 0 && Cell.Column <= kSheetMaxColumns && Cell.Row <= kSheetMaxRows;
+    };
+    if (!holds(first) || !holds(last)) return {};
+    TSheetExtent extent;
+    extent.Take(first.Column, first.Row);
+    extent.Take(last.Column, last.Row);
+    return extent;
+}
+
+// A workbook whose parts would unpack to more than a package may give is too large to read:
+// the parts are asked for together, so that it is refused before any of them is unpacked.
+void UnpackWorkbookParts(const TOfficePackage& Package, const std::vector<std::string>& Parts)
+{
+    try {
+        Package.UnpackParts(Parts);
+    } catch (const EZipEntryTooLarge& e) {
+        throw EPackageTooLarge("The workbook is too large to read: " + e.Message());
+    }
+}
+
+std::string UnusedName(const std::string& Prefix, const std::string& Suffix,
+                       const std::function<bool(const std::string&)>& Taken)
+{
+    for (int n = 1;; ++n)
+        if (!Taken(Prefix + std::to_string(n) + Suffix)) return Prefix + std::to_string(n) + Suffix;
+}
+} // namespace
+
+TXlsxWorkbook::TXlsxWorkbook()
+    : FPackage({{"[Content_Types].xml", WorkbookXmlPart(NewContentTypes)},
+                {"_rels/.rels", WorkbookXmlPart(NewPackageRelations)},
+                {"xl/workbook.xml", WorkbookXmlPart(NewWorkbook)},
+                {"xl/_rels/workbook.xml.rels", WorkbookXmlPart(NewWorkbookRelations)},
+                {"xl/styles.xml", WorkbookXmlPart(NewStyles)}}),
+      FWorkbookPart("xl/workbook.xml")
+{
+}
+
+TXlsxWorkbook TXlsxWorkbook::LoadFromFile(const std::string& FileName)
+{
+    TXlsxWorkbook book;
+    book.FPackage = TOfficePackage::LoadFromFile(FileName, "Excel 97-2003 workbook (.xls)");
+    UnpackWorkbookParts(book.FPackage, {"_rels/.rels"});
+    book.FWorkbookPart = book.FPackage.MainPart();
+    if (book.FWorkbookPart.empty()) throw EXMLDocError("\"" + FileName + "\" holds no workbook");
+    UnpackWorkbookParts(book.FPackage, {book.FWorkbookPart, TOfficePackage::RelationsPartOf(book.FWorkbookPart)});
+    book.ReadWorkbookPart();
+    return book;
+}
+
+void TXlsxWorkbook::ReadWorkbookPart()
+{
+    TXMLDocument doc;
+    FPackage.ReadPart(FWorkbookPart, doc);
+    const std::vector<TPackageRelation> relations = FPackage.Relations(FWorkbookPart);
+    FSheets.clear();
+    for (const TXMLNode& sheet :
+         PartChildElements(PartFirstChild(doc.DocumentElement(), "sheets"), "sheet")) {
+        const std::string id = sheet.Attribute("r:id");
+        const auto rel = std::find_if(relations.begin(), relations.end(),
+                                      [&](const TPackageRelation& r) { return r.Id == id; });
+        const bool found = rel != relations.end();
+        FSheets.push_back(
+            {sheet.Attribute("name"), found ? rel->Target : "", found && rel->Type == WorksheetType});
+    }
+    const TXMLNode view = PartFirstChild(PartFirstChild(doc.DocumentElement(), "bookViews"), "workbookView");
+    FActiveSheet =
+        std::clamp(std::atoi(view.Attribute("activeTab").c_str()), 0, std::max(SheetCount() - 1, 0));
+}
+
+int TXlsxWorkbook::FindSheet(const std::string& Name) const
+{
+    for (int i = SheetCount() - 1; i >= 0; --i)
+        if (FSheets[i].Name == Name) return i;
+    return -1;
+}
+
+int TXlsxWorkbook::AddSheet(const std::string& Name)
+{
+    const std::string folder = FWorkbookPart.substr(0, FWorkbookPart.rfind('/') + 1);
+    const std::string fileName = UnusedName(
+        "worksheets/sheet", ".xml", [&](const std::string& n) { return FPackage.HasPart(folder + n); });
+    const std::string part = folder + fileName;
+    const std::vector<TPackageRelation> relations = FPackage.Relations(FWorkbookPart);
+    const std::string relId = UnusedName("rId", "", [&](const std::string& id) {
+        return std::any_of(relations.begin(), relations.end(),
+                           [&](const TPackageRelation& r) { return r.Id == id; });
+    });
+
+    TXMLDocument rels;
+    const std::string relsPart = TOfficePackage::RelationsPartOf(FWorkbookPart);
+    if (FPackage.HasPart(relsPart))
+        FPackage.ReadPart(relsPart, rels);
+    else
+        rels.AddChild("Relationships").SetAttribute("xmlns", PackageRelationNs);
+    TXMLNode rel = rels.DocumentElement().AddChild("Relationship");
+    rel.SetAttribute("Id", relId);
+    rel.SetAttribute("Type", WorksheetType);
+    rel.SetAttribute("Target", fileName);
+    FPackage.WritePart(relsPart, rels);
+
+    TXMLDocument types;
+    FPackage.ReadPart("[Content_Types].xml", types);
+    TXMLNode type = types.DocumentElement().AddChild("Override");
+    type.SetAttribute("PartName", "/" + part);
+    type.SetAttribute("ContentType", WorksheetContentType);
+    FPackage.WritePart("[Content_Types].xml", types);
+
+    TXMLDocument book;
+    FPackage.ReadPart(FWorkbookPart, book);
+    TXMLNode sheets = PartFirstChild(book.DocumentElement(), "sheets");
+    if (!sheets) sheets = book.DocumentElement().AddChild("sheets");
+    int sheetId = 0;
+    for (const TXMLNode& sheet : PartChildElements(sheets, "sheet"))
+        sheetId = std::max(sheetId, std::atoi(sheet.Attribute("sheetId").c_str()));
+    TXMLNode sheet = sheets.AddChild("sheet");
+    sheet.SetAttribute("name", Name);
+    sheet.SetAttribute("sheetId", std::to_string(sheetId + 1));
+    if (!book.DocumentElement().HasAttribute("xmlns:r")) sheet.SetAttribute("xmlns:r", RelationNs);
+    sheet.SetAttribute("r:id", relId);
+    FPackage.WritePart(FWorkbookPart, book);
+
+    TXMLDocument worksheet;
+    TXMLNode root = worksheet.AddChild("worksheet");
+    root.SetAttribute("xmlns", SpreadsheetNs);
+    root.AddChild("sheetData");
+    FPackage.WritePart(part, worksheet);
+
+    FSheets.push_back({Name, part, true});
+    return SheetCount() - 1;
+}
+
+namespace {
+// Read as a stream, as the sheet is: a workbook of a million cells has as many strings.
+std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const std::string& Part,
+                                           TSheetValuesSize& Size)
+{
+    std::vector<std::string> strings;
+    if (Part.empty() || !Package.HasPart(Part)) return strings;
+    TXMLPullReader reader(Package.ReadText(Part), "The part " + Part);
+    TOpenPartElements open;
+    std::string text;
+    for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
+        if (token == TXMLPullReader::TToken::StartElement) {
+            open.Take(reader);
+            if (reader.Depth() == 2 && reader.Name() == "si") text.clear();
+        } else if (token == TXMLPullReader::TToken::Text) {
+            if (open.Is(2, "si") && open.IsStringText(reader.Depth(), 2)) text += reader.Text();
+        } else if (reader.Depth() == 2 && reader.Name() == "si") {
+            Size.AddSharedString(text.size());
+            strings.push_back(OfficeUnescaped(text));
+        }
+    }
+    return strings;
+}
+} // namespace
+
+// The sheet's part is read as a stream, element by element, and only its values are kept:
+// its tree would take ten times its text, and a sheet of a million cells is ordinary.
+TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
+{
+    const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
+    const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
+    UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
+    TSheetValuesSize size;
+    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}};
+    if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
+        TXMLDocument styles;
+        FPackage.ReadPart(stylesPart, styles);
+        context.DateStyles = TSheetDateStyles(styles);
+    }
+    TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part);
+    TOpenPartElements open;
+    TSheetValues values;
+    TSheetExtent dimension;
+    int sheetData = 0, row = 0, column = 0;
+    TCellRead cell;
+    // Only the first sheet data holds cells, as a reader of the sheet's tree finds them.
+    const auto inCells = [&] { return sheetData == 1 && open.Is(2, "sheetData") && open.Is(3, "row"); };
+    for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
+        const int depth = reader.Depth();
+        if (token == TXMLPullReader::TToken::StartElement) {
+            open.Take(reader);
+            if (depth == 2 && reader.Name() == "dimension" && dimension.Empty()) {
+                dimension = DimensionExtent(reader.Attribute("ref"));
+            } else if (depth == 2 && reader.Name() == "sheetData") {
+                ++sheetData;
+            } else if (depth == 3 && sheetData == 1 && open.Is(2, "sheetData") && reader.Name() == "row") {
+                row = PlacedRowNumber(reader.Attribute("r"), row);
+                column = 0;
+            } else if (depth == 4 && inCells() && reader.Name() == "c") {
+                column = PlacedColumnNumber(reader.Attribute("r"), column);
+                cell = {reader.Attribute("t"), reader.Attribute("s"), "", "", false, false};
+            } else if (depth == 5 && inCells() && open.Is(4, "c")) {
+                cell.HasValue |= reader.Name() == "v";
+                cell.HasInline |= reader.Name() == "is";
+            }
+        } else if (token == TXMLPullReader::TToken::Text) {
+            if (depth == 5 && inCells() && open.Is(4, "c") && open.Is(5, "v")) cell.Value += reader.Text();
+            if (inCells() && open.Is(4, "c") && open.Is(5, "is") && open.IsStringText(depth, 5))
+                cell.Inline += reader.Text();
+        } else if (depth == 4 && inCells() && reader.Name() == "c") {
+            std::string text;
+            if (!CellValueText(cell, context, text)) continue;
+            size.AddCell(text.size());
+            values.Cells.insert_or_assign(values.Cells.end(), {row, column}, std::move(text));
+            values.Right = std::max(values.Right, column);
+            values.Bottom = std::max(values.Bottom, row);
+        }
+    }
+    values.DimensionRight = dimension.Right;
+    values.DimensionBottom = dimension.Bottom;
+    return values;
+}
+
+int TXlsxWorkbook::ActiveRow(int Index) const
+{
+    TXMLDocument doc;
+    FPackage.ReadPart(FSheets[Index].Part, doc);
+    const TXMLNode view = PartFirstChild(PartFirstChild(doc.DocumentElement(), "sheetViews"), "sheetView");
+    TSheetCellRef ref;
+    if (ParseCellRef(PartFirstChild(view, "selection").Attribute("activeCell"), ref) && ref.Row > 0)
+        return ref.Row;
+    return 1;
+}
+
+void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
+{
+    TXMLDocument doc;
+    FPackage.ReadPart(FSheets[Index].Part, doc);
+    TXMLNode root = doc.DocumentElement();
+    TXMLNode sheetData = PartFirstChild(root, "sheetData");
+    if (!sheetData) sheetData = root.AddChild("sheetData");
+    const std::vector<TPlacedNode> rows = PlacedChildren(sheetData, "row");
+    TSharedFormulaHandoff handoff;
+    size_t next = 0;
+    for (int r = 0; r < Cells.RowCount(); ++r) {
+        const int rowNumber = FirstRow + r;
+        next = PlacedAtOrAfter(rows, next, rowNumber);
+        TXMLNode row = PlacedNodeAt(rows, next);
+        if (next >= rows.size() || rows[next].Position != rowNumber) {
+            row = sheetData.InsertChildBefore("row", row);
+            row.SetAttribute("r", std::to_string(rowNumber));
+        }
+        WriteRowCells(row, rowNumber, r, Cells, handoff);
+    }
+    TSheetExtent extent;
+    if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
+        extent.Take(1, FirstRow);
+        extent.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+    }
+    // One pass over the sheet's cells, the written ones among them, hands the formulas on and
+    // finds the range the cells span. A sheet that had no rows holds only the area written,
+    // which is the range already.
+    if (!rows.empty())
+        for (const TPlacedNode& row : PlacedChildren(sheetData, "row"))
+            for (const TPlacedNode& cell : PlacedChildren(row.Node, "c")) {
+                if (!handoff.Empty()) handoff.WriteOut(cell.Node, row.Position, cell.Position);
+                extent.Take(cell.Position, row.Position);
+            }
+    SetSheetDimension(root, extent);
+    FPackage.WritePart(FSheets[Index].Part, doc);
+    // The calculation chain may name formula cells that were just overwritten; the
+    // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.
+    const std::string calcChain = FPackage.RelatedPart(FWorkbookPart, "calcChain");
+    if (!calcChain.empty()) FPackage.RemovePart(FWorkbookPart, calcChain);
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "grid/exchange/office/OfficePackage.h"
+
+class TCellTable;
+
+// The largest sheet the spreadsheet program holds.
+constexpr int kSheetMaxRows = 1048576;
+constexpr int kSheetMaxColumns = 16384;
+
+// The values of a worksheet at their addresses, rows and columns counted from 1: the last
+// column and row that hold one (0 without values), and where the sheet's dimension ends (0
+// without one). The dimension is only a hint: peers write the range of their values, or
+// claim the whole sheet.
+struct TSheetValues {
+    int Right = 0, Bottom = 0;
+    int DimensionRight = 0, DimensionBottom = 0;
+    std::map<std::pair<int, int>, std::string> Cells; // (row, column) -> text
+};
+
+
+// A spreadsheet workbook (.xlsx) read and written at file level. Values written are texts;
+// the other sheets, and whatever else the package holds, are written back unchanged.
+class TXlsxWorkbook {
+public:
+    // A workbook with no sheets yet; add one before saving.
+    TXlsxWorkbook();
+    // Raises EExtGridError for a legacy .xls file, EFOpenError for a file that cannot be read
+    // as a zip archive, EXMLDocError for a package without a readable workbook part, and
+    // EPackageTooLarge for parts that would unpack to more than a zip archive may give.
+    // Only the parts read are unpacked: the workbook, its relationships, and for ReadSheet
+    // the sheet with the shared strings and styles.
+    static TXlsxWorkbook LoadFromFile(const std::string& FileName);
+    void SaveToFile(const std::string& FileName) const { FPackage.SaveToFile(FileName); }
+
+    int SheetCount() const { return static_cast<int>(FSheets.size()); }
+    std::string SheetName(int Index) const { return FSheets[Index].Name; }
+    // False for chart sheets, which hold no cells.
+    bool IsWorksheet(int Index) const { return FSheets[Index].Worksheet; }
+    int ActiveSheet() const { return FActiveSheet; }
+    // The last sheet of that name, as the spreadsheet program finds it; -1 when none.
+    int FindSheet(const std::string& Name) const;
+    int AddSheet(const std::string& Name);
+
+    // Raises EXMLDocError when the sheet's part is damaged or names a cell beyond the largest
+    // sheet (kSheetMaxRows, kSheetMaxColumns), EPackageTooLarge when its values would take
+    // more memory than a sheet may (its shared strings named again and again) or the sheet,
+    // its shared strings and styles would unpack to more than a zip archive may give.
+    TSheetValues ReadSheet(int Index) const;
+    // The row of the sheet's active cell; 1 when the sheet names none.
+    int ActiveRow(int Index) const;
+    // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
+    // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
+    // values, also those whose filled-down formula was stored in a cell written. Raises
+    // EExtGridError, naming the cell, for a text longer than the spreadsheet programs keep.
+    void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
+
+private:
+    struct TSheetPart {
+        std::string Name;
+        std::string Part;
+        bool Worksheet = true;
+    };
+    void ReadWorkbookPart();
+
+    TOfficePackage FPackage;
+    std::string FWorkbookPart;
+    std::vector<TSheetPart> FSheets;
+    int FActiveSheet = 0;
+};
