@@ -62,10 +62,11 @@ bool TPlayer::OnScreen(int DisplCol, int DisplRow) const
            cell.Bottom <= FGrid->ClientHeight();
 }
 
-// The block lands with its top-left cell on the cell C and D pick, written over what is there
-// as a paste writes it: past no edge of the normal cells and into no locked cell. Then the
-// cells it came from are emptied, but for those it landed on and the locked ones. The drop
-// and the emptying are one step of the history.
+// The block lands with its top-left cell on the cell C and D pick, written over what is
+// there. Then the cells it came from are emptied, but for those it landed on and the locked
+// ones. The drop and the emptying are one step of the history. A move that cannot land
+// whole, past an edge of the normal cells or onto a locked cell, is refused whole: nothing
+// changes.
 void TPlayer::DragBlock(const TStep& Step)
 {
     int left = 0, top = 0, right = 0, bottom = 0, toCol = 0, toRow = 0;
@@ -97,16 +98,18 @@ void TPlayer::DragBlock(const TStep& Step)
         if (!OnScreen(left, top) || !OnScreen(toCol, toRow)) return;
         TDropOnPoint drop;
         drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow});
-        }
+    }
 
     // A drag of one empty cell carries no text, which no window takes: nothing is dropped.
     // More cells carry the tabs and line breaks between them.
-    if (!carriesText) return;
+    if (!carriesText || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
+    for (int r = toRow; r <= toBottom; ++r)
+        for (int c = toCol; c <= toRight; ++c)
+            if (FModel.Locked(FModel.RealCol(c), FModel.RealRow(r))) return;
     std::vector<TChange> step;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c) {
             const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
-            if (FModel.Locked(realCol, realRow)) continue;
             const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
             step.push_back({realCol, realRow, FModel.Text(realCol, realRow), text});
             FModel.Text(realCol, realRow) = text;
