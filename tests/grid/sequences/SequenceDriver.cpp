@@ -407,13 +407,13 @@ void TPlayer::Lock(const TStep& Step, bool Value)
 }
 
 // Played where the order is the texts' alone: every row in view, no two texts alike in the
-// column, so that no tie leaves the order to the sort's own way, and no block over rows.
+// column, so that no tie leaves the order to the sort's own way, and no merged block.
 bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
 {
     if (FModel.ShownRowCount() != FModel.TotalRows()) return false;
-    // Which of a block's rows the sort keeps together is the sort's own way.
-    for (const seqmodel::TBlock& block : FModel.Blocks)
-        if (block.Rows.size() > 1) return false;
+    // A cell a merged block covers sorts by what the block shows, and which of a block's rows
+    // stay together is the sort's own way.
+    if (!FModel.Blocks.empty()) return false;
     Order.clear();
     for (int r = FModel.FirstNormalRow(); r < FModel.EndNormalRow(); ++r) Order.push_back(r);
     std::sort(Order.begin(), Order.end(), [&](int A, int B) {
