@@ -407,13 +407,17 @@ void TPlayer::Lock(const TStep& Step, bool Value)
 }
 
 // Played where the order is the texts' alone: every row in view, no two texts alike in the
-// column, so that no tie leaves the order to the sort's own way, and no merged block.
+// column, so that no tie leaves the order to the sort's own way, and no merged block over
+// rows or over the column.
 bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
 {
     if (FModel.ShownRowCount() != FModel.TotalRows()) return false;
     // A cell a merged block covers sorts by what the block shows, and which of a block's rows
     // stay together is the sort's own way.
-    if (!FModel.Blocks.empty()) return false;
+    for (const seqmodel::TBlock& block : FModel.Blocks)
+        if (block.Rows.size() > 1 ||
+            (Col != block.BaseCol() && std::find(block.Cols.begin(), block.Cols.end(), Col) != block.Cols.end()))
+            return false;
     Order.clear();
     for (int r = FModel.FirstNormalRow(); r < FModel.EndNormalRow(); ++r) Order.push_back(r);
     std::sort(Order.begin(), Order.end(), [&](int A, int B) {

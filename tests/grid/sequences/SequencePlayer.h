@@ -72,7 +72,7 @@ private:
     void UndoOrRedo(bool Redo);
 
     // SequencePlayerMoves.cpp
-    // The display cell's centre is on the screen within the grid's client area.
+    // The display cell is shown whole within the grid's client area.
     bool OnScreen(int DisplCol, int DisplRow) const;
     void DragBlock(const TStep& Step);
     void DragRows(const TStep& Step);

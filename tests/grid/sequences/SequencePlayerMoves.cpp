@@ -20,9 +20,9 @@ namespace {
 // A grid that drags its cells cannot be editing, and its drop pastes always; the options
 // are the editing grid's again once the drag is over. The grid switches its editing off
 // while a locked cell is current, and on again once another is: the drag starts on a cell
-// that is not locked, and selects and drops without editing. The offscreen platform makes the drag
-// image's window the active one, which a desktop never does with a window that takes no
-// focus: the grid has the focus back, as it had on the desktop all along.
+// that is not locked, and selects and drops without editing. The offscreen platform makes
+// the drag image's window the active one, which a desktop never does with a window that
+// takes no focus: the grid has the focus back, as it had on the desktop all along.
 class TDraggingGrid {
 public:
     TDraggingGrid(TExtStringGrid& Grid, TGridOptions Plus) : FGrid(Grid), FOptions(Grid.Options())
@@ -55,11 +55,11 @@ using TBlockTexts = std::vector<std::vector<std::string>>;
 
 bool TPlayer::OnScreen(int DisplCol, int DisplRow) const
 {
-    const bool scrolledTo = (DisplCol < FGrid->FixedCols() || DisplCol >= FGrid->LeftCol()) &&
-                            (DisplRow < FGrid->FixedRows() || DisplRow >= FGrid->TopRow());
-    const TRect cell = FGrid->CellRect(DisplCol, DisplRow);
-    return scrolledTo && cell.Width() > 0 && cell.Height() > 0 && cell.Right <= FGrid->ClientWidth() &&
-           cell.Bottom <= FGrid->ClientHeight();
+    const auto inView = [](int Line, int Fixed, int First, int Visible) {
+        return Line < Fixed || (Line >= First && Line < First + Visible);
+    };
+    return inView(DisplCol, FGrid->FixedCols(), FGrid->LeftCol(), FGrid->VisibleColCount()) &&
+           inView(DisplRow, FGrid->FixedRows(), FGrid->TopRow(), FGrid->VisibleRowCount());
 }
 
 // The block lands with its top-left cell on the cell C and D pick, written over what is
