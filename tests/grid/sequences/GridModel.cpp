@@ -246,16 +246,6 @@ void TGridModel::Apply(const TChange& Change, const std::string& Value)
     if (Change.Row < TotalRows() && Change.Col < TotalCols()) Text(Change.Col, Change.Row) = Value;
 }
 
-const std::vector<TChange>* TGridModel::NextUndo() const
-{
-    return FLevel > 0 ? &FSteps[static_cast<size_t>(FLevel - 1)] : nullptr;
-}
-
-const std::vector<TChange>* TGridModel::NextRedo() const
-{
-    return FLevel < static_cast<int>(FSteps.size()) ? &FSteps[static_cast<size_t>(FLevel)] : nullptr;
-}
-
 void TGridModel::Undo()
 {
     if (FLevel == 0) return;

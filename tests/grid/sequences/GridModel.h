@@ -117,9 +117,7 @@ public:
     void Record(std::vector<TChange> Step);
     void Undo();
     void Redo();
-    // The step an undo or a redo would write; nullptr when there is none.
-    const std::vector<TChange>* NextUndo() const;
-    const std::vector<TChange>* NextRedo() const;
+
 
 private:
     // The blocks' lines of one axis follow, and a block whose base line went goes.

@@ -452,21 +452,6 @@ void TPlayer::SortModelRows(const std::vector<int>& Order)
     FModel.RemapRows(newOfOld, FModel.TotalRows());
 }
 
-void TPlayer::UndoOrRedo(bool Redo)
-{
-    if (const std::vector<TChange>* step = Redo ? FModel.NextRedo() : FModel.NextUndo();
-        step && !FOptions.UndoIntoMergedBlocks)
-        for (const TChange& change : *step)
-            if (const seqmodel::TBlock* block = FModel.BlockOf(change.Col, change.Row);
-                block && (change.Col != block->BaseCol() || change.Row != block->BaseRow()))
-                return;
-    SendKey(Redo ? 'Y' : 'Z', TShiftState{ssCtrl});
-    if (Redo)
-        FModel.Redo();
-    else
-        FModel.Undo();
-}
-
 void TPlayer::Play(const TStep& Step)
 {
     PlayAction(Step);
@@ -490,8 +475,14 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::PasteFillLocked: PasteFill(Step, true); return;
     case TAction::Cut: Cut(Step); return;
     case TAction::Clear: Clear(); return;
-    case TAction::Undo: UndoOrRedo(false); return;
-    case TAction::Redo: UndoOrRedo(true); return;
+    case TAction::Undo:
+        SendKey('Z', TShiftState{ssCtrl});
+        FModel.Undo();
+        return;
+    case TAction::Redo:
+        SendKey('Y', TShiftState{ssCtrl});
+        FModel.Redo();
+        return;
     case TAction::InsertRow:
     case TAction::RemoveRow:
     case TAction::InsertCol:

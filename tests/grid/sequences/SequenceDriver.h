@@ -93,9 +93,6 @@ struct TPlayOptions {
     // An action on the cell that is already current stands on it afresh, as a click on
     // another cell and back would; off, it stays where it is.
     bool StandOnCurrentCellAfresh = false;
-    // Undo and redo are played when they write a cell that a merged block covers too; off,
-    // they wait until no block covers their cells.
-    bool UndoIntoMergedBlocks = true;
 };
 
 // Plays Steps on a fresh grid of the shape; the first difference from the model, naming

@@ -68,8 +68,6 @@ private:
     // The model's rows take the sorted order.
     void SortModelRows(const std::vector<int>& Order);
     void Sort(const TStep& Step);
-    // Ctrl+Z or Ctrl+Y on the grid and the model, as the options let them be played.
-    void UndoOrRedo(bool Redo);
 
     // SequencePlayerMoves.cpp
     // The display cell is shown whole within the grid's client area.
