@@ -35,6 +35,7 @@
 #include "grid/foundation/dragdrop/DragDropFormats.h"
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/GridEvents.h"
 #include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
@@ -48,7 +49,6 @@
 #include "platform/rtl/Exceptions.h"
 
 class TMemoryStream;
-class TFileProgress;
 class TBackGround;
 class TBalloonSettings;
 class TBalloonWindow;
@@ -121,11 +121,6 @@ class IDropDownCellEditing;
 class TGridDateTimePicker;
 class TItemStrings;
 class TUserCellWrites;
-
-// The grid's own errors: invalid row and column accesses, failed conversions.
-class EExtGridError : public Exception {
-    using Exception::Exception;
-};
 
 // The string grid of the configurator's windows. On top of the base grid it hides columns
 // and rows without losing their cells, decides for every focus move whether the cell may
@@ -3045,8 +3040,8 @@ public:
 
     // ==== cell streams and text files ====
 public:
-    // The binary cell stream (services/stream/ExtGridCellStream.cpp): cells with their properties and
-    // graphics. A stream that cannot be read raises EReadError and changes nothing.
+    // The binary cell stream (control/exchange/ExtGridCellStream.cpp): cells with their
+    // properties and graphics. A stream that cannot be read raises EReadError and changes nothing.
     void SaveRectToBinStream(const TRect& R, TMemoryStream& Stream);
     void SaveToBinStream(TMemoryStream& Stream);
     void SaveToBinFile(const std::string& FileName);
@@ -3072,8 +3067,6 @@ public:
     // SaveHiddenCells, stay out of the shown count.
     void SetSaveAreaColCount(int Cols);
     void SetSaveAreaRowCount(int Rows);
-    // Reports to OnFileProgress; silent when that is unset or Active is false.
-    TFileProgress FileProgressReporter(bool Active = true);
 
     // CSV files (services/textfiles/ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
     // reading; MaxRows <= 0 reads every line.
@@ -3121,23 +3114,14 @@ private:
     void BuildCSVText(std::string& Text, size_t PartSize, const std::function<void()>& PartDone);
     void ReadCSVBytes(std::string Bytes, int MaxRows, bool Append);
 
-    // Reads the stream once to check it, then again to place its cells. AsSaveArea reads it
+    // Hands the stream to its filter (exchange/stream/CellStreamFilter). AsSaveArea reads it
     // as SaveToBinStream wrote the save area: a whole grid resizes this one, and with
     // SaveHiddenCells the columns are real ones.
     // ForUser reads it as a user's paste or drop: only the cells the user may write take
     // theirs (UserWrites), none in a fixed row, footer or locked cell.
     void ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool ForUser = false);
-    void ReadBinRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, bool ForUser);
     // A stream pasted at At over the display places Target, recorded in the history.
     void ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target);
-    // A column a stream carries: the index its records give it and the column it is read from.
-    struct TStreamedCol {
-        int Index;
-        TRealCol Col;
-    };
-    // The records of the cells of Cols over the display rows Top..Bottom; GridCols is what
-    // the columns count against to be the whole grid.
-    void WriteBinCells(const std::vector<TStreamedCol>& Cols, int Top, int Bottom, int GridCols, TMemoryStream& Stream);
     mutable int FStreamID = 0;
 
 public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/ExchangeCells.h"
 
-void EmptyCarriedCells(TExtStringGrid& Grid, TDisplRow FirstRow, int FirstField, int LastField,
+void EmptyCarriedCells(TExchangeCells& Grid, TDisplRow FirstRow, int FirstField, int LastField,
                        const std::function<TRealCol(int Field)>& RealColOf)
 {
     const int rows = std::min(Grid.SaveEndRow() + 1, Grid.KeptRowCount());

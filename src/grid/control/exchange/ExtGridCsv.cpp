@@ -49,7 +49,7 @@ void TExtStringGrid::BuildCSVText(std::string& Text, size_t PartSize, const std:
     // outside quotes, where it could outweigh the comma. The rule writes more quotes than
     // the separator and double quotes call for; every CSV reader takes them off again.
     coding.QuoteDelimiterCandidates = Delimiter == 0;
-    TFileProgress progress = FileProgressReporter();
+    TFileProgress progress(FExchangeCells.FileProgressReport());
     ExportNotification(0, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(5, r);
@@ -135,7 +135,7 @@ void TExtStringGrid::ReadCSVBytes(std::string Bytes, int MaxRows, bool Append)
         ClearRows(row, 1);
     }
 
-    TFileProgress progress = FileProgressReporter();
+    TFileProgress progress(FExchangeCells.FileProgressReport());
     // The rows are made at once: growing the grid step by step resizes it over and over.
     SetRowCount(Append ? RowCount() + static_cast<int>(count) : row + static_cast<int>(count) + FixedFooters);
     {

@@ -118,7 +118,7 @@ void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
     std::string text = std::to_string(lastCol - SaveStartCol() + 1) + "," + std::to_string(SaveRowCount()) + "\r\n";
     for (int c = SaveStartCol(); c <= lastCol; ++c)
         text += "cw " + std::to_string(c) + "," + std::to_string(AllColWidths(SavedRealCol(c))) + "\r\n";
-    TFileProgress progress = FileProgressReporter();
+    TFileProgress progress(FExchangeCells.FileProgressReport());
     ExportNotification(0, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(5, r);
@@ -162,10 +162,10 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     SetSaveAreaColCount(colCount + addCols);
     SetSaveAreaRowCount(rowCount + addRows);
     ReserveRows(RowCount());
-    EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(),
+    EmptyCarriedCells(FExchangeCells, TDisplRow(SaveStartRow()), SaveStartCol(),
                       std::min(SaveEndColWithHidden(), SavedColLimit() - 1),
                       [this](int Field) { return TRealCol(SavedRealCol(Field)); });
-    TFileProgress progress = FileProgressReporter();
+    TFileProgress progress(FExchangeCells.FileProgressReport());
     // The window stays responsive by time, not by letting its messages through after every
     // line, which cost most of a large file's load; the progress is told line by line.
     TMessagePacing pacing;
@@ -226,7 +226,7 @@ void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
         const TValueHold<bool> shownColumns(SaveHiddenCells, false);
         SetSaveAreaColCount(colCount + SaveStartCol());
         SetSaveAreaRowCount(rowCount + SaveStartRow());
-        EmptyCarriedCells(*this, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(),
+        EmptyCarriedCells(FExchangeCells, TDisplRow(SaveStartRow()), SaveStartCol(), SaveEndCol(),
                           [this](int Field) { return ToRealCol(TDisplCol(Field)); });
     }
     for (size_t start = Stream.Position(); ReadWideLine(Stream, line); start = Stream.Position()) {

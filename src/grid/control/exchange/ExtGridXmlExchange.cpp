@@ -1,14 +1,21 @@
-// The grid's XML exchange: the save area written as records, XML files read by their tree.
+// The grid's XML exchange, handed to its filter with the grid's settings.
 #include "grid/control/ExtStringGrid.h"
 #include "grid/exchange/xml/XmlExchange.h"
+
+namespace {
+TXmlSettings XmlSettings(const TExtStringGrid& Grid)
+{
+    return {Grid.XMLEncoding, Grid.QuoteEmptyCells, Grid.SaveFixedCells || Grid.SaveFixedRows};
+}
+} // namespace
 
 void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& ListDescr,
                                const std::string& RecordDescr, const TStringList* FieldDescr, bool ExportEmptyCells)
 {
-    TXmlGridWriter(*this).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+    TXmlFilter(FExchangeCells, XmlSettings(*this)).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
 }
 
 void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
-    TXmlGridReader(*this, LevelToRow, LoadFieldDescr).Load(FileName);
+    TXmlFilter(FExchangeCells, XmlSettings(*this)).Load(FileName, LevelToRow, LoadFieldDescr);
 }

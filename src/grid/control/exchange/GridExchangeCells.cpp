@@ -1,6 +1,7 @@
 #include "grid/control/exchange/GridExchangeCells.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
 
 int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
 int TGridExchangeCells::SaveEndRow() const { return FGrid.SaveEndRow(); }
@@ -56,4 +57,25 @@ std::function<void(int16_t Percent)> TGridExchangeCells::FileProgressReport()
     if (!FGrid.OnFileProgress) return {};
     // The report may outlive this adapter, not the grid.
     return [Grid = &FGrid](int16_t Percent) { Grid->OnFileProgress(Grid, Percent); };
+}
+
+bool TGridExchangeCells::IsMergedNonBaseCell(int ACol, int ARow) const { return FGrid.IsMergedNonBaseCell(ACol, ARow); }
+const TCellProperties* TGridExchangeCells::FindCellProperties(int ACol, int ARow) const
+{
+    return FGrid.FindCellProperties(ACol, ARow);
+}
+TCellProperties* TGridExchangeCells::GetCellProperties(int ACol, int ARow) { return FGrid.GetCellProperties(ACol, ARow); }
+TCellGraphic* TGridExchangeCells::CreateCellGraphic(int ACol, int ARow) { return FGrid.CreateCellGraphic(ACol, ARow); }
+void TGridExchangeCells::RemoveCellGraphic(int ACol, int ARow) { FGrid.RemoveCellGraphic(ACol, ARow); }
+int TGridExchangeCells::AllColWidths(int ACol) const { return FGrid.AllColWidths(ACol); }
+void TGridExchangeCells::SetAllColWidths(int ACol, int Width) { FGrid.SetAllColWidths(ACol, Width); }
+int TGridExchangeCells::RowHeights(int ARow) const { return FGrid.RowHeights(ARow); }
+void TGridExchangeCells::SetRowHeights(int ARow, int Height) { FGrid.SetRowHeights(ARow, Height); }
+int TGridExchangeCells::FixedRightCols() const { return FGrid.FixedRightCols; }
+
+void TGridExchangeCells::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2, bool RealCols)
+{
+    // The grid's ClearRect takes shown columns with SaveHiddenCells and real ones without.
+    const TValueHold<bool> columnSpace(FGrid.SaveHiddenCells, !RealCols);
+    FGrid.ClearRect(ACol1, ARow1, ACol2, ARow2);
 }

@@ -56,6 +56,18 @@ public:
     void ExportNotification(int State, int Row) const override;
     std::function<void(int16_t Percent)> FileProgressReport() override;
 
+    bool IsMergedNonBaseCell(int ACol, int ARow) const override;
+    const TCellProperties* FindCellProperties(int ACol, int ARow) const override;
+    TCellProperties* GetCellProperties(int ACol, int ARow) override;
+    TCellGraphic* CreateCellGraphic(int ACol, int ARow) override;
+    void RemoveCellGraphic(int ACol, int ARow) override;
+    int AllColWidths(int ACol) const override;
+    void SetAllColWidths(int ACol, int Width) override;
+    int RowHeights(int ARow) const override;
+    void SetRowHeights(int ARow, int Height) override;
+    int FixedRightCols() const override;
+    void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2, bool RealCols) override;
+
 private:
     TExtStringGrid& FGrid;
 };

@@ -154,8 +154,8 @@ void TGridCellIO::Read(TComponentReader& In)
 
 // ---- cell properties
 
-TGridCellPropIO::TGridCellPropIO(TCellPropsStore* Grid)
-    : FCellProperties(std::make_unique<TCellProperties>(Grid, 0, 0))
+TGridCellPropIO::TGridCellPropIO()
+    : FCellProperties(std::make_unique<TCellProperties>(nullptr, 0, 0))
 {
 }
 

@@ -6,7 +6,6 @@
 
 class TCellGraphic;
 class TCellProperties;
-class TCellPropsStore;
 class TComponentReader;
 class TComponentWriter;
 
@@ -37,10 +36,11 @@ struct TGridCellIO {
 };
 
 // A cell's properties. The object reference of a cell is a raw pointer of the writing
-// process, meaningless anywhere else: it is written as 0 and never read back.
+// process, meaningless anywhere else: it is written as 0 and never read back. The record's
+// properties belong to no grid, so that reading them repaints no cell.
 class TGridCellPropIO {
 public:
-    explicit TGridCellPropIO(TCellPropsStore* Grid);
+    TGridCellPropIO();
     ~TGridCellPropIO();
     TCellProperties& CellProperties() { return *FCellProperties; }
     bool HasGraphic = false;

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <vector>
 
-#include "grid/control/ExtStringGrid.h"
 #include "grid/exchange/CarriedCells.h"
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/OfficeEscapes.h"
+#include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/ExtGridError.h"
+#include "grid/foundation/model/RowIndex.h"
+#include "grid/foundation/model/UpdateScope.h"
 #include "platform/os/FileSystem.h"
+#include "platform/rtl/Classes.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
@@ -118,6 +122,51 @@ std::string UnescapeXmlCellText(const std::string& Text, bool QuoteEmptyCells)
     return utf8::Repaired(OfficeUnescaped(dollarEscapes ? StringReplace(Text, kDollarAmpersand, "&", rfReplaceAll) : Text));
 }
 
+namespace {
+
+// Writes the save area as a list of records.
+class TXmlGridWriter {
+public:
+    TXmlGridWriter(TExchangeCells& Cells, const TXmlSettings& Settings) : FCells(Cells), FSettings(Settings) {}
+    void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
+              const TStringList* FieldDescr, bool ExportEmptyCells);
+
+private:
+    std::string FieldName(int Index, const TStringList* FieldDescr) const;
+
+    TExchangeCells& FCells;
+    const TXmlSettings& FSettings;
+};
+
+// Reads an XML file into the grid by walking its tree.
+class TXmlGridReader {
+public:
+    TXmlGridReader(TExchangeCells& Cells, const TXmlSettings& Settings, bool LevelToRow, bool LoadFieldDescr);
+    void Load(const std::string& FileName);
+
+private:
+    void TakeRecordedCounts(const TXMLNode& List, int Records);
+    void WalkRecord(const TXMLNode& Record, bool FirstRecord);
+    void Walk(const TXMLNode& Record);
+    void LoadAttributes(const TXMLNode& Node);
+    void LoadField(const TXMLNode& Node, bool UnderRecord);
+    // The place of a field element in its record: its own number for FIELDn, the place whose
+    // column's header is its name when headers are read, or the next place; so that fields
+    // left out on writing still land in their own columns.
+    int FieldInRecord(const TXMLNode& Node, bool UnderRecord) const;
+    // A Field is a saved column as the file counts it: over the shown columns, or over every
+    // column with SaveHiddenCells, as SavedRealCol takes it.
+    void EnsureCell(int Field, TDisplRow ADisplRow);
+    void NameHeader(int Field, const std::string& Name);
+    void Store(int Field, TDisplRow ADisplRow, const std::string& Text);
+
+    TExchangeCells& FCells;
+    const bool FQuoteEmptyCells, FLevelToRow, FLoadFieldDescr, FHeadersInRowZero;
+    int FFirstCol = 0, FHighestCol = 0;
+    TDisplRow FFirstRow{0}, FHighestRow{0};
+    int FColumn = 0, FRow = 0, FLevel = 1;
+};
+
 // ---- writing ----
 
 std::string TXmlGridWriter::FieldName(int Index, const TStringList* FieldDescr) const
@@ -130,44 +179,46 @@ void TXmlGridWriter::Save(const std::string& FileName, const std::string& ListDe
                           const TStringList* FieldDescr, bool ExportEmptyCells)
 {
     const char* const eol = "\r\n";
-    std::string text = "<?xml version=\"1.0\" encoding=\"" + FGrid.XMLEncoding + "\" ?>" + eol;
-    text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(FGrid.SaveEndColWithHidden() - FGrid.SaveStartCol() + 1) +
-            "\" " + kRecordsCount + "=\"" + std::to_string(FGrid.SaveEndRow() - FGrid.SaveStartRow() + 1) + "\">" + eol;
-    FGrid.ExportNotification(0, FGrid.SaveStartRow());
-    TFileProgress progress = FGrid.FileProgressReporter();
-    for (int r = FGrid.SaveStartRow(); r <= FGrid.SaveEndRow(); ++r) {
-        FGrid.ExportNotification(5, r);
+    std::string text = "<?xml version=\"1.0\" encoding=\"" + FSettings.Encoding + "\" ?>" + eol;
+    text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(FCells.SaveEndColWithHidden() - FCells.SaveStartCol() + 1) +
+            "\" " + kRecordsCount + "=\"" + std::to_string(FCells.SaveEndRow() - FCells.SaveStartRow() + 1) + "\">" + eol;
+    FCells.ExportNotification(0, FCells.SaveStartRow());
+    TFileProgress progress(FCells.FileProgressReport());
+    for (int r = FCells.SaveStartRow(); r <= FCells.SaveEndRow(); ++r) {
+        FCells.ExportNotification(5, r);
         text += "<" + RecordDescr + ">" + eol;
-        for (int c = FGrid.SaveStartCol(); c <= FGrid.SaveEndColWithHidden(); ++c) {
-            const int real = FGrid.SavedRealCol(c);
-            if (FGrid.IsMergedNonBaseCell(real, r)) continue;
+        for (int c = FCells.SaveStartCol(); c <= FCells.SaveEndColWithHidden(); ++c) {
+            const int real = FCells.SavedRealCol(c);
+            if (FCells.IsMergedNonBaseCell(real, r)) continue;
             std::string cell;
-            FGrid.SaveCell(real, r, cell);
+            FCells.SaveCell(real, r, cell);
             if (cell.empty() && !ExportEmptyCells) continue;
-            const std::string name = FieldName(c - FGrid.SaveStartCol(), FieldDescr);
-            text += "<" + name + ">" + (cell.empty() && FGrid.QuoteEmptyCells ? kEmptyCellMark : EscapeXmlCellText(cell)) +
+            const std::string name = FieldName(c - FCells.SaveStartCol(), FieldDescr);
+            text += "<" + name + ">" + (cell.empty() && FSettings.QuoteEmptyCells ? kEmptyCellMark : EscapeXmlCellText(cell)) +
                     "</" + name + ">" + eol;
         }
         text += "</" + RecordDescr + ">" + eol;
         // Counted from the first saved row, so that fixed rows above it never push it past 100.
-        progress.Report(r - FGrid.SaveStartRow(), FGrid.SaveEndRow() - FGrid.SaveStartRow());
+        progress.Report(r - FCells.SaveStartRow(), FCells.SaveEndRow() - FCells.SaveStartRow());
     }
     text += "</" + ListDescr + ">" + eol;
     try {
-        WriteFileBytes(FileName, EncodeXmlFileText(text, FGrid.XMLEncoding));
+        WriteFileBytes(FileName, EncodeXmlFileText(text, FSettings.Encoding));
     } catch (const EInOutError& e) {
         throw EExtGridError("Cannot Create file " + FileName + " (" + e.Message() + ")");
     }
-    FGrid.ExportNotification(2, -1);
+    FCells.ExportNotification(2, -1);
 }
 
 // ---- reading ----
 
-TXmlGridReader::TXmlGridReader(TExtStringGrid& Grid, bool LevelToRow, bool LoadFieldDescr)
-    : FGrid(Grid),
+TXmlGridReader::TXmlGridReader(TExchangeCells& Cells, const TXmlSettings& Settings, bool LevelToRow,
+                               bool LoadFieldDescr)
+    : FCells(Cells),
+      FQuoteEmptyCells(Settings.QuoteEmptyCells),
       FLevelToRow(LevelToRow),
       FLoadFieldDescr(LoadFieldDescr),
-      FHeadersInRowZero(Grid.SaveFixedCells || Grid.SaveFixedRows)
+      FHeadersInRowZero(Settings.HeadersInRowZero)
 {
 }
 
@@ -182,22 +233,18 @@ void TXmlGridReader::Load(const std::string& FileName)
     } catch (const EXMLDocError& e) {
         throw EExtGridError("XMLDOM Parsing error: " + e.Message());
     }
-    FGrid.ContentsReplaced();
-    FFirstCol = FGrid.SaveStartCol();
-    FFirstRow = TDisplRow((!FHeadersInRowZero || FLoadFieldDescr) ? FGrid.FixedRows() : 0);
+    FCells.ContentsReplaced();
+    FFirstCol = FCells.SaveStartCol();
+    FFirstRow = TDisplRow((!FHeadersInRowZero || FLoadFieldDescr) ? FCells.FixedRows() : 0);
     FHighestCol = FFirstCol;
     // A list without records reads no row: the grid keeps the rows before the first read one.
     FHighestRow = FFirstRow - 1;
     FRow = 0;
-    FGrid.BeginUpdate();
-    struct TEndUpdate {
-        TExtStringGrid& Grid;
-        ~TEndUpdate() { Grid.EndUpdate(); }
-    } endUpdate{FGrid};
+    const TUpdateScope update(FCells);
     // Only the saved columns are the file's: the fixed right columns that it leaves out keep
     // their cells.
-    EmptyCarriedCells(FGrid, FFirstRow, FFirstCol, std::min(FGrid.SaveEndColWithHidden(), FGrid.SavedColLimit() - 1),
-                      [this](int Field) { return TRealCol(FGrid.SavedRealCol(Field)); });
+    EmptyCarriedCells(FCells, FFirstRow, FFirstCol, std::min(FCells.SaveEndColWithHidden(), FCells.SavedColLimit() - 1),
+                      [this](int Field) { return TRealCol(FCells.SavedRealCol(Field)); });
     const TXMLNode list = document.DocumentElement();
     int records = 0;
     for (TXMLNode record = list.FirstChild(); record; record = record.NextSibling()) {
@@ -209,9 +256,9 @@ void TXmlGridReader::Load(const std::string& FileName)
     // without SaveFixedCells) stay after the read ones, and with SaveHiddenCells the field
     // numbers count the hidden columns, which stay out of the shown count: a file the grid
     // wrote reads back into its place.
-    FGrid.SetSaveAreaColCount(FHighestCol + 1);
-    FGrid.SetSaveAreaRowCount(FHighestRow.Index() + 1);
-    FGrid.ColumnsChanged();
+    FCells.SetSaveAreaColCount(FHighestCol + 1);
+    FCells.SetSaveAreaRowCount(FHighestRow.Index() + 1);
+    FCells.ColumnsChanged();
 }
 
 // A file the grid wrote records how many fields and records it holds, as its empty last
@@ -280,8 +327,8 @@ void TXmlGridReader::Walk(const TXMLNode& Record)
             const int field = FFirstCol + FColumn;
             const TDisplRow row = FFirstRow + FRow;
             // A field with no text never widens the grid, and never writes outside it.
-            if (field < FGrid.SavedColLimit() && row >= TDisplRow(0) && row < TDisplRow(FGrid.RowCount()))
-                FGrid.LoadCell(FGrid.SavedRealCol(field), row.Index(), "");
+            if (field < FCells.SavedColLimit() && row >= TDisplRow(0) && row < TDisplRow(FCells.RowCount()))
+                FCells.LoadCell(FCells.SavedRealCol(field), row.Index(), "");
             ++FColumn;
         } else {
             LoadField(node, visit.Depth == 1);
@@ -308,7 +355,7 @@ void TXmlGridReader::LoadField(const TXMLNode& Node, bool UnderRecord)
     const TDisplRow row = FFirstRow + FRow;
     EnsureCell(field, row);
     if (FLoadFieldDescr && FHeadersInRowZero) NameHeader(field, Node.NodeName());
-    Store(field, row, UnescapeXmlCellText(Node.InnerText(), FGrid.QuoteEmptyCells));
+    Store(field, row, UnescapeXmlCellText(Node.InnerText(), FQuoteEmptyCells));
     ++FColumn;
 }
 
@@ -319,8 +366,8 @@ int TXmlGridReader::FieldInRecord(const TXMLNode& Node, bool UnderRecord) const
     const int number = FieldNumber(Node.NodeName());
     if (number >= 0) return std::max(FColumn, number);
     if (FLoadFieldDescr && FHeadersInRowZero)
-        for (int c = FFirstCol + FColumn; c < FGrid.SavedColLimit(); ++c)
-            if (FGrid.Cells(FGrid.SavedRealCol(c), 0) == Node.NodeName()) return c - FFirstCol;
+        for (int c = FFirstCol + FColumn; c < FCells.SavedColLimit(); ++c)
+            if (FCells.Cells(FCells.SavedRealCol(c), 0) == Node.NodeName()) return c - FFirstCol;
     return FColumn;
 }
 
@@ -329,22 +376,35 @@ void TXmlGridReader::EnsureCell(int Field, TDisplRow ADisplRow)
     // Rows grow a thousand at a time, so that a long file is not read in quadratic time; the
     // grid takes its final size when the read ends.
     constexpr int kRowGrowth = 1000;
-    const int limit = FGrid.SavedColLimit();
-    if (Field >= limit) FGrid.SetColCount(FGrid.ColCount() + Field + 1 - limit);
+    const int limit = FCells.SavedColLimit();
+    if (Field >= limit) FCells.SetColCount(FCells.ColCount() + Field + 1 - limit);
     const int row = ADisplRow.Index();
-    if (row >= FGrid.RowCount()) FGrid.SetRowCount(std::max(row + 1, FGrid.RowCount() + kRowGrowth));
+    if (row >= FCells.RowCount()) FCells.SetRowCount(std::max(row + 1, FCells.RowCount() + kRowGrowth));
 }
 
 void TXmlGridReader::NameHeader(int Field, const std::string& Name)
 {
-    const int col = FGrid.SavedRealCol(Field);
-    if (FGrid.Cells(col, 0).empty()) FGrid.LoadCell(col, 0, Name);
+    const int col = FCells.SavedRealCol(Field);
+    if (FCells.Cells(col, 0).empty()) FCells.LoadCell(col, 0, Name);
 }
 
 void TXmlGridReader::Store(int Field, TDisplRow ADisplRow, const std::string& Text)
 {
     if (ADisplRow < TDisplRow(0)) return;
-    FGrid.LoadCell(FGrid.SavedRealCol(Field), ADisplRow.Index(), Text);
+    FCells.LoadCell(FCells.SavedRealCol(Field), ADisplRow.Index(), Text);
     FHighestCol = std::max(FHighestCol, Field);
     FHighestRow = std::max(FHighestRow, ADisplRow);
+}
+
+} // namespace
+
+void TXmlFilter::Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
+                      const TStringList* FieldDescr, bool ExportEmptyCells)
+{
+    TXmlGridWriter(FCells, FSettings).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+}
+
+void TXmlFilter::Load(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
+{
+    TXmlGridReader(FCells, FSettings, LevelToRow, LoadFieldDescr).Load(FileName);
 }

@@ -1,11 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 
-#include "grid/foundation/model/RowIndex.h"
-
-class TExtStringGrid;
+class TExchangeCells;
 class TStringList;
-class TXMLNode;
 
 // The text of an XML file in the encoding its declaration names: UTF-8 and UTF-16 as they
 // are, ISO-8859-1 byte for byte, and any other name as ASCII, which every single-byte
@@ -22,45 +20,31 @@ std::string EscapeXmlCellText(const std::string& Text);
 // and valid UTF-8.
 std::string UnescapeXmlCellText(const std::string& Text, bool QuoteEmptyCells);
 
-// Writes the grid's save area as a list of records.
-class TXmlGridWriter {
-public:
-    explicit TXmlGridWriter(TExtStringGrid& Grid) : FGrid(Grid) {}
-    void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
-              const TStringList* FieldDescr, bool ExportEmptyCells);
-
-private:
-    std::string FieldName(int Index, const TStringList* FieldDescr) const;
-
-    TExtStringGrid& FGrid;
+// What the caller asks of the XML exchange, from the grid's settings.
+struct TXmlSettings {
+    // The encoding the file's declaration names and its bytes are in.
+    std::string Encoding = "ISO-8859-1";
+    // An empty cell is written as two double quotes, and two double quotes read as one.
+    bool QuoteEmptyCells = true;
+    // The grid's first row holds headers (it saves its fixed cells or rows): a field's name
+    // fills its empty header, and a field named after a header lands in that column.
+    bool HeadersInRowZero = false;
 };
 
-// Reads an XML file into the grid by walking its tree: each child of the document element
-// is a record, and every element text and attribute value below it a cell.
-class TXmlGridReader {
+// The grid's XML exchange: the save area written as a list of records, one element per row
+// and one per cell, and an XML file read by its tree, each child of the document element a
+// record and every element text and attribute value below it a cell.
+class TXmlFilter {
 public:
-    TXmlGridReader(TExtStringGrid& Grid, bool LevelToRow, bool LoadFieldDescr);
-    void Load(const std::string& FileName);
+    TXmlFilter(TExchangeCells& Cells, TXmlSettings Settings) : FCells(Cells), FSettings(std::move(Settings)) {}
+    // FieldDescr names the cell elements (FIELD0, FIELD1 ... where it has no name).
+    void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
+              const TStringList* FieldDescr, bool ExportEmptyCells);
+    // With LevelToRow each nesting level starts a new row; with LoadFieldDescr the field
+    // names fill the header row.
+    void Load(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr);
 
 private:
-    void TakeRecordedCounts(const TXMLNode& List, int Records);
-    void WalkRecord(const TXMLNode& Record, bool FirstRecord);
-    void Walk(const TXMLNode& Record);
-    void LoadAttributes(const TXMLNode& Node);
-    void LoadField(const TXMLNode& Node, bool UnderRecord);
-    // The place of a field element in its record: its own number for FIELDn, the place whose
-    // column's header is its name when headers are read, or the next place; so that fields
-    // left out on writing still land in their own columns.
-    int FieldInRecord(const TXMLNode& Node, bool UnderRecord) const;
-    // A Field is a saved column as the file counts it: over the shown columns, or over every
-    // column with SaveHiddenCells, as SavedRealCol takes it.
-    void EnsureCell(int Field, TDisplRow ADisplRow);
-    void NameHeader(int Field, const std::string& Name);
-    void Store(int Field, TDisplRow ADisplRow, const std::string& Text);
-
-    TExtStringGrid& FGrid;
-    const bool FLevelToRow, FLoadFieldDescr, FHeadersInRowZero;
-    int FFirstCol = 0, FHighestCol = 0;
-    TDisplRow FFirstRow{0}, FHighestRow{0};
-    int FColumn = 0, FRow = 0, FLevel = 1;
+    TExchangeCells& FCells;
+    const TXmlSettings FSettings;
 };

@@ -5,6 +5,7 @@
 
 #include "../../control/GridOnForm.h"
 #include "../XmlLint.h"
+#include "../office/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -44,6 +45,36 @@ TEST_F(OwnXmlFileTest, EveryTextComesBackWhole)
             grid->LoadFromXML(file, false, false);
             EXPECT_EQ(CellsOf(*grid), rows);
         }
+}
+
+// Another XML reader (Python's) gets the grid's texts in either encoding, changed only where
+// the file must: a carriage return, which every reader would turn into a line feed, and the
+// characters XML forbids as the workbook escapes them; the list names its counts.
+TEST_F(OwnXmlFileTest, APeerReadsTheTextsWithTheWorkbookEscapesOnly)
+{
+    if (!PythonModuleAvailable("xml.etree.ElementTree")) GTEST_SKIP() << "python3 is not installed";
+    const std::string script = "import sys, xml.etree.ElementTree as E\n"
+                               "r = E.parse(sys.argv[1]).getroot()\n"
+                               "print(r.get(\"fields\"), r.get(\"records\"))\n"
+                               "for rec in r:\n"
+                               "    print(\" \".join(f.tag + \"=\" + ascii(f.text or \"\") for f in rec))\n";
+    FillPlain({{"a\rb", "two\r\nlines"},
+               {"\x1B[0m", "a&b<c>d\"e"},
+               {"Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC", "   "},
+               {"\n", ""},
+               {"\"\"", "_x0041_"}});
+    for (const std::string encoding : {"UTF-8", "ISO-8859-1"}) {
+        SCOPED_TRACE(encoding);
+        grid->XMLEncoding = encoding;
+        const std::string file = dir.File("peer.xml");
+        grid->SaveToXML(file, "rows", "row", nullptr, true);
+        EXPECT_EQ(RunPython(script, file), "2 5\n"
+                                           "FIELD0='a_x000D_b' FIELD1='two_x000D_\\nlines'\n"
+                                           "FIELD0='_x001B_[0m' FIELD1='a&b<c>d\"e'\n"
+                                           "FIELD0='Gr\\xf6\\xdfe \\u20ac' FIELD1='   '\n"
+                                           "FIELD0='\\n' FIELD1='\"\"'\n"
+                                           "FIELD0='_x0022_\"' FIELD1='_x005F_x0041_'\n");
+    }
 }
 
 // A cell that holds an invalid UTF-8 byte is written as U+FFFD: the file stays well-formed.
