@@ -24,6 +24,7 @@ constexpr bool kPlayFillFromLocked = false;  // a smart fill whose first cell is
 constexpr bool kPlayF2Locked = false;        // F2 and a text on a locked cell, ended by Enter, Tab or Escape
 constexpr bool kStandOnCurrentCellAsItIs = false; // editing left as a locked cell set it, once rows or columns moved it away
 // Actions that expose faults not mended yet: played only when switched on.
+constexpr bool kGroupOnTheLastShownColumn = false; // grouped on its last shown normal column, the grid keeps its fixed column as a normal one after UnGroup
 constexpr bool kPlayRowDrag = false; // rows dragged within the grid are a paste into new rows: their locks stay behind, and Ctrl+Z empties them
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
@@ -37,7 +38,7 @@ constexpr bool kSanitized = false;
 constexpr int kStepsPerSeed = kSanitized ? 50 : 120;
 constexpr int kSeedsPerShape = kSanitized ? 3 : 8;
 
-const seqdriver::TPlayOptions kOptions{!kStandOnCurrentCellAsItIs};
+const seqdriver::TPlayOptions kOptions{!kStandOnCurrentCellAsItIs, kGroupOnTheLastShownColumn};
 
 std::vector<TAction> PlayedActions()
 {

@@ -93,6 +93,8 @@ struct TPlayOptions {
     // An action on the cell that is already current stands on it afresh, as a click on
     // another cell and back would; off, it stays where it is.
     bool StandOnCurrentCellAfresh = false;
+    // The rows are grouped on a column that is the only normal one shown, too.
+    bool GroupOnTheLastShownColumn = true;
 };
 
 // Plays Steps on a fresh grid of the shape; the first difference from the model, naming

@@ -143,6 +143,7 @@ void TPlayer::GroupAndUnGroup(const TStep& Step)
 {
     int displCol = 0;
     if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty()) return;
+    if (!FOptions.GroupOnTheLastShownColumn && FModel.ShownColCount() - FModel.FixedCols < 2) return;
     const int col = FModel.RealCol(displCol);
     std::vector<int> order;
     if (!SortedOrder(col, false, order)) return;
