@@ -3,7 +3,9 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/DragDropSettings.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/ui/DragDrop.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/ScreenInput.h"
 
 // While it lives, every drag the desktop runs goes onto a point of a window, as the desktop
@@ -60,3 +62,16 @@ private:
     }
     TDragLoop previous_;
 };
+
+// The grid on its form with room to press and drop on every cell of a shaped grid, dragging
+// its cells and taking drops, with the options Plus. A grid that drags its cells cannot be
+// editing, so its drop pastes always.
+inline void DragWithinOwnGrid(TForm& Form, TExtStringGrid& Grid, TGridOptions Plus)
+{
+    Form.SetClientSize(700, 400);
+    Grid.SetBounds(0, 0, 680, 380);
+    Grid.SetOptions(Grid.Options() + Plus);
+    Grid.DragDropSettings()->OleDropSource = true;
+    Grid.DragDropSettings()->SetOleDropTarget(true);
+    Grid.Navigation()->AllowClipboardAlways = true;
+}

@@ -67,6 +67,18 @@ void TGridModel::RemapRows(const std::vector<int>& NewOfOld, int NewCount)
     fresh.Locked.assign(static_cast<size_t>(TotalCols()), false);
     Rows = Remapped(Rows, NewOfOld, NewCount, fresh);
     FollowHistory(NewOfOld, &TChange::Row);
+    FollowBlocks(NewOfOld, &TBlock::Rows);
+}
+
+void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int> TBlock::*Lines)
+{
+    for (TBlock& block : Blocks) {
+        std::vector<int>& lines = block.*Lines;
+        for (int& line : lines) line = MapLine(NewOfOld, line);
+        if (lines.front() < 0) lines.clear();
+        std::erase(lines, -1);
+    }
+    std::erase_if(Blocks, [Lines](const TBlock& Block) { return (Block.*Lines).empty(); });
 }
 
 void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line)
@@ -92,6 +104,7 @@ void TGridModel::RemapCols(const std::vector<int>& NewOfOld, int NewCount)
     }
     HiddenCols = Remapped(HiddenCols, NewOfOld, NewCount, false);
     FollowHistory(NewOfOld, &TChange::Col);
+    FollowBlocks(NewOfOld, &TBlock::Cols);
 }
 
 namespace {
@@ -140,6 +153,16 @@ void TGridModel::MoveShownRow(int From, int To)
     RemapRows(NewOfOldFromOrder(rest), TotalRows());
 }
 
+void TGridModel::MoveRowsBefore(const std::vector<int>& Moved, int Anchor)
+{
+    std::vector<int> order;
+    for (int r = 0; r < TotalRows(); ++r) {
+        if (r == Anchor) order.insert(order.end(), Moved.begin(), Moved.end());
+        if (std::find(Moved.begin(), Moved.end(), r) == Moved.end()) order.push_back(r);
+    }
+    RemapRows(NewOfOldFromOrder(order), TotalRows());
+}
+
 void TGridModel::MoveCol(int From, int To)
 {
     std::vector<int> order(static_cast<size_t>(TotalCols()));
@@ -157,6 +180,55 @@ void TGridModel::SwapColCells(int A, int B)
     const std::vector<bool> hidden = HiddenCols;
     RemapCols(map, TotalCols());
     HiddenCols = hidden;
+}
+
+void TGridModel::FilterOff()
+{
+    if (!FilterActive) return;
+    FilterActive = false;
+    for (TRow& row : Rows)
+        if (row.Out == TRowOut::Filtered && row.FilterLevel == FilterLevels) row.Out = TRowOut::Shown;
+    --FilterLevels;
+}
+
+bool TBlock::Holds(int Col, int Row) const
+{
+    return std::find(Cols.begin(), Cols.end(), Col) != Cols.end() &&
+           std::find(Rows.begin(), Rows.end(), Row) != Rows.end();
+}
+
+const TBlock* TGridModel::BlockOf(int Col, int Row) const
+{
+    for (const TBlock& block : Blocks)
+        if (block.Holds(Col, Row)) return &block;
+    return nullptr;
+}
+
+namespace {
+// The lines of its own that follow the base line in Order without a gap, base first.
+std::vector<int> RunFromBase(const std::vector<int>& Order, const std::vector<int>& Own)
+{
+    const auto base = std::find(Order.begin(), Order.end(), Own.front());
+    std::vector<int> run;
+    for (auto line = base; line != Order.end() && std::find(Own.begin(), Own.end(), *line) != Own.end(); ++line)
+        run.push_back(*line);
+    return run;
+}
+} // namespace
+
+void TGridModel::SettleBlocks()
+{
+    std::vector<int> cols(static_cast<size_t>(TotalCols()));
+    std::iota(cols.begin(), cols.end(), 0);
+    const std::vector<int> shown = ShownRows();
+    for (TBlock& block : Blocks) {
+        block.Cols = RunFromBase(cols, block.Cols);
+        if (Rows[static_cast<size_t>(block.BaseRow())].Out == TRowOut::Shown)
+            block.Rows = RunFromBase(shown, block.Rows);
+        else
+            std::erase_if(block.Rows,
+                          [this](int Row) { return Rows[static_cast<size_t>(Row)].Out == TRowOut::Shown; });
+    }
 }
 
 void TGridModel::Record(std::vector<TChange> Step)

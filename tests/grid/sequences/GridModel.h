@@ -10,12 +10,27 @@
 namespace seqmodel {
 
 // Why a stored row is out of view.
-enum class TRowOut { Shown, Hidden, Filtered };
+enum class TRowOut { Shown, Hidden, Filtered, Contracted };
 
 struct TRow {
     std::vector<std::string> Cells;
     std::vector<bool> Locked;
     TRowOut Out = TRowOut::Shown;
+    // The filter pass that took a filtered row out: switching the filter off brings back
+    // the newest pass only.
+    int FilterLevel = 0;
+    // A node's row, whose children stand contracted below it.
+    bool Node = false;
+};
+
+// A merged block: its base cell, which holds its text, and the real columns and stored rows
+// of its own, base first. The columns run on without a gap; the rows are shown one after the
+// other, or are all out of view with the base row.
+struct TBlock {
+    std::vector<int> Cols, Rows;
+    int BaseCol() const { return Cols.front(); }
+    int BaseRow() const { return Rows.front(); }
+    bool Holds(int Col, int Row) const;
 };
 
 // One cell of an undo step: its stored place and its texts before and after.
@@ -30,7 +45,11 @@ public:
 
     std::vector<TRow> Rows;
     std::vector<bool> HiddenCols;
+    std::vector<TBlock> Blocks;
     int FixedCols = 0, FixedRows = 0, Footers = 0;
+    // The filter passes whose rows are out, and whether the filter is on.
+    int FilterLevels = 0;
+    bool FilterActive = false;
 
     int TotalCols() const { return static_cast<int>(HiddenCols.size()); }
     int TotalRows() const { return static_cast<int>(Rows.size()); }
@@ -73,8 +92,24 @@ public:
     // it stands at display row To.
     void MoveShownRow(int From, int To);
     void MoveCol(int From, int To);
+    // The stored rows Moved, in their order, go before the stored row Anchor, which is none
+    // of them.
+    void MoveRowsBefore(const std::vector<int>& Moved, int Anchor);
     // The cells of two columns change places; which columns are hidden stays.
     void SwapColCells(int A, int B);
+
+    // A filter pass over the shown normal rows, nodes' rows left out, takes out those that
+    // fail Keeps, as the newest pass; switching the filter off brings that pass's rows back.
+    template <typename TKeeps> void FilterPass(TKeeps Keeps);
+    void FilterOff();
+
+    // The block of a stored cell, or nullptr.
+    const TBlock* BlockOf(int Col, int Row) const;
+    // After the lines changed, a block keeps its base cell and the lines of its own that
+    // follow it without a gap, as shown; a line of its own that went elsewhere, or stands
+    // beyond a line that came between, is a single cell again and never joins it again. A
+    // block whose base row went out of view keeps only the rows that went out with it.
+    void SettleBlocks();
 
     // The history: a user action that changed cells is one step; an undo writes its old texts
     // newest first, a redo its new ones. Undone steps stay before a new one, as the grid's
@@ -83,7 +118,10 @@ public:
     void Undo();
     void Redo();
 
+
 private:
+    // The blocks' lines of one axis follow, and a block whose base line went goes.
+    void FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int> TBlock::*Lines);
     void Apply(const TChange& Change, const std::string& Value);
     // The history's entries follow their line of one axis, or go with it; a step left
     // without entries goes.
@@ -91,5 +129,19 @@ private:
     std::vector<std::vector<TChange>> FSteps;
     int FLevel = 0;
 };
+
+template <typename TKeeps> void TGridModel::FilterPass(TKeeps Keeps)
+{
+    const std::vector<int> shown = ShownRows();
+    const int end = EndNormalRow();
+    ++FilterLevels;
+    for (int d = FirstNormalRow(); d < end; ++d) {
+        TRow& row = Rows[static_cast<size_t>(shown[static_cast<size_t>(d)])];
+        // A node's row stays: the filter passes the normal rows only (FilterNormalCellsOnly).
+        if (row.Node || Keeps(row)) continue;
+        row.Out = TRowOut::Filtered;
+        row.FilterLevel = FilterLevels;
+    }
+}
 
 } // namespace seqmodel

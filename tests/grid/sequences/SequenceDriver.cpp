@@ -1,5 +1,7 @@
 #include "SequenceDriver.h"
 
+#include "SequencePlayer.h"
+
 #include <algorithm>
 #include <exception>
 #include <random>
@@ -28,7 +30,9 @@ std::string ActionName(TAction Action)
     static const char* const names[] = {"Type",      "F2Enter",   "F2Tab",    "F2Escape", "F2Locked", "PasteText", "PasteFill", "PasteFillLocked", "Cut", "Clear",
                                         "Undo",      "Redo",      "InsertRow", "RemoveRow", "InsertCol", "RemoveCol",
                                         "MoveRow",   "SwapRows",  "MoveCol",  "SwapCols", "HideRow",   "UnHideRow",
-                                        "HideCol",   "UnHideCol", "Lock",     "Unlock",   "Sort"};
+                                        "HideCol",   "UnHideCol", "Lock",     "Unlock",   "Sort",
+                                        "DragBlock", "DragRows",  "CopyPasteCells", "ReplaceInSelection", "ReplaceAll",
+                                        "FilterOn",  "FilterOff", "GroupAndUnGroup", "Merge", "Split"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -57,6 +61,7 @@ std::vector<TStartShape> StartShapes()
         {"FilterActive", {}, {}, 0, true},
         {"FixedFooter", {}, {}, 1, false},
         {"EverythingAtOnce", {1, 4}, {3, 9}, 1, true},
+        {"ContractedNode", {}, {}, 0, false, 2, 3},
     };
 }
 
@@ -76,68 +81,26 @@ std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TActi
     return steps;
 }
 
-namespace {
-
-// The grid and its model side by side; each action is played on both.
-class TPlayer {
-public:
-    explicit TPlayer(const TStartShape& Shape);
-    ~TPlayer() { SetBeeper(nullptr); }
-    TPlayer(const TPlayer&) = delete;
-    TPlayer& operator=(const TPlayer&) = delete;
-
-    void Play(const TStep& Step);
-    // The first difference between the grid and the model, or "".
-    std::string Difference() const;
-
-private:
-    // A shown cell of the normal rows and columns picked by A and B, as display places; false
-    // when there is none.
-    bool PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const;
-    // A normal display row picked by N among Extra more than the normal rows.
-    bool PickRow(uint32_t N, int& DisplRow, int Extra = 0) const;
-    bool PickShownCol(uint32_t N, int& DisplCol) const;
-    std::string NewText() { return "t" + std::to_string(++FTexts); }
-    void StandOn(int DisplCol, int DisplRow);
-    // Writes Text into the shown cell unless it is locked, as one step of the history.
-    void TypedInto(int DisplCol, int DisplRow, const std::string& Text);
-    void TypeOver(const TStep& Step);
-    // The edit is on a locked cell when OnLocked, else on one that is not.
-    void EditByF2(const TStep& Step, Word EndKey, bool OnLocked = false);
-    void PasteText(const TStep& Step);
-    // Selects the block from the shown cell Step picks, C cells right and D rows down;
-    // false when there is no cell. The block is clipped to the normal cells.
-    bool SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
-    // Writes Text into each cell of the block that is not locked, as one step of the history.
-    void WriteBlock(int Left, int Top, int Right, int Bottom, const std::string& Text);
-    // The fill starts on a locked cell when FromLocked, else on one that is not; either way
-    // each unlocked cell of the block takes the pasted text.
-    void PasteFill(const TStep& Step, bool FromLocked);
-    void Cut(const TStep& Step);
-    void Clear();
-    void Structure(const TStep& Step);
-    void Lines(const TStep& Step);
-    void Lock(const TStep& Step, bool Value);
-    void Sort(const TStep& Step);
-
-    TFakeDialogs FDialogs;
-    TForm FForm{nullptr};
-    TExtStringGrid* FGrid = nullptr;
-    TExtGridUndoRedo* FHistory = nullptr;
-    TGridModel FModel;
-    int FTexts = 0;
-};
-
-TPlayer::TPlayer(const TStartShape& Shape)
-    : FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers)
+TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
+    : FOptions(Options), FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers)
 {
     SetBeeper([] {});
+    // Room for most of the cells the steps make, so that a drag can press and drop on them;
+    // a larger grid paints more on every step.
     FForm.SetClientSize(500, 300);
     FGrid = new TExtStringGrid(&FForm);
     FGrid->SetParent(&FForm);
+    FGrid->SetBounds(0, 0, 480, 280);
     FForm.Show();
     FillInShape(*FGrid, TGridShape::Plain);
     FGrid->SetFixedFooters(Shape.Footers);
+    if (Shape.ContractedNode >= 0) {
+        FGrid->AddNode(Shape.ContractedNode, Shape.NodeSpan);
+        FGrid->ContractNode(Shape.ContractedNode);
+        FModel.Rows[static_cast<size_t>(Shape.ContractedNode)].Node = true;
+        for (int r = Shape.ContractedNode + 1; r < Shape.ContractedNode + Shape.NodeSpan; ++r)
+            FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Contracted;
+    }
     for (const int c : Shape.HiddenCols) {
         FGrid->HideColumn(c);
         FModel.HiddenCols[static_cast<size_t>(c)] = true;
@@ -148,9 +111,8 @@ TPlayer::TPlayer(const TStartShape& Shape)
     }
     if (Shape.OddRowsFiltered) {
         KeepOddRows(*FGrid, 1);
-        for (int r = 2; r < ShapedGridRows; r += 2)
-            if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Shown)
-                FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Filtered;
+        FModel.FilterActive = true;
+        FModel.FilterPass([](const seqmodel::TRow& Row) { return EndsInOddDigit(Row.Cells[1]); });
     }
     FHistory = new TExtGridUndoRedo(&FForm);
     FGrid->SetUndoRedo(FHistory);
@@ -161,6 +123,8 @@ TPlayer::TPlayer(const TStartShape& Shape)
     FGrid->Navigation()->AllowClipboardColGrow = false;
     FGrid->SetFocus();
 }
+
+TPlayer::~TPlayer() { SetBeeper(nullptr); }
 
 bool TPlayer::PickRow(uint32_t N, int& DisplRow, int Extra) const
 {
@@ -187,6 +151,14 @@ bool TPlayer::PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const
     return PickRow(Step.A, DisplRow) && PickShownCol(Step.B, DisplCol);
 }
 
+bool TPlayer::TouchesMergedBlock(int Left, int Top, int Right, int Bottom) const
+{
+    for (int r = Top; r <= Bottom; ++r)
+        for (int c = Left; c <= Right; ++c)
+            if (FModel.BlockOf(FModel.RealCol(c), FModel.RealRow(r))) return true;
+    return false;
+}
+
 void TPlayer::TypedInto(int DisplCol, int DisplRow, const std::string& Text)
 {
     const int col = FModel.RealCol(DisplCol), row = FModel.RealRow(DisplRow);
@@ -198,7 +170,7 @@ void TPlayer::TypedInto(int DisplCol, int DisplRow, const std::string& Text)
 void TPlayer::TypeOver(const TStep& Step)
 {
     int col = 0, row = 0;
-    if (!PickCell(Step, col, row)) return;
+    if (!PickCell(Step, col, row) || TouchesMergedBlock(col, row, col, row)) return;
     const std::string text = NewText();
     StandOn(col, row);
     SendText(text);
@@ -209,7 +181,7 @@ void TPlayer::TypeOver(const TStep& Step)
 void TPlayer::EditByF2(const TStep& Step, Word EndKey, bool OnLocked)
 {
     int col = 0, row = 0;
-    if (!PickCell(Step, col, row)) return;
+    if (!PickCell(Step, col, row) || TouchesMergedBlock(col, row, col, row)) return;
     if (FModel.Locked(FModel.RealCol(col), FModel.RealRow(row)) != OnLocked) return;
     const std::string text = NewText();
     // F2 opens the editor with the caret after the cell's text.
@@ -228,6 +200,9 @@ void TPlayer::PasteText(const TStep& Step)
     int col = 0, row = 0;
     if (!PickCell(Step, col, row)) return;
     const int rows = 1 + static_cast<int>(Step.C % 3), cols = 1 + static_cast<int>(Step.D % 3);
+    if (TouchesMergedBlock(col, row, std::min(col + cols, FModel.ShownColCount()) - 1,
+                           std::min(row + rows, FModel.EndNormalRow()) - 1))
+        return;
     std::string text;
     std::vector<TChange> step;
     for (int r = 0; r < rows; ++r) {
@@ -248,15 +223,20 @@ void TPlayer::PasteText(const TStep& Step)
     FModel.Record(std::move(step));
 }
 
-bool TPlayer::SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom)
+bool TPlayer::PickBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom) const
 {
     if (!PickCell(Step, Left, Top)) return false;
-    const int right = static_cast<int>(Step.C % 3), down = static_cast<int>(Step.D % 3);
+    Right = std::min(Left + static_cast<int>(Step.C % 3), FModel.ShownColCount() - 1);
+    Bottom = std::min(Top + static_cast<int>(Step.D % 3), FModel.EndNormalRow() - 1);
+    return !TouchesMergedBlock(Left, Top, Right, Bottom);
+}
+
+bool TPlayer::SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom)
+{
+    if (!PickBlock(Step, Left, Top, Right, Bottom)) return false;
     StandOn(Left, Top);
-    for (int i = 0; i < right; ++i) SendKey(VK_RIGHT, TShiftState{ssShift});
-    for (int i = 0; i < down; ++i) SendKey(VK_DOWN, TShiftState{ssShift});
-    Right = std::min(Left + right, FModel.ShownColCount() - 1);
-    Bottom = std::min(Top + down, FModel.EndNormalRow() - 1);
+    for (int i = 0; i < static_cast<int>(Step.C % 3); ++i) SendKey(VK_RIGHT, TShiftState{ssShift});
+    for (int i = 0; i < static_cast<int>(Step.D % 3); ++i) SendKey(VK_DOWN, TShiftState{ssShift});
     return true;
 }
 
@@ -279,7 +259,7 @@ void TPlayer::PasteFill(const TStep& Step, bool FromLocked)
     Clipboard()->SetAsText(text);
     int left = 0, top = 0, right = 0, bottom = 0;
     if (!PickCell(Step, left, top) || FModel.Locked(FModel.RealCol(left), FModel.RealRow(top)) != FromLocked) return;
-    SelectBlock(Step, left, top, right, bottom);
+    if (!SelectBlock(Step, left, top, right, bottom)) return;
     FGrid->Navigation()->AllowSmartClipboard = true;
     SendKey('V', TShiftState{ssCtrl});
     FGrid->Navigation()->AllowSmartClipboard = false;
@@ -294,15 +274,23 @@ void TPlayer::Cut(const TStep& Step)
     WriteBlock(left, top, right, bottom, "");
 }
 
-// Every real column of the shown normal rows loses its text and its lock.
+// Every real column of the shown normal rows loses its text and its lock, and a block whose
+// base cell is there its merge.
 void TPlayer::Clear()
 {
     FGrid->ClearNormalCells();
-    for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
+    std::vector<int> cleared;
+    for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d) {
+        cleared.push_back(FModel.RealRow(d));
         for (int c = FModel.FixedCols; c < FModel.TotalCols(); ++c) {
             FModel.Text(c, FModel.RealRow(d)).clear();
             FModel.SetLocked(c, FModel.RealRow(d), false);
         }
+    }
+    std::erase_if(FModel.Blocks, [&](const seqmodel::TBlock& Block) {
+        return Block.BaseCol() >= FModel.FixedCols &&
+               std::find(cleared.begin(), cleared.end(), Block.BaseRow()) != cleared.end();
+    });
 }
 
 // Rows and columns inserted and removed, up to a size that keeps the steps quick.
@@ -415,33 +403,59 @@ void TPlayer::Lock(const TStep& Step, bool Value)
     FModel.SetLocked(realCol, FModel.RealRow(row), Value);
 }
 
-// Played where the order is the texts' alone: every row in view, and no two texts alike
-// in the column, so that no tie leaves the order to the sort's own way.
+// Played where the order is the texts' alone: every row in view, no two texts alike in the
+// column, so that no tie leaves the order to the sort's own way, and no merged block over
+// rows or over the column.
+bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
+{
+    if (FModel.ShownRowCount() != FModel.TotalRows()) return false;
+    // A cell a merged block covers sorts by what the block shows, and which of a block's rows
+    // stay together is the sort's own way.
+    for (const seqmodel::TBlock& block : FModel.Blocks)
+        if (block.Rows.size() > 1 ||
+            (Col != block.BaseCol() && std::find(block.Cols.begin(), block.Cols.end(), Col) != block.Cols.end()))
+            return false;
+    Order.clear();
+    for (int r = FModel.FirstNormalRow(); r < FModel.EndNormalRow(); ++r) Order.push_back(r);
+    std::sort(Order.begin(), Order.end(), [&](int A, int B) {
+        return Down ? FModel.Text(Col, B) < FModel.Text(Col, A) : FModel.Text(Col, A) < FModel.Text(Col, B);
+    });
+    for (size_t i = 1; i < Order.size(); ++i)
+        if (FModel.Text(Col, Order[i]) == FModel.Text(Col, Order[i - 1])) return false;
+    return true;
+}
+
 void TPlayer::Sort(const TStep& Step)
 {
     int displCol = 0;
-    if (!PickShownCol(Step.A, displCol) || FModel.ShownRowCount() != FModel.TotalRows()) return;
+    if (!PickShownCol(Step.A, displCol)) return;
     const int col = FModel.RealCol(displCol);
     const bool down = Step.B % 2 == 1;
     std::vector<int> order;
-    for (int r = FModel.FirstNormalRow(); r < FModel.EndNormalRow(); ++r) order.push_back(r);
-    std::sort(order.begin(), order.end(), [&](int A, int B) {
-        return down ? FModel.Text(col, B) < FModel.Text(col, A) : FModel.Text(col, A) < FModel.Text(col, B);
-    });
-    for (size_t i = 1; i < order.size(); ++i)
-        if (FModel.Text(col, order[i]) == FModel.Text(col, order[i - 1])) return;
+    if (!SortedOrder(col, down, order)) return;
     FGrid->SortSettings()->AutoFormat = false;
     FGrid->SortSettings()->Column = col;
     FGrid->SortSettings()->Direction = down ? sdDescending : sdAscending;
     FGrid->QSort();
+    SortModelRows(order);
+}
+
+void TPlayer::SortModelRows(const std::vector<int>& Order)
+{
     std::vector<int> newOfOld(static_cast<size_t>(FModel.TotalRows()));
     for (int r = 0; r < FModel.TotalRows(); ++r) newOfOld[static_cast<size_t>(r)] = r;
-    for (size_t i = 0; i < order.size(); ++i)
-        newOfOld[static_cast<size_t>(order[i])] = FModel.FirstNormalRow() + static_cast<int>(i);
+    for (size_t i = 0; i < Order.size(); ++i)
+        newOfOld[static_cast<size_t>(Order[i])] = FModel.FirstNormalRow() + static_cast<int>(i);
     FModel.RemapRows(newOfOld, FModel.TotalRows());
 }
 
 void TPlayer::Play(const TStep& Step)
+{
+    PlayAction(Step);
+    FModel.SettleBlocks();
+}
+
+void TPlayer::PlayAction(const TStep& Step)
 {
     switch (Step.Action) {
     case TAction::Type: TypeOver(Step); return;
@@ -473,6 +487,16 @@ void TPlayer::Play(const TStep& Step)
     case TAction::Lock: Lock(Step, true); return;
     case TAction::Unlock: Lock(Step, false); return;
     case TAction::Sort: Sort(Step); return;
+    case TAction::DragBlock: DragBlock(Step); return;
+    case TAction::DragRows: DragRows(Step); return;
+    case TAction::CopyPasteCells: CopyPasteCells(Step); return;
+    case TAction::ReplaceInSelection: Replace(Step, false); return;
+    case TAction::ReplaceAll: Replace(Step, true); return;
+    case TAction::FilterOn: FilterOn(Step); return;
+    case TAction::FilterOff: FilterOff(); return;
+    case TAction::GroupAndUnGroup: GroupAndUnGroup(Step); return;
+    case TAction::Merge: Merge(Step); return;
+    case TAction::Split: Split(Step); return;
     default: Lines(Step); return;
     }
 }
@@ -505,17 +529,19 @@ std::string TPlayer::Difference() const
         for (int c = 0; c < FModel.TotalCols(); ++c)
             if (FGrid->ReadOnly(c, d) != FModel.Locked(c, FModel.RealRow(d)))
                 return "lock of cell " + std::to_string(c) + " in stored row " + std::to_string(FModel.RealRow(d));
-    return "";
+    return BlockDifference();
 }
+
+namespace {
 
 struct TPlayResult {
     int FailedStep = -1;
     std::string What;
 };
 
-TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps)
+TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options)
 {
-    TPlayer player(Shape);
+    TPlayer player(Shape, Options);
     for (size_t i = 0; i < Steps.size(); ++i) {
         std::string difference;
         try {
@@ -531,17 +557,17 @@ TPlayResult PlaySteps(const TStartShape& Shape, const std::vector<TStep>& Steps)
 
 } // namespace
 
-std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps)
+std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options)
 {
-    const TPlayResult result = PlaySteps(Shape, Steps);
+    const TPlayResult result = PlaySteps(Shape, Steps, Options);
     if (result.FailedStep < 0) return "";
     return "after step " + std::to_string(result.FailedStep) + " " +
            Describe(Steps[static_cast<size_t>(result.FailedStep)]) + ": " + result.What;
 }
 
-std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps)
+std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, const TPlayOptions& Options)
 {
-    TPlayResult result = PlaySteps(Shape, Steps);
+    TPlayResult result = PlaySteps(Shape, Steps, Options);
     if (result.FailedStep < 0) return Steps;
     Steps.resize(static_cast<size_t>(result.FailedStep) + 1);
     // Runs of steps are dropped, the longest first, down to single steps, until no run
@@ -552,7 +578,7 @@ std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps)
             std::vector<TStep> fewer = Steps;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i),
                         fewer.begin() + static_cast<std::ptrdiff_t>(i + run));
-            result = PlaySteps(Shape, fewer);
+            result = PlaySteps(Shape, fewer, Options);
             if (result.FailedStep < 0) {
                 ++i;
                 continue;

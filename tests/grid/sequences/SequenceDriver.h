@@ -43,6 +43,16 @@ enum class TAction {
     Lock,
     Unlock,
     Sort,          // the normal rows sorted on a column of different texts, up or down
+    DragBlock,     // a block of cells dragged with the mouse onto another place of the grid
+    DragRows,      // whole rows dragged with the mouse before another row
+    CopyPasteCells, // Ctrl+C of a block and Ctrl+V at another cell, in the grid's own cell format
+    ReplaceInSelection, // the find's Replace over a block selected with Shift and the arrows
+    ReplaceAll,    // the find's Replace over the whole grid, its hidden cells with it or not
+    FilterOn,      // a filter pass on a column: the filter switched on, or narrowed down further
+    FilterOff,
+    GroupAndUnGroup, // the rows grouped on a column of different texts and ungrouped again
+    Merge,         // a block of cells merged
+    Split,         // a merged block split again
     Count
 };
 
@@ -68,6 +78,8 @@ struct TStartShape {
     int Footers = 0;
     // A filter on column 1 that keeps the odd rows.
     bool OddRowsFiltered = false;
+    // A node on this real row over Span rows, contracted; -1 for none.
+    int ContractedNode = -1, NodeSpan = 0;
 };
 
 // The shapes the CI run plays: each basic shape and several at once.
@@ -76,11 +88,17 @@ std::vector<TStartShape> StartShapes();
 // Steps drawn from a seeded generator, of the actions Allowed.
 std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TAction>& Allowed);
 
+// How the actions are played.
+struct TPlayOptions {
+    // The rows are grouped on a column that is the only normal one shown, too.
+    bool GroupOnTheLastShownColumn = true;
+};
+
 // Plays Steps on a fresh grid of the shape; the first difference from the model, naming
 // its step, or "" when every step left the grid as the model says.
-std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps);
+std::string Play(const TStartShape& Shape, const std::vector<TStep>& Steps, const TPlayOptions& Options);
 
 // The shortest sequence found that still fails, by dropping steps from a failing one.
-std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps);
+std::vector<TStep> Shrink(const TStartShape& Shape, std::vector<TStep> Steps, const TPlayOptions& Options);
 
 } // namespace seqdriver

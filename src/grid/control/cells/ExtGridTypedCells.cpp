@@ -61,8 +61,17 @@ std::string TExtStringGrid::StoredCellText(TStoredCell Cell) const
     return AllCells(Cell.Col.Index(), Cell.Row.Index());
 }
 
+// The history keeps a text by the stored cell it was written to: a cell that a merged block
+// covers since takes its own text back, which the block's base cell does not share.
 void TExtStringGrid::SetStoredCellText(TStoredCell Cell, const std::string& Value)
 {
+    const int col = Cell.Col.Index();
+    if (IsRowShown(Cell.Row) && IsMergedNonBaseCell(col, ShownRowOf(Cell.Row).Index())) {
+        const int row = ShownRowOf(Cell.Row).Index();
+        SetGridCells(col, row, Value);
+        RepaintCell(DisplColIndex(col), row);
+        return;
+    }
     WriteAllCells(Cell, Value, false);
 }
 

@@ -163,6 +163,14 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     int col = cell.X, row = cell.Y;
     int fields = 0, linesLessOne = 0;
     ClipboardTextSize(Text, fields, linesLessOne);
+    std::string text = Text;
+    if (FCellDragRunning) {
+        // The grid's own cells come as the rows they were dragged from, one line each and
+        // no line break after the last: an empty line is a row too, and the empty last field
+        // of a line a cell, which a text from elsewhere would not count.
+        linesLessOne = static_cast<int>(SplitClipboardText(Text).size()) - 1;
+        text += "\r\n";
+    }
     const int lines = linesLessOne + 1;
     const bool rowSelect = Options().Contains(goRowSelect);
     if (rowSelect) col = dd.OleEntireRows ? 0 : FixedCols();
@@ -190,7 +198,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
         }
         int pastedRows = 0, pastedCols = 0;
-        PasteTextAt(col, row, pastedRows, pastedCols, Text);
+        PasteTextAt(col, row, pastedRows, pastedCols, text);
         col = std::max(col, FixedCols());
         const int right = rowSelect ? col + fields - FixedCols() : col + fields - 1;
         TGridRect dropped{col, row, std::min(right, ColCount() - 1), std::min(row + lines - 1, RowCount() - 1)};

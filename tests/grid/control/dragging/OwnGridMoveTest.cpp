@@ -6,7 +6,6 @@
 #include "../DropOnPoint.h"
 #include "../MixedGridShapes.h"
 #include "../RowSpaceChecks.h"
-#include "grid/foundation/model/Navigation.h"
 
 // A drag that moves cells within their own grid loses nothing: the cells the drop lands on
 // keep what it brought, also where they overlap the place the cells came from, and whole
@@ -19,14 +18,8 @@ protected:
     void SetUp() override
     {
         GridOnForm::SetUp();
-        form.SetClientSize(700, 400);
-        grid->SetBounds(0, 0, 680, 380);
         GetParam().Make(*grid);
-        grid->SetOptions(grid->Options() + TGridOptions{goRangeSelect});
-        grid->DragDropSettings()->OleDropSource = true;
-        grid->DragDropSettings()->SetOleDropTarget(true);
-        // A grid that drags its cells cannot be editing, so a drop pastes always.
-        grid->Navigation()->AllowClipboardAlways = true;
+        DragWithinOwnGrid(form, *grid, TGridOptions{goRangeSelect});
     }
     // The stored cell shown at a display place.
     std::string& StoredAt(TStoredCells& Cells, int DisplCol, int DisplRow) const
@@ -62,14 +55,9 @@ protected:
     void SetUp() override
     {
         GridOnForm::SetUp();
-        form.SetClientSize(700, 400);
-        grid->SetBounds(0, 0, 680, 380);
         FillInShape(*grid, TGridShape::HiddenColumnLeft);
-        grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
-        grid->DragDropSettings()->OleDropSource = true;
-        grid->DragDropSettings()->SetOleDropTarget(true);
+        DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
         grid->DragDropSettings()->OleRemoveRows = true;
-        grid->Navigation()->AllowClipboardAlways = true;
     }
     TDropOnPoint drop;
 };

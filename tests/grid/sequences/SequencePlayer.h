@@ -1,0 +1,97 @@
+#pragma once
+#include <string>
+
+#include "GridModel.h"
+#include "SequenceDriver.h"
+#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "platform/ui/Forms.h"
+#include "support/FakeDialogs.h"
+
+// The grid and its model side by side; each action is played on both. The editing actions
+// live in SequenceDriver.cpp, the mouse's drags and the cell-format paste in
+// SequencePlayerMoves.cpp, and the grid's services (replace, filter, grouping, merging) in
+// SequencePlayerServices.cpp.
+namespace seqdriver {
+
+// What the filter condition "*1|*3|*5|*7|*9" keeps: the texts that end in an odd digit.
+bool EndsInOddDigit(const std::string& Text);
+
+class TPlayer {
+public:
+    TPlayer(const TStartShape& Shape, const TPlayOptions& Options);
+    ~TPlayer();
+    TPlayer(const TPlayer&) = delete;
+    TPlayer& operator=(const TPlayer&) = delete;
+
+    void Play(const TStep& Step);
+    // The first difference between the grid and the model, or "".
+    std::string Difference() const;
+
+private:
+    void PlayAction(const TStep& Step);
+    // A shown cell of the normal rows and columns picked by A and B, as display places; false
+    // when there is none.
+    bool PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const;
+    // A normal display row picked by N among Extra more than the normal rows.
+    bool PickRow(uint32_t N, int& DisplRow, int Extra = 0) const;
+    bool PickShownCol(uint32_t N, int& DisplCol) const;
+    std::string NewText() { return "t" + std::to_string(++FTexts); }
+    void StandOn(int DisplCol, int DisplRow);
+    // Whether a shown cell of the display block lies in a merged block: the actions that
+    // write, select or carry cells leave merged blocks alone, whose cells the grid takes as
+    // one.
+    bool TouchesMergedBlock(int Left, int Top, int Right, int Bottom) const;
+    // Writes Text into the shown cell unless it is locked, as one step of the history.
+    void TypedInto(int DisplCol, int DisplRow, const std::string& Text);
+    void TypeOver(const TStep& Step);
+    // The edit is on a locked cell when OnLocked, else on one that is not.
+    void EditByF2(const TStep& Step, Word EndKey, bool OnLocked = false);
+    void PasteText(const TStep& Step);
+    // The block from the shown cell Step picks, C cells right and D rows down, clipped to
+    // the normal cells; false when there is no cell or the block touches a merged one.
+    bool PickBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom) const;
+    // Selects the block Step picks with Shift and the arrows; false when there is none.
+    bool SelectBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
+    // Writes Text into each cell of the block that is not locked, as one step of the history.
+    void WriteBlock(int Left, int Top, int Right, int Bottom, const std::string& Text);
+    // The fill starts on a locked cell when FromLocked, else on one that is not.
+    void PasteFill(const TStep& Step, bool FromLocked);
+    void Cut(const TStep& Step);
+    void Clear();
+    void Structure(const TStep& Step);
+    void Lines(const TStep& Step);
+    void Lock(const TStep& Step, bool Value);
+    // The order of the normal rows sorted on a real column, or nothing where a tie or a row
+    // out of view would leave the order to the sort's own way.
+    bool SortedOrder(int Col, bool Down, std::vector<int>& Order) const;
+    // The model's rows take the sorted order.
+    void SortModelRows(const std::vector<int>& Order);
+    void Sort(const TStep& Step);
+
+    // SequencePlayerMoves.cpp
+    // The display cell is shown whole within the grid's client area.
+    bool OnScreen(int DisplCol, int DisplRow) const;
+    void DragBlock(const TStep& Step);
+    void DragRows(const TStep& Step);
+    void CopyPasteCells(const TStep& Step);
+
+    // SequencePlayerServices.cpp
+    void Replace(const TStep& Step, bool All);
+    void FilterOn(const TStep& Step);
+    void FilterOff();
+    void GroupAndUnGroup(const TStep& Step);
+    void Merge(const TStep& Step);
+    void Split(const TStep& Step);
+    std::string BlockDifference() const;
+
+    TPlayOptions FOptions;
+    TFakeDialogs FDialogs;
+    TForm FForm{nullptr};
+    TExtStringGrid* FGrid = nullptr;
+    TExtGridUndoRedo* FHistory = nullptr;
+    seqmodel::TGridModel FModel;
+    int FTexts = 0;
+};
+
+} // namespace seqdriver

@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../control/DropOnPoint.h"
+#include "SequencePlayer.h"
+#include "grid/control/settings/DragDropSettings.h"
+#include "grid/foundation/model/Navigation.h"
+#include "platform/ui/Input.h"
+
+// Cells carried from one place of the grid to another: dragged with the mouse as a block or
+// as whole rows, and copied and pasted in the grid's own cell format.
+
+namespace seqdriver {
+
+using seqmodel::TChange;
+
+namespace {
+
+// A grid that drags its cells cannot be editing, and its drop pastes always; the options
+// are the editing grid's again once the drag is over. The grid switches its editing off
+// while a locked cell is current, and on again once another is: the drag starts on a cell
+// that is not locked, and selects and drops without editing. The offscreen platform makes
+// the drag image's window the active one, which a desktop never does with a window that
+// takes no focus: the grid has the focus back, as it had on the desktop all along.
+class TDraggingGrid {
+public:
+    TDraggingGrid(TExtStringGrid& Grid, TGridOptions Plus) : FGrid(Grid), FOptions(Grid.Options())
+    {
+        FGrid.SetOptions(FOptions - TGridOptions{goEditing} + Plus);
+        FGrid.Navigation()->AllowClipboardAlways = true;
+        FGrid.DragDropSettings()->OleDropSource = true;
+        FGrid.DragDropSettings()->SetOleDropTarget(true);
+    }
+    ~TDraggingGrid()
+    {
+        FGrid.DragDropSettings()->SetOleDropTarget(false);
+        FGrid.DragDropSettings()->OleDropSource = false;
+        FGrid.Navigation()->AllowClipboardAlways = false;
+        FGrid.SetOptions(FOptions);
+        FGrid.SetFocus();
+    }
+    TDraggingGrid(const TDraggingGrid&) = delete;
+    TDraggingGrid& operator=(const TDraggingGrid&) = delete;
+
+private:
+    TExtStringGrid& FGrid;
+    TGridOptions FOptions;
+};
+
+// The texts of a display block, by its rows and then its columns.
+using TBlockTexts = std::vector<std::vector<std::string>>;
+
+} // namespace
+
+bool TPlayer::OnScreen(int DisplCol, int DisplRow) const
+{
+    const auto inView = [](int Line, int Fixed, int First, int Visible) {
+        return Line < Fixed || (Line >= First && Line < First + Visible);
+    };
+    return inView(DisplCol, FGrid->FixedCols(), FGrid->LeftCol(), FGrid->VisibleColCount()) &&
+           inView(DisplRow, FGrid->FixedRows(), FGrid->TopRow(), FGrid->VisibleRowCount());
+}
+
+// The block lands with its top-left cell on the cell C and D pick, written over what is
+// there. Then the cells it came from are emptied, but for those it landed on and the locked
+// ones. The drop and the emptying are one step of the history. A move that cannot land
+// whole, past an edge of the normal cells or onto a locked cell, is refused whole: nothing
+// changes.
+void TPlayer::DragBlock(const TStep& Step)
+{
+    int left = 0, top = 0, right = 0, bottom = 0, toCol = 0, toRow = 0;
+    if (!PickBlock(Step, left, top, right, bottom) || !PickShownCol(Step.C / 3, toCol) || !PickRow(Step.D / 3, toRow))
+        return;
+    const int width = right - left + 1, height = bottom - top + 1;
+    const int toRight = std::min(toCol + width, FModel.ShownColCount()) - 1;
+    const int toBottom = std::min(toRow + height, FModel.EndNormalRow()) - 1;
+    if (TouchesMergedBlock(toCol, toRow, toRight, toBottom)) return;
+    // The drag starts and ends on cells that are not locked, which the grid edits again.
+    if (FModel.Locked(FModel.RealCol(left), FModel.RealRow(top)) ||
+        FModel.Locked(FModel.RealCol(toCol), FModel.RealRow(toRow)))
+        return;
+    TBlockTexts texts(static_cast<size_t>(height));
+    bool carriesText = width * height > 1;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) {
+            texts[static_cast<size_t>(r - top)].push_back(FModel.Text(FModel.RealCol(c), FModel.RealRow(r)));
+            carriesText = carriesText || !texts[static_cast<size_t>(r - top)].back().empty();
+        }
+
+    StandOn(left, top);
+    {
+        const TDraggingGrid dragging(*FGrid, TGridOptions{goRangeSelect});
+        for (int c = left; c < right; ++c) SendKey(VK_RIGHT, TShiftState{ssShift});
+        for (int r = top; r < bottom; ++r) SendKey(VK_DOWN, TShiftState{ssShift});
+        // The selection may have scrolled the grid: the mouse presses and drops where the
+        // cells are shown now, or does not drag.
+        if (!OnScreen(left, top) || !OnScreen(toCol, toRow)) return;
+        TDropOnPoint drop;
+        drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow});
+    }
+
+    // A drag of one empty cell carries no text, which no window takes: nothing is dropped.
+    // More cells carry the tabs and line breaks between them.
+    if (!carriesText || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
+    for (int r = toRow; r <= toBottom; ++r)
+        for (int c = toCol; c <= toRight; ++c)
+            if (FModel.Locked(FModel.RealCol(c), FModel.RealRow(r))) return;
+    std::vector<TChange> step;
+    for (int r = toRow; r <= toBottom; ++r)
+        for (int c = toCol; c <= toRight; ++c) {
+            const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
+            const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
+            step.push_back({realCol, realRow, FModel.Text(realCol, realRow), text});
+            FModel.Text(realCol, realRow) = text;
+        }
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c) {
+            const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
+            const bool landedOn = c >= toCol && c < toCol + width && r >= toRow && r < toRow + height;
+            if (landedOn || FModel.Locked(realCol, realRow)) continue;
+            step.push_back({realCol, realRow, FModel.Text(realCol, realRow), ""});
+            FModel.Text(realCol, realRow).clear();
+        }
+    FModel.Record(std::move(step));
+}
+
+// One or two shown rows dragged by their cells and dropped on a normal row: they move before
+// it, each with every stored cell and lock of its own, as a row moved in the grid does, and
+// the rows out of view stay where they are. Dropped on themselves they stay: that is no move.
+// A move is no step of the history, whose entries follow their rows.
+void TPlayer::DragRows(const TStep& Step)
+{
+    int top = 0, onto = 0;
+    if (!PickRow(Step.A, top) || !PickRow(Step.B, onto)) return;
+    const int bottom = std::min(top + static_cast<int>(Step.C % 2), FModel.EndNormalRow() - 1);
+    const int pressCol = FModel.FixedCols;
+    if (onto >= top && onto <= bottom) return;
+    // A node's row would leave its children behind, which only a move of the node's rows as
+    // a whole keeps together.
+    for (int r = top; r <= bottom; ++r)
+        if (FModel.Rows[static_cast<size_t>(FModel.RealRow(r))].Node) return;
+    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom)) return;
+    std::vector<int> moved;
+    for (int r = top; r <= bottom; ++r) moved.push_back(FModel.RealRow(r));
+    const int anchor = FModel.RealRow(onto);
+
+    if (FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(top)) ||
+        FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(onto)))
+        return;
+    StandOn(pressCol, top);
+    {
+        const TDraggingGrid dragging(*FGrid, TGridOptions{goRowSelect});
+        FGrid->DragDropSettings()->OleRemoveRows = true;
+        FGrid->DragDropSettings()->OleInsertRows = true;
+        FGrid->FocusCell(pressCol, top);
+        for (int r = top; r < bottom; ++r) SendKey(VK_DOWN, TShiftState{ssShift});
+        const bool shown = OnScreen(pressCol, top) && OnScreen(pressCol, onto);
+        if (shown) {
+            TDropOnPoint drop;
+            drop.Drag(*FGrid, {pressCol, top}, *FGrid, {pressCol, onto});
+        }
+        FGrid->DragDropSettings()->OleRemoveRows = false;
+        FGrid->DragDropSettings()->OleInsertRows = false;
+        if (!shown) return;
+    }
+    FModel.MoveRowsBefore(moved, anchor);
+}
+
+// The copied block lands with its top-left cell on the cell C and D pick, past no edge of the
+// normal cells: each cell that is not locked takes the copied cell whole, its text and its
+// lock; a locked one keeps its own. The paste is one step of the history, which keeps the
+// texts.
+void TPlayer::CopyPasteCells(const TStep& Step)
+{
+    int left = 0, top = 0, right = 0, bottom = 0, toCol = 0, toRow = 0;
+    if (!PickBlock(Step, left, top, right, bottom) || !PickShownCol(Step.C / 3, toCol) || !PickRow(Step.D / 3, toRow))
+        return;
+    const int toRight = std::min(toCol + right - left + 1, FModel.ShownColCount()) - 1;
+    const int toBottom = std::min(toRow + bottom - top + 1, FModel.EndNormalRow()) - 1;
+    if (TouchesMergedBlock(toCol, toRow, toRight, toBottom)) return;
+    struct TCopied {
+        std::string Text;
+        bool Locked = false;
+    };
+    std::vector<std::vector<TCopied>> copied;
+    for (int r = top; r <= bottom; ++r) {
+        copied.emplace_back();
+        for (int c = left; c <= right; ++c) {
+            const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
+            copied.back().push_back({FModel.Text(realCol, realRow), FModel.Locked(realCol, realRow)});
+        }
+    }
+
+    FGrid->Navigation()->AllowFmtClipboard = true;
+    SelectBlock(Step, left, top, right, bottom);
+    SendKey('C', TShiftState{ssCtrl});
+    StandOn(toCol, toRow);
+    SendKey('V', TShiftState{ssCtrl});
+    FGrid->Navigation()->AllowFmtClipboard = false;
+
+    std::vector<TChange> step;
+    for (int r = toRow; r <= toBottom; ++r)
+        for (int c = toCol; c <= toRight; ++c) {
+            const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
+            if (FModel.Locked(realCol, realRow)) continue;
+            const TCopied& cell = copied[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
+            step.push_back({realCol, realRow, FModel.Text(realCol, realRow), cell.Text});
+            FModel.Text(realCol, realRow) = cell.Text;
+            FModel.SetLocked(realCol, realRow, cell.Locked);
+        }
+    FModel.Record(std::move(step));
+}
+
+} // namespace seqdriver
