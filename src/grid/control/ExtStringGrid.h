@@ -287,7 +287,7 @@ public:
     {
         return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < TotalRowCount();
     }
-    // In the grid's own cell format, for a cell shown in a shown row (services/stream).
+    // In the grid's own cell format, for a cell shown in a shown row (exchange/stream).
     std::string StoredWholeCell(TStoredCell Cell) override;
     bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
@@ -3070,7 +3070,7 @@ public:
     int SavedRealCol(int ACol) const { return SaveHiddenCells ? ACol : RealColIndex(ACol); }
     int SaveEndColWithHidden() const { return SaveEndCol() + (SaveHiddenCells ? NumHiddenColumns() : 0); }
     // The saved column indexes a reader places, 0 to this less one: with SaveHiddenCells the
-    // real columns, else the shown ones (services/textfiles/ExtGridTextFiles.cpp).
+    // real columns, else the shown ones (control/exchange/ExtGridTextFiles.cpp).
     int SavedColLimit() const { return SaveHiddenCells ? TotalColCount() : ColCount(); }
     // Size the grid for a save area read back whose saved columns or rows end before Cols or
     // Rows: what the save area leaves out at the end (fixed right columns, fixed footers)
@@ -3079,7 +3079,7 @@ public:
     void SetSaveAreaColCount(int Cols);
     void SetSaveAreaRowCount(int Rows);
 
-    // CSV files (services/textfiles/ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
+    // CSV files (control/exchange/ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
     // reading; MaxRows <= 0 reads every line.
     char Delimiter = 0;
     bool AlwaysQuotes = false;
@@ -3091,7 +3091,7 @@ public:
     void InsertFromCSV(const std::string& FileName, int MaxRows);
     void LoadFromCSVStream(TMemoryStream& AStream, int MaxRows);
 
-    // The grid's text format, plain-text and fixed-width files (services/textfiles/ExtGridTextFiles.cpp).
+    // The grid's text format, plain-text and fixed-width files (control/exchange/ExtGridTextFiles.cpp).
     void SaveToFile(const std::string& FileName, bool Unicode);
     // A file whose first line gives no columns or no rows changes nothing.
     void LoadFromFile(const std::string& FileName);
@@ -3131,7 +3131,7 @@ public:
 public:
     // The save area as a list of records, one element per row and one per cell; FieldDescr
     // names the cell elements (FIELD0, FIELD1 ... where it has no name). The bytes are in
-    // XMLEncoding (services/xml/ExtGridXmlExchange.cpp).
+    // XMLEncoding (control/exchange/ExtGridXmlExchange.cpp).
     void SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
                    const TStringList* FieldDescr, bool ExportEmptyCells);
     // Element texts and attribute values become cells, row by record; with LevelToRow each
@@ -3232,7 +3232,7 @@ public:
     // ==== Office and database exchange ====
 public:
     // At file level: workbooks are .xlsx files, documents .docx files, databases .mdb files
-    // (services/office/ExtGridOfficeExchange.cpp). Every failure raises, with a message that says what failed.
+    // (control/exchange/ExtGridOfficeExchange.cpp). Every failure raises, with a message that says what failed.
     std::unique_ptr<TStringList> GetXLSSheets(const std::string& FileName);
     void LoadFromXLS(const std::string& Filename);
     void LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName);
