@@ -38,10 +38,7 @@ void Edit(const std::string& text, const std::string& search)
     HtmlSpaceToNbsp(text);
     HtmlRemoveTag(HtmlFindHighlight(text, search, "hi", false), "hi");
     HtmlFindHighlight(text, search, "hi", true);
-    DecodeEscapedNewlines(EncodeNewlinesEscaped(text));
-    TildeToCrLf(CrLfToTilde(text));
-    TabToCr(CrToTab(text), false);
-    LineBreaksToHtml(text);
+    DecodeEscapedNewlines(text);
 }
 } // namespace
 
