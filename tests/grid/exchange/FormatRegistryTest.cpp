@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/clipboard/ClipboardText.h"
 #include "grid/exchange/html/HtmlFilter.h"
 #include "grid/exchange/office/DatabaseFilter.h"
 #include "grid/exchange/office/DocumentFilter.h"
@@ -78,6 +79,7 @@ TEST(FormatRegistry, EachFilterKnowsItsOwnRow)
     EXPECT_EQ(FormatCarriage(TDocumentFilter::Format).Filter, "TDocumentFilter");
     EXPECT_EQ(FormatCarriage(TWorkbookFilter::Format).Filter, "TWorkbookFilter");
     EXPECT_EQ(FormatCarriage(TDatabaseFilter::Format).Filter, "TDatabaseFilter");
+    EXPECT_EQ(FormatCarriage(TClipboardTextFilter::Format).Filter, "TClipboardTextFilter");
 }
 
 TEST(FormatRegistry, TheWaysAFormatGoes)

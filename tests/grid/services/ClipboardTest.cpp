@@ -282,13 +282,13 @@ TEST(ClipboardText, SizeIsTheSameWithOrWithoutAFinalLineBreak)
     for (const TCase& c : {TCase{"a", 1, 0}, TCase{"a\tb\r\nc", 2, 1}, TCase{"a\tb\r\nc\r\n", 2, 1},
                            TCase{"a\r\n\r\nb\r\n", 1, 1}, TCase{"\"x\ny\"\tz", 2, 0}}) {
         int cols = 0, rows = 0;
-        ClipboardTextSize(c.Text, cols, rows);
+        TClipboardTextFilter::Size(c.Text, cols, rows);
         EXPECT_EQ(cols, c.Cols) << c.Text;
         EXPECT_EQ(rows, c.RowsLessOne) << c.Text;
     }
     // A quoted field's line breaks become the grid's.
-    EXPECT_EQ(SplitClipboardText("\"x\ny\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
-    EXPECT_EQ(SplitClipboardText("\"x\x0By\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
+    EXPECT_EQ(TClipboardTextFilter::Split("\"x\ny\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
+    EXPECT_EQ(TClipboardTextFilter::Split("\"x\x0By\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
 }
 
 // A wide line followed by many empty ones, as a drag over the grid or a paste may bring: the
@@ -299,7 +299,7 @@ TEST(ClipboardText, AWideLineBeforeManyEmptyOnesSplitsWithinTheTextsRoom)
     const TChildOutcome outcome = RunInBoundedChild(
         [&] {
             int cols = 0, rows = 0;
-            ClipboardTextSize(text, cols, rows);
+            TClipboardTextFilter::Size(text, cols, rows);
             return std::to_string(cols) + " " + std::to_string(rows);
         },
         size_t{1} << 30, 20);

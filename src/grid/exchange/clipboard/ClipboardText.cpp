@@ -45,7 +45,7 @@ std::string UnquotedText(std::string_view Inner)
 
 } // namespace
 
-std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
+std::vector<TClipboardLine> TClipboardTextFilter::Split(const std::string& Text)
 {
     const std::string_view text(Text);
     std::vector<TClipboardLine> lines(1);
@@ -90,7 +90,7 @@ std::vector<TClipboardLine> SplitClipboardText(const std::string& Text)
     return lines;
 }
 
-std::string QuoteClipboardField(const std::string& Text, bool ExcelMultiline)
+std::string TClipboardTextFilter::QuoteField(const std::string& Text, bool ExcelMultiline)
 {
     if (Text.find_first_of("\t\r\n") == std::string::npos && (Text.empty() || Text.front() != '"')) return Text;
     const std::string doubled = Text.find('"') == std::string::npos ? Text : DoubleQuoteChars(Text);
@@ -101,11 +101,11 @@ std::string QuoteClipboardField(const std::string& Text, bool ExcelMultiline)
     return quoted;
 }
 
-void ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne)
+void TClipboardTextFilter::Size(const std::string& Text, int& Cols, int& RowsLessOne)
 {
     Cols = 0;
     int breaks = 0, emptyLines = 0;
-    for (const TClipboardLine& line : SplitClipboardText(Text)) {
+    for (const TClipboardLine& line : Split(Text)) {
         Cols = std::max(Cols, static_cast<int>(line.Fields.size()));
         if (line.Ended) ++breaks;
         if (line.Fields.size() == 1 && line.Fields[0].empty()) ++emptyLines;

@@ -2,8 +2,7 @@
 #include <string>
 #include <vector>
 
-// The text form of copied cells: fields split by tabs, lines ended by CR LF (other programs
-// end them with a bare LF, some with a bare CR).
+#include "grid/exchange/FormatCarriage.h"
 
 // One line of a pasted text, split into its fields. Ended is true when a line break
 // followed the line, so that a text ending in a line break gives a last, empty line.
@@ -12,17 +11,26 @@ struct TClipboardLine {
     bool Ended = false;
 };
 
-// Splits into lines at CR LF, CR or LF and into fields at tabs. A field quoted as
-// spreadsheets quote it keeps its tabs and line breaks and loses its quoting: doubled quotes
-// become single, and every line break inside it (a line feed, a CR, a spreadsheet's
-// character 11) becomes CR LF.
-std::vector<TClipboardLine> SplitClipboardText(const std::string& Text);
+// The text form of copied cells: fields split by tabs, lines ended by CR LF (other programs
+// end them with a bare LF, some with a bare CR). It holds no cells of its own: the clipboard
+// service places what it splits and quotes what it copies, so the coding is all there is.
+class TClipboardTextFilter {
+public:
+    // The grid's own copied text; a spreadsheet's is SheetClipboardText, read alike.
+    static constexpr TExchangeFormat Format = TExchangeFormat::ClipboardText;
 
-// A copied cell text: one that holds a tab or a line break, or begins with a quote, is
-// enclosed in quotes with its quotes doubled, each line break one line feed (character 11
-// for a spreadsheet's multi-line cell).
-std::string QuoteClipboardField(const std::string& Text, bool ExcelMultiline);
+    // Splits into lines at CR LF, CR or LF and into fields at tabs. A field quoted as
+    // spreadsheets quote it keeps its tabs and line breaks and loses its quoting: doubled
+    // quotes become single, and every line break inside it (a line feed, a CR, a
+    // spreadsheet's character 11) becomes CR LF.
+    static std::vector<TClipboardLine> Split(const std::string& Text);
 
-// The widest line's field count, and the line count less one, the same with or without a
-// final line break.
-void ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne);
+    // A copied cell text: one that holds a tab or a line break, or begins with a quote, is
+    // enclosed in quotes with its quotes doubled, each line break one line feed (character 11
+    // for a spreadsheet's multi-line cell).
+    static std::string QuoteField(const std::string& Text, bool ExcelMultiline);
+
+    // The widest line's field count, and the line count less one, the same with or without
+    // a final line break.
+    static void Size(const std::string& Text, int& Cols, int& RowsLessOne);
+};

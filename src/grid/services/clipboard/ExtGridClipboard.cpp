@@ -59,7 +59,7 @@ std::string TExtStringGrid::ClipboardCellText(TShownCell Cell)
     else if (text.find("{\\") != std::string::npos)
         text = RtfPlainText(CellAt(Cell));
     // Quoted last, so that no text put in after it can break the row.
-    return QuoteClipboardField(text, ExcelClipboardFormat && Multilinecells);
+    return TClipboardTextFilter::QuoteField(text, ExcelClipboardFormat && Multilinecells);
 }
 
 // The cells a row leaves out leave no empty field behind, which a paste would write over

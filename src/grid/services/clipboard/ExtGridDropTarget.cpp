@@ -162,13 +162,13 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     const TPoint cell = OleDropCell(ScreenPt, false, append);
     int col = cell.X, row = cell.Y;
     int fields = 0, linesLessOne = 0;
-    ClipboardTextSize(Text, fields, linesLessOne);
+    TClipboardTextFilter::Size(Text, fields, linesLessOne);
     std::string text = Text;
     if (FCellDragRunning) {
         // The grid's own cells come as the rows they were dragged from, one line each and
         // no line break after the last: an empty line is a row too, and the empty last field
         // of a line a cell, which a text from elsewhere would not count.
-        linesLessOne = static_cast<int>(SplitClipboardText(Text).size()) - 1;
+        linesLessOne = static_cast<int>(TClipboardTextFilter::Split(Text).size()) - 1;
         text += "\r\n";
     }
     const int lines = linesLessOne + 1;

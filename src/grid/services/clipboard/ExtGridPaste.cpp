@@ -87,7 +87,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
     if (!Options().Contains(goEditing) && !FEditDisable && !Navigation()->AllowClipboardAlways &&
         !MouseActions()->RangeSelectAndEdit)
         return 0;
-    const std::vector<TClipboardLine> lines = SplitClipboardText(Text);
+    const std::vector<TClipboardLine> lines = TClipboardTextFilter::Split(Text);
     // A text that starts in the header rows carries the whole grid, its footers' lines last:
     // as the header's lines land on the header, those land on the footers, and neither takes
     // a paste nor grows the grid.
@@ -142,7 +142,7 @@ void TExtStringGrid::SetSelectionAsText(const std::string& Value)
     const TGridRect sel = Selection();
     TWrittenRange<TShownCell> written;
     int row = sel.Top;
-    const std::vector<TClipboardLine> lines = SplitClipboardText(Value);
+    const std::vector<TClipboardLine> lines = TClipboardTextFilter::Split(Value);
     for (size_t i = 0; i < lines.size(); ++i) {
         int col = sel.Left;
         for (const std::string& field : lines[i].Fields) {

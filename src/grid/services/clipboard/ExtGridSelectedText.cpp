@@ -40,7 +40,7 @@ std::string TExtStringGrid::SelectedCellText(TShownCell Cell) const
 {
     std::string text = CellAt(Cell);
     if (text.find("{\\") != std::string::npos) text = RtfPlainText(text);
-    return ExcelClipboardFormat ? QuoteClipboardField(text, true) : text;
+    return ExcelClipboardFormat ? TClipboardTextFilter::QuoteField(text, true) : text;
 }
 
 bool TExtStringGrid::IsSelected(int ACol, int ARow) const

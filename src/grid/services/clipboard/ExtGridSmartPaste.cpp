@@ -67,7 +67,7 @@ std::optional<std::string> PastedText()
 {
     TClipboard& clipboard = *Clipboard();
     if (!clipboard.HasFormat(CF_UNICODETEXT) && !clipboard.HasFormat(CF_TEXT)) return std::nullopt;
-    return SplitClipboardText(clipboard.AsText()).front().Fields.front();
+    return TClipboardTextFilter::Split(clipboard.AsText()).front().Fields.front();
 }
 } // namespace
 
