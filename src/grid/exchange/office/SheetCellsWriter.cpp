@@ -31,12 +31,12 @@ size_t Utf16Units(const std::string& Text)
 
 // A text the spreadsheet programs would cut is refused before the file is written, naming
 // its cell, rather than written for them to lose its end.
-void CheckSheetText(const std::string& Text, int Column, int Row)
+void CheckSheetText(const std::string& Text, int ColumnNumber, int RowNumber)
 {
     if (Text.size() <= kSheetMaxTextUnits) return;
     const size_t units = Utf16Units(Text);
     if (units > kSheetMaxTextUnits)
-        throw EExtGridError("The text of cell " + CellRefText(Column, Row) + " has " + std::to_string(units) +
+        throw EExtGridError("The text of cell " + CellRefText(ColumnNumber, RowNumber) + " has " + std::to_string(units) +
                             " characters, more than the " + std::to_string(kSheetMaxTextUnits) +
                             " a workbook cell holds; the workbook is not written");
 }
@@ -101,10 +101,11 @@ std::string AttributeOf(const TAttributes& Attributes, const std::string& Name)
 // passes; the rows the part lacks are written where they belong.
 class TSheetCellsWriter {
 public:
-    TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRow,
+    // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
+    TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
                       const TCellTable& Cells)
-        : FReader(Part, Subject), FCells(Cells), FFirstRow(FirstRow),
-          FLastRow(FirstRow + Cells.RowCount() - 1), FNextNewRow(FirstRow)
+        : FReader(Part, Subject), FCells(Cells), FFirstRow(FirstRowNumber),
+          FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
             FColumnLetters.push_back(ColumnLetters(column));
@@ -132,17 +133,18 @@ private:
     void StartRow();
     void EndRow();
     void StartCell();
-    void TakeRemovedCell(int Column);
+    void TakeRemovedCell(int ColumnNumber);
     void StartFormula();
-    // The rows and cells of the table that the part lacks, up to the one before Row or Column.
-    void WriteNewRowsBefore(int Row);
-    void WriteNewCellsBefore(int Column);
-    void WriteNewCell(int Column, const std::string& Style);
+    // The rows and cells of the table that the part lacks, up to the one before the sheet's
+    // RowNumber or ColumnNumber (1-based, as the sheet counts them).
+    void WriteNewRowsBefore(int RowNumber);
+    void WriteNewCellsBefore(int ColumnNumber);
+    void WriteNewCell(int ColumnNumber, const std::string& Style);
     void WriteSheetDataEnd();
-    void SetRow(int Row)
+    void SetRow(int Number)
     {
-        FRow = Row;
-        FRowNumber = std::to_string(Row);
+        FRow = Number;
+        FRowNumber = std::to_string(Number);
     }
     std::string DimensionElement() const;
 
@@ -344,7 +346,7 @@ void TSheetCellsWriter::StartCell()
 
 // The cell the table writes over: its style passes to the cell written, and a shared formula
 // stored in it to the cells that name it.
-void TSheetCellsWriter::TakeRemovedCell(int Column)
+void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber)
 {
     const std::string style = FReader.Attribute("s");
     TAttributes formula;
@@ -359,8 +361,8 @@ void TSheetCellsWriter::TakeRemovedCell(int Column)
         if (token == TXMLPullReader::TToken::Text && inFormula) formulaText += FReader.Text();
     }
     if (AttributeOf(formula, "t") == "shared" && !AttributeOf(formula, "ref").empty() && !formulaText.empty())
-        FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, Column);
-    WriteNewCell(Column, style);
+        FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, ColumnNumber);
+    WriteNewCell(ColumnNumber, style);
 }
 
 // A formula that only names a shared one whose cell was written over is written out in full.
@@ -387,9 +389,9 @@ void TSheetCellsWriter::StartFormula()
     Take(next);
 }
 
-void TSheetCellsWriter::WriteNewRowsBefore(int Row)
+void TSheetCellsWriter::WriteNewRowsBefore(int RowNumber)
 {
-    for (; FNextNewRow < std::min(Row, FLastRow + 1); ++FNextNewRow) {
+    for (; FNextNewRow < std::min(RowNumber, FLastRow + 1); ++FNextNewRow) {
         const std::string name = FPrefix + "row";
         FOut += "<" + name + " r=\"" + std::to_string(FNextNewRow) + "\"";
         const size_t start = FOut.size();
@@ -405,25 +407,25 @@ void TSheetCellsWriter::WriteNewRowsBefore(int Row)
     }
 }
 
-void TSheetCellsWriter::WriteNewCellsBefore(int Column)
+void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)
 {
-    const int last = std::min(Column - 1, static_cast<int>(FColumnLetters.size()));
+    const int last = std::min(ColumnNumber - 1, static_cast<int>(FColumnLetters.size()));
     while (FNextNewColumn <= last)
         WriteNewCell(FNextNewColumn, "");
 }
 
-void TSheetCellsWriter::WriteNewCell(int Column, const std::string& Style)
+void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style)
 {
-    FNextNewColumn = Column + 1;
-    const std::string text = FCells.Cell(Column - 1, FRow - FFirstRow);
+    FNextNewColumn = ColumnNumber + 1;
+    const std::string text = FCells.Cell(ColumnNumber - 1, FRow - FFirstRow);
     if (text.empty()) return;
-    CheckSheetText(text, Column, FRow);
+    CheckSheetText(text, ColumnNumber, FRow);
     CloseStart();
     std::string& out = *FTarget;
     out += '<';
     out += FPrefix;
     out += "c r=\"";
-    out += FColumnLetters[Column - 1];
+    out += FColumnLetters[ColumnNumber - 1];
     out += FRowNumber;
     out += '"';
     if (!Style.empty()) {
@@ -444,7 +446,7 @@ void TSheetCellsWriter::WriteNewCell(int Column, const std::string& Style)
     out += "is></";
     out += FPrefix;
     out += "c>";
-    FRowCells.Take(Column, FRow);
+    FRowCells.Take(ColumnNumber, FRow);
 }
 
 void TSheetCellsWriter::WriteSheetDataEnd()

@@ -17,9 +17,9 @@ TTextFileCoding WideOrAnsi(bool Unicode)
 
 } // namespace
 
-std::string TPlainTextFilter::SavedText(int Field, int ARow)
+std::string TPlainTextFilter::SavedText(int Field, TDisplRow Row)
 {
-    return FCells.SavedCellText({TRealCol(FCells.SavedRealCol(Field)), TDisplRow(ARow)});
+    return FCells.SavedCellText({TRealCol(FCells.SavedRealCol(Field)), Row});
 }
 
 std::vector<int> TPlainTextFilter::ColumnWidths(int FirstField, int LastField)
@@ -28,7 +28,7 @@ std::vector<int> TPlainTextFilter::ColumnWidths(int FirstField, int LastField)
     for (int r = 0; r < FCells.RowCount(); ++r)
         for (int c = FirstField; c <= LastField; ++c) {
             int& width = widths[static_cast<size_t>(c - FirstField)];
-            width = std::max(width, LongestLineLength(SavedText(c, r), FOptions.Multilinecells));
+            width = std::max(width, LongestLineLength(SavedText(c, TDisplRow(r)), FOptions.Multilinecells));
         }
     return widths;
 }
@@ -51,7 +51,7 @@ std::vector<std::string> TPlainTextFilter::Lines(std::vector<std::string> Lines)
             TAlignment alignment = taLeftJustify;
             TVAlignment vertical = vtaTop;
             FCells.GetCellAlignmentEx(c, r, alignment, vertical);
-            const std::vector<std::string> cellLines = CellTextLines(SavedText(c, r));
+            const std::vector<std::string> cellLines = CellTextLines(SavedText(c, TDisplRow(r)));
             const int start = CharLength(main);
             const std::string aligned = AlignInColumn(cellLines[0], width, alignment);
             main += aligned;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/foundation/model/RowIndex.h"
 
 class TExchangeCells;
 
@@ -37,7 +38,7 @@ private:
     std::vector<std::string> Lines(std::vector<std::string> Lines);
     // The widths of the layout's fields, from saved column FirstField to LastField.
     std::vector<int> ColumnWidths(int FirstField, int LastField);
-    std::string SavedText(int Field, int ARow);
+    std::string SavedText(int Field, TDisplRow Row);
 
     TExchangeCells& FCells;
     TPlainTextOptions FOptions;
