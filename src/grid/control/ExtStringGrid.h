@@ -36,7 +36,6 @@
 #include "grid/foundation/dragdrop/DragDropFormats.h"
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
-#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/GridEvents.h"
 #include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
