@@ -1119,6 +1119,8 @@ private:
     void EmptyCell(TShownCell Cell);
     // Empties the cells as ClearShownCells does, and gives the area they span, if any.
     std::optional<TRect> EmptyShownCells(const TShownCellWalk& Cells);
+    // ClearRect over display columns (ShownCols) or real ones, whatever SaveHiddenCells says.
+    void ClearArea(const TGridRect& Area, bool ShownCols);
     // Empties the cells with their properties (their texts only with ClearTextOnly) and
     // tells of the change once.
     void ClearShownCells(const TShownCellWalk& Cells);

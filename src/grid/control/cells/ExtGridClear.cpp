@@ -51,15 +51,20 @@ bool KeepsCellsBeyond(const TStringGrid& Grid, int Cols, int Rows)
 // through the gate of a user's writes instead.
 void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
+    ClearArea(TGridRect{ACol1, ARow1, ACol2, ARow2}, SaveHiddenCells);
+}
+
+void TExtStringGrid::ClearArea(const TGridRect& Area, bool ShownCols)
+{
     if (ComponentState().Contains(csDestroying)) return;
-    const TGridRect area{std::max(ACol1, 0), std::max(ARow1, 0), ACol2, ARow2};
+    const TGridRect area{std::max(Area.Left, 0), std::max(Area.Top, 0), Area.Right, Area.Bottom};
     const std::optional<TRect> changed =
-        EmptyShownCells(SaveHiddenCells ? ShownCellsOf(DisplayArea(area), false) : CellsOfRange(area));
+        EmptyShownCells(ShownCols ? ShownCellsOf(DisplayArea(area), false) : CellsOfRange(area));
     // Only when no cell anywhere can still hold properties: the flag lets freeing skip cells,
     // the grid's own freeing at its end too. Cells beyond the counts, kept since a count was
     // lowered, may still hold some.
-    const bool hiddenKeepCells = NumHiddenRows() > 0 || (SaveHiddenCells && NumHiddenColumns() > 0);
-    if (ACol1 <= 0 && ARow1 <= 0 && ACol2 >= TotalColCount() - 1 && ARow2 >= RowCount() - 1 &&
+    const bool hiddenKeepCells = NumHiddenRows() > 0 || (ShownCols && NumHiddenColumns() > 0);
+    if (area.Left <= 0 && area.Top <= 0 && area.Right >= TotalColCount() - 1 && area.Bottom >= RowCount() - 1 &&
         !ClearTextOnly && !hiddenKeepCells && !KeepsCellsBeyond(*this, TotalColCount(), RowCount())) {
         FHasCellProps = false;
         ForgetMergedBlocks();

@@ -1,7 +1,6 @@
 #include "grid/control/exchange/GridExchangeCells.h"
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/editing/ValueHold.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
 
 int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
@@ -93,9 +92,7 @@ int TGridExchangeCells::FixedRightCols() const { return FGrid.FixedRightCols; }
 
 void TGridExchangeCells::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2, bool RealCols)
 {
-    // The grid's ClearRect takes shown columns with SaveHiddenCells and real ones without.
-    const TValueHold<bool> columnSpace(FGrid.SaveHiddenCells, !RealCols);
-    FGrid.ClearRect(ACol1, ARow1, ACol2, ARow2);
+    FGrid.ClearArea(TGridRect{ACol1, ARow1, ACol2, ARow2}, !RealCols);
 }
 
 // The grid's font, colour and word wrap are where the cell's own settings and events start.
