@@ -38,6 +38,32 @@ std::vector<std::string> Keys_Of(const TRuleFileContent& Content, size_t Tables)
     return keys;
 }
 
+// Text written Count times over.
+std::string Repeated(const std::string& Text, size_t Count)
+{
+    std::string all;
+    all.reserve(Text.size() * Count);
+    for (size_t i = 0; i < Count; ++i)
+        all += Text;
+    return all;
+}
+
+// Each case's file read in a child bounded to Memory bytes and Seconds, and what Read makes
+// of it checked against the case's expectation.
+template <class TCase, size_t N, class TRead, class TExpected>
+void Expect_Read_Within(const TCase (&Cases)[N], size_t Memory, unsigned Seconds, const TRead& Read,
+                        const TExpected& Expected)
+{
+    TempDir dir;
+    const std::string path = dir.File("Rules.xml");
+    for (const TCase& c : Cases) {
+        WriteTestFile(path, c.Xml);
+        const TChildOutcome outcome = RunInBoundedChild([&] { return Read(path, c); }, Memory, Seconds);
+        ASSERT_TRUE(outcome.Finished) << c.What << ": " << outcome.Failure;
+        EXPECT_TRUE(outcome.Result == Expected(c)) << c.What << ": " << outcome.Result.substr(0, 200);
+    }
+}
+
 struct TDamageCase {
     const char* What;
     std::string Xml;
@@ -276,12 +302,6 @@ TEST(RuleFileContent, OnlyElementsNamedAsTheRootHoldRules)
 TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
 {
     const std::vector<const char*> one{nullptr}, two{"A", "B"};
-    const auto times = [](const std::string& Text, int Count) {
-        std::string all;
-        for (int i = 0; i < Count; ++i)
-            all += Text;
-        return all;
-    };
     const auto joined = [](const std::string& Row, int Count) {
         std::string all = Row;
         for (int i = 1; i < Count; ++i)
@@ -296,47 +316,44 @@ TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
         std::vector<std::string> Keys;
     } cases[] = {
         {"comments before the rows",
-         "<R>" + times("<!-- c -->", many) + "<row k=\"\0\"/><row k=\"2\"/></R>"s,
+         "<R>" + Repeated("<!-- c -->", many) + "<row k=\"\0\"/><row k=\"2\"/></R>"s,
          one,
          {"- 2"}},
         {"rows whose end tags are missing",
-         "<R>" + times("<row k=\"1\">", many) + "</R>",
+         "<R>" + Repeated("<row k=\"1\">", many) + "</R>",
          one,
          {joined("-", many)}},
         {"rows whose end tags are inside comments",
-         "<R>" + times("<row k=\"1\"><!-- </row> -->", many) + "<row k=\"2\"/></R>",
+         "<R>" + Repeated("<row k=\"1\"><!-- </row> -->", many) + "<row k=\"2\"/></R>",
          one,
          {joined("-", many) + " 2"}},
         {"rows that read after a damaged one",
-         "<R><row k=\"\0\"/>"s + times("<row k=\"1\"/>", many) + "</R>",
+         "<R><row k=\"\0\"/>"s + Repeated("<row k=\"1\"/>", many) + "</R>",
          one,
          {"- " + joined("1", many)}},
-        {"root starts whose end tags are missing", times("<R>", many) + "<row k=\"\0\"/>"s, one, {"-"}},
+        {"root starts whose end tags are missing", Repeated("<R>", many) + "<row k=\"\0\"/>"s, one, {"-"}},
         {"sections whose end tags are missing",
-         "<R>" + times("<A><row k=\"1\">", many) + "<B><row k=\"2\"/></R>"s,
+         "<R>" + Repeated("<A><row k=\"1\">", many) + "<B><row k=\"2\"/></R>"s,
          two,
          {joined("-", many), "2"}},
     };
-    TempDir dir;
-    const std::string path = dir.File("Rules.xml");
-    for (const auto& c : cases) {
-        WriteTestFile(path, c.Xml);
-        const TChildOutcome outcome = RunInBoundedChild(
-            [&] {
-                const TRuleFileContent content(path, Shape_Of(c.Sections));
-                std::string read = content.Damaged() ? "damaged" : "whole";
-                for (const std::string& keys : Keys_Of(content, c.Sections.size()))
-                    read += "|" + keys;
-                return read;
-            },
-            size_t{2} << 30, 30);
-        ASSERT_TRUE(outcome.Finished) << c.What << ": " << outcome.Failure;
-        std::string expected = "damaged";
-        for (const std::string& keys : c.Keys)
-            expected += "|" + keys;
-        EXPECT_TRUE(outcome.Result == expected) << c.What << ": " << outcome.Result.substr(0, 200);
-    }
+    Expect_Read_Within(
+        cases, size_t{2} << 30, 30,
+        [](const std::string& Path, const auto& Case) {
+            const TRuleFileContent content(Path, Shape_Of(Case.Sections));
+            std::string read = content.Damaged() ? "damaged" : "whole";
+            for (const std::string& keys : Keys_Of(content, Case.Sections.size()))
+                read += "|" + keys;
+            return read;
+        },
+        [](const auto& Case) {
+            std::string expected = "damaged";
+            for (const std::string& keys : Case.Keys)
+                expected += "|" + keys;
+            return expected;
+        });
 }
+
 
 // A damaged file of 100 MB took 2.4 GB and half a minute, and ten million nested section starts
 // as many nodes: one far larger than any window writes is refused, naming it, and the tree of
@@ -344,13 +361,6 @@ TEST(RuleFileContent, ALargeDamagedFileIsReadInTimeAndMemory)
 TEST(RuleFileContent, LargeDamagedFilesAreReadWithinBounds)
 {
     Load_Default_Texts();
-    const auto times = [](const std::string& Text, size_t Count) {
-        std::string all;
-        all.reserve(Text.size() * Count);
-        for (size_t i = 0; i < Count; ++i)
-            all += Text;
-        return all;
-    };
     const std::string row = "<row k=\"1\" a=\"" + std::string(80, 'x') + "\"/>";
     const size_t near = static_cast<size_t>(Rule_File_Max_Bytes) - 100;
     const struct {
@@ -358,28 +368,23 @@ TEST(RuleFileContent, LargeDamagedFilesAreReadWithinBounds)
         std::string Xml;
         std::string Read;
     } cases[] = {
-        {"100 MB of rows, cut off", "<R><A>" + times(row, (100u << 20) / row.size()), "too large"},
-        {"ten million nested section starts", times("<A>", 10000000), "too large"},
-        {"nested section starts up to the limit", "<R>" + times("<A>", near / 3), "damaged 0"},
-        {"rows up to the limit, cut off", "<R><A>" + times(row, near / row.size()), "damaged 1000"},
+        {"100 MB of rows, cut off", "<R><A>" + Repeated(row, (100u << 20) / row.size()), "too large"},
+        {"ten million nested section starts", Repeated("<A>", 10000000), "too large"},
+        {"nested section starts up to the limit", "<R>" + Repeated("<A>", near / 3), "damaged 0"},
+        {"rows up to the limit, cut off", "<R><A>" + Repeated(row, near / row.size()), "damaged 1000"},
     };
-    TempDir dir;
-    const std::string path = dir.File("Rules.xml");
-    for (const auto& c : cases) {
-        WriteTestFile(path, c.Xml);
-        const TChildOutcome outcome = RunInBoundedChild(
-            [&] {
-                const TRuleFileContent content(path, {"R", {{"A", 1000}}});
-                if (content.Damage_Report().starts_with("Rules.xml: " + Lang_Table[Txt_Rule_File_Too_Large]))
-                    return std::string("too large");
-                return std::string(content.Damaged() ? "damaged " : "whole ") +
-                       std::to_string(content.Table(0).Nodes.size());
-            },
-            size_t{640} << 20, 20);
-        ASSERT_TRUE(outcome.Finished) << c.What << ": " << outcome.Failure;
-        EXPECT_EQ(outcome.Result, c.Read) << c.What;
-    }
+    Expect_Read_Within(
+        cases, size_t{640} << 20, 20,
+        [](const std::string& Path, const auto&) {
+            const TRuleFileContent content(Path, {"R", {{"A", 1000}}});
+            if (content.Damage_Report().starts_with("Rules.xml: " + Lang_Table[Txt_Rule_File_Too_Large]))
+                return std::string("too large");
+            return std::string(content.Damaged() ? "damaged " : "whole ") +
+                   std::to_string(content.Table(0).Nodes.size());
+        },
+        [](const auto& Case) { return Case.Read; });
 }
+
 
 TEST(RuleFileContent, AMissingFileHoldsNoTable)
 {
