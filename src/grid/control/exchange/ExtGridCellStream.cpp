@@ -19,12 +19,12 @@ int TExtStringGrid::StreamID() const
 
 void TExtStringGrid::SaveRectToBinStream(const TRect& R, TMemoryStream& Stream)
 {
-    TCellStreamFilter(FExchangeCells, StreamID()).SaveRect(R, Stream);
+    TCellStreamFilter(FExchangeCells, FExchangeCells, StreamID()).SaveRect(R, Stream);
 }
 
 void TExtStringGrid::SaveToBinStream(TMemoryStream& Stream)
 {
-    TCellStreamFilter(FExchangeCells, StreamID()).SaveArea(Stream);
+    TCellStreamFilter(FExchangeCells, FExchangeCells, StreamID()).SaveArea(Stream);
 }
 
 void TExtStringGrid::SaveToBinFile(const std::string& FileName)
@@ -80,7 +80,7 @@ bool TExtStringGrid::SetStoredWholeCell(TStoredCell Cell, const std::string& Sav
 
 void TExtStringGrid::ReadBinStream(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool ForUser)
 {
-    TCellStreamFilter filter(FExchangeCells, StreamID());
+    TCellStreamFilter filter(FExchangeCells, FExchangeCells, StreamID());
     if (AsSaveArea) return filter.LoadSaveArea(Stream);
     // A locked cell keeps its text, look and lock: the user's paste has no say over it.
     const TCellWriteGate userWrites = [this](TShownCell Cell) {

@@ -1,12 +1,13 @@
 #pragma once
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExchangeLooks.h"
+#include "grid/foundation/model/ExchangeWholeCells.h"
 
 class TExtStringGrid;
 
-// The grid's cells, and their looks, as the file formats' filters reach them: each member
+// The grid's cells, whole and with their looks, as the file formats' filters reach them: each member
 // passes to the grid's member of the same name.
-class TGridExchangeCells final : public TExchangeCells, public TExchangeLooks {
+class TGridExchangeCells final : public TExchangeCells, public TExchangeWholeCells, public TExchangeLooks {
 public:
     explicit TGridExchangeCells(TExtStringGrid& Grid) : FGrid(Grid) {}
 

@@ -10,6 +10,7 @@
 #include "grid/exchange/stream/CellStreamRecords.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/ExchangeCells.h"
+#include "grid/foundation/model/ExchangeWholeCells.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/UpdateScope.h"
 #include "grid/foundation/painting/FilePicture.h"
@@ -319,13 +320,13 @@ void TCellStreamFilter::WriteCells(const std::vector<TStreamedCol>& Cols, int To
     header.RowCount = rows;
     header.ColWidths =
         JoinExtents(0, cols - 1, [&](int i) { return FCells.AllColWidths(Cols[static_cast<size_t>(i)].Col.Index()); });
-    header.RowHeights = JoinExtents(Top, Bottom, [this](int r) { return FCells.RowHeights(r); });
+    header.RowHeights = JoinExtents(Top, Bottom, [this](int r) { return FWholeCells.RowHeights(r); });
     // Without SaveFixedCells a whole grid is its save area, which leaves the fixed footers
     // and right columns out as well as the fixed rows and columns: so that a stream of it
     // reads back as a whole grid, into its place.
     header.FullGrid = FCells.SaveFixedCells()
                           ? rows == FCells.RowCount() && cols == GridCols
-                          : rows == FCells.SaveRowCount() && cols == GridCols - FCells.FixedCols() - FCells.FixedRightCols();
+                          : rows == FCells.SaveRowCount() && cols == GridCols - FCells.FixedCols() - FWholeCells.FixedRightCols();
     header.ID = FWriterID;
     header.Write(out);
 
@@ -337,7 +338,7 @@ void TCellStreamFilter::WriteCells(const std::vector<TStreamedCol>& Cols, int To
     for (int r = Top; r <= Bottom; ++r) {
         FCells.ExportNotification(5, r);
         for (const TStreamedCol& col : Cols) {
-            const TCellProperties* props = FCells.FindCellProperties(col.Col.Index(), r);
+            const TCellProperties* props = FWholeCells.FindCellProperties(col.Col.Index(), r);
             cellIO.Col = col.Index;
             cellIO.Row = r;
             cellIO.Cell = StreamedText(FCells.Cells(col.Col.Index(), r));
@@ -416,11 +417,11 @@ void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool As
         FCells.SetSaveAreaColCount(firstCol + header.ColCount);
         FCells.SetSaveAreaRowCount(firstRow + header.RowCount);
         const int lastCol = realCols ? FCells.SaveEndColWithHidden() : FCells.SaveEndCol();
-        FCells.ClearRect(firstCol, firstRow, lastCol, FCells.SaveEndRow(), realCols);
+        FWholeCells.ClearRect(firstCol, firstRow, lastCol, FCells.SaveEndRow(), realCols);
         for (int c = 0; firstCol + c < streamedColCount() && c < static_cast<int>(widths.size()); ++c)
             FCells.SetAllColWidths(storeCol(firstCol + c).Index(), widths[static_cast<size_t>(c)]);
         for (int r = 0; firstRow + r < FCells.RowCount() && r < static_cast<int>(heights.size()); ++r)
-            FCells.SetRowHeights(firstRow + r, heights[static_cast<size_t>(r)]);
+            FWholeCells.SetRowHeights(firstRow + r, heights[static_cast<size_t>(r)]);
     }
 
     TGridCellIO cellIO;
@@ -447,7 +448,7 @@ void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool As
         }
         if (!cellIO.HasProp) continue;
 
-        TCellProperties* target = place ? FCells.GetCellProperties(cell.X, cell.Y) : nullptr;
+        TCellProperties* target = place ? FWholeCells.GetCellProperties(cell.X, cell.Y) : nullptr;
         const TCellProperties& start = target ? *target : defaults.CellProperties();
         propIO.CellProperties().Assign(start);
         propIO.CellProperties().SetBrushColorTo(start.BrushColorTo());
@@ -462,7 +463,7 @@ void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool As
 
         graphicIO.Read(in);
         const TCellGraphic& read = graphicIO.CellGraphic();
-        TCellGraphic* graphic = place ? FCells.CreateCellGraphic(cell.X, cell.Y) : nullptr;
+        TCellGraphic* graphic = place ? FWholeCells.CreateCellGraphic(cell.X, cell.Y) : nullptr;
         if (graphic) {
             graphic->Assign(read);
             graphic->CellCheckBoxState = read.CellCheckBoxState;
@@ -471,6 +472,6 @@ void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool As
         }
         ReadCellPayload(read.CellType, in, graphic, cell);
         // A picture this grid cannot rebuild leaves the cell without a graphic.
-        if (graphic && IsGraphicDataKind(read.CellType) && !graphic->CellCreated) FCells.RemoveCellGraphic(cell.X, cell.Y);
+        if (graphic && IsGraphicDataKind(read.CellType) && !graphic->CellCreated) FWholeCells.RemoveCellGraphic(cell.X, cell.Y);
     }
 }

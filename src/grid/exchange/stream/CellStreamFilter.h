@@ -7,6 +7,7 @@
 #include "platform/ui/Types.h"
 
 class TExchangeCells;
+class TExchangeWholeCells;
 class TMemoryStream;
 
 // Whether a user's paste or drop may write the cell the stream places at Cell; the grid's
@@ -21,7 +22,10 @@ public:
     static constexpr TExchangeFormat Format = TExchangeFormat::CellStream;
 
     // WriterID tells the streams of the writing grid from those of another one.
-    TCellStreamFilter(TExchangeCells& Cells, int WriterID) : FCells(Cells), FWriterID(WriterID) {}
+    TCellStreamFilter(TExchangeCells& Cells, TExchangeWholeCells& WholeCells, int WriterID)
+        : FCells(Cells), FWholeCells(WholeCells), FWriterID(WriterID)
+    {
+    }
 
     // The rectangle's columns are shown ones: its records carry the display column, its cells
     // are read from the real one.
@@ -51,5 +55,6 @@ private:
     void ReadRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, const TCellWriteGate& MayWrite);
 
     TExchangeCells& FCells;
+    TExchangeWholeCells& FWholeCells;
     const int FWriterID;
 };

@@ -9,9 +9,6 @@
 #include "grid/foundation/model/MergedCells.h"
 #include "platform/ui/Types.h"
 
-class TCellGraphic;
-class TCellProperties;
-
 // What a file format's filter needs of the grid whose cells it writes or reads, and nothing
 // more: the filters under grid/exchange/ reach the grid only through it, as the undo history
 // reaches it only through TUndoRedoGrid, so that a format keeps no rule of the grid's and
@@ -114,24 +111,7 @@ public:
     virtual void ExportNotification(int State, int Row) const = 0;
     virtual std::function<void(int16_t Percent)> FileProgressReport() = 0;
 
-    // Whole cells, as the cell stream carries them: a cell's properties and graphic besides
-    // its text, at a real column and a display row, and the extents of its column and row.
     // A cell of a merged block other than its base cell (IsMergedNonBaseCell).
     virtual bool IsMergedNonBaseCell(int ACol, int ARow) const = 0;
-    // The cell's properties, nullptr when it has none (FindCellProperties).
-    virtual const TCellProperties* FindCellProperties(int ACol, int ARow) const = 0;
-    // The cell's properties, made with the grid's defaults when missing (GetCellProperties).
-    virtual TCellProperties* GetCellProperties(int ACol, int ARow) = 0;
-    // The cell's graphic, made when missing (CreateCellGraphic), and taken away (RemoveCellGraphic).
-    virtual TCellGraphic* CreateCellGraphic(int ACol, int ARow) = 0;
-    virtual void RemoveCellGraphic(int ACol, int ARow) = 0;
-    // A row's height (RowHeights).
-    virtual int RowHeights(int ARow) const = 0;
-    virtual void SetRowHeights(int ARow, int Height) = 0;
-    // The fixed columns at the right edge (FixedRightCols).
-    virtual int FixedRightCols() const = 0;
-    // Empties the cells of the rectangle as the grid's ClearRect does, its columns real ones
-    // or shown ones.
-    virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2, bool RealCols) = 0;
 };
 

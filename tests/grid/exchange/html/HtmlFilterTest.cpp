@@ -86,14 +86,6 @@ public:
     void ClearRows(int, int) override {}
     void DoCellsChanged(const TRect&) override {}
     bool IsMergedNonBaseCell(int ACol, int ARow) const override { return ARow == 0 && ACol == 1; }
-    const TCellProperties* FindCellProperties(int, int) const override { return nullptr; }
-    TCellProperties* GetCellProperties(int, int) override { return nullptr; }
-    TCellGraphic* CreateCellGraphic(int, int) override { return nullptr; }
-    void RemoveCellGraphic(int, int) override {}
-    int RowHeights(int) const override { return 20; }
-    void SetRowHeights(int, int) override {}
-    int FixedRightCols() const override { return 0; }
-    void ClearRect(int, int, int, int, bool) override {}
 
     void ContentsReplaced() override {}
     void ColumnsChanged() override {}
