@@ -80,6 +80,8 @@ private:
     TPoint ContinuedSearchCell(TFindParameters FindParams);
 
     TFindParameters SearchFooterParams(bool Typing, bool Backward);
+    // The one shown column the bar searches and highlights; none for all columns.
+    std::optional<TDisplCol> SearchBarColumn();
     void HighlightSearchText();
 
     TFindCells& FCells;

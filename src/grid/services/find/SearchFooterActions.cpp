@@ -28,24 +28,42 @@ TFindParameters TGridFind::SearchFooterParams(bool Typing, bool Backward)
     addIf(Typing && footer.SearchFixedCells, fnIncludeFixed);
     addIf(Typing && footer.SearchHiddenRows, fnIncludeHiddenRows);
     addIf(footer.SearchDirection == sdLeftRight, fnDirectionLeftRight);
-    if (footer.SearchColumn >= 0 && footer.SearchColumn < FCells.ColCount()) {
-        FindCol = footer.SearchColumn;
+    if (const std::optional<TDisplCol> col = SearchBarColumn()) {
+        FindCol = col->Index();
         params += fnFindInPresetCol;
     }
     return params;
 }
 
-void TGridFind::HighlightSearchText()
+// The bar searches its column as the grid shows it, as the find's preset column counts, and
+// highlights the very cells it searches, at that column's real index: taking SearchColumn as
+// a real column there would tag another column than the one searched wherever a hidden
+// column lies to its left. A column the grid does not have leaves the bar searching every
+// column, and so highlighting every column too.
+std::optional<TDisplCol> TGridFind::SearchBarColumn()
 {
     const int col = FCells.SearchFooter().SearchColumn;
-    TagInArea(FCells.SearchText(), kHighlightTag, col == -1 ? tsGrid : tsColumn, col, false, col == -1,
-              FCells.MatchCaseChecked());
+    if (col < 0 || col >= FCells.ColCount()) return std::nullopt;
+    return TDisplCol(col);
+}
+
+void TGridFind::HighlightSearchText()
+{
+    const std::optional<TDisplCol> col = SearchBarColumn();
+    const std::string text = FCells.SearchText();
+    if (col)
+        TagInArea(text, kHighlightTag, tsColumn, FCells.ToRealCol(*col).Index(), false, false, FCells.MatchCaseChecked());
+    else
+        TagInArea(text, kHighlightTag, tsGrid, -1, false, true, FCells.MatchCaseChecked());
 }
 
 void TGridFind::RemoveSearchHighlights()
 {
-    const int col = FCells.SearchFooter().SearchColumn;
-    UnTagInArea(kHighlightTag, col == -1 ? tsGrid : tsColumn, col, false);
+    const std::optional<TDisplCol> col = SearchBarColumn();
+    if (col)
+        UnTagInArea(kHighlightTag, tsColumn, FCells.ToRealCol(*col).Index(), false);
+    else
+        UnTagInArea(kHighlightTag, tsGrid, -1, false);
 }
 
 void TGridFind::SearchEditChange()
