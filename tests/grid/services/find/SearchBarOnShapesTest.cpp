@@ -17,8 +17,9 @@ namespace {
 // The text the bar searches for: it occurs in the cells of real column 5 and real row 5.
 const std::string kWanted = "5";
 
-// A shaped grid with the search bar under it, searching all columns (-1) or one shown
-// column, the bar's edit focused as a user leaves it after clicking into it.
+// A shaped grid with the search bar under it, searching all columns (-1, or a column the
+// grid does not have) or one shown column, the bar's edit focused as a user leaves it after
+// clicking into it.
 class SearchBarOnShapesTest : public GridOnForm,
                               public testing::WithParamInterface<std::tuple<TShapeCase, int>> {
 protected:
@@ -28,6 +29,7 @@ protected:
         grid->SetBounds(0, 0, 500, 400);
         std::get<0>(GetParam()).Make(*grid);
         searchColumn = std::get<1>(GetParam());
+        oneColumn = searchColumn >= 0 && searchColumn < grid->ColCount();
         TSearchFooter& footer = *grid->SearchFooter();
         footer.SearchColumn = searchColumn;
         footer.SetVisible(true);
@@ -46,7 +48,7 @@ protected:
         const int lastCol = grid->ColCount() - 1 - grid->FixedRightCols;
         std::vector<TPoint> places;
         for (int c = grid->FixedCols(); c <= lastCol; ++c) {
-            if (searchColumn >= 0 && c != searchColumn) continue;
+            if (oneColumn && c != searchColumn) continue;
             for (int r = grid->FixedRows(); r <= grid->LastNormalRow(); ++r)
                 places.push_back({c, r});
         }
@@ -62,6 +64,7 @@ protected:
     }
 
     int searchColumn = -1;
+    bool oneColumn = false;
     TSearchPanel* panel = nullptr;
     std::vector<TPoint> reported;
 };
@@ -104,7 +107,7 @@ TEST_P(SearchBarOnShapesTest, TheHighlightCoversTheCellsTheBarSearches)
     for (const TPoint place : SearchedPlaces()) tag(grid->RealColIndex(place.X), place.Y);
     // The hidden columns that keep their places among the normal columns, or after them.
     const int lastFixed = grid->RealColIndex(grid->FixedCols() - 1);
-    if (searchColumn < 0)
+    if (!oneColumn)
         for (int c = lastFixed + 1; c < grid->TotalColCount(); ++c)
             if (grid->IsHiddenColumn(c))
                 for (int r = grid->FixedRows(); r <= grid->LastNormalRow(); ++r) tag(c, r);
@@ -125,7 +128,7 @@ std::string SearchBarCaseName(const testing::TestParamInfo<std::tuple<TShapeCase
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SearchBarOnShapesTest,
-                         testing::Combine(testing::ValuesIn(AllShapeCases()), testing::Values(-1, 2)),
+                         testing::Combine(testing::ValuesIn(AllShapeCases()), testing::Values(-1, 2, 99)),
                          SearchBarCaseName);
 
 } // namespace
