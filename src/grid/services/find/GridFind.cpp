@@ -1,5 +1,7 @@
 #include "grid/services/find/GridFind.h"
 
+#include <type_traits>
+
 #include "grid/foundation/markup/HtmlTextOps.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
@@ -19,36 +21,70 @@ TStoredCell StoredCellAt(const TFindCells& Cells, TSelectedCell Place)
     return {Cells.ToRealCol(Place.Col), Cells.ToRealRow(Place.Row)};
 }
 
+// The index spaces of a scan: real columns with fnIncludeHiddenColumns and display ones
+// without, real rows with fnIncludeHiddenRows and display ones without. Visit is called with
+// a TScanSpaces of the scan's two spaces.
+template <typename TCol, typename TRow> struct TScanSpaces {};
+
+template <typename TVisit> void InScanSpaces(TFindParameters FindParams, TVisit&& Visit)
+{
+    const bool realCols = FindParams.Contains(fnIncludeHiddenColumns);
+    const bool realRows = FindParams.Contains(fnIncludeHiddenRows);
+    if (realCols && realRows)
+        Visit(TScanSpaces<TRealCol, TRealRow>{});
+    else if (realCols)
+        Visit(TScanSpaces<TRealCol, TDisplRow>{});
+    else if (realRows)
+        Visit(TScanSpaces<TDisplCol, TRealRow>{});
+    else
+        Visit(TScanSpaces<TDisplCol, TDisplRow>{});
+}
+
+TRealCol RealColOf(const TFindCells&, TRealCol Col) { return Col; }
+TRealCol RealColOf(const TFindCells& Cells, TDisplCol Col) { return Cells.ToRealCol(Col); }
+TRealRow RealRowOf(const TFindCells&, TRealRow Row) { return Row; }
+TRealRow RealRowOf(const TFindCells& Cells, TDisplRow Row) { return Cells.ToRealRow(Row); }
+
+// A shown row is read where it is shown: mapping each scanned row to its stored row and
+// back would cost three searches of the hidden rows per cell on a filtered grid. A cell of
+// a hidden row reads through the display hook, as a shown one does.
+std::string ScannedText(const TFindCells& Cells, TRealCol Col, TDisplRow Row) { return Cells.ShownText({Col, Row}); }
+std::string ScannedText(const TFindCells& Cells, TRealCol Col, TRealRow Row) { return Cells.StoredText({Col, Row}); }
+
+// Where a stored cell stands in a scan, and whether its line is out of the scan's space.
+template <typename TCol, typename TRow> TScanPlace<TCol, TRow> ScanPlaceOf(const TFindCells& Cells, TStoredCell Cell)
+{
+    TScanPlace<TCol, TRow> place{TCol(Cell.Col.Index()), TRow(Cell.Row.Index())};
+    if constexpr (std::is_same_v<TCol, TDisplCol>) place.Col = Cells.ToDisplCol(Cell.Col);
+    if constexpr (std::is_same_v<TRow, TDisplRow>) place.Row = Cells.ToDisplRow(Cell.Row);
+    return place;
+}
+template <typename TCol> bool ColumnGone(const TFindCells& Cells, TRealCol Col)
+{
+    return std::is_same_v<TCol, TDisplCol> && Cells.IsColHidden(Col);
+}
+template <typename TRow> bool RowGone(const TFindCells& Cells, TRealRow Row)
+{
+    return std::is_same_v<TRow, TDisplRow> && Cells.IsRowHidden(Row);
+}
+
+// A place of the public find members, (-1, -1) for none, in the scan's spaces.
+template <typename TCol, typename TRow> std::optional<TScanPlace<TCol, TRow>> ScanPlaceAt(TPoint Point)
+{
+    if (Point.X == -1 && Point.Y == -1) return std::nullopt;
+    return TScanPlace<TCol, TRow>{TCol(Point.X), TRow(Point.Y)};
+}
+template <typename TCol, typename TRow> TPoint PointOf(const std::optional<TScanPlace<TCol, TRow>>& Place)
+{
+    return Place ? TPoint{Place->Col.Index(), Place->Row.Index()} : TPoint{-1, -1};
+}
+
 } // namespace
 
 TGridFind::TGridFind(TFindCells& Cells, TRenumberingNotice& Notice)
     : FCells(Cells), FFindHitFollowing(Notice.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); })),
       FTaggedCells(Notice)
 {
-}
-
-// The scan's columns are real ones with fnIncludeHiddenColumns and display ones without.
-std::function<TRealCol(int)> TGridFind::FindRealColumns(TFindParameters FindParams) const
-{
-    if (FindParams.Contains(fnIncludeHiddenColumns)) return [](int ARealCol) { return TRealCol(ARealCol); };
-    return [this](int ADisplCol) { return FCells.ToRealCol(TDisplCol(ADisplCol)); };
-}
-
-// The scan's rows are real ones with fnIncludeHiddenRows and display ones without.
-std::function<TRealRow(int)> TGridFind::FindRealRows(TFindParameters FindParams) const
-{
-    if (FindParams.Contains(fnIncludeHiddenRows)) return [](int ARealRow) { return TRealRow(ARealRow); };
-    return [this](int ADisplRow) { return FCells.ToRealRow(TDisplRow(ADisplRow)); };
-}
-
-// A shown row is read where it is shown: mapping each scanned row to its stored row and
-// back would cost three searches of the hidden rows per cell on a filtered grid. A cell of
-// a hidden row reads through the display hook, as a shown one does.
-std::function<std::string(TRealCol, int)> TGridFind::FindCellTexts(TFindParameters FindParams) const
-{
-    if (FindParams.Contains(fnIncludeHiddenRows))
-        return [this](TRealCol ARealCol, int ARealRow) { return FCells.StoredText({ARealCol, TRealRow(ARealRow)}); };
-    return [this](TRealCol ARealCol, int ADisplRow) { return FCells.ShownText({ARealCol, TDisplRow(ADisplRow)}); };
 }
 
 bool TGridFind::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide) const
@@ -89,40 +125,62 @@ TPoint TGridFind::FindWide(TPoint StartCell, const std::string& s, TFindParamete
 }
 
 // The cells a find with FindParams walks, and in which order.
-TFindScan TGridFind::FindScanOf(TFindParameters FindParams) const
+template <typename TCol, typename TRow> TFindScan<TCol, TRow> TGridFind::FindScanOf(TFindParameters FindParams) const
 {
-    TFindScan scan{FindParams.Contains(fnIncludeFixed)
-                       ? TGridRect{0, 0, FCells.ColCount() - 1, FCells.RowCount() - 1}
-                       : TGridRect{FCells.FixedCols(), FCells.FixedRows(),
-                                   FCells.ColCount() - 1 - FCells.FixedRightCols(),
-                                   FCells.RowCount() - 1 - FCells.FixedFooters()},
-                   FindParams.Contains(fnDirectionLeftRight)};
-    if (FindParams.Contains(fnIncludeHiddenColumns)) scan.Area.Right += FCells.NumHiddenColumns();
-    if (FindParams.Contains(fnIncludeHiddenRows)) scan.Area.Bottom += FCells.NumHiddenRows();
+    using TPlace = TScanPlace<TCol, TRow>;
+    const bool fixed = FindParams.Contains(fnIncludeFixed);
+    TFindScan<TCol, TRow> scan{
+        TPlace{TCol(fixed ? 0 : FCells.FixedCols()), TRow(fixed ? 0 : FCells.FixedRows())},
+        TPlace{TCol(FCells.ColCount() - 1 - (fixed ? 0 : FCells.FixedRightCols())),
+               TRow(FCells.RowCount() - 1 - (fixed ? 0 : FCells.FixedFooters()))},
+        FindParams.Contains(fnDirectionLeftRight)};
+    if constexpr (std::is_same_v<TCol, TRealCol>) scan.To.Col = TCol(scan.To.Col.Index() + FCells.NumHiddenColumns());
+    if constexpr (std::is_same_v<TRow, TRealRow>) scan.To.Row = scan.To.Row + FCells.NumHiddenRows();
     // The selection and the current cell are display places; the scan takes them in its
     // own space, so that with the hidden cells included they cover the same cells.
     if (FindParams.Contains(fnSelectedCells)) {
         const TSelectedRect selected = FCells.SelectedRect();
-        const TPoint from = FindScanPlace(StoredCellAt(FCells, selected.From), FindParams);
-        const TPoint to = FindScanPlace(StoredCellAt(FCells, selected.To), FindParams);
-        scan.Area = {from.X, from.Y, to.X, to.Y};
+        scan.From = ScanPlaceOf<TCol, TRow>(FCells, StoredCellAt(FCells, selected.From));
+        scan.To = ScanPlaceOf<TCol, TRow>(FCells, StoredCellAt(FCells, selected.To));
     }
-    const TPoint current = FindScanPlace(StoredCellAt(FCells, FCells.FocusedPlace()), FindParams);
-    const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Y
+    const TPlace current = ScanPlaceOf<TCol, TRow>(FCells, StoredCellAt(FCells, FCells.FocusedPlace()));
+    // The preset row and column count in the scan's spaces.
+    const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Row.Index()
                         : FindParams.Contains(fnFindInPresetRow) ? FindRow
                                                                  : -1;
-    const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.X
+    const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.Col.Index()
                         : FindParams.Contains(fnFindInPresetCol) ? FindCol
                                                                  : -1;
-    if (onlyRow >= 0) scan.Area.Top = scan.Area.Bottom = onlyRow;
-    if (onlyCol >= 0) scan.Area.Left = scan.Area.Right = onlyCol;
+    if (onlyRow >= 0) scan.From.Row = scan.To.Row = TRow(onlyRow);
+    if (onlyCol >= 0) scan.From.Col = scan.To.Col = TCol(onlyCol);
     return scan;
+}
+
+// The first cell after Start, or from the beginning of the walk without one (or with one
+// outside the area), whose text matches.
+template <typename TCol, typename TRow>
+std::optional<TScanPlace<TCol, TRow>> TGridFind::ScanFrom(std::optional<TScanPlace<TCol, TRow>> Start,
+                                                          TFindParameters FindParams, bool Wide)
+{
+    const TFindScan<TCol, TRow> scan = FindScanOf<TCol, TRow>(FindParams);
+    const bool backward = FindParams.Contains(fnBackward);
+    const int step = backward ? -1 : 1;
+    int index = backward ? scan.Count() - 1 : 0;
+    if (Start && scan.Contains(*Start)) index = scan.IndexOf(*Start) + step;
+    for (; index >= 0 && index < scan.Count() && !scan.IsEmpty(); index += step) {
+        const TScanPlace<TCol, TRow> place = scan.CellAt(index);
+        const TRealCol realCol = RealColOf(FCells, place.Col);
+        if (FCells.IsIgnoredColumn(realCol)) continue;
+        FCells.ExportNotification(kFindTesting, place.Row.Index());
+        if (MatchFindText(ScannedText(FCells, realCol, place.Row), FindParams, Wide)) return place;
+    }
+    return std::nullopt;
 }
 
 TPoint TGridFind::ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide)
 {
     TPoint result{-1, -1};
-    TStoredCell found{TRealCol(-1), TRealRow(-1)};
+    std::optional<TStoredCell> found;
     FFindParams = FindParams;
     FFindBusy = true;
     (Wide ? SearchCacheWide : SearchCache) = FindParams.Contains(fnMatchCase) ? s : AnsiUpperCase(s);
@@ -130,57 +188,37 @@ TPoint TGridFind::ScanForCell(TPoint StartCell, const std::string& s, TFindParam
     const bool noColumns = FCells.ColCount() == FCells.FixedCols() || FCells.ColCount() == 0;
     const bool noRows =
         FCells.RowCount() + FCells.NumHiddenRows() == FCells.FixedRows() || FCells.RowCount() == 0;
-    if (!noColumns && !noRows) {
-        const TFindScan scan = FindScanOf(FindParams);
-        const bool backward = FindParams.Contains(fnBackward);
-        const int step = backward ? -1 : 1;
-        int index = backward ? scan.Count() - 1 : 0;
-        if (StartCell.X != -1 || StartCell.Y != -1)
-            index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
-        const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-        const std::function<std::string(TRealCol, int)> textAt = FindCellTexts(FindParams);
-        for (; index >= 0 && index < scan.Count() && !scan.IsEmpty(); index += step) {
-            const TPoint cell = scan.CellAt(index);
-            const TRealCol realCol = realColAt(cell.X);
-            if (FCells.IsIgnoredColumn(realCol)) continue;
-            FCells.ExportNotification(kFindTesting, cell.Y);
-            if (MatchFindText(textAt(realCol, cell.Y), FindParams, Wide)) {
-                result = cell;
-                found = {realCol, FindRealRows(FindParams)(cell.Y)};
-                break;
-            }
-        }
-    }
-    FCells.ExportNotification(result.X < 0 ? kFindDone : kFindFound, result.Y);
-    if (result.X < 0) {
+    if (!noColumns && !noRows)
+        InScanSpaces(FindParams, [&]<typename TCol, typename TRow>(TScanSpaces<TCol, TRow>) {
+            const std::optional<TScanPlace<TCol, TRow>> hit =
+                ScanFrom(ScanPlaceAt<TCol, TRow>(StartCell), FindParams, Wide);
+            result = PointOf(hit);
+            if (hit) found = TStoredCell{RealColOf(FCells, hit->Col), RealRowOf(FCells, hit->Row)};
+        });
+    FCells.ExportNotification(found ? kFindFound : kFindDone, result.Y);
+    if (!found) {
         FFindBusy = false;
         return result;
     }
     SearchCell = result;
-    FFindHit.Hold(found);
+    FFindHit.Hold(*found);
     FFindHitAt = result;
-    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(found);
+    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(*found);
     return result;
-}
-
-// Where a stored cell stands in a scan: real or display columns and rows, as the flags say.
-TPoint TGridFind::FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const
-{
-    return {FindParams.Contains(fnIncludeHiddenColumns) ? Cell.Col.Index() : FCells.ToDisplCol(Cell.Col).Index(),
-            FindParams.Contains(fnIncludeHiddenRows) ? Cell.Row.Index() : FCells.ToDisplRow(Cell.Row).Index()};
 }
 
 // A cell the scan no longer walks (its row or column hidden, filtered out or taken into a
 // contracted node) has no place of its own: the place it maps to is the next cell the scan
 // walks, one the search still has to test. Where its line went, the next cell starts the
 // next line, not the mapped cell in it.
-TPoint TGridFind::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const
+template <typename TCol, typename TRow>
+std::optional<TScanPlace<TCol, TRow>> TGridFind::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const
 {
-    const TPoint place = FindScanPlace(Cell, FindParams);
-    const bool colGone = !FindParams.Contains(fnIncludeHiddenColumns) && FCells.IsColHidden(Cell.Col);
-    const bool rowGone = !FindParams.Contains(fnIncludeHiddenRows) && FCells.IsRowHidden(Cell.Row);
+    const TScanPlace<TCol, TRow> place = ScanPlaceOf<TCol, TRow>(FCells, Cell);
+    const bool colGone = ColumnGone<TCol>(FCells, Cell.Col);
+    const bool rowGone = RowGone<TRow>(FCells, Cell.Row);
     if (!colGone && !rowGone) return place;
-    const TFindScan scan = FindScanOf(FindParams);
+    const TFindScan<TCol, TRow> scan = FindScanOf<TCol, TRow>(FindParams);
     const int next = scan.IndexFrom(place, scan.RowByRow ? rowGone : colGone);
     const bool backward = FindParams.Contains(fnBackward);
     return scan.ResumePlaceFor(backward ? next - 1 : next, backward);
@@ -193,7 +231,11 @@ TPoint TGridFind::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams)
 TPoint TGridFind::ContinuedSearchCell(TFindParameters FindParams)
 {
     if (SearchCell.X < 0 || SearchCell != FFindHitAt) return SearchCell;
-    SearchCell = FFindHit.Cell() ? ResumePlaceAfter(*FFindHit.Cell(), FindParams) : TPoint{-1, -1};
+    SearchCell = {-1, -1};
+    if (const std::optional<TStoredCell>& hit = FFindHit.Cell())
+        InScanSpaces(FindParams, [&]<typename TCol, typename TRow>(TScanSpaces<TCol, TRow>) {
+            SearchCell = PointOf(ResumePlaceAfter<TCol, TRow>(*hit, FindParams));
+        });
     FFindHitAt = SearchCell;
     return SearchCell;
 }
@@ -225,16 +267,16 @@ TPoint TGridFind::FindNext()
     return SearchCell;
 }
 
-// One Replace is one step of the undo history, however many cells it changed.
+// One Replace is one step of the undo history, however many cells it changed. Each cell is
+// written where the find found it: the last hit's cell.
 int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
     const TUndoStep step(FCells.UndoRedo());
     int changed = 0;
-    const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-    const std::function<TRealRow(int)> realRowAt = FindRealRows(FindParams);
-    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
-         cell = Find(cell, OrigStr, FindParams))
-        if (ReplaceInCell({realColAt(cell.X), realRowAt(cell.Y)}, OrigStr, NewStr, FindParams)) ++changed;
+    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams))
+        if (const std::optional<TStoredCell>& hit = FFindHit.Cell();
+            hit && ReplaceInCell(*hit, OrigStr, NewStr, FindParams))
+            ++changed;
     return changed;
 }
 

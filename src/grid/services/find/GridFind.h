@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -61,21 +60,21 @@ public:
     void RemoveSearchHighlights();
 
 private:
+    // The scans walk real or display columns and rows as the find parameters say, TCol and
+    // TRow, and take and give the public members' places as points of those spaces.
     TPoint ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide);
-    // The scan's columns and rows as real ones, made from real or display ones as the flags say.
-    std::function<TRealCol(int)> FindRealColumns(TFindParameters FindParams) const;
-    std::function<TRealRow(int)> FindRealRows(TFindParameters FindParams) const;
-    // The text of a scanned cell, in a real column, in a real or display row as the flags say.
-    std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
+    template <typename TCol, typename TRow>
+    std::optional<TScanPlace<TCol, TRow>> ScanFrom(std::optional<TScanPlace<TCol, TRow>> Start,
+                                                   TFindParameters FindParams, bool Wide);
+    template <typename TCol, typename TRow> TFindScan<TCol, TRow> FindScanOf(TFindParameters FindParams) const;
+    // The place a continued scan goes on after, for the stored cell it last stopped at.
+    template <typename TCol, typename TRow>
+    std::optional<TScanPlace<TCol, TRow>> ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const;
     bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide) const;
     bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
                        TFindParameters FindParams);
     // Focuses the found cell, opening the node that holds its row.
     void GotoFoundCell(TStoredCell Cell);
-    TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
-    TFindScan FindScanOf(TFindParameters FindParams) const;
-    // The place a continued scan goes on after, for the stored cell it last stopped at.
-    TPoint ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const;
     // SearchCell, moved where the last hit's cell stands now in the scan FindParams makes.
     TPoint ContinuedSearchCell(TFindParameters FindParams);
 
