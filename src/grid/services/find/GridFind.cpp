@@ -241,10 +241,13 @@ TPoint TGridFind::ContinuedSearchCell(TFindParameters FindParams)
 }
 
 // A hit in a row that a collapsed node holds opens that node first, so that the row the
-// focus goes to is the row found.
+// focus goes to is the row found. A hit that stays out of view (its row hidden or filtered
+// out, its column hidden) has no display place: the display index its real one maps to
+// belongs to the next shown line, a cell that was not found, so the focus stays where it is.
 void TGridFind::GotoFoundCell(TStoredCell Cell)
 {
     if (FCells.IsRowHidden(Cell.Row)) FCells.ExpandNodeHoldingRow(Cell.Row);
+    if (FCells.IsRowHidden(Cell.Row) || FCells.IsColHidden(Cell.Col)) return;
     const TSelectedCell place{FCells.ToDisplCol(Cell.Col), FCells.ToDisplRow(Cell.Row)};
     if (place.Row.Index() < 0 || place.Row.Index() >= FCells.RowCount() || place.Col.Index() < 0 ||
         place.Col.Index() >= FCells.ColCount())
