@@ -13,6 +13,7 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/control/exchange/GridExchangeCells.h"
+#include "grid/control/find/GridFindCells.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/editors/ComboItemList.h"
 #include "grid/control/editing/DropDownCellEditing.h"
@@ -37,7 +38,6 @@
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
 #include "grid/foundation/model/GridEvents.h"
-#include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/painting/CellButtons.h"
 #include "grid/foundation/painting/CellGraphics.h"
@@ -80,12 +80,11 @@ class TTimer;
 class TSortSettings;
 class TSortColumnKeys;
 class TSortKeyTable;
-class TTaggedCells;
 struct TSortKey;
 struct TSortColumnFormat;
 struct TSortLevel;
 struct TSortRun;
-struct TFindScan;
+class TGridFind;
 class TCustomEdit;
 class TCustomForm;
 class TCustomImageList;
@@ -2843,8 +2842,8 @@ public:
 
     // ==== find, highlight and search footer ====
 public:
-    // Find and replace (services/find/GridFind.cpp). "Not found" is (-1, -1); StartCell (-1, -1) starts at
-    // the beginning of the area (its end with fnBackward).
+    // Find and replace (services/find/GridFind.cpp, TGridFind). "Not found" is (-1, -1); StartCell (-1, -1)
+    // starts at the beginning of the area (its end with fnBackward).
     TPoint Find(TPoint StartCell, const std::string& s, TFindParameters FindParams);
     // The same on the cells' wide texts, without keeping the found row off the bottom edge.
     TPoint FindWide(TPoint StartCell, const std::string& s, TFindParameters FindParams);
@@ -2853,14 +2852,25 @@ public:
     // Replaces OrigStr, in any case, in the stored text of every cell found; the number of
     // cells changed.
     int Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams);
-    // The first normal row whose sort column starts with s (upper case); -1 for none.
+    // The first normal row whose sort column starts with s (upper case); -1 for none
+    // (keyboard/ExtGridKeyPress.cpp, beside the typed search it serves).
     int Search(const std::string& s);
-    TPoint SearchCell{-1, -1};
-    std::string SearchCache;
-    std::string SearchCacheWide;
-    int FFindCol = 0;
-    int FFindRow = 0;
-    bool FindBusy() const { return FFindBusy; }
+    bool FindBusy() const;
+
+private:
+    // The find, its tags and the search bar's handlers, with the state they keep; declared
+    // before the last search's fields, which name its state.
+    friend class TGridFindCells;
+    TGridFindCells FFindCells{*this};
+    std::unique_ptr<TGridFind> FFind;
+
+public:
+    // The last search as the application reads and sets it (TGridFind keeps it).
+    TPoint& SearchCell;
+    std::string& SearchCache;
+    std::string& SearchCacheWide;
+    int& FFindCol;
+    int& FFindRow;
 
     // Highlight tags "hi" and mark tags "e" (services/find/CellTagging.cpp). They work on the stored
     // texts, and a cell without an occurrence or a tag is left as it is.
@@ -2903,8 +2913,8 @@ public:
     // The search bar's handlers (services/find/SearchFooterActions.cpp): its edit, buttons and check box
     // call them.
     void SearchEditChange();
-    void SearchForward() { SearchStep(false); }
-    void SearchBackward() { SearchStep(true); }
+    void SearchForward();
+    void SearchBackward();
     void SearchHighlight();
     std::function<void(TObject* Sender, const std::string& Value, bool& DefaultSearch)> OnSearchEditChange;
     // Fired when the bar is first shown.
@@ -2912,51 +2922,14 @@ public:
     TNotifyEvent OnCreatedFloatingFooter; // when the floating footer's panel has its window
 
 private:
-    TFindParameters SearchFooterParams(bool Typing, bool Backward);
-    void SearchStep(bool Backward);
-    bool SearchHighlighting() const;
-    void HighlightSearchText();
-    void RemoveSearchHighlights();
     bool FSearchPanelShown = false;
 
-    TPoint ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide);
-    // The scan's columns as real ones, made from real or display columns as the flags say.
-    std::function<TRealCol(int)> FindRealColumns(TFindParameters FindParams) const;
-    // The scan's rows as real ones, made from real or display rows as the flags say.
-    std::function<TRealRow(int)> FindRealRows(TFindParameters FindParams) const;
-    // The text of a scanned cell, in a real column, in a real or display row as the flags say.
-    std::function<std::string(TRealCol, int)> FindCellTexts(TFindParameters FindParams) const;
-    bool MatchFindText(std::string Text, TFindParameters FindParams, bool Wide);
-    bool ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
-                       TFindParameters FindParams);
-    // Focuses the found cell, opening the node that holds its row.
-    void GotoFoundCell(TStoredCell Cell);
     // The cells a tag, fill or check operation covers: a column (by its real index), a row
     // or the grid, fixed ones with DoFixed, hidden columns with PlusHidden. Index is the
     // column or row; -1 for the grid.
-    enum TTagScope { tsColumn, tsRow, tsGrid };
     TShownCellWalk TagArea(TTagScope Scope, int Index, bool DoFixed, bool PlusHidden) const;
     void FillArea(bool DoFixed, const std::function<std::string(TShownCell)>& Text);
-    void TagTextInCells(const std::string& Text, const std::string& TagName, const TShownCellWalk& Cells, bool DoCase);
-    void UnTagTextInCells(const std::string& TagName, const TShownCellWalk& Cells);
     bool CheckCellsIn(const TShownCellWalk& Cells);
-
-    TFindParameters FFindParams;
-    bool FFindBusy = false;
-    // The last hit's cell, and the search position it was found at.
-    THeldCell FFindHit;
-    TPoint FFindHitAt{-1, -1};
-    TRenumberingNotice::TSubscription FFindHitFollowing =
-        FRenumbering.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); });
-    // The cells the grid tagged, with their texts from before (find/TaggedCells.h).
-    std::shared_ptr<TTaggedCells> FTaggedCells;
-    TTaggedCells& TaggedCells();
-    TPoint FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const;
-    TFindScan FindScanOf(TFindParameters FindParams) const;
-    // The place a continued scan goes on after, for the stored cell it last stopped at.
-    TPoint ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const;
-    // SearchCell, moved where the last hit's cell stands now in the scan FindParams makes.
-    TPoint ContinuedSearchCell(TFindParameters FindParams);
 
 public:
     // ==== end of find, highlight and search footer ====

@@ -137,3 +137,18 @@ void TExtStringGrid::WMGetDlgCode(TMessage& Message)
     TBaseGrid::WMGetDlgCode(Message);
     if (Navigation()->AutoGotoWhenSorted) Message.Result |= DLGC_WANTCHARS;
 }
+
+int TExtStringGrid::Search(const std::string& s)
+{
+    if (RowCount() < 2) return -1;
+    const TSortSettings& sort = *SortSettings();
+    int col = sort.Column;
+    if (!sort.Show())
+        col = FixedCols();
+    else if (sort.IndexShow)
+        col = SortIndexes.Count() > 0 ? SortIndexes.SortColumns(0) : FixedCols();
+    if (col == -1) return -1;
+    for (int r = FixedRows(); r < RowCount(); ++r)
+        if (AnsiUpperCase(Copy(HtmlToPlainText(Cells(col, r)), 1, Length(s))) == s) return r;
+    return -1;
+}

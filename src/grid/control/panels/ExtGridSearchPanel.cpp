@@ -2,6 +2,7 @@
 #include "grid/control/panels/SearchPanel.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/services/find/GridFind.h"
 
 // The search bar under the grid: the grid owns it and gives it the footer's settings.
 
@@ -22,7 +23,7 @@ void TExtStringGrid::SearchFooterChanged()
 {
     if (ComponentState().Contains(csLoading) || !FSearchPanel) return;
     // Settings that change under a highlighted search take its marks away first.
-    if (SearchHighlighting()) RemoveSearchHighlights();
+    if (FFind->SearchHighlighting()) FFind->RemoveSearchHighlights();
     // The panel's window comes with its first showing.
     if (SearchFooter()->Visible() && !FSearchPanelShown) {
         FSearchPanelShown = true;

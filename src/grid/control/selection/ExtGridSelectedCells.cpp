@@ -86,3 +86,17 @@ TExtStringGrid::TShownCellWalk TExtStringGrid::InNormalRows(TShownCellWalk Cells
         });
     };
 }
+
+TExtStringGrid::TShownCellWalk TExtStringGrid::TagArea(TTagScope Scope, int Index, bool DoFixed, bool PlusHidden) const
+{
+    const TDisplRow top(DoFixed ? 0 : FixedRows());
+    const TDisplRow bottom(RowCount() - 1 - (DoFixed ? 0 : FixedFooters));
+    if (Scope == tsColumn)
+        return [Index, top, bottom](const TShownCellVisit& Visit) {
+            for (TDisplRow r = top; r <= bottom; r = r + 1) Visit(TShownCell{TRealCol(Index), r});
+        };
+    TSelectedRect area{{TDisplCol(DoFixed ? 0 : FixedCols()), top},
+                       {TDisplCol(ColCount() - 1 - (DoFixed ? 0 : FixedRightCols)), bottom}};
+    if (Scope == tsRow) area.From.Row = area.To.Row = TDisplRow(Index);
+    return ShownCellsOf(area, PlusHidden);
+}

@@ -2,7 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellChecker.h"
-#include "grid/services/find/TaggedCells.h"
+#include "grid/services/find/GridFind.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -17,7 +17,7 @@ bool TExtStringGrid::CheckCell(int Col, int Row)
     if (result != shown) SetCells(Col, Row, result);
     // The checker's marks are the grid's own, which taking the marks out takes back.
     if (const std::string plain = UnMarkText(result); plain != result)
-        TaggedCells().Tag(StoredCellOf({TRealCol(Col), TDisplRow(Row)}), kMarkTag, plain, result);
+        FFind->TaggedCells().Tag(StoredCellOf({TRealCol(Col), TDisplRow(Row)}), kMarkTag, plain, result);
     return result == unmarked;
 }
 

@@ -1,13 +1,11 @@
-#include "grid/control/ExtStringGrid.h"
-#include "grid/control/cells/UserCellWrites.h"
-#include "grid/control/settings/BalloonSettings.h"
-#include "grid/control/settings/FloatingFooter.h"
+#include "grid/services/find/GridFind.h"
+
+#include <type_traits>
+
 #include "grid/foundation/markup/HtmlTextOps.h"
-#include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/FilterExpression.h"
-#include "grid/services/find/FindScan.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -18,33 +16,78 @@ constexpr int kFindTesting = 1;
 constexpr int kFindDone = 2;
 constexpr int kFindFound = 4;
 
-} // namespace
-
-// The scan's columns are real ones with fnIncludeHiddenColumns and display ones without.
-std::function<TRealCol(int)> TExtStringGrid::FindRealColumns(TFindParameters FindParams) const
+TStoredCell StoredCellAt(const TFindCells& Cells, TSelectedCell Place)
 {
-    if (FindParams.Contains(fnIncludeHiddenColumns)) return [](int ARealCol) { return TRealCol(ARealCol); };
-    return [this](int ADisplCol) { return ToRealCol(TDisplCol(ADisplCol)); };
+    return {Cells.ToRealCol(Place.Col), Cells.ToRealRow(Place.Row)};
 }
 
-// The scan's rows are real ones with fnIncludeHiddenRows and display ones without.
-std::function<TRealRow(int)> TExtStringGrid::FindRealRows(TFindParameters FindParams) const
+// The index spaces of a scan: real columns with fnIncludeHiddenColumns and display ones
+// without, real rows with fnIncludeHiddenRows and display ones without. Visit is called with
+// a TScanSpaces of the scan's two spaces.
+template <typename TCol, typename TRow> struct TScanSpaces {};
+
+template <typename TVisit> void InScanSpaces(TFindParameters FindParams, TVisit&& Visit)
 {
-    if (FindParams.Contains(fnIncludeHiddenRows)) return [](int ARealRow) { return TRealRow(ARealRow); };
-    return [this](int ADisplRow) { return DisplToRealRow(TDisplRow(ADisplRow)); };
+    const bool realCols = FindParams.Contains(fnIncludeHiddenColumns);
+    const bool realRows = FindParams.Contains(fnIncludeHiddenRows);
+    if (realCols && realRows)
+        Visit(TScanSpaces<TRealCol, TRealRow>{});
+    else if (realCols)
+        Visit(TScanSpaces<TRealCol, TDisplRow>{});
+    else if (realRows)
+        Visit(TScanSpaces<TDisplCol, TRealRow>{});
+    else
+        Visit(TScanSpaces<TDisplCol, TDisplRow>{});
 }
+
+TRealCol RealColOf(const TFindCells&, TRealCol Col) { return Col; }
+TRealCol RealColOf(const TFindCells& Cells, TDisplCol Col) { return Cells.ToRealCol(Col); }
+TRealRow RealRowOf(const TFindCells&, TRealRow Row) { return Row; }
+TRealRow RealRowOf(const TFindCells& Cells, TDisplRow Row) { return Cells.ToRealRow(Row); }
 
 // A shown row is read where it is shown: mapping each scanned row to its stored row and
 // back would cost three searches of the hidden rows per cell on a filtered grid. A cell of
 // a hidden row reads through the display hook, as a shown one does.
-std::function<std::string(TRealCol, int)> TExtStringGrid::FindCellTexts(TFindParameters FindParams) const
+std::string ScannedText(const TFindCells& Cells, TRealCol Col, TDisplRow Row) { return Cells.ShownText({Col, Row}); }
+std::string ScannedText(const TFindCells& Cells, TRealCol Col, TRealRow Row) { return Cells.StoredText({Col, Row}); }
+
+// Where a stored cell stands in a scan, and whether its line is out of the scan's space.
+template <typename TCol, typename TRow> TScanPlace<TCol, TRow> ScanPlaceOf(const TFindCells& Cells, TStoredCell Cell)
 {
-    if (FindParams.Contains(fnIncludeHiddenRows))
-        return [this](TRealCol ARealCol, int ARealRow) { return StoredCellText({ARealCol, TRealRow(ARealRow)}); };
-    return [this](TRealCol ARealCol, int ADisplRow) { return CellAt({ARealCol, TDisplRow(ADisplRow)}); };
+    TScanPlace<TCol, TRow> place{TCol(Cell.Col.Index()), TRow(Cell.Row.Index())};
+    if constexpr (std::is_same_v<TCol, TDisplCol>) place.Col = Cells.ToDisplCol(Cell.Col);
+    if constexpr (std::is_same_v<TRow, TDisplRow>) place.Row = Cells.ToDisplRow(Cell.Row);
+    return place;
+}
+template <typename TCol> bool ColumnGone(const TFindCells& Cells, TRealCol Col)
+{
+    return std::is_same_v<TCol, TDisplCol> && Cells.IsColHidden(Col);
+}
+template <typename TRow> bool RowGone(const TFindCells& Cells, TRealRow Row)
+{
+    return std::is_same_v<TRow, TDisplRow> && Cells.IsRowHidden(Row);
 }
 
-bool TExtStringGrid::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide)
+// A place of the public find members, (-1, -1) for none, in the scan's spaces.
+template <typename TCol, typename TRow> std::optional<TScanPlace<TCol, TRow>> ScanPlaceAt(TPoint Point)
+{
+    if (Point.X == -1 && Point.Y == -1) return std::nullopt;
+    return TScanPlace<TCol, TRow>{TCol(Point.X), TRow(Point.Y)};
+}
+template <typename TCol, typename TRow> TPoint PointOf(const std::optional<TScanPlace<TCol, TRow>>& Place)
+{
+    return Place ? TPoint{Place->Col.Index(), Place->Row.Index()} : TPoint{-1, -1};
+}
+
+} // namespace
+
+TGridFind::TGridFind(TFindCells& Cells, TRenumberingNotice& Notice)
+    : FCells(Cells), FFindHitFollowing(Notice.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); })),
+      FTaggedCells(Notice)
+{
+}
+
+bool TGridFind::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide) const
 {
     if (Wide) Text = DecodeWideCellText(Text);
     const std::string& wanted = Wide ? SearchCacheWide : SearchCache;
@@ -64,113 +107,118 @@ bool TExtStringGrid::MatchFindText(std::string Text, TFindParameters FindParams,
     return placed && (!FindParams.Contains(fnMatchFull) || Text == wanted);
 }
 
-TPoint TExtStringGrid::Find(TPoint StartCell, const std::string& s, TFindParameters FindParams)
+TPoint TGridFind::Find(TPoint StartCell, const std::string& s, TFindParameters FindParams)
 {
     const TPoint result = ScanForCell(StartCell, s, FindParams, false);
     if (result.X < 0 || !FindParams.Contains(fnAutoGoto)) return result;
     // Keeps the found row off the bottom edge, above a floating footer.
-    const int footer = FloatingFooter()->Visible() ? 2 : 0;
-    if (Row() > TopRow() + VisibleRowCount() - footer - 2 && RowCount() > VisibleRowCount() + FixedRows() + footer)
-        SetTopRow(TopRow() + footer + 1);
+    const int footer = FCells.FloatingFooterVisible() ? 2 : 0;
+    if (FCells.Row() > FCells.TopRow() + FCells.VisibleRowCount() - footer - 2 &&
+        FCells.RowCount() > FCells.VisibleRowCount() + FCells.FixedRows() + footer)
+        FCells.SetTopRow(FCells.TopRow() + footer + 1);
     return result;
 }
 
-TPoint TExtStringGrid::FindWide(TPoint StartCell, const std::string& s, TFindParameters FindParams)
+TPoint TGridFind::FindWide(TPoint StartCell, const std::string& s, TFindParameters FindParams)
 {
     return ScanForCell(StartCell, s, FindParams, true);
 }
 
 // The cells a find with FindParams walks, and in which order.
-TFindScan TExtStringGrid::FindScanOf(TFindParameters FindParams) const
+template <typename TCol, typename TRow> TFindScan<TCol, TRow> TGridFind::FindScanOf(TFindParameters FindParams) const
 {
-    TFindScan scan{FindParams.Contains(fnIncludeFixed)
-                       ? TGridRect{0, 0, ColCount() - 1, RowCount() - 1}
-                       : TGridRect{FixedCols(), FixedRows(), ColCount() - 1 - FixedRightCols,
-                                   RowCount() - 1 - FixedFooters},
-                   FindParams.Contains(fnDirectionLeftRight)};
-    if (FindParams.Contains(fnIncludeHiddenColumns)) scan.Area.Right += NumHiddenColumns();
-    if (FindParams.Contains(fnIncludeHiddenRows)) scan.Area.Bottom += NumHiddenRows();
+    using TPlace = TScanPlace<TCol, TRow>;
+    const bool fixed = FindParams.Contains(fnIncludeFixed);
+    TFindScan<TCol, TRow> scan{
+        TPlace{TCol(fixed ? 0 : FCells.FixedCols()), TRow(fixed ? 0 : FCells.FixedRows())},
+        TPlace{TCol(FCells.ColCount() - 1 - (fixed ? 0 : FCells.FixedRightCols())),
+               TRow(FCells.RowCount() - 1 - (fixed ? 0 : FCells.FixedFooters()))},
+        FindParams.Contains(fnDirectionLeftRight)};
+    if constexpr (std::is_same_v<TCol, TRealCol>) scan.To.Col = TCol(scan.To.Col.Index() + FCells.NumHiddenColumns());
+    if constexpr (std::is_same_v<TRow, TRealRow>) scan.To.Row = scan.To.Row + FCells.NumHiddenRows();
     // The selection and the current cell are display places; the scan takes them in its
     // own space, so that with the hidden cells included they cover the same cells.
     if (FindParams.Contains(fnSelectedCells)) {
-        const TSelectedRect selected = SelectedRect();
-        const TPoint from = FindScanPlace(StoredCellOf(ShownCellAt(selected.From)), FindParams);
-        const TPoint to = FindScanPlace(StoredCellOf(ShownCellAt(selected.To)), FindParams);
-        scan.Area = {from.X, from.Y, to.X, to.Y};
+        const TSelectedRect selected = FCells.SelectedRect();
+        scan.From = ScanPlaceOf<TCol, TRow>(FCells, StoredCellAt(FCells, selected.From));
+        scan.To = ScanPlaceOf<TCol, TRow>(FCells, StoredCellAt(FCells, selected.To));
     }
-    const TPoint current = FindScanPlace(StoredCellOf(FocusedShownCell()), FindParams);
-    const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Y
-                        : FindParams.Contains(fnFindInPresetRow) ? FFindRow
+    const TPlace current = ScanPlaceOf<TCol, TRow>(FCells, StoredCellAt(FCells, FCells.FocusedPlace()));
+    // The preset row and column count in the scan's spaces.
+    const int onlyRow = FindParams.Contains(fnFindInCurrentRow)  ? current.Row.Index()
+                        : FindParams.Contains(fnFindInPresetRow) ? FindRow
                                                                  : -1;
-    const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.X
-                        : FindParams.Contains(fnFindInPresetCol) ? FFindCol
+    const int onlyCol = FindParams.Contains(fnFindInCurrentCol)  ? current.Col.Index()
+                        : FindParams.Contains(fnFindInPresetCol) ? FindCol
                                                                  : -1;
-    if (onlyRow >= 0) scan.Area.Top = scan.Area.Bottom = onlyRow;
-    if (onlyCol >= 0) scan.Area.Left = scan.Area.Right = onlyCol;
+    if (onlyRow >= 0) scan.From.Row = scan.To.Row = TRow(onlyRow);
+    if (onlyCol >= 0) scan.From.Col = scan.To.Col = TCol(onlyCol);
     return scan;
 }
 
-TPoint TExtStringGrid::ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide)
+// The first cell after Start, or from the beginning of the walk without one (or with one
+// outside the area), whose text matches.
+template <typename TCol, typename TRow>
+std::optional<TScanPlace<TCol, TRow>> TGridFind::ScanFrom(std::optional<TScanPlace<TCol, TRow>> Start,
+                                                          TFindParameters FindParams, bool Wide)
+{
+    const TFindScan<TCol, TRow> scan = FindScanOf<TCol, TRow>(FindParams);
+    const bool backward = FindParams.Contains(fnBackward);
+    const int step = backward ? -1 : 1;
+    int index = backward ? scan.Count() - 1 : 0;
+    if (Start && scan.Contains(*Start)) index = scan.IndexOf(*Start) + step;
+    for (; index >= 0 && index < scan.Count() && !scan.IsEmpty(); index += step) {
+        const TScanPlace<TCol, TRow> place = scan.CellAt(index);
+        const TRealCol realCol = RealColOf(FCells, place.Col);
+        if (FCells.IsIgnoredColumn(realCol)) continue;
+        FCells.ExportNotification(kFindTesting, place.Row.Index());
+        if (MatchFindText(ScannedText(FCells, realCol, place.Row), FindParams, Wide)) return place;
+    }
+    return std::nullopt;
+}
+
+TPoint TGridFind::ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide)
 {
     TPoint result{-1, -1};
-    TStoredCell found{TRealCol(-1), TRealRow(-1)};
+    std::optional<TStoredCell> found;
     FFindParams = FindParams;
     FFindBusy = true;
     (Wide ? SearchCacheWide : SearchCache) = FindParams.Contains(fnMatchCase) ? s : AnsiUpperCase(s);
-    ExportNotification(kFindStart, -1);
-    const bool noColumns = ColCount() == FixedCols() || ColCount() == 0;
-    const bool noRows = RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0;
-    if (!noColumns && !noRows) {
-        const TFindScan scan = FindScanOf(FindParams);
-        const bool backward = FindParams.Contains(fnBackward);
-        const int step = backward ? -1 : 1;
-        int index = backward ? scan.Count() - 1 : 0;
-        if (StartCell.X != -1 || StartCell.Y != -1)
-            index = scan.Contains(StartCell) ? scan.IndexOf(StartCell) + step : backward ? scan.Count() - 1 : 0;
-        const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-        const std::function<std::string(TRealCol, int)> textAt = FindCellTexts(FindParams);
-        for (; index >= 0 && index < scan.Count() && !scan.IsEmpty(); index += step) {
-            const TPoint cell = scan.CellAt(index);
-            const TRealCol realCol = realColAt(cell.X);
-            if (IsIgnoredColumn(realCol.Index())) continue;
-            ExportNotification(kFindTesting, cell.Y);
-            if (MatchFindText(textAt(realCol, cell.Y), FindParams, Wide)) {
-                result = cell;
-                found = {realCol, FindRealRows(FindParams)(cell.Y)};
-                break;
-            }
-        }
-    }
-    ExportNotification(result.X < 0 ? kFindDone : kFindFound, result.Y);
-    if (result.X < 0) {
+    FCells.ExportNotification(kFindStart, -1);
+    const bool noColumns = FCells.ColCount() == FCells.FixedCols() || FCells.ColCount() == 0;
+    const bool noRows =
+        FCells.RowCount() + FCells.NumHiddenRows() == FCells.FixedRows() || FCells.RowCount() == 0;
+    if (!noColumns && !noRows)
+        InScanSpaces(FindParams, [&]<typename TCol, typename TRow>(TScanSpaces<TCol, TRow>) {
+            const std::optional<TScanPlace<TCol, TRow>> hit =
+                ScanFrom(ScanPlaceAt<TCol, TRow>(StartCell), FindParams, Wide);
+            result = PointOf(hit);
+            if (hit) found = TStoredCell{RealColOf(FCells, hit->Col), RealRowOf(FCells, hit->Row)};
+        });
+    FCells.ExportNotification(found ? kFindFound : kFindDone, result.Y);
+    if (!found) {
         FFindBusy = false;
         return result;
     }
     SearchCell = result;
-    FFindHit.Hold(found);
+    FFindHit.Hold(*found);
     FFindHitAt = result;
-    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(found);
+    if (FindParams.Contains(fnAutoGoto)) GotoFoundCell(*found);
     return result;
-}
-
-// Where a stored cell stands in a scan: real or display columns and rows, as the flags say.
-TPoint TExtStringGrid::FindScanPlace(TStoredCell Cell, TFindParameters FindParams) const
-{
-    return {FindParams.Contains(fnIncludeHiddenColumns) ? Cell.Col.Index() : ToDisplCol(Cell.Col).Index(),
-            FindParams.Contains(fnIncludeHiddenRows) ? Cell.Row.Index() : RealToDisplRow(Cell.Row).Index()};
 }
 
 // A cell the scan no longer walks (its row or column hidden, filtered out or taken into a
 // contracted node) has no place of its own: the place it maps to is the next cell the scan
 // walks, one the search still has to test. Where its line went, the next cell starts the
 // next line, not the mapped cell in it.
-TPoint TExtStringGrid::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const
+template <typename TCol, typename TRow>
+std::optional<TScanPlace<TCol, TRow>> TGridFind::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindParams) const
 {
-    const TPoint place = FindScanPlace(Cell, FindParams);
-    const bool colGone = !FindParams.Contains(fnIncludeHiddenColumns) && FColumns.IsHidden(Cell.Col);
-    const bool rowGone = !FindParams.Contains(fnIncludeHiddenRows) && FRows.IsHidden(Cell.Row);
+    const TScanPlace<TCol, TRow> place = ScanPlaceOf<TCol, TRow>(FCells, Cell);
+    const bool colGone = ColumnGone<TCol>(FCells, Cell.Col);
+    const bool rowGone = RowGone<TRow>(FCells, Cell.Row);
     if (!colGone && !rowGone) return place;
-    const TFindScan scan = FindScanOf(FindParams);
+    const TFindScan<TCol, TRow> scan = FindScanOf<TCol, TRow>(FindParams);
     const int next = scan.IndexFrom(place, scan.RowByRow ? rowGone : colGone);
     const bool backward = FindParams.Contains(fnBackward);
     return scan.ResumePlaceFor(backward ? next - 1 : next, backward);
@@ -180,53 +228,58 @@ TPoint TExtStringGrid::ResumePlaceAfter(TStoredCell Cell, TFindParameters FindPa
 // found; a continued search goes on after it where it stands now, or from the start when it
 // went. Its place is taken in the coming scan, which may walk other spaces or another order
 // than the scan that found it. A search position the application set itself is its own.
-TPoint TExtStringGrid::ContinuedSearchCell(TFindParameters FindParams)
+TPoint TGridFind::ContinuedSearchCell(TFindParameters FindParams)
 {
     if (SearchCell.X < 0 || SearchCell != FFindHitAt) return SearchCell;
-    SearchCell = FFindHit.Cell() ? ResumePlaceAfter(*FFindHit.Cell(), FindParams) : TPoint{-1, -1};
+    SearchCell = {-1, -1};
+    if (const std::optional<TStoredCell>& hit = FFindHit.Cell())
+        InScanSpaces(FindParams, [&]<typename TCol, typename TRow>(TScanSpaces<TCol, TRow>) {
+            SearchCell = PointOf(ResumePlaceAfter<TCol, TRow>(*hit, FindParams));
+        });
     FFindHitAt = SearchCell;
     return SearchCell;
 }
 
 // A hit in a row that a collapsed node holds opens that node first, so that the row the
-// focus goes to is the row found.
-void TExtStringGrid::GotoFoundCell(TStoredCell Cell)
+// focus goes to is the row found. A hit that stays out of view (its row hidden or filtered
+// out, its column hidden) has no display place: the display index its real one maps to
+// belongs to the next shown line, a cell that was not found, so the focus stays where it is.
+void TGridFind::GotoFoundCell(TStoredCell Cell)
 {
-    if (FRows.IsHidden(Cell.Row)) ExpandNodeHoldingRow(Cell.Row);
-    const int row = RealToDisplRow(Cell.Row).Index();
-    const int col = ToDisplCol(Cell.Col).Index();
-    if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return;
-    if (MouseActions()->DisjunctRowSelect()) {
-        ClearRowSelect();
-        SetRowSelect(row, true);
-        SetRow(row);
-    } else {
-        FocusCell(col, row);
-    }
+    if (FCells.IsRowHidden(Cell.Row)) FCells.ExpandNodeHoldingRow(Cell.Row);
+    if (FCells.IsRowHidden(Cell.Row) || FCells.IsColHidden(Cell.Col)) return;
+    const TSelectedCell place{FCells.ToDisplCol(Cell.Col), FCells.ToDisplRow(Cell.Row)};
+    if (place.Row.Index() < 0 || place.Row.Index() >= FCells.RowCount() || place.Col.Index() < 0 ||
+        place.Col.Index() >= FCells.ColCount())
+        return;
+    if (FCells.DisjunctRowSelect())
+        FCells.SelectOnlyRow(place.Row);
+    else
+        FCells.FocusCell(place);
 }
 
-TPoint TExtStringGrid::FindFirst(const std::string& s, TFindParameters FindParams)
+TPoint TGridFind::FindFirst(const std::string& s, TFindParameters FindParams)
 {
     SearchCell = Find({-1, -1}, s, FindParams);
     return SearchCell;
 }
 
-TPoint TExtStringGrid::FindNext()
+TPoint TGridFind::FindNext()
 {
     SearchCell = Find(ContinuedSearchCell(FFindParams), SearchCache, FFindParams);
     return SearchCell;
 }
 
-// One Replace is one step of the undo history, however many cells it changed.
-int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
+// One Replace is one step of the undo history, however many cells it changed. Each cell is
+// written where the find found it: the last hit's cell.
+int TGridFind::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
-    const TUndoStep step(UndoRedo());
+    const TUndoStep step(FCells.UndoRedo());
     int changed = 0;
-    const std::function<TRealCol(int)> realColAt = FindRealColumns(FindParams);
-    const std::function<TRealRow(int)> realRowAt = FindRealRows(FindParams);
-    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0;
-         cell = Find(cell, OrigStr, FindParams))
-        if (ReplaceInCell({realColAt(cell.X), realRowAt(cell.Y)}, OrigStr, NewStr, FindParams)) ++changed;
+    for (TPoint cell = Find({-1, -1}, OrigStr, FindParams); cell.X >= 0; cell = Find(cell, OrigStr, FindParams))
+        if (const std::optional<TStoredCell>& hit = FFindHit.Cell();
+            hit && ReplaceInCell(*hit, OrigStr, NewStr, FindParams))
+            ++changed;
     return changed;
 }
 
@@ -252,27 +305,10 @@ std::optional<std::string> ReplacedText(const std::string& Text, const std::stri
 } // namespace
 
 // The stored text: a display form given by an event must not replace the cell.
-bool TExtStringGrid::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
+bool TGridFind::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
                                    TFindParameters FindParams)
 {
     const std::optional<std::string> replaced =
-        ReplacedText(AllGridCells(Cell.Col.Index(), Cell.Row.Index()), OrigStr, NewStr, FindParams);
-    if (!replaced || !UserWrites().Write(Cell, *replaced)) return false;
-    if (ShowModified()->Enabled) MarkStoredRowModified(Cell.Row);
-    return true;
-}
-
-int TExtStringGrid::Search(const std::string& s)
-{
-    if (RowCount() < 2) return -1;
-    const TSortSettings& sort = *SortSettings();
-    int col = sort.Column;
-    if (!sort.Show())
-        col = FixedCols();
-    else if (sort.IndexShow)
-        col = SortIndexes.Count() > 0 ? SortIndexes.SortColumns(0) : FixedCols();
-    if (col == -1) return -1;
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        if (AnsiUpperCase(Copy(HtmlToPlainText(Cells(col, r)), 1, Length(s))) == s) return r;
-    return -1;
+        ReplacedText(FCells.KeptText(Cell), OrigStr, NewStr, FindParams);
+    return replaced && FCells.WriteForUser(Cell, *replaced);
 }

@@ -1,8 +1,5 @@
-#include "grid/control/ExtStringGrid.h"
-#include "grid/foundation/editors/ExtCheckBox.h"
-#include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/control/panels/SearchPanel.h"
+#include "grid/services/find/GridFind.h"
 
 // The search bar's handlers: typing searches at once, Enter and Ctrl+Enter step on and
 // back, and the highlight button tags every occurrence.
@@ -14,94 +11,99 @@ constexpr TColor kSearchNotFoundColor = 0x0000FF;
 
 } // namespace
 
-bool TExtStringGrid::SearchHighlighting() const
-{
-    return SearchFooter()->AlwaysHighLight || (FSearchPanel && FSearchPanel->HiliteButton()->Down());
-}
+bool TGridFind::SearchHighlighting() { return FCells.SearchFooter().AlwaysHighLight || FCells.HighlightDown(); }
 
-TFindParameters TExtStringGrid::SearchFooterParams(bool Typing, bool Backward)
+TFindParameters TGridFind::SearchFooterParams(bool Typing, bool Backward)
 {
-    const TSearchFooter& footer = *SearchFooter();
+    const TSearchFooter& footer = FCells.SearchFooter();
     TFindParameters params{fnAutoGoto};
     const auto addIf = [&params](bool Condition, TFindParameter Flag) {
         if (Condition) params += Flag;
     };
     addIf(Backward, fnBackward);
-    addIf(FSearchPanel && FSearchPanel->HiliteButton()->Down(), fnIgnoreHTMLTags);
-    addIf(FSearchPanel && FSearchPanel->MatchCase()->Checked(), fnMatchCase);
+    addIf(FCells.HighlightDown(), fnIgnoreHTMLTags);
+    addIf(FCells.MatchCaseChecked(), fnMatchCase);
     addIf(footer.SearchActiveColumnOnly, fnFindInCurrentCol);
     addIf(footer.SearchMatchStart, fnMatchStart);
     addIf(Typing && footer.SearchFixedCells, fnIncludeFixed);
     addIf(Typing && footer.SearchHiddenRows, fnIncludeHiddenRows);
     addIf(footer.SearchDirection == sdLeftRight, fnDirectionLeftRight);
-    if (footer.SearchColumn >= 0 && footer.SearchColumn < ColCount()) {
-        FFindCol = footer.SearchColumn;
+    if (const std::optional<TDisplCol> col = SearchBarColumn()) {
+        FindCol = col->Index();
         params += fnFindInPresetCol;
     }
     return params;
 }
 
-void TExtStringGrid::HighlightSearchText()
+// The bar searches its column as the grid shows it, as the find's preset column counts, and
+// highlights the very cells it searches, at that column's real index: taking SearchColumn as
+// a real column there would tag another column than the one searched wherever a hidden
+// column lies to its left. A column the grid does not have leaves the bar searching every
+// column, and so highlighting every column too.
+std::optional<TDisplCol> TGridFind::SearchBarColumn()
 {
-    const int col = SearchFooter()->SearchColumn;
-    const bool matchCase = FSearchPanel->MatchCase()->Checked();
-    const std::string text = FSearchPanel->EditControl()->Text();
-    if (col == -1)
-        HilightInGrid(false, matchCase, text);
-    else
-        HilightInCol(false, matchCase, col, text);
+    const int col = FCells.SearchFooter().SearchColumn;
+    if (col < 0 || col >= FCells.ColCount()) return std::nullopt;
+    return TDisplCol(col);
 }
 
-void TExtStringGrid::RemoveSearchHighlights()
+void TGridFind::HighlightSearchText()
 {
-    const int col = SearchFooter()->SearchColumn;
-    if (col == -1)
-        UnHilightInGrid(false);
+    const std::optional<TDisplCol> col = SearchBarColumn();
+    const std::string text = FCells.SearchText();
+    if (col)
+        TagInArea(text, kHighlightTag, tsColumn, FCells.ToRealCol(*col).Index(), false, false, FCells.MatchCaseChecked());
     else
-        UnHilightInCol(false, col);
+        TagInArea(text, kHighlightTag, tsGrid, -1, false, true, FCells.MatchCaseChecked());
 }
 
-void TExtStringGrid::SearchEditChange()
+void TGridFind::RemoveSearchHighlights()
 {
-    TRetEdit& edit = *FSearchPanel->EditControl();
-    const std::string text = edit.Text();
-    bool defaultSearch = true;
-    if (OnSearchEditChange) OnSearchEditChange(this, text, defaultSearch);
-    if (!defaultSearch || !SearchFooter()->AutoSearch) return;
+    const std::optional<TDisplCol> col = SearchBarColumn();
+    if (col)
+        UnTagInArea(kHighlightTag, tsColumn, FCells.ToRealCol(*col).Index(), false);
+    else
+        UnTagInArea(kHighlightTag, tsGrid, -1, false);
+}
+
+void TGridFind::SearchEditChange()
+{
+    const std::string text = FCells.SearchText();
+    if (!FCells.SearchTextChanging(text) || !FCells.SearchFooter().AutoSearch) return;
     FFindParams = SearchFooterParams(true, false);
     const bool highlighting = SearchHighlighting();
     if (highlighting) RemoveSearchHighlights();
     if (text.empty()) {
-        edit.SetColor(clWindow);
+        FCells.SetSearchTextColor(clWindow);
         return;
     }
     SearchCell = Find({-1, -1}, text, FFindParams);
-    DoSearchFooterAction(text, SearchCell.X, SearchCell.Y, saFindFirst);
+    FCells.SearchBarStepped(text, SearchCell, sbFirst);
     if (SearchCell.X < 0) {
-        edit.SetColor(kSearchNotFoundColor);
+        FCells.SetSearchTextColor(kSearchNotFoundColor);
         return;
     }
-    edit.SetColor(clWindow);
+    FCells.SetSearchTextColor(clWindow);
     if (highlighting) HighlightSearchText();
 }
 
-void TExtStringGrid::SearchStep(bool Backward)
+void TGridFind::SearchStep(bool Backward)
 {
-    const std::string text = FSearchPanel->EditControl()->Text();
-    TSearchFooter& footer = *SearchFooter();
+    const std::string text = FCells.SearchText();
+    TSearchFooter& footer = FCells.SearchFooter();
     if (!footer.AutoSearch) {
         if (text != footer.LastSearch) SearchCell = {-1, -1};
         footer.LastSearch = text;
     }
     const TFindParameters params = SearchFooterParams(false, Backward);
     SearchCell = Find(ContinuedSearchCell(params), text, params);
-    DoSearchFooterAction(text, SearchCell.X, SearchCell.Y, Backward ? saFindPrevious : saFindNext);
-    FSearchPanel->Invalidate();
+    FCells.SearchBarStepped(text, SearchCell, Backward ? sbPrevious : sbNext);
+    FCells.RepaintSearchBar();
 }
 
-void TExtStringGrid::SearchHighlight()
+void TGridFind::SearchHighlight()
 {
-    if (FSearchPanel->HiliteButton()->Down())
+    if (FCells.HighlightDown())
         HighlightSearchText();
     else
         RemoveSearchHighlights();

@@ -30,6 +30,7 @@ public:
     // The record of Cell's tagging with Tag, which is given up; none when the grid did not
     // tag the cell.
     std::optional<TRecord> Take(TStoredCell Cell, const std::string& Tag);
+    bool Empty() const { return FRecords.empty(); }
 
 private:
     using TKey = std::tuple<std::string, int, int>; // tag, real column, real row
