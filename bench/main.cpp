@@ -1,6 +1,5 @@
 // Times the configurator's heavy operations on the largest inputs it accepts, and the
 // grid's operations beside their peers (vantrel_bench --help lists the measures).
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTable.h"
 #include "GridFigures.h"
 #include "GridMemory.h"
 #include "PackageFigures.h"
@@ -28,13 +28,15 @@
 #include "workspace/UProjects.h"
 
 namespace {
-void Time(const char* what, int runs, const std::function<void()>& work)
+// The first run finds the files uncached, as a user meets them: it is counted and shown.
+void Time(const std::string& what, int runs, const std::function<void()>& work)
 {
-    work();  // warm the file cache
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) work();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%-48s %8.2f ms\n", what, std::chrono::duration<double, std::milli>(elapsed).count() / runs);
+    static TFigureTable table("The configurator's heavy operations",
+                              "one process, each operation's runs one after another, their number after its name");
+    TRuns times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(MillisecondsOf(work));
+    table.Alone(what + ", " + std::to_string(runs) + (runs == 1 ? " run" : " runs"), 0, times);
 }
 
 std::string LargestFixture()
@@ -197,7 +199,7 @@ void TimeTypingInACell()
         grid->LookupItems()->Add("Beta");
         SendKey(VK_F2);
         // "B" completes to "Beta"; two Backspaces take the completion and the letter away.
-        Time(("cell editor: 3 keys with lookup, " + std::to_string(rows) + " rows").c_str(), 200, [&] {
+        Time("cell editor: 3 keys with lookup, " + std::to_string(rows) + " rows", 200, [&] {
             SendText("B");
             SendKey(VK_BACK);
             SendKey(VK_BACK);
@@ -211,7 +213,7 @@ void TimeTypingInACell()
         grid->SizeWhileTyping()->Height = true;
         SendKey(VK_F2);
         bool typed = false;
-        Time(("cell editor: 1 key, sizing to it, " + std::to_string(rows) + " rows").c_str(), 400, [&] {
+        Time("cell editor: 1 key, sizing to it, " + std::to_string(rows) + " rows", 400, [&] {
             if (typed)
                 SendKey(VK_BACK);
             else
@@ -221,36 +223,29 @@ void TimeTypingInACell()
         SendKey(VK_ESCAPE);
     }
 }
-// The grid's figures, each run alone in a process: a figure taken after others in the same
-// process finds memory that they freed, which a user opening a file never has.
+// The grid's measures, each run alone in a process by --exchange, so that each finds the
+// memory of none before it.
 struct TGridMeasure {
     const char* Option;
-    void (*Run)(int Rows, const std::string& Self);
+    void (*Run)(const std::vector<int>& Sizes, const std::string& Self);
     const char* What;
 };
 
 const TGridMeasure kGridMeasures[] = {
-    {"--group", [](int Rows, const std::string&) { TimeGrouping(Rows); },
-     "Group and UnGroup, one group per 4 rows, beside the same work on plain vectors"},
-    {"--undo", [](int Rows, const std::string&) { TimeUndoOfPaste(Rows); },
+    {"--group", TimeGrouping, "Group and UnGroup, one group per 4 rows, beside the same work on plain vectors"},
+    {"--undo", TimeUndoOfPaste,
      "undo and redo of a 100,000-cell paste on a shown grid, beside the paste and the same undo not shown"},
-    {"--filter", [](int Rows, const std::string&) { TimeFilter(Rows); },
-     "numeric and wildcard filter beside QSortFilterProxyModel over QStandardItemModel"},
-    {"--sort", [](int Rows, const std::string&) { TimeGridSort(Rows); },
-     "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
-    {"--csv", [](int Rows, const std::string& Self) { TimeCsv(Rows, Self); },
-     "CSV load into a new grid in fresh processes beside python's csv in fresh processes; CSV save"},
-    {"--textfile", [](int Rows, const std::string& Self) { TimeGridTextFile(Rows, Self); },
-     "the grid text file's load in fresh processes and its save, beside the grid's CSV of the same cells"},
-    {"--fixed", [](int Rows, const std::string& Self) { TimeFixedWidth(Rows, Self); },
-     "fixed-width save in fresh processes beside python writing the same lines, first run and median"},
-    {"--paste", [](int Rows, const std::string&) { TimePasteBesideSplit(Rows); },
-     "a 100,000-cell paste beside splitting the same text into rows of QString"},
-    {"--memory", [](int Rows, const std::string& Self) { TableMemoryPerCell(Rows, Self); },
+    {"--filter", TimeFilter, "numeric and wildcard filter beside QSortFilterProxyModel over QStandardItemModel"},
+    {"--sort", TimeGridSort, "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
+    {"--paste", TimePasteBesideSplit, "a 100,000-cell paste beside splitting the same text into rows of QString"},
+    {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},
+    {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},
+    {"--fixed", TimeFixedWidth, "fixed-width save beside python writing the same lines"},
+    {"--memory", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryPerCell(Sizes.back(), Self); },
      "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
-    {"--workbook", [](int, const std::string& Self) { TimeWorkbooks(Self); },
+    {"--workbook", [](const std::vector<int>&, const std::string& Self) { TimeWorkbooks(Self); },
      "workbook load and save at 100,000 and 1,000,000 cells (grid's, openpyxl's, LibreOffice's) beside openpyxl"},
-    {"--widths", [](int Rows, const std::string& Self) { TableMemoryOverWidths(Rows, Self); },
+    {"--widths", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryOverWidths(Sizes.back(), Self); },
      "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
 };
 
@@ -269,10 +264,15 @@ void PrintUsage()
         std::printf("       vantrel_bench %-10s [--rows N]   %s\n", measure.Option, measure.What);
     std::printf("       vantrel_bench --packages              hostile documents and workbooks read, each in a bounded process\n"
                 "       vantrel_bench --help                  this text\n"
-                "Without an EDS file the largest EtherNet/IP fixture is imported. The grid measures work on N rows\n"
-                "of 10 columns, 1,000,000 unless --rows says otherwise (100000 for the smaller table). Each figure\n"
-                "is the median of a few rounds and prints its peer beside it. The bench pins nothing: to compare\n"
-                "runs, pin it yourself, e.g. taskset -c 0,1 vantrel_bench --exchange.\n");
+                "Without an EDS file the largest EtherNet/IP fixture is imported. The grid measures work on tables of\n"
+                "10 columns at 10,000, 100,000 and 1,000,000 rows, or at N rows alone (the memory measures at 10,000,\n"
+                "100,000 and N, N = 1,000,000 unless asked; the widths at N / 2 rows). Every figure prints its first run\n"
+                "and the median of all runs, the first counted, beside its peer made alike: where the grid's figure\n"
+                "is made in fresh processes, so is its peer's; where the grid's runs follow one another in one\n"
+                "process, its peer's do too, in a process of its own, as many. The ratio divides the figure by its\n"
+                "peer, first run by first run and median by median; the growth per 10x divides a median by the same\n"
+                "figure's median at the size before, taken to tenfold sizes. The bench pins nothing: to compare runs,\n"
+                "pin it yourself, e.g. taskset -c 2,3 vantrel_bench --exchange.\n");
 }
 
 // The program's own file, for the measures that run in processes of their own.
@@ -285,22 +285,25 @@ std::string SelfPath(const char* Argv0)
 
 int RunGridMeasures(const std::vector<std::string>& Args, const std::string& Self)
 {
-    int rows = 1000000;
-    if (Args.size() == 3 && Args[1] == "--rows") rows = std::atoi(Args[2].c_str());
-    if ((Args.size() != 1 && Args.size() != 3) || (Args.size() == 3 && Args[1] != "--rows") || rows < 1000) {
+    const bool rowsAsked = Args.size() == 3 && Args[1] == "--rows";
+    const int rows = rowsAsked ? std::atoi(Args[2].c_str()) : 0;
+    if ((Args.size() != 1 && !rowsAsked) || (rowsAsked && rows < 1000)) {
         PrintUsage();
         return 2;
     }
     if (const TGridMeasure* measure = FindMeasure(Args[0])) {
-        measure->Run(rows, Self);
+        measure->Run(SizesFor(rows), Self);
         return 0;
     }
-    std::printf("Grid figures at %s rows, each measure in a process of its own; the CSV load in fresh processes.\n",
-                std::to_string(rows).c_str());
-    std::fflush(stdout);
+    const std::string rowsOption = rowsAsked ? " --rows " + std::to_string(rows) : "";
     int result = 0;
-    for (const TGridMeasure& measure : kGridMeasures)
-        if (std::system((Self + " " + measure.Option + " --rows " + std::to_string(rows)).c_str()) != 0) result = 1;
+    // What each measure takes, so that the whole set can be kept to a reasonable time.
+    for (const TGridMeasure& measure : kGridMeasures) {
+        const double took = MillisecondsOf([&] {
+            if (std::system((Self + " " + measure.Option + rowsOption).c_str()) != 0) result = 1;
+        });
+        PrintNote(std::string(measure.Option) + " took " + std::to_string(static_cast<int>(took / 1000)) + " s");
+    }
     return result;
 }
 }  // namespace
@@ -319,11 +322,12 @@ int main(int argc, char** argv)
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
     const bool workbookLoad = option == "--workbook-load" && args.size() == 2;
     const bool textLoad = option == "--text-load" && args.size() == 2;
-    const bool fixedSave = option == "--fixed-save" && args.size() == 3;
+    const bool saveOnce = option == "--save-once" && args.size() == 4;
+    const bool side = option == "--side" && args.size() == 4;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
-    const bool ownProcess = csvLoad || workbookLoad || textLoad || fixedSave || packages || packageRead || residentOf;
+    const bool ownProcess = csvLoad || workbookLoad || textLoad || saveOnce || side || packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -341,10 +345,8 @@ int main(int argc, char** argv)
         LoadGridTextOnce(args[1]);
         return 0;
     }
-    if (fixedSave) {
-        SaveFixedWidthOnce(std::atoi(args[1].c_str()), args[2]);
-        return 0;
-    }
+    if (saveOnce) return SaveOnce(args[1], std::atoi(args[2].c_str()), args[3]) ? 0 : 2;
+    if (side) return PrintSideRuns(args[1], args[2], std::atoi(args[3].c_str()));
     if (packages) {
         TimeHostilePackages(SelfPath(argv[0]));
         return 0;
@@ -410,14 +412,14 @@ int main(int argc, char** argv)
         grid->SetBounds(0, 0, 800, 600);
         grid->SetColCount(20);
         grid->SetRowCount(rows);
-        Time(("fill a grid of " + std::to_string(rows) + " x 20").c_str(), 1, [&] {
+        Time("fill a grid of " + std::to_string(rows) + " x 20", 1, [&] {
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < 20; ++c) grid->SetCells(c, r, std::to_string(r * 20 + c));
         });
         gridForm.Show();
         TBitmap canvas;
         canvas.SetSize(800, 600);
-        Time(("paint the visible cells of " + std::to_string(rows) + " rows").c_str(), 20,
+        Time("paint the visible cells of " + std::to_string(rows) + " rows", 20,
              [&] { grid->PaintTo(canvas.Canvas(), 0, 0); });
         delete grid;
     }
