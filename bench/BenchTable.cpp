@@ -106,20 +106,22 @@ std::string Thousands(int Value)
 }
 
 namespace {
-// "12.5", or what stands in its place when there is no figure.
-std::string FigureText(double Value, const char* Format = "%.1f")
+std::string FigureText(double Value, const char* Format)
 {
     char text[32];
     std::snprintf(text, sizeof text, Format, Value);
     return text;
 }
 
-void PrintTableLine(const std::string& What, const std::string& Size, const std::string& First,
+// "12.5", "0.42": a figure under 10 keeps a second decimal, so that the quick ones still differ.
+std::string TimeText(double Value) { return FigureText(Value, Value < 10 ? "%.2f" : "%.1f"); }
+
+void PrintTableLine(const std::string& What, const std::string& Size, const std::string& Runs, const std::string& First,
                     const std::string& Median, const std::string& Peer, const std::string& PeerFirst,
                     const std::string& PeerMedian, const std::string& RatioFirst, const std::string& RatioMedian,
                     const std::string& Growth, const std::string& PeerGrowth)
 {
-    std::printf("%-44s %11s | %9s %9s | %-50s %9s %9s | %7s %7s | %7s %7s\n", What.c_str(), Size.c_str(), First.c_str(),
+    std::printf("%-52s %11s %4s | %9s %9s | %-52s %9s %9s | %7s %7s | %7s %7s\n", What.c_str(), Size.c_str(), Runs.c_str(), First.c_str(),
                 Median.c_str(), Peer.c_str(), PeerFirst.c_str(), PeerMedian.c_str(), RatioFirst.c_str(),
                 RatioMedian.c_str(), Growth.c_str(), PeerGrowth.c_str());
 }
@@ -130,8 +132,8 @@ TFigureTable::TFigureTable(const std::string& Title, const std::string& How, con
 {
     std::printf("\n%s\n    %s\n", Title.c_str(), How.c_str());
     const std::string first = "first " + FUnit, median = "median " + FUnit;
-    PrintTableLine("figure", SizeName, first, median, "peer", first, median, "ratio", "ratio", "per 10x", "per 10x");
-    PrintTableLine("", "", "", "", "", "", "", "first", "median", "figure", "peer");
+    PrintTableLine("figure", SizeName, "runs", first, median, "peer", first, median, "ratio", "ratio", "per 10x", "per 10x");
+    PrintTableLine("", "", "", "", "", "", "", "", "first", "median", "figure", "peer");
     std::fflush(stdout);
 }
 
@@ -147,8 +149,8 @@ void TFigureTable::Print(const std::string& What, int Size, const TRuns& Runs, c
                          const TRuns* PeerRuns)
 {
     const bool figure = !Failed(Runs), peer = PeerRuns && !Failed(*PeerRuns);
-    const auto firstOf = [](bool Made, const TRuns& Of) { return Made ? FigureText(Of.front()) : "failed"; };
-    const auto medianOf = [](bool Made, const TRuns& Of) { return Made ? FigureText(Median(Of)) : "failed"; };
+    const auto firstOf = [](bool Made, const TRuns& Of) { return Made ? TimeText(Of.front()) : "failed"; };
+    const auto medianOf = [](bool Made, const TRuns& Of) { return Made ? TimeText(Median(Of)) : "failed"; };
     const std::string key = What + '|' + Peer;
     const TPrinted printed{Size, figure ? Median(Runs) : -1, peer ? Median(*PeerRuns) : -1};
     std::string growth, peerGrowth;
@@ -161,7 +163,7 @@ void TFigureTable::Print(const std::string& What, int Size, const TRuns& Runs, c
         peerGrowth = growthOf(was.PeerMedian, printed.PeerMedian);
     }
     const bool both = figure && peer;
-    PrintTableLine(What, Size > 0 ? Thousands(Size) : "", firstOf(figure, Runs), medianOf(figure, Runs),
+    PrintTableLine(What, Size > 0 ? Thousands(Size) : "", std::to_string(Runs.size()), firstOf(figure, Runs), medianOf(figure, Runs),
                    PeerRuns ? Peer : "", PeerRuns ? firstOf(peer, *PeerRuns) : "", PeerRuns ? medianOf(peer, *PeerRuns) : "",
                    both ? FigureText(RatioOf(Runs.front(), PeerRuns->front()), "%.2f") : "",
                    both ? FigureText(RatioOf(printed.Median, printed.PeerMedian), "%.2f") : "", growth, peerGrowth);

@@ -16,8 +16,12 @@
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
 #include "artefacts/image/USaveBincc.h"
+#include "editors/canopen/USet_PDO_Access.h"
+#include "editors/canopen/USet_SDO_Client_Access.h"
 #include "editors/canopen/USet_SDO_Server_Access.h"
 #include "editors/ethernetip/EdsImport.h"
+#include "editors/ethernetip/ScanListColumns.h"
+#include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/foundation/model/BaseGrid.h"
@@ -31,12 +35,11 @@ namespace {
 // The first run finds the files uncached, as a user meets them: it is counted and shown.
 void Time(const std::string& what, int runs, const std::function<void()>& work)
 {
-    static TFigureTable table("The configurator's heavy operations",
-                              "one process, each operation's runs one after another, their number after its name");
+    static TFigureTable table("The configurator's heavy operations", "one process, each operation's runs one after another");
     TRuns times;
     for (int i = 0; i < runs; ++i)
         times.push_back(MillisecondsOf(work));
-    table.Alone(what + ", " + std::to_string(runs) + (runs == 1 ? " run" : " runs"), 0, times);
+    table.Alone(what, 0, times);
 }
 
 std::string LargestFixture()
@@ -76,29 +79,36 @@ void WriteFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The largest project the image's tables allow: every rule table full and ten targets
+// A rule file whose every table holds Row as many times as its window holds rows: a file
+// with more counts as damaged, and its image would be built from what the window keeps.
+std::string FullRuleFile(const TRuleFileShape& Shape, const std::string& Row)
+{
+    const auto element = [](const std::string& Name, const std::string& Content) {
+        return '<' + Name + '>' + Content + "</" + Name + '>';
+    };
+    std::string tables;
+    for (const TRuleFileTable& table : Shape.Tables)
+        tables += table.Section ? element(table.Section, Repeat(Row, table.Rows)) : Repeat(Row, table.Rows);
+    return element(Shape.Root, tables);
+}
+
+// The largest project the image's tables allow: every rule table full and every target
 // with full electronic keys and data segments.
 void WriteLargestImageProject()
 {
-    const std::string sdoServer = R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7" Address_B2="8")"
-                                  R"( Address_B3="9" Address_B4="10"/>)";
-    WriteFile(File_SDO_Server_CANopen, "<SDO_Server_CANopen><SDO_Read>" + Repeat(sdoServer, 512) +
-                                           "</SDO_Read><SDO_Write>" + Repeat(sdoServer, 512) +
-                                           "</SDO_Write></SDO_Server_CANopen>");
-    const std::string sdoClient = R"(<row Device_ID="2" Index="0x2000" SubIndex="1" NByte="1" Poll_Time="5")"
-                                  R"( Address_B1="7" On_Change="Y"/>)";
-    WriteFile(File_SDO_Client_CANopen, "<SDO_Client_CANopen><SDO_Read>" + Repeat(sdoClient, 256) +
-                                           "</SDO_Read><SDO_Write>" + Repeat(sdoClient, 256) +
-                                           "</SDO_Write></SDO_Client_CANopen>");
-    const std::string pdo = R"(<row COB-ID="0x201" Dimension="1" Address_B1="7" TimeOut="0" Send_Time="0")"
-                            R"( On_Change="N"/>)";
-    WriteFile(File_PDO_CANopen, "<PDO_CANopen><Receive_PDO>" + Repeat(pdo, 128) + "</Receive_PDO><Transmit_PDO>" +
-                                    Repeat(pdo, 128) + "</Transmit_PDO></PDO_CANopen>");
+    WriteFile(File_SDO_Server_CANopen,
+              FullRuleFile(SDO_Server_File_Shape(), R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7")"
+                                                    R"( Address_B2="8" Address_B3="9" Address_B4="10"/>)"));
+    WriteFile(File_SDO_Client_CANopen,
+              FullRuleFile(SDO_Client_File_Shape(), R"(<row Device_ID="2" Index="0x2000" SubIndex="1" NByte="1")"
+                                                    R"( Poll_Time="5" Address_B1="7" On_Change="Y"/>)"));
+    WriteFile(File_PDO_CANopen, FullRuleFile(PDO_File_Shape(), R"(<row COB-ID="0x201" Dimension="1" Address_B1="7")"
+                                                               R"( TimeOut="0" Send_Time="0" On_Change="N"/>)"));
     const std::string target = R"(<row Enable="Y" IP_Address="10.0.0.1" Num_Input="1" EnableElectronicKey="Y")"
                                R"( EnableDataSegment="Y" ElectronicKey=")" +
                                ByteList(97) + R"(" DataSegment=")" + ByteList(510) + "\"/>";
     WriteFile(File_EtherNetIP_Master_Rules,
-              "<EtherNetIP_Master_Access>" + Repeat(target, 10) + "</EtherNetIP_Master_Access>");
+              "<EtherNetIP_Master_Access>" + Repeat(target, Scan_List_Targets) + "</EtherNetIP_Master_Access>");
 }
 // A full repaint and a one-row scroll of a full-screen grid: a scroll shifts the painted
 // cells and paints the new row only, so it must cost a small part of a full repaint.
@@ -137,15 +147,16 @@ void TimeGridPainting()
 // The rule editor with the most rows, opened on a file that fills both its tables.
 void TimeRuleEditorOpening()
 {
-    const std::string row = R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7" Address_B2="8")"
-                            R"( Address_B3="9" Address_B4="10" Mnemonic="Speed of the second axis"/>)";
-    WriteFile(File_SDO_Server_CANopen, "<SDO_Server_CANopen><SDO_Read>" + Repeat(row, 500) +
-                                           "</SDO_Read><SDO_Write>" + Repeat(row, 500) +
-                                           "</SDO_Write></SDO_Server_CANopen>");
+    const TRuleFileShape shape = SDO_Server_File_Shape();
+    WriteFile(File_SDO_Server_CANopen,
+              FullRuleFile(shape, R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7" Address_B2="8")"
+                                  R"( Address_B3="9" Address_B4="10" Mnemonic="Speed of the second axis"/>)"));
     TComponent owner(nullptr);
     auto* window = new TFSet_SDO_Server_Access(&owner);
     window->AfterConstruction();
-    Time("open the SDO server editor (500 + 500 rows)", 10, [&] {
+    Time("open the SDO server editor (" + std::to_string(shape.Tables[0].Rows) + " + " +
+             std::to_string(shape.Tables[1].Rows) + " rows)",
+         10, [&] {
         window->Show();
         Application->ProcessMessages();
         window->Hide();
