@@ -25,3 +25,22 @@ double MillisecondsPrintedBy(const std::string& Command)
     const std::vector<double> printed = NumbersPrintedBy(Command);
     return printed.empty() ? -1 : printed.front();
 }
+
+std::vector<TRuns> RunsInFreshProcesses(const std::vector<std::string>& Commands, int Runs)
+{
+    std::vector<TRuns> runs(Commands.size());
+    for (int run = 0; run < Runs; ++run)
+        for (size_t c = 0; c < Commands.size(); ++c)
+            runs[c].push_back(MillisecondsPrintedBy(Commands[c]));
+    return runs;
+}
+
+std::vector<TRuns> FiguresPrintedBy(const std::string& Command, int Figures, int Runs)
+{
+    const std::vector<double> printed = NumbersPrintedBy(Command);
+    std::vector<TRuns> figures(static_cast<size_t>(Figures));
+    if (printed.size() != static_cast<size_t>(Figures) * static_cast<size_t>(Runs)) return figures;
+    for (size_t at = 0; at < printed.size(); ++at)
+        figures[at / static_cast<size_t>(Runs)].push_back(printed[at]);
+    return figures;
+}

@@ -7,12 +7,15 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string_view>
+#include <stdexcept>
 #include <utility>
 
 #include "BenchTable.h"
@@ -167,7 +170,6 @@ void SortTablePlainly(TTable& Table, int Col, bool Numeric)
 
 const char* const kMeasure = "grid";
 
-
 // Python's csv reading the file, or reading it and timing its writing, in a process of its own.
 const char* const kPythonCsv = "import csv, sys, time\n"
                                "mode, src, dst = sys.argv[1], sys.argv[2], sys.argv[3]\n"
@@ -211,8 +213,14 @@ std::string PastedText()
     constexpr int pastedRows = 10000;
     std::string text;
     for (int r = 0; r < pastedRows; ++r)
-        for (int c = 0; c < kTableCols; ++c)
-            text += "p" + std::to_string(r) + "." + std::to_string(c) + (c + 1 < kTableCols ? "\t" : "\r\n");
+        for (int c = 0; c < kTableCols; ++c) {
+            // Appended piece by piece: "p" + a number makes GCC see an overlapping copy that is none.
+            text += 'p';
+            text += std::to_string(r);
+            text += '.';
+            text += std::to_string(c);
+            text += c + 1 < kTableCols ? "\t" : "\r\n";
+        }
     return text;
 }
 
@@ -228,154 +236,214 @@ QList<QStringList> SplitIntoQStringRows(const std::string& Text)
     return rows;
 }
 
-} // namespace
 
-void TimeGrouping(int Rows)
+// A wrong result ends a side's process: its times would be of other work than its peer's.
+void Expect(bool Right, const char* Fault)
 {
-    const TTable table = MakeGroupingTable(Rows);
-    std::vector<double> group, ungroup, plainGroup, plainUngroup;
-    bool rowsRight = true;
-    for (int round = 0; round < RoundsFor(Rows); ++round) {
-        {
-            TForm form(nullptr);
-            auto* grid = new TExtStringGrid(&form);
-            grid->SetParent(&form);
-            FillGrid(*grid, table);
-            group.push_back(MillisecondsOf([&] { grid->Group(1); }));
-            rowsRight = rowsRight && grid->RowCount() == 1 + Rows + Rows / 4;
-            ungroup.push_back(MillisecondsOf([&] { grid->UnGroup(); }));
-            rowsRight = rowsRight && grid->RowCount() == 1 + Rows;
-        }
-        TTable plain = table;
-        TGroupedTable grouped;
-        plainGroup.push_back(MillisecondsOf([&] { grouped = GroupPlainly(plain, 1); }));
-        plainUngroup.push_back(MillisecondsOf([&] { plain = UnGroupPlainly(grouped, 1); }));
-    }
-    if (!rowsRight) std::printf("Group or UnGroup gave a wrong row count\n");
-    const std::string size = Thousands(Rows) + " rows, " + Thousands(Rows / 4) + " groups";
-    PrintBeside("Group, " + size, Median(group), "plain vectors: stable_sort (key, row), rows + headers",
-                Median(plainGroup));
-    PrintBeside("UnGroup, " + size, Median(ungroup), "plain vectors: headers out, keys back", Median(plainUngroup));
+    if (!Right) throw std::runtime_error(Fault);
 }
 
-void TimeUndoOfPaste(int Rows)
+// ---- the sides of the session figures
+
+// Per figure of a side, its runs in the order they ran.
+using TSideRuns = std::vector<TRuns>;
+
+TSideRuns GroupOnGrid(int Rows, int Rounds)
 {
-    const TTable table = MakeTable(Rows, 99u);
-    const std::string text = PastedText();
-    // Per grid, shown and not: the paste's, the undo's and the redo's times.
-    std::vector<double> times[2][3];
-    for (const bool shown : {true, false}) {
+    const TTable table = MakeGroupingTable(Rows);
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round) {
         TForm form(nullptr);
-        form.SetClientSize(1600, 1000);
         auto* grid = new TExtStringGrid(&form);
         grid->SetParent(&form);
-        grid->SetBounds(0, 0, 1600, 1000);
         FillGrid(*grid, table);
-        grid->SetFixedCols(0);
-        grid->Navigation()->AllowClipboardAlways = true;
-        auto* history = new TExtGridUndoRedo(&form);
-        grid->SetUndoRedo(history);
-        if (shown) form.Show();
-        Application->ProcessMessages();
-        auto& gridTimes = times[shown ? 0 : 1];
-        for (int round = 0; round < RoundsFor(Rows); ++round) {
-            grid->FocusCell(0, 1);
-            // Each step ends when the window has caught up with it.
-            const auto step = [&](const std::function<void()>& Work) {
-                return MillisecondsOf([&] {
-                    Work();
-                    Application->ProcessMessages();
-                });
-            };
-            int pasted = 0, cols = 0;
-            gridTimes[0].push_back(step([&] { grid->PasteTextAt(0, Rows / 2, pasted, cols, text); }));
-            gridTimes[1].push_back(step([&] { history->Undo(); }));
-            gridTimes[2].push_back(step([&] { history->Redo(); }));
-            history->Undo();
-        }
+        runs[0].push_back(MillisecondsOf([&] { grid->Group(1); }));
+        Expect(grid->RowCount() == 1 + Rows + Rows / 4, "Group gave a wrong row count");
+        runs[1].push_back(MillisecondsOf([&] { grid->UnGroup(); }));
+        Expect(grid->RowCount() == 1 + Rows, "UnGroup gave a wrong row count");
     }
-    const std::string cells = "a 100,000-cell paste, " + Thousands(Rows) + " rows";
-    PrintBeside("undo of " + cells + ", shown", Median(times[0][1]), "the paste itself, shown", Median(times[0][0]));
-    PrintBeside("undo of " + cells + ", shown", Median(times[0][1]), "the same undo, grid not shown",
-                Median(times[1][1]));
-    PrintBeside("redo of " + cells + ", shown", Median(times[0][2]), "the paste itself, shown", Median(times[0][0]));
-    PrintBeside("redo of " + cells + ", shown", Median(times[0][2]), "the same redo, grid not shown",
-                Median(times[1][2]));
+    return runs;
+}
+
+TSideRuns GroupPlainVectors(int Rows, int Rounds)
+{
+    const TTable table = MakeGroupingTable(Rows);
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round) {
+        TTable plain = table;
+        TGroupedTable grouped;
+        runs[0].push_back(MillisecondsOf([&] { grouped = GroupPlainly(plain, 1); }));
+        runs[1].push_back(MillisecondsOf([&] { plain = UnGroupPlainly(grouped, 1); }));
+        Expect(plain.size() == table.size(), "the plain UnGroup lost rows");
+    }
+    return runs;
+}
+
+// A full-screen grid of the bench table with an undo history, shown or not, pasted into at
+// mid-table as a user pastes; each step is timed until the window has caught up with it.
+class TPastingGrid {
+public:
+    TPastingGrid(int Rows, bool Shown) : FRows(Rows), FText(PastedText())
+    {
+        FForm.SetClientSize(1600, 1000);
+        FGrid = new TExtStringGrid(&FForm);
+        FGrid->SetParent(&FForm);
+        FGrid->SetBounds(0, 0, 1600, 1000);
+        FillGrid(*FGrid, Rows, 99u);
+        FGrid->SetFixedCols(0);
+        FGrid->Navigation()->AllowClipboardAlways = true;
+        FHistory = new TExtGridUndoRedo(&FForm);
+        FGrid->SetUndoRedo(FHistory);
+        if (Shown) FForm.Show();
+        Application->ProcessMessages();
+    }
+    TExtStringGrid& Grid() { return *FGrid; }
+    double Paste()
+    {
+        int pasted = 0, cols = 0;
+        const double time = Timed([&] { FGrid->PasteTextAt(0, FRows / 2, pasted, cols, FText); });
+        Expect(pasted > 0, "the paste pasted nothing");
+        return time;
+    }
+    double Undo() { return Timed([&] { FHistory->Undo(); }); }
+    double Redo() { return Timed([&] { FHistory->Redo(); }); }
+
+private:
+    double Timed(const std::function<void()>& Work)
+    {
+        return MillisecondsOf([&] {
+            Work();
+            Application->ProcessMessages();
+        });
+    }
+    int FRows;
+    std::string FText;
+    TForm FForm{nullptr};
+    TExtStringGrid* FGrid;
+    TExtGridUndoRedo* FHistory;
+};
+
+// The paste's, the undo's and the redo's runs, on a grid shown or not.
+TSideRuns UndoOfPaste(int Rows, int Rounds, bool Shown)
+{
+    TPastingGrid pasting(Rows, Shown);
+    TSideRuns runs(3);
+    for (int round = 0; round < Rounds; ++round) {
+        pasting.Grid().FocusCell(0, 1);
+        runs[0].push_back(pasting.Paste());
+        runs[1].push_back(pasting.Undo());
+        runs[2].push_back(pasting.Redo());
+        pasting.Undo();
+    }
+    return runs;
+}
+
+TSideRuns UndoShown(int Rows, int Rounds) { return UndoOfPaste(Rows, Rounds, true); }
+TSideRuns UndoHidden(int Rows, int Rounds) { return UndoOfPaste(Rows, Rounds, false); }
+
+struct TCondition {
+    int Col;
+    const char* Condition;
+};
+const TCondition kConditions[] = {{1, ">500000"}, {2, "*12*"}};
+
+// The rows each condition keeps, counted plainly: a number above 500000, a text holding "12".
+int RowsKept(const TTable& Table, const TCondition& Condition)
+{
+    return static_cast<int>(std::count_if(Table.begin(), Table.end(), [&](const std::vector<std::string>& Row) {
+        return Condition.Col == 1 ? NumberOf(Row[1]) > 500000 : Row[2].find("12") != std::string::npos;
+    }));
 }
 
 // The grid moves the failing rows out of the grid, the proxy maps the rows that pass.
-void TimeFilter(int Rows)
+TSideRuns FilterOnGrid(int Rows, int Rounds)
 {
     const TTable table = MakeTable(Rows, 777u);
     TForm form(nullptr);
     auto* grid = new TExtStringGrid(&form);
     grid->SetParent(&form);
     FillGrid(*grid, table);
-    QStandardItemModel model(Rows, kTableCols);
-    for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < kTableCols; ++c)
-            model.setItem(r, c, new QStandardItem(QString::fromStdString(table[r][c])));
-
-    struct TCondition {
-        const char* Name;
-        int Col;
-        std::string Condition;
-    };
-    const TCondition conditions[] = {{"numeric >500000", 1, ">500000"}, {"wildcard *12*", 2, "*12*"}};
-    // Per condition: the grid's and the proxy's median.
-    double medians[2][2] = {};
-    for (int k = 0; k < 2; ++k) {
-        const TCondition& condition = conditions[k];
-        std::vector<double> gridTimes, proxyTimes;
-        int gridRows = 0, proxyRows = 0;
-        for (int round = 0; round < RoundsFor(Rows); ++round) {
+    TSideRuns runs;
+    for (const TCondition& condition : kConditions) {
+        runs.emplace_back();
+        for (int round = 0; round < Rounds; ++round) {
             grid->Filter()->Clear();
             TFilterData& item = grid->Filter()->Add();
             item.Column = static_cast<int16_t>(condition.Col);
             item.Condition = condition.Condition;
             item.Data = fcNormal;
-            gridTimes.push_back(MillisecondsOf([&] { grid->SetFilterActive(true); }));
-            gridRows = grid->RowCount() - grid->FixedRows();
+            runs.back().push_back(MillisecondsOf([&] { grid->SetFilterActive(true); }));
+            Expect(grid->RowCount() - grid->FixedRows() == RowsKept(table, condition), "the grid kept other rows");
             grid->SetFilterActive(false);
-            proxyTimes.push_back(MillisecondsOf([&] { proxyRows = ProxyRows(model, condition.Col, condition.Condition); }));
         }
-        if (gridRows != proxyRows) std::printf("rows kept differ: grid %d, proxy model %d\n", gridRows, proxyRows);
-        medians[k][0] = Median(gridTimes);
-        medians[k][1] = Median(proxyTimes);
     }
-    // The price of a store of texts: the same proxy over the numbers held as numbers.
-    for (int r = 0; r < Rows; ++r)
-        model.item(r, 1)->setData(NumberOf(table[r][1]), Qt::DisplayRole);
-    std::vector<double> numberTimes;
-    for (int round = 0; round < RoundsFor(Rows); ++round)
-        numberTimes.push_back(MillisecondsOf([&] { ProxyRows(model, 1, ">500000"); }));
-    const std::string proxy = "QSortFilterProxyModel over QStandardItemModel (texts)";
-    const std::string size = Thousands(Rows) + " x 10, ";
-    PrintBeside("grid filter " + size + conditions[0].Name, medians[0][0], proxy, medians[0][1]);
-    PrintBeside("  the proxy over numbers held as numbers", Median(numberTimes), "the same proxy over texts",
-                medians[0][1]);
-    PrintNote("a proxy over numbers stored as numbers is about 5x faster than over texts: the price of a");
-    PrintNote("text store, which the grid pays too, reading every number from its text");
-    PrintBeside("grid filter " + size + conditions[1].Name, medians[1][0], proxy, medians[1][1]);
+    return runs;
 }
 
-// The grid's in-place sort on one numeric and one text column, beside std::stable_sort of
-// the bare keys (ready-made, nothing read, no ties broken, no row moved) and beside the
-// same work as the grid's written plainly.
-void TimeGridSort(int Rows)
+// The proxy over the table's texts, or over its numbers held as numbers, numeric condition only.
+TSideRuns FilterByProxy(int Rows, int Rounds, bool Numbers)
 {
-    // Per column: the grid's times, the bare keys', the plain sort's.
-    std::vector<double> times[2][3];
-    for (int round = 0; round < RoundsFor(Rows); ++round) {
+    const TTable table = MakeTable(Rows, 777u);
+    QStandardItemModel model(Rows, kTableCols);
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < kTableCols; ++c) {
+            auto* item = new QStandardItem(QString::fromStdString(table[r][c]));
+            if (Numbers && c == 1) item->setData(NumberOf(table[r][c]), Qt::DisplayRole);
+            model.setItem(r, c, item);
+        }
+    TSideRuns runs;
+    for (const TCondition& condition : kConditions) {
+        if (Numbers && condition.Col != 1) continue;
+        runs.emplace_back();
+        for (int round = 0; round < Rounds; ++round) {
+            int kept = 0;
+            runs.back().push_back(
+                MillisecondsOf([&] { kept = ProxyRows(model, condition.Col, condition.Condition); }));
+            Expect(kept == RowsKept(table, condition), "the proxy kept other rows");
+        }
+    }
+    return runs;
+}
+
+TSideRuns FilterByProxyOverTexts(int Rows, int Rounds) { return FilterByProxy(Rows, Rounds, false); }
+TSideRuns FilterByProxyOverNumbers(int Rows, int Rounds) { return FilterByProxy(Rows, Rounds, true); }
+
+// The sort's sides sort a fresh table each time, so that the text sort finds rows no sort has
+// moved; numeric column first, then the text column, in every round.
+TTable SortedTable(int Rows, int Round, int Col) { return MakeTable(Rows, 12345u + static_cast<unsigned>(Round * 2 + Col)); }
+
+TSideRuns SortOnGrid(int Rows, int Rounds)
+{
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round) {
         TForm form(nullptr);
         auto* grid = new TExtStringGrid(&form);
         grid->SetParent(&form);
         for (const int col : {1, 2}) {
-            // A fresh table each time, so the text sort finds rows that a sort has moved.
-            TTable table = MakeTable(Rows, 12345u + static_cast<unsigned>(round * 2 + col));
-            FillGrid(*grid, table);
-            auto& columnTimes = times[col - 1];
-            columnTimes[0].push_back(MillisecondsOf([&] { grid->Sort(col, sdAscending); }));
+            FillGrid(*grid, SortedTable(Rows, round, col));
+            runs[col - 1].push_back(MillisecondsOf([&] { grid->Sort(col, sdAscending); }));
+        }
+    }
+    return runs;
+}
+
+TSideRuns SortPlainly(int Rows, int Rounds)
+{
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round)
+        for (const int col : {1, 2}) {
+            TTable table = SortedTable(Rows, round, col);
+            runs[col - 1].push_back(MillisecondsOf([&] { SortTablePlainly(table, col, col == 1); }));
+        }
+    return runs;
+}
+
+TSideRuns SortBareKeys(int Rows, int Rounds)
+{
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round)
+        for (const int col : {1, 2}) {
+            const TTable table = SortedTable(Rows, round, col);
             std::vector<double> numbers;
             std::vector<std::string> texts;
             for (const auto& row : table)
@@ -383,120 +451,255 @@ void TimeGridSort(int Rows)
                     numbers.push_back(NumberOf(row[col]));
                 else
                     texts.push_back(row[col]);
-            columnTimes[1].push_back(MillisecondsOf([&] {
+            runs[col - 1].push_back(MillisecondsOf([&] {
                 if (col == 1)
                     std::stable_sort(numbers.begin(), numbers.end());
                 else
                     std::stable_sort(texts.begin(), texts.end());
             }));
-            columnTimes[2].push_back(MillisecondsOf([&] { SortTablePlainly(table, col, col == 1); }));
         }
+    return runs;
+}
+
+// The paste goes into a shown grid with an undo history, as a user pastes; the history keeps
+// what the rounds before pasted and undid, as a session's history keeps its earlier steps.
+TSideRuns PasteOnGrid(int Rows, int Rounds)
+{
+    TPastingGrid pasting(Rows, true);
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        runs[0].push_back(pasting.Paste());
+        pasting.Undo();
     }
-    for (const int col : {1, 2}) {
-        const std::string what = "grid Sort " + Thousands(Rows) + " x 10, " + (col == 1 ? "numeric" : "text") + " column";
-        const auto& columnTimes = times[col - 1];
-        PrintBeside(what, Median(columnTimes[0]), "stable_sort (key, row), ties, rows moved, pre-sized",
-                    Median(columnTimes[2]));
-        PrintBeside(what, Median(columnTimes[0]), "stable_sort of the bare keys", Median(columnTimes[1]));
+    return runs;
+}
+
+// The peer's process holds no table: the split needs none.
+TSideRuns SplitIntoQStrings(int, int Rounds)
+{
+    const std::string text = PastedText();
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        qsizetype fields = 0;
+        runs[0].push_back(MillisecondsOf([&] {
+            for (const QStringList& row : SplitIntoQStringRows(text))
+                fields += row.size();
+        }));
+        Expect(fields > 0, "the split found no fields");
+    }
+    return runs;
+}
+
+// ---- the session figures
+
+struct TSide {
+    const char* Name;
+    int Figures;
+    TSideRuns (*Run)(int Rows, int Rounds);
+};
+
+// A figure of one side beside a figure of a side, the same or another.
+struct TPairing {
+    const char* What;
+    const char* Side;
+    int Figure;
+    const char* Peer;
+    const char* PeerSide;
+    int PeerFigure;
+};
+
+struct TSessionMeasure {
+    const char* Name;
+    const char* Title;
+    std::vector<TSide> Sides;
+    std::vector<TPairing> Pairings;
+};
+
+const char* const kProxyOverTexts = "QSortFilterProxyModel over QStandardItemModel (texts)";
+
+const TSessionMeasure kSessionMeasures[] = {
+    {"group",
+     "Group and UnGroup on column 1, one group per 4 rows, beside the same work on plain vectors",
+     {{"grid", 2, GroupOnGrid}, {"plain", 2, GroupPlainVectors}},
+     {{"Group", "grid", 0, "plain vectors: stable_sort (key, row), rows + headers", "plain", 0},
+      {"UnGroup", "grid", 1, "plain vectors: headers out, keys back", "plain", 1}}},
+    {"undo",
+     "Undo and redo of a 100,000-cell paste at mid-table, beside the paste and the same step on a grid not shown",
+     {{"shown", 3, UndoShown}, {"hidden", 3, UndoHidden}},
+     {{"undo, shown", "shown", 1, "the paste itself, shown", "shown", 0},
+      {"undo, shown", "shown", 1, "the same undo, grid not shown", "hidden", 1},
+      {"redo, shown", "shown", 2, "the paste itself, shown", "shown", 0},
+      {"redo, shown", "shown", 2, "the same redo, grid not shown", "hidden", 2}}},
+    {"filter",
+     "Numeric and wildcard filter beside QSortFilterProxyModel over QStandardItemModel",
+     {{"grid", 2, FilterOnGrid}, {"proxy", 2, FilterByProxyOverTexts}, {"numbers", 1, FilterByProxyOverNumbers}},
+     {{"grid filter, numeric >500000", "grid", 0, kProxyOverTexts, "proxy", 0},
+      {"  the proxy over numbers held as numbers", "numbers", 0, "the same proxy over texts", "proxy", 0},
+      {"grid filter, wildcard *12*", "grid", 1, kProxyOverTexts, "proxy", 1}}},
+    {"sort",
+     "Sort of a numeric and a text column beside std::stable_sort doing the same work",
+     {{"grid", 2, SortOnGrid}, {"plain", 2, SortPlainly}, {"keys", 2, SortBareKeys}},
+     {{"grid Sort, numeric column", "grid", 0, "stable_sort (key, row), ties, rows moved, pre-sized", "plain", 0},
+      {"grid Sort, numeric column", "grid", 0, "stable_sort of the bare keys", "keys", 0},
+      {"grid Sort, text column", "grid", 1, "stable_sort (key, row), ties, rows moved, pre-sized", "plain", 1},
+      {"grid Sort, text column", "grid", 1, "stable_sort of the bare keys", "keys", 1}}},
+    {"paste",
+     "A 100,000-cell paste at mid-table on a shown grid with an undo history, beside splitting the same text",
+     {{"grid", 1, PasteOnGrid}, {"split", 1, SplitIntoQStrings}},
+     {{"paste, shown, undo kept", "grid", 0, "the text split into rows of QString", "split", 0}}},
+};
+
+const TSessionMeasure& SessionMeasure(const std::string& Name)
+{
+    for (const TSessionMeasure& measure : kSessionMeasures)
+        if (Name == measure.Name) return measure;
+    throw std::invalid_argument("no such measure: " + Name);
+}
+
+void TimeSession(const std::string& Name, const std::vector<int>& Sizes, const std::string& Self)
+{
+    const TSessionMeasure& measure = SessionMeasure(Name);
+    TFigureTable table(measure.Title, "each side in a fresh process of its own that makes its table, then " + RoundsNote() +
+                                          " one after another, the first counted; ratio: figure / peer");
+    for (const int rows : Sizes) {
+        std::map<std::string, std::vector<TRuns>> sides;
+        for (const TSide& side : measure.Sides) {
+            const std::string command =
+                Self + " --side " + measure.Name + " " + side.Name + " " + std::to_string(rows);
+            sides[side.Name] = FiguresPrintedBy(command, side.Figures, RoundsFor(rows));
+            if (Failed(sides[side.Name].front())) PrintNote("failed or gave a wrong result: " + command);
+        }
+        for (const TPairing& pairing : measure.Pairings)
+            table.Beside(pairing.What, rows, sides.at(pairing.Side)[static_cast<size_t>(pairing.Figure)], pairing.Peer,
+                         sides.at(pairing.PeerSide)[static_cast<size_t>(pairing.PeerFigure)]);
     }
 }
 
-void TimeCsv(int Rows, const std::string& Self)
+// ---- the file figures
+
+// Runs of the grid's command and of its peer's, each run in a fresh process, the two in turn.
+struct TFreshRuns {
+    TRuns Grid, Peer;
+};
+
+TFreshRuns FreshRunsOf(const std::string& Grid, const std::string& Peer, int Rows)
+{
+    std::vector<TRuns> runs = RunsInFreshProcesses({Grid, Peer}, RoundsFor(Rows));
+    return {std::move(runs[0]), std::move(runs[1])};
+}
+
+std::string FreshHow(const std::string& Peer)
+{
+    return "every run of either side in a fresh process of its own, " + RoundsNote() + ", the two sides in turn; " + Peer +
+           "; ratio: figure / peer";
+}
+
+std::string SaveOnceCommand(const std::string& Self, const std::string& Format, int Rows, const std::string& File)
+{
+    return Self + " --save-once " + Format + " " + std::to_string(Rows) + " " + File;
+}
+
+} // namespace
+
+void TimeGrouping(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("group", Sizes, Self); }
+void TimeUndoOfPaste(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("undo", Sizes, Self); }
+void TimeFilter(const std::vector<int>& Sizes, const std::string& Self)
+{
+    TimeSession("filter", Sizes, Self);
+    PrintNote("a proxy over numbers stored as numbers is about 5x faster than over texts: the price of a");
+    PrintNote("text store, which the grid pays too, reading every number from its text");
+}
+void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("sort", Sizes, Self); }
+void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("paste", Sizes, Self); }
+
+int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows)
+{
+    try {
+        for (const TSide& side : SessionMeasure(Measure).Sides) {
+            if (Side != side.Name) continue;
+            for (const TRuns& figure : side.Run(Rows, RoundsFor(Rows)))
+                for (const double time : figure)
+                    std::printf("%f\n", time);
+            return 0;
+        }
+        std::fprintf(stderr, "no side %s of %s\n", Side.c_str(), Measure.c_str());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s at %d rows: %s\n", Measure.c_str(), Rows, e.what());
+        return 3;
+    }
+}
+
+void TimeCsv(const std::vector<int>& Sizes, const std::string& Self)
 {
     const std::filesystem::path dir = ScratchDir(kMeasure);
-    const std::string file = (dir / "bench.csv").string();
-    std::vector<double> saves;
-    {
-        TForm form(nullptr);
-        auto* grid = new TExtStringGrid(&form);
-        FillExchangeGrid(*grid, Rows);
-        for (int round = 0; round < RoundsFor(Rows); ++round)
-            saves.push_back(MillisecondsOf([&] { grid->SaveToCSV(file, false); }));
-    }
-    const std::string script = (dir / "csv_bench.py").string();
+    const std::string file = (dir / "bench.csv").string(), script = (dir / "csv_bench.py").string();
     std::ofstream(script, std::ios::binary) << kPythonCsv;
     const std::string python = "python3 " + script + " ";
-    std::vector<double> loads, pythonReads, pythonWrites;
-    for (int round = 0; round < RoundsFor(Rows); ++round) {
-        loads.push_back(MillisecondsPrintedBy(Self + " --csv-load " + file));
-        pythonReads.push_back(MillisecondsPrintedBy(python + "read " + file + " -"));
-        pythonWrites.push_back(MillisecondsPrintedBy(python + "write " + file + " " + (dir / "python.csv").string()));
-    }
-    const std::string size = Thousands(Rows) + " x 10";
-    if (Median(pythonReads) < 0) {
-        std::printf("python3 csv: not available\n");
-        PrintAlone("CSV load " + size + " into a new grid, fresh process", Median(loads));
-        PrintAlone("CSV save " + size + ", warm process", Median(saves));
-    } else {
-        PrintBeside("CSV load " + size + " into a new grid, fresh process", Median(loads),
-                    "python csv reading it, fresh process", Median(pythonReads));
-        PrintBeside("CSV save " + size + ", warm process", Median(saves), "python csv writing it, fresh process",
-                    Median(pythonWrites));
+    TFigureTable table("CSV load and save of 10 columns beside python3's csv",
+                       FreshHow("the load into a new grid beside csv reading the grid's file, the save beside csv "
+                                "writing the rows it read, its read untimed"));
+    for (const int rows : Sizes) {
+        const TFreshRuns saves = FreshRunsOf(SaveOnceCommand(Self, "csv", rows, file),
+                                             python + "write " + file + " " + (dir / "python.csv").string(), rows);
+        const TFreshRuns loads = FreshRunsOf(Self + " --csv-load " + file, python + "read " + file + " -", rows);
+        table.Beside("CSV load into a new grid", rows, loads.Grid, "python csv reading it", loads.Peer);
+        table.Beside("CSV save", rows, saves.Grid, "python csv writing the same rows", saves.Peer);
     }
     std::filesystem::remove_all(dir);
 }
 
-void TimeGridTextFile(int Rows, const std::string& Self)
+void TimeGridTextFile(const std::vector<int>& Sizes, const std::string& Self)
 {
     const std::filesystem::path dir = ScratchDir(kMeasure);
     const std::string text = (dir / "bench.txt").string(), csv = (dir / "bench.csv").string();
-    std::vector<double> textSaves, csvSaves;
-    {
-        TForm form(nullptr);
-        auto* grid = new TExtStringGrid(&form);
-        FillExchangeGrid(*grid, Rows);
-        for (int round = 0; round < RoundsFor(Rows); ++round) {
-            textSaves.push_back(MillisecondsOf([&] { grid->SaveToFile(text, false); }));
-            csvSaves.push_back(MillisecondsOf([&] { grid->SaveToCSV(csv, false); }));
-        }
+    TFigureTable table("The grid's text file of 10 columns beside the grid's CSV of the same cells",
+                       FreshHow("the peer is the grid's own CSV load or save"));
+    for (const int rows : Sizes) {
+        const TFreshRuns saves =
+            FreshRunsOf(SaveOnceCommand(Self, "text", rows, text), SaveOnceCommand(Self, "csv", rows, csv), rows);
+        const TFreshRuns loads = FreshRunsOf(Self + " --text-load " + text, Self + " --csv-load " + csv, rows);
+        table.Beside("grid text load into a new grid", rows, loads.Grid, "the grid's CSV load", loads.Peer);
+        table.Beside("grid text save", rows, saves.Grid, "the grid's CSV save", saves.Peer);
     }
-    std::vector<double> textLoads, csvLoads;
-    for (int round = 0; round < RoundsFor(Rows); ++round) {
-        textLoads.push_back(MillisecondsPrintedBy(Self + " --text-load " + text));
-        csvLoads.push_back(MillisecondsPrintedBy(Self + " --csv-load " + csv));
-    }
-    const std::string size = Thousands(Rows) + " x 10";
-    PrintBeside("grid text load " + size + ", new grid, fresh process", Median(textLoads),
-                "the grid's CSV of the same cells, fresh process", Median(csvLoads));
-    PrintBeside("grid text save " + size + ", warm process", Median(textSaves), "the grid's CSV save of the same cells",
-                Median(csvSaves));
     std::filesystem::remove_all(dir);
 }
 
-// Each save in a fresh process of its own, as Python's; the first run is shown beside the
-// median, since a user saves once.
-void TimeFixedWidth(int Rows, const std::string& Self)
+void TimeFixedWidth(const std::vector<int>& Sizes, const std::string& Self)
 {
     const std::filesystem::path dir = ScratchDir(kMeasure);
     const std::string file = (dir / "bench.txt").string(), script = (dir / "fixed_bench.py").string();
     std::ofstream(script, std::ios::binary) << kPythonFixed;
-    std::vector<double> saves, pythonSaves;
-    for (int round = 0; round < RoundsFor(Rows); ++round) {
-        saves.push_back(MillisecondsPrintedBy(Self + " --fixed-save " + std::to_string(Rows) + " " + file));
-        pythonSaves.push_back(
-            MillisecondsPrintedBy("python3 " + script + " " + std::to_string(Rows) + " " + (dir / "python.txt").string()));
-    }
-    const std::string size = Thousands(Rows) + " x 10";
-    if (pythonSaves.front() < 0) {
-        std::printf("python3: not available\n");
-        PrintAlone("fixed-width save " + size + ", fresh process, first run", saves.front());
-        PrintAlone("fixed-width save " + size + ", fresh process, median", Median(saves));
-    } else {
-        PrintBeside("fixed-width save " + size + ", fresh process, first run", saves.front(),
-                    "python writing the same lines, first run", pythonSaves.front());
-        PrintBeside("fixed-width save " + size + ", fresh process, median", Median(saves),
-                    "python writing the same lines, median", Median(pythonSaves));
+    TFigureTable table("Fixed-width save of 10 columns beside python3 writing the same lines",
+                       FreshHow("python makes the cells untimed, then times the widths and the writing"));
+    for (const int rows : Sizes) {
+        const TFreshRuns saves =
+            FreshRunsOf(SaveOnceCommand(Self, "fixed", rows, file),
+                        "python3 " + script + " " + std::to_string(rows) + " " + (dir / "python.txt").string(), rows);
+        table.Beside("fixed-width save", rows, saves.Grid, "python writing the same lines", saves.Peer);
     }
     std::filesystem::remove_all(dir);
 }
 
-void SaveFixedWidthOnce(int Rows, const std::string& File)
+bool SaveOnce(const std::string& Format, int Rows, const std::string& File)
 {
     TForm form(nullptr);
     auto* grid = new TExtStringGrid(&form);
-    FillExchangeGrid(*grid, Rows);
+    if (Format == "xlsx")
+        FillGrid(*grid, Rows - 1, 7u);
+    else
+        FillExchangeGrid(*grid, Rows);
     TIntList widths(0, 0);
-    std::printf("%f\n", MillisecondsOf([&] { grid->SaveToFixed(File, widths); }));
+    const std::map<std::string, std::function<void()>> saves{
+        {"csv", [&] { grid->SaveToCSV(File, false); }},
+        {"text", [&] { grid->SaveToFile(File, false); }},
+        {"fixed", [&] { grid->SaveToFixed(File, widths); }},
+        {"xlsx", [&] { grid->SaveToXLS(File, true); }},
+    };
+    const auto save = saves.find(Format);
+    if (save == saves.end()) return false;
+    std::printf("%f\n", MillisecondsOf(save->second));
+    return true;
 }
 
 void LoadGridTextOnce(const std::string& File)
@@ -504,46 +707,6 @@ void LoadGridTextOnce(const std::string& File)
     TForm form(nullptr);
     auto* grid = new TExtStringGrid(&form);
     std::printf("%f\n", MillisecondsOf([&] { grid->LoadFromFile(File); }));
-}
-
-// The paste goes into a shown grid with an undo history, as a user pastes; the history keeps
-// what the rounds before pasted and undid, as a session's history keeps its earlier steps.
-void TimePasteBesideSplit(int Rows)
-{
-    const std::string text = PastedText();
-    TForm form(nullptr);
-    form.SetClientSize(1600, 1000);
-    auto* grid = new TExtStringGrid(&form);
-    grid->SetParent(&form);
-    grid->SetBounds(0, 0, 1600, 1000);
-    FillGrid(*grid, MakeTable(Rows, 99u));
-    grid->SetFixedCols(0);
-    grid->Navigation()->AllowClipboardAlways = true;
-    auto* history = new TExtGridUndoRedo(&form);
-    grid->SetUndoRedo(history);
-    form.Show();
-    Application->ProcessMessages();
-    // The split's rounds go first, on memory of their own: after the pastes they would pay for
-    // the pages that the history's entries took.
-    std::vector<double> pastes, splits;
-    qsizetype fields = 0;
-    for (int round = 0; round < RoundsFor(Rows); ++round)
-        splits.push_back(MillisecondsOf([&] {
-            for (const QStringList& row : SplitIntoQStringRows(text))
-                fields += row.size();
-        }));
-    for (int round = 0; round < RoundsFor(Rows); ++round) {
-        int pasted = 0, cols = 0;
-        pastes.push_back(MillisecondsOf([&] {
-            grid->PasteTextAt(0, Rows / 2, pasted, cols, text);
-            Application->ProcessMessages();
-        }));
-        history->Undo();
-        Application->ProcessMessages();
-    }
-    if (fields == 0) std::printf("the split found no fields\n");
-    PrintBeside("a 100,000-cell paste, " + Thousands(Rows) + " rows, shown, undo kept", Median(pastes),
-                "the text split into rows of QString", Median(splits));
 }
 
 void LoadCsvOnce(const std::string& File)

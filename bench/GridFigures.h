@@ -1,24 +1,34 @@
 #pragma once
 #include <string>
+#include <vector>
 
-// The grid's figures at Rows rows of 10 columns, each beside a peer doing the same work,
-// each meant to run in a process of its own (vantrel_bench --exchange does so).
-void TimeGrouping(int Rows);
-void TimeUndoOfPaste(int Rows);
-void TimeFilter(int Rows);
-void TimeGridSort(int Rows);
-// The file is written here, then loaded by fresh processes: Self --csv-load FILE, beside
-// python3 reading it in fresh processes of its own.
-void TimeCsv(int Rows, const std::string& Self);
+// The grid's figures on tables of 10 columns, at each of Sizes rows, each beside a peer doing
+// the same work. Each side of a session figure, the grid's and its peer's, runs in a fresh
+// process of its own (Self --side MEASURE SIDE ROWS) that makes its table and then does all
+// its runs one after another, so that neither finds memory the other freed and both first
+// runs come first in their process.
+void TimeGrouping(const std::vector<int>& Sizes, const std::string& Self);
+void TimeUndoOfPaste(const std::vector<int>& Sizes, const std::string& Self);
+void TimeFilter(const std::vector<int>& Sizes, const std::string& Self);
+void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self);
+void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self);
+// What one side's fresh process does: its runs of every figure, printed one figure after the
+// other; non-zero, with the fault on the error output, when a run gives a wrong result.
+int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows);
+
+// The file figures: every run of the grid and of its peer in a fresh process of its own.
+// CSV load into a new grid (Self --csv-load FILE) beside python3's csv reading it, and the
+// grid's CSV save beside python3's csv writing the cells it read.
+void TimeCsv(const std::vector<int>& Sizes, const std::string& Self);
 // What one fresh process does: loads the file into a new grid and prints the milliseconds.
 void LoadCsvOnce(const std::string& File);
-// The grid's own text format beside its CSV of the same cells: both saved here, both loaded
-// by fresh processes (Self --text-load FILE, Self --csv-load FILE).
-void TimeGridTextFile(int Rows, const std::string& Self);
+// The grid's own text format beside its CSV of the same cells, saved and loaded
+// (Self --text-load FILE, Self --csv-load FILE).
+void TimeGridTextFile(const std::vector<int>& Sizes, const std::string& Self);
 void LoadGridTextOnce(const std::string& File);
-// Fixed-width save, each in a fresh process (Self --fixed-save ROWS FILE, which fills its own
-// grid and times the save alone), beside python3 writing the same lines in fresh processes.
-void TimeFixedWidth(int Rows, const std::string& Self);
-void SaveFixedWidthOnce(int Rows, const std::string& File);
-// A 100,000-cell paste beside splitting the same text into rows of QString.
-void TimePasteBesideSplit(int Rows);
+// Fixed-width save beside python3 writing the same lines.
+void TimeFixedWidth(const std::vector<int>& Sizes, const std::string& Self);
+// What one fresh process does for a save: fills a grid of Rows rows, the cells of the file
+// figures for "csv", "text" and "fixed", the bench table under a fixed row for "xlsx", and
+// prints the milliseconds of saving it to File in Format; false for an unknown format.
+bool SaveOnce(const std::string& Format, int Rows, const std::string& File);

@@ -141,23 +141,24 @@ void TableMemoryPerCell(int Rows, const std::string& Self)
     for (const int rows : {10000, 100000})
         if (rows < Rows) sizes.push_back(rows);
     sizes.push_back(Rows);
+    TFigureTable table("Memory per cell of 10 columns beside rows of QString holding the same cells",
+                       "each figure one run in a fresh process of its own: the bytes the process took for the cells, "
+                       "over the cells; ratio: grid / rows of QString",
+                       "B");
     for (const int rows : sizes) {
         WriteCsv(file, rows, kTableCols, 31u);
         const double cells = static_cast<double>(rows) * kTableCols;
-        const std::string size = Thousands(rows) + " x 10";
         const struct {
             std::string Args, What, Peer;
-        } ways[] = {{"load " + file, "CSV " + size + " into a grid", "rows of QString read from it"},
-                    {"fill " + std::to_string(rows), size + " set cell by cell",
-                     "rows of QString appended text by text"}};
-        for (const auto& way : ways) {
-            const std::vector<double> grid = ResidentPrintedBy(Self, "grid " + way.Args);
-            const std::vector<double> plain = ResidentPrintedBy(Self, "plain " + way.Args);
-            if (grid.size() != 1 || plain.size() != 1)
-                std::printf("memory per cell, %s: a measuring process failed\n", way.What.c_str());
-            else
-                PrintBeside("memory per cell, " + way.What, grid[0] / cells, way.Peer, plain[0] / cells, "B");
-        }
+        } ways[] = {{"load " + file, "CSV loaded into a grid", "rows of QString read from it"},
+                    {"fill " + std::to_string(rows), "set cell by cell", "rows of QString appended text by text"}};
+        // One run per figure, a failed one negative.
+        const auto perCell = [&](const std::vector<double>& Taken) {
+            return TRuns{Taken.size() == 1 ? Taken[0] / cells : -1};
+        };
+        for (const auto& way : ways)
+            table.Beside(way.What, rows, perCell(ResidentPrintedBy(Self, "grid " + way.Args)), way.Peer,
+                         perCell(ResidentPrintedBy(Self, "plain " + way.Args)));
     }
     std::filesystem::remove_all(ScratchDir(kMeasure));
 }
@@ -189,12 +190,13 @@ void TableMemoryOverWidths(int Rows, const std::string& Self)
             most = std::max(most, Figures[static_cast<size_t>(2 * (w - 1)) + Freed]);
         return most / kMiB;
     };
-    const std::string what = "widths 1-12, " + each + ": highest resident, ";
+    TFigureTable table("Resident memory over the loads of widths 1-12", "one run each, a fresh process per side",
+                       "MiB");
     const std::string peer = "the same loads into rows of QString";
-    PrintBeside(what + "loaded", highest(grid, 0, 1, kWidths), peer, highest(plain, 0, 1, kWidths), "MiB");
-    PrintBeside(what + "freed", highest(grid, 1, 1, kWidths), peer, highest(plain, 1, 1, kWidths), "MiB");
-    PrintBeside("  freed, the grid after widths 7-12", highest(grid, 1, 7, kWidths),
-                "the grid after widths 1-6", highest(grid, 1, 1, 6), "MiB");
+    table.Beside("highest resident, loaded", rows, {highest(grid, 0, 1, kWidths)}, peer, {highest(plain, 0, 1, kWidths)});
+    table.Beside("highest resident, freed", rows, {highest(grid, 1, 1, kWidths)}, peer, {highest(plain, 1, 1, kWidths)});
+    table.Beside("  freed, the grid after widths 7-12", rows, {highest(grid, 1, 7, kWidths)}, "the grid after widths 1-6",
+                 {highest(grid, 1, 1, 6)});
 }
 
 int PrintResidentOf(const std::vector<std::string>& Args)

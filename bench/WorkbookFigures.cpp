@@ -44,67 +44,36 @@ void WriteTableCells(const TTable& Table, const std::filesystem::path& File)
     }
 }
 
-// "workbook save, 100,000 cells (first 812)": the first run of a measure stands beside the
-// median of all, as a user meets the first.
-std::string WithFirst(const std::string& What, const std::vector<double>& Times)
-{
-    char first[32];
-    std::snprintf(first, sizeof first, " (first %.0f)", Times.front());
-    return What + first;
-}
-
-void PrintTimesBeside(const std::string& What, const std::vector<double>& Times, const std::string& Peer,
-                      const std::vector<double>& PeerTimes)
-{
-    if (PeerTimes.front() < 0)
-        PrintAlone(WithFirst(What, Times), Median(Times));
-    else
-        PrintBeside(WithFirst(What, Times), Median(Times), WithFirst(Peer, PeerTimes), Median(PeerTimes));
-}
-
-void TimeWorkbooksOf(int Cells, const std::string& Self, const std::filesystem::path& Dir)
+void TimeWorkbooksOf(int Cells, const std::string& Self, const std::filesystem::path& Dir, TFigureTable& Table)
 {
     const int rows = Cells / kTableCols, rounds = RoundsFor(Cells);
     const std::string own = (Dir / "grid.xlsx").string(), made = (Dir / "openpyxl.xlsx").string();
     // Debian's interpreter, which sees the modules the set-up installs, before any other.
     const std::string interpreter = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3 " : "python3 ";
     const std::string python = interpreter + (Dir / "workbook_bench.py").string() + " ";
-    std::vector<double> saves, pythonSaves;
-    {
-        TForm form(nullptr);
-        auto* grid = new TExtStringGrid(&form);
-        const TTable table = MakeTable(rows - 1, 7);
-        FillGrid(*grid, table);
-        const std::string cells = (Dir / "cells.tsv").string();
-        WriteTableCells(table, cells);
-        for (int round = 0; round < rounds; ++round) {
-            saves.push_back(MillisecondsOf([&] { grid->SaveToXLS(own, true); }));
-            pythonSaves.push_back(MillisecondsPrintedBy(python + "save " + made + " " + cells));
-        }
-    }
-    const std::string size = Thousands(Cells) + " cells";
-    PrintTimesBeside("workbook save, " + size + ", warm", saves, "openpyxl write-only save, fresh process",
-                     pythonSaves);
+    // The cells SaveOnce gives the grid under its fixed row, for openpyxl to write.
+    const std::string cells = (Dir / "cells.tsv").string();
+    WriteTableCells(MakeTable(rows - 1, 7), cells);
+    const std::vector<TRuns> saves = RunsInFreshProcesses(
+        {Self + " --save-once xlsx " + std::to_string(rows) + " " + own, python + "save " + made + " " + cells}, rounds);
+    Table.Beside("workbook save", Cells, saves[0], "openpyxl write-only save", saves[1]);
 
+    const bool openpyxl = !Failed(saves[1]);
     std::vector<std::pair<std::string, std::string>> files{{"the grid's", own}};
-    if (pythonSaves.front() >= 0) files.emplace_back("openpyxl's", made);
+    if (openpyxl) files.emplace_back("openpyxl's", made);
     const std::filesystem::path converted = Dir / "libreoffice";
     std::filesystem::create_directories(converted);
     const std::string soffice = "soffice -env:UserInstallation=file://" + (Dir / "profile").string() +
                                 " --headless --convert-to xlsx --outdir " + converted.string() + " " + made +
                                 " >/dev/null 2>&1";
-    if (pythonSaves.front() >= 0 && std::system(soffice.c_str()) == 0)
+    if (openpyxl && std::system(soffice.c_str()) == 0)
         files.emplace_back("LibreOffice's", (converted / "openpyxl.xlsx").string());
     else
         PrintNote("LibreOffice: not available");
     for (const auto& [maker, file] : files) {
-        std::vector<double> loads, pythonLoads;
-        for (int round = 0; round < rounds; ++round) {
-            loads.push_back(MillisecondsPrintedBy(Self + " --workbook-load " + file));
-            pythonLoads.push_back(MillisecondsPrintedBy(python + "load " + file));
-        }
-        PrintTimesBeside("load " + maker + " workbook, " + size, loads,
-                         "openpyxl read-only load, fresh process", pythonLoads);
+        const std::vector<TRuns> loads =
+            RunsInFreshProcesses({Self + " --workbook-load " + file, python + "load " + file}, rounds);
+        Table.Beside("load " + maker + " workbook", Cells, loads[0], "openpyxl read-only load", loads[1]);
     }
 }
 } // namespace
@@ -113,8 +82,13 @@ void TimeWorkbooks(const std::string& Self)
 {
     const std::filesystem::path dir = ScratchDir("workbook");
     std::ofstream(dir / "workbook_bench.py", std::ios::binary) << kPythonWorkbook;
+    TFigureTable table("Workbook save and load beside openpyxl",
+                       "every run of either side in a fresh process of its own, " + RoundsNote() +
+                           ", the two sides in turn; the grid's save fills its grid untimed, openpyxl reads the same "
+                           "cells untimed; ratio: figure / peer",
+                       "ms", "cells");
     for (const int cells : {100000, 1000000})
-        TimeWorkbooksOf(cells, Self, dir);
+        TimeWorkbooksOf(cells, Self, dir, table);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,6 +1,5 @@
 // Times the configurator's heavy operations on the largest inputs it accepts, and the
 // grid's operations beside their peers (vantrel_bench --help lists the measures).
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTable.h"
 #include "GridFigures.h"
 #include "GridMemory.h"
 #include "PackageFigures.h"
@@ -16,8 +16,12 @@
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
 #include "artefacts/image/USaveBincc.h"
+#include "editors/canopen/USet_PDO_Access.h"
+#include "editors/canopen/USet_SDO_Client_Access.h"
 #include "editors/canopen/USet_SDO_Server_Access.h"
 #include "editors/ethernetip/EdsImport.h"
+#include "editors/ethernetip/ScanListColumns.h"
+#include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/foundation/model/BaseGrid.h"
@@ -28,13 +32,14 @@
 #include "workspace/UProjects.h"
 
 namespace {
-void Time(const char* what, int runs, const std::function<void()>& work)
+// The first run finds the files uncached, as a user meets them: it is counted and shown.
+void Time(const std::string& what, int runs, const std::function<void()>& work)
 {
-    work();  // warm the file cache
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) work();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%-48s %8.2f ms\n", what, std::chrono::duration<double, std::milli>(elapsed).count() / runs);
+    static TFigureTable table("The configurator's heavy operations", "one process, each operation's runs one after another");
+    TRuns times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(MillisecondsOf(work));
+    table.Alone(what, 0, times);
 }
 
 std::string LargestFixture()
@@ -74,29 +79,36 @@ void WriteFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The largest project the image's tables allow: every rule table full and ten targets
+// A rule file whose every table holds Row as many times as its window holds rows: a file
+// with more counts as damaged, and its image would be built from what the window keeps.
+std::string FullRuleFile(const TRuleFileShape& Shape, const std::string& Row)
+{
+    const auto element = [](const std::string& Name, const std::string& Content) {
+        return '<' + Name + '>' + Content + "</" + Name + '>';
+    };
+    std::string tables;
+    for (const TRuleFileTable& table : Shape.Tables)
+        tables += table.Section ? element(table.Section, Repeat(Row, table.Rows)) : Repeat(Row, table.Rows);
+    return element(Shape.Root, tables);
+}
+
+// The largest project the image's tables allow: every rule table full and every target
 // with full electronic keys and data segments.
 void WriteLargestImageProject()
 {
-    const std::string sdoServer = R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7" Address_B2="8")"
-                                  R"( Address_B3="9" Address_B4="10"/>)";
-    WriteFile(File_SDO_Server_CANopen, "<SDO_Server_CANopen><SDO_Read>" + Repeat(sdoServer, 512) +
-                                           "</SDO_Read><SDO_Write>" + Repeat(sdoServer, 512) +
-                                           "</SDO_Write></SDO_Server_CANopen>");
-    const std::string sdoClient = R"(<row Device_ID="2" Index="0x2000" SubIndex="1" NByte="1" Poll_Time="5")"
-                                  R"( Address_B1="7" On_Change="Y"/>)";
-    WriteFile(File_SDO_Client_CANopen, "<SDO_Client_CANopen><SDO_Read>" + Repeat(sdoClient, 256) +
-                                           "</SDO_Read><SDO_Write>" + Repeat(sdoClient, 256) +
-                                           "</SDO_Write></SDO_Client_CANopen>");
-    const std::string pdo = R"(<row COB-ID="0x201" Dimension="1" Address_B1="7" TimeOut="0" Send_Time="0")"
-                            R"( On_Change="N"/>)";
-    WriteFile(File_PDO_CANopen, "<PDO_CANopen><Receive_PDO>" + Repeat(pdo, 128) + "</Receive_PDO><Transmit_PDO>" +
-                                    Repeat(pdo, 128) + "</Transmit_PDO></PDO_CANopen>");
+    WriteFile(File_SDO_Server_CANopen,
+              FullRuleFile(SDO_Server_File_Shape(), R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7")"
+                                                    R"( Address_B2="8" Address_B3="9" Address_B4="10"/>)"));
+    WriteFile(File_SDO_Client_CANopen,
+              FullRuleFile(SDO_Client_File_Shape(), R"(<row Device_ID="2" Index="0x2000" SubIndex="1" NByte="1")"
+                                                    R"( Poll_Time="5" Address_B1="7" On_Change="Y"/>)"));
+    WriteFile(File_PDO_CANopen, FullRuleFile(PDO_File_Shape(), R"(<row COB-ID="0x201" Dimension="1" Address_B1="7")"
+                                                               R"( TimeOut="0" Send_Time="0" On_Change="N"/>)"));
     const std::string target = R"(<row Enable="Y" IP_Address="10.0.0.1" Num_Input="1" EnableElectronicKey="Y")"
                                R"( EnableDataSegment="Y" ElectronicKey=")" +
                                ByteList(97) + R"(" DataSegment=")" + ByteList(510) + "\"/>";
     WriteFile(File_EtherNetIP_Master_Rules,
-              "<EtherNetIP_Master_Access>" + Repeat(target, 10) + "</EtherNetIP_Master_Access>");
+              "<EtherNetIP_Master_Access>" + Repeat(target, Scan_List_Targets) + "</EtherNetIP_Master_Access>");
 }
 // A full repaint and a one-row scroll of a full-screen grid: a scroll shifts the painted
 // cells and paints the new row only, so it must cost a small part of a full repaint.
@@ -135,15 +147,16 @@ void TimeGridPainting()
 // The rule editor with the most rows, opened on a file that fills both its tables.
 void TimeRuleEditorOpening()
 {
-    const std::string row = R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7" Address_B2="8")"
-                            R"( Address_B3="9" Address_B4="10" Mnemonic="Speed of the second axis"/>)";
-    WriteFile(File_SDO_Server_CANopen, "<SDO_Server_CANopen><SDO_Read>" + Repeat(row, 500) +
-                                           "</SDO_Read><SDO_Write>" + Repeat(row, 500) +
-                                           "</SDO_Write></SDO_Server_CANopen>");
+    const TRuleFileShape shape = SDO_Server_File_Shape();
+    WriteFile(File_SDO_Server_CANopen,
+              FullRuleFile(shape, R"(<row Index="0x2000" SubIndex="1" NByte="4" Address_B1="7" Address_B2="8")"
+                                  R"( Address_B3="9" Address_B4="10" Mnemonic="Speed of the second axis"/>)"));
     TComponent owner(nullptr);
     auto* window = new TFSet_SDO_Server_Access(&owner);
     window->AfterConstruction();
-    Time("open the SDO server editor (500 + 500 rows)", 10, [&] {
+    Time("open the SDO server editor (" + std::to_string(shape.Tables[0].Rows) + " + " +
+             std::to_string(shape.Tables[1].Rows) + " rows)",
+         10, [&] {
         window->Show();
         Application->ProcessMessages();
         window->Hide();
@@ -197,7 +210,7 @@ void TimeTypingInACell()
         grid->LookupItems()->Add("Beta");
         SendKey(VK_F2);
         // "B" completes to "Beta"; two Backspaces take the completion and the letter away.
-        Time(("cell editor: 3 keys with lookup, " + std::to_string(rows) + " rows").c_str(), 200, [&] {
+        Time("cell editor: 3 keys with lookup, " + std::to_string(rows) + " rows", 200, [&] {
             SendText("B");
             SendKey(VK_BACK);
             SendKey(VK_BACK);
@@ -211,7 +224,7 @@ void TimeTypingInACell()
         grid->SizeWhileTyping()->Height = true;
         SendKey(VK_F2);
         bool typed = false;
-        Time(("cell editor: 1 key, sizing to it, " + std::to_string(rows) + " rows").c_str(), 400, [&] {
+        Time("cell editor: 1 key, sizing to it, " + std::to_string(rows) + " rows", 400, [&] {
             if (typed)
                 SendKey(VK_BACK);
             else
@@ -221,36 +234,29 @@ void TimeTypingInACell()
         SendKey(VK_ESCAPE);
     }
 }
-// The grid's figures, each run alone in a process: a figure taken after others in the same
-// process finds memory that they freed, which a user opening a file never has.
+// The grid's measures, each run alone in a process by --exchange, so that each finds the
+// memory of none before it.
 struct TGridMeasure {
     const char* Option;
-    void (*Run)(int Rows, const std::string& Self);
+    void (*Run)(const std::vector<int>& Sizes, const std::string& Self);
     const char* What;
 };
 
 const TGridMeasure kGridMeasures[] = {
-    {"--group", [](int Rows, const std::string&) { TimeGrouping(Rows); },
-     "Group and UnGroup, one group per 4 rows, beside the same work on plain vectors"},
-    {"--undo", [](int Rows, const std::string&) { TimeUndoOfPaste(Rows); },
+    {"--group", TimeGrouping, "Group and UnGroup, one group per 4 rows, beside the same work on plain vectors"},
+    {"--undo", TimeUndoOfPaste,
      "undo and redo of a 100,000-cell paste on a shown grid, beside the paste and the same undo not shown"},
-    {"--filter", [](int Rows, const std::string&) { TimeFilter(Rows); },
-     "numeric and wildcard filter beside QSortFilterProxyModel over QStandardItemModel"},
-    {"--sort", [](int Rows, const std::string&) { TimeGridSort(Rows); },
-     "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
-    {"--csv", [](int Rows, const std::string& Self) { TimeCsv(Rows, Self); },
-     "CSV load into a new grid in fresh processes beside python's csv in fresh processes; CSV save"},
-    {"--textfile", [](int Rows, const std::string& Self) { TimeGridTextFile(Rows, Self); },
-     "the grid text file's load in fresh processes and its save, beside the grid's CSV of the same cells"},
-    {"--fixed", [](int Rows, const std::string& Self) { TimeFixedWidth(Rows, Self); },
-     "fixed-width save in fresh processes beside python writing the same lines, first run and median"},
-    {"--paste", [](int Rows, const std::string&) { TimePasteBesideSplit(Rows); },
-     "a 100,000-cell paste beside splitting the same text into rows of QString"},
-    {"--memory", [](int Rows, const std::string& Self) { TableMemoryPerCell(Rows, Self); },
+    {"--filter", TimeFilter, "numeric and wildcard filter beside QSortFilterProxyModel over QStandardItemModel"},
+    {"--sort", TimeGridSort, "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
+    {"--paste", TimePasteBesideSplit, "a 100,000-cell paste beside splitting the same text into rows of QString"},
+    {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},
+    {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},
+    {"--fixed", TimeFixedWidth, "fixed-width save beside python writing the same lines"},
+    {"--memory", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryPerCell(Sizes.back(), Self); },
      "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
-    {"--workbook", [](int, const std::string& Self) { TimeWorkbooks(Self); },
+    {"--workbook", [](const std::vector<int>&, const std::string& Self) { TimeWorkbooks(Self); },
      "workbook load and save at 100,000 and 1,000,000 cells (grid's, openpyxl's, LibreOffice's) beside openpyxl"},
-    {"--widths", [](int Rows, const std::string& Self) { TableMemoryOverWidths(Rows, Self); },
+    {"--widths", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryOverWidths(Sizes.back(), Self); },
      "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
 };
 
@@ -269,10 +275,15 @@ void PrintUsage()
         std::printf("       vantrel_bench %-10s [--rows N]   %s\n", measure.Option, measure.What);
     std::printf("       vantrel_bench --packages              hostile documents and workbooks read, each in a bounded process\n"
                 "       vantrel_bench --help                  this text\n"
-                "Without an EDS file the largest EtherNet/IP fixture is imported. The grid measures work on N rows\n"
-                "of 10 columns, 1,000,000 unless --rows says otherwise (100000 for the smaller table). Each figure\n"
-                "is the median of a few rounds and prints its peer beside it. The bench pins nothing: to compare\n"
-                "runs, pin it yourself, e.g. taskset -c 0,1 vantrel_bench --exchange.\n");
+                "Without an EDS file the largest EtherNet/IP fixture is imported. The grid measures work on tables of\n"
+                "10 columns at 10,000, 100,000 and 1,000,000 rows, or at N rows alone (the memory measures at 10,000,\n"
+                "100,000 and N, N = 1,000,000 unless asked; the widths at N / 2 rows). Every figure prints its first run\n"
+                "and the median of all runs, the first counted, beside its peer made alike: where the grid's figure\n"
+                "is made in fresh processes, so is its peer's; where the grid's runs follow one another in one\n"
+                "process, its peer's do too, in a process of its own, as many. The ratio divides the figure by its\n"
+                "peer, first run by first run and median by median; the growth per 10x divides a median by the same\n"
+                "figure's median at the size before, taken to tenfold sizes. The bench pins nothing: to compare runs,\n"
+                "pin it yourself, e.g. taskset -c 2,3 vantrel_bench --exchange.\n");
 }
 
 // The program's own file, for the measures that run in processes of their own.
@@ -285,22 +296,25 @@ std::string SelfPath(const char* Argv0)
 
 int RunGridMeasures(const std::vector<std::string>& Args, const std::string& Self)
 {
-    int rows = 1000000;
-    if (Args.size() == 3 && Args[1] == "--rows") rows = std::atoi(Args[2].c_str());
-    if ((Args.size() != 1 && Args.size() != 3) || (Args.size() == 3 && Args[1] != "--rows") || rows < 1000) {
+    const bool rowsAsked = Args.size() == 3 && Args[1] == "--rows";
+    const int rows = rowsAsked ? std::atoi(Args[2].c_str()) : 0;
+    if ((Args.size() != 1 && !rowsAsked) || (rowsAsked && rows < 1000)) {
         PrintUsage();
         return 2;
     }
     if (const TGridMeasure* measure = FindMeasure(Args[0])) {
-        measure->Run(rows, Self);
+        measure->Run(SizesFor(rows), Self);
         return 0;
     }
-    std::printf("Grid figures at %s rows, each measure in a process of its own; the CSV load in fresh processes.\n",
-                std::to_string(rows).c_str());
-    std::fflush(stdout);
+    const std::string rowsOption = rowsAsked ? " --rows " + std::to_string(rows) : "";
     int result = 0;
-    for (const TGridMeasure& measure : kGridMeasures)
-        if (std::system((Self + " " + measure.Option + " --rows " + std::to_string(rows)).c_str()) != 0) result = 1;
+    // What each measure takes, so that the whole set can be kept to a reasonable time.
+    for (const TGridMeasure& measure : kGridMeasures) {
+        const double took = MillisecondsOf([&] {
+            if (std::system((Self + " " + measure.Option + rowsOption).c_str()) != 0) result = 1;
+        });
+        PrintNote(std::string(measure.Option) + " took " + std::to_string(static_cast<int>(took / 1000)) + " s");
+    }
     return result;
 }
 }  // namespace
@@ -319,11 +333,12 @@ int main(int argc, char** argv)
     const bool csvLoad = option == "--csv-load" && args.size() == 2;
     const bool workbookLoad = option == "--workbook-load" && args.size() == 2;
     const bool textLoad = option == "--text-load" && args.size() == 2;
-    const bool fixedSave = option == "--fixed-save" && args.size() == 3;
+    const bool saveOnce = option == "--save-once" && args.size() == 4;
+    const bool side = option == "--side" && args.size() == 4;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
-    const bool ownProcess = csvLoad || workbookLoad || textLoad || fixedSave || packages || packageRead || residentOf;
+    const bool ownProcess = csvLoad || workbookLoad || textLoad || saveOnce || side || packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -341,10 +356,8 @@ int main(int argc, char** argv)
         LoadGridTextOnce(args[1]);
         return 0;
     }
-    if (fixedSave) {
-        SaveFixedWidthOnce(std::atoi(args[1].c_str()), args[2]);
-        return 0;
-    }
+    if (saveOnce) return SaveOnce(args[1], std::atoi(args[2].c_str()), args[3]) ? 0 : 2;
+    if (side) return PrintSideRuns(args[1], args[2], std::atoi(args[3].c_str()));
     if (packages) {
         TimeHostilePackages(SelfPath(argv[0]));
         return 0;
@@ -410,14 +423,14 @@ int main(int argc, char** argv)
         grid->SetBounds(0, 0, 800, 600);
         grid->SetColCount(20);
         grid->SetRowCount(rows);
-        Time(("fill a grid of " + std::to_string(rows) + " x 20").c_str(), 1, [&] {
+        Time("fill a grid of " + std::to_string(rows) + " x 20", 1, [&] {
             for (int r = 0; r < rows; ++r)
                 for (int c = 0; c < 20; ++c) grid->SetCells(c, r, std::to_string(r * 20 + c));
         });
         gridForm.Show();
         TBitmap canvas;
         canvas.SetSize(800, 600);
-        Time(("paint the visible cells of " + std::to_string(rows) + " rows").c_str(), 20,
+        Time("paint the visible cells of " + std::to_string(rows) + " rows", 20,
              [&] { grid->PaintTo(canvas.Canvas(), 0, 0); });
         delete grid;
     }

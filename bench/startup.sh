@@ -1,7 +1,9 @@
 #!/bin/sh
 # Start-up measure: the time from process start to the main window on screen, for the
 # configurator and for an empty Qt window of the same size, side by side on one virtual
-# display. Prints both medians and their ratio (the target is at most 1.3).
+# display, in turn. Prints the first run and the median of each, the first counted (it finds
+# the files uncached and the configurator's folders not yet made, as a user's first start
+# does), and the ratio of the medians (the target is at most 1.3) and of the first runs.
 #   bench/startup.sh [build-dir] [runs]
 set -eu
 build=${1:-build}
@@ -23,9 +25,6 @@ elapsed() {
 
 median() { tr ' ' '\n' | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-# A first run of each fills the file cache; the configurator's makes its folders.
-elapsed "$build/bench/empty_window" > /dev/null
-elapsed "$build/bench/vantrel_startup" "$folder" > /dev/null
 app="" empty=""
 i=0
 while [ $i -lt "$runs" ]; do
@@ -35,6 +34,9 @@ while [ $i -lt "$runs" ]; do
 done
 app_ms=$(echo $app | median)
 empty_ms=$(echo $empty | median)
-echo "configurator to main window on screen: $app_ms ms (runs:$app)"
-echo "empty Qt window on screen:             $empty_ms ms (runs:$empty)"
-awk -v a="$app_ms" -v e="$empty_ms" 'BEGIN { printf "ratio: %.2f\n", a / e }'
+app_first=$(echo $app | cut -d' ' -f1)
+empty_first=$(echo $empty | cut -d' ' -f1)
+echo "configurator to main window on screen: first $app_first ms, median $app_ms ms (runs:$app)"
+echo "empty Qt window on screen:             first $empty_first ms, median $empty_ms ms (runs:$empty)"
+awk -v a="$app_ms" -v e="$empty_ms" -v af="$app_first" -v ef="$empty_first" \
+    'BEGIN { printf "ratio: %.2f (first runs: %.2f)\n", a / e, af / ef }'
