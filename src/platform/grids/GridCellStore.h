@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 
 class TObject;
 

@@ -7,7 +7,7 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/model/UndoRedoEntry.h"
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 #include "platform/ui/Component.h"
 
 // What an undo history needs of the grid it works on; the base grid provides it.

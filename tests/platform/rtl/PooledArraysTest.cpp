@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 
 #include <algorithm>
 #include <array>

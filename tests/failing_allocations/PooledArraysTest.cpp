@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 
 namespace {
 
