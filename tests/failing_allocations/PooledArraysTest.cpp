@@ -48,7 +48,7 @@ TTaken TakeFailingAt(int Failing)
     gAllocations = 0;
     gFailingAllocation = Failing;
     try {
-        taken.Array = static_cast<unsigned char*>(AllocateCellArray(kBytes));
+        taken.Array = static_cast<unsigned char*>(AllocatePooledArray(kBytes));
     } catch (const std::bad_alloc&) {
         taken.Failed = true;
     }
@@ -75,7 +75,7 @@ TEST(CellArraysWhenMemoryRunsOut, ANewBlockThatFailsLeavesThePoolServing)
 {
     constexpr int kBlocks = 10;
     // The first array makes the pool and its first block.
-    std::vector<unsigned char*> arrays{static_cast<unsigned char*>(AllocateCellArray(kBytes))};
+    std::vector<unsigned char*> arrays{static_cast<unsigned char*>(AllocatePooledArray(kBytes))};
     int failures = 0;
     for (int block = 0; block < kBlocks; ++block) {
         for (int failing = 1;; ++failing) {
@@ -92,8 +92,8 @@ TEST(CellArraysWhenMemoryRunsOut, ANewBlockThatFailsLeavesThePoolServing)
             }
             ++failures;
             unsigned char* given = arrays.back();
-            FreeCellArray(given, kBytes);
-            arrays.back() = static_cast<unsigned char*>(AllocateCellArray(kBytes));
+            FreePooledArray(given, kBytes);
+            arrays.back() = static_cast<unsigned char*>(AllocatePooledArray(kBytes));
             ASSERT_EQ(arrays.back(), given) << "block " << block << ", allocation " << failing << " failed";
         }
     }
@@ -106,7 +106,7 @@ TEST(CellArraysWhenMemoryRunsOut, ANewBlockThatFailsLeavesThePoolServing)
         ASSERT_GE(sorted[i] - sorted[i - 1], static_cast<std::ptrdiff_t>(kBytes)) << "two arrays overlap";
     for (std::size_t i = 0; i < arrays.size(); ++i) {
         EXPECT_TRUE(Marked(arrays[i], i)) << "array " << i;
-        FreeCellArray(arrays[i], kBytes);
+        FreePooledArray(arrays[i], kBytes);
     }
 }
 

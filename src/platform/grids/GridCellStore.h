@@ -8,6 +8,9 @@
 
 class TObject;
 
+// A row's cells, in arrays cut from the pool.
+template <typename T> using TCellArray = TPooledVector<T>;
+
 // The texts and objects of one row or column of a string grid.
 struct TGridStrings {
     TCellArray<std::string> Strings;

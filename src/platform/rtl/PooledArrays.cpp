@@ -178,7 +178,7 @@ struct TBlock {
     std::vector<TRun> Runs;
 };
 
-class TCellArrayPool {
+class TArrayPool {
 public:
     void* Allocate(std::size_t Bytes)
     {
@@ -347,22 +347,22 @@ private:
     std::size_t FEmptyBytes = 0;
 };
 
-TCellArrayPool& Pool()
+TArrayPool& Pool()
 {
     // Never destroyed: a grid freed late in the program's exit still gives its arrays back.
-    static TCellArrayPool* const pool = new TCellArrayPool;
+    static TArrayPool* const pool = new TArrayPool;
     return *pool;
 }
 
 } // namespace
 
-void* AllocateCellArray(std::size_t Bytes)
+void* AllocatePooledArray(std::size_t Bytes)
 {
     if (Bytes > kLargest) return ::operator new(Bytes);
     return Pool().Allocate(Bytes);
 }
 
-void FreeCellArray(void* Array, std::size_t Bytes) noexcept
+void FreePooledArray(void* Array, std::size_t Bytes) noexcept
 {
     if (Bytes > kLargest) {
         ::operator delete(Array);

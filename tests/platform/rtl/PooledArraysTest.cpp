@@ -24,7 +24,7 @@ TEST(GridCellArrays, ArraysOfEverySizeHoldTheirBytesApartFromEachOther)
     for (std::size_t bytes : {1u, 15u, 16u, 17u, 100u, 1024u, 1025u, 1100u, 4096u, 40000u, 65536u, 65537u,
                               200000u}) {
         for (int copy = 0; copy < 3; ++copy) {
-            auto* start = static_cast<unsigned char*>(AllocateCellArray(bytes));
+            auto* start = static_cast<unsigned char*>(AllocatePooledArray(bytes));
             ASSERT_EQ(reinterpret_cast<std::uintptr_t>(start) % 16, 0u) << bytes;
             std::memset(start, static_cast<int>(taken.size() & 0xff), bytes);
             taken.push_back({start, bytes});
@@ -41,7 +41,7 @@ TEST(GridCellArrays, ArraysOfEverySizeHoldTheirBytesApartFromEachOther)
         }
     }
     for (const TTakenArray& a : taken)
-        FreeCellArray(a.Start, a.Bytes);
+        FreePooledArray(a.Start, a.Bytes);
 }
 
 // A grid that hides and shows, or loads and frees, rows of one width again and again takes
@@ -49,11 +49,11 @@ TEST(GridCellArrays, ArraysOfEverySizeHoldTheirBytesApartFromEachOther)
 TEST(GridCellArrays, AnArrayGivenBackServesTheNextOfItsSize)
 {
     for (std::size_t bytes : {32u, 320u, 3000u, 50000u}) {
-        void* first = AllocateCellArray(bytes);
-        FreeCellArray(first, bytes);
-        void* second = AllocateCellArray(bytes - 1);
+        void* first = AllocatePooledArray(bytes);
+        FreePooledArray(first, bytes);
+        void* second = AllocatePooledArray(bytes - 1);
         EXPECT_EQ(second, first) << bytes;
-        FreeCellArray(second, bytes - 1);
+        FreePooledArray(second, bytes - 1);
     }
 }
 
@@ -64,15 +64,15 @@ TEST(GridCellArrays, AnArrayGivenBackServesAnotherSizeWhileOthersLive)
     const struct {
         std::size_t Given, Taken;
     } cases[] = {{320, 80}, {80, 320}, {4096, 16}, {1000, 1500}, {24, 2048}};
-    void* living = AllocateCellArray(48);
+    void* living = AllocatePooledArray(48);
     for (const auto& c : cases) {
-        void* given = AllocateCellArray(c.Given);
-        FreeCellArray(given, c.Given);
-        void* taken = AllocateCellArray(c.Taken);
+        void* given = AllocatePooledArray(c.Given);
+        FreePooledArray(given, c.Given);
+        void* taken = AllocatePooledArray(c.Taken);
         EXPECT_EQ(taken, given) << c.Given << " given back, " << c.Taken << " taken";
-        FreeCellArray(taken, c.Taken);
+        FreePooledArray(taken, c.Taken);
     }
-    FreeCellArray(living, 48);
+    FreePooledArray(living, 48);
 }
 
 // Arrays taken and given back in any order, of sizes from every range, keep their bytes
@@ -90,30 +90,30 @@ TEST(GridCellArrays, ArraysTakenAndGivenBackInAnyOrderKeepTheirBytes)
         if (!out.empty() && random() % 5 < 2) {
             const std::size_t at = random() % out.size();
             ASSERT_TRUE(intact(out[at])) << out[at].Bytes << " bytes at step " << step;
-            FreeCellArray(out[at].Start, out[at].Bytes);
+            FreePooledArray(out[at].Start, out[at].Bytes);
             out[at] = out.back();
             out.pop_back();
             continue;
         }
         const std::size_t bytes = sizes[random() % std::size(sizes)] - random() % 8;
-        auto* start = static_cast<unsigned char*>(AllocateCellArray(bytes));
+        auto* start = static_cast<unsigned char*>(AllocatePooledArray(bytes));
         std::memset(start, static_cast<int>((reinterpret_cast<std::uintptr_t>(start) >> 4) & 0xff), bytes);
         out.push_back({start, bytes});
     }
     for (const TTakenArray& a : out) {
         EXPECT_TRUE(intact(a)) << a.Bytes << " bytes";
-        FreeCellArray(a.Start, a.Bytes);
+        FreePooledArray(a.Start, a.Bytes);
     }
 }
 
 TEST(GridCellArrays, ARowCopiedOrMovedKeepsItsTexts)
 {
-    TCellArray<std::string> row;
+    TPooledVector<std::string> row;
     for (int c = 0; c < 40; ++c)
         row.push_back("cell " + std::to_string(c) + std::string(static_cast<size_t>(c), 'x'));
-    const TCellArray<std::string> copy = row;
+    const TPooledVector<std::string> copy = row;
     const std::string* texts = row.data();
-    TCellArray<std::string> moved = std::move(row);
+    TPooledVector<std::string> moved = std::move(row);
     EXPECT_EQ(moved.data(), texts);
     EXPECT_TRUE(copy == std::vector<std::string>(moved.begin(), moved.end()));
     moved.resize(3);
