@@ -30,10 +30,20 @@ if(NOT EXISTS ${VANTREL_SHARED})
   set(VANTREL_SHARED "")
 endif()
 
-# One test program per layer, made of every test source in its folder; its main (in the
-# test support) gives every test a clean application state.
+# One test program per layer, made of every test source in the layer's folders (its own by
+# default); its main (in the test support) gives every test a clean application state. A long
+# program runs as SHARDS tests of ctest, each GoogleTest's share of the program, so that
+# ctest -j spreads it over the cores instead of leaving it as the tail of the run.
 function(vantrel_tests layer)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
+  cmake_parse_arguments(ARG "" "SHARDS" "DIRS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS ${layer})
+  endif()
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -41,6 +51,16 @@ function(vantrel_tests layer)
   target_link_libraries(test_${layer} PRIVATE ${layer} testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(test_${layer} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${layer}")
   vantrel_build_time(test_${layer} TESTS)
-  add_test(NAME ${layer} COMMAND test_${layer})
-  set_tests_properties(${layer} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VANTREL_SANITIZER_ENV}")
+  set(environment QT_QPA_PLATFORM=offscreen ${VANTREL_SANITIZER_ENV})
+  if(NOT ARG_SHARDS OR ARG_SHARDS EQUAL 1)
+    add_test(NAME ${layer} COMMAND test_${layer})
+    set_tests_properties(${layer} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${layer}_shard${shard} COMMAND test_${layer})
+    set_tests_properties(${layer}_shard${shard} PROPERTIES ENVIRONMENT
+                         "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 
 class TObject;
+
+// A row's cells, in arrays cut from the pool.
+template <typename T> using TCellArray = TPooledVector<T>;
 
 // The texts and objects of one row or column of a string grid.
 struct TGridStrings {

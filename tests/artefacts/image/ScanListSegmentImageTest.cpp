@@ -1,5 +1,5 @@
 #include "artefacts/image/BankProject.h"
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "grid/control/ExtStringGrid.h"
 
 // A data segment edited value by value in the scan list reaches the target's segment block

@@ -4,7 +4,7 @@
 
 #include "editors/bacnet/UBACnetSlaveSetAccess.h"
 #include "editors/bacnet/UBACnet_Eng_Unit.h"
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "workspace/UComon.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editors/can/UReceiveCAN.h"
 #include "editors/can/UTransmitCAN.h"
-#include "editors/frame/RuleWindowCases.h"
+#include "editors/RuleWindowCases.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Input.h"
 #include "platform/xml/XMLDoc.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "editors/canopen/USet_SDO_Server_Access.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/os/FileSystem.h"

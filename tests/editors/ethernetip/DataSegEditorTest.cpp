@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/GridCombo.h"
 #include "platform/ui/Forms.h"

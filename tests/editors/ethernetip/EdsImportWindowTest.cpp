@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/ExtCtrls.h"

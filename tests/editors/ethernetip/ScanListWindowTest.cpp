@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "editors/ethernetip/ScanListRules.h"
 #include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtColumnGrid.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "editors/frame/RuleFileContent.h"
 #include "editors/frame/RuleWindowGoldens.h"
 #include "platform/os/FileSystem.h"

@@ -5,7 +5,7 @@
 #include "editors/bacnet/UBACnetSlaveSetAccess.h"
 #include "editors/can/UReceiveCAN.h"
 #include "editors/can/UTransmitCAN.h"
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "editors/knx/UKNXAccess.h"
 #include "editors/mqtt/UMQTT_Set_Topic.h"
 #include "editors/snmp/USNMP_Trap_Access.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "editors/frame/GridRowHelpers.h"
 #include "workspace/UComon.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "editors/frame/RuleWindowGoldens.h"
 
 // A rule file edited by hand or by another tool may start with a comment or a declaration.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/can/UReceiveCAN.h"
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "editors/canopen/USet_SDO_Server_Access.h"
 #include "editors/ethernetip/UEtherNetIP_Master_Access.h"
 #include "editors/mqtt/UMQTT_Set_Topic.h"

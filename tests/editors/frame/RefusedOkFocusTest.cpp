@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editors/ethernetip/ScanListHarness.h"
+#include "support/ScanListHarness.h"
 #include "editors/frame/RuleWindowGoldens.h"
 #include "platform/ui/Input.h"
 #include "platform/xml/XMLDoc.h"

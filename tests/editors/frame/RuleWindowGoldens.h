@@ -4,7 +4,7 @@
 #include "editors/bacnet/UBACnetSlaveSetAccess.h"
 #include "editors/can/UReceiveCAN.h"
 #include "editors/can/UTransmitCAN.h"
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "editors/canopen/USet_PDO_Access.h"
 #include "editors/canopen/USet_SDO_Client_Access.h"
 #include "editors/canopen/USet_SDO_Server_Access.h"

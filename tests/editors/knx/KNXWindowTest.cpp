@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/frame/RuleWindowCases.h"
+#include "editors/RuleWindowCases.h"
 #include "editors/knx/UKNXAccess.h"
 #include "workspace/UComon.h"
 

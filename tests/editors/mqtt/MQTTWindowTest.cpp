@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/canopen/RuleWindowHarness.h"
+#include "support/RuleWindowHarness.h"
 #include "editors/mqtt/UMQTT_Set_Topic.h"
 #include "editors/mqtt/UTopicTemplate.h"
 #include "workspace/UComon.h"

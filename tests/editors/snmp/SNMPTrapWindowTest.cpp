@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/frame/RuleWindowCases.h"
+#include "editors/RuleWindowCases.h"
 #include "editors/snmp/USNMP_Trap_Access.h"
 #include "platform/ui/Input.h"
 #include "workspace/UComon.h"

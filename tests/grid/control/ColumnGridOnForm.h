@@ -1,5 +1,5 @@
 #pragma once
-#include "GridOnForm.h"
+#include "../GridOnForm.h"
 #include "grid/control/ExtColumnGrid.h"
 
 // Opens the column grid's protected cell questions to the tests.

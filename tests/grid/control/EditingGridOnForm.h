@@ -1,5 +1,5 @@
 #pragma once
-#include "GridOnForm.h"
+#include "../GridOnForm.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
 

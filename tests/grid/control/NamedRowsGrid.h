@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GridOnForm.h"
+#include "../GridOnForm.h"
 
 // A grid of 10 rows whose column 1 names each row's real row ("r3"), so that a test sees
 // which rows are shown, and in which order, after rows were hidden, moved or removed.

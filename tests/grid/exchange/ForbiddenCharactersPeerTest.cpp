@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "../control/GridOnForm.h"
+#include "../GridOnForm.h"
 #include "XmlLint.h"
-#include "office/PythonReader.h"
+#include "PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {

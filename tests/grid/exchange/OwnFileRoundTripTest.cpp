@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../control/MixedGridShapes.h"
-#include "../control/RowSpaceChecks.h"
+#include "../MixedGridShapes.h"
+#include "../RowSpaceChecks.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/exchange/FormatCarriage.h"
 #include "platform/rtl/CodePage.h"

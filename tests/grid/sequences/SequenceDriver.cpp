@@ -7,8 +7,8 @@
 #include <random>
 #include <sstream>
 
-#include "../control/GridShapes.h"
-#include "../control/UndoKeys.h"
+#include "../GridShapes.h"
+#include "../UndoKeys.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../control/DropOnPoint.h"
+#include "../DropOnPoint.h"
 #include "SequencePlayer.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/model/Navigation.h"

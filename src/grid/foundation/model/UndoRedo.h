@@ -7,7 +7,7 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/model/UndoRedoEntry.h"
-#include "platform/grids/GridCellArrays.h"
+#include "platform/rtl/PooledArrays.h"
 #include "platform/ui/Component.h"
 
 // What an undo history needs of the grid it works on; the base grid provides it.
@@ -87,10 +87,10 @@ public:
 
 private:
     // A paste of many cells adds as many entries at once: kept in blocks, they never move,
-    // whereas one array would copy every entry each time it grew. The blocks are cut where a
-    // row's cells are: a large paste's entries would otherwise fault in fresh heap pages one
-    // by one, which cost a paste more than writing its cells.
-    std::deque<TUndoRedoEntry, TCellArrayAllocator<TUndoRedoEntry>> items_;
+    // whereas one array would copy every entry each time it grew. The blocks come from the
+    // pool a row's cells come from: a large paste's entries would otherwise fault in fresh
+    // heap pages one by one, which cost a paste more than writing its cells.
+    std::deque<TUndoRedoEntry, TPooledAllocator<TUndoRedoEntry>> items_;
 };
 
 // The history of the cell-text changes of one grid. Entries 0 to Level - 1 can be undone

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../GridShapes.h"
-#include "../UndoKeys.h"
+#include "../../GridShapes.h"
+#include "../../UndoKeys.h"
 #include "platform/ui/Input.h"
 
 // An edit undone after a merged block came over its cell gives that cell its text back, and

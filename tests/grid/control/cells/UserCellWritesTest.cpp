@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "../DropOnPoint.h"
-#include "../LockedCellCases.h"
+#include "../../DropOnPoint.h"
+#include "../../LockedCellCases.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Clipboard.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../ColumnGridOnForm.h"
-#include "../MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 #include "grid/control/columngrid/GridColumnCollection.h"
 #include "grid/control/columngrid/GridColumnItem.h"
 #include "platform/ui/Beep.h"

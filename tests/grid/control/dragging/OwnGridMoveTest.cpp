@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../DropOnPoint.h"
-#include "../MixedGridShapes.h"
-#include "../RowSpaceChecks.h"
+#include "../../DropOnPoint.h"
+#include "../../MixedGridShapes.h"
+#include "../../RowSpaceChecks.h"
 
 // A drag that moves cells within their own grid loses nothing: the cells the drop lands on
 // keep what it brought, also where they overlap the place the cells came from, and whole

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LinesChangeCases.h"
+#include "../../LinesChangeCases.h"
 #include "platform/ui/Input.h"
 
 // The current place stays where it is when the program changes the rows or columns, and

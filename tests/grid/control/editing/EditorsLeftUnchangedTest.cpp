@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/ColourImageList.h"
+#include "grid/ColourImageList.h"
 #include "grid/control/EditBoxLink.h"
-#include "grid/control/MixedGridShapes.h"
-#include "grid/control/UndoKeys.h"
+#include "grid/MixedGridShapes.h"
+#include "grid/UndoKeys.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/editors/GridCombo.h"
 #include "grid/control/editors/GridSpin.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "../LockedCellCases.h"
+#include "../../LockedCellCases.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LinesChangeCases.h"
+#include "../../LinesChangeCases.h"
 #include "platform/ui/Input.h"
 
 // F2 on a locked cell opens no editor, and the text typed at it goes nowhere: not into the

@@ -4,7 +4,7 @@
 
 #include "grid/control/EditBoxLink.h"
 #include "grid/control/EditingGridOnForm.h"
-#include "grid/control/UndoKeys.h"
+#include "grid/UndoKeys.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/StdCtrls.h"

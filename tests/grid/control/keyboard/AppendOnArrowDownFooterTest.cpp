@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
 

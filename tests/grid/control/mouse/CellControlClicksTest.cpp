@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../FormControlPoint.h"
-#include "../LockedCellCases.h"
-#include "../UndoKeys.h"
+#include "../../LockedCellCases.h"
+#include "../../UndoKeys.h"
 #include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/MouseActions.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../MixedGridShapes.h"
-#include "../RowSpaceChecks.h"
+#include "../../MixedGridShapes.h"
+#include "../../RowSpaceChecks.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "grid/control/ColourImageList.h"
-#include "grid/control/EditingShapedGrid.h"
-#include "grid/control/MixedGridShapes.h"
-#include "grid/control/UndoKeys.h"
+#include "grid/ColourImageList.h"
+#include "grid/EditingShapedGrid.h"
+#include "grid/MixedGridShapes.h"
+#include "grid/UndoKeys.h"
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
 #include "grid/foundation/model/UndoRedo.h"

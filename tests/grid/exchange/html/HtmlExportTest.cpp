@@ -3,7 +3,7 @@
 #include <map>
 #include <regex>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "../XmlLint.h"
 #include "grid/control/settings/HTMLSettings.h"
 #include "grid/exchange/html/HtmlExport.h"
@@ -42,7 +42,7 @@ TEST_F(HtmlExportTest, ATwoByTwoGridGivesTheStyleBlockAndTable)
     FillPlain({{"a", "b"}, {"c", "d"}});
     grid->SetAlignments(1, 1, taRightJustify);
     const std::string html = grid->SaveToHTMLString("");
-    EXPECT_EQ(html, ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/golden/table_2x2.html")) << html;
+    EXPECT_EQ(html, ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/html/golden/table_2x2.html")) << html;
 }
 
 } // namespace
@@ -398,7 +398,7 @@ TEST_F(HtmlExportTest, ATwoByTwoGridAsXhtml)
     grid->SetAlignments(1, 1, taRightJustify);
     grid->HTMLSettings()->XHTML = true;
     const std::string html = grid->SaveToHTMLString("");
-    EXPECT_EQ(html, ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/golden/table_2x2.xhtml")) << html;
+    EXPECT_EQ(html, ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/html/golden/table_2x2.xhtml")) << html;
 }
 
 

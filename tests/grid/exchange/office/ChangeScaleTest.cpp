@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 
 namespace {
 

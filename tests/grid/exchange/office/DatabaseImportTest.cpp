@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "platform/db/MdbQuery.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "../../control/GridOnForm.h"
-#include "PythonReader.h"
+#include "../../GridOnForm.h"
+#include "../PythonReader.h"
 #include "ZipRecords.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/BoundedChild.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "PythonReader.h"
+#include "../PythonReader.h"
 
 namespace {
 std::string Quoted(const std::string& Text) { return "'" + Text + "'"; }

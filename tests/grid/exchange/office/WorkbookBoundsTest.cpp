@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "OfficePeers.h"
-#include "PythonReader.h"
+#include "../PythonReader.h"
 #include "support/BoundedChild.h"
 #include "support/TestFiles.h"
 

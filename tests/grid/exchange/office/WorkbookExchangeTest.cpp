@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "../../control/GridOnForm.h"
-#include "PythonReader.h"
+#include "../../GridOnForm.h"
+#include "../PythonReader.h"
 #include "ZipRecords.h"
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/XlsxWorkbook.h"

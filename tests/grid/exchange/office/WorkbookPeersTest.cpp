@@ -3,9 +3,9 @@
 #include <functional>
 #include <set>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "OfficePeers.h"
-#include "PythonReader.h"
+#include "../PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {

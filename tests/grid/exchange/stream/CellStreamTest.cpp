@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/ComponentStream.h"
 #include "grid/foundation/model/CellProperties.h"

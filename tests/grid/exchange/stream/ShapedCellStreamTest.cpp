@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../control/GridShapes.h"
-#include "../../control/RowSpaceChecks.h"
+#include "../../GridShapes.h"
+#include "../../RowSpaceChecks.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Input.h"

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "../../control/GridOnForm.h"
-#include "../office/PythonReader.h"
+#include "../../GridOnForm.h"
+#include "../PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "platform/os/FileSystem.h"
@@ -173,7 +173,7 @@ TEST_F(CsvFileTest, MultiLineCellsRoundTrip)
     grid->SetCells(0, 1, "5");
     const std::string file = dir.File("cells.csv");
     grid->SaveToCSV(file, false);
-    EXPECT_EQ(ReadTestFile(file), ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/golden/cells_3x2.csv"));
+    EXPECT_EQ(ReadTestFile(file), ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/textfiles/golden/cells_3x2.csv"));
 
     grid->ClearNormalCells();
     grid->LoadFromCSV(file, 0);

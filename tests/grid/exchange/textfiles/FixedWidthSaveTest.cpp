@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "grid/foundation/model/IntList.h"
 #include "support/TestFiles.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "platform/rtl/CodePage.h"
@@ -13,7 +13,7 @@ namespace {
 
 std::string GoldenText(const std::string& Name)
 {
-    return ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/golden/" + Name);
+    return ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/textfiles/golden/" + Name);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "platform/rtl/Ticks.h"
 #include "platform/ui/Messages.h"
 #include "support/TestFiles.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../control/GridOnForm.h"
-#include "../office/PythonReader.h"
+#include "../../GridOnForm.h"
+#include "../PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {

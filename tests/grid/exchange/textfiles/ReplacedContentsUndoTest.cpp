@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "../../control/MixedGridShapes.h"
-#include "../../control/UndoKeys.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Beep.h"

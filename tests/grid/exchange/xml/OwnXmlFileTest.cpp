@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "../XmlLint.h"
-#include "../office/PythonReader.h"
+#include "../PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {

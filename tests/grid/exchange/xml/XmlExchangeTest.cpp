@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "grid/exchange/xml/XmlExchange.h"
 #include "platform/rtl/Classes.h"
 #include "support/TestFiles.h"
@@ -37,7 +37,7 @@ TEST_F(XmlExchangeTest, ATwoByTwoAreaIsWrittenAsRecordsAndReadsBack)
     std::vector<int> progress;
     grid->OnFileProgress = [&](TObject*, int16_t Progress) { progress.push_back(Progress); };
     grid->SaveToXML(dir.File("t.xml"), "rows", "row", nullptr, true);
-    EXPECT_EQ(ReadTestFile(dir.File("t.xml")), ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/golden/rows_2x2.xml"));
+    EXPECT_EQ(ReadTestFile(dir.File("t.xml")), ReadTestFile(std::string(TEST_DATA_DIR) + "/exchange/xml/golden/rows_2x2.xml"));
     EXPECT_EQ(progress, (std::vector<int>{0, 100}));
     EXPECT_EQ(ReadBack(dir.File("t.xml")), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "d"}}));
 }

@@ -7,7 +7,7 @@
 #include "grid/foundation/dragdrop/EnumFormats.h"
 #include "grid/foundation/dragdrop/OleDragDrop.h"
 #include "grid/foundation/dragdrop/SourceDataObject.h"
-#include "ForeignData.h"
+#include "../../ForeignData.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../Locale.h"
+#include "../../Locale.h"
 #include "grid/foundation/editors/ExtDateTimePicker.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"

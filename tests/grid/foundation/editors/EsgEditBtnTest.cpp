@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "../Locale.h"
+#include "../../Locale.h"
 #include "grid/foundation/editors/EsgEditBtn.h"
 #include "platform/os/SystemProfile.h"
 #include "platform/ui/Input.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Locale.h"
+#include "../../Locale.h"
 #include "grid/foundation/editors/EsgSpinEdit.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/ui/Beep.h"

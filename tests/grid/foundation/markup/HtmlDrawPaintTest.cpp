@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "../GifBuilder.h"
+#include "GifBuilder.h"
 #include "../PixelMap.h"
 #include "grid/foundation/markup/HtmlDraw.h"
 #include "grid/foundation/markup/HtmlPicture.h"

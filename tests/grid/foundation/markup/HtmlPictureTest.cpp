@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "../GifBuilder.h"
+#include "GifBuilder.h"
 #include "../PixelMap.h"
 #include "grid/foundation/painting/GifFrames.h"
 #include "grid/foundation/markup/HtmlPicture.h"

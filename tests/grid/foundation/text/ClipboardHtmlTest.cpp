@@ -8,7 +8,7 @@ class ClipboardGolden : public testing::TestWithParam<const char*> {};
 
 TEST_P(ClipboardGolden, WrapsTheFragmentWithItsOffsets)
 {
-    const std::string folder = std::string(TEST_DATA_DIR) + "/foundation/clipboard/" + GetParam();
+    const std::string folder = std::string(TEST_DATA_DIR) + "/foundation/text/clipboard/" + GetParam();
     std::string text = ReadTestFile(folder + "/fragment.html");
     BuildClipboardHtml(text);
     EXPECT_EQ(text, ReadTestFile(folder + "/expected.txt"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Locale.h"
+#include "../../Locale.h"
 #include "grid/foundation/text/DateText.h"
 #include "platform/rtl/Exceptions.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../Locale.h"
+#include "../../Locale.h"
 #include "grid/foundation/text/NumberText.h"
 #include "grid/foundation/text/TextUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../../control/MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Input.h"

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <string>
 
-#include "../../control/MixedGridShapes.h"
-#include "../../control/UndoKeys.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../../control/DropOnPoint.h"
-#include "../../control/LockedCellCases.h"
-#include "../../control/UndoKeys.h"
+#include "../../DropOnPoint.h"
+#include "../../LockedCellCases.h"
+#include "../../UndoKeys.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
 

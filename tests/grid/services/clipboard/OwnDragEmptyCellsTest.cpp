@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../../control/DropOnPoint.h"
-#include "../../control/MixedGridShapes.h"
+#include "../../DropOnPoint.h"
+#include "../../MixedGridShapes.h"
 
 // A block dragged within its own grid moves whole, its empty cells too: the last cell of a
 // line and a line of empty cells are cells of the block, which the drop writes as it writes

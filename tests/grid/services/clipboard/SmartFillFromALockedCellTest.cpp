@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../../control/editing/LinesChangeCases.h"
+#include "../../LinesChangeCases.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"

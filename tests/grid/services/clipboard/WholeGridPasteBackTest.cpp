@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../../control/MixedGridShapes.h"
-#include "../../control/RowSpaceChecks.h"
+#include "../../MixedGridShapes.h"
+#include "../../RowSpaceChecks.h"
 #include "grid/foundation/model/Navigation.h"
 
 // The whole grid copied with its fixed cells and pasted back where it came from changes

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../control/MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 #include "grid/foundation/model/CellChecker.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../control/MixedGridShapes.h"
-#include "../../control/UndoKeys.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Input.h"

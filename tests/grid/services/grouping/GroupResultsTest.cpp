@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../control/GridOnForm.h"
-#include "../../control/UndoKeys.h"
+#include "../../GridOnForm.h"
+#include "../../UndoKeys.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/SortSettings.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <regex>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 #include "PdfPages.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/model/MouseActions.h"

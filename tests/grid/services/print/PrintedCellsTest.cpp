@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "../../control/ColourImageList.h"
-#include "../../control/GridOnForm.h"
+#include "../../ColourImageList.h"
+#include "../../GridOnForm.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/services/print/PrintCanvas.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../control/GridOnForm.h"
+#include "../../GridOnForm.h"
 
 namespace {
 
