@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../../control/MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../../control/MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 #include "grid/control/panels/SearchPanel.h"
 #include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../control/MixedGridShapes.h"
+#include "../../MixedGridShapes.h"
 
 namespace {
 
