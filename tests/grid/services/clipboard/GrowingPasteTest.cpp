@@ -52,7 +52,8 @@ protected:
 TEST_F(GrowingPasteTest, TimeGrowsInStepWithTheRowsAdded)
 {
     const double small = std::min(PasteGrowing(2000), PasteGrowing(2000));
-    const double large = PasteGrowing(16000);
+    // The shorter of two runs on each side, so that a busy machine's pause does not count.
+    const double large = std::min(PasteGrowing(16000), PasteGrowing(16000));
     // Eight times the rows: in step, about eight times the time; walking every entry once per
     // added row, about sixty-four.
     EXPECT_LT(large, 24 * small + 0.05) << "2,000 rows: " << small << " s, 16,000 rows: " << large << " s";
