@@ -33,6 +33,8 @@ constexpr bool kSanitized = false;
 #endif
 constexpr int kStepsPerSeed = kSanitized ? 50 : 120;
 constexpr int kSeedsPerShape = kSanitized ? 3 : 8;
+// The long run plays more steps on each seed; a seed it prints replays with as many.
+constexpr int kLongRunStepsPerSeed = 200;
 
 const seqdriver::TPlayOptions kOptions{kGroupOnTheLastShownColumn};
 
@@ -64,7 +66,7 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
 {
     const std::vector<seqdriver::TStartShape> shapes = seqdriver::StartShapes();
     if (const char* seed = std::getenv("VANTREL_SEQUENCE_SEED")) {
-        for (const auto& shape : shapes) PlaySeed(shape, std::strtoull(seed, nullptr, 10), kStepsPerSeed);
+        for (const auto& shape : shapes) PlaySeed(shape, std::strtoull(seed, nullptr, 10), kLongRunStepsPerSeed);
         return;
     }
     if (const char* seconds = std::getenv("VANTREL_SEQUENCE_SECONDS")) {
@@ -75,11 +77,11 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
         long long steps = 0, failed = 0;
         for (; std::chrono::steady_clock::now() < end; ++seed)
             for (const auto& shape : shapes) {
-                steps += 200;
-                if (!PlaySeed(shape, seed, 200)) ++failed;
+                steps += kLongRunStepsPerSeed;
+                if (!PlaySeed(shape, seed, kLongRunStepsPerSeed)) ++failed;
             }
-        std::cout << "played seeds " << first << " to " << seed - 1 << ", 200 steps on each of " << shapes.size()
-                  << " shapes: " << steps << " steps, " << failed << " failed\n";
+        std::cout << "played seeds " << first << " to " << seed - 1 << ", " << kLongRunStepsPerSeed
+                  << " steps on each of " << shapes.size() << " shapes: " << steps << " steps, " << failed << " failed\n";
         return;
     }
     for (const auto& shape : shapes)
