@@ -21,7 +21,6 @@ using seqdriver::TAction;
 
 // Actions that expose faults not mended yet: played only when switched on.
 constexpr bool kGroupOnTheLastShownColumn = false; // grouped on its last shown normal column, the grid keeps its fixed column as a normal one after UnGroup
-constexpr bool kPlayRowDrag = false; // rows dragged within the grid are a paste into new rows: their locks stay behind, and Ctrl+Z empties them
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,7 +42,6 @@ std::vector<TAction> PlayedActions()
     std::vector<TAction> actions;
     for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
         const auto action = static_cast<TAction>(a);
-        if (action == TAction::DragRows && !kPlayRowDrag) continue;
         actions.push_back(action);
     }
     return actions;
