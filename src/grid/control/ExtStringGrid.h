@@ -289,6 +289,7 @@ public:
     std::string StoredWholeCell(TStoredCell Cell) override;
     bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
+    bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowSpace& RowSpace() const { return FRows; }
     const TColumnSpace& ColumnSpace() const { return FColumns; }
@@ -2025,6 +2026,12 @@ private:
     // rows are removed with every stored cell of theirs going along, a block is emptied.
     void TakeMovedRows();
     void TakeMovedBlock();
+    // The dragged rows of this grid's own drag move whole before the display row Onto (past
+    // the last row: below it), as one step of the history.
+    void MoveDroppedRows(TDisplRow Onto);
+    // The Count shown rows from From, with the rows out of view below each, move so that the
+    // first stands at display row To.
+    void MoveShownRows(TDisplRow From, int Count, TDisplRow To);
     void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
     bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
@@ -2033,10 +2040,12 @@ private:
     bool FMouseResize = false;
     TGridRect FDropSelection;
     // Where a drop from this grid's own cell drag landed while the drag ran: the rows it was
-    // inserted into (Inserted) or the cells it was written over.
+    // inserted into (Inserted) or the cells it was written over; or the dragged rows moved
+    // there whole (Moved), which leaves the drag nothing to take.
     struct TOwnDrop {
         TGridRect Area;
         bool Inserted = false;
+        bool Moved = false;
     };
     bool FCellDragRunning = false;
     std::optional<TOwnDrop> FOwnDrop;

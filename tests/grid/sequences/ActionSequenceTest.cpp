@@ -21,7 +21,6 @@ using seqdriver::TAction;
 
 // Actions that expose faults not mended yet: played only when switched on.
 constexpr bool kGroupOnTheLastShownColumn = false; // grouped on its last shown normal column, the grid keeps its fixed column as a normal one after UnGroup
-constexpr bool kPlayRowDrag = false; // rows dragged within the grid are a paste into new rows: their locks stay behind, and Ctrl+Z empties them
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,6 +32,8 @@ constexpr bool kSanitized = false;
 #endif
 constexpr int kStepsPerSeed = kSanitized ? 50 : 120;
 constexpr int kSeedsPerShape = kSanitized ? 3 : 8;
+// The long run plays more steps on each seed; a seed it prints replays with as many.
+constexpr int kLongRunStepsPerSeed = 200;
 
 const seqdriver::TPlayOptions kOptions{kGroupOnTheLastShownColumn};
 
@@ -41,7 +42,6 @@ std::vector<TAction> PlayedActions()
     std::vector<TAction> actions;
     for (int a = 0; a < static_cast<int>(TAction::Count); ++a) {
         const auto action = static_cast<TAction>(a);
-        if (action == TAction::DragRows && !kPlayRowDrag) continue;
         actions.push_back(action);
     }
     return actions;
@@ -64,7 +64,7 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
 {
     const std::vector<seqdriver::TStartShape> shapes = seqdriver::StartShapes();
     if (const char* seed = std::getenv("VANTREL_SEQUENCE_SEED")) {
-        for (const auto& shape : shapes) PlaySeed(shape, std::strtoull(seed, nullptr, 10), kStepsPerSeed);
+        for (const auto& shape : shapes) PlaySeed(shape, std::strtoull(seed, nullptr, 10), kLongRunStepsPerSeed);
         return;
     }
     if (const char* seconds = std::getenv("VANTREL_SEQUENCE_SECONDS")) {
@@ -75,11 +75,11 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
         long long steps = 0, failed = 0;
         for (; std::chrono::steady_clock::now() < end; ++seed)
             for (const auto& shape : shapes) {
-                steps += 200;
-                if (!PlaySeed(shape, seed, 200)) ++failed;
+                steps += kLongRunStepsPerSeed;
+                if (!PlaySeed(shape, seed, kLongRunStepsPerSeed)) ++failed;
             }
-        std::cout << "played seeds " << first << " to " << seed - 1 << ", 200 steps on each of " << shapes.size()
-                  << " shapes: " << steps << " steps, " << failed << " failed\n";
+        std::cout << "played seeds " << first << " to " << seed - 1 << ", " << kLongRunStepsPerSeed
+                  << " steps on each of " << shapes.size() << " shapes: " << steps << " steps, " << failed << " failed\n";
         return;
     }
     for (const auto& shape : shapes)

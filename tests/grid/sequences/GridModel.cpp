@@ -81,15 +81,31 @@ void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int>
     std::erase_if(Blocks, [Lines](const TBlock& Block) { return (Block.*Lines).empty(); });
 }
 
+bool TGridModel::THistoryStep::Empty() const
+{
+    return Changes.empty() && (!MovesRows || (Move.Rows.empty() && Move.ReturnBefore == TRowMove::kGone &&
+                                              Move.DropBefore == TRowMove::kGone));
+}
+
 void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line)
 {
+    const auto follow = [&](int& Anchor) {
+        if (Anchor >= 0) Anchor = MapLine(NewOfOld, Anchor) < 0 ? TRowMove::kGone : MapLine(NewOfOld, Anchor);
+    };
     for (size_t s = FSteps.size(); s-- > 0;) {
-        std::vector<TChange>& step = FSteps[s];
+        std::vector<TChange>& step = FSteps[s].Changes;
         for (size_t i = step.size(); i-- > 0;) {
             step[i].*Line = MapLine(NewOfOld, step[i].*Line);
             if (step[i].*Line < 0) step.erase(step.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (step.empty()) {
+        if (Line == &TChange::Row) {
+            TRowMove& move = FSteps[s].Move;
+            for (int& row : move.Rows) row = MapLine(NewOfOld, row);
+            std::erase(move.Rows, -1);
+            follow(move.ReturnBefore);
+            follow(move.DropBefore);
+        }
+        if (FSteps[s].Empty()) {
             FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(s));
             if (static_cast<int>(s) < FLevel) --FLevel;
         }
@@ -160,7 +176,21 @@ void TGridModel::MoveRowsBefore(const std::vector<int>& Moved, int Anchor)
         if (r == Anchor) order.insert(order.end(), Moved.begin(), Moved.end());
         if (std::find(Moved.begin(), Moved.end(), r) == Moved.end()) order.push_back(r);
     }
+    if (Anchor == TotalRows()) order.insert(order.end(), Moved.begin(), Moved.end());
     RemapRows(NewOfOldFromOrder(order), TotalRows());
+}
+
+bool TGridModel::MoveShownRowsBefore(const std::vector<int>& Moved, int Anchor)
+{
+    const auto inView = [this](int Row) { return Rows[static_cast<size_t>(Row)].Out == TRowOut::Shown; };
+    if (Moved.empty() || !inView(Moved.front())) return false;
+    for (size_t i = 1; i < Moved.size(); ++i)
+        if (Moved[i] != Moved.front() + static_cast<int>(i)) return false;
+    const int end = Moved.front() + static_cast<int>(Moved.size());
+    const auto inViewOrEnd = [&](int Row) { return Row == TotalRows() || inView(Row); };
+    if (!inViewOrEnd(end) || !inViewOrEnd(Anchor) || (Anchor > Moved.front() && Anchor < end)) return false;
+    MoveRowsBefore(Moved, Anchor);
+    return true;
 }
 
 void TGridModel::MoveCol(int From, int To)
@@ -237,8 +267,23 @@ void TGridModel::Record(std::vector<TChange> Step)
     // but such writes is no step.
     std::erase_if(Step, [](const TChange& Change) { return Change.Old == Change.New; });
     if (Step.empty()) return;
-    FSteps.push_back(std::move(Step));
+    FSteps.push_back({std::move(Step), {}, false});
     FLevel = static_cast<int>(FSteps.size());
+}
+
+void TGridModel::RecordRowMove(TRowMove Move)
+{
+    FSteps.push_back({{}, std::move(Move), true});
+    FLevel = static_cast<int>(FSteps.size());
+}
+
+void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
+{
+    const int anchor = Undoing ? Move.ReturnBefore : Move.DropBefore;
+    if (anchor == TRowMove::kGone || Move.Rows.empty()) return;
+    // A copy: the step's own rows follow the move.
+    const std::vector<int> rows = Move.Rows;
+    MoveShownRowsBefore(rows, anchor == TRowMove::kEnd ? TotalRows() : anchor);
 }
 
 void TGridModel::Apply(const TChange& Change, const std::string& Value)
@@ -249,14 +294,17 @@ void TGridModel::Apply(const TChange& Change, const std::string& Value)
 void TGridModel::Undo()
 {
     if (FLevel == 0) return;
-    const std::vector<TChange>& step = FSteps[static_cast<size_t>(--FLevel)];
-    for (auto change = step.rbegin(); change != step.rend(); ++change) Apply(*change, change->Old);
+    const THistoryStep& step = FSteps[static_cast<size_t>(--FLevel)];
+    for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change) Apply(*change, change->Old);
+    if (step.MovesRows) ApplyMove(step.Move, true);
 }
 
 void TGridModel::Redo()
 {
     if (FLevel >= static_cast<int>(FSteps.size())) return;
-    for (const TChange& change : FSteps[static_cast<size_t>(FLevel++)]) Apply(change, change.New);
+    const THistoryStep& step = FSteps[static_cast<size_t>(FLevel++)];
+    for (const TChange& change : step.Changes) Apply(change, change.New);
+    if (step.MovesRows) ApplyMove(step.Move, false);
 }
 
 } // namespace seqmodel

@@ -39,6 +39,15 @@ struct TChange {
     std::string Old, New;
 };
 
+// A move of whole rows as the history keeps it: the moved rows where they stand now, in their
+// order, the row they stood before and the row they were moved before; kEnd is below the last
+// row, kGone an anchor whose row went.
+struct TRowMove {
+    static constexpr int kEnd = -1, kGone = -2;
+    std::vector<int> Rows;
+    int ReturnBefore = kEnd, DropBefore = kEnd;
+};
+
 class TGridModel {
 public:
     TGridModel(int Cols, int Rows, int FixedCols, int FixedRows, int Footers);
@@ -93,8 +102,12 @@ public:
     void MoveShownRow(int From, int To);
     void MoveCol(int From, int To);
     // The stored rows Moved, in their order, go before the stored row Anchor, which is none
-    // of them.
+    // of them; Anchor TotalRows() is below the last row.
     void MoveRowsBefore(const std::vector<int>& Moved, int Anchor);
+    // The rows go as shown rows move: together, the first of them in view and the others the
+    // rows out of view up to the next one in view, before a row in view or below the last
+    // row; otherwise they stay. Whether they moved or stood there already.
+    bool MoveShownRowsBefore(const std::vector<int>& Moved, int Anchor);
     // The cells of two columns change places; which columns are hidden stays.
     void SwapColCells(int A, int B);
 
@@ -115,6 +128,9 @@ public:
     // newest first, a redo its new ones. Undone steps stay before a new one, as the grid's
     // history keeps them.
     void Record(std::vector<TChange> Step);
+    // A move of whole rows as one step, recorded before the rows move: the history follows
+    // them, and where a row went, the rows left move without it.
+    void RecordRowMove(TRowMove Move);
     void Undo();
     void Redo();
 
@@ -126,7 +142,14 @@ private:
     // The history's entries follow their line of one axis, or go with it; a step left
     // without entries goes.
     void FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line);
-    std::vector<std::vector<TChange>> FSteps;
+    struct THistoryStep {
+        std::vector<TChange> Changes;
+        TRowMove Move;
+        bool MovesRows = false;
+        bool Empty() const;
+    };
+    void ApplyMove(const TRowMove& Move, bool Undoing);
+    std::vector<THistoryStep> FSteps;
     int FLevel = 0;
 };
 

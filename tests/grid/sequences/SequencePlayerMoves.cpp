@@ -20,9 +20,12 @@ namespace {
 // A grid that drags its cells cannot be editing, and its drop pastes always; the options
 // are the editing grid's again once the drag is over. The grid switches its editing off
 // while a locked cell is current, and on again once another is: the drag starts on a cell
-// that is not locked, and selects and drops without editing. The offscreen platform makes
-// the drag image's window the active one, which a desktop never does with a window that
-// takes no focus: the grid has the focus back, as it had on the desktop all along.
+// that is not locked, and selects and drops without editing. The options read before the
+// drag may be those of a locked cell that the program unlocked since, without goEditing,
+// and the drop may have switched editing on again meanwhile: the editing grid's options
+// take goEditing back, or the grid would edit no cell from then on. The offscreen platform
+// makes the drag image's window the active one, which a desktop never does with a window
+// that takes no focus: the grid has the focus back, as it had on the desktop all along.
 class TDraggingGrid {
 public:
     TDraggingGrid(TExtStringGrid& Grid, TGridOptions Plus) : FGrid(Grid), FOptions(Grid.Options())
@@ -37,7 +40,7 @@ public:
         FGrid.DragDropSettings()->SetOleDropTarget(false);
         FGrid.DragDropSettings()->OleDropSource = false;
         FGrid.Navigation()->AllowClipboardAlways = false;
-        FGrid.SetOptions(FOptions);
+        FGrid.SetOptions(FOptions + goEditing);
         FGrid.SetFocus();
     }
     TDraggingGrid(const TDraggingGrid&) = delete;
@@ -126,24 +129,31 @@ void TPlayer::DragBlock(const TStep& Step)
 }
 
 // One or two shown rows dragged by their cells and dropped on a normal row: they move before
-// it, each with every stored cell and lock of its own, as a row moved in the grid does, and
-// the rows out of view stay where they are. Dropped on themselves they stay: that is no move.
-// A move is no step of the history, whose entries follow their rows.
+// it, each with every stored cell and lock of its own and the rows out of view below it, as
+// a row moved in the grid does. Dropped on themselves, or on the row below them, they stand
+// there already: that is no move. A move is one step of the history, which moves them back.
 void TPlayer::DragRows(const TStep& Step)
 {
     int top = 0, onto = 0;
     if (!PickRow(Step.A, top) || !PickRow(Step.B, onto)) return;
     const int bottom = std::min(top + static_cast<int>(Step.C % 2), FModel.EndNormalRow() - 1);
     const int pressCol = FModel.FixedCols;
-    if (onto >= top && onto <= bottom) return;
+    if (onto >= top && onto <= bottom + 1) return;
     // A node's row would leave its children behind, which only a move of the node's rows as
     // a whole keeps together.
     for (int r = top; r <= bottom; ++r)
         if (FModel.Rows[static_cast<size_t>(FModel.RealRow(r))].Node) return;
-    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom)) return;
+    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom) ||
+        TouchesMergedBlock(pressCol, onto, pressCol, onto))
+        return;
     std::vector<int> moved;
-    for (int r = top; r <= bottom; ++r) moved.push_back(FModel.RealRow(r));
+    for (int r = FModel.RealRow(top); r < FModel.RealRow(bottom + 1); ++r) moved.push_back(r);
     const int anchor = FModel.RealRow(onto);
+    const int below = FModel.RealRow(bottom + 1);
+    // The drag carries the shown cells' text: one empty cell carries none, which no window
+    // takes, and nothing is dropped.
+    const bool carriesText = bottom > top || FModel.ShownColCount() - FModel.FixedCols > 1 ||
+                             !FModel.Text(FModel.RealCol(pressCol), FModel.RealRow(top)).empty();
 
     if (FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(top)) ||
         FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(onto)))
@@ -153,8 +163,10 @@ void TPlayer::DragRows(const TStep& Step)
         const TDraggingGrid dragging(*FGrid, TGridOptions{goRowSelect});
         FGrid->DragDropSettings()->OleRemoveRows = true;
         FGrid->DragDropSettings()->OleInsertRows = true;
+        // Row selection switched on leaves the cell selected as it was; the rows are selected
+        // whole, as a click on them would, so that the drag carries the rows.
         FGrid->FocusCell(pressCol, top);
-        for (int r = top; r < bottom; ++r) SendKey(VK_DOWN, TShiftState{ssShift});
+        FGrid->SetSelection({FGrid->FixedCols(), top, FGrid->ColCount() - 1, bottom});
         const bool shown = OnScreen(pressCol, top) && OnScreen(pressCol, onto);
         if (shown) {
             TDropOnPoint drop;
@@ -162,8 +174,9 @@ void TPlayer::DragRows(const TStep& Step)
         }
         FGrid->DragDropSettings()->OleRemoveRows = false;
         FGrid->DragDropSettings()->OleInsertRows = false;
-        if (!shown) return;
+        if (!shown || !carriesText) return;
     }
+    FModel.RecordRowMove({moved, below < FModel.TotalRows() ? below : seqmodel::TRowMove::kEnd, anchor});
     FModel.MoveRowsBefore(moved, anchor);
 }
 

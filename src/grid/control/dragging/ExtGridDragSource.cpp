@@ -165,6 +165,7 @@ void TExtStringGrid::TakeMovedRows()
 {
     const TGridRect sel = FDropSelection;
     const int count = sel.Bottom - sel.Top + 1;
+    if (FOwnDrop && FOwnDrop->Moved) return;
     if (!FOwnDrop) {
         RemoveRowsInternal(sel.Top, count);
         return;

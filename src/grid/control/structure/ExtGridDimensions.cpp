@@ -267,10 +267,38 @@ void TExtStringGrid::MoveRows(int FromIndex, int ToIndex, int Count)
     Count = std::min(Count, RowCount() - FromIndex);
     if (FromIndex < 0 || Count <= 0) return;
     const int target = FromIndex + Count < ToIndex ? ToIndex - Count : ToIndex;
-    const TDisplRow from(FromIndex), to(std::clamp(target, 0, RowCount() - Count));
+    MoveShownRows(TDisplRow(FromIndex), Count, TDisplRow(std::clamp(target, 0, RowCount() - Count)));
+}
+
+void TExtStringGrid::MoveShownRows(TDisplRow From, int Count, TDisplRow To)
+{
     const TRowsChange change(*this);
-    MoveDisplayRows(from, Count, to);
-    FollowMovedRows(from, Count, to);
+    MoveDisplayRows(From, Count, To);
+    FollowMovedRows(From, Count, To);
+}
+
+// The rows go as shown rows move: together, the first of them in view and the others the
+// rows out of view up to the next row in view, before a row in view. Rows standing otherwise
+// by now (a filter took them out, rows moved apart) would have to move through rows out of
+// view, which no display move does: they stay.
+bool TExtStringGrid::MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before)
+{
+    const TRealRow total(TotalRowCount());
+    if (Rows.empty() || !IsRowShown(Rows.front())) return false;
+    const TRealRow first = Rows.front();
+    for (size_t i = 1; i < Rows.size(); ++i)
+        if (Rows[i] != first + static_cast<int>(i)) return false;
+    const TRealRow end = first + static_cast<int>(Rows.size());
+    const TRealRow before = Before < TRealRow(0) ? total : Before;
+    const auto inViewOrEnd = [&](TRealRow Row) { return Row == total || (Row < total && IsRowShown(Row)); };
+    if (!inViewOrEnd(end) || !inViewOrEnd(before) || (before > first && before < end)) return false;
+    if (before == end) return true;
+    const auto shownAt = [&](TRealRow Row) { return Row == total ? TDisplRow(RowCount()) : RealToDisplRow(Row); };
+    const TDisplRow from = shownAt(first);
+    const int count = shownAt(end) - from;
+    const TDisplRow onto = shownAt(before);
+    MoveShownRows(from, count, onto < from ? onto : onto - count);
+    return true;
 }
 
 void TExtStringGrid::SwapCells(TPoint FromCell, TPoint ToCell)

@@ -99,6 +99,14 @@ std::optional<TStoredCell> TRenumbering::Map(TStoredCell Cell) const
     return TStoredCell{TRealCol(line), Cell.Row};
 }
 
+std::optional<TRealRow> TRenumbering::MapRow(TRealRow Row) const
+{
+    if (FAxis == TAxis::Cols) return Row;
+    const int line = MapLine(Row.Index());
+    if (line < 0) return std::nullopt;
+    return TRealRow(line);
+}
+
 struct TRenumberingNotice::TSubscription::TListeners {
     std::vector<std::pair<int, TListener>> Items;
     int NextId = 1;

@@ -40,6 +40,10 @@ public:
 
     // Where Cell stands after the change, or nothing when its row or column is gone.
     std::optional<TStoredCell> Map(TStoredCell Cell) const;
+    // Where a row taken as a whole stands after the change, or nothing when it is gone: a
+    // change of columns leaves it, and a reorder of some columns' cells moves it as it
+    // moves those cells.
+    std::optional<TRealRow> MapRow(TRealRow Row) const;
     // Whether every cell up to Last, in its row and in its column, stays where it is: rows
     // or columns opened past the end leave a holder of cells before them nothing to follow.
     bool Keeps(TStoredCell Last) const;

@@ -56,6 +56,17 @@ void TExtGridUndoRedo::RegisterWholeCellChange(TStoredCell Cell, const std::stri
     AddChange(TUndoRedoEntry::WholeCellChange(Cell, NewCell, OldCell));
 }
 
+void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore,
+                                          TRealRow DropBefore)
+{
+    const TUndoStep step(this);
+    using TRole = TUndoRedoEntry::TRowMoveRole;
+    for (const TRealRow row : Rows)
+        AddChange(TUndoRedoEntry::RowMove(row, TRole::Moved));
+    AddChange(TUndoRedoEntry::RowMove(ReturnBefore, TRole::ReturnBefore));
+    AddChange(TUndoRedoEntry::RowMove(DropBefore, TRole::DropBefore));
+}
+
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
 {
     // The user action under way opens its sequence with its first change.
@@ -148,6 +159,17 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
+        if (entry.IsRowMove()) {
+            // The end of the rows stays the end.
+            if (entry.Row() < 0) continue;
+            if (const auto row = Change.MapRow(TRealRow(entry.Row()))) {
+                entry.MoveTo({TRealCol(0), *row});
+                Reaches(entry.Cell());
+            } else {
+                Delete(i);
+            }
+            continue;
+        }
         if (const auto cell = Change.Map(entry.Cell())) {
             entry.MoveTo(*cell);
             Reaches(*cell);
@@ -190,14 +212,35 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
 void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoing)
 {
     std::optional<TStoredCell> current;
+    bool movesRows = false;
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
         const TUndoRedoEntry& entry = items_.Entry(i);
+        movesRows = movesRows || entry.IsRowMove();
+        if (entry.IsRowMove()) continue;
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
         if (grid_->IsRowShown(TRealRow(entry.Row())) && grid_->IsColShown(TRealCol(entry.Col()))) current = entry.Cell();
     }
+    if (movesRows) ApplyRowMove(Direction > 0 ? First : First - Count + 1, Count, Undoing);
     if (!current) return;
     grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));
     grid_->SetRow(grid_->ShownRowOf(current->Row).Index());
+}
+
+void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
+{
+    using TRole = TUndoRedoEntry::TRowMoveRole;
+    const TRole anchorRole = Undoing ? TRole::ReturnBefore : TRole::DropBefore;
+    std::vector<TRealRow> rows;
+    std::optional<TRealRow> anchor;
+    for (int i = First; i < First + Count; ++i) {
+        const TUndoRedoEntry& entry = items_.Entry(i);
+        if (!entry.IsRowMove()) continue;
+        if (entry.MoveRole() == TRole::Moved)
+            rows.emplace_back(entry.Row());
+        else if (entry.MoveRole() == anchorRole)
+            anchor = TRealRow(entry.Row());
+    }
+    if (anchor && !rows.empty()) grid_->MoveStoredRowsBefore(rows, *anchor);
 }
 
 void TExtGridUndoRedo::Undo()

@@ -46,6 +46,10 @@ public:
     // back, and is false where it cannot.
     virtual std::string StoredWholeCell(TStoredCell) { return {}; }
     virtual bool SetStoredWholeCell(TStoredCell, const std::string&) { return false; }
+    // Moves the stored rows, in their order, before the stored row Before (-1: below the last
+    // row), whole, as the user's move of rows does; false, with nothing moved, where the grid
+    // cannot move them so.
+    virtual bool MoveStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) { return false; }
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
@@ -128,6 +132,12 @@ public:
     // A change of a whole cell, its look with its text, each side as StoredWholeCell gave it:
     // an undo gives back what a cut of the grid's own cells took. No event tells of it.
     void RegisterWholeCellChange(TStoredCell Cell, const std::string& OldCell, const std::string& NewCell);
+    // A move of whole rows: Rows are the moved rows where they stand now, in their order,
+    // ReturnBefore the row they stood before and DropBefore the row they stand before now
+    // (-1: below the last row). An undo moves them back before ReturnBefore, a redo before
+    // DropBefore again; the rows follow every renumbering as cells do, and where a row went,
+    // the rows left move without it.
+    void RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore, TRealRow DropBefore);
     virtual void StartSequence();
     virtual void StopSequence();
 
@@ -169,6 +179,9 @@ private:
     // every cell first; then it makes the last one written whose row and column are shown
     // current, once, so that the view moves once however many cells the step holds.
     void ApplyStep(int First, int Count, int Direction, bool Undoing);
+    // The rows a step moved go back before the row they stood before, or forth before the
+    // row they were moved before; nothing moves where that row went.
+    void ApplyRowMove(int First, int Count, bool Undoing);
     void FollowCells(const TRenumbering& Change);
     // Widens the reach to Cell.
     void Reaches(TStoredCell Cell);

@@ -47,6 +47,16 @@ TUndoRedoEntry TUndoRedoEntry::Marker(bool Start)
     return entry;
 }
 
+TUndoRedoEntry TUndoRedoEntry::RowMove(TRealRow Row, TRowMoveRole Role)
+{
+    TUndoRedoEntry entry;
+    // Column 0 stands for the whole row, so that the history's reach takes the row in.
+    entry.MoveTo({TRealCol(0), Row});
+    entry.flags_ = kRowMove;
+    entry.bytes_[0] = static_cast<char>(Role);
+    return entry;
+}
+
 // The other entry keeps no block: its destructor then frees nothing.
 TUndoRedoEntry::TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept
     : row_(Other.row_), col_(Other.col_), flags_(Other.flags_), valueLength_(Other.valueLength_),

@@ -6,7 +6,7 @@
 #include "grid/foundation/model/CellAddress.h"
 
 // One entry of an undo history as the history keeps it: a change of one stored cell's text,
-// or a marker that opens or closes a sequence of changes.
+// a row of a move of whole rows, or a marker that opens or closes a sequence of changes.
 //
 // A paste adds an entry per cell and the history is never cut, so an entry takes 32 bytes:
 // its two texts lie inside it when they fit there together (most cell texts do) and in one
@@ -19,6 +19,11 @@ public:
     // grid saves it (TUndoRedoGrid::StoredWholeCell).
     static TUndoRedoEntry WholeCellChange(TStoredCell Cell, std::string_view Value, std::string_view OrigValue);
     static TUndoRedoEntry Marker(bool Start);
+    // What a move of whole rows is undone and redone by: each moved row, the row they stood
+    // before (ReturnBefore) and the row they were moved before (DropBefore); an anchor's row
+    // -1 is the end of the rows, which no renumbering moves.
+    enum class TRowMoveRole : std::uint8_t { Moved, ReturnBefore, DropBefore };
+    static TUndoRedoEntry RowMove(TRealRow Row, TRowMoveRole Role);
 
     TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept;
     TUndoRedoEntry& operator=(TUndoRedoEntry&& Other) noexcept;
@@ -37,6 +42,8 @@ public:
     bool SequenceStop() const { return (flags_ & kStop) != 0; }
     bool IsMarker() const { return (flags_ & (kStart | kStop)) != 0; }
     bool IsWholeCell() const { return (flags_ & kWholeCell) != 0; }
+    bool IsRowMove() const { return (flags_ & kRowMove) != 0; }
+    TRowMoveRole MoveRole() const { return static_cast<TRowMoveRole>(bytes_[0]); }
 
     // The text after the change and the text before it; valid while the entry lives.
     std::string_view Value() const;
@@ -50,7 +57,7 @@ private:
     const char* Block() const;
     void Release();
 
-    static constexpr std::uint8_t kStart = 1, kStop = 2, kOutOfLine = 4, kWholeCell = 8;
+    static constexpr std::uint8_t kStart = 1, kStop = 2, kOutOfLine = 4, kWholeCell = 8, kRowMove = 16;
     static constexpr std::size_t kInlineBytes = 21;
 
     std::int32_t row_ = -1;
@@ -59,6 +66,6 @@ private:
     // The lengths of the texts kept inside; both 0 while they lie in a block.
     std::uint8_t valueLength_ = 0;
     std::uint8_t origLength_ = 0;
-    // The texts, one after the other, or the address of their block.
+    // The texts, one after the other, or the address of their block; a row move's role.
     char bytes_[kInlineBytes] = {};
 };

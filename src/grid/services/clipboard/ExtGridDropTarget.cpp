@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "grid/control/ComponentStream.h"
 #include "grid/control/ExtStringGrid.h"
@@ -7,6 +8,7 @@
 #include "grid/control/dragging/GridDropTarget.h"
 #include "grid/control/dragging/HeaderDragButton.h"
 #include "grid/control/settings/DragDropSettings.h"
+#include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/exchange/clipboard/ClipboardText.h"
@@ -185,6 +187,16 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     // drop lays on fixed columns are the fixed cells of dragged rows, which no paste writes.
     if (allow && col >= 0 && row >= 0 && DropMoves(FGridDropTarget.get()) && !insert)
         allow = UserWrites().TakesWhole({std::max(col, FixedCols()), row, col + fields - 1, row + lines - 1});
+    // Whole rows this grid's own drag moves within it move as rows: a paste into new rows
+    // would leave their locks and looks behind, and an undo of it would empty them.
+    const bool movesOwnRows = FCellDragRunning && rowSelect && dd.OleRemoveRows && !dd.OleCopyAlways && insert &&
+                              !MouseActions()->DisjunctRowSelect() && DropMoves(FGridDropTarget.get());
+    if (allow && col >= 0 && row >= 0 && movesOwnRows) {
+        MoveDroppedRows(TDisplRow(append ? RowCount() : row));
+        HideDropMarkers();
+        if (OnOleDropped) OnOleDropped(this, Selection());
+        return;
+    }
     if (allow && col >= 0 && row >= 0) {
         if (insert) {
             const int top = TopRow();
@@ -212,6 +224,28 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     }
     HideDropMarkers();
     RefuseDrop(FGridDropTarget.get());
+}
+
+// Rows dropped among themselves, or just below themselves, stand where they are dropped
+// already.
+void TExtStringGrid::MoveDroppedRows(TDisplRow Onto)
+{
+    const TDisplRow top(FDropSelection.Top), below(FDropSelection.Bottom + 1);
+    const int count = below - top;
+    const TDisplRow to = Onto < top ? Onto : (Onto > below ? Onto - count : top);
+    FOwnDrop = TOwnDrop{TGridRect{FixedCols(), to.Index(), ColCount() - 1, to.Index() + count - 1}, true, true};
+    if (to != top) {
+        const auto storedAt = [&](TDisplRow Row) {
+            return Row.Index() >= RowCount() ? TRealRow(-1) : DisplToRealRow(Row);
+        };
+        std::vector<TRealRow> rows;
+        for (TRealRow r = DisplToRealRow(top); r < DisplToRealRow(below); r = r + 1)
+            rows.push_back(r);
+        // Recorded before the move, the history follows the rows through it.
+        if (UndoRedo()) UndoRedo()->RegisterRowsMoved(rows, storedAt(below), storedAt(Onto));
+        MoveShownRows(top, count, to);
+    }
+    SetSelection(FOwnDrop->Area);
 }
 
 // The user's drop of the grid's own cells writes as the user's paste of them: a locked cell
