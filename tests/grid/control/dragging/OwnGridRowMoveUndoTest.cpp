@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "../DropOnPoint.h"
-#include "../MixedGridShapes.h"
-#include "../UndoKeys.h"
+#include "../../DropOnPoint.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "platform/ui/Input.h"
 
