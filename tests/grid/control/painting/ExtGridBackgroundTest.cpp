@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../../GridOnForm.h"
+#include "Brightness.h"
 #include "grid/control/settings/BackGround.h"
 
 // The grid's background picture and gradient behind the cells and in the empty area.
 
 namespace {
-
-int Brightness(TColor Color) { return GetRValue(Color) + GetGValue(Color) + GetBValue(Color); }
 
 class ExtGridBackgroundTest : public GridOnForm {
 protected:

@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "../../GridOnForm.h"
+#include "Brightness.h"
 #include "grid/foundation/painting/ColorUtils.h"
 
 // The grid as the configurator's windows show it (glXP, bold headers, the selection
 // colour), painted off screen and probed pixel by pixel.
 
 namespace {
-
-int Brightness(TColor Color)
-{
-    const TColor rgb = ColorToRGB(Color);
-    return GetRValue(rgb) + GetGValue(rgb) + GetBValue(rgb);
-}
 
 class ExtGridPaintTest : public GridOnForm {
 protected:
