@@ -17,12 +17,14 @@
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/control/settings/ProgressAppearance.h"
 #include "grid/control/settings/SortSettings.h"
+#include "grid/control/sizing/ScrollBarThickness.h"
 #include "grid/foundation/model/Bands.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/painting/FocusHelper.h"
+#include "grid/services/sort/RowSort.h"
 #include "platform/rtl/Classes.h"
 
 namespace {
@@ -32,16 +34,13 @@ constexpr int kDefaultRowHeight = 22;
 constexpr int kDefaultRowCount = 10;
 constexpr int kDefaultWidth = 400;
 constexpr int kDefaultHeight = 250;
-// The platform's system colours come from the classic desktop's table; its vertical
-// scroll bar is this wide.
-constexpr int kSystemScrollBarWidth = 17;
 // The frame colour of themed desktops, which this platform always counts as.
 constexpr TColor kThemedBorderColor = 0x00B99D7F;
 
 } // namespace
 
 TExtStringGrid::TExtStringGrid(TComponent* AOwner)
-    : TBaseGrid(AOwner), FBorderColor(kThemedBorderColor), FScrollWidth(kSystemScrollBarWidth),
+    : TBaseGrid(AOwner), FBorderColor(kThemedBorderColor), FScrollWidth(kScrollBarThickness),
       FFixedFont(std::make_unique<TFont>()), FActiveCellFont(std::make_unique<TFont>()),
       FRowIndicator(std::make_unique<TBitmap>()), FColumnHeaders(std::make_unique<TStringList>()),
       FRowHeaders(std::make_unique<TStringList>()), FLookupItems(std::make_unique<TStringList>()),
@@ -61,6 +60,7 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FPrintSettings(std::make_unique<TPrintSettings>()),
       FDragDropSettings(std::make_unique<TDragDropSettings>())
 {
+    FRowSort = std::make_unique<TRowSort>(FRowSpace);
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/sizing/ScrollBarThickness.h"
 #include "grid/control/sizing/ScrollControl.h"
 #include "grid/control/settings/BackGround.h"
 #include "grid/foundation/model/SearchFooter.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kScrollControlThickness = 6;
 constexpr int kSearchPanelHeight = 32;
-constexpr int kScrollBarHeight = 17;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void TExtStringGrid::ScrollInView(int ColIndex, int RowIndex)
 
     if (!SearchFooter()->Visible()) return;
     const bool allColumnsShown = FixedCols() + VisibleColCount() >= ColCount();
-    const int limit = Height() - SearchPanelHeight() - (allColumnsShown ? 0 : kScrollBarHeight);
+    const int limit = Height() - SearchPanelHeight() - (allColumnsShown ? 0 : kScrollBarThickness);
     while (CellRect(0, RowIndex).Bottom > limit && TopRow() < RowCount() - 1) {
         const int before = TopRow();
         SetTopRow(TopRow() + 1);

@@ -4,18 +4,12 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/sizing/ScrollBarThickness.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/markup/LineBreakText.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/rtl/Classes.h"
-
-namespace {
-
-// The classic desktop's horizontal scroll bar is as high as the vertical one is wide.
-constexpr int kScrollBarHeight = 17;
-
-} // namespace
 
 // A request that cannot stretch anything does nothing: stretching off, a stretch already
 // running, or a negative index other than -1.
@@ -214,7 +208,7 @@ void TExtStringGrid::SetFixedColWidth(int Value)
 void TExtStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     if (IntegralHeight && FUpdateCount == 0 && DefaultRowHeight() > 0) {
-        const int scroll = VisibleColCount() + FixedCols() < ColCount() ? kScrollBarHeight : 0;
+        const int scroll = VisibleColCount() + FixedCols() < ColCount() ? kScrollBarThickness : 0;
         const int border = BorderStyle() == bsSingle ? 2 : 0;
         const int rows = std::max(AHeight - scroll - border, 0) / DefaultRowHeight();
         AHeight = scroll + 2 * border + rows * DefaultRowHeight();
