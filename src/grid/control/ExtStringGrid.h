@@ -285,7 +285,7 @@ public:
     bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     // The rows' owner, for reading: tests check its consistency after every step.
-    const TRowIndexSpace& RowSpace() const { return FRows; }
+    const TRowAxis& RowSpace() const { return FRows; }
     const TColumnSpace& ColumnSpace() const { return FColumns; }
     int FilterLevel() const { return FFilterLevel; }
     // A row list level is undone by UnHideRowList; the caller then lowers the level.
@@ -810,7 +810,7 @@ private:
     // before the moves, the column selection flags.
     TColumnSpace FColumns{&FRenumbering};
     // The rows: hidden ones with their reasons, the real and display mapping, the row flags.
-    TRowIndexSpace FRows{&FRenumbering};
+    TRowAxis FRows{&FRenumbering};
     int FFilterLevel = 0;
 
     // Current cell.
