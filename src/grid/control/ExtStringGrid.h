@@ -14,6 +14,7 @@
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/find/GridFindCells.h"
+#include "grid/control/rows/GridRowSpace.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/editors/ComboItemList.h"
 #include "grid/control/editing/DropDownCellEditing.h"
@@ -27,7 +28,6 @@
 #include "grid/control/columns/ColumnSpace.h"
 #include "grid/control/rows/MergedRowsFollow.h"
 #include "grid/control/rows/RowSpace.h"
-#include "grid/control/rows/ShownRowOrder.h"
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
@@ -45,7 +45,6 @@
 #include "grid/foundation/text/FilterExpression.h"
 #include "grid/control/FindParameters.h"
 #include "grid/control/GridPrinting.h"
-#include "grid/control/cells/SortTextCache.h"
 #include "platform/rtl/Exceptions.h"
 
 class TMemoryStream;
@@ -78,13 +77,8 @@ class TScrollBar;
 class TScrollControl;
 class TTimer;
 class TSortSettings;
-class TSortColumnKeys;
-class TSortKeyTable;
-struct TSortKey;
-struct TSortColumnFormat;
-struct TSortLevel;
-struct TSortRun;
 class TGridFind;
+class TRowSort;
 class TCustomEdit;
 class TCustomForm;
 class TCustomImageList;
@@ -291,7 +285,7 @@ public:
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
     // The rows' owner, for reading: tests check its consistency after every step.
-    const TRowSpace& RowSpace() const { return FRows; }
+    const TRowAxis& RowSpace() const { return FRows; }
     const TColumnSpace& ColumnSpace() const { return FColumns; }
     int FilterLevel() const { return FFilterLevel; }
     // A row list level is undone by UnHideRowList; the caller then lowers the level.
@@ -816,7 +810,7 @@ private:
     // before the moves, the column selection flags.
     TColumnSpace FColumns{&FRenumbering};
     // The rows: hidden ones with their reasons, the real and display mapping, the row flags.
-    TRowSpace FRows{&FRenumbering};
+    TRowAxis FRows{&FRenumbering};
     int FFilterLevel = 0;
 
     // Current cell.
@@ -944,9 +938,6 @@ public:
     virtual void SortSwapRows(int ARow1, int ARow2);
     // Row swaps that sorting made.
     int Swaps = 0;
-    // Row Left + k receives the row that stood at Left + Order[k], through SortSwapRows, so
-    // each row carries what a sort swap carries. The rows' renumbering is told once.
-    void ReorderSortedRows(int Left, std::span<const int> Order);
     // A row that follows its content through the sort swaps; -1 for none.
     int SortRow = -1;
 
@@ -1159,18 +1150,6 @@ private:
     // The footer row follows a new row count to the last row.
     void MoveFooterRow(int OldFooter);
     void SwapRowCellsAndHeights(TDisplRow ADisplRow1, TDisplRow ADisplRow2);
-    // Runs Sort with the renumbering its row swaps make told once, as one reorder, when it
-    // ends; a sort run inside another is told with the outer one. FirstColumnStays: the
-    // caller puts the first column's cells back in their rows afterwards.
-    void WithSortSwapsTold(bool FirstColumnStays, const std::function<void()>& Sort);
-    // The real columns whose cells a sort swap moves.
-    std::pair<TRealCol, TRealCol> SortSwappedColumns(bool FirstColumnStays) const;
-    // ReorderSortedRows' swaps.
-    void SwapIntoOrder(TDisplRow Left, std::span<const int> Order);
-    // The order of the sort that runs, while WithSortSwapsTold holds it; null between sorts.
-    std::unique_ptr<TShownRowOrder> FSortOrder;
-    // The sort's order holds the swaps that run already.
-    bool FSortOrderWhole = false;
     // ==== end of structure, sizing and cell accessors ====
 public:
     // ==== painting ====
@@ -2723,7 +2702,7 @@ public:
 
     // ==== sorting and filtering ====
 public:
-    // Cell and row comparison (services/sort/SortCompare.cpp): -1, 0 or 1; 1 puts ARow1 after ARow2 in
+    // Cell and row comparison (services/sort/SortCompare.cpp, TRowSort): -1, 0 or 1; 1 puts ARow1 after ARow2 in
     // ascending order. Every compare reads the cells anew and asks the column's format.
     int CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction);
     int CompareRows(int ACol, int ARow1, int ARow2);
@@ -2732,8 +2711,8 @@ public:
         OnCustomCompare;
     std::function<void(TObject* Sender, int ACol, int Row1, int Row2, int& Res)> OnRawCompare;
 
-    // Row sorting (services/sort/RowSort.cpp): the rows' order is worked out first, stably, then each row
-    // moves once through SortSwapRows.
+    // Row sorting (services/sort/RowSort.cpp, TRowSort, reached through rows/ExtGridRowSort.cpp): the
+    // rows' order is worked out first, stably, then each row moves once through SortSwapRows.
     void Sort(int Column, TSortDirection Direction);
     void SortByColumn(int Col);
     void QSort();
@@ -2751,7 +2730,7 @@ public:
     bool SortLine(int Col, int ARow1, int ARow2);
     void InitSortXRef();
     // The row position of each row before the sorts since the last InitSortXRef.
-    const std::vector<int>& SortRowXRef() const { return FSortRowXRef; }
+    const std::vector<int>& SortRowXRef() const;
     std::function<void(TObject* Sender, int OldRow, int NewRow)> OnRowUpdate;
 
     // Row filtering (services/filter/RowFilter.cpp). Rows that fail the filter leave the grid for the hidden
@@ -2791,39 +2770,6 @@ public:
         OnFilterCheck;
 
 private:
-    void QuickSortRows(TRealCol ARealCol, int Left, int Right, bool Indexed);
-    // The columns a sort orders by, in turn. Ignored columns and columns the grid does not
-    // have tie on every row, so they are left out.
-    std::vector<TSortLevel> SortLevels(TRealCol ARealCol, bool Indexed);
-    // Sorts Rows, rows that tie on the levels before Level, stably by the levels from Level
-    // on: by their keys a level at a time where the column allows it, which reads each cell
-    // once; by the row compare from that level on otherwise.
-    void SortRunByLevels(std::span<int> Rows, size_t Level, TSortRun& Run);
-    void SortRunByCompare(std::span<int> Rows, size_t Level, TSortRun& Run);
-    // Whether the level's keys of Rows tie because their cells show one text and the key of
-    // such a cell comes from its text alone: found without making a key.
-    bool SortTextsTie(const TSortLevel& Level, std::span<const int> Rows);
-    // The compare of a running sort: by the keys read once where the column allows it.
-    int CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2, TSortDirection Direction);
-    TSortColumnKeys& SortKeysOf(TRealCol ARealCol);
-    // How a column's keys are read; ssCustom (every cell compared cell by cell) while events
-    // may hand out texts or take part in the compare.
-    TSortColumnFormat SortColumnFormat(TRealCol ARealCol);
-    // False where the cell is compared cell by cell.
-    bool CellSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortKey& Key);
-    void ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t Index);
-    TSortKey SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellText& Text, const std::string& Prefix,
-                       const std::string& Suffix);
-    bool HasSortCheckBox(TShownCell Cell) const;
-    // The row UnSortedCells reads: the row itself beyond the recorded rows.
-    TDisplRow UnSortedRow(TDisplRow ADisplRow) const;
-    // The text a sort compares, from the running sort's cache when it keeps one; Slot keeps
-    // the two texts of one compare apart when it does not.
-    TSortCellText& SortCellText(TShownCell Cell, int Slot);
-    // Keeps the texts of the cells compared while SortStep runs, when nothing can change them.
-    void WithSortTexts(const std::function<void()>& SortStep);
-    void SortRows(bool Indexed, bool Grouped);
-    void SortGroups(bool Indexed);
     void CreateFilterDropLists();
     // A release on a header's filter button opens its list; any other release closes it.
     void ReleaseFilterButton(int X, int Y);
@@ -2833,11 +2779,10 @@ private:
     void RestoreFilterLevel();
     std::string FilterText(const TFilterData& Item, TDisplRow ADisplRow);
 
-    std::vector<int> FSortRowXRef;
-    std::unique_ptr<TSortTextCache> FSortTexts;
-    // The keys of the sort that runs, held by the sort; null between sorts.
-    TSortKeyTable* FSortKeys = nullptr;
-    TSortCellText FSortTextSlots[2];
+    friend class TGridRowSpace;
+    // The sort reaches the grid through FRowSpace.
+    TGridRowSpace FRowSpace{*this};
+    std::unique_ptr<TRowSort> FRowSort;
     bool FFilterActive = false;
     int FFilterFixedRows = 0;
     std::string FLastFilter;

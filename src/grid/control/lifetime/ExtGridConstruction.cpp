@@ -25,6 +25,7 @@
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/painting/FocusHelper.h"
 #include "grid/services/find/GridFind.h"
+#include "grid/services/sort/RowSort.h"
 #include "platform/rtl/Classes.h"
 
 namespace {
@@ -63,6 +64,7 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       SearchCache(FFind->SearchCache), SearchCacheWide(FFind->SearchCacheWide), FFindCol(FFind->FindCol),
       FFindRow(FFind->FindRow)
 {
+    FRowSort = std::make_unique<TRowSort>(FRowSpace);
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 

@@ -4,6 +4,7 @@
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/services/sort/RowSort.h"
 
 // A click on the sorting header row sorts on the clicked column: first in the initial
 // direction, then the other way, and with UndoSort a third click brings back the order the
@@ -52,7 +53,7 @@ void TExtStringGrid::HeaderClickSort(TShiftState Shift, TSelectedCell Place, int
         return;
     }
     HideInplaceEdit();
-    if (static_cast<int>(FSortRowXRef.size()) != RowCount()) InitSortXRef();
+    FRowSort->InitSortXRefForRowCount();
     // Merged runs would not hold together once their rows move.
     if (sort.AutoColumnMerge) SplitEveryColumn();
     // The rows move under a left column that stays where it was.

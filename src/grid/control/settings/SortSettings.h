@@ -73,7 +73,7 @@ public:
     // The grid whose rows the settings text sorts.
     TExtStringGrid* Grid = nullptr;
 
-    // The sort state as text (services/sort/SortSettingsOperations.cpp): "u3", "d3", "u-1" or, for a sort
+    // The sort state as text (settings/SortSettingsOperations.cpp): "u3", "d3", "u-1" or, for a sort
     // over several columns, "i;" and the sort index list ("i;u2;d0"). Loading sorts.
     std::string SaveToString() const;
     void LoadFromString(const std::string& Value);

@@ -2,10 +2,10 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/services/sort/RowSort.h"
 
 namespace {
 
@@ -94,16 +94,10 @@ void TExtStringGrid::SwapRows(int ARow1, int ARow2)
 void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
 {
     ++Swaps;
-    if (!FSortOrder) {
-        const auto [first, last] = SortSwappedColumns(false);
+    if (!FRowSort->SortRowsSwapped(ARow1, ARow2)) {
+        const auto [first, last] = FRowSort->SwappedColumns(false);
         FRows.Swapped(FRows.ToReal(TDisplRow(ARow1)), FRows.ToReal(TDisplRow(ARow2)), first, last);
-    } else if (!FSortOrderWhole) {
-        FSortOrder->Swapped(TDisplRow(ARow1), TDisplRow(ARow2));
     }
-    const auto xrefSize = static_cast<int>(FSortRowXRef.size());
-    if (ARow1 < xrefSize && ARow2 < xrefSize)
-        std::swap(FSortRowXRef[static_cast<size_t>(ARow1)], FSortRowXRef[static_cast<size_t>(ARow2)]);
-    if (FSortTexts) FSortTexts->SwapRows(ARow1, ARow2, SortSettings()->SingleColumn ? SortSettings()->Column : -1);
     if (SortSettings()->SingleColumn) {
         SwapCells({SortSettings()->Column, ARow1}, {SortSettings()->Column, ARow2});
         return;
@@ -128,75 +122,4 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
         SortRow = ARow2;
     else if (SortRow == ARow2)
         SortRow = ARow1;
-}
-
-std::pair<TRealCol, TRealCol> TExtStringGrid::SortSwappedColumns(bool FirstColumnStays) const
-{
-    const TSortSettings& sort = *SortSettings();
-    const TRealCol first(sort.SingleColumn ? sort.Column : 0);
-    const TRealCol last(sort.SingleColumn ? sort.Column : TotalColCount() - 1);
-    return {FirstColumnStays ? std::max(first, TRealCol(1)) : first, last};
-}
-
-// The undo history, the edit session and the merged blocks follow their cells through the
-// whole sort at once: a renumbering told per swap would cost them a walk of their cells for
-// each of a million swaps. A sort that ends in an error is told the swaps it made.
-void TExtStringGrid::WithSortSwapsTold(bool FirstColumnStays, const std::function<void()>& Sort)
-{
-    if (FSortOrder) {
-        Sort();
-        return;
-    }
-    FSortOrder = std::make_unique<TShownRowOrder>(RowCount());
-    TMergedRowsFollow merges = FollowMergedRows(true);
-    const auto tell = [&] {
-        const std::unique_ptr<TShownRowOrder> order = std::move(FSortOrder);
-        const auto [first, last] = SortSwappedColumns(FirstColumnStays);
-        if (first <= last) FRows.Reordered(order->Sources(), first, last);
-        merges.Follow();
-        CurrentCellPlaced();
-    };
-    try {
-        Sort();
-    } catch (...) {
-        tell();
-        throw;
-    }
-    tell();
-}
-
-void TExtStringGrid::ReorderSortedRows(int Left, std::span<const int> Order)
-{
-    // The order goes into the sort's order whole: read in turn, it costs far less than a
-    // place looked up at random for each swap.
-    WithSortSwapsTold(false, [&] {
-        FSortOrder->Reordered(Left, Order);
-        const TValueHold<bool> whole(FSortOrderWhole, true);
-        SwapIntoOrder(TDisplRow(Left), Order);
-    });
-}
-
-// Each cycle of the permutation is walked once: every swap puts one row in its final place.
-// The rows a cycle comes to lie anywhere in the cell store, so those a few swaps on are
-// fetched ahead. Order holds places counted from Left, not rows.
-void TExtStringGrid::SwapIntoOrder(TDisplRow Left, std::span<const int> Order)
-{
-    constexpr int ahead = 8;
-    std::vector<bool> placed(Order.size());
-    for (size_t start = 0; start < Order.size(); ++start) {
-        size_t at = start, next = start;
-        for (int k = 0; k < ahead && static_cast<size_t>(Order[next]) != start; ++k)
-            next = static_cast<size_t>(Order[next]);
-        while (!placed[at]) {
-            placed[at] = true;
-            const auto from = static_cast<size_t>(Order[at]);
-            if (from == start) break;
-            if (static_cast<size_t>(Order[next]) != start) {
-                next = static_cast<size_t>(Order[next]);
-                CellStore().PrefetchEntry((Left + static_cast<int>(next)).Index());
-            }
-            SortSwapRows((Left + static_cast<int>(at)).Index(), (Left + static_cast<int>(from)).Index());
-            at = from;
-        }
-    }
 }

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "grid/control/ExtStringGrid.h"
+#include "grid/services/sort/RowSort.h"
+
+#include "grid/foundation/model/IntList.h"
+#include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/text/DateText.h"
 #include "grid/foundation/text/FilterExpression.h"
 #include "grid/foundation/text/NumberText.h"
@@ -162,13 +165,13 @@ TSortStyle DetectTextStyle(const std::string& Text1, const std::string& Text2, T
 
 } // namespace
 
-int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction)
+int TRowSort::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction)
 {
-    const TSortSettings& sort = *SortSettings();
+    const TSortSettings& sort = FRows.SortSettings();
     const TSortStyle fallback = sort.IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
     TSortStyle style = sort.AutoFormat ? ssAutomatic : fallback;
     std::string prefix, suffix;
-    GetColFormat(ACol, style, prefix, suffix);
+    FRows.ColumnFormat(TRealCol(ACol), style, prefix, suffix);
     const TShownCell cell1{TRealCol(ACol), TDisplRow(ARow1)};
     const TShownCell cell2{TRealCol(ACol), TDisplRow(ARow2)};
     TSortCellText& text1 = SortCellText(cell1, 0);
@@ -177,7 +180,7 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
     const std::string& s2 = text2.Text;
 
     if (style == ssAutomatic) {
-        if (text1.CheckBox < 0) text1.CheckBox = static_cast<signed char>(HasSortCheckBox(cell1));
+        if (text1.CheckBox < 0) text1.CheckBox = static_cast<signed char>(FRows.HasCheckBox(cell1));
         if (text1.CheckBox > 0)
             style = ssCheckBox;
         else if (text1.IsNumber())
@@ -197,11 +200,11 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
         result = LocaleCompare(s1, s2, style == ssAnsiAlphaNoCase);
         break;
     case ssCustom:
-        if (OnCustomCompare) OnCustomCompare(this, s1, s2, result);
+        FRows.CustomCompare(s1, s2, result);
         result = SortSignOf(result);
         break;
     case ssRaw:
-        if (OnRawCompare) OnRawCompare(this, ACol, ARow1, ARow2, result);
+        FRows.RawCompare(ACol, ARow1, ARow2, result);
         result = SortSignOf(result);
         break;
     default: {
@@ -213,31 +216,22 @@ int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection 
     return PlaceSortBlanks(result, s1.empty(), s2.empty(), sort, Direction);
 }
 
-// A cell without an object has no properties, so neither a check box nor a merge.
-bool TExtStringGrid::HasSortCheckBox(TShownCell Cell) const
-{
-    const int col = Cell.Col.Index(), row = Cell.Row.Index();
-    return GridObjects(col, row) &&
-           HasCellTypeIn(col, row, {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
-}
-
 // The blank placement looks at the texts as compared: what a number style left of them, the
 // stripped text of an HTML cell, the cell's text otherwise.
-TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellText& Text,
+TSortKey TRowSort::SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellText& Text,
                                    const std::string& Prefix, const std::string& Suffix)
 {
-    const int col = Cell.Col.Index(), row = Cell.Row.Index();
     const bool empty = Text.Text.empty();
     switch (Style) {
     case ssAlphaNoCase:
         return TSortKey::OfText(UpperCase(Text.Text));
     case ssHTML:
-        return TSortKey::OfText(StrippedCells(col, row));
+        return TSortKey::OfText(FRows.StrippedText(Cell));
     case ssNumeric:
     case ssFinancial: {
         TSortNumber number = SortNumberOf(Text, Style == ssFinancial, Prefix, Suffix);
         // An invalid number counts as 0 when its cell shows nothing.
-        const bool showsNothing = SortSettings()->SortOnVirtualCells ? empty : CellAt(Cell).empty();
+        const bool showsNothing = FRows.SortSettings().SortOnVirtualCells ? empty : FRows.ShownText(Cell).empty();
         if (!number.Valid && showsNothing) number.Valid = true, number.Value = 0;
         return TSortKey::OfValue(number.Value, number.Valid, number.Empty);
     }
@@ -251,12 +245,9 @@ TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellT
         return TSortKey::OfValue(ParsedDateValue(Style == ssShortDateEU ? &ParseDateDMY : &ParseDateMDY, Text.Text),
                                  true, empty);
     case ssImages:
-        return TSortKey::OfValue(static_cast<double>(GetImageSortValue(col, row)), true, empty);
-    case ssCheckBox: {
-        bool checked = false;
-        GetCheckBoxState(col, row, checked);
-        return TSortKey::OfValue(checked ? 1 : 0, true, empty);
-    }
+        return TSortKey::OfValue(static_cast<double>(FRows.ImageKey(Cell)), true, empty);
+    case ssCheckBox:
+        return TSortKey::OfValue(FRows.CheckBoxChecked(Cell) ? 1 : 0, true, empty);
     default:
         return TSortKey::OfText(Text.Text);
     }
@@ -267,33 +258,43 @@ TSortKey TExtStringGrid::SortKeyOf(TSortStyle Style, TShownCell Cell, TSortCellT
 // number) or a text that cannot start a date or a time (compared as a text with any such
 // text); in the alphanumeric styles a number or a text. The locale, custom and raw compares,
 // check boxes and date-like texts are compared cell by cell.
-bool TExtStringGrid::CellSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortKey& Key)
+bool TRowSort::CellSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortKey& Key)
 {
-    const TSortSettings& sort = *SortSettings();
-    TSortStyle Style = Format.Style;
-    const TSortStyle fallback = sort.IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
-    if (Style == ssAnsiAlphaCase || Style == ssAnsiAlphaNoCase || Style == ssCustom || Style == ssRaw ||
-        (Style == ssAutomatic && HasSortCheckBox(Cell)))
+    const TSortStyle style = Format.Style;
+    if (style == ssAnsiAlphaCase || style == ssAnsiAlphaNoCase || style == ssCustom || style == ssRaw ||
+        (style == ssAutomatic && FRows.HasCheckBox(Cell)))
         return false;
-    TSortCellText text(sort.SortOnVirtualCells ? CellAt(Cell)
-                                               : GridCells(Cell.Col.Index(), Cell.Row.Index()));
+    TSortCellText text(SortTextOf(Cell));
+    return TextSortKey(Cell, Format, text, Key);
+}
+
+bool TRowSort::TextSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSortCellText& Text, TSortKey& Key)
+{
+    TSortStyle Style = Format.Style;
+    if (Style == ssAnsiAlphaCase || Style == ssAnsiAlphaNoCase || Style == ssCustom || Style == ssRaw) return false;
+    const TSortStyle fallback = FRows.SortSettings().IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
     if (Style == ssAutomatic) {
-        if (text.IsNumber()) {
+        if (Text.IsNumber()) {
             Style = ssNumeric;
         } else {
             // A second text holding both separators lets the first alone decide the detection.
             const TFormatSettings& fs = FormatSettings();
-            if (DetectTextStyle(text.Text, {fs.DateSeparator, fs.TimeSeparator}, fallback) != fallback) return false;
+            if (DetectTextStyle(Text.Text, {fs.DateSeparator, fs.TimeSeparator}, fallback) != fallback) return false;
             Style = fallback;
         }
     } else if (Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase) {
-        Style = text.IsNumber() ? ssNumeric : Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
+        Style = Text.IsNumber() ? ssNumeric : Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
     }
-    Key = SortKeyOf(Style, Cell, text, Format.Prefix, Format.Suffix);
+    Key = SortKeyOf(Style, Cell, Text, Format.Prefix, Format.Suffix);
     return true;
 }
 
-void TExtStringGrid::ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t Index)
+std::string TRowSort::SortTextOf(TShownCell Cell) const
+{
+    return FRows.SortSettings().SortOnVirtualCells ? FRows.ShownText(Cell) : FRows.StoredText(Cell);
+}
+
+void TRowSort::ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t Index)
 {
     TSortKey key;
     if (CellSortKey(Cell, Keys.Format(), key))
@@ -302,15 +303,14 @@ void TExtStringGrid::ReadSortKey(TShownCell Cell, TSortColumnKeys& Keys, size_t 
         Keys.SetCellByCell(Index);
 }
 
-int TExtStringGrid::CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2,
-                                     TSortDirection Direction)
+int TRowSort::CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplRow ARow2, TSortDirection Direction)
 {
     size_t index1 = 0, index2 = 0;
-    if (FSortKeys && FSortKeys->IndexOf(ARow1.Index(), index1) && FSortKeys->IndexOf(ARow2.Index(), index2)) {
+    if (FKeys && FKeys->IndexOf(ARow1.Index(), index1) && FKeys->IndexOf(ARow2.Index(), index2)) {
         TSortColumnKeys& keys = SortKeysOf(ARealCol);
         if (!keys.Read(index1)) ReadSortKey({ARealCol, ARow1}, keys, index1);
         if (!keys.Read(index2)) ReadSortKey({ARealCol, ARow2}, keys, index2);
-        const int result = keys.Compare(index1, index2, *SortSettings(), Direction);
+        const int result = keys.Compare(index1, index2, FRows.SortSettings(), Direction);
         if (result != TSortColumnKeys::CompareCellByCell) return result;
     }
     return CompareCells(ARealCol.Index(), ARow1.Index(), ARow2.Index(), Direction);
@@ -318,59 +318,59 @@ int TExtStringGrid::CompareSortCells(TRealCol ARealCol, TDisplRow ARow1, TDisplR
 
 // While events may hand out texts or take part in the compare, every cell of the column is
 // compared cell by cell.
-TSortColumnKeys& TExtStringGrid::SortKeysOf(TRealCol ARealCol)
+TSortColumnKeys& TRowSort::SortKeysOf(TRealCol ARealCol)
 {
-    if (TSortColumnKeys* keys = FSortKeys->Keys(ARealCol.Index())) return *keys;
-    return FSortKeys->Make(ARealCol.Index(), SortColumnFormat(ARealCol));
+    if (TSortColumnKeys* keys = FKeys->Keys(ARealCol.Index())) return *keys;
+    return FKeys->Make(ARealCol.Index(), SortColumnFormat(ARealCol));
 }
 
-TSortColumnFormat TExtStringGrid::SortColumnFormat(TRealCol ARealCol)
+TSortColumnFormat TRowSort::SortColumnFormat(TRealCol ARealCol)
 {
     TSortColumnFormat format;
-    if (!FSortTexts) return format;
-    const TSortSettings& sort = *SortSettings();
+    if (!FTexts) return format;
+    const TSortSettings& sort = FRows.SortSettings();
     format.Style = sort.AutoFormat ? ssAutomatic : sort.IgnoreCase ? ssAlphaNoCase : ssAlphabetic;
-    GetColFormat(ARealCol.Index(), format.Style, format.Prefix, format.Suffix);
+    FRows.ColumnFormat(ARealCol, format.Style, format.Prefix, format.Suffix);
     return format;
 }
 
-TSortCellText& TExtStringGrid::SortCellText(TShownCell Cell, int Slot)
+TSortCellText& TRowSort::SortCellText(TShownCell Cell, int Slot)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
-    const auto read = [&] { return SortSettings()->SortOnVirtualCells ? CellAt(Cell) : GridCells(col, row); };
     bool wasRead = false;
-    if (FSortTexts && row >= 0 && row < FSortTexts->RowCount()) {
-        TSortCellText& cached = FSortTexts->At(col, row, wasRead);
-        if (!wasRead) cached.Text = read();
+    if (FTexts && row >= 0 && row < FTexts->RowCount()) {
+        TSortCellText& cached = FTexts->At(col, row, wasRead);
+        if (!wasRead) cached.Text = SortTextOf(Cell);
         return cached;
     }
-    FSortTextSlots[Slot] = TSortCellText{read()};
-    return FSortTextSlots[Slot];
+    FTextSlots[Slot] = TSortCellText{SortTextOf(Cell)};
+    return FTextSlots[Slot];
 }
 
 // Ties go to the columns to the right, never to the left.
-int TExtStringGrid::CompareRows(int ACol, int ARow1, int ARow2)
+int TRowSort::CompareRows(int ACol, int ARow1, int ARow2)
 {
-    const TSortSettings& sort = *SortSettings();
+    const TSortSettings& sort = FRows.SortSettings();
     for (int col = ACol;; ++col) {
-        const int result = IsIgnoredColumn(col) ? 0
-                                                : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
-                                                                   TDisplRow(ARow2), sort.Direction);
-        if (result != 0 || !sort.Full || col + 1 >= TotalColCount()) return result;
+        const int result = FRows.IsIgnoredColumn(col) ? 0
+                                                      : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
+                                                                         TDisplRow(ARow2), sort.Direction);
+        if (result != 0 || !sort.Full || col + 1 >= FRows.TotalColCount()) return result;
     }
 }
 
-int TExtStringGrid::CompareRowsIndexed(int Index, int ARow1, int ARow2)
+int TRowSort::CompareRowsIndexed(int Index, int ARow1, int ARow2)
 {
-    const bool full = SortSettings()->Full;
-    for (int i = Index; i < SortIndexes.Count(); ++i) {
-        const int col = SortIndexes.SortColumns(i);
-        const bool ascending = SortIndexes.SortDirections(i);
+    const bool full = FRows.SortSettings().Full;
+    const TSortIndexList& indexes = FRows.SortIndexes();
+    for (int i = Index; i < indexes.Count(); ++i) {
+        const int col = indexes.SortColumns(i);
+        const bool ascending = indexes.SortDirections(i);
         const TSortDirection direction = ascending ? sdAscending : sdDescending;
-        const int result = IsIgnoredColumn(col) ? 0
-                                                : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
-                                                                   TDisplRow(ARow2), direction);
-        if (result != 0 || !full || i + 1 >= SortIndexes.Count()) return ascending ? result : -result;
+        const int result = FRows.IsIgnoredColumn(col) ? 0
+                                                      : CompareSortCells(TRealCol(col), TDisplRow(ARow1),
+                                                                         TDisplRow(ARow2), direction);
+        if (result != 0 || !full || i + 1 >= indexes.Count()) return ascending ? result : -result;
     }
     return 0;
 }

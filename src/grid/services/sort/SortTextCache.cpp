@@ -1,4 +1,4 @@
-#include "grid/control/cells/SortTextCache.h"
+#include "grid/services/sort/SortTextCache.h"
 
 #include "grid/foundation/text/NumberText.h"
 
