@@ -20,7 +20,6 @@ namespace {
 using seqdriver::TAction;
 
 // Actions that expose faults not mended yet: played only when switched on.
-constexpr bool kGroupOnTheLastShownColumn = false; // grouped on its last shown normal column, the grid keeps its fixed column as a normal one after UnGroup
 constexpr bool kPlayRowDrag = false; // rows dragged within the grid are a paste into new rows: their locks stay behind, and Ctrl+Z empties them
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
@@ -34,7 +33,7 @@ constexpr bool kSanitized = false;
 constexpr int kStepsPerSeed = kSanitized ? 50 : 120;
 constexpr int kSeedsPerShape = kSanitized ? 3 : 8;
 
-const seqdriver::TPlayOptions kOptions{kGroupOnTheLastShownColumn};
+const seqdriver::TPlayOptions kOptions{};
 
 std::vector<TAction> PlayedActions()
 {

@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/dragging/NoActiveForm.h"
+#include "grid/control/rows/GridRowSpace.h"
 #include "grid/control/settings/BackGround.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/CellNode.h"
@@ -23,6 +24,8 @@
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/painting/FocusHelper.h"
+#include "grid/services/filter/RowFilter.h"
+#include "grid/services/grouping/RowGrouping.h"
 #include "platform/rtl/Classes.h"
 
 namespace {
@@ -61,6 +64,9 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FPrintSettings(std::make_unique<TPrintSettings>()),
       FDragDropSettings(std::make_unique<TDragDropSettings>())
 {
+    FRowSpaceAccess = std::make_unique<TGridRowSpace>(*this);
+    FRowFilter = std::make_unique<TRowFilter>(*FRowSpaceAccess);
+    FRowGrouping = std::make_unique<TRowGrouping>(*FRowSpaceAccess);
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 

@@ -4,12 +4,12 @@
 #include <numeric>
 #include <set>
 
-TDisplRow TRowSpace::ToDispl(TRealRow Row) const { return TDisplRow(Row.Index() - FHidden.CountBelow(Row)); }
+TDisplRow TRowAxis::ToDispl(TRealRow Row) const { return TDisplRow(Row.Index() - FHidden.CountBelow(Row)); }
 
 // Each hidden row at or before the result pushes it one further: with the hidden rows
 // ascending, hidden[i] - i never decreases, and the rows that push are those where it is
 // at most the display row.
-TRealRow TRowSpace::ToReal(TDisplRow Row) const
+TRealRow TRowAxis::ToReal(TDisplRow Row) const
 {
     if (Row.Index() < 0) return TRealRow(-1);
     const std::vector<int>& hidden = FHidden.SortedIndexes();
@@ -27,13 +27,13 @@ TRealRow TRowSpace::ToReal(TDisplRow Row) const
     return TRealRow(Row.Index() + pushing);
 }
 
-void TRowSpace::Inserted(TRealRow At, TFlagLine Lines, int Count)
+void TRowAxis::Inserted(TRealRow At, TFlagLine Lines, int Count)
 {
     const auto count = static_cast<size_t>(Count);
     Inserted(std::vector<TRealRow>(count, At), std::vector<TFlagLine>(count, Lines));
 }
 
-void TRowSpace::Inserted(const std::vector<TRealRow>& Before, const std::vector<TFlagLine>& Lines)
+void TRowAxis::Inserted(const std::vector<TRealRow>& Before, const std::vector<TFlagLine>& Lines)
 {
     for (int i = 0; i < FHidden.Count(); ++i) {
         TGridItem& item = FHidden.Item(i);
@@ -43,7 +43,7 @@ void TRowSpace::Inserted(const std::vector<TRealRow>& Before, const std::vector<
     Announce(TRenumbering::Inserted(Before));
 }
 
-void TRowSpace::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines)
+void TRowAxis::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines)
 {
     for (int i = 0; i < FHidden.Count(); ++i) {
         TGridItem& item = FHidden.Item(i);
@@ -53,7 +53,7 @@ void TRowSpace::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFl
     Announce(TRenumbering::Removed(Rows));
 }
 
-void TRowSpace::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal)
+void TRowAxis::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal)
 {
     if (Count <= 0 || From == To) return;
     const TLineMove displ{From.Index(), Count, To.Index()};
@@ -70,13 +70,13 @@ void TRowSpace::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal
     Announce(TRenumbering::Moved(first, length, to));
 }
 
-void TRowSpace::Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last)
+void TRowAxis::Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last)
 {
     Announce(TRenumbering::Swapped(A, B).InColumns(First, Last));
 }
 
 // One walk past the hidden rows gives the stored row of every display row in the list.
-void TRowSpace::Reordered(std::span<const int> Sources, TRealCol First, TRealCol Last)
+void TRowAxis::Reordered(std::span<const int> Sources, TRealCol First, TRealCol Last)
 {
     if (!FNotice) return;
     size_t moved = 0;
@@ -101,7 +101,7 @@ void TRowSpace::Reordered(std::span<const int> Sources, TRealCol First, TRealCol
     Announce(TRenumbering::Reordered(std::move(newRowOfOld)).InColumns(First, Last));
 }
 
-std::vector<TGridItem> TRowSpace::CutFrom(TDisplRow End, TFlagLine Lines)
+std::vector<TGridItem> TRowAxis::CutFrom(TDisplRow End, TFlagLine Lines)
 {
     const TRealRow first = ToReal(End);
     std::vector<TGridItem> gone;
@@ -115,7 +115,7 @@ std::vector<TGridItem> TRowSpace::CutFrom(TDisplRow End, TFlagLine Lines)
     return gone;
 }
 
-std::vector<TGridItem> TRowSpace::Replaced()
+std::vector<TGridItem> TRowAxis::Replaced()
 {
     std::vector<TGridItem> gone;
     while (!FHidden.Empty()) {
@@ -127,12 +127,12 @@ std::vector<TGridItem> TRowSpace::Replaced()
     return gone;
 }
 
-void TRowSpace::Announce(const TRenumbering& Change) const
+void TRowAxis::Announce(const TRenumbering& Change) const
 {
     if (FNotice) FNotice->Send(Change);
 }
 
-std::string TRowSpace::CheckConsistency(int ShownRows) const
+std::string TRowAxis::CheckConsistency(int ShownRows) const
 {
     const int total = ShownRows + FHidden.Count();
     std::set<int> rows;

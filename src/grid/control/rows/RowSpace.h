@@ -13,9 +13,9 @@
 // are out of the grid and why, the mapping between real and display rows, and the flags
 // keyed by row. Rows that come or go are announced here once, and everything keyed by
 // row follows; whoever keeps a cell hears of it through the notice the space is given.
-class TRowSpace {
+class TRowAxis {
 public:
-    explicit TRowSpace(TRenumberingNotice* Notice = nullptr) : FNotice(Notice) {}
+    explicit TRowAxis(TRenumberingNotice* Notice = nullptr) : FNotice(Notice) {}
 
     THiddenRowStore& Hidden() { return FHidden; }
     const THiddenRowStore& Hidden() const { return FHidden; }
@@ -79,7 +79,7 @@ private:
     TRenumberingNotice* FNotice;
 };
 
-template <typename TVisit> void TRowSpace::ForEachStoredRow(int TotalRows, TVisit Visit)
+template <typename TVisit> void TRowAxis::ForEachStoredRow(int TotalRows, TVisit Visit)
 {
     int shown = 0;
     for (int r = 0; r < TotalRows; ++r) {

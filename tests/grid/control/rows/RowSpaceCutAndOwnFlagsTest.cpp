@@ -9,9 +9,9 @@
 namespace {
 
 // A space with the given real rows hidden, each hidden row's first cell naming its row.
-TRowSpace SpaceHidingNamedRows(const std::vector<int>& Hidden)
+TRowAxis SpaceHidingNamedRows(const std::vector<int>& Hidden)
 {
-    TRowSpace space;
+    TRowAxis space;
     for (int row : Hidden) {
         TGridItem item;
         item.Row = TRealRow(row);
@@ -55,7 +55,7 @@ TEST(RowSpaceCutTest, ACutTakesTheShownRowsFromItAndTheHiddenRowsPastTheFirstOfT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TRowSpace space = SpaceHidingNamedRows({2, 5, 6, 9});
+        TRowAxis space = SpaceHidingNamedRows({2, 5, 6, 9});
         space.Flags().SetModified(1, true);
         space.Flags().SetModified(5, true);
         space.Flags().SetSelected(3, true, 1);
@@ -74,7 +74,7 @@ TEST(RowSpaceCutTest, ACutTakesTheShownRowsFromItAndTheHiddenRowsPastTheFirstOfT
 
 TEST(RowSpaceCutTest, ReplacingEveryRowLeavesNoHiddenRowAndNoFlag)
 {
-    TRowSpace space = SpaceHidingNamedRows({1, 4});
+    TRowAxis space = SpaceHidingNamedRows({1, 4});
     space.Flags().SetModified(2, true);
     space.Flags().SetEnabled(3, false);
     space.Flags().SetSelected(2, true, 1);

@@ -20,22 +20,22 @@ TGridItem HiddenItem(int Row, THideReason Reason = THideReason::Hidden, int Leve
 }
 
 // A space with the given real rows hidden.
-TRowSpace SpaceHiding(const std::vector<int>& Hidden)
+TRowAxis SpaceHiding(const std::vector<int>& Hidden)
 {
-    TRowSpace space;
+    TRowAxis space;
     for (int row : Hidden)
         space.Hidden().Add(HiddenItem(row));
     return space;
 }
 
-std::vector<int> HiddenRows(const TRowSpace& Space)
+std::vector<int> HiddenRows(const TRowAxis& Space)
 {
     return Space.Hidden().SortedIndexes();
 }
 
 TEST(RowSpaceTest, RealAndDisplayRowsMapBothWays)
 {
-    const TRowSpace space = SpaceHiding({5, 2, 6});
+    const TRowAxis space = SpaceHiding({5, 2, 6});
     const struct {
         int real, displ;
     } toDispl[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 4}, {6, 4}, {7, 4}, {9, 6}};
@@ -65,7 +65,7 @@ TEST(RowSpaceTest, RowsComingAndGoingRenumberTheHiddenRowsAndTheFlags)
         {"rows removed around", {0, 3, 7}, 0, 0, {1, 3, 4}, 1},
     };
     for (const auto& c : cases) {
-        TRowSpace space = SpaceHiding({2, 5, 6});
+        TRowAxis space = SpaceHiding({2, 5, 6});
         space.Flags().SetModified(3, true); // display row 3: real row 4
         if (c.inserted > 0) {
             const TDisplRow at = space.ToDispl(TRealRow(c.insertedAt));
@@ -97,17 +97,17 @@ TEST(RowSpaceTest, RowsOpenedAtSeveralPlacesAtOnceMoveWhatFollowsEach)
     // Real rows 2, 5 and 6 hidden: display rows 0..6 show the real rows 0, 1, 3, 4, 7, 8, 9.
     const std::vector<int> before = {0, 2, 2, 5, 10};
     const auto flagged = [] {
-        TRowSpace space = SpaceHiding({2, 5, 6});
+        TRowAxis space = SpaceHiding({2, 5, 6});
         space.Flags().SetModified(2, true);   // display row 2: real row 3
         space.Flags().SetEnabled(4, false);   // display row 4: real row 7
         space.Flags().SetSelected(5, true, 0); // real row 5, hidden
         space.Flags().SetCellSelected(1, 6, true);
         return space;
     };
-    const auto linesOf = [](const TRowSpace& Space, int Real) {
+    const auto linesOf = [](const TRowAxis& Space, int Real) {
         return TFlagLine{Space.ToDispl(TRealRow(Real)).Index(), Real};
     };
-    TRowSpace atOnce = flagged();
+    TRowAxis atOnce = flagged();
     std::vector<TRealRow> rows;
     std::vector<TFlagLine> lines;
     for (int r : before) {
@@ -115,7 +115,7 @@ TEST(RowSpaceTest, RowsOpenedAtSeveralPlacesAtOnceMoveWhatFollowsEach)
         lines.push_back(linesOf(atOnce, r));
     }
     atOnce.Inserted(rows, lines);
-    TRowSpace oneByOne = flagged();
+    TRowAxis oneByOne = flagged();
     for (auto r = before.rbegin(); r != before.rend(); ++r)
         oneByOne.Inserted(TRealRow(*r), linesOf(oneByOne, *r), 1);
 
@@ -154,7 +154,7 @@ TEST(RowSpaceTest, MovedRowsTakeTheHiddenRowsBelowThemAlong)
         {"a block moved with the selection by display row", 1, 2, 4, false, {6, 7}, 5, {5, 6}},
     };
     for (const auto& c : cases) {
-        TRowSpace space = SpaceHiding({3, 4});
+        TRowAxis space = SpaceHiding({3, 4});
         space.Flags().SetModified(2, true);
         space.Flags().SetSelected(2, true, 0);
         space.Flags().SetSelected(6, true, 0);
@@ -188,7 +188,7 @@ TEST(RowSpaceTest, ShownRowsReorderedAreToldOnceByTheirStoredRows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TRenumberingNotice notice;
-        TRowSpace space(&notice);
+        TRowAxis space(&notice);
         space.Hidden().Add(HiddenItem(2));
         space.Hidden().Add(HiddenItem(3));
         std::vector<std::vector<int>> heard;
@@ -238,7 +238,7 @@ TEST(RowSpaceTest, ASortsOrderGathersWholeRunsAsItGathersSwaps)
 
 TEST(RowSpaceTest, EveryStoredRowIsVisitedOnceInRealOrder)
 {
-    TRowSpace space = SpaceHiding({0, 3, 4});
+    TRowAxis space = SpaceHiding({0, 3, 4});
     std::vector<std::string> visits;
     space.ForEachStoredRow(7, [&](TRealRow Row, TGridItem* Hidden, TDisplRow Shown) {
         visits.push_back(std::to_string(Row.Index()) +
@@ -263,12 +263,12 @@ TEST(RowSpaceTest, TheConsistencyCheckNamesWhatIsWrong)
          "row 1 has a filter level without being filtered, or none"},
     };
     for (const auto& c : cases) {
-        TRowSpace space;
+        TRowAxis space;
         for (const TGridItem& item : c.items)
             space.Hidden().Add(item);
         EXPECT_EQ(space.CheckConsistency(c.shownRows), c.found) << c.what;
     }
-    TRowSpace flags;
+    TRowAxis flags;
     flags.Flags().SetEnabled(8, false);
     EXPECT_EQ(flags.CheckConsistency(5), "a disabled flag beyond the rows");
 }
