@@ -94,17 +94,18 @@ void TGridRowSpace::InsertChildRow(TRealRow Node) { FGrid.InsertChildRow(Node.In
 void TGridRowSpace::RemoveChildRow(TRealRow Node) { FGrid.RemoveChildRow(Node.Index()); }
 
 // A row out of the grid comes back first, so that its node, its flags and its cells leave
-// as a shown row's do. The rows that stay move once, however many go.
+// as a shown row's do. The rows that stay move once, however many go. A node goes with its
+// row's properties; it is open, since UnGroup opened every node, and it stops counting.
 void TGridRowSpace::RemoveGroupRows(const std::vector<TRealRow>& Rows)
 {
     FGrid.RestoreItemsWhere(
         [&](const TGridItem& Item) { return std::binary_search(Rows.begin(), Rows.end(), Item.Row); });
-    for (const TRealRow r : Rows)
-        FGrid.RemoveNode(r.Index());
     std::vector<TDisplRow> shown;
     shown.reserve(Rows.size());
-    for (const TRealRow r : Rows)
+    for (const TRealRow r : Rows) {
         shown.push_back(FGrid.RealToDisplRow(r));
+        if (FGrid.IsNode(shown.back().Index())) --FGrid.FNumNodes;
+    }
     FGrid.RemoveShownRows(shown, TExtStringGrid::TRowRemoval::Free);
 }
 
@@ -122,7 +123,21 @@ bool TGridRowSpace::IsSummary(int ARow) const { return FGrid.IsSummary(ARow); }
 void TGridRowSpace::AddNode(TRealRow Header, int Span) { FGrid.AddNode(Header.Index(), Span); }
 void TGridRowSpace::RemoveNode(TRealRow Header) { FGrid.RemoveNode(Header.Index()); }
 TCellGraphic* TGridRowSpace::NodeGraphic(TDisplRow Row) const { return FGrid.NodeGraphic(Row); }
-const TCellGraphic* TGridRowSpace::StoredRowGraphic(TRealRow Row) const { return FGrid.StoredRowGraphic(Row); }
+TCellProperties* TGridRowSpace::StoredRowProperties(TRealRow Row) const
+{
+    return FGrid.RealCellProperties({TRealCol(0), Row});
+}
+// Only a shown row's cells are in the cell store; a row out of the grid is read as it comes.
+void TGridRowSpace::FetchAhead(TStoredCell Cell, bool WithObject) const
+{
+    if (Cell.Row.Index() >= FGrid.TotalRowCount() || !FGrid.IsRowShown(Cell.Row)) return;
+    const int row = FGrid.RealToDisplRow(Cell.Row).Index(), col = Cell.Col.Index();
+    const TGridCellStore& store = FGrid.CellStore();
+    if (!WithObject)
+        store.Prefetch(row, col, col);
+    else if (const TObject* object = store.Object(col, row))
+        __builtin_prefetch(object);
+}
 void TGridRowSpace::MarkSummaryRow(TRealRow Row) { FGrid.MarkSummaryRow(Row.Index()); }
 void TGridRowSpace::ExpandNode(TRealRow Header) { FGrid.ExpandNode(Header.Index()); }
 void TGridRowSpace::ExpandAll() { FGrid.ExpandAll(); }

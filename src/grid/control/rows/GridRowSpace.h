@@ -77,7 +77,8 @@ public:
     void AddNode(TRealRow Header, int Span) override;
     void RemoveNode(TRealRow Header) override;
     TCellGraphic* NodeGraphic(TDisplRow Row) const override;
-    const TCellGraphic* StoredRowGraphic(TRealRow Row) const override;
+    TCellProperties* StoredRowProperties(TRealRow Row) const override;
+    void FetchAhead(TStoredCell Cell, bool WithObject) const override;
     void MarkSummaryRow(TRealRow Row) override;
     void ExpandNode(TRealRow Header) override;
     void ExpandAll() override;

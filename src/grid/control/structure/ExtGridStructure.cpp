@@ -285,6 +285,8 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
     const TColumnRemap remap = Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount);
     const int newTotal = Insert ? total + CCount : total - CCount;
     TGridCellStore& store = CellStore();
+    // Only a grid that merged cells has blocks whose cells' properties must follow.
+    const bool followMerges = FHasCellProps && MayHoldMergedBlocks();
     for (int r = 0; r < RowCount(); ++r) {
         const int kept = store.KeptColumns(r);
         if (kept <= from) continue;
@@ -292,10 +294,10 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
         TGridStrings cells = store.TakeRow(r, Insert ? std::max(kept, end + CCount) : kept);
         shift(cells.Strings, std::string(), end);
         shift(cells.Objects, static_cast<TObject*>(nullptr), end);
-        if (FHasCellProps) RowMergesFollowColumns(remap, newTotal, cells.Objects);
+        if (followMerges) RowMergesFollowColumns(remap, newTotal, cells.Objects);
         store.PutRow(r, std::move(cells));
     }
-    RemapHiddenRowCells(remap, FHasCellProps ? newTotal : 0);
+    RemapHiddenRowCells(remap, followMerges ? newTotal : 0);
 }
 
 // The one walk over the stored rows: the shown rows' cells are in the base grid's store,
@@ -329,10 +331,10 @@ void TExtStringGrid::RowMergesFollowColumns(const TColumnRemap& Remap, int ColCo
 
 // A merged block lives in its cells' properties, which moved with the cells; the block is
 // read again from them once the cells of every stored row are in their new places. A grid
-// that holds no properties has no block, and its cells are not looked at.
+// that holds no properties, or merged no cell, has no block, and its cells are not looked at.
 void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
 {
-    if (!FHasCellProps) return;
+    if (!FHasCellProps || !MayHoldMergedBlocks()) return;
     const int total = TotalColCount();
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow ADisplRow) {
         if (Item) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphics.h"
 
 class TCellGraphic;
+class TCellProperties;
 class TFilter;
 class TGrouping;
 
@@ -97,8 +98,8 @@ public:
     virtual void InsertChildRow(TRealRow Node) = 0;
     virtual void RemoveChildRow(TRealRow Node) = 0;
     // Takes the header and summary rows of the groups (ascending) out for good, with their
-    // nodes, from wherever they stand: the rows they headed are left at the node level they
-    // had before.
+    // nodes, from wherever they stand. The node levels of the rows they headed are left to
+    // the caller, who reads those rows anyway.
     virtual void RemoveGroupRows(const std::vector<TRealRow>& Rows) = 0;
     virtual void InsertCols(int ACol, int Count) = 0;
     virtual void RemoveCols(int ACol, int Count) = 0;
@@ -114,8 +115,13 @@ public:
     virtual void AddNode(TRealRow Header, int Span) = 0;
     virtual void RemoveNode(TRealRow Header) = 0;
     virtual TCellGraphic* NodeGraphic(TDisplRow Row) const = 0;
-    // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or not.
-    virtual const TCellGraphic* StoredRowGraphic(TRealRow Row) const = 0;
+    // The properties of column 0 of a stored row, shown or not, which hold the row's node
+    // level and its graphic (a node's or a summary's mark); null for a row without.
+    virtual TCellProperties* StoredRowProperties(TRealRow Row) const = 0;
+    // Hints that a walk over the stored rows reads or writes the cell soon: its row's cells
+    // are fetched, or with WithObject the object the cell holds (fetch the cells first),
+    // rather than waited for when the walk gets there.
+    virtual void FetchAhead(TStoredCell Cell, bool WithObject) const = 0;
     virtual void MarkSummaryRow(TRealRow Row) = 0;
     virtual void ExpandNode(TRealRow Header) = 0;
     virtual void ExpandAll() = 0;

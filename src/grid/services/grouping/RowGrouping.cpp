@@ -5,10 +5,15 @@
 
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/Grouping.h"
+#include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/model/UpdateScope.h"
 
 namespace {
+
+// How many rows ahead of a walk over the stored rows their cells are fetched: a row's cells
+// and properties lie apart from every other row's, and each would otherwise be waited for.
+constexpr int kRowsAhead = 16;
 
 // Clears a flag when grouping ends, also when an error ends it.
 class TGroupingFlag {
@@ -161,8 +166,11 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
 
 // Each stored row's mark is read once, before anything moves: every read of a row's
 // properties misses the cache, and the passes over the rows that follow (the nodes opened,
-// the merges split, the values given back) ask only the marks. Opening the nodes and the
-// column coming in leave the stored rows in place, so the marks stay with their rows.
+// the merges split, the values given back, the group rows taken out) ask only the marks.
+// Opening the nodes and the column coming in leave the stored rows in place, so the marks
+// stay with their rows. The same read leaves each grouped row's level of its group's node,
+// shown or not; taking a subgroup out after it lowers its rows by the subgroup's level, as
+// taking it out first would.
 void TRowGrouping::UnGroup(int& GroupedColumn)
 {
     if (GroupedColumn <= 0) return;
@@ -170,17 +178,23 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
     std::vector<TCellType> marks;
     std::set<int> subGroupColumns;
     bool contracted = false;
-    const auto readMarks = [&] {
+    const auto readMarks = [&](bool LeaveGroupLevel) {
         marks.clear();
         for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
-            const TCellGraphic* graphic = FRows.StoredRowGraphic(r);
-            marks.push_back(graphic ? graphic->CellType : ctEmpty);
-            if (!graphic || graphic->CellType != ctNode) continue;
+            FRows.FetchAhead({TRealCol(0), r + 2 * kRowsAhead}, false);
+            FRows.FetchAhead({TRealCol(0), r + kRowsAhead}, true);
+            TCellProperties* props = FRows.StoredRowProperties(r);
+            const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+            const TCellType mark = graphic ? graphic->CellType : ctEmpty;
+            marks.push_back(mark);
+            if (LeaveGroupLevel && props && mark != ctNode && mark != ctSummary)
+                props->NodeLevel = std::max(0, props->NodeLevel - 1);
+            if (mark != ctNode) continue;
             if (graphic->CellVar != -1) subGroupColumns.insert(graphic->CellVar);
             contracted = contracted || graphic->CellBoolean;
         }
     };
-    readMarks();
+    readMarks(true);
     const bool expandOne = FRows.ExpandsOne();
     FRows.SetExpandsOne(false);
     if (contracted) FRows.ExpandAll();
@@ -190,7 +204,7 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
     if (!subGroupColumns.empty()) {
         for (int column : subGroupColumns)
             FRows.SubUnGroup(column);
-        readMarks();
+        readMarks(false);
     }
     const auto isGroupRow = [&](TRealRow Row) {
         const size_t at = static_cast<size_t>(Row - first);
@@ -216,6 +230,7 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
         std::string value;
         std::vector<TRealRow> groupRows;
         for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
+            FRows.FetchAhead({TRealCol(groupCol), r + kRowsAhead}, false);
             const TCellType mark = marks[static_cast<size_t>(r - first)];
             if (mark == ctNode) value = FRows.StoredText(TStoredCell{valueCol, r});
             if (mark == ctNode || mark == ctSummary)
