@@ -96,16 +96,15 @@ void TGridRowSpace::RemoveChildRow(TRealRow Node) { FGrid.RemoveChildRow(Node.In
 // A row out of the grid comes back first, so that its node, its flags and its cells leave
 // as a shown row's do. The rows that stay move once, however many go. A node goes with its
 // row's properties; it is open, since UnGroup opened every node, and it stops counting.
-void TGridRowSpace::RemoveGroupRows(const std::vector<TRealRow>& Rows)
+void TGridRowSpace::RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes)
 {
     FGrid.RestoreItemsWhere(
         [&](const TGridItem& Item) { return std::binary_search(Rows.begin(), Rows.end(), Item.Row); });
     std::vector<TDisplRow> shown;
     shown.reserve(Rows.size());
-    for (const TRealRow r : Rows) {
+    for (const TRealRow r : Rows)
         shown.push_back(FGrid.RealToDisplRow(r));
-        if (FGrid.IsNode(shown.back().Index())) --FGrid.FNumNodes;
-    }
+    FGrid.FNumNodes -= Nodes;
     FGrid.RemoveShownRows(shown, TExtStringGrid::TRowRemoval::Free);
 }
 

@@ -63,7 +63,7 @@ public:
     void InsertRowsAt(TRealRow At, int Count) override;
     void InsertChildRow(TRealRow Node) override;
     void RemoveChildRow(TRealRow Node) override;
-    void RemoveGroupRows(const std::vector<TRealRow>& Rows) override;
+    void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) override;
     void InsertCols(int ACol, int Count) override;
     void RemoveCols(int ACol, int Count) override;
     bool IsHiddenColumn(int ACol) const override;

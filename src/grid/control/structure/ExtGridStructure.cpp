@@ -7,6 +7,9 @@
 
 namespace {
 
+// How many rows ahead of a walk that moves every row's cells those cells are fetched.
+constexpr int kShiftRowsAhead = 16;
+
 // The merged blocks of one row whose cells moved with a change of the columns, ColCount
 // columns after it; an inserted column holds no cell of a block.
 template <typename TPropsAt> void FollowColumnsInRow(const TColumnRemap& Remap, int ColCount, TPropsAt PropsAt)
@@ -288,6 +291,9 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
     // Only a grid that merged cells has blocks whose cells' properties must follow.
     const bool followMerges = FHasCellProps && MayHoldMergedBlocks();
     for (int r = 0; r < RowCount(); ++r) {
+        // Each row's cells lie apart from every other row's: the rows ahead are fetched
+        // while this one moves, rather than waited for in turn.
+        store.Prefetch(r + kShiftRowsAhead, from, total - 1);
         const int kept = store.KeptColumns(r);
         if (kept <= from) continue;
         const int end = std::min(kept, total);

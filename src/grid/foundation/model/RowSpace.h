@@ -98,9 +98,9 @@ public:
     virtual void InsertChildRow(TRealRow Node) = 0;
     virtual void RemoveChildRow(TRealRow Node) = 0;
     // Takes the header and summary rows of the groups (ascending) out for good, with their
-    // nodes, from wherever they stand. The node levels of the rows they headed are left to
-    // the caller, who reads those rows anyway.
-    virtual void RemoveGroupRows(const std::vector<TRealRow>& Rows) = 0;
+    // Nodes nodes, from wherever they stand. The node levels of the rows they headed are
+    // left to the caller, who reads those rows anyway.
+    virtual void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) = 0;
     virtual void InsertCols(int ACol, int Count) = 0;
     virtual void RemoveCols(int ACol, int Count) = 0;
     virtual bool IsHiddenColumn(int ACol) const = 0;

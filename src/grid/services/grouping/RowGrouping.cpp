@@ -229,16 +229,20 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
         // the header of its own value.
         std::string value;
         std::vector<TRealRow> groupRows;
+        int nodes = 0;
         for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
             FRows.FetchAhead({TRealCol(groupCol), r + kRowsAhead}, false);
             const TCellType mark = marks[static_cast<size_t>(r - first)];
-            if (mark == ctNode) value = FRows.StoredText(TStoredCell{valueCol, r});
+            if (mark == ctNode) {
+                value = FRows.StoredText(TStoredCell{valueCol, r});
+                ++nodes;
+            }
             if (mark == ctNode || mark == ctSummary)
                 groupRows.push_back(r);
             else
                 FRows.SetStoredText({TRealCol(groupCol), r}, value);
         }
-        FRows.RemoveGroupRows(groupRows);
+        FRows.RemoveGroupRows(groupRows, nodes);
     }
     GroupedColumn = -1;
     FRows.SetExpandsOne(expandOne);
