@@ -42,7 +42,6 @@
 #include "grid/foundation/painting/CellButtons.h"
 #include "grid/foundation/painting/CellGraphics.h"
 #include "grid/foundation/painting/OfficeTheme.h"
-#include "grid/foundation/text/FilterExpression.h"
 #include "grid/control/FindParameters.h"
 #include "grid/control/GridPrinting.h"
 #include "platform/rtl/Exceptions.h"
@@ -61,6 +60,7 @@ class TDragScrollOptions;
 class TFilePicture;
 class TFilter;
 class TFilterData;
+class TGridRowSpace;
 class TFilterDropDown;
 class TDropList;
 class TDropCheckList;
@@ -69,6 +69,8 @@ class TGridDropTarget;
 class THeaderDragButton;
 class TGridProgressAppearance;
 class TGrouping;
+class TRowFilter;
+class TRowGrouping;
 class THTMLHintWindow;
 class THTMLSettings;
 struct THtmlOptions;
@@ -2738,7 +2740,7 @@ public:
     virtual bool MatchFilterRow(int ARow);
     void FilterRow(int ARow);
     void ApplyFilter();
-    bool FilterActive() const { return FFilterActive; }
+    bool FilterActive() const;
     void SetFilterActive(bool Value);
     // True when more than one level remains.
     bool RemoveLastFilter();
@@ -2775,18 +2777,14 @@ private:
     void ReleaseFilterButton(int X, int Y);
     void OpenFilterList(TRealCol ARealCol, const TRect& HeaderCell);
     std::vector<bool> CheckedFilterEntries() const;
-    // Brings back the rows of the newest filter level.
-    void RestoreFilterLevel();
-    std::string FilterText(const TFilterData& Item, TDisplRow ADisplRow);
 
+    // The sort, the filter and the grouping (services/sort/, services/filter/,
+    // services/grouping/) reach the grid through FRowSpace (rows/GridRowSpace).
     friend class TGridRowSpace;
-    // The sort reaches the grid through FRowSpace.
     TGridRowSpace FRowSpace{*this};
     std::unique_ptr<TRowSort> FRowSort;
-    bool FFilterActive = false;
-    int FFilterFixedRows = 0;
-    std::string FLastFilter;
-    TFilterConditionCache FFilterConditions;
+    std::unique_ptr<TRowFilter> FRowFilter;
+    std::unique_ptr<TRowGrouping> FRowGrouping;
     TDropList* FDropList = nullptr;
     TDropCheckList* FDropCheckList = nullptr;
     int FFilterListClosedCol = -1;
@@ -2900,7 +2898,7 @@ public:
     virtual void SubUnGroup(int ColIndex);
     // -1 ungroups, 1 or more groups, 0 changes nothing.
     void SetGroupColumn(int Value);
-    bool IsGrouping() const { return FIsGrouping; }
+    bool IsGrouping() const;
     // One result per expanded group, in its summary row when it has one, else in its header
     // row: method 1 sum, 2 average, 3 minimum, 4 maximum, 5 count, 6 custom,
     // 7 distinct, 8 standard deviation.
@@ -2941,38 +2939,20 @@ public:
     bool IsSelected(int ACol, int ARow) const;
 
 private:
-    // Header's value and looks, its node over the rows before End, and with Summary the
-    // summary row at End.
-    void MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value);
-    // The stored row where the fixed footers begin, or the end of the rows.
-    TRealRow NormalRowsEnd() const { return DisplToRealRow(TDisplRow(RowCount() - FixedFooters)); }
-    void ColorGroupRow(TDisplRow ADisplRow, TColor Color, TColor ColorTo, TColor TextColor);
-    void MergeGroupRow(TShownCell From, TColor Color, TColor ColorTo, TColor TextColor);
-    // Header colours on the row, or on one cell from From on with Grouping's MergeHeader.
-    void LookAsGroupHeader(TShownCell From);
-    // Marks the row as a summary row, in the summary colours.
-    void MakeSummaryRow(TRealRow ARealRow);
     // Where a group header shows its value: the first shown normal column past column 0 (the
     // node's), a hidden column left of it keeping its cell out of sight. While the group
     // column Besides is still in the grid and stands there, the shown column after it, which
     // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
-    TRealCol SubGroupValueCol(TRealCol ASubGroupedCol) const;
     // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;
     bool IsStoredGroupRow(TRealRow ARealRow, TCellType Mark) const;
-    // Takes the header and summary rows (ascending) out for good, from wherever they stand.
-    void RemoveGroupRows(const std::vector<TRealRow>& Rows);
     // The group header's row count as Grouping's ShowGroupCount shows it after the value.
     std::string GroupCountText(TDisplRow ADisplRow) const;
     std::vector<double> RowNumbers(TDisplRow ADisplRow, TRealCol First, TRealCol Last) const;
     double RowExtreme(TDisplRow ADisplRow, TRealCol First, TRealCol Last, bool Largest) const;
-    int FGroupWidth = 0;
-    std::string FGroupCaption;
-    std::string FGroupFooter;
-    bool FIsGrouping = false;
 
 public:
     // ==== end of grouping and calculations ====

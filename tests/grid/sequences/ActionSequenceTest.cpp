@@ -19,9 +19,6 @@ namespace {
 
 using seqdriver::TAction;
 
-// Actions that expose faults not mended yet: played only when switched on.
-constexpr bool kGroupOnTheLastShownColumn = false; // grouped on its last shown normal column, the grid keeps its fixed column as a normal one after UnGroup
-
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -35,7 +32,7 @@ constexpr int kSeedsPerShape = kSanitized ? 3 : 8;
 // The long run plays more steps on each seed; a seed it prints replays with as many.
 constexpr int kLongRunStepsPerSeed = 200;
 
-const seqdriver::TPlayOptions kOptions{kGroupOnTheLastShownColumn};
+const seqdriver::TPlayOptions kOptions{};
 
 std::vector<TAction> PlayedActions()
 {

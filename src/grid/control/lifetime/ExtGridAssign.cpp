@@ -1,4 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
+#include "grid/services/filter/RowFilter.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/ColumnSize.h"
@@ -63,7 +64,7 @@ void TExtStringGrid::Assign(const TPersistent& Source)
     const TRowsChange change(*this, false);
     FreeStoredRows(FRows.Replaced());
     FFilterLevel = 0;
-    FFilterActive = false;
+    FRowFilter->Forget();
     FColumns.HideAs(other->FColumns);
     SetShownColCount(other->ColCount());
     SetRowCount(other->RowCount());
@@ -170,7 +171,6 @@ void TExtStringGrid::AssignCells(const TPersistent& Source)
     // Recorded out of the grid only now: until every row is taken, display rows are real rows.
     FRows.Hidden().Insert(0, std::move(items));
     CloseUpRows(taken);
-    FFilterActive = other->FFilterActive;
+    FRowFilter->TakeStateOf(*other->FRowFilter);
     FFilterLevel = other->FFilterLevel;
-    FFilterFixedRows = other->FFilterFixedRows;
 }

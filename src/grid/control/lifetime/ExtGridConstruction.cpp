@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/dragging/NoActiveForm.h"
+#include "grid/control/rows/GridRowSpace.h"
 #include "grid/control/settings/BackGround.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/CellNode.h"
@@ -24,7 +25,9 @@
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/painting/FocusHelper.h"
+#include "grid/services/filter/RowFilter.h"
 #include "grid/services/find/GridFind.h"
+#include "grid/services/grouping/RowGrouping.h"
 #include "grid/services/sort/RowSort.h"
 #include "platform/rtl/Classes.h"
 
@@ -65,6 +68,8 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FFindRow(FFind->FindRow)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);
+    FRowFilter = std::make_unique<TRowFilter>(FRowSpace);
+    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace);
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 

@@ -1,7 +1,11 @@
 #include "grid/control/rows/GridRowSpace.h"
 
+#include <algorithm>
+
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/FloatingFooter.h"
+#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 
@@ -23,7 +27,7 @@ private:
     TMergedRowsFollow FMerges;
 };
 
-// ---- the sort
+// ---- the sort, and what the filter and the grouping share with it
 
 int TGridRowSpace::RowCount() const { return FGrid.RowCount(); }
 int TGridRowSpace::FixedRows() const { return FGrid.FixedRows(); }
@@ -137,4 +141,147 @@ void TGridRowSpace::CellControlsMoved()
 void TGridRowSpace::RowUpdated(int OldRow, int NewRow)
 {
     if (FGrid.OnRowUpdate) FGrid.OnRowUpdate(&FGrid, OldRow, NewRow);
+}
+
+// ---- the filter and the grouping, besides what they share with the sort
+
+int TGridRowSpace::ColCount() const { return FGrid.ColCount(); }
+int TGridRowSpace::TotalRowCount() const { return FGrid.TotalRowCount(); }
+void TGridRowSpace::SetFixedRows(int Rows) { FGrid.SetFixedRows(Rows); }
+void TGridRowSpace::SetFixedCols(int Cols) { FGrid.SetFixedCols(Cols); }
+TRealRow TGridRowSpace::ToRealRow(TDisplRow Row) const { return FGrid.DisplToRealRow(Row); }
+TDisplRow TGridRowSpace::ToDisplRow(TRealRow Row) const { return FGrid.RealToDisplRow(Row); }
+TRealCol TGridRowSpace::ToRealCol(TDisplCol Col) const { return FGrid.ToRealCol(Col); }
+
+std::string TGridRowSpace::CellText(TShownCell Cell) const { return FGrid.CellAt(Cell); }
+std::string TGridRowSpace::StoredText(TStoredCell Cell) const
+{
+    return FGrid.AllGridCells(Cell.Col.Index(), Cell.Row.Index());
+}
+std::string TGridRowSpace::SavedText(TShownCell Cell)
+{
+    std::string text;
+    FGrid.GetSaveCellText(Cell.Col.Index(), Cell.Row.Index(), text);
+    return text;
+}
+void TGridRowSpace::SetCellText(TShownCell Cell, const std::string& Text) { FGrid.SetCellAt(Cell, Text); }
+void TGridRowSpace::SetStoredText(TStoredCell Cell, const std::string& Text) { FGrid.SetStoredCellText(Cell, Text); }
+
+void TGridRowSpace::Invalidate() { FGrid.Invalidate(); }
+int TGridRowSpace::Col() const { return FGrid.Col(); }
+void TGridRowSpace::SetCol(int ACol) { FGrid.SetCol(ACol); }
+void TGridRowSpace::FocusCell(int ACol, int ARow) { FGrid.FocusCell(ACol, ARow); }
+
+TFilter& TGridRowSpace::FilterSettings() { return *FGrid.Filter(); }
+bool TGridRowSpace::FiltersNormalRowsOnly() const { return FGrid.FilterNormalCellsOnly; }
+bool TGridRowSpace::MatchesFilter(int ARow) { return FGrid.MatchFilterRow(ARow); }
+void TGridRowSpace::CustomFilter(int ARow, bool& Accept)
+{
+    if (FGrid.OnCustomFilter) FGrid.OnCustomFilter(&FGrid, ARow, Accept);
+}
+void TGridRowSpace::FilterProgress(int Percent)
+{
+    if (FGrid.OnFilterProgress) FGrid.OnFilterProgress(&FGrid, Percent);
+}
+int TGridRowSpace::FilterLevel() const { return FGrid.FilterLevel(); }
+void TGridRowSpace::SetFilterLevel(int Level) { FGrid.SetFilterLevel(Level); }
+void TGridRowSpace::HideFilteredRows(const std::vector<int>& Rows) { FGrid.HideRowList(Rows); }
+void TGridRowSpace::ShowNewestFilterLevel() { FGrid.UnHideRowList(); }
+void TGridRowSpace::ShowHiddenSelection()
+{
+    if (FGrid.SelectionHidden()) FGrid.UnHideSelection();
+}
+void TGridRowSpace::SelectionShownAfterFilter() { FGrid.FSelHidden = false; }
+void TGridRowSpace::KeepFixedRowsShown() { FGrid.FixedRowAlways = true; }
+void TGridRowSpace::FiguresChanged() { FGrid.CalcFooterCells(-1); }
+
+TGrouping& TGridRowSpace::GroupingSettings() { return *FGrid.Grouping(); }
+bool TGridRowSpace::SortsForGrouping() const { return FGrid.SortSettings()->AutoSortForGrouping; }
+void TGridRowSpace::SortOn(int ACol)
+{
+    FGrid.SortSettings()->Column = ACol;
+    FGrid.QSort();
+}
+void TGridRowSpace::UnGroup() { FGrid.UnGroup(); }
+void TGridRowSpace::SubUnGroup(int ACol) { FGrid.SubUnGroup(ACol); }
+bool TGridRowSpace::ExpandsOne() const { return FGrid.CellNode()->ExpandOne; }
+void TGridRowSpace::SetExpandsOne(bool Value) { FGrid.CellNode()->ExpandOne = Value; }
+TRealCol TGridRowSpace::GroupValueCol(TRealCol Besides) const { return FGrid.GroupValueCol(Besides); }
+void TGridRowSpace::InsertRowsBefore(const std::vector<TRealRow>& Before) { FGrid.InsertRowsBefore(Before); }
+void TGridRowSpace::InsertRowsAt(TRealRow At, int Count) { FGrid.InsertRowsAt(At, Count); }
+void TGridRowSpace::InsertChildRow(TRealRow Node) { FGrid.InsertChildRow(Node.Index(), 0); }
+void TGridRowSpace::RemoveChildRow(TRealRow Node) { FGrid.RemoveChildRow(Node.Index()); }
+
+// A row out of the grid comes back first, so that its node, its flags and its cells leave
+// as a shown row's do. The rows that stay move once, however many go. A node goes with its
+// row's properties; it is open, since UnGroup opened every node, and it stops counting.
+void TGridRowSpace::RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes)
+{
+    FGrid.RestoreItemsWhere(
+        [&](const TGridItem& Item) { return std::binary_search(Rows.begin(), Rows.end(), Item.Row); });
+    std::vector<TDisplRow> shown;
+    shown.reserve(Rows.size());
+    for (const TRealRow r : Rows)
+        shown.push_back(FGrid.RealToDisplRow(r));
+    FGrid.FNumNodes -= Nodes;
+    FGrid.RemoveShownRows(shown, TExtStringGrid::TRowRemoval::Free);
+}
+
+void TGridRowSpace::InsertCols(int ACol, int Count) { FGrid.InsertCols(ACol, Count); }
+void TGridRowSpace::RemoveCols(int ACol, int Count) { FGrid.RemoveCols(ACol, Count); }
+bool TGridRowSpace::IsHiddenColumn(int ACol) const { return FGrid.IsHiddenColumn(ACol); }
+void TGridRowSpace::HideColumn(int ACol) { FGrid.HideColumn(ACol); }
+int TGridRowSpace::ColWidth(int ACol) const { return FGrid.AllColWidths(ACol); }
+void TGridRowSpace::SetColWidth(int ACol, int Width) { FGrid.SetAllColWidths(ACol, Width); }
+
+void TGridRowSpace::RemoveAllNodes() { FGrid.RemoveAllNodes(); }
+bool TGridRowSpace::IsSummary(int ARow) const { return FGrid.IsSummary(ARow); }
+void TGridRowSpace::AddNode(TRealRow Header, int Span) { FGrid.AddNode(Header.Index(), Span); }
+void TGridRowSpace::RemoveNode(TRealRow Header) { FGrid.RemoveNode(Header.Index()); }
+TCellGraphic* TGridRowSpace::NodeGraphic(TDisplRow Row) const { return FGrid.NodeGraphic(Row); }
+TCellProperties* TGridRowSpace::StoredRowProperties(TRealRow Row) const
+{
+    return FGrid.RealCellProperties({TRealCol(0), Row});
+}
+// Only a shown row's cells are in the cell store; a row out of the grid is read as it comes.
+void TGridRowSpace::FetchAhead(TStoredCell Cell, bool WithObject) const
+{
+    if (Cell.Row.Index() >= FGrid.TotalRowCount() || !FGrid.IsRowShown(Cell.Row)) return;
+    const int row = FGrid.RealToDisplRow(Cell.Row).Index(), col = Cell.Col.Index();
+    const TGridCellStore& store = FGrid.CellStore();
+    if (!WithObject)
+        store.Prefetch(row, col, col);
+    else if (const TObject* object = store.Object(col, row))
+        __builtin_prefetch(object);
+}
+void TGridRowSpace::MarkSummaryRow(TRealRow Row) { FGrid.MarkSummaryRow(Row.Index()); }
+void TGridRowSpace::ExpandNode(TRealRow Header) { FGrid.ExpandNode(Header.Index()); }
+void TGridRowSpace::ExpandAll() { FGrid.ExpandAll(); }
+
+void TGridRowSpace::MergeCells(TShownCell From, int SpanX)
+{
+    FGrid.MergeCells(From.Col.Index(), From.Row.Index(), SpanX, 1);
+}
+void TGridRowSpace::SplitCells(TShownCell Cell) { FGrid.SplitCells(Cell.Col.Index(), Cell.Row.Index()); }
+bool TGridRowSpace::IsMergedCell(TShownCell Cell) const
+{
+    return FGrid.IsMergedCell(Cell.Col.Index(), Cell.Row.Index());
+}
+bool TGridRowSpace::IsMergedNonBaseCell(TShownCell Cell) const
+{
+    return FGrid.IsMergedNonBaseCell(Cell.Col.Index(), Cell.Row.Index());
+}
+void TGridRowSpace::ColorRow(TDisplRow Row, TColor Color, TColor ColorTo, TColor TextColor)
+{
+    const int row = Row.Index();
+    if (Color != clNone) FGrid.SetRowColor(row, Color);
+    if (ColorTo != clNone) FGrid.SetRowColorTo(row, ColorTo);
+    if (TextColor != clNone) FGrid.SetRowFontColor(row, TextColor);
+}
+void TGridRowSpace::ColorCell(TShownCell Cell, TColor Color, TColor ColorTo, TColor TextColor)
+{
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    if (Color != clNone) FGrid.SetColors(col, row, Color);
+    if (ColorTo != clNone) FGrid.SetColorsTo(col, row, ColorTo);
+    if (TextColor != clNone) FGrid.SetFontColors(col, row, TextColor);
 }

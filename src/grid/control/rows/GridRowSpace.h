@@ -4,12 +4,12 @@
 class TExtStringGrid;
 
 // The grid's rows as the behaviours over whole rows reach them: each member passes to the
-// grid's member of the same or the nearest name.
+// grid's member of the same or the nearest name, or to the one that does the work.
 class TGridRowSpace final : public TRowSpace {
 public:
     explicit TGridRowSpace(TExtStringGrid& Grid) : FGrid(Grid) {}
 
-    // ---- the sort
+    // ---- the sort, and what the filter and the grouping share with it
     int RowCount() const override;
     int FixedRows() const override;
     int FixedCols() const override;
@@ -56,6 +56,72 @@ public:
     bool DisjunctRowSelect() const override;
     void CellControlsMoved() override;
     void RowUpdated(int OldRow, int NewRow) override;
+
+    // ---- the filter and the grouping, besides what they share with the sort
+    int ColCount() const override;
+    int TotalRowCount() const override;
+    void SetFixedRows(int Rows) override;
+    void SetFixedCols(int Cols) override;
+    TRealRow ToRealRow(TDisplRow Row) const override;
+    TDisplRow ToDisplRow(TRealRow Row) const override;
+    TRealCol ToRealCol(TDisplCol Col) const override;
+    std::string CellText(TShownCell Cell) const override;
+    std::string StoredText(TStoredCell Cell) const override;
+    std::string SavedText(TShownCell Cell) override;
+    void SetCellText(TShownCell Cell, const std::string& Text) override;
+    void SetStoredText(TStoredCell Cell, const std::string& Text) override;
+    void Invalidate() override;
+    int Col() const override;
+    void SetCol(int ACol) override;
+    void FocusCell(int ACol, int ARow) override;
+    TFilter& FilterSettings() override;
+    bool FiltersNormalRowsOnly() const override;
+    bool MatchesFilter(int ARow) override;
+    void CustomFilter(int ARow, bool& Accept) override;
+    void FilterProgress(int Percent) override;
+    int FilterLevel() const override;
+    void SetFilterLevel(int Level) override;
+    void HideFilteredRows(const std::vector<int>& Rows) override;
+    void ShowNewestFilterLevel() override;
+    void ShowHiddenSelection() override;
+    void SelectionShownAfterFilter() override;
+    void KeepFixedRowsShown() override;
+    void FiguresChanged() override;
+    TGrouping& GroupingSettings() override;
+    bool SortsForGrouping() const override;
+    void SortOn(int ACol) override;
+    void UnGroup() override;
+    void SubUnGroup(int ACol) override;
+    bool ExpandsOne() const override;
+    void SetExpandsOne(bool Value) override;
+    TRealCol GroupValueCol(TRealCol Besides) const override;
+    void InsertRowsBefore(const std::vector<TRealRow>& Before) override;
+    void InsertRowsAt(TRealRow At, int Count) override;
+    void InsertChildRow(TRealRow Node) override;
+    void RemoveChildRow(TRealRow Node) override;
+    void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) override;
+    void InsertCols(int ACol, int Count) override;
+    void RemoveCols(int ACol, int Count) override;
+    bool IsHiddenColumn(int ACol) const override;
+    void HideColumn(int ACol) override;
+    int ColWidth(int ACol) const override;
+    void SetColWidth(int ACol, int Width) override;
+    void RemoveAllNodes() override;
+    bool IsSummary(int ARow) const override;
+    void AddNode(TRealRow Header, int Span) override;
+    void RemoveNode(TRealRow Header) override;
+    TCellGraphic* NodeGraphic(TDisplRow Row) const override;
+    TCellProperties* StoredRowProperties(TRealRow Row) const override;
+    void FetchAhead(TStoredCell Cell, bool WithObject) const override;
+    void MarkSummaryRow(TRealRow Row) override;
+    void ExpandNode(TRealRow Header) override;
+    void ExpandAll() override;
+    void MergeCells(TShownCell From, int SpanX) override;
+    void SplitCells(TShownCell Cell) override;
+    bool IsMergedCell(TShownCell Cell) const override;
+    bool IsMergedNonBaseCell(TShownCell Cell) const override;
+    void ColorRow(TDisplRow Row, TColor Color, TColor ColorTo, TColor TextColor) override;
+    void ColorCell(TShownCell Cell, TColor Color, TColor ColorTo, TColor TextColor) override;
 
 private:
     class TReorderFollow;

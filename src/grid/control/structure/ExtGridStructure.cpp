@@ -7,6 +7,9 @@
 
 namespace {
 
+// How many rows ahead of a walk that moves every row's cells those cells are fetched.
+constexpr int kShiftRowsAhead = 16;
+
 // The merged blocks of one row whose cells moved with a change of the columns, ColCount
 // columns after it; an inserted column holds no cell of a block.
 template <typename TPropsAt> void FollowColumnsInRow(const TColumnRemap& Remap, int ColCount, TPropsAt PropsAt)
@@ -285,17 +288,22 @@ void TExtStringGrid::ShiftColumnCells(TRealCol ARealCol, int CCount, bool Insert
     const TColumnRemap remap = Insert ? TColumnRemap::Inserted(from, CCount) : TColumnRemap::Removed(from, CCount);
     const int newTotal = Insert ? total + CCount : total - CCount;
     TGridCellStore& store = CellStore();
+    // Only a grid that merged cells has blocks whose cells' properties must follow.
+    const bool followMerges = FHasCellProps && MayHoldMergedBlocks();
     for (int r = 0; r < RowCount(); ++r) {
+        // Each row's cells lie apart from every other row's: the rows ahead are fetched
+        // while this one moves, rather than waited for in turn.
+        store.Prefetch(r + kShiftRowsAhead, from, total - 1);
         const int kept = store.KeptColumns(r);
         if (kept <= from) continue;
         const int end = std::min(kept, total);
         TGridStrings cells = store.TakeRow(r, Insert ? std::max(kept, end + CCount) : kept);
         shift(cells.Strings, std::string(), end);
         shift(cells.Objects, static_cast<TObject*>(nullptr), end);
-        if (FHasCellProps) RowMergesFollowColumns(remap, newTotal, cells.Objects);
+        if (followMerges) RowMergesFollowColumns(remap, newTotal, cells.Objects);
         store.PutRow(r, std::move(cells));
     }
-    RemapHiddenRowCells(remap, FHasCellProps ? newTotal : 0);
+    RemapHiddenRowCells(remap, followMerges ? newTotal : 0);
 }
 
 // The one walk over the stored rows: the shown rows' cells are in the base grid's store,
@@ -329,10 +337,10 @@ void TExtStringGrid::RowMergesFollowColumns(const TColumnRemap& Remap, int ColCo
 
 // A merged block lives in its cells' properties, which moved with the cells; the block is
 // read again from them once the cells of every stored row are in their new places. A grid
-// that holds no properties has no block, and its cells are not looked at.
+// that holds no properties, or merged no cell, has no block, and its cells are not looked at.
 void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
 {
-    if (!FHasCellProps) return;
+    if (!FHasCellProps || !MayHoldMergedBlocks()) return;
     const int total = TotalColCount();
     FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow ADisplRow) {
         if (Item) {

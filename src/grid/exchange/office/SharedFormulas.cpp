@@ -5,7 +5,7 @@
 #include "grid/exchange/office/SheetAddress.h"
 
 namespace {
-bool IsNameCharacter(char C)
+bool IsFormulaNameCharacter(char C)
 {
     return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '.' || C == '$' || C == '\\';
 }
@@ -80,13 +80,13 @@ std::string ShiftedFormula(const std::string& Formula, int Rows, int Columns)
             i = end;
             continue;
         }
-        if (!IsNameCharacter(c)) {
+        if (!IsFormulaNameCharacter(c)) {
             out += c;
             ++i;
             continue;
         }
         size_t end = i;
-        while (end < Formula.size() && IsNameCharacter(Formula[end]))
+        while (end < Formula.size() && IsFormulaNameCharacter(Formula[end]))
             ++end;
         const std::string token = Formula.substr(i, end - i);
         const char next = end < Formula.size() ? Formula[end] : '\0';
@@ -96,7 +96,7 @@ std::string ShiftedFormula(const std::string& Formula, int Rows, int Columns)
         const bool isRef = next != '(' && next != '!' && ReadFormulaRef(token, ref);
         if (isRef && next == ':') {
             size_t secondEnd = end + 1;
-            while (secondEnd < Formula.size() && IsNameCharacter(Formula[secondEnd]))
+            while (secondEnd < Formula.size() && IsFormulaNameCharacter(Formula[secondEnd]))
                 ++secondEnd;
             TFormulaRef second;
             if (ReadFormulaRef(Formula.substr(end + 1, secondEnd - end - 1), second) &&

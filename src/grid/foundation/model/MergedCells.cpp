@@ -13,6 +13,9 @@ bool TMergedCells::Inside(TShownCell Cell) const
 
 std::optional<TMergeBlock> TMergedCells::Block(TShownCell Cell) const
 {
+    // A store that merged no cell holds no block: its cells' properties, which every row
+    // keeps apart, are not read for one.
+    if (!FStore.MayHoldMergedBlocks()) return std::nullopt;
     const int ACol = Cell.Col.Index(), ARow = Cell.Row.Index();
     const TCellProperties* props = FStore.FindCellProperties(ACol, ARow);
     if (!props || props->CellSpanX < 0 || props->CellSpanY < 0) return std::nullopt;

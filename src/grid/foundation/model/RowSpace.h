@@ -3,15 +3,20 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
+#include "platform/ui/Graphics.h"
 
+class TCellGraphic;
+class TCellProperties;
+class TFilter;
 class TGridCellStore;
+class TGrouping;
 class TObject;
 class TSortIndexList;
 class TSortSettings;
-
 
 // Hears once that the shown rows changed places, after the change: everything keyed by row
 // follows. Made before the rows move, so that it can note where they stood.
@@ -28,12 +33,13 @@ public:
 // the file formats reach its cells only through TExchangeCells, so that the grid keeps none
 // of their state and they keep no rule of the grid's. The grid provides it (control/rows/).
 //
-// Rows are display rows and columns real columns, as the grid's members take them.
+// Rows are display rows and columns real columns, as the grid's members take them, unless a
+// member says otherwise.
 class TRowSpace {
 public:
     virtual ~TRowSpace() = default;
 
-    // ---- the sort
+    // ---- the sort, and what the filter and the grouping share with it
     // The grid's size.
     virtual int RowCount() const = 0;
     virtual int FixedRows() const = 0;
@@ -104,4 +110,101 @@ public:
     virtual void CellControlsMoved() = 0;
     // Tells the application the current row moved from OldRow to NewRow.
     virtual void RowUpdated(int OldRow, int NewRow) = 0;
+
+    // ---- the filter and the grouping, besides what they share with the sort
+    // The grid's size: shown rows and columns, and with the ones out of the grid.
+    virtual int ColCount() const = 0;
+    virtual int TotalRowCount() const = 0;
+    virtual void SetFixedRows(int Rows) = 0;
+    virtual void SetFixedCols(int Cols) = 0;
+    virtual TRealRow ToRealRow(TDisplRow Row) const = 0;
+    virtual TDisplRow ToDisplRow(TRealRow Row) const = 0;
+    virtual TRealCol ToRealCol(TDisplCol Col) const = 0;
+
+    // A cell's text as the grid stores it, through merged cells and the grid's events; as it
+    // is stored, shown or not; without markup; as the grid saves it.
+    virtual std::string CellText(TShownCell Cell) const = 0;
+    virtual std::string StoredText(TStoredCell Cell) const = 0;
+    virtual std::string SavedText(TShownCell Cell) = 0;
+    virtual void SetCellText(TShownCell Cell, const std::string& Text) = 0;
+    // A stored cell's text wherever its row stands, without telling anyone.
+    virtual void SetStoredText(TStoredCell Cell, const std::string& Text) = 0;
+
+    // The view around a change: painting held back, the current cell, the scroll.
+    virtual void Invalidate() = 0;
+    virtual int Col() const = 0;
+    virtual void SetCol(int ACol) = 0;
+    virtual void FocusCell(int ACol, int ARow) = 0;
+
+    // The filter's conditions, how they apply, and what the application makes of a row.
+    virtual TFilter& FilterSettings() = 0;
+    virtual bool FiltersNormalRowsOnly() const = 0;
+    // The grid's row match, which the application may override.
+    virtual bool MatchesFilter(int ARow) = 0;
+    virtual void CustomFilter(int ARow, bool& Accept) = 0;
+    virtual void FilterProgress(int Percent) = 0;
+    // The filter's levels of rows out of the grid: the listed display rows leave as the
+    // newest level; the newest level comes back.
+    virtual int FilterLevel() const = 0;
+    virtual void SetFilterLevel(int Level) = 0;
+    virtual void HideFilteredRows(const std::vector<int>& Rows) = 0;
+    virtual void ShowNewestFilterLevel() = 0;
+    // The selection that a filter pass hid, shown again; and the pass shows it from now on.
+    virtual void ShowHiddenSelection() = 0;
+    virtual void SelectionShownAfterFilter() = 0;
+    // The fixed rows stay in view whatever the filter leaves.
+    virtual void KeepFixedRowsShown() = 0;
+    // The footer's figures over the rows the grid now shows.
+    virtual void FiguresChanged() = 0;
+
+    // How the grouping looks, and the grid's sort that it may run first.
+    virtual TGrouping& GroupingSettings() = 0;
+    virtual bool SortsForGrouping() const = 0;
+    virtual void SortOn(int ACol) = 0;
+    // The grid's own UnGroup and SubUnGroup, which the application may override.
+    virtual void UnGroup() = 0;
+    virtual void SubUnGroup(int ACol) = 0;
+    // Whether one node expands after grouping; set aside while the groups go.
+    virtual bool ExpandsOne() const = 0;
+    virtual void SetExpandsOne(bool Value) = 0;
+    // The column where a group's header shows its value (see the grid's member).
+    virtual TRealCol GroupValueCol(TRealCol Besides) const = 0;
+    // Rows and columns that come and go, announced once for all of them.
+    virtual void InsertRowsBefore(const std::vector<TRealRow>& Before) = 0;
+    virtual void InsertRowsAt(TRealRow At, int Count) = 0;
+    virtual void InsertChildRow(TRealRow Node) = 0;
+    virtual void RemoveChildRow(TRealRow Node) = 0;
+    // Takes the header and summary rows of the groups (ascending) out for good, with their
+    // Nodes nodes, from wherever they stand. The node levels of the rows they headed are
+    // left to the caller, who reads those rows anyway.
+    virtual void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) = 0;
+    virtual void InsertCols(int ACol, int Count) = 0;
+    virtual void RemoveCols(int ACol, int Count) = 0;
+    virtual bool IsHiddenColumn(int ACol) const = 0;
+    virtual void HideColumn(int ACol) = 0;
+    virtual int ColWidth(int ACol) const = 0;
+    virtual void SetColWidth(int ACol, int Width) = 0;
+    // The nodes: their rows, their marks and how a node row shows.
+    virtual void RemoveAllNodes() = 0;
+    virtual bool IsSummary(int ARow) const = 0;
+    virtual void AddNode(TRealRow Header, int Span) = 0;
+    virtual void RemoveNode(TRealRow Header) = 0;
+    virtual TCellGraphic* NodeGraphic(TDisplRow Row) const = 0;
+    // The properties of column 0 of a stored row, shown or not, which hold the row's node
+    // level and its graphic (a node's or a summary's mark); null for a row without.
+    virtual TCellProperties* StoredRowProperties(TRealRow Row) const = 0;
+    // Hints that a walk over the stored rows reads or writes the cell soon: its row's cells
+    // are fetched, or with WithObject the object the cell holds (fetch the cells first),
+    // rather than waited for when the walk gets there.
+    virtual void FetchAhead(TStoredCell Cell, bool WithObject) const = 0;
+    virtual void MarkSummaryRow(TRealRow Row) = 0;
+    virtual void ExpandNode(TRealRow Header) = 0;
+    virtual void ExpandAll() = 0;
+    // Merged cells and the colours of rows and cells.
+    virtual void MergeCells(TShownCell From, int SpanX) = 0;
+    virtual void SplitCells(TShownCell Cell) = 0;
+    virtual bool IsMergedCell(TShownCell Cell) const = 0;
+    virtual bool IsMergedNonBaseCell(TShownCell Cell) const = 0;
+    virtual void ColorRow(TDisplRow Row, TColor Color, TColor ColorTo, TColor TextColor) = 0;
+    virtual void ColorCell(TShownCell Cell, TColor Color, TColor ColorTo, TColor TextColor) = 0;
 };

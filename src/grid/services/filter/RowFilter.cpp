@@ -1,13 +1,12 @@
+#include "grid/services/filter/RowFilter.h"
+
 #include <algorithm>
+#include <vector>
 
-#include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/Filter.h"
+#include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/text/CellText.h"
-#include "grid/foundation/text/FilterExpression.h"
 #include "platform/rtl/SysUtils.h"
-
-// A filter pass takes the rows that fail out of the grid into the hidden row store, one
-// level per pass; switching the filter off or removing a level brings the newest level back.
 
 namespace {
 
@@ -44,120 +43,120 @@ bool MatchFilterItemText(const TFilterData& Item, const TFilterCondition& Condit
 
 } // namespace
 
-std::string TExtStringGrid::FilterText(const TFilterData& Item, TDisplRow ADisplRow)
+std::string TRowFilter::ItemText(const TFilterData& Item, TDisplRow Row)
 {
-    const int row = ADisplRow.Index();
+    const TShownCell cell{TRealCol(Item.Column), Row};
     std::string text;
     switch (Item.Data) {
     case fcNormal:
-        return GridCells(Item.Column, row);
+        return FRows.StoredText(cell);
     case fcStripHTML:
-        return StrippedCells(Item.Column, row);
+        return FRows.StrippedText(cell);
     case fcCalculated:
-        GetSaveCellText(Item.Column, row, text);
-        return text;
+        return FRows.SavedText(cell);
     case fcRow:
-        for (int c = 0; c < TotalColCount(); ++c)
-            text += (c > 0 ? "\n" : "") + CellAt({TRealCol(c), ADisplRow});
+        for (int c = 0; c < FRows.TotalColCount(); ++c)
+            text += (c > 0 ? "\n" : "") + FRows.CellText({TRealCol(c), Row});
         return text;
     default:
-        return CellAt({TRealCol(Item.Column), ADisplRow});
+        return FRows.CellText(cell);
     }
 }
 
-bool TExtStringGrid::MatchFilterRow(int ARow)
+bool TRowFilter::Matches(TDisplRow Row)
 {
     bool result = true;
-    const TFilter& filter = *Filter();
+    const TFilter& filter = FRows.FilterSettings();
     for (int i = 0; i < filter.Count(); ++i) {
         const TFilterData& item = filter.Items(i);
-        std::string text = Trim(FilterText(item, TDisplRow(ARow)));
+        std::string text = Trim(ItemText(item, Row));
         if (text.find("|\\") != std::string::npos) text = DecodeWideCellText(text);
-        const bool match =
-            MatchFilterItemText(item, FFilterConditions.For(i, item.Condition, item.CaseSensitive), std::move(text));
+        const bool match = MatchFilterItemText(item, FConditions.For(i, item.Condition, item.CaseSensitive), std::move(text));
         result = CombineFilterMatch(item.Operation, result, match);
         if (item.Operation == foSHORT && !match) break;
     }
-    if (OnCustomFilter) OnCustomFilter(this, ARow, result);
+    FRows.CustomFilter(Row.Index(), result);
     return result;
 }
 
-void TExtStringGrid::FilterRow(int ARow)
+void TRowFilter::FilterRow(TDisplRow Row)
 {
-    FFilterConditions.Clear();
-    if (!MatchFilterRow(ARow)) HideRow(RealRowIndex(ARow));
+    FConditions.Clear();
+    if (!FRows.MatchesFilter(Row.Index())) FRows.HideFilteredRows({Row.Index()});
 }
 
-void TExtStringGrid::ApplyFilter()
+void TRowFilter::Apply()
 {
-    FFilterConditions.Clear();
-    FFilterFixedRows = FixedRows();
-    const int first = FixedRows(), last = RowCount() - FixedFooters - 1;
+    FConditions.Clear();
+    FFixedRows = FRows.FixedRows();
+    const int first = FRows.FixedRows(), last = FRows.RowCount() - FRows.FixedFooters() - 1;
     const int count = last - first + 1;
     std::vector<int> failing;
     failing.reserve(static_cast<size_t>(std::max(count, 0)));
     int progress = 0;
     for (int r = first; r <= last; ++r) {
-        if (FilterNormalCellsOnly && (IsNode(r) || IsSummary(r))) continue;
-        if (!MatchFilterRow(r)) failing.push_back(r);
+        if (FRows.FiltersNormalRowsOnly() && (FRows.IsNode(r) || FRows.IsSummary(r))) continue;
+        if (!FRows.MatchesFilter(r)) failing.push_back(r);
         progress = static_cast<int>(Round(100.0 * (r - first + 1) / count));
-        if (OnFilterProgress) OnFilterProgress(this, progress);
+        FRows.FilterProgress(progress);
     }
-    if (OnFilterProgress && count > 0) OnFilterProgress(this, progress);
-    HideRowList(failing);
+    if (count > 0) FRows.FilterProgress(progress);
+    FRows.HideFilteredRows(failing);
 }
 
-void TExtStringGrid::RestoreFilterLevel()
+void TRowFilter::RestoreLevel()
 {
-    UnHideRowList();
-    SetFixedRows(FFilterFixedRows);
-    if (SelectionHidden()) UnHideSelection();
+    FRows.ShowNewestFilterLevel();
+    FRows.SetFixedRows(FFixedRows);
+    FRows.ShowHiddenSelection();
     // The level goes with its rows, so the next pass tags its rows as the newest level.
-    if (FFilterLevel > 0) --FFilterLevel;
+    if (FRows.FilterLevel() > 0) FRows.SetFilterLevel(FRows.FilterLevel() - 1);
 }
 
-void TExtStringGrid::SetFilterActive(bool Value)
+void TRowFilter::SetActive(bool Value)
 {
-    if (Value != FFilterActive) {
-        FFilterActive = Value;
+    if (Value != FActive) {
+        FActive = Value;
         if (Value) {
-            if (Row() >= RowCount() || Col() >= ColCount()) FocusCell(FixedCols(), FixedRows());
-            BeginUpdate();
-            ApplyFilter();
-            EndUpdate();
-            FSelHidden = false;
+            if (FRows.Row() >= FRows.RowCount() || FRows.Col() >= FRows.ColCount())
+                FRows.FocusCell(FRows.FixedCols(), FRows.FixedRows());
+            FRows.BeginUpdate();
+            Apply();
+            FRows.EndUpdate();
+            FRows.SelectionShownAfterFilter();
         } else {
-            RestoreFilterLevel();
+            RestoreLevel();
         }
-        SetTopRow(FixedRows());
+        FRows.SetTopRow(FRows.FixedRows());
     }
-    CalcFooterCells(-1);
+    FRows.FiguresChanged();
 }
 
-bool TExtStringGrid::RemoveLastFilter()
+bool TRowFilter::RemoveLast()
 {
-    if (FFilterLevel == 0) return false;
-    RestoreFilterLevel();
-    CalcFooterCells(-1);
-    return FFilterLevel > 1;
+    if (FRows.FilterLevel() == 0) return false;
+    RestoreLevel();
+    FRows.FiguresChanged();
+    return FRows.FilterLevel() > 1;
 }
 
-void TExtStringGrid::RemoveAllFilters()
+void TRowFilter::RemoveAll()
 {
-    if (FFilterLevel == 0) {
-        Filter()->Clear();
+    if (FRows.FilterLevel() == 0) {
+        FRows.FilterSettings().Clear();
         return;
     }
-    while (FFilterLevel > 0)
-        RemoveLastFilter();
+    while (FRows.FilterLevel() > 0)
+        RemoveLast();
 }
 
-void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
+void TRowFilter::NarrowDown(const std::string& ACondition, int AColumn)
 {
-    FixedRowAlways = true;
+    FRows.KeepFixedRowsShown();
     const auto filterOn = [&] {
-        Filter()->Clear();
-        TFilterData& item = Filter()->Add();
+        TFilter& filter = FRows.FilterSettings();
+        filter.Clear();
+        TFilterData& item = filter.Add();
         item.Column = static_cast<int16_t>(AColumn);
         item.CaseSensitive = false;
         if (AColumn == -1) {
@@ -168,18 +167,25 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
             item.Condition = "*" + ACondition + "*";
             if (item.Condition.find(' ') != std::string::npos) item.Condition = "\"" + item.Condition + "\"";
         }
-        ApplyFilter();
+        Apply();
     };
-    const int length = Length(ACondition), lastLength = Length(FLastFilter);
-    const bool longer = length == lastLength + 1 && ACondition.compare(0, FLastFilter.size(), FLastFilter) == 0;
-    const bool shorter = length > 0 && length + 1 == lastLength && FLastFilter.compare(0, ACondition.size(), ACondition) == 0;
+    const int length = Length(ACondition), lastLength = Length(FLastCondition);
+    const bool longer = length == lastLength + 1 && ACondition.compare(0, FLastCondition.size(), FLastCondition) == 0;
+    const bool shorter =
+        length > 0 && length + 1 == lastLength && FLastCondition.compare(0, ACondition.size(), ACondition) == 0;
     if (longer) {
         filterOn();
     } else if (shorter) {
-        RemoveLastFilter();
+        RemoveLast();
     } else {
-        RemoveAllFilters();
+        RemoveAll();
         if (!ACondition.empty()) filterOn();
     }
-    FLastFilter = ACondition;
+    FLastCondition = ACondition;
+}
+
+void TRowFilter::TakeStateOf(const TRowFilter& Other)
+{
+    FActive = Other.FActive;
+    FFixedRows = Other.FFixedRows;
 }

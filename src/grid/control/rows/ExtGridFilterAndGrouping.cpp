@@ -1,0 +1,43 @@
+#include "grid/control/ExtStringGrid.h"
+#include "grid/services/filter/RowFilter.h"
+#include "grid/services/grouping/RowGrouping.h"
+
+// The filter and the grouping own their state (services/filter/, services/grouping/); the
+// grid passes its members on to them.
+
+bool TExtStringGrid::MatchFilterRow(int ARow) { return FRowFilter->Matches(TDisplRow(ARow)); }
+
+void TExtStringGrid::FilterRow(int ARow) { FRowFilter->FilterRow(TDisplRow(ARow)); }
+
+void TExtStringGrid::ApplyFilter() { FRowFilter->Apply(); }
+
+bool TExtStringGrid::FilterActive() const { return FRowFilter->Active(); }
+
+void TExtStringGrid::SetFilterActive(bool Value) { FRowFilter->SetActive(Value); }
+
+bool TExtStringGrid::RemoveLastFilter() { return FRowFilter->RemoveLast(); }
+
+void TExtStringGrid::RemoveAllFilters() { FRowFilter->RemoveAll(); }
+
+void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
+{
+    FRowFilter->NarrowDown(ACondition, AColumn);
+}
+
+void TExtStringGrid::Group(int ColIndex) { FRowGrouping->Group(ColIndex, GroupColumn); }
+
+void TExtStringGrid::UnGroup() { FRowGrouping->UnGroup(GroupColumn); }
+
+void TExtStringGrid::SubGroup(int ColIndex) { FRowGrouping->SubGroup(ColIndex, GroupColumn); }
+
+void TExtStringGrid::SubUnGroup(int ColIndex) { FRowGrouping->SubUnGroup(ColIndex); }
+
+bool TExtStringGrid::IsGrouping() const { return FRowGrouping->Grouping(); }
+
+void TExtStringGrid::SetGroupColumn(int Value)
+{
+    if (Value == -1)
+        UnGroup();
+    else if (Value > 0)
+        Group(Value);
+}

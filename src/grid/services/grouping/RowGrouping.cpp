@@ -1,0 +1,332 @@
+#include "grid/services/grouping/RowGrouping.h"
+
+#include <algorithm>
+#include <set>
+
+#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/control/settings/Grouping.h"
+#include "grid/foundation/model/CellProperties.h"
+#include "grid/foundation/model/RowSpace.h"
+#include "grid/foundation/model/UpdateScope.h"
+
+namespace {
+
+// How many rows ahead of a walk over the stored rows their cells are fetched: a row's cells
+// and properties lie apart from every other row's, and each would otherwise be waited for.
+constexpr int kRowsAhead = 16;
+
+// Clears a flag when grouping ends, also when an error ends it.
+class TGroupingFlag {
+public:
+    explicit TGroupingFlag(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TGroupingFlag() { FFlag = false; }
+    TGroupingFlag(const TGroupingFlag&) = delete;
+    TGroupingFlag& operator=(const TGroupingFlag&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+TRealRow TRowGrouping::NormalRowsEnd() const
+{
+    return FRows.ToRealRow(TDisplRow(FRows.RowCount() - FRows.FixedFooters()));
+}
+
+TRealCol TRowGrouping::SubGroupValueCol(TRealCol ASubGroupedCol, int ColCount)
+{
+    return TRealCol(std::min(ASubGroupedCol.Index() + 1, ColCount - 1));
+}
+
+void TRowGrouping::ColorGroupRow(TDisplRow Row, TColor Color, TColor ColorTo, TColor TextColor)
+{
+    FRows.ColorRow(Row, Color, ColorTo, TextColor);
+}
+
+void TRowGrouping::MergeGroupRow(TShownCell From, TColor Color, TColor ColorTo, TColor TextColor)
+{
+    const int col = From.Col.Index(), total = FRows.TotalColCount();
+    if (col >= total) return;
+    if (col < total - 1) FRows.MergeCells(From, total - col);
+    FRows.ColorCell(From, Color, ColorTo, TextColor);
+}
+
+void TRowGrouping::LookAsGroupHeader(TShownCell From)
+{
+    const TGrouping& look = FRows.GroupingSettings();
+    if (look.MergeHeader)
+        MergeGroupRow(From, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+    else
+        ColorGroupRow(From.Row, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+}
+
+// Merging is left to the caller: Group merges only once the grouped column has left the
+// grid, since the merge would otherwise cover it.
+void TRowGrouping::MakeSummaryRow(TRealRow Row)
+{
+    FRows.MarkSummaryRow(Row);
+    const TGrouping& look = FRows.GroupingSettings();
+    if (!look.MergeSummary)
+        ColorGroupRow(FRows.ToDisplRow(Row), look.SummaryColor, look.SummaryColorTo, look.SummaryTextColor);
+}
+
+// A node's span counts every row it holds, hidden ones too.
+void TRowGrouping::MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value)
+{
+    const TShownCell headerValue{ValueCol, FRows.ToDisplRow(Header)};
+    FRows.SetCellText(headerValue, Value);
+    const TGrouping& look = FRows.GroupingSettings();
+    if (!look.MergeHeader) ColorGroupRow(headerValue.Row, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+    FRows.AddNode(Header, End - Header);
+    if (look.Summary) MakeSummaryRow(End);
+}
+
+// The walk goes over the stored rows: a row out of the grid (hidden or filtered) goes into
+// the group of its own value as a shown one does, with its header before it, so that UnGroup
+// gives every row its value back. Nodes the grid had before would be taken for groups by
+// UnGroup, which deletes their rows: the groups replace them.
+void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
+{
+    if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.TotalColCount()) return;
+    // The grid's only shown column cannot leave it: no column would be left to show the
+    // groups in, and the grid would make up one of its own to stand in for it.
+    if (!FRows.IsHiddenColumn(ColIndex) && FRows.ColCount() < 2) return;
+    if (GroupedColumn != -1) FRows.UnGroup();
+    if (FRows.RowCount() - FRows.FixedFooters() <= FRows.FixedRows()) return;
+
+    const TUpdateScope update(FRows);
+    if (FRows.HasNodes()) FRows.RemoveAllNodes();
+    const TGroupingFlag grouping(FGrouping);
+    GroupedColumn = ColIndex;
+    FWidth = FRows.ColWidth(ColIndex);
+    FHidden = FRows.IsHiddenColumn(ColIndex);
+    FFixedCols = FRows.FixedCols();
+    FCaption = FRows.FixedRows() > 0 ? FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(0)}) : std::string();
+    FFooter = FRows.FixedFooters() > 0
+                  ? FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(FRows.RowCount() - 1)})
+                  : std::string();
+    if (FRows.SortsForGrouping()) FRows.SortOn(ColIndex);
+
+    // The runs of equal values over the stored rows, by their first rows.
+    const TRealRow end = NormalRowsEnd();
+    std::vector<TRealRow> starts;
+    std::vector<std::string> values;
+    for (TRealRow r(FRows.FixedRows()); r < end; r = r + 1) {
+        std::string value = FRows.StoredText(TStoredCell{TRealCol(ColIndex), r});
+        if (!values.empty() && value == values.back()) continue;
+        starts.push_back(r);
+        values.push_back(std::move(value));
+    }
+    // Every header and summary row opens at once: a header before each run, with Summary a
+    // summary row between the runs and after the last.
+    const TGrouping& look = FRows.GroupingSettings();
+    const bool summary = look.Summary;
+    std::vector<TRealRow> opened;
+    opened.reserve(starts.size() * 2 + 1);
+    for (size_t g = 0; g < starts.size(); ++g) {
+        if (summary && g > 0) opened.push_back(starts[g]);
+        opened.push_back(starts[g]);
+    }
+    if (summary) opened.push_back(end);
+    FRows.InsertRowsBefore(opened);
+    const TRealCol valueCol = FRows.GroupValueCol(TRealCol(ColIndex));
+    const int openedPerGroup = summary ? 2 : 1;
+    for (size_t g = 0; g < starts.size(); ++g) {
+        const int openedAbove = static_cast<int>(g) * openedPerGroup;
+        const TRealRow next = g + 1 < starts.size() ? starts[g + 1] : end;
+        MakeGroup(starts[g] + openedAbove, next + openedAbove + 1, valueCol, values[g]);
+    }
+    FRows.RemoveCols(ColIndex, 1);
+    const TRealCol mergeFrom = FRows.GroupValueCol(TRealCol(-1));
+    for (int r = FRows.FixedRows(); r < FRows.RowCount(); ++r) {
+        if (look.MergeHeader && FRows.IsNode(r))
+            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.HeaderColor, look.HeaderColorTo, look.HeaderTextColor);
+        else if (look.MergeSummary && look.Summary && FRows.IsSummary(r))
+            MergeGroupRow({mergeFrom, TDisplRow(r)}, look.SummaryColor, look.SummaryColorTo, look.SummaryTextColor);
+    }
+    if (FRows.ExpandsOne()) FRows.ExpandNode(FRows.ToRealRow(TDisplRow(FRows.FixedRows())));
+    if (FRows.Col() >= FRows.ColCount()) FRows.SetCol(FRows.FixedCols());
+    FRows.SetRow(FRows.FixedRows());
+}
+
+// The column leaves the grid with nothing but its cells: whatever its going changed of the
+// columns around it (the fixed columns fall when it was the last normal one shown) is put
+// back, so that the columns stand as before Group.
+void TRowGrouping::PutColumnBack(TRealCol Column)
+{
+    const int col = Column.Index();
+    FRows.InsertCols(col, 1);
+    if (FRows.FixedCols() != FFixedCols) FRows.SetFixedCols(FFixedCols);
+    FRows.SetColWidth(col, FWidth);
+    if (FHidden) FRows.HideColumn(col);
+    if (FRows.FixedRows() > 0) FRows.SetCellText({Column, TDisplRow(0)}, FCaption);
+    if (FRows.FixedFooters() > 0) FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - 1)}, FFooter);
+}
+
+// Each stored row's mark is read once, before anything moves: every read of a row's
+// properties misses the cache, and the passes over the rows that follow (the nodes opened,
+// the merges split, the values given back, the group rows taken out) ask only the marks.
+// Opening the nodes and the column coming in leave the stored rows in place, so the marks
+// stay with their rows. The same read leaves each grouped row's level of its group's node,
+// shown or not; taking a subgroup out after it lowers its rows by the subgroup's level, as
+// taking it out first would.
+void TRowGrouping::UnGroup(int& GroupedColumn)
+{
+    if (GroupedColumn <= 0) return;
+    const TRealRow first(FRows.FixedRows());
+    std::vector<TCellType> marks;
+    std::set<int> subGroupColumns;
+    bool contracted = false;
+    const auto readMarks = [&](bool LeaveGroupLevel) {
+        marks.clear();
+        for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
+            FRows.FetchAhead({TRealCol(0), r + 2 * kRowsAhead}, false);
+            FRows.FetchAhead({TRealCol(0), r + kRowsAhead}, true);
+            TCellProperties* props = FRows.StoredRowProperties(r);
+            const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+            const TCellType mark = graphic ? graphic->CellType : ctEmpty;
+            marks.push_back(mark);
+            if (LeaveGroupLevel && props && mark != ctNode && mark != ctSummary)
+                props->NodeLevel = std::max(0, props->NodeLevel - 1);
+            if (mark != ctNode) continue;
+            if (graphic->CellVar != -1) subGroupColumns.insert(graphic->CellVar);
+            contracted = contracted || graphic->CellBoolean;
+        }
+    };
+    readMarks(true);
+    const bool expandOne = FRows.ExpandsOne();
+    FRows.SetExpandsOne(false);
+    if (contracted) FRows.ExpandAll();
+    const TUpdateScope update(FRows);
+    // Subgroups go first: their headers would be taken for groups, and the group values of
+    // the rows below them lost.
+    if (!subGroupColumns.empty()) {
+        for (int column : subGroupColumns)
+            FRows.SubUnGroup(column);
+        readMarks(false);
+    }
+    const auto isGroupRow = [&](TRealRow Row) {
+        const size_t at = static_cast<size_t>(Row - first);
+        return Row >= first && at < marks.size() && (marks[at] == ctNode || marks[at] == ctSummary);
+    };
+    {
+        const TGroupingFlag grouping(FGrouping);
+        const int groupCol = GroupedColumn;
+        // Merged header and summary cells are split before a column comes in between.
+        const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
+        for (TDisplRow r(FRows.FixedRows()); r < TDisplRow(FRows.RowCount()); r = r + 1) {
+            const TShownCell cell{mergedFrom, r};
+            if (isGroupRow(FRows.ToRealRow(r)) && FRows.ColCount() > 1 && FRows.IsMergedCell(cell) &&
+                !FRows.IsMergedNonBaseCell(cell))
+                FRows.SplitCells(cell);
+        }
+        PutColumnBack(TRealCol(groupCol));
+        const TRealCol valueCol = FRows.GroupValueCol(TRealCol(groupCol));
+        // The stored rows are walked, and each row's kind read from the row itself: a header
+        // or summary row that a filter or HideRow took out is a group row all the same, and
+        // the rows below a header take its value, shown or not, as Group put each row under
+        // the header of its own value.
+        std::string value;
+        std::vector<TRealRow> groupRows;
+        int nodes = 0;
+        for (TRealRow r = first; r < NormalRowsEnd(); r = r + 1) {
+            FRows.FetchAhead({TRealCol(groupCol), r + kRowsAhead}, false);
+            const TCellType mark = marks[static_cast<size_t>(r - first)];
+            if (mark == ctNode) {
+                value = FRows.StoredText(TStoredCell{valueCol, r});
+                ++nodes;
+            }
+            if (mark == ctNode || mark == ctSummary)
+                groupRows.push_back(r);
+            else
+                FRows.SetStoredText({TRealCol(groupCol), r}, value);
+        }
+        FRows.RemoveGroupRows(groupRows, nodes);
+    }
+    GroupedColumn = -1;
+    FRows.SetExpandsOne(expandOne);
+    FRows.Invalidate();
+}
+
+// The nodes that Group makes keep -1 as their column; a subgroup's node its own column.
+// A run ends where the value changes and at every node or summary row, so subgroups never
+// reach across the groups around them.
+void TRowGrouping::SubGroup(int ColIndex, int GroupedColumn)
+{
+    if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.ColCount() || GroupedColumn == -1) return;
+    const TUpdateScope update(FRows);
+    FRows.ExpandAll();
+    const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex), FRows.ColCount());
+    const auto isGroupRow = [this](int ARow) { return FRows.IsNode(ARow) || FRows.IsSummary(ARow); };
+    const auto cellText = [this, ColIndex](int ARow) { return FRows.CellText({TRealCol(ColIndex), TDisplRow(ARow)}); };
+    const auto normalEnd = [this] { return FRows.RowCount() - FRows.FixedFooters(); };
+    // No cell holds these two characters, so the first row of a group always starts a run.
+    const std::string noValue = "\u00FF\u00FE";
+    std::string previous = noValue;
+    int pending = -1;
+    int r = FRows.FixedRows() + 1;
+    auto closePending = [&](int End) {
+        if (pending == -1 || isGroupRow(pending)) return;
+        FRows.AddNode(FRows.ToRealRow(TDisplRow(pending)), End - pending);
+        FRows.NodeGraphic(TDisplRow(pending))->CellVar = ColIndex;
+    };
+    while (r < normalEnd()) {
+        if (isGroupRow(r) || cellText(r) != previous) {
+            closePending(r);
+            if (!isGroupRow(r)) {
+                const std::string value = FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(r)});
+                FRows.InsertChildRow(FRows.ToRealRow(TDisplRow(r)));
+                FRows.SetCellText({valueCol, TDisplRow(r)}, value);
+                LookAsGroupHeader({valueCol, TDisplRow(r)});
+            }
+            pending = r++;
+        }
+        if (r >= normalEnd() || isGroupRow(r - 1)) {
+            previous = noValue;
+            continue;
+        }
+        previous = cellText(r);
+        FRows.SetCellText({TRealCol(ColIndex), TDisplRow(r)}, "");
+        ++r;
+    }
+    if (pending == -1 || FRows.IsSummary(pending)) {
+        FRows.SetRow(FRows.FixedRows());
+        return;
+    }
+    closePending(r);
+    // Merged like the groups' summary rows, from their value column, so that UnGroup splits it
+    // alike.
+    const TGrouping& look = FRows.GroupingSettings();
+    if (look.Summary) {
+        const TRealRow summaryRow = FRows.ToRealRow(TDisplRow(r));
+        FRows.InsertRowsAt(summaryRow, 1);
+        MakeSummaryRow(summaryRow);
+        if (look.MergeSummary)
+            MergeGroupRow({FRows.GroupValueCol(TRealCol(-1)), TDisplRow(r)}, look.SummaryColor, look.SummaryColorTo,
+                          look.SummaryTextColor);
+    }
+    FRows.SetRow(FRows.FixedRows());
+}
+
+void TRowGrouping::SubUnGroup(int ColIndex)
+{
+    if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.ColCount()) return;
+    const TUpdateScope update(FRows);
+    FRows.ExpandAll();
+    const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex), FRows.ColCount());
+    std::string value;
+    for (int r = FRows.FixedRows(); r < FRows.RowCount() - FRows.FixedFooters();) {
+        const TShownCell valueCell{valueCol, TDisplRow(r)};
+        if (FRows.IsNode(r) && FRows.NodeGraphic(TDisplRow(r))->CellVar == ColIndex) {
+            value = FRows.StoredText(valueCell);
+            if (!FRows.IsMergedNonBaseCell(valueCell)) FRows.SplitCells(valueCell);
+            const TRealRow node = FRows.ToRealRow(TDisplRow(r));
+            FRows.RemoveNode(node);
+            FRows.RemoveChildRow(node);
+            continue;
+        }
+        if (!FRows.IsNode(r) && !FRows.IsSummary(r)) FRows.SetCellText({TRealCol(ColIndex), TDisplRow(r)}, value);
+        ++r;
+    }
+}
