@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "../../GridOnForm.h"
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 #include "ZipRecords.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/BoundedChild.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 
 namespace {
 std::string Quoted(const std::string& Text) { return "'" + Text + "'"; }

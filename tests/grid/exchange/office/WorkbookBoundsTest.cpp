@@ -4,7 +4,7 @@
 
 #include "../../GridOnForm.h"
 #include "OfficePeers.h"
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 #include "support/BoundedChild.h"
 #include "support/TestFiles.h"
 

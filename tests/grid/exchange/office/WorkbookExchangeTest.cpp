@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "../../GridOnForm.h"
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 #include "ZipRecords.h"
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/XlsxWorkbook.h"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "../../GridOnForm.h"
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "platform/os/FileSystem.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
-#include "../PythonReader.h"
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {
