@@ -39,8 +39,13 @@ public:
     // the display cell Target of the grid Onto, with the real mouse.
     void Drag(TExtStringGrid& From, TPoint Press, TExtStringGrid& Onto, TPoint Target)
     {
+        DragTo(From, Press, Onto, Centre(Onto, Target));
+    }
+    // The same, onto the client point Point of Onto.
+    void DragTo(TExtStringGrid& From, TPoint Press, TWinControl& Onto, TPoint Point)
+    {
         On = &Onto;
-        At = Centre(Onto, Target);
+        At = Point;
         const TPoint press = From.ClientToScreen(Centre(From, Press));
         ScreenMouse(smPress, press);
         ScreenMouse(smMove, {press.X + 6, press.Y + 6});

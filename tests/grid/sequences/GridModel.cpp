@@ -180,19 +180,6 @@ void TGridModel::MoveRowsBefore(const std::vector<int>& Moved, int Anchor)
     RemapRows(NewOfOldFromOrder(order), TotalRows());
 }
 
-bool TGridModel::MoveShownRowsBefore(const std::vector<int>& Moved, int Anchor)
-{
-    const auto inView = [this](int Row) { return Rows[static_cast<size_t>(Row)].Out == TRowOut::Shown; };
-    if (Moved.empty() || !inView(Moved.front())) return false;
-    for (size_t i = 1; i < Moved.size(); ++i)
-        if (Moved[i] != Moved.front() + static_cast<int>(i)) return false;
-    const int end = Moved.front() + static_cast<int>(Moved.size());
-    const auto inViewOrEnd = [&](int Row) { return Row == TotalRows() || inView(Row); };
-    if (!inViewOrEnd(end) || !inViewOrEnd(Anchor) || (Anchor > Moved.front() && Anchor < end)) return false;
-    MoveRowsBefore(Moved, Anchor);
-    return true;
-}
-
 void TGridModel::MoveCol(int From, int To)
 {
     std::vector<int> order(static_cast<size_t>(TotalCols()));
@@ -283,7 +270,7 @@ void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
     if (anchor == TRowMove::kGone || Move.Rows.empty()) return;
     // A copy: the step's own rows follow the move.
     const std::vector<int> rows = Move.Rows;
-    MoveShownRowsBefore(rows, anchor == TRowMove::kEnd ? TotalRows() : anchor);
+    MoveRowsBefore(rows, anchor == TRowMove::kEnd ? TotalRows() : anchor);
 }
 
 void TGridModel::Apply(const TChange& Change, const std::string& Value)

@@ -104,10 +104,6 @@ public:
     // The stored rows Moved, in their order, go before the stored row Anchor, which is none
     // of them; Anchor TotalRows() is below the last row.
     void MoveRowsBefore(const std::vector<int>& Moved, int Anchor);
-    // The rows go as shown rows move: together, the first of them in view and the others the
-    // rows out of view up to the next one in view, before a row in view or below the last
-    // row; otherwise they stay. Whether they moved or stood there already.
-    bool MoveShownRowsBefore(const std::vector<int>& Moved, int Anchor);
     // The cells of two columns change places; which columns are hidden stays.
     void SwapColCells(int A, int B);
 

@@ -23,14 +23,20 @@ namespace {
 // that is not locked, and selects and drops without editing. The options read before the
 // drag may be those of a locked cell that the program unlocked since, without goEditing,
 // and the drop may have switched editing on again meanwhile: the editing grid's options
-// take goEditing back, or the grid would edit no cell from then on. The offscreen platform
+// take goEditing back, or the grid would edit no cell from then on. Editing the grid holds
+// off for a locked cell comes back at the next check of a cell that may be edited, its
+// options set by the program too: a cell unlocked by the program since it became current
+// would take editing back as the drag's options are set, and a grid editing drags nothing.
+// A drag of rows first switches row selection on with editing, which checks the current
+// cell again, so that the grid holds nothing off. The offscreen platform
 // makes the drag image's window the active one, which a desktop never does with a window
 // that takes no focus: the grid has the focus back, as it had on the desktop all along.
 class TDraggingGrid {
 public:
     TDraggingGrid(TExtStringGrid& Grid, TGridOptions Plus) : FGrid(Grid), FOptions(Grid.Options())
     {
-        FGrid.SetOptions(FOptions - TGridOptions{goEditing} + Plus);
+        if (Plus.Contains(goRowSelect)) FGrid.SetOptions(FOptions + goEditing + Plus);
+        FGrid.SetOptions(FOptions - goEditing + Plus);
         FGrid.Navigation()->AllowClipboardAlways = true;
         FGrid.DragDropSettings()->OleDropSource = true;
         FGrid.DragDropSettings()->SetOleDropTarget(true);
@@ -143,9 +149,7 @@ void TPlayer::DragRows(const TStep& Step)
     // a whole keeps together.
     for (int r = top; r <= bottom; ++r)
         if (FModel.Rows[static_cast<size_t>(FModel.RealRow(r))].Node) return;
-    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom) ||
-        TouchesMergedBlock(pressCol, onto, pressCol, onto))
-        return;
+    if (TouchesMergedBlock(FModel.FixedCols, top, FModel.ShownColCount() - 1, bottom)) return;
     std::vector<int> moved;
     for (int r = FModel.RealRow(top); r < FModel.RealRow(bottom + 1); ++r) moved.push_back(r);
     const int anchor = FModel.RealRow(onto);
@@ -169,8 +173,13 @@ void TPlayer::DragRows(const TStep& Step)
         FGrid->SetSelection({FGrid->FixedCols(), top, FGrid->ColCount() - 1, bottom});
         const bool shown = OnScreen(pressCol, top) && OnScreen(pressCol, onto);
         if (shown) {
+            // The drop goes onto the row's own strip of the press column: a merged block's
+            // cell spreads over its rows, and its middle may lie on another of them. The
+            // fixed column is never merged.
+            const TRect cell = FGrid->CellRect(pressCol, onto), strip = FGrid->CellRect(0, onto);
             TDropOnPoint drop;
-            drop.Drag(*FGrid, {pressCol, top}, *FGrid, {pressCol, onto});
+            drop.DragTo(*FGrid, {pressCol, top}, *FGrid,
+                        {(cell.Left + cell.Right) / 2, (strip.Top + strip.Bottom) / 2});
         }
         FGrid->DragDropSettings()->OleRemoveRows = false;
         FGrid->DragDropSettings()->OleInsertRows = false;

@@ -2,12 +2,14 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/sizing/ClassicScrollBar.h"
 #include "grid/foundation/markup/LineBreakText.h"
+#include "grid/foundation/model/LineMove.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/rtl/Classes.h"
 
@@ -277,27 +279,57 @@ void TExtStringGrid::MoveShownRows(TDisplRow From, int Count, TDisplRow To)
     FollowMovedRows(From, Count, To);
 }
 
-// The rows go as shown rows move: together, the first of them in view and the others the
-// rows out of view up to the next row in view, before a row in view. Rows standing otherwise
-// by now (a filter took them out, rows moved apart) would have to move through rows out of
-// view, which no display move does: they stay.
+namespace {
+
+// The shown rows among the stored rows of Stored stand together: they move past the shown
+// rows the stored ones pass.
+TLineMove ShownMoveOf(const TRowSpace& Rows, const TLineMove& Stored)
+{
+    const TDisplRow from = Rows.ToDispl(TRealRow(Stored.From));
+    const int count = Rows.ToDispl(TRealRow(Stored.From + Stored.Count)) - from;
+    const TDisplRow to = Stored.To < Stored.From ? Rows.ToDispl(TRealRow(Stored.To))
+                                                 : Rows.ToDispl(TRealRow(Stored.To + Stored.Count)) - count;
+    return {from.Index(), count, to.Index()};
+}
+
+} // namespace
+
+// The rows move in stored rows whatever is shown since they were moved: a filter or rows
+// hidden meanwhile must not make the undo of a move pass over it. Rows standing together
+// move at once, the others one after the other, each before the row Before, so that they
+// stand in their order.
 bool TExtStringGrid::MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before)
 {
-    const TRealRow total(TotalRowCount());
-    if (Rows.empty() || !IsRowShown(Rows.front())) return false;
-    const TRealRow first = Rows.front();
-    for (size_t i = 1; i < Rows.size(); ++i)
-        if (Rows[i] != first + static_cast<int>(i)) return false;
-    const TRealRow end = first + static_cast<int>(Rows.size());
-    const TRealRow before = Before < TRealRow(0) ? total : Before;
-    const auto inViewOrEnd = [&](TRealRow Row) { return Row == total || (Row < total && IsRowShown(Row)); };
-    if (!inViewOrEnd(end) || !inViewOrEnd(before) || (before > first && before < end)) return false;
-    if (before == end) return true;
-    const auto shownAt = [&](TRealRow Row) { return Row == total ? TDisplRow(RowCount()) : RealToDisplRow(Row); };
-    const TDisplRow from = shownAt(first);
-    const int count = shownAt(end) - from;
-    const TDisplRow onto = shownAt(before);
-    MoveShownRows(from, count, onto < from ? onto : onto - count);
+    const int total = TotalRowCount();
+    std::vector<int> rows;
+    for (const TRealRow row : Rows) {
+        if (row < TRealRow(0) || row >= TRealRow(total)) return false;
+        rows.push_back(row.Index());
+    }
+    int before = Before < TRealRow(0) ? total : Before.Index();
+    if (rows.empty() || before > total || std::find(rows.begin(), rows.end(), before) != rows.end()) return false;
+    const TRowsChange change(*this);
+    for (size_t i = 0; i < rows.size();) {
+        int count = 1;
+        while (i + count < rows.size() && rows[i + count] == rows[i] + count) ++count;
+        const TLineMove move{rows[i], count, rows[i] < before ? before - count : before};
+        if (move.To != move.From) {
+            // The shown rows among them move as shown rows do, and every row out of view
+            // follows its stored row, as it does when shown rows move.
+            const TLineMove shown = ShownMoveOf(FRows, move);
+            MoveDisplayRows(TDisplRow(shown.From), shown.Count, TDisplRow(shown.To));
+            for (int h = 0; h < FRows.HiddenCount(); ++h) {
+                TGridItem& item = FRows.Hidden().Item(h);
+                item.Row = TRealRow(move.Map(item.Row.Index()));
+            }
+            FRows.Flags().Moved(shown, SelectionCountsRealRows() ? move : shown);
+            FRenumbering.Send(TRenumbering::Moved(TRealRow(move.From), move.Count, TRealRow(move.To)));
+        }
+        for (int& row : rows) row = move.Map(row);
+        before = move.Map(before);
+        i += static_cast<size_t>(count);
+    }
+    if (FNumCellControls > 0) CellControlsUpdate(true);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The smart paste into the selection: one cell fills it, a pair continues as a series, a
 // pattern repeats, and a pasted row or column repeats across the selection.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -62,12 +63,16 @@ struct TDateStep {
     }
 };
 
-// The one text a fill pastes, as the clipboard's text holds it; nothing without a text.
-std::optional<std::string> PastedText()
+// The text the paste laid on the K-th cell of a line of cells, as the clipboard's text holds
+// it: down its lines, or along its first line's fields (Across); nothing past its texts.
+std::optional<std::string> PastedText(size_t K = 0, bool Across = false)
 {
     TClipboard& clipboard = *Clipboard();
     if (!clipboard.HasFormat(CF_UNICODETEXT) && !clipboard.HasFormat(CF_TEXT)) return std::nullopt;
-    return TClipboardTextFilter::Split(clipboard.AsText()).front().Fields.front();
+    const std::vector<TClipboardLine> lines = TClipboardTextFilter::Split(clipboard.AsText());
+    if (Across) return K < lines.front().Fields.size() ? std::optional(lines.front().Fields[K]) : std::nullopt;
+    if (K >= lines.size() || lines[K].Fields.empty()) return std::nullopt;
+    return lines[K].Fields.front();
 }
 } // namespace
 
@@ -123,8 +128,15 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
 {
     const bool singleRow = S.Top == S.Bottom;
     const TSelectedCell first{TDisplCol(S.Left), TDisplRow(S.Top)};
-    const std::string c1 = TextAt(first);
-    const std::string c2 = TextAt(singleRow ? TSelectedCell{TDisplCol(S.Left + 1), first.Row} : TSelectedCell{first.Col, first.Row + 1});
+    // A locked cell kept its own text, which is none of the paste's: the series starts from
+    // what was pasted there, or it would run from a value the user never gave.
+    const auto startAt = [&](TSelectedCell Place, size_t K) {
+        if (ClipboardMayWrite(Place, false)) return TextAt(Place);
+        return PastedText(K, singleRow).value_or(TextAt(Place));
+    };
+    const std::string c1 = startAt(first, 0);
+    const std::string c2 =
+        startAt(singleRow ? TSelectedCell{TDisplCol(S.Left + 1), first.Row} : TSelectedCell{first.Col, first.Row + 1}, 1);
     // Every cell of S in order, given its text; Written says whether it took it.
     const auto run = [&](auto&& TextOf, bool AfterEveryEditable) {
         for (int c = S.Left; c <= S.Right; ++c)
@@ -196,17 +208,28 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
 void TExtStringGrid::SmartRepeat(const TGridRect& S, int Pasted)
 {
     const bool singleColumn = S.Left == S.Right;
-    if (singleColumn) {
-        for (int r = S.Top + Pasted - 1; r <= S.Bottom; ++r)
-            PasteSmartText({TDisplCol(S.Left), TDisplRow(r)},
-                           TextAt({TDisplCol(S.Left), TDisplRow(r - Pasted + 1)}), false);
-        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left, S.Top + Pasted - 1, S.Right, S.Bottom}, coCopy);
-    } else {
-        for (int c = S.Left + Pasted - 1; c <= S.Right; ++c)
-            PasteSmartText({TDisplCol(c), TDisplRow(S.Top)},
-                           TextAt({TDisplCol(c - Pasted + 1), TDisplRow(S.Top)}), false);
-        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left + Pasted - 1, S.Top, S.Right, S.Bottom}, coCopy);
+    const auto cellAt = [&](int K) {
+        return singleColumn ? TSelectedCell{TDisplCol(S.Left), TDisplRow(S.Top + K)}
+                            : TSelectedCell{TDisplCol(S.Left + K), TDisplRow(S.Top)};
+    };
+    const int length = singleColumn ? S.Bottom - S.Top + 1 : S.Right - S.Left + 1;
+    // What each cell was given, as it reads it: a locked cell kept its own text, which is none
+    // of the pattern's, and the pattern repeats what it was given instead.
+    std::vector<std::string> given;
+    const auto note = [&](int K, std::string Offered) {
+        given.push_back(ClipboardMayWrite(cellAt(K), false) ? TextAt(cellAt(K)) : std::move(Offered));
+    };
+    for (int k = 0; k < std::min(Pasted - 1, length); ++k)
+        note(k, PastedText(static_cast<size_t>(k), !singleColumn).value_or(TextAt(cellAt(k))));
+    for (int k = Pasted - 1; k < length; ++k) {
+        const std::string text = given[static_cast<size_t>(k - Pasted + 1)];
+        PasteSmartText(cellAt(k), text, false);
+        note(k, text);
     }
+    if (singleColumn)
+        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left, S.Top + Pasted - 1, S.Right, S.Bottom}, coCopy);
+    else
+        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left + Pasted - 1, S.Top, S.Right, S.Bottom}, coCopy);
 }
 
 void TExtStringGrid::PasteBlockRepeat(const TGridRect& S, int Rows, int Cols)

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../../DropOnPoint.h"
-#include "../../MixedGridShapes.h"
-#include "../../UndoKeys.h"
-#include "grid/control/settings/DragDropSettings.h"
+#include "../../OwnRowDrag.h"
 #include "platform/ui/Input.h"
 
 // Whole rows dragged within their grid into new rows move as rows: every stored cell of
@@ -21,17 +17,8 @@ namespace {
 // A locked cell, by its real column and stored row.
 using TLocks = std::set<std::pair<int, int>>;
 
-class OwnGridRowMoveUndoTest : public GridOnForm, public testing::WithParamInterface<TShapeCase> {
+class OwnGridRowMoveUndoTest : public OwnRowDragTest {
 protected:
-    void SetUp() override
-    {
-        GridOnForm::SetUp();
-        GetParam().Make(*grid);
-        DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
-        grid->DragDropSettings()->OleRemoveRows = true;
-        grid->DragDropSettings()->OleInsertRows = true;
-        KeyedUndoHistory(form, *grid);
-    }
     // The locks of the cells of the shown rows.
     TLocks ShownLocks() const
     {
@@ -41,21 +28,7 @@ protected:
                 if (grid->ReadOnly(c, d)) locks.emplace(c, grid->RealRowIndex(d));
         return locks;
     }
-    TDropOnPoint drop;
 };
-
-// The stored rows Moved go before the stored row Anchor (TotalRows: below the last).
-std::vector<int> PlacesAfterMove(int TotalRows, const std::vector<int>& Moved, int Anchor)
-{
-    std::vector<int> order;
-    for (int r = 0; r <= TotalRows; ++r) {
-        if (r == Anchor) order.insert(order.end(), Moved.begin(), Moved.end());
-        if (r < TotalRows && std::find(Moved.begin(), Moved.end(), r) == Moved.end()) order.push_back(r);
-    }
-    std::vector<int> newOfOld(order.size());
-    for (size_t k = 0; k < order.size(); ++k) newOfOld[static_cast<size_t>(order[k])] = static_cast<int>(k);
-    return newOfOld;
-}
 
 TEST_P(OwnGridRowMoveUndoTest, DraggedRowsMoveWholeAndCtrlZTakesTheMoveBack)
 {
@@ -81,7 +54,7 @@ TEST_P(OwnGridRowMoveUndoTest, DraggedRowsMoveWholeAndCtrlZTakesTheMoveBack)
         std::vector<int> moved;
         for (int r = grid->RealRowIndex(c.top); r < grid->RealRowIndex(c.bottom + 1); ++r) moved.push_back(r);
         const std::vector<int> newOfOld =
-            PlacesAfterMove(grid->TotalRowCount(), moved, grid->RealRowIndex(c.onto));
+            PlacesAfterRowMove(grid->TotalRowCount(), moved, grid->RealRowIndex(c.onto));
         TStoredCells after(before.size());
         TLocks locksAfter;
         for (size_t r = 0; r < before.size(); ++r) after[static_cast<size_t>(newOfOld[r])] = before[r];
