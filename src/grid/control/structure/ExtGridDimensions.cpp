@@ -283,7 +283,7 @@ namespace {
 
 // The shown rows among the stored rows of Stored stand together: they move past the shown
 // rows the stored ones pass.
-TLineMove ShownMoveOf(const TRowSpace& Rows, const TLineMove& Stored)
+TLineMove ShownMoveOf(const TRowAxis& Rows, const TLineMove& Stored)
 {
     const TDisplRow from = Rows.ToDispl(TRealRow(Stored.From));
     const int count = Rows.ToDispl(TRealRow(Stored.From + Stored.Count)) - from;
