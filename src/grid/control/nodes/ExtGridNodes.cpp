@@ -49,10 +49,17 @@ TRealRow TExtStringGrid::NodeLastRealRow(TDisplRow ADisplRow) const
     return (next < TDisplRow(0) ? end : DisplToRealRow(next)) - 1;
 }
 
+// A node's rows lie apart from one another in the cell store, and each row's properties are
+// made or read in turn: the rows ahead are fetched while the row at hand is changed, so that a
+// node over a million rows does not wait on each of them.
 void TExtStringGrid::ChangeNodeLevels(TDisplRow ADisplRow, int Delta)
 {
+    constexpr int rowsAhead = 16;
+    const TGridCellStore& store = CellStore();
     const int end = NodeSpanEnd(ADisplRow).Index();
     for (int r = ADisplRow.Index(); r < end; ++r) {
+        store.PrefetchEntry(r + 2 * rowsAhead);
+        store.Prefetch(r + rowsAhead, 0, 0);
         TCellProperties* props = GetCellProperties(0, r);
         if (props) props->NodeLevel = std::max(0, props->NodeLevel + Delta);
     }

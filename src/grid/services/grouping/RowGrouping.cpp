@@ -113,6 +113,7 @@ void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
     std::vector<TRealRow> starts;
     std::vector<std::string> values;
     for (TRealRow r(FRows.FixedRows()); r < end; r = r + 1) {
+        FRows.FetchAhead({TRealCol(ColIndex), r + kRowsAhead}, false);
         std::string value = FRows.StoredText(TStoredCell{TRealCol(ColIndex), r});
         if (!values.empty() && value == values.back()) continue;
         starts.push_back(r);
