@@ -16,6 +16,8 @@
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/StdCtrls.h"
@@ -207,6 +209,11 @@ protected:
             return [this, Index] { grid->AddImageIdx(2, Home.Y, Index, haLeft, vaTop); };
         };
         const auto link = [this](TEditLink* Link) { return [this, Link] { grid->SetEditLink(Link); }; };
+        // Up on a picker's first field changes it from any day and hour but the last ones,
+        // where it stops: the pickers start from a fixed mid-month day and noon, not from
+        // today and now.
+        static const std::string midMonth = DateToStr(EncodeDate(2026, 6, 15));
+        static const std::string midMonthNoon = midMonth + " 12:00:00";
         return {
             {"plain edit", edNormal, nullptr, "5", type("9")},
             {"numeric edit", edNumeric, nullptr, "5", type("9")},
@@ -227,10 +234,10 @@ protected:
             {"float unit edit", edFloatUnitEditBtn, nullptr, "5", type("9")},
             {"check box", edCheckBox, nullptr, nullptr, nullptr},
             {"button", edButton, nullptr, nullptr, nullptr},
-            {"date picker", edDateEdit, nullptr, "", [] { SendKey(VK_UP); }},
-            {"up-down date picker", edDateEditUpDown, nullptr, "", [] { SendKey(VK_UP); }},
-            {"time picker", edTimeEdit, nullptr, "", [] { SendKey(VK_UP); }},
-            {"date and time picker", edDateTimeEdit, nullptr, "", [] { SendKey(VK_UP); }},
+            {"date picker", edDateEdit, nullptr, midMonth.c_str(), [] { SendKey(VK_UP); }},
+            {"up-down date picker", edDateEditUpDown, nullptr, midMonth.c_str(), [] { SendKey(VK_UP); }},
+            {"time picker", edTimeEdit, nullptr, "12:00:00", [] { SendKey(VK_UP); }},
+            {"date and time picker", edDateTimeEdit, nullptr, midMonthNoon.c_str(), [] { SendKey(VK_UP); }},
             {"rich edit", edRichEdit, nullptr, "", type("9")},
             {"editor link", edCustom, link(BoxLink), "5", type("9")},
             {"editor link that rounds numbers", edCustom, link(RoundingLink), "5", type("9")},
