@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "../../GridOnForm.h"
 #include "OfficePeers.h"
 #include "support/PythonReader.h"
@@ -18,11 +20,16 @@ const char* const kMillionCellsScript =
     "    ws.append([\"row%d\" % r, r, r * 1.5, \"name%d\" % (r % 1000), \"text %d here\" % r])\n"
     "wb.save(sys.argv[1])\n";
 
-// Made once in the build tree: the writers take a minute for them.
+// Made once in the build tree: the writers take a minute for them. The test shards run at
+// once and may both make a file, so each makes its own copy under a name of its process and
+// renames it into place whole.
 std::string CachedWorkbook(const std::string& Name, const std::function<void(const std::string&)>& Make)
 {
     const std::string file = BuildTreeCache("million") + "/" + Name;
-    if (!std::filesystem::exists(file)) Make(file);
+    if (std::filesystem::exists(file)) return file;
+    const std::string part = file + "." + std::to_string(::getpid()) + ".part.xlsx";
+    Make(part);
+    if (std::filesystem::exists(part)) std::filesystem::rename(part, file);
     return file;
 }
 
@@ -57,8 +64,7 @@ TEST_F(WorkbookBoundsTest, OrdinaryMillionCellWorkbooksOpenWithinAGibibyte)
     const std::string expected = "5 x 200000: row1 | 2 | text 200000 here";
     if (PythonModuleAvailable("openpyxl")) {
         const std::string made = CachedWorkbook("openpyxl.xlsx", [](const std::string& File) {
-            ASSERT_EQ(RunPython(kMillionCellsScript, File + ".part"), "");
-            std::filesystem::rename(File + ".part", File);
+            ASSERT_EQ(RunPython(kMillionCellsScript, File), "");
         });
         EXPECT_EQ(LoadedWithinAGibibyte(made), expected);
         if (SofficeAvailable()) {
@@ -99,8 +105,7 @@ TEST_F(WorkbookBoundsTest, SavesIntoAMillionCellWorkbookWithinAGibibyte)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "openpyxl is not installed";
     const std::string made = CachedWorkbook("openpyxl.xlsx", [](const std::string& File) {
-        ASSERT_EQ(RunPython(kMillionCellsScript, File + ".part"), "");
-        std::filesystem::rename(File + ".part", File);
+        ASSERT_EQ(RunPython(kMillionCellsScript, File), "");
     });
     const std::string file = dir.File("big.xlsx");
     std::filesystem::copy_file(made, file);
