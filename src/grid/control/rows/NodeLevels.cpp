@@ -20,4 +20,17 @@ void TNodeLevels::Set(TRealRow Row, int Level)
         FLevels.resize(at + 1, 0);
     }
     FLevels[at] = level;
+    TrimEnd();
+}
+
+void TNodeLevels::Follow(const TRenumbering& Change)
+{
+    Change.FollowRowValues(FLevels, TRealCol(0));
+    TrimEnd();
+}
+
+void TNodeLevels::TrimEnd()
+{
+    while (!FLevels.empty() && FLevels.back() == 0)
+        FLevels.pop_back();
 }
