@@ -811,7 +811,8 @@ private:
     // The columns: hidden ones with their widths, the real and display mapping, the order
     // before the moves, the column selection flags.
     TColumnSpace FColumns{&FRenumbering};
-    // The rows: hidden ones with their reasons, the real and display mapping, the row flags.
+    // The rows: hidden ones with their reasons, the real and display mapping, the row flags,
+    // the node levels.
     TRowAxis FRows{&FRenumbering};
     int FFilterLevel = 0;
 
@@ -2479,6 +2480,8 @@ private:
     TRealRow NodeLastRealRow(TDisplRow ADisplRow) const;
     TDisplRow NextNodeRow(TDisplRow ADisplRow) const;
     void ChangeNodeLevels(TDisplRow ADisplRow, int Delta);
+    // How deep under nodes the row stands, 0 outside every node.
+    int RowNodeLevel(TDisplRow ADisplRow) const;
     // A checked or cleared box of a group: a node row passes it to its rows, any other row
     // makes its node's tri-state box show whether its rows agree.
     void CheckGroup(TShownCell Cell, bool State);

@@ -3,9 +3,12 @@
 
 #include "grid/control/ExtStringGrid.h"
 
+// A cell in column 0 emptied with its look takes its row's node level along, as it takes
+// the node's mark: the row is left under no node.
 void TExtStringGrid::EmptyCell(TShownCell Cell)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    if (!ClearTextOnly && Cell.Col == TRealCol(0)) FRows.NodeLevels().Set(DisplToRealRow(Cell.Row), 0);
     if (!ClearTextOnly && FindCellProperties(col, row)) {
         if (FNilObjects)
             SetGridObjects(col, row, nullptr);

@@ -86,6 +86,15 @@ const TCellProperties* TGridExchangeCells::FindCellProperties(int ACol, int ARow
 TCellProperties* TGridExchangeCells::GetCellProperties(int ACol, int ARow) { return FGrid.GetCellProperties(ACol, ARow); }
 TCellGraphic* TGridExchangeCells::CreateCellGraphic(int ACol, int ARow) { return FGrid.CreateCellGraphic(ACol, ARow); }
 void TGridExchangeCells::RemoveCellGraphic(int ACol, int ARow) { FGrid.RemoveCellGraphic(ACol, ARow); }
+int TGridExchangeCells::NodeLevel(int ARow) const { return FGrid.RowNodeLevel(TDisplRow(ARow)); }
+void TGridExchangeCells::SetNodeLevel(int ARow, int Level)
+{
+    FGrid.FRows.NodeLevels().Set(FGrid.DisplToRealRow(TDisplRow(ARow)), Level);
+}
+void TGridExchangeCells::FillDefaultCellProperties(TCellProperties& Props, int ACol, int ARow)
+{
+    FGrid.FillDefaultCellProperties(Props, ACol, ARow);
+}
 int TGridExchangeCells::RowHeights(int ARow) const { return FGrid.RowHeights(ARow); }
 void TGridExchangeCells::SetRowHeights(int ARow, int Height) { FGrid.SetRowHeights(ARow, Height); }
 int TGridExchangeCells::FixedRightCols() const { return FGrid.FixedRightCols; }

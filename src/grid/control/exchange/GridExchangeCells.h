@@ -76,6 +76,9 @@ public:
     TCellProperties* GetCellProperties(int ACol, int ARow) override;
     TCellGraphic* CreateCellGraphic(int ACol, int ARow) override;
     void RemoveCellGraphic(int ACol, int ARow) override;
+    int NodeLevel(int ARow) const override;
+    void SetNodeLevel(int ARow, int Level) override;
+    void FillDefaultCellProperties(TCellProperties& Props, int ACol, int ARow) override;
     int RowHeights(int ARow) const override;
     void SetRowHeights(int ARow, int Height) override;
     int FixedRightCols() const override;

@@ -95,19 +95,12 @@ void TExtStringGrid::Assign(const TPersistent& Source)
 }
 
 namespace {
-// The node a stored row holds in column 0, with the row's node level, or nulls.
-struct TStoredNode {
-    const TCellProperties* Props = nullptr;
-    const TCellGraphic* Graphic = nullptr;
-};
-
-TStoredNode NodeOf(TObject* Column0)
+// The node a stored row's cell in column 0 holds, null for none.
+const TCellGraphic* NodeOf(TObject* Column0)
 {
-    TStoredNode node;
-    node.Props = dynamic_cast<const TCellProperties*>(Column0);
-    const auto* graphic = node.Props ? dynamic_cast<const TCellGraphic*>(node.Props->GraphicObject) : nullptr;
-    if (graphic && graphic->CellType == ctNode) node.Graphic = graphic;
-    return node;
+    const auto* props = dynamic_cast<const TCellProperties*>(Column0);
+    const auto* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+    return graphic && graphic->CellType == ctNode ? graphic : nullptr;
 }
 } // namespace
 
@@ -142,13 +135,13 @@ void TExtStringGrid::AssignCells(const TPersistent& Source)
             SetGridCells(c, r, other->AllGridCells(c, r));
         // A node and the levels of the rows it holds belong to the rows: each row has the
         // source's, and no node or level of this grid's own is left on it.
-        const TStoredNode node =
+        const TCellGraphic* node =
             NodeOf(item ? (item->Items.Count() > 0 ? item->Items.Objects[0] : nullptr) : other->GridObjects(0, shownAt));
-        if (node.Props && node.Props->NodeLevel > 0) GetCellProperties(0, r)->NodeLevel = node.Props->NodeLevel;
-        if (node.Graphic) {
+        FRows.NodeLevels().Set(TRealRow(r), other->FRows.NodeLevels().Level(TRealRow(r)));
+        if (node) {
             TCellGraphic* graphic = CreateCellGraphic(0, r);
-            graphic->Assign(*node.Graphic);
-            graphic->CellVar = node.Graphic->CellVar;
+            graphic->Assign(*node);
+            graphic->CellVar = node->CellVar;
         }
     }
     FNumNodes = 0;

@@ -35,7 +35,7 @@ void TExtStringGrid::InsertChildRow(int ARow, int InsertAt)
             SetGridObjects(c, at, GridObjects(c, row));
             SetGridObjects(c, row, nullptr);
         }
-    if (!parents.empty()) GetCellProperties(0, at)->NodeLevel = GetNodeLevel(parents.front().Index());
+    if (!parents.empty()) FRows.NodeLevels().Set(DisplToRealRow(TDisplRow(at)), GetNodeLevel(parents.front().Index()));
 }
 
 void TExtStringGrid::RemoveChildRow(int ARow)

@@ -49,20 +49,13 @@ TRealRow TExtStringGrid::NodeLastRealRow(TDisplRow ADisplRow) const
     return (next < TDisplRow(0) ? end : DisplToRealRow(next)) - 1;
 }
 
-// A node's rows lie apart from one another in the cell store, and each row's properties are
-// made or read in turn: the rows ahead are fetched while the row at hand is changed, so that a
-// node over a million rows does not wait on each of them.
+// The node's shown rows go one level deeper or back; the rows a contracted node or a hidden
+// row took out of the grid keep theirs.
 void TExtStringGrid::ChangeNodeLevels(TDisplRow ADisplRow, int Delta)
 {
-    constexpr int rowsAhead = 16;
-    const TGridCellStore& store = CellStore();
-    const int end = NodeSpanEnd(ADisplRow).Index();
-    for (int r = ADisplRow.Index(); r < end; ++r) {
-        store.PrefetchEntry(r + 2 * rowsAhead);
-        store.Prefetch(r + rowsAhead, 0, 0);
-        TCellProperties* props = GetCellProperties(0, r);
-        if (props) props->NodeLevel = std::max(0, props->NodeLevel + Delta);
-    }
+    const TDisplRow end = NodeSpanEnd(ADisplRow);
+    for (TDisplRow r = ADisplRow; r < end; r = r + 1)
+        FRows.NodeLevels().Change(DisplToRealRow(r), Delta);
 }
 
 void TExtStringGrid::AddNode(int ARow, int Span)
@@ -116,9 +109,11 @@ void TExtStringGrid::SetNodeState(int ARow, bool Value)
         ExpandNode(RealRowIndex(ARow));
 }
 
-int TExtStringGrid::GetNodeLevel(int ARow) const
+int TExtStringGrid::GetNodeLevel(int ARow) const { return IsNode(ARow) ? RowNodeLevel(TDisplRow(ARow)) : -1; }
+
+int TExtStringGrid::RowNodeLevel(TDisplRow ADisplRow) const
 {
-    return IsNode(ARow) ? FindCellProperties(0, ARow)->NodeLevel : -1;
+    return FRows.NodeLevels().Level(DisplToRealRow(ADisplRow));
 }
 
 int TExtStringGrid::GetNodeSpan(int ARow) const
@@ -152,9 +147,8 @@ int TExtStringGrid::GetNodeSpanType(int ARow) const
 {
     if (IsNode(ARow)) return 0;
     if (ARow < 0 || ARow >= RowCount() - FixedFooters - 1) return 1;
-    const TCellProperties* next = FindCellProperties(0, ARow + 1);
-    const TCellProperties* own = FindCellProperties(0, ARow);
-    return next && next->NodeLevel >= (own ? own->NodeLevel : 0) ? 2 : 1;
+    const int next = RowNodeLevel(TDisplRow(ARow + 1));
+    return next > 0 && next >= RowNodeLevel(TDisplRow(ARow)) ? 2 : 1;
 }
 
 int TExtStringGrid::GetParentRow(int ARow) const
@@ -172,9 +166,8 @@ int TExtStringGrid::GetParentRow(int ARow) const
 
 int TExtStringGrid::GetNodeIndent(int ARow) const
 {
-    if (!HasNodes() || ARow < 0) return 0;
-    const TCellProperties* props = FindCellProperties(0, ARow);
-    return props ? props->NodeLevel * CellNode()->NodeIndent() : 0;
+    if (!HasNodes() || ARow < 0 || ARow >= RowCount()) return 0;
+    return RowNodeLevel(TDisplRow(ARow)) * CellNode()->NodeIndent();
 }
 
 namespace {

@@ -243,6 +243,7 @@ TCellProperties* TGridRowSpace::StoredRowProperties(TRealRow Row) const
 {
     return FGrid.RealCellProperties({TRealCol(0), Row});
 }
+void TGridRowSpace::DecreaseNodeLevel(TRealRow Row) { FGrid.FRows.NodeLevels().Change(Row, -1); }
 // Only a shown row's cells are in the cell store; a row out of the grid is read as it comes.
 void TGridRowSpace::FetchAhead(TStoredCell Cell, bool WithObject) const
 {

@@ -112,6 +112,7 @@ public:
     void RemoveNode(TRealRow Header) override;
     TCellGraphic* NodeGraphic(TDisplRow Row) const override;
     TCellProperties* StoredRowProperties(TRealRow Row) const override;
+    void DecreaseNodeLevel(TRealRow Row) override;
     void FetchAhead(TStoredCell Cell, bool WithObject) const override;
     void MarkSummaryRow(TRealRow Row) override;
     void ExpandNode(TRealRow Header) override;

@@ -78,7 +78,6 @@ void TRowAxis::Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last)
 // One walk past the hidden rows gives the stored row of every display row in the list.
 void TRowAxis::Reordered(std::span<const int> Sources, TRealCol First, TRealCol Last)
 {
-    if (!FNotice) return;
     size_t moved = 0;
     while (moved < Sources.size() && Sources[moved] == static_cast<int>(moved))
         ++moved;
@@ -127,8 +126,9 @@ std::vector<TGridItem> TRowAxis::Replaced()
     return gone;
 }
 
-void TRowAxis::Announce(const TRenumbering& Change) const
+void TRowAxis::Announce(const TRenumbering& Change)
 {
+    FNodeLevels.Follow(Change);
     if (FNotice) FNotice->Send(Change);
 }
 

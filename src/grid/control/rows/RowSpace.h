@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "grid/control/rows/HiddenRowStore.h"
+#include "grid/control/rows/NodeLevels.h"
 #include "grid/control/rows/RowFlags.h"
 #include "grid/foundation/model/ColumnIndex.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/model/RowIndex.h"
 
 // The grid's rows as one axis, the way a header view owns its sections: which real rows
-// are out of the grid and why, the mapping between real and display rows, and the flags
-// keyed by row. Rows that come or go are announced here once, and everything keyed by
+// are out of the grid and why, the mapping between real and display rows, the flags and
+// the node levels keyed by row. Rows that come or go are announced here once, and everything keyed by
 // row follows; whoever keeps a cell hears of it through the notice the space is given.
 class TRowAxis {
 public:
@@ -21,6 +22,8 @@ public:
     const THiddenRowStore& Hidden() const { return FHidden; }
     TRowFlags& Flags() { return FFlags; }
     const TRowFlags& Flags() const { return FFlags; }
+    TNodeLevels& NodeLevels() { return FNodeLevels; }
+    const TNodeLevels& NodeLevels() const { return FNodeLevels; }
 
     int HiddenCount() const { return FHidden.Count(); }
     bool IsHidden(TRealRow Row) const { return FHidden.Contains(Row); }
@@ -72,10 +75,12 @@ public:
     std::string CheckConsistency(int ShownRows) const;
 
 private:
-    void Announce(const TRenumbering& Change) const;
+    // The node levels follow the change, and whoever listens hears of it.
+    void Announce(const TRenumbering& Change);
 
     THiddenRowStore FHidden;
     TRowFlags FFlags;
+    TNodeLevels FNodeLevels;
     TRenumberingNotice* FNotice;
 };
 

@@ -333,18 +333,27 @@ void TCellStreamFilter::WriteCells(const std::vector<TStreamedCol>& Cols, int To
     TGridCellIO cellIO;
     TGridCellPropIO propIO;
     TGridGraphicIO graphicIO;
+    // A row under a node keeps its level itself, without properties in column 0; its cell
+    // there is written with the properties a new cell gets, which carry the level.
+    TCellProperties leveledRow(nullptr, 0, 0);
     TFileProgress progress = ProgressOf(FCells);
     FCells.ExportNotification(0, Top);
     for (int r = Top; r <= Bottom; ++r) {
         FCells.ExportNotification(5, r);
         for (const TStreamedCol& col : Cols) {
-            const TCellProperties* props = FWholeCells.FindCellProperties(col.Col.Index(), r);
+            const int c = col.Col.Index();
+            const TCellProperties* props = FWholeCells.FindCellProperties(c, r);
+            propIO.NodeLevel = c == 0 ? FWholeCells.NodeLevel(r) : 0;
             cellIO.Col = col.Index;
             cellIO.Row = r;
-            cellIO.Cell = StreamedText(FCells.Cells(col.Col.Index(), r));
-            cellIO.HasProp = props != nullptr;
+            cellIO.Cell = StreamedText(FCells.Cells(c, r));
+            cellIO.HasProp = props != nullptr || propIO.NodeLevel > 0;
             cellIO.Write(out);
-            if (!props) continue;
+            if (!cellIO.HasProp) continue;
+            if (!props) {
+                FWholeCells.FillDefaultCellProperties(leveledRow, c, r);
+                props = &leveledRow;
+            }
             const TCellGraphic* graphic = OwnGraphic(props);
             propIO.CellProperties().Assign(*props);
             propIO.CellProperties().SetBrushColorTo(props->BrushColorTo());
@@ -453,12 +462,15 @@ void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool As
         propIO.CellProperties().Assign(start);
         propIO.CellProperties().SetBrushColorTo(start.BrushColorTo());
         propIO.CellProperties().GradientDirection = start.GradientDirection;
+        const bool rowLevel = target && at.Col == TRealCol(0);
+        propIO.NodeLevel = rowLevel ? FWholeCells.NodeLevel(cell.Y) : 0;
         propIO.Read(in);
         if (target) {
             target->Assign(propIO.CellProperties());
             target->SetBrushColorTo(propIO.CellProperties().BrushColorTo());
             target->GradientDirection = propIO.CellProperties().GradientDirection;
         }
+        if (rowLevel) FWholeCells.SetNodeLevel(cell.Y, propIO.NodeLevel);
         if (!propIO.HasGraphic) continue;
 
         graphicIO.Read(in);

@@ -189,7 +189,7 @@ void TGridCellPropIO::Write(TComponentWriter& Out) const
     PutBooleanProperty(Out, prefix + "ReadOnly", p.ReadOnly);
     PutIdentProperty(Out, prefix + "VAlignment", VAlignmentNames(), p.VAlignment());
     PutBooleanProperty(Out, prefix + "WordWrap", p.WordWrap());
-    PutIntegerProperty(Out, prefix + "NodeLevel", p.NodeLevel);
+    PutIntegerProperty(Out, prefix + "NodeLevel", NodeLevel);
     if (p.Control) {
         PutPropertyName(Out, prefix + "Control");
         const TComponent* owner = p.Control->Owner();
@@ -234,7 +234,7 @@ void TGridCellPropIO::Read(TComponentReader& In)
         else if (name == "ReadOnly") p.ReadOnly = In.Boolean(Type);
         else if (name == "VAlignment") p.SetVAlignment(ReadIdent<TVAlignment>(In, Type, VAlignmentNames()));
         else if (name == "WordWrap") p.SetWordWrap(In.Boolean(Type));
-        else if (name == "NodeLevel") p.NodeLevel = In.Integer(Type);
+        else if (name == "NodeLevel") NodeLevel = In.Integer(Type);
         // An embedded control belongs to the writing form; this grid cannot resolve it.
         else if (name == "Control") {
             if (Type != vaNil) In.Ident(Type);

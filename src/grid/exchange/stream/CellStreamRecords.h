@@ -43,6 +43,9 @@ public:
     TGridCellPropIO();
     ~TGridCellPropIO();
     TCellProperties& CellProperties() { return *FCellProperties; }
+    // The level of the cell's row under nodes, which a row keeps itself: written among the
+    // properties of its cell in column 0, 0 in every other column.
+    int NodeLevel = 0;
     bool HasGraphic = false;
     void Write(TComponentWriter& Out) const;
     // Reads over the current values: what the record leaves out keeps them.

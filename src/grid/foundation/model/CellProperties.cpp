@@ -36,7 +36,6 @@ void TCellProperties::Assign(const TPersistent& Source)
     Editor = other->Editor;
     FVAlignment = other->FVAlignment;
     FWordWrap = other->FWordWrap;
-    NodeLevel = other->NodeLevel;
     Control = other->Control;
 }
 

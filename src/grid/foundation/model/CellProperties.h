@@ -89,7 +89,6 @@ public:
     bool IsBaseCell = true;
     TColumnCalcType CalcType = acNONE;
     TObject* CalcObject = nullptr;
-    int NodeLevel = 0;
     TEditorType Editor = edNormal;
     std::string FontName;
     bool ReadOnly = false;

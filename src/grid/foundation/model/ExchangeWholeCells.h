@@ -19,6 +19,12 @@ public:
     // The cell's graphic, made when missing (CreateCellGraphic), and taken away (RemoveCellGraphic).
     virtual TCellGraphic* CreateCellGraphic(int ACol, int ARow) = 0;
     virtual void RemoveCellGraphic(int ACol, int ARow) = 0;
+    // How deep under nodes a row stands (0 outside every node), kept by the row rather than
+    // by a cell: the stream carries it with the properties of the row's cell in column 0.
+    virtual int NodeLevel(int ARow) const = 0;
+    virtual void SetNodeLevel(int ARow, int Level) = 0;
+    // Gives properties the values the grid gives a cell's new ones (FillDefaultCellProperties).
+    virtual void FillDefaultCellProperties(TCellProperties& Props, int ACol, int ARow) = 0;
     // A row's height (RowHeights).
     virtual int RowHeights(int ARow) const = 0;
     virtual void SetRowHeights(int ARow, int Height) = 0;

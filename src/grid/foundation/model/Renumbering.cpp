@@ -90,6 +90,75 @@ bool TRenumbering::Keeps(TStoredCell Last) const
     return Last.Col.Index() < FirstChangedLine();
 }
 
+// Inserts and removals shift the list in place, walking it once, so that rows opened or
+// removed one at a time cost what the cells' own rows cost, and take no new list.
+void TRenumbering::FollowRowValues(std::vector<int>& Values, TRealCol Col) const
+{
+    const int size = static_cast<int>(Values.size());
+    if (FAxis != TAxis::Rows || Col.Index() < FFirstCol || Col.Index() > FLastCol || size == 0 ||
+        FirstChangedLine() >= size)
+        return;
+    const auto at = [&Values](int Line) -> int& { return Values[static_cast<size_t>(Line)]; };
+    const auto reach = [&Values](int End) {
+        if (End > static_cast<int>(Values.size())) Values.resize(static_cast<size_t>(End), 0);
+    };
+    switch (FKind) {
+    case TKind::Insert:
+        Values.insert(Values.begin() + FA, static_cast<size_t>(FB), 0);
+        return;
+    case TKind::InsertBefore: {
+        // From the end: each row goes to its new place, and the rows opened before it go
+        // just above it.
+        const auto within = std::lower_bound(FLines.begin(), FLines.end(), size);
+        auto opened = within;
+        reach(size + static_cast<int>(within - FLines.begin()));
+        int write = static_cast<int>(Values.size());
+        for (int line = size - 1; line >= 0; --line) {
+            at(--write) = at(line);
+            for (; opened != FLines.begin() && *(opened - 1) == line; --opened)
+                at(--write) = 0;
+        }
+        return;
+    }
+    case TKind::Remove: {
+        auto gone = FLines.begin();
+        int write = 0;
+        for (int line = 0; line < size; ++line) {
+            if (gone != FLines.end() && *gone == line) {
+                ++gone;
+                continue;
+            }
+            at(write++) = at(line);
+        }
+        Values.resize(static_cast<size_t>(write));
+        return;
+    }
+    case TKind::Move: {
+        reach(std::max(FA, FC) + FB);
+        const auto place = [&Values](int Line) { return Values.begin() + Line; };
+        if (FC < FA)
+            std::rotate(place(FC), place(FA), place(FA + FB));
+        else
+            std::rotate(place(FA), place(FA + FB), place(FC + FB));
+        return;
+    }
+    case TKind::Swap:
+        reach(std::max(FA, FB) + 1);
+        std::swap(at(FA), at(FB));
+        return;
+    case TKind::Cut:
+        Values.resize(static_cast<size_t>(FA));
+        return;
+    case TKind::Reorder: {
+        std::vector<int> moved(std::max(Values.size(), FLines.size()), 0);
+        for (int line = 0; line < size; ++line)
+            if (at(line) != 0) moved[static_cast<size_t>(MapLine(line))] = at(line);
+        Values = std::move(moved);
+        return;
+    }
+    }
+}
+
 std::optional<TStoredCell> TRenumbering::Map(TStoredCell Cell) const
 {
     if (FAxis == TAxis::Rows && (Cell.Col.Index() < FFirstCol || Cell.Col.Index() > FLastCol)) return Cell;

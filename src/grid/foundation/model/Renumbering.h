@@ -47,6 +47,10 @@ public:
     // Whether every cell up to Last, in its row and in its column, stays where it is: rows
     // or columns opened past the end leave a holder of cells before them nothing to follow.
     bool Keeps(TStoredCell Last) const;
+    // Moves the values a list keeps by stored row, one for each row's cell in Col, to where
+    // the change takes that cell: a row opened holds 0, a row gone takes its value along,
+    // and the rows past the list's end hold 0 before and after.
+    void FollowRowValues(std::vector<int>& Values, TRealCol Col) const;
 
 private:
     enum class TAxis { Rows, Cols };

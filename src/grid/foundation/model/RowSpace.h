@@ -190,9 +190,11 @@ public:
     virtual void AddNode(TRealRow Header, int Span) = 0;
     virtual void RemoveNode(TRealRow Header) = 0;
     virtual TCellGraphic* NodeGraphic(TDisplRow Row) const = 0;
-    // The properties of column 0 of a stored row, shown or not, which hold the row's node
-    // level and its graphic (a node's or a summary's mark); null for a row without.
+    // The properties of column 0 of a stored row, shown or not, which hold the row's graphic
+    // (a node's or a summary's mark); null for a row without.
     virtual TCellProperties* StoredRowProperties(TRealRow Row) const = 0;
+    // The stored row, shown or not, stands one node level less deep, never below level 0.
+    virtual void DecreaseNodeLevel(TRealRow Row) = 0;
     // Hints that a walk over the stored rows reads or writes the cell soon: its row's cells
     // are fetched, or with WithObject the object the cell holds (fetch the cells first),
     // rather than waited for when the walk gets there.

@@ -188,8 +188,7 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
             const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
             const TCellType mark = graphic ? graphic->CellType : ctEmpty;
             marks.push_back(mark);
-            if (LeaveGroupLevel && props && mark != ctNode && mark != ctSummary)
-                props->NodeLevel = std::max(0, props->NodeLevel - 1);
+            if (LeaveGroupLevel && mark != ctNode && mark != ctSummary) FRows.DecreaseNodeLevel(r);
             if (mark != ctNode) continue;
             if (graphic->CellVar != -1) subGroupColumns.insert(graphic->CellVar);
             contracted = contracted || graphic->CellBoolean;
