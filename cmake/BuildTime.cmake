@@ -1,6 +1,6 @@
 # Cold builds on two cores stay short: the headers that nearly every file includes are
 # compiled once per target instead of once per file, and unity builds compile a target's
-# files in batches, so that each header is read once per batch. Both are on in the
+# files in batches of 16, so that each header (the grid's above all) is read once per batch. Both are on in the
 # sanitizer build. The precompiled headers are set up for clang only: the flags that let
 # ccache cache their users are clang's.
 option(VANTREL_PCH "Precompile the standard and platform headers that most files include (clang)" ${VANTREL_SANITIZE})
@@ -52,7 +52,7 @@ function(vantrel_build_time target)
     endif()
   endif()
   if(VANTREL_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
 endfunction()
 

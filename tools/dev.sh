@@ -49,7 +49,9 @@ case "${1:-}" in
   test)
     install_missing
     python3 tools/check_grid_index_types.py
-    build build-test -DCMAKE_BUILD_TYPE=Debug -DVANTREL_UNITY=ON
+    # Line tables and function names are all a failing test's backtrace needs; full debug
+    # information would double what this build writes and links.
+    build build-test -DCMAKE_BUILD_TYPE=Debug -DVANTREL_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
     tools/check_virtual_calls.py build-test -j "$(nproc)"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON

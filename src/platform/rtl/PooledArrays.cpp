@@ -58,7 +58,7 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kLargestBlock = std::size_t{32} << 20;
 // Blocks kept when every array in them has been given back, cut again for the next cells;
 // the others go back at once.
-constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
+constexpr std::size_t kKeptPoolBytes = std::size_t{32} << 20;
 
 // The size an array of Bytes takes, by its index among the sizes.
 std::size_t SizeIndex(std::size_t Bytes)
@@ -305,7 +305,7 @@ private:
     // maps and unmaps its block.
     void GiveBackBeyondKept() noexcept
     {
-        for (std::size_t i = FBlocks.size(); i-- > 0 && FEmptyBytes > kKeptBytes;)
+        for (std::size_t i = FBlocks.size(); i-- > 0 && FEmptyBytes > kKeptPoolBytes;)
             if (FBlocks[i]->Empty()) GiveBack(i);
     }
 

@@ -42,7 +42,7 @@ void PrintTo(const TColumns& Columns, std::ostream* Out)
     list(Columns.Order);
 }
 
-TColumns ColumnsOf(const TExtStringGrid& Grid)
+TColumns ColumnLayoutOf(const TExtStringGrid& Grid)
 {
     TColumns seen;
     seen.FixedCols = Grid.FixedCols();
@@ -106,7 +106,7 @@ TEST_P(UnGroupColumnsTest, UnGroupGivesTheColumnsBackAsTheyWere)
             grid->SetAllColWidths(col, 40 + 3 * col);
         // Group takes a contracted node's rows out of their node, back into the grid.
         grid->ExpandAll();
-        const TColumns columns = ColumnsOf(*grid);
+        const TColumns columns = ColumnLayoutOf(*grid);
         const TStoredCells cells = StoredCellsOf(*grid);
 
         grid->Group(c.grouped(*grid));
@@ -115,7 +115,7 @@ TEST_P(UnGroupColumnsTest, UnGroupGivesTheColumnsBackAsTheyWere)
         ExpectRowsConsistent(*grid, "ungrouped");
         EXPECT_EQ(grid->GroupColumn, -1);
         EXPECT_FALSE(grid->HasNodes());
-        EXPECT_EQ(ColumnsOf(*grid), columns);
+        EXPECT_EQ(ColumnLayoutOf(*grid), columns);
         ExpectStoredCellsAre(*grid, cells, "ungrouped");
     }
 }
