@@ -608,6 +608,7 @@ protected:
 
     bool SelectCell(int ACol, int ARow) override;
     void CurrentCellPlaced() override;
+    void OptionsChosen() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     int GetEditLimit() override { return MaxEditLength; }
     // The painter asks for each cell's borders only when the window wants to give them.
@@ -646,7 +647,8 @@ protected:
 
     // While set, every cell may be selected without checks.
     bool FForceSel = false;
-    // Editing was switched off for a read-only cell and comes back on the next editable one.
+    // Editing was switched off for a read-only cell and comes back on the next editable one,
+    // unless the program chooses the options meanwhile.
     bool FEditDisable = false;
     // The text editor is shown.
     bool EditMode = false;

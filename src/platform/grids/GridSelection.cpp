@@ -32,6 +32,12 @@ void TCustomGrid::SetRow(int row)
 
 void TCustomGrid::SetOptions(TGridOptions options)
 {
+    OptionsChosen();
+    ApplyOptions(options);
+}
+
+void TCustomGrid::ApplyOptions(TGridOptions options)
+{
     if (options == options_) return;
     if (options.Contains(goRowSelect)) options -= goAlwaysShowEditor;
     options_ = options;

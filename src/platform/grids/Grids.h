@@ -180,6 +180,8 @@ public:
     TGridRect Selection() const;
     void SetSelection(const TGridRect& rect);
     TGridOptions Options() const { return options_; }
+    // The options the program chooses; the grid's own switching of them as it works goes
+    // through ApplyOptions.
     void SetOptions(TGridOptions options);
 
     TBorderStyle BorderStyle() const { return borderStyle_; }
@@ -226,6 +228,11 @@ protected:
     // The current cell was put on another cell without asking SelectCell: by a selection
     // set by program, or kept inside a grid whose size or fixed cells changed.
     virtual void CurrentCellPlaced() {}
+    // The program chose the options (SetOptions), also the ones they were: told before they
+    // apply, so that nothing the grid keeps of its own switching of them outlives the choice.
+    virtual void OptionsChosen() {}
+    // Options the grid switches itself as it works, which are no choice of the program.
+    void ApplyOptions(TGridOptions options);
     virtual bool CanEditShow();
     virtual TInplaceEdit* CreateEditor();
     virtual std::string GetEditText(int ACol, int ARow);

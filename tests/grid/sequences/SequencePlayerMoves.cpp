@@ -19,23 +19,17 @@ namespace {
 
 // A grid that drags its cells cannot be editing, and its drop pastes always; the options
 // are the editing grid's again once the drag is over. The grid switches its editing off
-// while a locked cell is current, and on again once another is: the drag starts on a cell
-// that is not locked, and selects and drops without editing. The options read before the
-// drag may be those of a locked cell that the program unlocked since, without goEditing,
-// and the drop may have switched editing on again meanwhile: the editing grid's options
-// take goEditing back, or the grid would edit no cell from then on. Editing the grid holds
-// off for a locked cell comes back at the next check of a cell that may be edited, its
-// options set by the program too: a cell unlocked by the program since it became current
-// would take editing back as the drag's options are set, and a grid editing drags nothing.
-// A drag of rows first switches row selection on with editing, which checks the current
-// cell again, so that the grid holds nothing off. The offscreen platform
+// while a locked cell is current, and on again once another is, unless the program sets the
+// options meanwhile, as the drag does: the drag starts on a cell that is not locked, and
+// selects and drops without editing. The options read before the drag may be those of a
+// locked cell that the program unlocked since, without goEditing: the editing grid's options
+// take goEditing back, or the grid would edit no cell from then on. The offscreen platform
 // makes the drag image's window the active one, which a desktop never does with a window
 // that takes no focus: the grid has the focus back, as it had on the desktop all along.
 class TDraggingGrid {
 public:
     TDraggingGrid(TExtStringGrid& Grid, TGridOptions Plus) : FGrid(Grid), FOptions(Grid.Options())
     {
-        if (Plus.Contains(goRowSelect)) FGrid.SetOptions(FOptions + goEditing + Plus);
         FGrid.SetOptions(FOptions - goEditing + Plus);
         FGrid.Navigation()->AllowClipboardAlways = true;
         FGrid.DragDropSettings()->OleDropSource = true;

@@ -191,7 +191,7 @@ bool TExtStringGrid::HandleEditDoneMessage(TMessage& Message)
     if (MouseActions()->EditOnDblClickOnly()) {
         SetEditorMode(false);
         EditMode = false;
-        SetOptions(Options() - goEditing);
+        ApplyOptions(Options() - goEditing);
     }
     return true;
 }

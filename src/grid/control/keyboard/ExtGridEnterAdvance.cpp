@@ -37,7 +37,7 @@ void TExtStringGrid::AdvanceEditPosition(int ACol, int ARow, bool ShowEditor, bo
     const TNavigation& nav = *Navigation();
     if (!nav.AdvanceOnEnter && !Force) return;
     if (MouseActions()->RangeSelectAndEdit && !Options().Contains(goEditing))
-        SetOptions(Options() + goEditing);
+        ApplyOptions(Options() + goEditing);
     if (!Continuing) {
         FAECol = ACol;
         FAERow = ARow;

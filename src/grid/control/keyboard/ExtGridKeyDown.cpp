@@ -158,14 +158,14 @@ bool TExtStringGrid::EditStartKey(TMessage& Message, TShiftState Shift, TRealCol
         mouse.RangeSelectAndEdit = true;
         const bool editable = IsEditable(Col(), Row());
         mouse.RangeSelectAndEdit = kept;
-        if (editable) SetOptions(Options() + goEditing);
+        if (editable) ApplyOptions(Options() + goEditing);
     }
     if (mouse.RangeSelectAndEdit && !Options().Contains(goEditing)) {
         if (!IsEditable(Col(), Row())) {
             SwallowKey(Message, Shift);
             return true;
         }
-        SetOptions(Options() + goEditing);
+        ApplyOptions(Options() + goEditing);
         ShowInplaceEdit();
     }
     if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) {

@@ -37,7 +37,7 @@ void TExtStringGrid::WMChar(TMessage& Message)
     if (MouseActions()->EditOnDblClickOnly()) {
         bool canEdit = true;
         IsReadOnlyCell(realCol, Row(), canEdit);
-        if (canEdit) SetOptions(Options() + goEditing);
+        if (canEdit) ApplyOptions(Options() + goEditing);
     }
     if (Navigation()->AllowClipboardShortCuts && ctrl && (ch == 3 || ch == 22 || ch == 24)) {
         Message.WParam = 0;
@@ -47,7 +47,7 @@ void TExtStringGrid::WMChar(TMessage& Message)
         ch != KeyTab && ch != KeyEscape && !ctrl) {
         if (OnKeyPress) OnKeyPress(this, ch);
         FStartEditChar = ch;
-        SetOptions(Options() + goEditing);
+        ApplyOptions(Options() + goEditing);
         ScrollCellIntoView(Col(), Row());
         const TRect r = CellRect(Col(), Row());
         MouseDown(mbLeft, {}, r.Left + 2, r.Top + 2);

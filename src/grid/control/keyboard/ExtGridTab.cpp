@@ -74,6 +74,9 @@ bool TExtStringGrid::AdvanceTab(bool Backward)
         MoveColRow(FLastTabCol, FLastTabRow, true, true);
         FForceSel = false;
     }
+    // Steps past the end of a row move the focus without the cell rules: where Tab stops
+    // edits as that cell may, and editing held off at a read-only cell on the way comes back.
+    CurrentCellPlaced();
     if (found && result && Navigation()->AdvanceAutoEdit && !IsControlCell(RealColIndex(Col()), Row()))
         SimulateCellClick(Col(), Row());
     FLastTabCol = -1;

@@ -60,7 +60,7 @@ void TExtStringGrid::Loaded()
     FMaxRowCount = RowCount();
     if (Options().Contains(goAlwaysShowEditor)) {
         Navigation()->AlwaysEdit = true;
-        SetOptions(Options() - goAlwaysShowEditor);
+        ApplyOptions(Options() - goAlwaysShowEditor);
     }
     ApplyScrollBarAlways(false);
     if (FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) FollowOfficeTheme();

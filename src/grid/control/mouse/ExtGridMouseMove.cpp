@@ -34,7 +34,7 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
     const bool designing = ComponentState().Contains(csDesigning);
     if (FMouseDownMove && MouseActions()->RangeSelectAndEdit && Options().Contains(goEditing) &&
         !EditorMode())
-        SetOptions(Options() - TGridOptions{goEditing});
+        ApplyOptions(Options() - TGridOptions{goEditing});
     if (ACol >= 0 && ARow >= 0 && !designing && HoverRow() && ARow != FHoverRowIdx) {
         const int old = FHoverRowIdx;
         FHoverRowIdx = ARow;

@@ -47,13 +47,13 @@ void TExtStringGrid::LibraryPress(TMouseButton Button, TShiftState Shift, int X,
         if (col >= 0 && row >= 0) IsReadOnlyCell(RealColIndex(col), row, canEdit);
         const bool editing = Options().Contains(goEditing);
         if (col == Col() && row == Row() && !editing && canEdit) {
-            SetOptions(Options() + TGridOptions{goEditing});
+            ApplyOptions(Options() + TGridOptions{goEditing});
             TBaseGrid::MouseDown(Button, Shift, X, Y);
             ShowEditor();
             return;
         }
         if ((col != Col() || row != Row()) && editing && Shift.Contains(ssShift)) {
-            SetOptions(Options() - TGridOptions{goEditing});
+            ApplyOptions(Options() - TGridOptions{goEditing});
             TBaseGrid::MouseDown(Button, Shift, X, Y);
             return;
         }
@@ -85,7 +85,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     MouseToCell(X, Y, ACol, ARow);
     TMouseActions& ma = *MouseActions();
     if (Options().Contains(goEditing) && ma.RangeSelectAndEdit && !oldSel.Contains(ACol, ARow))
-        SetOptions(Options() - TGridOptions{goEditing});
+        ApplyOptions(Options() - TGridOptions{goEditing});
 
     bool allow = true;
     if (OnCanClickCell) OnCanClickCell(this, ARow, ACol, allow);
@@ -172,7 +172,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     const TGridRect now = Selection();
     const bool onSel = now.Left == ACol && now.Right == ACol && now.Top == ARow && now.Bottom == ARow;
     const bool startRange = !onSel && ma.RangeSelectAndEdit && !IsFixed(ACol, ARow) && !canEdit;
-    if (startRange) SetOptions(Options() - TGridOptions{goEditing});
+    if (startRange) ApplyOptions(Options() - TGridOptions{goEditing});
 
     if (declFixed) {
         const bool footerRow = FloatingFooter()->Visible() &&
@@ -196,7 +196,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
         SetEditorMode(true);
     else if (inside && directEdit) {
         if (ma.EditOnDblClickOnly() && isCombo && !Options().Contains(goEditing)) {
-            SetOptions(Options() + TGridOptions{goEditing});
+            ApplyOptions(Options() + TGridOptions{goEditing});
             SetFocus();
         }
         DirectEditCell(place);
@@ -407,12 +407,12 @@ void TExtStringGrid::EditOnDoubleClick(TSelectedCell Place)
     if (ma.EditOnDblClickOnly()) {
         const bool rangeSelectAndEdit = ma.RangeSelectAndEdit;
         ma.RangeSelectAndEdit = true;
-        SetOptions(Options() + TGridOptions{goEditing});
+        ApplyOptions(Options() + TGridOptions{goEditing});
         StoreOldCellValue(RealColIndex(displCol), displRow);
         ShowInplaceEdit();
         ma.RangeSelectAndEdit = rangeSelectAndEdit;
     } else if (ma.RangeSelectAndEdit) {
-        SetOptions(Options() + TGridOptions{goEditing});
+        ApplyOptions(Options() + TGridOptions{goEditing});
         const TSelectedCell base = ShownBaseCell({TDisplCol(displCol), TDisplRow(displRow)});
         const TRect r = CellRect(base.Col.Index(), base.Row.Index());
         MouseDown(mbLeft, {}, r.Left + 4, r.Top + 4);

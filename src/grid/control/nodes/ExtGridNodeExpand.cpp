@@ -45,7 +45,7 @@ void TExtStringGrid::ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow)
     const bool disjunct = MouseActions()->DisjunctRowSelect();
     const bool rowSelect = Options().Contains(goRowSelect);
     MouseActions()->SetDisjunctRowSelectDirect(false);
-    if (rowSelect) SetOptions(Options() - goRowSelect);
+    if (rowSelect) ApplyOptions(Options() - goRowSelect);
     BeginUpdate();
     // Rows of the span that a filter or HideRows took out stay out.
     RestoreItemsWhere([&](const TGridItem& Item) {
@@ -53,7 +53,7 @@ void TExtStringGrid::ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow)
     });
     EndUpdate();
     if (rowSelect) {
-        SetOptions(Options() + goRowSelect);
+        ApplyOptions(Options() + goRowSelect);
         if (oldRow < RowCount()) SetRow(oldRow);
         if (oldTop < RowCount()) SetTopRow(oldTop);
     }

@@ -56,18 +56,30 @@ void TRowAxis::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFla
 void TRowAxis::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal)
 {
     if (Count <= 0 || From == To) return;
-    const TLineMove displ{From.Index(), Count, To.Index()};
     // A shown row reaches down to the next shown row, the last one to the end of the rows.
     const TRealRow first = ToReal(From);
     const int length = ToReal(From + Count) - first;
     const TRealRow to = To < From ? ToReal(To) : ToReal(To + Count) - length;
-    const TLineMove real{first.Index(), length, to.Index()};
+    Moved({From.Index(), Count, To.Index()}, {first.Index(), length, to.Index()}, SelectByReal);
+}
+
+TLineMove TRowAxis::ShownMoveOf(const TLineMove& Stored) const
+{
+    const TDisplRow from = ToDispl(TRealRow(Stored.From));
+    const int count = ToDispl(TRealRow(Stored.From + Stored.Count)) - from;
+    const TDisplRow to = Stored.To < Stored.From ? ToDispl(TRealRow(Stored.To))
+                                                 : ToDispl(TRealRow(Stored.To + Stored.Count)) - count;
+    return {from.Index(), count, to.Index()};
+}
+
+void TRowAxis::Moved(const TLineMove& Shown, const TLineMove& Stored, bool SelectByReal)
+{
     for (int i = 0; i < FHidden.Count(); ++i) {
         TGridItem& item = FHidden.Item(i);
-        item.Row = TRealRow(real.Map(item.Row.Index()));
+        item.Row = TRealRow(Stored.Map(item.Row.Index()));
     }
-    FFlags.Moved(displ, SelectByReal ? real : displ);
-    Announce(TRenumbering::Moved(first, length, to));
+    FFlags.Moved(Shown, SelectByReal ? Stored : Shown);
+    Announce(TRenumbering::Moved(TRealRow(Stored.From), Stored.Count, TRealRow(Stored.To)));
 }
 
 void TRowAxis::Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last)

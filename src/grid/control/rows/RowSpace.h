@@ -46,6 +46,12 @@ public:
     // children and a hidden row keeps its neighbours. The selection flags count real rows
     // when SelectByReal.
     void Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal);
+    // The move of the shown rows among the stored rows Stored: they stand together and move
+    // past the shown rows the stored ones pass.
+    TLineMove ShownMoveOf(const TLineMove& Stored) const;
+    // The stored rows Stored moved, whatever is shown, the shown rows among them by Shown
+    // (ShownMoveOf): each hidden row follows its stored row.
+    void Moved(const TLineMove& Shown, const TLineMove& Stored, bool SelectByReal);
     // The cells of two stored rows in the real columns First..Last changed places; the
     // flags are left to whoever swapped them.
     void Swapped(TRealRow A, TRealRow B, TRealCol First, TRealCol Last);

@@ -97,15 +97,21 @@ void TExtStringGrid::SwitchEditingFor(TSelectedCell Cell)
             if (!EditorMode()) StoreOldCellValue(Cell.Col.Index(), row);
             TGridOptions options = Options();
             if (MouseActions()->RangeSelectAndEdit) options -= goRowSelect;
-            SetOptions(options + goEditing);
+            ApplyOptions(options + goEditing);
         }
     } else if (Options().Contains(goEditing)) {
         EditMode = false;
         FEditDisable = true;
-        SetOptions(Options() - goEditing);
+        ApplyOptions(Options() - goEditing);
         SetEditorMode(false);
     }
 }
+
+// Editing held off at a read-only cell is the grid's own doing, to be undone at the next cell
+// that may be edited. Options the program chooses meanwhile are its word on editing, also
+// where it reads the held options and sets them again: editing it left off stays off, and
+// nothing the grid held comes back by itself.
+void TExtStringGrid::OptionsChosen() { FEditDisable = false; }
 
 // A selection set by program, or a grid that shrank around the current cell, puts it on a
 // cell without asking SelectCell (nothing refuses such a move), but the cell it lands on

@@ -33,7 +33,7 @@ bool TExtStringGrid::PressSelectionResizer(TShiftState Shift, int X, int Y)
         const bool editDisable = FEditDisable;
         const TGridOptions options = Options();
         LibraryPress(mbLeft, Shift, X, Y);
-        if (Options() != options) SetOptions(options);
+        if (Options() != options) ApplyOptions(options);
         FEditDisable = editDisable;
     }
     // The selection stays as it was, its far corner following the pointer from now on.

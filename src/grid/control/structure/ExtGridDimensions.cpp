@@ -279,21 +279,6 @@ void TExtStringGrid::MoveShownRows(TDisplRow From, int Count, TDisplRow To)
     FollowMovedRows(From, Count, To);
 }
 
-namespace {
-
-// The shown rows among the stored rows of Stored stand together: they move past the shown
-// rows the stored ones pass.
-TLineMove ShownMoveOf(const TRowAxis& Rows, const TLineMove& Stored)
-{
-    const TDisplRow from = Rows.ToDispl(TRealRow(Stored.From));
-    const int count = Rows.ToDispl(TRealRow(Stored.From + Stored.Count)) - from;
-    const TDisplRow to = Stored.To < Stored.From ? Rows.ToDispl(TRealRow(Stored.To))
-                                                 : Rows.ToDispl(TRealRow(Stored.To + Stored.Count)) - count;
-    return {from.Index(), count, to.Index()};
-}
-
-} // namespace
-
 // The rows move in stored rows whatever is shown since they were moved: a filter or rows
 // hidden meanwhile must not make the undo of a move pass over it. Rows standing together
 // move at once, the others one after the other, each before the row Before, so that they
@@ -316,14 +301,9 @@ bool TExtStringGrid::MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRe
         if (move.To != move.From) {
             // The shown rows among them move as shown rows do, and every row out of view
             // follows its stored row, as it does when shown rows move.
-            const TLineMove shown = ShownMoveOf(FRows, move);
+            const TLineMove shown = FRows.ShownMoveOf(move);
             MoveDisplayRows(TDisplRow(shown.From), shown.Count, TDisplRow(shown.To));
-            for (int h = 0; h < FRows.HiddenCount(); ++h) {
-                TGridItem& item = FRows.Hidden().Item(h);
-                item.Row = TRealRow(move.Map(item.Row.Index()));
-            }
-            FRows.Flags().Moved(shown, SelectionCountsRealRows() ? move : shown);
-            FRenumbering.Send(TRenumbering::Moved(TRealRow(move.From), move.Count, TRealRow(move.To)));
+            FRows.Moved(shown, move, SelectionCountsRealRows());
         }
         for (int& row : rows) row = move.Map(row);
         before = move.Map(before);
