@@ -106,13 +106,17 @@ void TGridDatePicker::KeyDown(Word& Key, TShiftState Shift)
         return;
     }
     if (Key == VK_RETURN || (Key == VK_TAB && FGrid->EditorWantsTab())) {
+        const bool changed = FGrid->EditorChangesCell();
         if (!FGrid->StoreAndValidate(Text())) {
             LoadCellText(FGrid->NewCellText());
             Invalidate();
             Key = 0;
             return;
         }
-        LoadCellText(FGrid->CurrentCell());
+        // Only a stored value is shown as the cell now holds it: a cell without a date or time
+        // would load the clock's time again, by then a later one, which the edit's end would
+        // take for a change.
+        if (changed) LoadCellText(FGrid->CurrentCell());
         if (Key == VK_TAB) {
             FGrid->TabOutOfEditor(Shift);
             Key = 0;

@@ -80,6 +80,11 @@ protected:
     void SetUp() override
     {
         GridOnForm::SetUp();
+        // The clock moves on a second at every reading, as a real one may between two: an
+        // editor that reads it twice shows a change nobody made.
+        SetClock([seconds = 0]() mutable {
+            return EncodeDate(2026, 6, 15) + EncodeTime(12, 0, 0, 0) + ++seconds / 86400.0;
+        });
         GetParam().Make(*grid);
         SetBeeper([] {});
         grid->SetOptions(grid->Options() + goEditing + goTabs);
@@ -96,7 +101,11 @@ protected:
         StandOn(*grid, "2,5");
         Home = {grid->Col(), grid->Row()};
     }
-    void TearDown() override { SetBeeper(nullptr); }
+    void TearDown() override
+    {
+        SetBeeper(nullptr);
+        SetClock({});
+    }
 
     TDropDownCellEditors& DropDowns() { return DropDownCellEditors(*grid); }
 
