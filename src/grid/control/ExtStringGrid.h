@@ -2709,7 +2709,7 @@ public:
 
     // ==== sorting and filtering ====
 public:
-    // Cell and row comparison (services/sort/SortCompare.cpp, TRowSort): -1, 0 or 1; 1 puts ARow1 after ARow2 in
+    // Cell and row comparison (rowservices/sort/SortCompare.cpp, TRowSort): -1, 0 or 1; 1 puts ARow1 after ARow2 in
     // ascending order. Every compare reads the cells anew and asks the column's format.
     int CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction);
     int CompareRows(int ACol, int ARow1, int ARow2);
@@ -2718,7 +2718,7 @@ public:
         OnCustomCompare;
     std::function<void(TObject* Sender, int ACol, int Row1, int Row2, int& Res)> OnRawCompare;
 
-    // Row sorting (services/sort/RowSort.cpp, TRowSort, reached through rows/ExtGridRowSort.cpp): the
+    // Row sorting (rowservices/sort/RowSort.cpp, TRowSort, reached through rows/ExtGridRowSort.cpp): the
     // rows' order is worked out first, stably, then each row moves once through SortSwapRows.
     void Sort(int Column, TSortDirection Direction);
     void SortByColumn(int Col);
@@ -2740,7 +2740,7 @@ public:
     const std::vector<int>& SortRowXRef() const;
     std::function<void(TObject* Sender, int OldRow, int NewRow)> OnRowUpdate;
 
-    // Row filtering (services/filter/RowFilter.cpp). Rows that fail the filter leave the grid for the hidden
+    // Row filtering (rowservices/filter/RowFilter.cpp). Rows that fail the filter leave the grid for the hidden
     // row store, one level per filter pass.
     virtual bool MatchFilterRow(int ARow);
     void FilterRow(int ARow);
@@ -2756,7 +2756,7 @@ public:
     std::function<void(TObject* Sender, int ARow, bool& AcceptRow)> OnCustomFilter;
     std::function<void(TObject* Sender, int Progress)> OnFilterProgress;
 
-    // The filter drop-down's choices (services/filter/FilterDropDownChoice.cpp), for the column FilterCol.
+    // The filter drop-down's choices (rowservices/filter/FilterDropDownChoice.cpp), for the column FilterCol.
     virtual void FilterListSelect(int ItemIndex);
     virtual void FilterCheckListDone(const std::vector<bool>& Checked);
     int FilterCol = -1;
@@ -2783,8 +2783,8 @@ private:
     void OpenFilterList(TRealCol ARealCol, const TRect& HeaderCell);
     std::vector<bool> CheckedFilterEntries() const;
 
-    // The sort, the filter and the grouping (services/sort/, services/filter/,
-    // services/grouping/) reach the grid through FRowSpace (rows/GridRowSpace).
+    // The sort, the filter and the grouping (rowservices/sort/, rowservices/filter/,
+    // rowservices/grouping/) reach the grid through FRowSpace (rows/GridRowSpace).
     friend class TGridRowSpace;
     TGridRowSpace FRowSpace{*this};
     std::unique_ptr<TRowSort> FRowSort;
@@ -2799,7 +2799,7 @@ public:
 
     // ==== find, highlight and search footer ====
 public:
-    // Find and replace (services/find/GridFind.cpp, TGridFind). "Not found" is (-1, -1); StartCell (-1, -1)
+    // Find and replace (rowservices/find/GridFind.cpp, TGridFind). "Not found" is (-1, -1); StartCell (-1, -1)
     // starts at the beginning of the area (its end with fnBackward).
     TPoint Find(TPoint StartCell, const std::string& s, TFindParameters FindParams);
     // The same on the cells' wide texts, without keeping the found row off the bottom edge.
@@ -2829,7 +2829,7 @@ public:
     int& FFindCol;
     int& FFindRow;
 
-    // Highlight tags "hi" and mark tags "e" (services/find/CellTagging.cpp). They work on the stored
+    // Highlight tags "hi" and mark tags "e" (rowservices/find/CellTagging.cpp). They work on the stored
     // texts, and a cell without an occurrence or a tag is left as it is.
     static std::string HilightText(bool DoCase, const std::string& S, const std::string& Text);
     static std::string UnHilightText(const std::string& S);
@@ -2867,7 +2867,7 @@ public:
     bool CheckRow(bool DoFixed, int Row);
     bool CheckGrid(bool DoFixed);
 
-    // The search bar's handlers (services/find/SearchFooterActions.cpp): its edit, buttons and check box
+    // The search bar's handlers (rowservices/find/SearchFooterActions.cpp): its edit, buttons and check box
     // call them.
     void SearchEditChange();
     void SearchForward();
@@ -2893,7 +2893,7 @@ public:
 
     // ==== grouping and calculations ====
 public:
-    // Grouping (services/grouping/ExtGridGrouping.cpp): the rows are sorted on the column, each run of equal
+    // Grouping (rowservices/grouping/ExtGridGrouping.cpp): the rows are sorted on the column, each run of equal
     // values gets a header row that heads it as a node, and the column leaves the grid.
     virtual void Group(int ColIndex);
     virtual void UnGroup();

@@ -1,7 +1,7 @@
-// The grid's find, tag and search bar members, kept by the find (services/find/GridFind.h).
+// The grid's find, tag and search bar members, kept by the find (rowservices/find/GridFind.h).
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 
 TPoint TExtStringGrid::Find(TPoint StartCell, const std::string& s, TFindParameters FindParams)
 {

@@ -1,5 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/services/filter/RowFilter.h"
+#include "grid/rowservices/filter/RowFilter.h"
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/ColumnSize.h"

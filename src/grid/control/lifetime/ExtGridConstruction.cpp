@@ -25,10 +25,10 @@
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/painting/FocusHelper.h"
-#include "grid/services/filter/RowFilter.h"
-#include "grid/services/find/GridFind.h"
-#include "grid/services/grouping/RowGrouping.h"
-#include "grid/services/sort/RowSort.h"
+#include "grid/rowservices/filter/RowFilter.h"
+#include "grid/rowservices/find/GridFind.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
+#include "grid/rowservices/sort/RowSort.h"
 #include "platform/rtl/Classes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
-#include "grid/services/sort/RowSort.h"
+#include "grid/rowservices/sort/RowSort.h"
 
 // A click on the sorting header row sorts on the clicked column: first in the initial
 // direction, then the other way, and with UndoSort a third click brings back the order the

@@ -4,7 +4,7 @@
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"
-#include "grid/services/grouping/RowGrouping.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 
 // The rows a grouping made, as the grid shows them and works over them.
 

@@ -2,7 +2,7 @@
 #include "grid/control/panels/SearchPanel.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 
 // The search bar under the grid: the grid owns it and gives it the footer's settings.
 

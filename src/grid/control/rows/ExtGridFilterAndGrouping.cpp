@@ -1,8 +1,8 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/services/filter/RowFilter.h"
-#include "grid/services/grouping/RowGrouping.h"
+#include "grid/rowservices/filter/RowFilter.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 
-// The filter and the grouping own their state (services/filter/, services/grouping/); the
+// The filter and the grouping own their state (rowservices/filter/, rowservices/grouping/); the
 // grid passes its members on to them.
 
 bool TExtStringGrid::MatchFilterRow(int ARow) { return FRowFilter->Matches(TDisplRow(ARow)); }

@@ -1,7 +1,7 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/services/sort/RowSort.h"
+#include "grid/rowservices/sort/RowSort.h"
 
-// The grid's sort members: the sort is its own collaborator (services/sort/), which keeps
+// The grid's sort members: the sort is its own collaborator (rowservices/sort/), which keeps
 // what it knows of the rows' order and reaches the grid through its row space.
 
 int TExtStringGrid::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direction)

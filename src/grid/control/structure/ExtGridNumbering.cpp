@@ -5,7 +5,7 @@
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
-#include "grid/services/sort/RowSort.h"
+#include "grid/rowservices/sort/RowSort.h"
 
 namespace {
 

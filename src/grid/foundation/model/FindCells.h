@@ -23,7 +23,7 @@ enum TTagScope { tsColumn, tsRow, tsGrid };
 enum TSearchBarStep { sbFirst, sbPrevious, sbNext };
 
 // What the find, its highlighting and the search bar need of the grid whose cells they
-// search, and nothing more: the find (services/find/) reaches the grid only through it, so
+// search, and nothing more: the find (rowservices/find/) reaches the grid only through it, so
 // that the find keeps its own state and no rule of the grid's. The grid provides it
 // (control/find/).
 class TFindCells {

@@ -2,7 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellChecker.h"
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -3,14 +3,14 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "grid/services/sort/RowSort.h"
+#include "grid/rowservices/sort/RowSort.h"
 
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/text/DateText.h"
 #include "grid/foundation/text/FilterExpression.h"
 #include "grid/foundation/text/NumberText.h"
-#include "grid/services/sort/SortKeys.h"
+#include "grid/rowservices/sort/SortKeys.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 

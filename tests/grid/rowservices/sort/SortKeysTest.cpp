@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "grid/control/settings/SortSettings.h"
-#include "grid/services/sort/SortKeys.h"
-#include "grid/services/sort/StableOrder.h"
+#include "grid/rowservices/sort/SortKeys.h"
+#include "grid/rowservices/sort/StableOrder.h"
 
 namespace {
 

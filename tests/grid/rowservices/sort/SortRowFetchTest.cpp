@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "grid/services/sort/SortRowFetch.h"
+#include "grid/rowservices/sort/SortRowFetch.h"
 #include "platform/grids/GridCellStore.h"
 
 namespace {

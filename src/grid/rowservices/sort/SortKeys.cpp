@@ -1,4 +1,4 @@
-#include "grid/services/sort/SortKeys.h"
+#include "grid/rowservices/sort/SortKeys.h"
 
 #include <algorithm>
 #include <cstdlib>

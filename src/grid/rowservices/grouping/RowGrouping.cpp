@@ -1,4 +1,4 @@
-#include "grid/services/grouping/RowGrouping.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 
 #include <type_traits>
 

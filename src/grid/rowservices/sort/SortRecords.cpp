@@ -1,4 +1,4 @@
-#include "grid/services/sort/SortRecords.h"
+#include "grid/rowservices/sort/SortRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <limits>
 #include <string_view>
 
-#include "grid/services/sort/SortKeys.h"
-#include "grid/services/sort/StableOrder.h"
+#include "grid/rowservices/sort/SortKeys.h"
+#include "grid/rowservices/sort/StableOrder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "grid/foundation/markup/HtmlTextOps.h"
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 
 // Search hits are shown by tags in the cell texts: "hi" for a highlight, "e" for a mark.
 

@@ -1,5 +1,5 @@
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 
 // The search bar's handlers: typing searches at once, Enter and Ctrl+Enter step on and
 // back, and the highlight button tags every occurrence.

@@ -1,4 +1,4 @@
-#include "grid/services/sort/SortRowFetch.h"
+#include "grid/rowservices/sort/SortRowFetch.h"
 
 #include "platform/grids/GridCellStore.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/services/find/GridFind.h"
+#include "grid/rowservices/find/GridFind.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "grid/services/find/TaggedCells.h"
+#include "grid/rowservices/find/TaggedCells.h"
 
 TTaggedCells::TTaggedCells(TRenumberingNotice& Notice)
     : FFollowing(Notice.Listen([this](const TRenumbering& Change) { Follow(Change); }))

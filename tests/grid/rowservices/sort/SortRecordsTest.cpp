@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "grid/control/settings/SortSettings.h"
-#include "grid/services/sort/SortKeys.h"
-#include "grid/services/sort/SortRecords.h"
+#include "grid/rowservices/sort/SortKeys.h"
+#include "grid/rowservices/sort/SortRecords.h"
 
 namespace {
 

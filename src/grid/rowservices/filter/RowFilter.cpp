@@ -1,4 +1,4 @@
-#include "grid/services/filter/RowFilter.h"
+#include "grid/rowservices/filter/RowFilter.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "grid/services/sort/SortTextCache.h"
+#include "grid/rowservices/sort/SortTextCache.h"
 
 #include "grid/foundation/text/NumberText.h"
 

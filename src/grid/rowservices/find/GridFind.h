@@ -5,8 +5,8 @@
 #include "grid/control/FindParameters.h"
 #include "grid/foundation/model/FindCells.h"
 #include "grid/foundation/model/HeldCell.h"
-#include "grid/services/find/FindScan.h"
-#include "grid/services/find/TaggedCells.h"
+#include "grid/rowservices/find/FindScan.h"
+#include "grid/rowservices/find/TaggedCells.h"
 #include "platform/ui/Types.h"
 
 // The grid's find and replace, its highlight and mark tags and the search bar's handlers,

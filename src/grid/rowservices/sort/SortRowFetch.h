@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "grid/services/sort/SortRecords.h"
+#include "grid/rowservices/sort/SortRecords.h"
 
 class TGridCellStore;
 

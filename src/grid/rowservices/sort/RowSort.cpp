@@ -1,4 +1,4 @@
-#include "grid/services/sort/RowSort.h"
+#include "grid/rowservices/sort/RowSort.h"
 
 #include <algorithm>
 #include <numeric>
@@ -10,11 +10,11 @@
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/RowSpace.h"
-#include "grid/services/sort/SortKeys.h"
-#include "grid/services/sort/SortRecords.h"
-#include "grid/services/sort/SortRowFetch.h"
-#include "grid/services/sort/SortRun.h"
-#include "grid/services/sort/StableOrder.h"
+#include "grid/rowservices/sort/SortKeys.h"
+#include "grid/rowservices/sort/SortRecords.h"
+#include "grid/rowservices/sort/SortRowFetch.h"
+#include "grid/rowservices/sort/SortRun.h"
+#include "grid/rowservices/sort/StableOrder.h"
 #include "platform/grids/GridCellStore.h"
 #include "platform/rtl/BulkMemory.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "grid/control/settings/SortSettings.h"
-#include "grid/services/sort/SortKeys.h"
-#include "grid/services/sort/SortRecords.h"
+#include "grid/rowservices/sort/SortKeys.h"
+#include "grid/rowservices/sort/SortRecords.h"
 
 // One column of a sort's order, with the direction it is sorted in; rows that tie on it go
 // to the next. From is what the row compare starts at to compare from this column on: the

@@ -10,7 +10,7 @@
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
-#include "grid/services/sort/SortTextCache.h"
+#include "grid/rowservices/sort/SortTextCache.h"
 
 class TRowSpace;
 class TShownRowOrder;
