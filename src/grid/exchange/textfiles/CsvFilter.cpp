@@ -44,7 +44,7 @@ void TCsvFilter::WriteRecords(std::string& Text, size_t PartSize, const std::fun
     coding.AlwaysQuotes = FOptions.AlwaysQuotes;
     coding.QuoteEmptyCells = FOptions.QuoteEmptyCells;
     coding.JavaCSV = FOptions.JavaCSV;
-    // Without a delimiter set, the reader detects it: a text's ";" or "-" must not stand
+    // Without a delimiter set, the reader detects it: a text's ";" or "|" must not stand
     // outside quotes, where it could outweigh the comma. The rule writes more quotes than
     // the separator and double quotes call for; every CSV reader takes them off again.
     coding.QuoteDelimiterCandidates = FOptions.Delimiter == 0;

@@ -10,7 +10,13 @@
 
 namespace {
 
-constexpr char kDelimiterCandidates[] = {',', ';', '#', '\t', '|', '@', '*', '-', '+', '&'};
+// The separators files part their fields with, in the order that decides between two that
+// part every record alike. The characters "#", "@", "*", "-", "+" and "&" are no candidates,
+// though a delimiter may be set to one: they stand inside ordinary values (a negative number,
+// a date, an address, a phone number), so a file of one column of such values, or a comma file
+// whose rows differ in length with a date in each, would be split at them, and no count tells
+// such a file from one parted by them.
+constexpr char kDelimiterCandidates[] = {',', ';', '\t', '|'};
 
 } // namespace
 
