@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/exchange/html/HtmlMarkup.h"
 #include "grid/exchange/html/HtmlNumbering.h"

@@ -3,8 +3,8 @@
 #include <limits>
 #include <optional>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/CellGraphic.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/stream/CellStreamRecords.h"

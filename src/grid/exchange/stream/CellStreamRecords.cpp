@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/CellGraphic.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/exchange/stream/StreamIdents.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "platform/rtl/Streams.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 
 #include "grid/foundation/model/IntList.h"
 
