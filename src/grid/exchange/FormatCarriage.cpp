@@ -7,8 +7,6 @@
 
 namespace {
 using F = TExchangeFormat;
-using W = TExchangeWays;
-using P = TCellPlacing;
 using X = TForbiddenChars;
 using L = TLineBreaks;
 
@@ -24,28 +22,22 @@ constexpr char kSpreadsheetLineBreakMark = '\x0B';
 // asks for, so the table holds them to no ANSI rule. A database's texts come as its engine
 // gives them.
 constexpr TFormatCarriage kCarriage[] = {
-    {F::GridText, "TGridTextFilter", W::ReadsAndWrites, P::AtCarriedAddress, X::Carried, L::Whole, false, false, 0},
-    {F::CellStream, "TCellStreamFilter", W::ReadsAndWrites, P::AtCarriedAddress, X::Carried, L::Whole, false, false,
-     0},
-    {F::Csv, "TCsvFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false, false,
-     kSpreadsheetLineBreakMark},
-    {F::JavaCsv, "TCsvFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false, false, '~'},
-    {F::FixedWidth, "TFixedWidthFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::FirstLineOnly, true, true,
-     0},
-    {F::PlainText, "TPlainTextFilter", W::WritesOnly, P::InSequence, X::Carried, L::LinesBelow, false, false, 0},
-    {F::Xml, "TXmlFilter", W::ReadsAndWrites, P::InSequence, X::OfficeEscaped, L::Whole, false, false, 0},
-    {F::Html, "THtmlFilter", W::WritesOnly, P::InSequence, X::Carried, L::OneBreakEach, false, false, 0},
-    {F::Xhtml, "THtmlFilter", W::WritesOnly, P::InSequence, X::LeftOut, L::OneBreakEach, false, false, 0},
-    {F::Docx, "TDocumentFilter", W::WritesOnly, P::InSequence, X::LeftOut, L::OneBreakEach, false, false, 0},
-    {F::Workbook, "TWorkbookFilter", W::ReadsAndWrites, P::AtSheetAddress, X::OfficeEscaped, L::Whole, false, false,
-     0},
+    {F::GridText, X::Carried, L::Whole, false, false, 0},
+    {F::CellStream, X::Carried, L::Whole, false, false, 0},
+    {F::Csv, X::Carried, L::Marked, false, false, kSpreadsheetLineBreakMark},
+    {F::JavaCsv, X::Carried, L::Marked, false, false, '~'},
+    {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true, 0},
+    {F::PlainText, X::Carried, L::LinesBelow, false, false, 0},
+    {F::Xml, X::OfficeEscaped, L::Whole, false, false, 0},
+    {F::Html, X::Carried, L::OneBreakEach, false, false, 0},
+    {F::Xhtml, X::LeftOut, L::OneBreakEach, false, false, 0},
+    {F::Docx, X::LeftOut, L::OneBreakEach, false, false, 0},
+    {F::Workbook, X::OfficeEscaped, L::Whole, false, false, 0},
     // Inside a quoted field of copied cells: a line feed for each line break, read back as
     // CR LF; a spreadsheet takes character 11.
-    {F::ClipboardText, "TClipboardTextFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false, false,
-     '\n'},
-    {F::SheetClipboardText, "TClipboardTextFilter", W::ReadsAndWrites, P::InSequence, X::Carried, L::Marked, false,
-     false, kSpreadsheetLineBreakMark},
-    {F::Database, "TDatabaseFilter", W::ReadsOnly, P::InSequence, X::Carried, L::Whole, false, false, 0},
+    {F::ClipboardText, X::Carried, L::Marked, false, false, '\n'},
+    {F::SheetClipboardText, X::Carried, L::Marked, false, false, kSpreadsheetLineBreakMark},
+    {F::Database, X::Carried, L::Whole, false, false, 0},
 };
 
 // The length of the UTF-8 sequence at Pos that XML forbids (a control character, U+FFFE or
@@ -106,6 +98,11 @@ std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Tex
     case TForbiddenChars::OfficeEscaped: return OfficeEscaped(text);
     }
     return text;
+}
+
+std::string XmlForbiddenCharsRead(TExchangeFormat Format, const std::string& Text)
+{
+    return FormatCarriage(Format).Forbidden == TForbiddenChars::OfficeEscaped ? OfficeUnescaped(Text) : Text;
 }
 
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text)

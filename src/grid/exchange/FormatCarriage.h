@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-// The registry of the formats the grid exchanges its cells in, one row each: the filter that
-// reads and writes it (grid/exchange/<format>/, each filter naming its row as its Format),
-// which ways it goes, how it places the cells, and what it can carry of a cell's text: the
-// characters it cannot carry and how the grid writes them, and how a line break is written
-// and read. The filters take their rules from here, so that no format drifts from what the
-// table says.
+// The registry of the formats the grid exchanges its cells in, one row each, which the filter
+// that reads and writes the format (grid/exchange/<format>/) names as its Format: what the
+// format can carry of a cell's text, the characters it cannot carry and how the grid writes
+// them, and how a line break is written and read. The filters take their rules from here, so
+// that no format drifts from what the table says; the grid's members name their format by
+// the filter they build.
 enum class TExchangeFormat {
     GridText,   // the grid's own text file and stream
     CellStream, // the grid's own binary cell stream
@@ -25,24 +25,6 @@ enum class TExchangeFormat {
     ClipboardText,      // the copied cells as text, a quoted field's line breaks line feeds
     SheetClipboardText, // the same for a spreadsheet, a quoted field's line breaks character 11
     Database,           // a database table or query result
-};
-
-enum class TExchangeWays {
-    ReadsAndWrites,
-    WritesOnly,
-    ReadsOnly,
-};
-
-// How a format places the cells it carries.
-enum class TCellPlacing {
-    // Records and fields in order: the first field of the first record at the save area's
-    // first cell (or the place the cells are pasted at), each next field in the next column
-    // and each next record in the next row.
-    InSequence,
-    // Each cell carries its column and row, counted from the first cell the file carries.
-    AtCarriedAddress,
-    // Each cell stands at its address, a sheet's A1 at the grid's origin.
-    AtSheetAddress,
 };
 
 // The characters XML 1.0 forbids, even as character references: every control character
@@ -71,10 +53,6 @@ enum class TLineBreaks {
 
 struct TFormatCarriage {
     TExchangeFormat Format;
-    // The name of the filter class that reads and writes the format.
-    std::string_view Filter;
-    TExchangeWays Ways;
-    TCellPlacing Placing;
     TForbiddenChars Forbidden;
     TLineBreaks LineBreaks;
     // Characters beyond Windows-1252 become "?" (the format's files are ANSI).
@@ -97,6 +75,9 @@ bool IsXmlChar(char32_t Code);
 // _xHHHH_ (a text that only looks like such an escape gets its underscore written as
 // _x005F_); for the formats that are no XML nothing else changes.
 std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Text);
+// A text as Format reads it: its _xHHHH_ escapes undone where the format writes them
+// (OfficeEscaped), else as it is.
+std::string XmlForbiddenCharsRead(TExchangeFormat Format, const std::string& Text);
 
 // The lines Format writes of a text, a line break of the format's own between each two, as
 // its line breaks say: the whole text as one line (Whole), its first line alone

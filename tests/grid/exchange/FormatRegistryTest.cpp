@@ -45,65 +45,20 @@ TEST(FormatRegistry, EveryFormatHasItsRowInTheOrderOfTheFormats)
     }
 }
 
-TEST(FormatRegistry, EveryRowNamesItsFilter)
+// Each filter takes its rules from the row of the format it reads and writes.
+TEST(FormatRegistry, EachFilterNamesItsOwnRow)
 {
-    const std::map<F, std::string_view> filters = {
-        {F::GridText, "TGridTextFilter"},
-        {F::CellStream, "TCellStreamFilter"},
-        {F::Csv, "TCsvFilter"},
-        {F::JavaCsv, "TCsvFilter"},
-        {F::FixedWidth, "TFixedWidthFilter"},
-        {F::PlainText, "TPlainTextFilter"},
-        {F::Xml, "TXmlFilter"},
-        {F::Html, "THtmlFilter"},
-        {F::Xhtml, "THtmlFilter"},
-        {F::Docx, "TDocumentFilter"},
-        {F::Workbook, "TWorkbookFilter"},
-        {F::ClipboardText, "TClipboardTextFilter"},
-        {F::SheetClipboardText, "TClipboardTextFilter"},
-        {F::Database, "TDatabaseFilter"},
-    };
-    ASSERT_EQ(filters.size(), static_cast<size_t>(kLastFormat) + 1);
-    ExpectRule(&TFormatCarriage::Filter, filters, std::string_view());
-}
-
-TEST(FormatRegistry, EachFilterKnowsItsOwnRow)
-{
-    EXPECT_EQ(FormatCarriage(TGridTextFilter::Format).Filter, "TGridTextFilter");
-    EXPECT_EQ(FormatCarriage(TCellStreamFilter::Format).Filter, "TCellStreamFilter");
-    EXPECT_EQ(FormatCarriage(TCsvFilter::Format).Filter, "TCsvFilter");
-    EXPECT_EQ(FormatCarriage(TFixedWidthFilter::Format).Filter, "TFixedWidthFilter");
-    EXPECT_EQ(FormatCarriage(TPlainTextFilter::Format).Filter, "TPlainTextFilter");
-    EXPECT_EQ(FormatCarriage(TXmlFilter::Format).Filter, "TXmlFilter");
-    EXPECT_EQ(FormatCarriage(THtmlFilter::Format).Filter, "THtmlFilter");
-    EXPECT_EQ(FormatCarriage(TDocumentFilter::Format).Filter, "TDocumentFilter");
-    EXPECT_EQ(FormatCarriage(TWorkbookFilter::Format).Filter, "TWorkbookFilter");
-    EXPECT_EQ(FormatCarriage(TDatabaseFilter::Format).Filter, "TDatabaseFilter");
-    EXPECT_EQ(FormatCarriage(TClipboardTextFilter::Format).Filter, "TClipboardTextFilter");
-}
-
-TEST(FormatRegistry, TheWaysAFormatGoes)
-{
-    using W = TExchangeWays;
-    ExpectRule(&TFormatCarriage::Ways,
-               {{F::PlainText, W::WritesOnly},
-                {F::Html, W::WritesOnly},
-                {F::Xhtml, W::WritesOnly},
-                {F::Docx, W::WritesOnly},
-                {F::Database, W::ReadsOnly}},
-               W::ReadsAndWrites);
-}
-
-// The grid's own files carry each cell's place; a sheet's cells stand at their addresses;
-// every other format lays its records and fields out one after the other.
-TEST(FormatRegistry, HowAFormatPlacesItsCells)
-{
-    using P = TCellPlacing;
-    ExpectRule(&TFormatCarriage::Placing,
-               {{F::GridText, P::AtCarriedAddress},
-                {F::CellStream, P::AtCarriedAddress},
-                {F::Workbook, P::AtSheetAddress}},
-               P::InSequence);
+    EXPECT_EQ(TGridTextFilter::Format, F::GridText);
+    EXPECT_EQ(TCellStreamFilter::Format, F::CellStream);
+    EXPECT_EQ(TCsvFilter::Format, F::Csv);
+    EXPECT_EQ(TFixedWidthFilter::Format, F::FixedWidth);
+    EXPECT_EQ(TPlainTextFilter::Format, F::PlainText);
+    EXPECT_EQ(TXmlFilter::Format, F::Xml);
+    EXPECT_EQ(THtmlFilter::Format, F::Html);
+    EXPECT_EQ(TDocumentFilter::Format, F::Docx);
+    EXPECT_EQ(TWorkbookFilter::Format, F::Workbook);
+    EXPECT_EQ(TDatabaseFilter::Format, F::Database);
+    EXPECT_EQ(TClipboardTextFilter::Format, F::ClipboardText);
 }
 
 TEST(FormatRegistry, WhatAFormatCarriesOfACellsText)

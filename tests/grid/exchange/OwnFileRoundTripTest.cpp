@@ -10,7 +10,6 @@
 #include "../MixedGridShapes.h"
 #include "../RowSpaceChecks.h"
 #include "grid/foundation/model/IntList.h"
-#include "grid/exchange/FormatCarriage.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
@@ -49,6 +48,24 @@ std::string ShapeFacts(const TExtStringGrid& Grid)
 enum class TCarriedRows { SaveArea, SaveAreaAndFooters };
 enum class TCarriedCols { SaveArea, ShownSaveArea };
 
+// What a format keeps of a cell's text, as the test states it.
+enum class TKeptLines {
+    Whole,
+    // Every CR LF, lone CR and lone LF, and every Mark of the text's own, comes back as CR LF.
+    AsCrLf,
+    // The text before its first line break.
+    FirstLine,
+};
+
+struct TKept {
+    TKeptLines Lines = TKeptLines::Whole;
+    char Mark = 0;
+    // Characters beyond Windows-1252 come back as "?".
+    bool Ansi = false;
+    // Blanks at the ends are lost.
+    bool Trimmed = false;
+};
+
 struct TOwnFormat {
     const char* Name;
     // The rule, as the test checks it: the cells of these rows (shown rows only: no format
@@ -59,9 +76,8 @@ struct TOwnFormat {
     // False for a format that sizes the grid by the cells it holds and cannot tell an area
     // without cells from one empty row; the test leaves such an area out for it.
     bool CarriesEmptyArea;
-    // What the format carries of a text, and whether its file is written in Windows-1252.
-    TExchangeFormat Format;
-    bool Ansi;
+    // What the format keeps of a text.
+    TKept Kept;
     std::function<void(TExtStringGrid&, TMemoryStream&, const std::string&File)> Save, Load;
 };
 
@@ -90,29 +106,29 @@ const std::vector<TOwnFormat>& OwnFormats()
     using S = TMemoryStream;
     using F = const std::string&;
     static const std::vector<TOwnFormat> formats = {
-        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::CellStream, false,
+        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
          [](G& g, S& s, F) { g.SaveToBinStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromBinStream(s);
          }},
-        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::CellStream, false,
+        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToBinFile(f); }, [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
-        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::GridText, false,
+        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToFile(f, true); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
-        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::GridText, true,
+        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {TKeptLines::Whole, 0, true},
          [](G& g, S&, F f) { g.SaveToFile(f, false); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
         // The stream form never carries hidden columns.
-        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true, TExchangeFormat::GridText, false,
+        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true, {},
          [](G& g, S& s, F) { g.SaveToStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromStream(s);
          }},
-        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::Csv, false,
+        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {TKeptLines::AsCrLf, '\x0B'},
          [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
-        {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::FixedWidth, true,
+        {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, true, true},
          [](G& g, S& s, F f) {
              TIntList widths(0, 0);
              g.SaveToFixed(f, widths);
@@ -128,12 +144,12 @@ const std::vector<TOwnFormat>& OwnFormats()
                  starts.Add(std::stoi(start));
              g.LoadFromFixed(f, starts, true, -1);
          }},
-        {"XML", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, TExchangeFormat::Xml, false,
+        {"XML", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToXML(f, "rows", "row", nullptr, true); },
          [](G& g, S&, F f) { g.LoadFromXML(f, false, false); }},
         // A workbook holds the grid's rows to the last, footers too, and never a hidden column;
         // an empty sheet reads as its one empty cell.
-        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false, TExchangeFormat::Workbook, false,
+        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false, {},
          [](G& g, S&, F f) { g.SaveToXLS(f, true); }, [](G& g, S&, F f) { g.LoadFromXLS(f); }},
     };
     return formats;
@@ -237,16 +253,24 @@ void SetAllStoredCells(TExtStringGrid& Grid, const std::function<std::string(int
             Grid.SetAllGridCells(c, r, Text(c, r));
 }
 
-// What a text comes back as by the format's table (and its file's code page): written as
-// the format writes its lines, CSV's mark read back as CR LF (a mark of the text's own too).
+// What a text comes back as, by what the format keeps of it.
 std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
 {
-    const TFormatCarriage& carriage = FormatCarriage(Format.Format);
-    std::string text = carriage.LineBreaks == TLineBreaks::Marked ? LineBreakMarksRead(Format.Format, Text) : Text;
-    text = WithWrittenLineBreaks(Format.Format, text, "\r\n");
-    if (carriage.Forbidden == TForbiddenChars::LeftOut) text = WithXmlForbiddenChars(Format.Format, text);
-    if (carriage.AnsiOnly || Format.Ansi) text = Win1252ToUtf8(Utf8ToWin1252(text));
-    if (carriage.TrimsEnds) text = Trim(text);
+    const TKept& kept = Format.Kept;
+    std::string text;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char c = Text[i];
+        const bool lineBreak = c == '\r' || c == '\n' || (kept.Mark && c == kept.Mark);
+        if (!lineBreak || kept.Lines == TKeptLines::Whole) {
+            text += c;
+            continue;
+        }
+        if (kept.Lines == TKeptLines::FirstLine) break;
+        text += "\r\n";
+        if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+    }
+    if (kept.Ansi) text = Win1252ToUtf8(Utf8ToWin1252(text));
+    if (kept.Trimmed) text = Trim(text);
     return text;
 }
 

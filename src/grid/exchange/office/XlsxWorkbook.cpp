@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "grid/exchange/office/OfficeEscapes.h"
+#include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateStyles.h"
@@ -84,7 +84,7 @@ struct TCellRead {
 bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std::string& Text)
 {
     if (Cell.Type == "inlineStr") {
-        Text = OfficeUnescaped(Cell.Inline);
+        Text = XmlForbiddenCharsRead(TExchangeFormat::Workbook, Cell.Inline);
         return Cell.HasInline;
     }
     if (!Cell.HasValue || Cell.Type == "e") return false;
@@ -97,7 +97,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
     } else if (Cell.Type == "b") {
         Text = raw == "1" ? "True" : "False";
     } else if (Cell.Type == "str") {
-        Text = OfficeUnescaped(raw);
+        Text = XmlForbiddenCharsRead(TExchangeFormat::Workbook, raw);
     } else {
         char* end = nullptr;
         const double number = std::strtod(raw.c_str(), &end);
@@ -292,7 +292,7 @@ std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const 
             if (open.Is(2, "si") && open.IsStringText(reader.Depth(), 2)) text += reader.Text();
         } else if (reader.Depth() == 2 && reader.Name() == "si") {
             Size.AddSharedString(text.size());
-            strings.push_back(OfficeUnescaped(text));
+            strings.push_back(XmlForbiddenCharsRead(TExchangeFormat::Workbook, text));
         }
     }
     return strings;

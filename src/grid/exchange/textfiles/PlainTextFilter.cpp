@@ -4,6 +4,7 @@
 
 #include "grid/exchange/BusyCursor.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
+#include "grid/exchange/textfiles/TextCarriage.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "platform/os/FileSystem.h"
@@ -51,7 +52,7 @@ std::vector<std::string> TPlainTextFilter::Lines(std::vector<std::string> Lines)
             TAlignment alignment = taLeftJustify;
             TVAlignment vertical = vtaTop;
             FCells.GetCellAlignmentEx(c, r, alignment, vertical);
-            const std::vector<std::string> cellLines = CellTextLines(SavedText(c, TDisplRow(r)));
+            const std::vector<std::string> cellLines = WrittenLines(Format, SavedText(c, TDisplRow(r)));
             const int start = CharLength(main);
             const std::string aligned = AlignInColumn(cellLines[0], width, alignment);
             main += aligned;
@@ -76,7 +77,7 @@ std::vector<std::string> TPlainTextFilter::Lines(std::vector<std::string> Lines)
 void TPlainTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
-    WriteTextFileLines(FileName, Lines({}), WideOrAnsi(Unicode));
+    WriteTextFileLines(FileName, Lines({}), WrittenCoding(FCarriage, WideOrAnsi(Unicode)));
 }
 
 void TPlainTextFilter::Append(const std::string& FileName, bool Unicode)
@@ -84,5 +85,5 @@ void TPlainTextFilter::Append(const std::string& FileName, bool Unicode)
     const TBusyCursor busy;
     std::vector<std::string> existing;
     if (FileExists(FileName)) existing = ReadTextFileLines(FileName);
-    WriteTextFileLines(FileName, Lines(std::move(existing)), WideOrAnsi(Unicode));
+    WriteTextFileLines(FileName, Lines(std::move(existing)), WrittenCoding(FCarriage, WideOrAnsi(Unicode)));
 }

@@ -42,4 +42,5 @@ private:
 
     TExchangeCells& FCells;
     TPlainTextOptions FOptions;
+    const TFormatCarriage& FCarriage = FormatCarriage(Format);
 };

@@ -119,7 +119,7 @@ std::string UnescapeXmlCellText(const std::string& Text, bool QuoteEmptyCells)
     const bool dollarEscapes = Text.find(kDollarAmpersand) != std::string::npos;
     // A file's bytes may be no UTF-8, and an escape may name a lone surrogate: the cell gets
     // valid UTF-8 either way.
-    return utf8::Repaired(OfficeUnescaped(dollarEscapes ? StringReplace(Text, kDollarAmpersand, "&", rfReplaceAll) : Text));
+    return utf8::Repaired(XmlForbiddenCharsRead(TExchangeFormat::Xml, dollarEscapes ? StringReplace(Text, kDollarAmpersand, "&", rfReplaceAll) : Text));
 }
 
 namespace {

@@ -208,6 +208,30 @@ TEST_F(GridTextFilesTest, PlainTextPadsAndAlignsColumns)
     EXPECT_EQ(ReadTestFile(file), GoldenText("plain_text_2x2.txt") + GoldenText("plain_text_2x2.txt"));
 }
 
+// With Multilinecells every line a CR LF, a lone CR or a lone LF begins stands below its
+// row at its column's place, an empty last line after a closing line break too.
+TEST_F(GridTextFilesTest, PlainTextWritesEveryLineOfACellBelowItsRow)
+{
+    const struct {
+        std::string Text;
+        std::string File;
+    } cases[] = {
+        {"one\r\ntwo", "ab one \r\n   two\r\n"},
+        {"x\ry\nz", "ab x \r\n   y\r\n   z\r\n"},
+        {"one\r\n", "ab one \r\n   \r\n"},
+        {"a\n\nb", "ab a \r\n   \r\n   b\r\n"},
+    };
+    Fill(2, 1);
+    grid->Multilinecells = true;
+    grid->SetCells(0, 0, "ab");
+    const std::string file = dir.File("lines.txt");
+    for (const auto& c : cases) {
+        grid->SetCells(1, 0, c.Text);
+        grid->SaveToASCII(file, false);
+        EXPECT_EQ(ReadTestFile(file), c.File) << c.Text;
+    }
+}
+
 TEST_F(GridTextFilesTest, PlainTextKeepsWidthsBeyond255)
 {
     Fill(2, 1);
