@@ -279,7 +279,8 @@ std::string StreamedText(std::string Text)
 std::string TextOfStream(const std::string& Streamed)
 {
     const TFormatCarriage& carriage = FormatCarriage(TExchangeFormat::CellStream);
-    return carriage.LineBreaks == TLineBreaks::Marked ? LineBreakMarksRead(carriage.Format, Streamed) : Streamed;
+    const std::string text = XmlForbiddenCharsRead(carriage.Format, Streamed);
+    return carriage.LineBreaks == TLineBreaks::Marked ? LineBreakMarksRead(carriage.Format, text) : text;
 }
 
 TFileProgress ProgressOf(TExchangeCells& Cells, bool Active = true)
