@@ -7,14 +7,15 @@ in the headers under its folders: classes, structs, unions and enumerations, the
 members (and their protected ones where the class is open to descendants: not final, with a
 virtual member of its own or of a base), free functions, variables and constants,
 enumerators, typedefs and aliases, each qualified by its namespaces and classes
-(TExtStringGrid::ClipboardTextSize, an enumerator as TEnum::Value). Overloads are listed by
+(TRowFilter::SetActive, an enumerator as TEnum::Value). Overloads are listed by
 name, once: a parameter that changes leaves the list as it is, and a name is gone only when
 its last overload is. Constructors, destructors, assignments and conversion operators go
 with their class. Private members, friends, names in anonymous and detail namespaces and
 whatever the .cpp files declare are not published.
 
 The headers of a library are parsed as one translation unit by libclang, with the flags the
-build gives the library (BUILD/compile_commands.json).
+build gives the library (BUILD/compile_commands.json). Headers that do not compile together
+fail the check as well: what the parser could not read would show as names gone.
 
 Usage: check_public_api.py [--update] [--build DIR] [--src DIR] [--api DIR]
   without --update: exits 1 naming each listed name that is gone; new names are only shown
