@@ -2,7 +2,8 @@
 # Set-up, build, run and test on a Debian machine.
 #   tools/dev.sh run    installs what is missing, builds, starts the configurator
 #   tools/dev.sh test   installs what is missing, checks that the grid's non-public rows and
-#                       columns are typed, builds, runs every test and the check for
+#                       columns are typed and that no published name is gone from the
+#                       headers, builds, runs every test and the check for
 #                       virtual calls in constructors and destructors; then builds again with
 #                       clang under AddressSanitizer and UndefinedBehaviorSanitizer, runs
 #                       every test there and replays the fuzz targets' corpora
@@ -14,7 +15,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config
           libzip-dev mdbtools mdbtools-dev python3-openpyxl python3-docx poppler-utils
           googletest libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core
           clang libclang-rt-dev llvm python3 smitools libxml2-utils libx11-dev libxtst6
-          libreoffice-calc-nogui libreoffice-writer-nogui)
+          libreoffice-calc-nogui libreoffice-writer-nogui python3-clang)
 
 install_missing() {
   local missing=()
@@ -29,10 +30,14 @@ install_missing() {
   fi
 }
 
-build() {
+configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir"
+}
+
+build() {
+  configure "$@"
+  cmake --build "$1"
 }
 
 case "${1:-}" in
@@ -51,7 +56,10 @@ case "${1:-}" in
     python3 tools/check_grid_index_types.py
     # Line tables and function names are all a failing test's backtrace needs; full debug
     # information would double what this build writes and links.
-    build build-test -DCMAKE_BUILD_TYPE=Debug -DVANTREL_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    configure build-test -DCMAKE_BUILD_TYPE=Debug -DVANTREL_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    # The configured build's compile commands give each library's include paths.
+    python3 tools/check_public_api.py --build build-test
+    cmake --build build-test
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
     tools/check_virtual_calls.py build-test -j "$(nproc)"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON

@@ -124,7 +124,7 @@ void LoadDropDownStyle(TSuiteStyle Style, TDropDownPopupColors& Popup, THeaderAp
     if (const auto Colors = ButtonPreset(Style)) LoadButtons(Buttons, *Colors);
 }
 
-TSelectionColors SelectionColorsOf(TSelectionColorStyle Style, TSelectionColors Current)
+TDropDownSelectionColors SelectionColorsOf(TSelectionColorStyle Style, TDropDownSelectionColors Current)
 {
     switch (Style) {
     case scOffice2007: return {0xD7FFFD, 0x58D4FC};

@@ -19,13 +19,15 @@ struct TDropDownPopupColors {
 void LoadDropDownStyle(TSuiteStyle Style, TDropDownPopupColors& Popup, THeaderAppearance& Header,
                        TFooterAppearance& Footer, TExtButtonAppearance& Buttons);
 
-struct TSelectionColors {
+// A drop-down's selected item, from Color to ColorTo; the grid's own selection looks are
+// TSelectionColors.
+struct TDropDownSelectionColors {
     TColor Color;
     TColor ColorTo;
 };
 
 // The selection colours of a selection colour style; scCustom keeps Current.
-TSelectionColors SelectionColorsOf(TSelectionColorStyle Style, TSelectionColors Current);
+TDropDownSelectionColors SelectionColorsOf(TSelectionColorStyle Style, TDropDownSelectionColors Current);
 
 // The frame and mirror colours with which a selection colour style draws a selected item.
 struct TSelectionCellColors {

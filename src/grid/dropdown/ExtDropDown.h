@@ -262,7 +262,7 @@ private:
     bool FClosingCancelled = false;
     Word FLastKeyDown = 0;
     const TEditState* FApplying = nullptr; // the edit being applied, while its text is set
-    TSelectionColors FSelection{0xD7FFFD, 0x58D4FC};
+    TDropDownSelectionColors FSelection{0xD7FFFD, 0x58D4FC};
     TSelectionColorStyle FSelectionColorStyle = scOffice2007;
     TSuiteStyle FSuiteStyle = tsOffice2007Luna;
     TRect FEditRect;

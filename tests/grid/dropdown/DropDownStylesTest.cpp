@@ -47,7 +47,7 @@ TEST(DropDownStyles, LoadThePresets)
 
 TEST(DropDownStyles, SelectionColours)
 {
-    const TSelectionColors Hand{0x123456, 0x654321};
+    const TDropDownSelectionColors Hand{0x123456, 0x654321};
     EXPECT_EQ(SelectionColorsOf(scCustom, Hand).Color, TColor(0x123456));
     EXPECT_EQ(SelectionColorsOf(scWindows7, Hand).ColorTo, TColor(0xFCDBC1));
     EXPECT_EQ(SelectionCellColorsOf(scWindowsVista).Mirror, clNone);

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The published-names check lists what a library publishes and fails on a listed name gone."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check_public_api.py"
+
+LAYERS = "vantrel_layer(base DIRS base)\nvantrel_layer(shapes DIRS shapes extra DEPS base)\n"
+
+HEADER = """
+#pragma once
+#include "base/Base.h"
+namespace detail { int Hidden(); }
+namespace { struct TLocal { int X; }; }
+class TOutline;
+class TShape : public TBase {
+public:
+    TShape();
+    virtual ~TShape();
+    TShape& operator=(const TShape&);
+    bool operator==(const TShape&) const;
+    int Width() const;
+    int Width(int Scale) const;
+    const char* Name;
+    static const int Sides;
+    enum class TKind { Square, Round };
+    struct TCorner { int Radius; };
+    union { int Tag; float Weight; };
+    friend class TOutline;
+protected:
+    void Paint() override;
+private:
+    int FSize;
+    void Resize();
+    struct TCache { int Hits; };
+};
+int TShape::Width(int Scale) const { return Scale; }
+class TPlain {
+public:
+    void Draw();
+protected:
+    void Helper();
+};
+class TLeaf final : public TShape {
+public:
+    using TShape::TShape;
+    using TShape::Width;
+protected:
+    void Trim();
+};
+template <class T> class TSquare : public TShape {
+public:
+    template <class U> TSquare(U);
+    T Area() const;
+protected:
+    T Side;
+};
+enum TColour { clRed, clBlue };
+enum { kNoShape = -1, kMaxShapesOf = 8 };
+using TShapes = TShape* [kMaxShapesOf];
+typedef int TShapeId;
+constexpr int kMaxShapes = 8;
+int CountShapes();
+namespace geometry { double Area(const TShape&); }
+"""
+
+# What the fixture publishes, written out by hand.
+PUBLISHED = sorted("""
+CountShapes TColour TColour::clBlue TColour::clRed TLeaf TLeaf::Width TPlain TPlain::Draw TShape
+TShape::Name TShape::Paint TShape::Sides TShape::TCorner TShape::TCorner::Radius TShape::TKind
+TShape::TKind::Round TShape::TKind::Square TShape::Tag TShape::Weight TShape::Width
+TShape::operator== TShapeId TShapes TSquare TSquare::Area TSquare::Side geometry::Area
+kMaxShapes kMaxShapesOf kNoShape TRing
+""".split())
+
+FILES = {
+    "CMakeLists.txt": LAYERS,
+    # A lower library's header, included but not this library's.
+    "base/Base.h": "#pragma once\nclass TBase { public: virtual ~TBase(); virtual void Paint(); };\n",
+    "shapes/Shape.h": HEADER,
+    "extra/Ring.h": "#pragma once\nclass TRing {};\n",
+    "shapes/Shape.cpp": "#include \"shapes/Shape.h\"\nint FileLocal();\nclass TFileOnly { public: int X; };\n",
+}
+
+
+class PublicApiCheck(unittest.TestCase):
+    def run_check(self, listed, *args, files=FILES):
+        with tempfile.TemporaryDirectory() as d:
+            root = pathlib.Path(d)
+            for name, text in files.items():
+                (root / "src" / name).parent.mkdir(parents=True, exist_ok=True)
+                (root / "src" / name).write_text(text)
+            (root / "api").mkdir()
+            (root / "api" / "shapes.txt").write_text("".join(f"{n}\n" for n in listed))
+            done = subprocess.run([sys.executable, str(CHECK), "--src", str(root / "src"), "--api", str(root / "api"),
+                                   "--build", str(root / "no-build"), *args], capture_output=True, text=True)
+            return done, (root / "api" / "shapes.txt").read_text().splitlines()
+
+    def test_update_lists_the_published_names_and_no_other(self):
+        done, written = self.run_check([], "--update")
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertEqual(written, PUBLISHED)
+
+    def test_fails_on_the_listed_names_gone_and_only_on_them(self):
+        cases = [
+            # (what the list holds, the names the check says are gone)
+            (PUBLISHED, []),
+            # A new name is no fault.
+            ([n for n in PUBLISHED if n != "TPlain::Draw"], []),
+            (PUBLISHED + ["TShape::Height"], ["TShape::Height"]),                           # a member removed
+            (PUBLISHED + ["TCircle", "TCircle::Radius"], ["TCircle", "TCircle::Radius"]),   # a class removed
+            (PUBLISHED + ["TShape::Resize", "TPlain::Helper"], ["TPlain::Helper", "TShape::Resize"]),  # private now
+        ]
+        for listed, gone in cases:
+            with self.subTest(gone=gone):
+                done, _ = self.run_check(listed)
+                lines = done.stdout.splitlines()
+                reported = []
+                if any("gone" in line for line in lines):
+                    start = next(i for i, line in enumerate(lines) if "gone" in line) + 1
+                    reported = [line.strip() for line in lines[start:] if line.startswith("  ")]
+                self.assertEqual((done.returncode, reported), (1 if gone else 0, gone), done.stdout)
+                if gone:
+                    self.assertIn("delete its line", done.stdout)
+
+    def test_fails_when_the_headers_do_not_compile_together(self):
+        clash = dict(FILES, **{"extra/Ring.h": "#pragma once\nclass TPlain {};\n"})
+        done, _ = self.run_check(PUBLISHED, files=clash)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("redefinition of 'TPlain'", done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
