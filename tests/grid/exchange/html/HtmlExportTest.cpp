@@ -3,6 +3,8 @@
 #include <map>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
 #include "grid/control/settings/HTMLSettings.h"
@@ -14,6 +16,7 @@
 #include "support/BoundedChild.h"
 #include "support/CameraJpeg.h"
 #include "support/TestFiles.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -163,6 +166,41 @@ TEST_F(HtmlExportTest, FilesKeepEveryCharacterAndAppendAfterWhatIsThere)
     grid->HTMLSettings()->HeaderFile = dir.File("missing.txt");
     EXPECT_ANY_THROW(grid->SaveToHTML(dir.File("page.html"), false, false));
     EXPECT_EQ(ReadTestFile(dir.File("page.html")), page);
+}
+
+// A table added to a page the user wrote leaves every byte of the page as it was, whatever
+// its coding and whatever the table's; a page that cannot be read is refused, not replaced.
+TEST_F(HtmlExportTest, AnAppendedTableLeavesThePageItIsAddedTo)
+{
+    FillPlain({{"Zo\xC3\xAB"}});
+    // A page, and the cell as the table writes it there with Unicode: in the page's coding.
+    const std::pair<std::string, std::string> pages[] = {
+        {"<html><script>var s = \"caf\xC3\xA9\";</script>\n<p>\xE6\x97\xA5\xE6\x9C\xAC</p>\n", ">Zo\xC3\xAB</td>"},
+        {"<html><script>var s = \"caf\xE9\";</script>\r\n", ">Zo\xEB</td>"},
+        {"\xEF\xBB\xBF<html><script>var s = \"caf\xC3\xA9\";</script>\r\n", ">Zo\xC3\xAB</td>"},
+    };
+    for (const bool unicode : {false, true})
+        for (const auto& [bytes, cell] : pages) {
+            SCOPED_TRACE(bytes);
+            const std::string page = dir.File("page.html");
+            WriteTestFile(page, bytes);
+            grid->AppendToHTML(page, false, unicode);
+            const std::string written = ReadTestFile(page);
+            EXPECT_EQ(written.substr(0, bytes.size()), bytes);
+            EXPECT_NE(written.find(unicode ? cell : ">Zo&#235;</td>", bytes.size()), std::string::npos);
+        }
+
+    const std::string page = dir.File("private.html");
+    WriteTestFile(page, "<html><p>the user's page</p>\r\n");
+    // The user may write the page but not read it.
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(page.c_str(), 0222), 0);
+    {
+        const TUnprivilegedUser user;
+        EXPECT_THROW(grid->AppendToHTML(page, false, false), EFOpenError);
+    }
+    ASSERT_EQ(chmod(page.c_str(), 0644), 0);
+    EXPECT_EQ(ReadTestFile(page), "<html><p>the user's page</p>\r\n");
 }
 
 } // namespace
