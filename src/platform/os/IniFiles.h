@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A settings file of "[Section]" headers and "Name=Value" lines. Section and value names
-// are compared without regard to letter case. Each write goes to the file at once, as the
-// system's profile functions do, replacing the file in one step; a file that is missing
-// reads as empty, and one that cannot be read (not a regular file, no right to read it)
-// raises EFOpenError naming it.
+// are compared without regard to letter case. The file may be another program's too: a
+// byte-order mark (UTF-8, UTF-16LE or UTF-16BE) is read past and kept, and a write changes
+// only the value it writes (its line, or a line added to its section, or its section added
+// at the end); every other line, comment and line ending stays as it was. Each write goes
+// to the file at once, as the system's profile functions do, replacing the file in one
+// step; reading never writes. A file that is missing reads as empty, and one that cannot be
+// read (not a regular file, no right to read it) raises EFOpenError naming it.
 class TIniFile {
 public:
     explicit TIniFile(std::string FileName);
@@ -26,15 +28,26 @@ public:
     void UpdateFile() const { Save(); }
 
 private:
+    struct TValue {
+        std::string Name, Value;
+        // Where the value stands in the text.
+        size_t At, End;
+    };
     struct TSection {
         std::string Name;
-        std::vector<std::pair<std::string, std::string>> Values;
+        std::vector<TValue> Values;
+        // Where a value added to the section goes: after its last line of a value or header.
+        size_t End;
     };
     void Load();
+    // The sections of FText.
+    void Parse();
     void Save() const;
     const TSection* FindSection(const std::string& Section) const;
-    const std::string* FindValue(const std::string& Section, const std::string& Ident) const;
+    const TValue* FindValue(const std::string& Section, const std::string& Ident) const;
 
     std::string FFileName;
+    // The file's byte-order mark, and its text after it (as UTF-8 when the file is UTF-16).
+    std::string FMark, FText;
     std::vector<TSection> FSections;
 };

@@ -90,13 +90,6 @@ const char* ByteOrderMark(TTextFileCoding Coding)
     }
 }
 
-std::string SwappedPairs(std::string Bytes)
-{
-    for (size_t i = 0; i + 1 < Bytes.size(); i += 2)
-        std::swap(Bytes[i], Bytes[i + 1]);
-    return Bytes;
-}
-
 } // namespace
 
 std::string EncodeTextUnmarked(std::string Text, TTextFileCoding Coding)
@@ -112,7 +105,7 @@ std::string EncodeTextUnmarked(std::string Text, TTextFileCoding Coding)
     case TTextFileCoding::Utf16Bom:
         return Utf8ToUtf16Le(Text);
     case TTextFileCoding::Utf16BeBom:
-        return SwappedPairs(Utf8ToUtf16Le(Text));
+        return Utf8ToUtf16Be(Text);
     }
     return Text;
 }
