@@ -27,8 +27,6 @@ std::string XmlEncodingName(TTextFileCoding Coding)
         return "utf-16";
     case TTextFileCoding::Ansi:
         return "windows-1252";
-    case TTextFileCoding::Oem:
-        return "ibm850";
     default:
         return "utf-8";
     }
