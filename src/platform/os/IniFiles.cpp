@@ -5,8 +5,10 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident)
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
 {
     if (const TValue* value = FindValue(Section, Ident)) {
-        FText.replace(value->At, value->End - value->At, Value);
+        FText.replace(value->At, value->End - value->At, InFileCoding(Value));
     } else {
         const std::string eol = LineEnding(FText);
         const TSection* section = FindSection(Section);
@@ -63,7 +65,7 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
         std::string lines = lineOpen ? eol : "";
         if (!section) lines += '[' + Section + ']' + eol;
         lines += Ident + '=' + Value + eol;
-        FText.insert(at, lines);
+        FText.insert(at, InFileCoding(lines));
     }
     Parse();
     Save();
@@ -89,6 +91,7 @@ void TIniFile::Load()
         FMark = kUtf16BeMark;
         FText = Utf16BeToUtf8(FText.substr(FMark.size()));
     }
+    FAnsi = !utf8::IsValid(FText);
     Parse();
 }
 
@@ -105,7 +108,7 @@ void TIniFile::Parse()
         TrimRange(FText, begin, end);
         if (begin == end || FText[begin] == ';') continue;
         if (FText[begin] == '[' && FText[end - 1] == ']' && end - begin >= 2) {
-            FSections.push_back({Trim(FText.substr(begin + 1, end - begin - 2)), {}, next});
+            FSections.push_back({Trim(AsUtf8(FText.substr(begin + 1, end - begin - 2))), {}, next});
             continue;
         }
         const size_t equals = FText.find('=', begin);
@@ -114,9 +117,24 @@ void TIniFile::Parse()
         TrimRange(FText, begin, nameEnd);
         TrimRange(FText, valueAt, valueEnd);
         FSections.back().Values.push_back(
-            {FText.substr(begin, nameEnd - begin), FText.substr(valueAt, valueEnd - valueAt), valueAt, valueEnd});
+            {AsUtf8(FText.substr(begin, nameEnd - begin)), AsUtf8(FText.substr(valueAt, valueEnd - valueAt)), valueAt,
+             valueEnd});
         FSections.back().End = next;
     }
+}
+
+std::string TIniFile::AsUtf8(std::string Text) const { return FAnsi ? Win1252ToUtf8(Text) : Text; }
+
+// A character Windows-1252 cannot hold is refused: written as "?", the value would come back
+// as another one.
+std::string TIniFile::InFileCoding(const std::string& Text) const
+{
+    if (!FAnsi) return Text;
+    std::string bytes = Utf8ToWin1252(Text);
+    if (Win1252ToUtf8(bytes) != Text)
+        throw EFCreateError("Cannot write file \"" + FFileName +
+                            "\". It is written in Windows-1252, which cannot hold \"" + Text + "\"");
+    return bytes;
 }
 
 // In one step, so that a write that fails (a full disk) leaves the earlier file whole.

@@ -118,8 +118,22 @@ TEST(IniFilesTest, AByteOrderMarkIsReadPastAndAReadWritesNothing)
         EXPECT_EQ(ini.ReadString("Other", "k", "-"), bytes == kAnsiIni ? "-" : "v");
         EXPECT_EQ(ReadTestFile(path), bytes);
     }
-    WriteTestFile(path, kIniCodings[2].Encode(kIniText));
-    EXPECT_EQ(TIniFile(path).ReadString("S", "Name", ""), "Gr\xC3\xB6\xC3\x9F" "e");
+    for (const std::string& bytes : {kIniCodings[2].Encode(kIniText), kAnsiIni}) {
+        WriteTestFile(path, bytes);
+        EXPECT_EQ(TIniFile(path).ReadString("S", "Name", ""), "Gr\xC3\xB6\xC3\x9F" "e");
+    }
+}
+
+// A value the file's coding cannot hold is refused, and the file stays as it was.
+TEST(IniFilesTest, AValueTheFilesCodingCannotHoldIsRefused)
+{
+    TempDir dir;
+    const std::string path = dir.File("ansi.ini");
+    WriteTestFile(path, kAnsiIni);
+    TIniFile ini(path);
+    EXPECT_THROW(ini.WriteString("S", "Name", "\xE6\x97\xA5\xE6\x9C\xAC"), EFCreateError);
+    EXPECT_THROW(ini.WriteString("\xE6\x97\xA5", "Name", "x"), EFCreateError);
+    EXPECT_EQ(ReadTestFile(path), kAnsiIni);
 }
 
 // A write changes its value and nothing else: the byte-order mark, comments, blank lines,
@@ -149,8 +163,12 @@ TEST(IniFilesTest, AWriteChangesItsValueAndNothingElse)
              F.WriteInteger("S", "Col0", 64);
              F.WriteString("Print", "Title", "Plant");
          }},
-        {"Windows-1252", kAnsiIni, "[S]\r\nWidth=7\r\nName=Gr\xF6\xDF" "e\r\n",
-         [](TIniFile& F) { F.WriteInteger("S", "Width", 7); }, true},
+        {"Windows-1252", kAnsiIni, "[S]\r\nWidth=7\r\nName=Gr\xF6\xDF" "e\r\nTitle=\x80 5\r\n",
+         [](TIniFile& F) {
+             F.WriteInteger("S", "Width", 7);
+             F.WriteString("S", "Title", "\xE2\x82\xAC 5");
+         },
+         true},
     };
     for (const auto& c : cases)
         for (const auto& coding : kIniCodings) {
