@@ -33,18 +33,27 @@ const char* CodingName(TTextFileCoding Coding)
 
 } // namespace
 
-// A file that exists but cannot be read is refused: counted as empty, it would be written
-// over as a new file and the user's text lost.
+// A file that exists but cannot be read is refused rather than counted as empty: as an empty
+// file it would be written over by the grid's part alone, and the user's text lost.
 TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, bool MayBeMissing)
-    : FFileName(std::move(FileName)), FCoding(Coding)
+    : FFileName(std::move(FileName)), FCoding(Coding), FOem(Coding == TTextFileCoding::Oem)
 {
     if (MayBeMissing && !PathExists(FFileName)) return;
-    std::string bytes = ReadFileBytes(FFileName);
+    FBytes = ReadFileBytes(FFileName);
     FExists = true;
-    if (bytes.empty()) return;
-    FEmpty = false;
-    FCoding = CodingOf(bytes, Coding);
-    FText = DecodeTextBytes(std::move(bytes), Coding == TTextFileCoding::Oem);
+    if (!FBytes.empty()) FCoding = CodingOf(FBytes, Coding);
+}
+
+std::string TTextFileAppend::Text() const { return DecodeTextBytes(FBytes, FOem); }
+
+// The file's last character, after its byte-order mark, ends no line.
+bool TTextFileAppend::LineOpen() const
+{
+    const bool wide = FCoding == TTextFileCoding::Utf16Bom || FCoding == TTextFileCoding::Utf16BeBom;
+    const size_t unit = wide ? 2 : 1;
+    if (FBytes.size() < EncodeText("", FCoding).size() + unit) return false;
+    const std::string last = FBytes.substr(FBytes.size() - unit);
+    return last != EncodeTextUnmarked("\n", FCoding) && last != EncodeTextUnmarked("\r", FCoding);
 }
 
 void TTextFileAppend::Append(const std::string& Text) const
@@ -53,12 +62,11 @@ void TTextFileAppend::Append(const std::string& Text) const
         WriteTextFile(FFileName, Text, FCoding);
         return;
     }
-    if (FEmpty) {
+    if (FBytes.empty()) {
         AppendFileBytes(FFileName, EncodeText(Text, FCoding));
         return;
     }
-    const bool lineOpen = !FText.empty() && FText.back() != '\n' && FText.back() != '\r';
-    const std::string added = lineOpen ? "\r\n" + Text : Text;
+    const std::string added = LineOpen() ? "\r\n" + Text : Text;
     if (!CodingHolds(added, FCoding))
         throw EExtGridError("Cannot add to file \"" + FFileName + "\": it is written in " + CodingName(FCoding) +
                             ", which cannot hold every character of the added text");

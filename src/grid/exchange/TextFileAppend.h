@@ -17,7 +17,7 @@ public:
     TTextFileAppend(std::string FileName, TTextFileCoding Coding, bool MayBeMissing);
 
     // The file's text, as UTF-8.
-    const std::string& Text() const { return FText; }
+    std::string Text() const;
     // The coding the added text is written in.
     TTextFileCoding Coding() const { return FCoding; }
     // Adds the UTF-8 Text, which starts a line of its own: a last line the file leaves open is
@@ -25,8 +25,11 @@ public:
     void Append(const std::string& Text) const;
 
 private:
+    bool LineOpen() const;
+
     std::string FFileName;
-    bool FExists = false, FEmpty = true;
-    std::string FText;
+    bool FExists = false;
+    std::string FBytes;
     TTextFileCoding FCoding;
+    bool FOem;
 };

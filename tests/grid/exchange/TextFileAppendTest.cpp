@@ -46,6 +46,8 @@ std::vector<TForeignFile> ForeignFiles()
         {"Windows-1252, CR LF", "Zo\xEB,\x80\r\n\"caf\xE9\",\"a\nb\"\r\n", AsWin1252},
         {"UTF-8 without mark, last line open", "a,b\r\nZo\xC3\xAB,d", AsUtf8, true},
         {"Windows-1252, last line open", "a,b\nZo\xEB", AsWin1252, true},
+        {"UTF-16LE, nothing after the mark", "\xFF\xFE", AsUtf16Le},
+        {"UTF-8, nothing after the mark", "\xEF\xBB\xBF", AsUtf8},
     };
 }
 
