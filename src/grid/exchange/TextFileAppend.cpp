@@ -1,6 +1,8 @@
 #include "grid/exchange/TextFileAppend.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/os/FileSystem.h"
