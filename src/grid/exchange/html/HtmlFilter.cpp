@@ -53,7 +53,8 @@ void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
     const size_t slash = FileName.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : FileName.substr(0, slash + 1);
     THtmlExport table(FCells, FLooks, FOptions, dir);
-    if (page) table.ContinueAfter(HtmlNumberingAfter(page->Text(), dir + "images"));
+    // The header file's styles and pictures count as the page's.
+    if (page) table.ContinueAfter(HtmlNumberingAfter(page->Text() + lines.Text(), dir + "images"));
     if (Unicode) table.SetEncodingName(XmlEncodingName(page ? page->Coding() : coding));
     lines.Add(table.Text());
     if (!settings.FooterFile.empty()) addFile(settings.FooterFile);

@@ -168,6 +168,29 @@ TEST_F(HtmlExportTest, FilesKeepEveryCharacterAndAppendAfterWhatIsThere)
     EXPECT_EQ(ReadTestFile(dir.File("page.html")), page);
 }
 
+} // namespace
+
+namespace {
+
+// The style classes a page defines, each with every declaration it was given.
+std::map<std::string, std::vector<std::string>> StyleClasses(const std::string& Page)
+{
+    std::map<std::string, std::vector<std::string>> classes;
+    const std::regex definition(R"(\.(c[0-9]+) \{([^}]*)\})");
+    for (auto it = std::sregex_iterator(Page.begin(), Page.end(), definition); it != std::sregex_iterator(); ++it)
+        classes[(*it)[1]].push_back((*it)[2]);
+    return classes;
+}
+
+// The class and the picture file of the cell line that shows Text.
+std::pair<std::string, std::string> ClassAndPicture(const std::string& Page, const std::string& Text)
+{
+    const std::regex line("class=\"(c[0-9]+)\"[^>]*>" + Text + R"re((<img src= "file://([^"]*)")?)re");
+    std::smatch match;
+    if (!std::regex_search(Page, match, line)) return {};
+    return {match[1], match[3]};
+}
+
 // A table added to a page the user wrote leaves every byte of the page as it was, whatever
 // its coding and whatever the table's; a page that cannot be read is refused, not replaced.
 TEST_F(HtmlExportTest, AnAppendedTableLeavesThePageItIsAddedTo)
@@ -190,6 +213,16 @@ TEST_F(HtmlExportTest, AnAppendedTableLeavesThePageItIsAddedTo)
             EXPECT_NE(written.find(unicode ? cell : ">Zo&#235;</td>", bytes.size()), std::string::npos);
         }
 
+    // A header file's style classes count as the page's: the table's own come after them.
+    WriteTestFile(dir.File("head.html"), "<style>.c0 { color: red }</style>\r\n");
+    grid->HTMLSettings()->HeaderFile = dir.File("head.html");
+    WriteTestFile(dir.File("styled.html"), "<html>\r\n");
+    grid->AppendToHTML(dir.File("styled.html"), false, false);
+    grid->HTMLSettings()->HeaderFile = "";
+    const std::string styled = ReadTestFile(dir.File("styled.html"));
+    EXPECT_EQ(StyleClasses(styled).at("c0").size(), 1u) << styled;
+    EXPECT_NE(styled.find("class=\"c1\""), std::string::npos) << styled;
+
     const std::string page = dir.File("private.html");
     WriteTestFile(page, "<html><p>the user's page</p>\r\n");
     // The user may write the page but not read it.
@@ -201,29 +234,6 @@ TEST_F(HtmlExportTest, AnAppendedTableLeavesThePageItIsAddedTo)
     }
     ASSERT_EQ(chmod(page.c_str(), 0644), 0);
     EXPECT_EQ(ReadTestFile(page), "<html><p>the user's page</p>\r\n");
-}
-
-} // namespace
-
-namespace {
-
-// The style classes a page defines, each with every declaration it was given.
-std::map<std::string, std::vector<std::string>> StyleClasses(const std::string& Page)
-{
-    std::map<std::string, std::vector<std::string>> classes;
-    const std::regex definition(R"(\.(c[0-9]+) \{([^}]*)\})");
-    for (auto it = std::sregex_iterator(Page.begin(), Page.end(), definition); it != std::sregex_iterator(); ++it)
-        classes[(*it)[1]].push_back((*it)[2]);
-    return classes;
-}
-
-// The class and the picture file of the cell line that shows Text.
-std::pair<std::string, std::string> ClassAndPicture(const std::string& Page, const std::string& Text)
-{
-    const std::regex line("class=\"(c[0-9]+)\"[^>]*>" + Text + R"re((<img src= "file://([^"]*)")?)re");
-    std::smatch match;
-    if (!std::regex_search(Page, match, line)) return {};
-    return {match[1], match[3]};
 }
 
 TEST_F(HtmlExportTest, AnAppendedTableKeepsTheEarlierTablesStylesAndPictures)
