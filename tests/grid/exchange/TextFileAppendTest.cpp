@@ -169,4 +169,18 @@ TEST_F(TextFileAppendTest, TextTheFilesCodingCannotHoldIsRefused)
     EXPECT_NE(ReadTestFile(file).find(">&#26085;&#26412;</td>"), std::string::npos);
 }
 
+// With OemConvert the grid reads a file without a byte-order mark in the OEM code page, so an
+// append writes there too, and the file reads back whole.
+TEST_F(TextFileAppendTest, AnOemFileTakesOemRecords)
+{
+    const std::string file = dir.File("oem.csv");
+    const std::string oem = "Zo\x89,1\r\n";
+    WriteTestFile(file, oem);
+    grid->OemConvert = true;
+    grid->AppendToCSV(file, false);
+    EXPECT_EQ(ReadTestFile(file), oem + "Zo\x89,5\r\n");
+    grid->LoadFromCSV(file, 0);
+    EXPECT_EQ(CellsOf(*grid), (std::vector<std::vector<std::string>>{{"Zo\xC3\xAB", "1"}, {"Zo\xC3\xAB", "5"}}));
+}
+
 } // namespace
