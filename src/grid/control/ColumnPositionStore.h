@@ -11,7 +11,8 @@ public:
     virtual ~TColumnPositionStore() = default;
     virtual int32_t ReadInteger(const std::string& Name, int32_t Default) const = 0;
     virtual void WriteInteger(const std::string& Name, int32_t Value) = 0;
-    // Writes the store out; an INI file that was missing then exists.
+    // Writes the store out after the values saved; an INI file that was missing then exists.
+    // Reads never call it.
     virtual void Flush() {}
 };
 

@@ -62,13 +62,15 @@ std::string Utf8ToWin1252(const std::string& text)
     return out;
 }
 
-std::string Utf8ToUtf16Le(const std::string& text)
+namespace {
+std::string EncodeUtf16(const std::string& text, bool bigEndian)
 {
     std::string out;
     out.reserve(text.size() * 2);
-    const auto unit = [&out](char32_t u) {
-        out += static_cast<char>(u & 0xFF);
-        out += static_cast<char>((u >> 8) & 0xFF);
+    const auto unit = [&out, bigEndian](char32_t u) {
+        const char low = static_cast<char>(u & 0xFF), high = static_cast<char>((u >> 8) & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
     };
     for (char32_t cp : utf8::Decode(text)) {
         if (cp < 0x10000) {
@@ -81,8 +83,13 @@ std::string Utf8ToUtf16Le(const std::string& text)
     }
     return out;
 }
+}  // namespace
+
+std::string Utf8ToUtf16Le(const std::string& text) { return EncodeUtf16(text, false); }
+std::string Utf8ToUtf16Be(const std::string& text) { return EncodeUtf16(text, true); }
 
 std::string Utf16LeToUtf8(const std::string& bytes) { return DecodeUtf16(bytes, 0, false); }
+std::string Utf16BeToUtf8(const std::string& bytes) { return DecodeUtf16(bytes, 0, true); }
 
 std::string DecodeTextFile(std::string bytes)
 {

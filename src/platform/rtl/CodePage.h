@@ -21,3 +21,6 @@ std::string OemToUtf8(const std::string& bytes);
 // surrogate reads as U+FFFD; an odd last byte is ignored.
 std::string Utf8ToUtf16Le(const std::string& text);
 std::string Utf16LeToUtf8(const std::string& bytes);
+// The same, big-endian.
+std::string Utf8ToUtf16Be(const std::string& text);
+std::string Utf16BeToUtf8(const std::string& bytes);

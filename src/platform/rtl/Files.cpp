@@ -231,6 +231,27 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     file.Commit();
 }
 
+void AppendFileBytes(const std::string& path, const std::string& bytes)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
+        if (Is_Read_Only(st)) throw EFCreateError("Cannot write file \"" + path + "\". The file is read-only");
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw EFCreateError(Failure("write", path, errno));
+    const TFileDescriptor file(fd);
+    if (fstat(fd, &st) != 0) throw EFCreateError(Failure("write", path, errno));
+    if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
+    int error = Write_All(fd, bytes.data(), bytes.size());
+    if (!error && fsync(fd) != 0) error = errno;
+    if (!error) return;
+    // Best effort: the error that stopped the write is the one to report.
+    const int cut = ftruncate(fd, st.st_size);
+    static_cast<void>(cut);
+    throw EFCreateError(Failure("write", path, error));
+}
+
 TFileReplacement::TFileReplacement(const std::string& path) : path_(path), target_(Link_Target(path))
 {
     // Renaming over a device, a FIFO or a directory would replace it, not write to it.

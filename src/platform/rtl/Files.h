@@ -23,6 +23,13 @@ void CheckRegularFile(const std::string& path);
 // writers of the same target left behind are removed by its first write in each run.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
+// Adds the bytes after the end of an existing file, as a write opened for appending does,
+// and leaves every byte before them as it was; the file is never replaced, created or read.
+// Refused as WriteFileBytes refuses (not a regular file, read-only, no right to write) with
+// EFCreateError; a write that fails on the way is cut off again, so the file keeps its old
+// length.
+void AppendFileBytes(const std::string& path, const std::string& bytes);
+
 // The same replacement for a file written part by part, so that a large file needs no
 // buffer of its own size: the parts go to the temporary file as they come, and the disk
 // starts writing them while the next are made. Commit flushes and renames; a replacement

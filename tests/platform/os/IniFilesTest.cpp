@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/os/IniFiles.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "support/DiskFull.h"
 #include "support/HostileFiles.h"
@@ -65,4 +70,113 @@ TEST(IniFilesTest, ReadsOnlyARegularFileAndNamesWhatElseStandsThere)
         entry.Place(path);
         EXPECT_EQ(Read_Refusal([&] { TIniFile ini(path); }), Refusal_Text(path, entry)) << entry.Name;
     }
+}
+
+namespace {
+
+std::string Utf16Be(const std::string& Text)
+{
+    std::string bytes = Utf8ToUtf16Le(Text);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+// The codings editors and other programs write settings files in: a UTF-8 text in each.
+const struct {
+    const char* Name;
+    std::function<std::string(const std::string&)> Encode;
+} kIniCodings[] = {
+    {"UTF-8 without mark", [](const std::string& T) { return T; }},
+    {"UTF-8 with mark", [](const std::string& T) { return "\xEF\xBB\xBF" + T; }},
+    {"UTF-16LE with mark", [](const std::string& T) { return "\xFF\xFE" + Utf8ToUtf16Le(T); }},
+    {"UTF-16BE with mark", [](const std::string& T) { return "\xFE\xFF" + Utf16Be(T); }},
+};
+
+// A file whose first section is [S], with a comment, a blank line and another section.
+const std::string kIniText = "[S]\r\n; kept\r\nWidth = 10\r\nName=Gr\xC3\xB6\xC3\x9F" "e\r\n\r\n[Other]\r\nk=v\r\n";
+// The same in Windows-1252, and with LF lines, a comment first and the last line open.
+const std::string kAnsiIni = "[S]\r\nWidth=10\r\nName=Gr\xF6\xDF" "e\r\n";
+const std::string kLfIni = "; top\n[S]\nWidth=10\n[Other]\nk=v";
+
+} // namespace
+
+// A file another program wrote reads with its first section, whatever its byte-order mark,
+// and a read leaves it as it was.
+TEST(IniFilesTest, AByteOrderMarkIsReadPastAndAReadWritesNothing)
+{
+    TempDir dir;
+    const std::string path = dir.File("foreign.ini");
+    std::vector<std::string> files = {kAnsiIni, kLfIni};
+    for (const auto& coding : kIniCodings)
+        files.push_back(coding.Encode(kIniText));
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(bytes);
+        WriteTestFile(path, bytes);
+        const TIniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("S", "Width", -1), 10);
+        EXPECT_EQ(ini.ReadString("Other", "k", "-"), bytes == kAnsiIni ? "-" : "v");
+        EXPECT_EQ(ReadTestFile(path), bytes);
+    }
+    for (const std::string& bytes : {kIniCodings[2].Encode(kIniText), kAnsiIni}) {
+        WriteTestFile(path, bytes);
+        EXPECT_EQ(TIniFile(path).ReadString("S", "Name", ""), "Gr\xC3\xB6\xC3\x9F" "e");
+    }
+}
+
+// A value the file's coding cannot hold is refused, and the file stays as it was.
+TEST(IniFilesTest, AValueTheFilesCodingCannotHoldIsRefused)
+{
+    TempDir dir;
+    const std::string path = dir.File("ansi.ini");
+    WriteTestFile(path, kAnsiIni);
+    TIniFile ini(path);
+    EXPECT_THROW(ini.WriteString("S", "Name", "\xE6\x97\xA5\xE6\x9C\xAC"), EFCreateError);
+    EXPECT_THROW(ini.WriteString("\xE6\x97\xA5", "Name", "x"), EFCreateError);
+    EXPECT_EQ(ReadTestFile(path), kAnsiIni);
+}
+
+// A write changes its value and nothing else: the byte-order mark, comments, blank lines,
+// other sections and line endings stay, and an added line takes the file's line ending and
+// coding.
+TEST(IniFilesTest, AWriteChangesItsValueAndNothingElse)
+{
+    TempDir dir;
+    const std::string path = dir.File("foreign.ini");
+    const struct {
+        const char* Name;
+        std::string Text, Changed;
+        std::function<void(TIniFile&)> Write;
+        // Bytes that are no UTF-8 text: written as they are, without a mark.
+        bool EightBit = false;
+    } cases[] = {
+        {"a value that is there", kIniText,
+         "[S]\r\n; kept\r\nWidth = 120\r\nName=Gr\xC3\xB6\xC3\x9F" "e\r\n\r\n[Other]\r\nk=v\r\n",
+         [](TIniFile& F) { F.WriteInteger("s", "WIDTH", 120); }},
+        {"a value added to its section", kIniText,
+         "[S]\r\n; kept\r\nWidth = 10\r\nName=Gr\xC3\xB6\xC3\x9F" "e\r\nCol0=64\r\n\r\n[Other]\r\nk=v\r\n",
+         [](TIniFile& F) { F.WriteInteger("S", "Col0", 64); }},
+        {"a section added at the end", kIniText, kIniText + "[Print]\r\nTitle=Plant\r\n",
+         [](TIniFile& F) { F.WriteString("Print", "Title", "Plant"); }},
+        {"LF lines, last line open", kLfIni, "; top\n[S]\nWidth=10\nCol0=64\n[Other]\nk=v\n[Print]\nTitle=Plant\n",
+         [](TIniFile& F) {
+             F.WriteInteger("S", "Col0", 64);
+             F.WriteString("Print", "Title", "Plant");
+         }},
+        {"Windows-1252", kAnsiIni, "[S]\r\nWidth=7\r\nName=Gr\xF6\xDF" "e\r\nTitle=\x80 5\r\n",
+         [](TIniFile& F) {
+             F.WriteInteger("S", "Width", 7);
+             F.WriteString("S", "Title", "\xE2\x82\xAC 5");
+         },
+         true},
+    };
+    for (const auto& c : cases)
+        for (const auto& coding : kIniCodings) {
+            if (c.EightBit && coding.Encode("") != "") continue;
+            SCOPED_TRACE(std::string(c.Name) + ", " + coding.Name);
+            WriteTestFile(path, c.EightBit ? c.Text : coding.Encode(c.Text));
+            TIniFile ini(path);
+            c.Write(ini);
+            EXPECT_EQ(ReadTestFile(path), c.EightBit ? c.Changed : coding.Encode(c.Changed));
+        }
 }

@@ -242,3 +242,36 @@ TEST(FileWrite, RemovesTheTemporaryFilesOfWritersThatAreGone)
     EXPECT_EQ(ReadTestFile(dir.File("ParGen.xml")), "newer");
     EXPECT_TRUE(FileExists(dir.File(removed[0])));
 }
+
+// An append adds after the old bytes and keeps the file itself (its inode, its owner's
+// permissions); a write that fails on the way, or a file it may not write, leaves the old
+// length and bytes.
+TEST(FileAppend, AddsAfterTheOldBytesOrLeavesThemAlone)
+{
+    TempDir dir;
+    const std::string path = dir.File("notes.csv");
+    WriteTestFile(path, Old_Content);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    AppendFileBytes(path, "\r\nmore");
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+
+    for (const size_t room : {size_t(0), size_t(3)}) {
+        const TDiskFull disk(room);
+        EXPECT_THROW(AppendFileBytes(path, std::string(100, 'x')), EFCreateError);
+    }
+    EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
+
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_THROW(AppendFileBytes(path, "x"), EFCreateError);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_THROW(AppendFileBytes(dir.File("missing.csv"), "x"), EFCreateError);
+    EXPECT_FALSE(FileExists(dir.File("missing.csv")));
+    EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
+    EXPECT_EQ(Names_In(dir.Path()), "notes.csv;");
+}

@@ -1,11 +1,10 @@
 #include "grid/exchange/html/HtmlFilter.h"
 
+#include <optional>
 #include <utility>
 
+#include "grid/exchange/TextFileAppend.h"
 #include "platform/rtl/Classes.h"
-#include "platform/rtl/CodePage.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/Files.h"
 
 THtmlFilter::THtmlFilter(TExchangeCells& Cells, const TExchangeLooks& Looks, THtmlOptions Options)
     : FCells(Cells), FLooks(Looks), FOptions(std::move(Options))
@@ -17,16 +16,32 @@ std::string THtmlFilter::Text(const std::string& Dir, bool WritePictures)
     return THtmlExport(FCells, FLooks, FOptions, Dir, WritePictures).Text();
 }
 
+namespace {
+
+// The name the XHTML prologue gives the coding the table is written in.
+std::string XmlEncodingName(TTextFileCoding Coding)
+{
+    switch (Coding) {
+    case TTextFileCoding::Utf16Bom:
+    case TTextFileCoding::Utf16BeBom:
+        return "utf-16";
+    case TTextFileCoding::Ansi:
+        return "windows-1252";
+    default:
+        return "utf-8";
+    }
+}
+
+} // namespace
+
+// Without Unicode the written text is ASCII, character references standing for the rest,
+// which any coding of a page added to holds.
 void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
 {
+    const TTextFileCoding coding = Unicode ? TTextFileCoding::Utf16Bom : TTextFileCoding::Ansi;
+    std::optional<TTextFileAppend> page;
+    if (Append) page.emplace(FileName, coding, true);
     TStringList lines;
-    if (Append) {
-        try {
-            lines.LoadFromFile(FileName);
-        } catch (const Exception&) {
-            lines.Clear();
-        }
-    }
     const auto addFile = [&lines](const std::string& Name) {
         TStringList added;
         added.LoadFromFile(Name);
@@ -38,11 +53,15 @@ void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
     const size_t slash = FileName.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : FileName.substr(0, slash + 1);
     THtmlExport table(FCells, FLooks, FOptions, dir);
-    if (Append) table.ContinueAfter(HtmlNumberingAfter(lines.Text(), dir + "images"));
-    if (Unicode) table.SetEncodingName("utf-16");
+    // The header file's styles and pictures count as the page's.
+    if (page) table.ContinueAfter(HtmlNumberingAfter(page->Text() + lines.Text(), dir + "images"));
+    if (Unicode) table.SetEncodingName(XmlEncodingName(page ? page->Coding() : coding));
     lines.Add(table.Text());
     if (!settings.FooterFile.empty()) addFile(settings.FooterFile);
 
-    const std::string text = lines.Text();
-    WriteFileBytes(FileName, Unicode ? "\xFF\xFE" + Utf8ToUtf16Le(text) : HtmlAsciiText(text));
+    const std::string text = Unicode ? lines.Text() : HtmlAsciiText(lines.Text());
+    if (page)
+        page->Append(text);
+    else
+        WriteTextFile(FileName, text, coding);
 }

@@ -17,9 +17,10 @@ public:
     // without WritePictures.
     std::string Text(const std::string& Dir, bool WritePictures = true);
     // The page in FileName: the settings' header file, the table and their footer file; with
-    // Append after what the file holds (a file that is missing or cannot be read counts as
-    // empty), the table's styles and pictures numbered on after the page's. The file is
-    // UTF-16 with Unicode, else ASCII with character references for every other character.
+    // Append after the bytes of the page the file holds, in its coding (a missing file counts
+    // as empty, one that cannot be read is refused), the table's styles and pictures numbered
+    // on after the page's. A new file is UTF-16 with Unicode; without it the grid's text is
+    // ASCII with character references for every other character.
     void Save(const std::string& FileName, bool Unicode, bool Append);
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/exchange/FileProgress.h"
+#include "grid/exchange/TextFileAppend.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/ExchangeCells.h"
@@ -88,9 +89,10 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 
 void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 {
-    std::string text = JoinTextLines(ReadTextFileLines(FileName, FOptions.OemConvert));
+    const TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
+    std::string text;
     WriteRecords(text, SIZE_MAX, [] {});
-    WriteTextFile(FileName, std::move(text), CsvFileCoding(Unicode, FOptions.OemConvert));
+    file.Append(text);
 }
 
 void TCsvFilter::Load(const std::string& FileName, int MaxRows)

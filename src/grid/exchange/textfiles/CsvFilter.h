@@ -34,7 +34,7 @@ public:
     TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options) : FCells(Cells), FOptions(Options) {}
 
     void Save(const std::string& FileName, bool Unicode);
-    // The records after the file's lines.
+    // The records after the file's bytes, in its coding; the file must exist.
     void Append(const std::string& FileName, bool Unicode);
     // The records in place of the grid's contents.
     void Load(const std::string& FileName, int MaxRows);

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "grid/exchange/BusyCursor.h"
+#include "grid/exchange/TextFileAppend.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "grid/exchange/textfiles/TextCarriage.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/ExchangeCells.h"
-#include "platform/os/FileSystem.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ std::vector<int> TPlainTextFilter::ColumnWidths(int FirstField, int LastField)
 
 // The layout covers the grid's rows and columns to its end, fixed footers and right columns
 // too: it is a picture of the grid, not a save area read back.
-std::vector<std::string> TPlainTextFilter::Lines(std::vector<std::string> Lines)
+std::vector<std::string> TPlainTextFilter::Lines()
 {
+    std::vector<std::string> lines;
     const int firstCol = FCells.SaveFixedCells() || FOptions.SaveFixedCols ? 0 : FCells.FixedCols();
     const int firstRow = FCells.SaveFixedCells() || FOptions.SaveFixedRows ? 0 : FCells.FixedRows();
     const int lastCol = FCells.ColCount() - 1 + (FCells.SaveHiddenCells() ? FCells.NumHiddenColumns() : 0);
@@ -66,24 +67,23 @@ std::vector<std::string> TPlainTextFilter::Lines(std::vector<std::string> Lines)
                 line += AlignInColumn(cellLines[k], width, alignment);
             }
         }
-        Lines.push_back(std::move(main));
+        lines.push_back(std::move(main));
         for (std::string& line : continuations)
-            Lines.push_back(std::move(line));
+            lines.push_back(std::move(line));
     }
     FCells.ExportNotification(2, -1);
-    return Lines;
+    return lines;
 }
 
 void TPlainTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
-    WriteTextFileLines(FileName, Lines({}), WrittenCoding(FCarriage, WideOrAnsi(Unicode)));
+    WriteTextFileLines(FileName, Lines(), WrittenCoding(FCarriage, WideOrAnsi(Unicode)));
 }
 
 void TPlainTextFilter::Append(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
-    std::vector<std::string> existing;
-    if (FileExists(FileName)) existing = ReadTextFileLines(FileName);
-    WriteTextFileLines(FileName, Lines(std::move(existing)), WrittenCoding(FCarriage, WideOrAnsi(Unicode)));
+    const TTextFileAppend file(FileName, WrittenCoding(FCarriage, WideOrAnsi(Unicode)), true);
+    file.Append(JoinTextLines(Lines()));
 }

@@ -30,12 +30,12 @@ public:
 
     // A failed export leaves an existing file as it was.
     void Save(const std::string& FileName, bool Unicode);
-    // The lines after the file's.
+    // The lines after the file's bytes, in its coding; a missing file is made.
     void Append(const std::string& FileName, bool Unicode);
 
 private:
-    // Lines and then the grid's lines.
-    std::vector<std::string> Lines(std::vector<std::string> Lines);
+    // The grid's lines.
+    std::vector<std::string> Lines();
     // The widths of the layout's fields, from saved column FirstField to LastField.
     std::vector<int> ColumnWidths(int FirstField, int LastField);
     std::string SavedText(int Field, TDisplRow Row);

@@ -83,13 +83,16 @@ const char* ByteOrderMark(TTextFileCoding Coding)
         return "\xEF\xBB\xBF";
     case TTextFileCoding::Utf16Bom:
         return "\xFF\xFE";
+    case TTextFileCoding::Utf16BeBom:
+        return "\xFE\xFF";
     default:
         return "";
     }
 }
 
-// The text in the coding, without the byte-order mark.
-std::string EncodeTextBody(std::string Text, TTextFileCoding Coding)
+} // namespace
+
+std::string EncodeTextUnmarked(std::string Text, TTextFileCoding Coding)
 {
     switch (Coding) {
     case TTextFileCoding::Ansi:
@@ -97,18 +100,32 @@ std::string EncodeTextBody(std::string Text, TTextFileCoding Coding)
     case TTextFileCoding::Oem:
         return IsAscii(Text) ? std::move(Text) : Utf8ToOem(Text);
     case TTextFileCoding::Utf8Bom:
+    case TTextFileCoding::Utf8:
         return Text;
     case TTextFileCoding::Utf16Bom:
         return Utf8ToUtf16Le(Text);
+    case TTextFileCoding::Utf16BeBom:
+        return Utf8ToUtf16Be(Text);
     }
     return Text;
 }
 
-} // namespace
-
 std::string EncodeText(std::string Text, TTextFileCoding Coding)
 {
-    return EncodeTextBody(std::move(Text), Coding).insert(0, ByteOrderMark(Coding));
+    return EncodeTextUnmarked(std::move(Text), Coding).insert(0, ByteOrderMark(Coding));
+}
+
+bool CodingHolds(const std::string& Text, TTextFileCoding Coding)
+{
+    if (IsAscii(Text)) return true;
+    switch (Coding) {
+    case TTextFileCoding::Ansi:
+        return Win1252ToUtf8(Utf8ToWin1252(Text)) == Text;
+    case TTextFileCoding::Oem:
+        return OemToUtf8(Utf8ToOem(Text)) == Text;
+    default:
+        return true;
+    }
 }
 
 void WriteTextFileLines(const std::string& FileName, const std::vector<std::string>& Lines, TTextFileCoding Coding)
@@ -131,10 +148,10 @@ TTextFileWriter::TTextFileWriter(const std::string& FileName, TTextFileCoding Co
 // out as it is, without a copy.
 void TTextFileWriter::Write(const std::string& Text)
 {
-    const bool same = FCoding == TTextFileCoding::Utf8Bom ||
+    const bool same = FCoding == TTextFileCoding::Utf8Bom || FCoding == TTextFileCoding::Utf8 ||
                       ((FCoding == TTextFileCoding::Ansi || FCoding == TTextFileCoding::Oem) && IsAscii(Text));
     if (same)
         FFile.Write(Text);
     else
-        FFile.Write(EncodeTextBody(Text, FCoding));
+        FFile.Write(EncodeTextUnmarked(Text, FCoding));
 }

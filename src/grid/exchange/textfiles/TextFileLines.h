@@ -9,8 +9,10 @@
 enum class TTextFileCoding {
     Ansi,     // Windows-1252, no byte-order mark
     Oem,      // code page 850, no byte-order mark
-    Utf8Bom,  // UTF-8 with byte-order mark
-    Utf16Bom  // UTF-16LE with byte-order mark
+    Utf8Bom,    // UTF-8 with byte-order mark
+    Utf16Bom,   // UTF-16LE with byte-order mark
+    Utf8,       // UTF-8 without byte-order mark, as many programs write it
+    Utf16BeBom  // UTF-16BE with byte-order mark
 };
 
 // Splits text into lines ending at CR, LF or CR LF; an ending at the very end opens no
@@ -34,6 +36,11 @@ std::string JoinTextLines(const std::vector<std::string>& Lines);
 std::string EncodeTextLines(const std::vector<std::string>& Lines, TTextFileCoding Coding);
 // A UTF-8 text in the coding.
 std::string EncodeText(std::string Text, TTextFileCoding Coding);
+// The same without the byte-order mark: text that follows earlier text of the file.
+std::string EncodeTextUnmarked(std::string Text, TTextFileCoding Coding);
+// Whether the coding holds every character of the UTF-8 text (the 8-bit code pages write
+// "?" for the others).
+bool CodingHolds(const std::string& Text, TTextFileCoding Coding);
 // Replaces the file in one step, so a failed write never leaves a cut-off file.
 void WriteTextFileLines(const std::string& FileName, const std::vector<std::string>& Lines,
                         TTextFileCoding Coding);

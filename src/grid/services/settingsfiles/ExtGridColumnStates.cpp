@@ -134,6 +134,7 @@ void TExtStringGrid::SaveColSizes()
     store->Flush();
 }
 
+// A read never writes the store (see LoadPrintSettings).
 void TExtStringGrid::LoadColSizes()
 {
     const std::unique_ptr<TColumnPositionStore> store = OpenColumnStore();
@@ -143,7 +144,6 @@ void TExtStringGrid::LoadColSizes()
         // A width no column can have is left out rather than break the layout.
         if (width >= 0 && width != ColWidths(i)) SetColWidths(i, width);
     }
-    store->Flush();
 }
 
 void TExtStringGrid::SaveColPositions()
@@ -156,7 +156,7 @@ void TExtStringGrid::SaveColPositions()
 }
 
 // Stored moves that do not name every column once change nothing: they could not put each
-// column somewhere.
+// column somewhere. The read never writes the store (see LoadPrintSettings).
 void TExtStringGrid::LoadColPositions()
 {
     const std::unique_ptr<TColumnPositionStore> store = OpenColumnStore();
@@ -177,5 +177,4 @@ void TExtStringGrid::LoadColPositions()
             HideRealColumns(hide);
         }
     }
-    store->Flush();
 }

@@ -315,11 +315,12 @@ void TExtStringGrid::SavePrintSettings(const std::string& Key, const std::string
     file.UpdateFile();
 }
 
+// A read never writes the file: writing back what was read would make a missing file and
+// put another program's file in the grid's own form.
 void TExtStringGrid::LoadPrintSettings(const std::string& Key, const std::string& Section)
 {
     TIniFile file(Key);
     const TPrintIni ini{file, Section, file.ReadString(Section, kEscapedTextsKey, "N") == "Y"};
     for (const TPrintKey& key : PrintKeys())
         key.Load(*PrintSettings(), ini);
-    file.UpdateFile();
 }

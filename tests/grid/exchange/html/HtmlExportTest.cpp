@@ -3,6 +3,8 @@
 #include <map>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
 #include "grid/control/settings/HTMLSettings.h"
@@ -14,6 +16,7 @@
 #include "support/BoundedChild.h"
 #include "support/CameraJpeg.h"
 #include "support/TestFiles.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -186,6 +189,51 @@ std::pair<std::string, std::string> ClassAndPicture(const std::string& Page, con
     std::smatch match;
     if (!std::regex_search(Page, match, line)) return {};
     return {match[1], match[3]};
+}
+
+// A table added to a page the user wrote leaves every byte of the page as it was, whatever
+// its coding and whatever the table's; a page that cannot be read is refused, not replaced.
+TEST_F(HtmlExportTest, AnAppendedTableLeavesThePageItIsAddedTo)
+{
+    FillPlain({{"Zo\xC3\xAB"}});
+    // A page, and the cell as the table writes it there with Unicode: in the page's coding.
+    const std::pair<std::string, std::string> pages[] = {
+        {"<html><script>var s = \"caf\xC3\xA9\";</script>\n<p>\xE6\x97\xA5\xE6\x9C\xAC</p>\n", ">Zo\xC3\xAB</td>"},
+        {"<html><script>var s = \"caf\xE9\";</script>\r\n", ">Zo\xEB</td>"},
+        {"\xEF\xBB\xBF<html><script>var s = \"caf\xC3\xA9\";</script>\r\n", ">Zo\xC3\xAB</td>"},
+    };
+    for (const bool unicode : {false, true})
+        for (const auto& [bytes, cell] : pages) {
+            SCOPED_TRACE(bytes);
+            const std::string page = dir.File("page.html");
+            WriteTestFile(page, bytes);
+            grid->AppendToHTML(page, false, unicode);
+            const std::string written = ReadTestFile(page);
+            EXPECT_EQ(written.substr(0, bytes.size()), bytes);
+            EXPECT_NE(written.find(unicode ? cell : ">Zo&#235;</td>", bytes.size()), std::string::npos);
+        }
+
+    // A header file's style classes count as the page's: the table's own come after them.
+    WriteTestFile(dir.File("head.html"), "<style>.c0 { color: red }</style>\r\n");
+    grid->HTMLSettings()->HeaderFile = dir.File("head.html");
+    WriteTestFile(dir.File("styled.html"), "<html>\r\n");
+    grid->AppendToHTML(dir.File("styled.html"), false, false);
+    grid->HTMLSettings()->HeaderFile = "";
+    const std::string styled = ReadTestFile(dir.File("styled.html"));
+    EXPECT_EQ(StyleClasses(styled).at("c0").size(), 1u) << styled;
+    EXPECT_NE(styled.find("class=\"c1\""), std::string::npos) << styled;
+
+    const std::string page = dir.File("private.html");
+    WriteTestFile(page, "<html><p>the user's page</p>\r\n");
+    // The user may write the page but not read it.
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(page.c_str(), 0222), 0);
+    {
+        const TUnprivilegedUser user;
+        EXPECT_THROW(grid->AppendToHTML(page, false, false), EFOpenError);
+    }
+    ASSERT_EQ(chmod(page.c_str(), 0644), 0);
+    EXPECT_EQ(ReadTestFile(page), "<html><p>the user's page</p>\r\n");
 }
 
 TEST_F(HtmlExportTest, AnAppendedTableKeepsTheEarlierTablesStylesAndPictures)

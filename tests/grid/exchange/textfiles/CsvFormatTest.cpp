@@ -242,8 +242,9 @@ TEST_F(CsvFileTest, UnicodeFilesAndAppending)
     const std::string file = dir.File("u.csv");
     grid->SaveToCSV(file, true);
     EXPECT_EQ(ReadTestFile(file), "\xEF\xBB\xBF\xE2\x82\xAC\r\n");
+    // The file stays in its own coding: the appended record too is UTF-8.
     grid->AppendToCSV(file, false);
-    EXPECT_EQ(ReadTestFile(file), "\x80\r\n\x80\r\n");
+    EXPECT_EQ(ReadTestFile(file), "\xEF\xBB\xBF\xE2\x82\xAC\r\n\xE2\x82\xAC\r\n");
     grid->SetRowCount(1);
     grid->InsertFromCSV(file, 0);
     EXPECT_EQ(grid->RowCount(), 3);

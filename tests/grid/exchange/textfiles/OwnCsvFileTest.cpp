@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
+#include "platform/rtl/CodePage.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
@@ -163,6 +164,68 @@ TEST_F(OwnCsvFileTest, PythonReadsTheSameFields)
         "    print(\"|\".join(row))\n",
         file);
     EXPECT_EQ(fields, "x|x|Note; see the manual||\nx|x|Note; see the manual|x|x\nx|x|x|x|x\nx|a-b;c|x|x|x\nx|x|x|x|x\n");
+}
+
+// Files other programs wrote, one a coding, each with the rows a reader finds in it before
+// and after the grid has appended "Zoë" | "a,b", line breaks inside fields shown as "/".
+struct TForeignCsv {
+    const char* Name;
+    std::string Bytes;
+    const char* PythonEncoding;
+};
+
+const TForeignCsv kForeignCsv[] = {
+    {"utf8.csv", "name,note\n\"\xE6\x97\xA5\xE6\x9C\xAC\",\"line1\nline2\"\n", "utf-8"},
+    {"utf8bom.csv", "\xEF\xBB\xBFname,note\r\n\xE6\x97\xA5\xE6\x9C\xAC,\"line1\nline2\"\r\n", "utf-8-sig"},
+    {"utf16.csv", "\xFF\xFE" + Utf8ToUtf16Le("name,note\r\n\xE6\x97\xA5\xE6\x9C\xAC,\"l\nl\"\r\n"), "utf-16"},
+    {"ansi.csv", "name,note\r\ncaf\xE9,\"line1\nline2\"", "cp1252"},
+};
+
+const char* const kForeignRows[] = {
+    "name|note\n\xE6\x97\xA5\xE6\x9C\xAC|line1/line2\nZo\xC3\xAB|a,b\n",
+    "name|note\n\xE6\x97\xA5\xE6\x9C\xAC|line1/line2\nZo\xC3\xAB|a,b\n",
+    "name|note\n\xE6\x97\xA5\xE6\x9C\xAC|l/l\nZo\xC3\xAB|a,b\n",
+    "name|note\ncaf\xC3\xA9|line1/line2\nZo\xC3\xAB|a,b\n",
+};
+
+std::string PythonCsvRows(const std::string& File, const std::string& Encoding)
+{
+    return RunPython("import csv, sys\n"
+                     "for row in csv.reader(open(sys.argv[1], encoding=\"" + Encoding + "\", newline=\"\")):\n"
+                     "    print(\"|\".join(f.replace(chr(10), \"/\") for f in row))\n",
+                     File);
+}
+
+// Python's csv reads a file another program wrote, after the grid appended to it, as that
+// file's rows and then the grid's, in the file's coding.
+TEST_F(OwnCsvFileTest, PythonReadsAnAppendedFileOfAnotherProgram)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    FillPlain({{"Zo\xC3\xAB", "a,b"}});
+    for (size_t i = 0; i < std::size(kForeignCsv); ++i)
+        for (const bool unicode : {false, true}) {
+            const TForeignCsv& foreign = kForeignCsv[i];
+            SCOPED_TRACE(std::string(foreign.Name) + (unicode ? " Unicode" : " ANSI"));
+            const std::string file = dir.File(foreign.Name);
+            WriteTestFile(file, foreign.Bytes);
+            grid->AppendToCSV(file, unicode);
+            EXPECT_EQ(PythonCsvRows(file, foreign.PythonEncoding), kForeignRows[i]);
+        }
+}
+
+// LibreOffice opens a UTF-8 file the grid appended to with the file's rows and the grid's.
+TEST_F(OwnCsvFileTest, LibreOfficeReadsAnAppendedFileOfAnotherProgram)
+{
+    if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed";
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    FillPlain({{"Zo\xC3\xAB", "a,b"}});
+    const std::string file = dir.File(kForeignCsv[0].Name);
+    WriteTestFile(file, kForeignCsv[0].Bytes);
+    grid->AppendToCSV(file, false);
+    const std::string out = dir.File("resaved");
+    ASSERT_EQ(std::system(("mkdir -p '" + out + "'").c_str()), 0);
+    ResaveWithLibreOffice({file}, out, dir.File("profile"));
+    EXPECT_EQ(PythonCsvRows(out + "/" + kForeignCsv[0].Name, "utf-8"), kForeignRows[0]);
 }
 
 } // namespace

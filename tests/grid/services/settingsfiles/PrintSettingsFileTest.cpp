@@ -72,7 +72,7 @@ TEST_F(PrintSettingsFileTest, EveryKeyIsWrittenInItsOrderAndReadBack)
     EXPECT_EQ(other->PrintSettings()->BorderStyle, psDashDot);
 }
 
-TEST_F(PrintSettingsFileTest, AnEmptySectionLoadsTheDefaultsAndWritesTheFile)
+TEST_F(PrintSettingsFileTest, AnEmptySectionLoadsTheDefaultsAndWritesNothing)
 {
     Settings().TitleLines()->SetText("old\r\n");
     Settings().Font()->SetStyle({fsBold});
@@ -93,7 +93,7 @@ TEST_F(PrintSettingsFileTest, AnEmptySectionLoadsTheDefaultsAndWritesTheFile)
         EXPECT_EQ(font->Color(), clBlack);
     }
     EXPECT_EQ(p.TitleLines()->Count(), 0);
-    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(file)) << "a read makes no file";
 }
 
 TEST_F(PrintSettingsFileTest, OutOfRangeNumbersFallBackOrKeepTheSetting)

@@ -164,14 +164,13 @@ TEST_F(SettingsPersistenceTest, ColumnWidthsGoToTheIniFileAndComeBack)
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(other->ColWidths(c), grid->ColWidths(c)) << c;
 
-    // A store without widths leaves them, and the load writes the file that was missing.
+    // A store without widths leaves them, and the load makes no file that was missing.
     const std::string empty = dir.File("none.ini");
     other->ColumnSize()->Key = empty;
     other->SetColWidths(0, 33);
     other->LoadColSizes();
     EXPECT_EQ(other->ColWidths(0), 33);
-    EXPECT_EQ(ReadTestFile(empty), "");
-    EXPECT_TRUE(FileExists(empty));
+    EXPECT_FALSE(FileExists(empty));
 }
 
 TEST_F(SettingsPersistenceTest, ColumnWidthsInTheRegistryKeepAValueStoredAsText)
@@ -246,6 +245,53 @@ TEST_F(SettingsPersistenceTest, ColumnPositionsComeBackWithTheHiddenColumnsStill
     EXPECT_EQ(HeaderRow(), (std::vector<std::string>{"0,0", "2,0", "1,0", "3,0"}));
 }
 
+
+// Settings files saved by an editor with a UTF-8 byte-order mark, the grid's section first or
+// after another program's: every read finds its values, and no read writes the file.
+TEST_F(SettingsPersistenceTest, ReadsOfAFileWithAByteOrderMarkFindTheFirstSectionAndWriteNothing)
+{
+    const std::string grids = "[Grid]\r\nCol0=77\r\nPos0=2\r\nPos1=0\r\nPos2=1\r\nPos3=3\r\n"
+                              "[Print]\r\nColumnSpacing=33\r\nTitleText=Plant\r\n";
+    const std::string others = "[Other]\r\n; another program's\r\nkeep=1\r\n";
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string file = dir.File("settings.ini");
+    for (const std::string& bytes : {mark + grids + others, mark + others + grids}) {
+        SCOPED_TRACE(bytes);
+        WriteTestFile(file, bytes);
+        TExtStringGrid* other = NewGrid();
+        other->SetColCount(4);
+        for (int c = 0; c < 4; ++c)
+            other->SetCells(c, 0, std::to_string(c) + ",0");
+        other->ColumnSize()->Location = clIniFile;
+        other->ColumnSize()->Key = file;
+        other->ColumnSize()->Section = "Grid";
+
+        other->LoadColSizes();
+        EXPECT_EQ(other->ColWidths(0), 77);
+        EXPECT_EQ(ReadTestFile(file), bytes) << "LoadColSizes";
+        other->LoadColPositions();
+        std::vector<std::string> shown;
+        for (int c = 0; c < 4; ++c)
+            shown.push_back(other->Cells(other->RealColIndex(c), 0));
+        EXPECT_EQ(shown, (std::vector<std::string>{"2,0", "0,0", "1,0", "3,0"}));
+        EXPECT_EQ(ReadTestFile(file), bytes) << "LoadColPositions";
+        other->LoadPrintSettings(file, "Print");
+        EXPECT_EQ(other->PrintSettings()->ColumnSpacing, 33);
+        EXPECT_EQ(other->PrintSettings()->TitleText, "Plant");
+        EXPECT_EQ(ReadTestFile(file), bytes) << "LoadPrintSettings";
+        delete other;
+    }
+    // Saving writes only the grid's values: the mark and the other program's section stay.
+    WriteTestFile(file, mark + others + grids);
+    grid->ColumnSize()->Location = clIniFile;
+    grid->ColumnSize()->Key = file;
+    grid->ColumnSize()->Section = "Grid";
+    grid->SaveColSizes();
+    std::string expected = mark + others + grids;
+    expected.replace(expected.find("Col0=77"), 7, "Col0=64");
+    expected.insert(expected.find("[Print]"), "Col1=80\r\nCol2=80\r\nCol3=120\r\n");
+    EXPECT_EQ(ReadTestFile(file), expected);
+}
 
 // Every real column's cells, in real order, and which of them are hidden.
 struct TColumnsSeen {
