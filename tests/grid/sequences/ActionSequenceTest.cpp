@@ -36,8 +36,8 @@ constexpr int kLongRunStepsPerSeed = 200;
 using seqdriver::TFamily;
 
 // The families CI plays. Those left out wait for mends of the grid and fail on its code today:
-//   TwoGrids: a move between grids is not one step of each grid's history, whose undo takes
-//     back its side whole; rows appended below the last row land after the footer.
+//   TwoGridRows: rows moved between grids are not one step of each grid's history, whose
+//     undo takes back its side whole; rows appended below the last row land after the footer.
 //   LoadsIntoGrouped: a load into a grouped grid leaves the grouping behind.
 //   GroupHistory: a step recorded before Group loses its entries of the grouped column.
 //   PickerEscape: Escape in a list picker lets the picker's text into the cell.

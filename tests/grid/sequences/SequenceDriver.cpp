@@ -45,10 +45,10 @@ TFamily FamilyOf(TAction Action)
     switch (Action) {
     case TAction::DragBlockToOther:
     case TAction::DragBlockFromOther:
-    case TAction::DragRowsToOther:
-    case TAction::DragRowsFromOther:
     case TAction::UndoOther:
-    case TAction::RedoOther: return TFamily::TwoGrids;
+    case TAction::RedoOther: return TFamily::TwoGridBlocks;
+    case TAction::DragRowsToOther:
+    case TAction::DragRowsFromOther: return TFamily::TwoGridRows;
     case TAction::LoadGrouped: return TFamily::LoadsIntoGrouped;
     case TAction::GroupThenUndo: return TFamily::GroupHistory;
     case TAction::PickerEscape: return TFamily::PickerEscape;
@@ -60,8 +60,8 @@ TFamily FamilyOf(TAction Action)
 
 std::string FamilyName(TFamily Family)
 {
-    static const char* const names[] = {"Basic",        "TwoGrids",          "LoadsIntoGrouped", "GroupHistory",
-                                        "PickerEscape", "ReplaceOverMerged", "ClickedCell"};
+    static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
+                                        "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
     return names[static_cast<size_t>(Family)];
 }
@@ -151,7 +151,8 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     FGrid->Navigation()->AllowClipboardShortCuts = true;
     FGrid->Navigation()->AllowClipboardRowGrow = false;
     FGrid->Navigation()->AllowClipboardColGrow = false;
-    if (FOptions.Families.contains(TFamily::TwoGrids)) MakeSecondGrid();
+    if (FOptions.Families.contains(TFamily::TwoGridBlocks) || FOptions.Families.contains(TFamily::TwoGridRows))
+        MakeSecondGrid();
     FGrid->SetFocus();
 }
 
@@ -544,7 +545,8 @@ void TPlayer::TakeTheOtherOutcome()
 void TPlayer::PlayAction(const TStep& Step)
 {
     // A step replayed without its family has nothing to play on.
-    if (FamilyOf(Step.Action) == TFamily::TwoGrids && !FOther) return;
+    if ((FamilyOf(Step.Action) == TFamily::TwoGridBlocks || FamilyOf(Step.Action) == TFamily::TwoGridRows) && !FOther)
+        return;
     switch (Step.Action) {
     case TAction::Type: TypeOver(Step); return;
     case TAction::F2Enter: EditByF2(Step, VK_RETURN); return;
@@ -594,7 +596,7 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::LoadGrouped: LoadGrouped(Step); return;
     case TAction::GroupThenUndo: GroupThenUndo(Step); return;
     case TAction::PickerEscape: PickerEscape(Step); return;
-    case TAction::ReplaceOverMerged: Replace(Step, true, true); return;
+    case TAction::ReplaceOverMerged: Replace(Step, Step.C / 16 % 2 == 0, true); return;
     case TAction::ClickType: ClickType(Step); return;
     default: Lines(Step); return;
     }

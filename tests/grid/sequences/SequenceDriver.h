@@ -64,7 +64,7 @@ enum class TAction {
     LoadGrouped,        // the rows grouped, Clear() or not, a file the test wrote loaded, then grouped and ungrouped again
     GroupThenUndo,      // the rows grouped and ungrouped, then Ctrl+Z
     PickerEscape,       // F2 in a list picker, Alt+Down, Escape, then Enter, Tab or a click elsewhere
-    ReplaceOverMerged,  // the find's Replace over the whole grid while blocks are merged
+    ReplaceOverMerged,  // the find's Replace over the whole grid, or a selection, holding merged blocks
     ClickType,          // a cell made current by a click of the mouse, a text typed, Enter
     Count
 };
@@ -74,7 +74,8 @@ std::string ActionName(TAction Action);
 // The actions come in families, each switched on or off as a whole.
 enum class TFamily {
     Basic,
-    TwoGrids,          // drags between two grids and the undo of each
+    TwoGridBlocks,     // blocks of cells dragged between two grids, and the undo of each
+    TwoGridRows,       // whole rows dragged between two grids
     LoadsIntoGrouped,  // loads and Clear() of a grouped grid
     GroupHistory,      // Group and UnGroup keep the history whole: a step before them undoes whole
     PickerEscape,      // the list pickers left by Escape
@@ -122,7 +123,7 @@ struct TPlayOptions {
     // The rows are grouped on a column that is the only normal one shown, too.
     bool GroupOnTheLastShownColumn = true;
     // The families played; a family's actions are drawn only while it is on, and the
-    // second grid stands on the form only while TwoGrids is.
+    // second grid stands on the form only while a family of two grids is.
     TFamilies Families{TFamily::Basic};
 };
 

@@ -101,8 +101,9 @@ private:
     void CopyPasteCells(const TStep& Step);
 
     // SequencePlayerServices.cpp
-    // Over merged blocks only the whole grid is replaced in, and only while OverMerged.
+    // Over merged blocks, which a selection holds whole, only while OverMerged.
     void Replace(const TStep& Step, bool All, bool OverMerged = false);
+    bool SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
     void FilterOn(const TStep& Step);
     void FilterOff();
     // Whether it was played.

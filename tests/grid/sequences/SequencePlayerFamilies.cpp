@@ -70,12 +70,12 @@ const TLoadedFiles& LoadedFiles()
 void FillPickers(TExtStringGrid& Grid)
 {
     TDropDownCellEditors& editors = DropDownCellEditors(Grid);
+    editors.GridPicker()->Columns()->Add();
+    editors.ExtGridPicker()->Columns()->Add();
     for (const char* text : {"Apple", "Banana"}) {
         editors.GridPicker()->Items()->Add()->Text().Add(text);
         editors.ExtGridPicker()->Items()->Add()->Text().Add(text);
     }
-    editors.GridPicker()->Columns()->Add();
-    editors.ExtGridPicker()->Columns()->Add();
 }
 
 } // namespace

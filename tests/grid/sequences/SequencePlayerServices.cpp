@@ -59,6 +59,46 @@ std::string ReplacedAnyCase(const std::string& Text, const std::string& Found, c
 
 bool EndsInOddDigit(const std::string& Text) { return EndsInDigitOf(Text, 1); }
 
+// The block of cells Step picks, widened until no merged block in view lies half inside it,
+// selected by the program: the arrows with Shift step over merged blocks their own way. False
+// when it holds no merged block.
+bool TPlayer::SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom)
+{
+    if (!PickCell(Step, Left, Top)) return false;
+    Right = std::min(Left + static_cast<int>(Step.C % 3), FModel.ShownColCount() - 1);
+    Bottom = std::min(Top + static_cast<int>(Step.D % 3), FModel.EndNormalRow() - 1);
+    const std::vector<int> shownRows = FModel.ShownRows(), shownCols = FModel.ShownCols();
+    const auto displayOf = [](const std::vector<int>& Shown, int Line) {
+        return static_cast<int>(std::find(Shown.begin(), Shown.end(), Line) - Shown.begin());
+    };
+    bool holdsBlock = false;
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (const TBlock& block : FModel.Blocks) {
+            if (FModel.Rows[static_cast<size_t>(block.BaseRow())].Out != seqmodel::TRowOut::Shown) continue;
+            int left = Right, top = Bottom, right = Left, bottom = Top, inside = 0;
+            for (const int col : block.Cols)
+                for (const int row : block.Rows) {
+                    const int c = displayOf(shownCols, col), r = displayOf(shownRows, row);
+                    if (c >= static_cast<int>(shownCols.size()) || r >= static_cast<int>(shownRows.size())) continue;
+                    left = std::min(left, c), right = std::max(right, c), top = std::min(top, r), bottom = std::max(bottom, r);
+                    inside += c >= Left && c <= Right && r >= Top && r <= Bottom;
+                }
+            if (inside == 0) continue;
+            holdsBlock = true;
+            if (left < Left || top < Top || right > Right || bottom > Bottom) {
+                Left = std::min(Left, left), Top = std::min(Top, top), Right = std::max(Right, right),
+                Bottom = std::max(Bottom, bottom);
+                widened = true;
+            }
+        }
+    }
+    if (!holdsBlock) return false;
+    StandOn(Left, Top);
+    FGrid->SetSelection({Left, Top, Right, Bottom});
+    return true;
+}
+
 // Replace writes each normal cell of its area that holds the text, in any case, and is not
 // locked, as one step of the history. Over the whole grid the area is the shown cells, or
 // with the hidden rows and columns every stored normal cell; the fixed rows and columns and
@@ -73,7 +113,8 @@ void TPlayer::Replace(const TStep& Step, bool All, bool OverMerged)
     TFindParameters params;
     if (!All) {
         int left = 0, top = 0, right = 0, bottom = 0;
-        if (!SelectBlock(Step, left, top, right, bottom)) return;
+        if (OverMerged ? !SelectOverBlocks(Step, left, top, right, bottom) : !SelectBlock(Step, left, top, right, bottom))
+            return;
         params = TFindParameters{fnSelectedCells};
         for (int r = top; r <= bottom; ++r)
             for (int c = left; c <= right; ++c) area.emplace_back(FModel.RealCol(c), FModel.RealRow(r));

@@ -18,6 +18,10 @@ using seqmodel::TGridModel;
 
 namespace {
 
+// A drop selects the cells it landed on around the current cell; the next action selects from
+// the current cell alone, as a click on it would leave it.
+void SelectCurrentCellAlone(TExtStringGrid& Grid) { Grid.SetSelection({Grid.Col(), Grid.Row(), Grid.Col(), Grid.Row()}); }
+
 // The shown texts of a display block of the model, by its rows and then its columns.
 std::vector<std::vector<std::string>> BlockTexts(const TGridModel& Model, int Left, int Top, int Right, int Bottom)
 {
@@ -66,6 +70,7 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 
     From.Grid->SetFocus();
     From.Grid->FocusCell(left, top);
+    bool dropped = false;
     {
         const TDraggingGrid source(*From.Grid, TGridOptions{goRangeSelect});
         const TDraggingGrid target(*Onto.Grid, TGridOptions{});
@@ -74,14 +79,12 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
         if (OnScreenIn(*From.Grid, left, top) && OnScreenIn(*Onto.Grid, toCol, toRow)) {
             TDropOnPoint drop;
             drop.Drag(*From.Grid, {left, top}, *Onto.Grid, {toCol, toRow});
-        } else {
-            FGrid->SetFocus();
-            return;
+            dropped = true;
         }
     }
+    SelectCurrentCellAlone(*Onto.Grid);
     FGrid->SetFocus();
-
-    if (!CarriesText(texts) || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
+    if (!dropped || !CarriesText(texts) || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c)
             if (onto.Locked(onto.RealCol(c), onto.RealRow(r))) return;
@@ -170,6 +173,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
         Onto.Grid->DragDropSettings()->OleEntireRows = false;
         Onto.Grid->DragDropSettings()->OleAppendRows = false;
     }
+    SelectCurrentCellAlone(*Onto.Grid);
     FGrid->SetFocus();
     if (!dropped || !CarriesText(texts)) return;
 
