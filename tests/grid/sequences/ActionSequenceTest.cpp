@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,7 @@
 namespace {
 
 using seqdriver::TAction;
+using seqdriver::TStep;
 
 // The sanitizer build runs several times slower: it plays fewer steps within its minute.
 #if defined(__SANITIZE_ADDRESS__)
@@ -106,6 +108,82 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
     }
     for (const auto& shape : shapes)
         for (uint64_t seed = 1; seed <= kSeedsPerShape; ++seed) PlaySeed(shape, seed, kStepsPerSeed);
+}
+
+// The shortest failing sequences the families left off showed on the grid's code before their
+// mends, each played once its families are switched on: the mends' own proof.
+struct TFoundSequence {
+    seqdriver::TFamilies Families;
+    const char* Shape;
+    std::vector<TStep> Steps;
+};
+
+const TFoundSequence kFoundSequences[] = {
+    // Blocks of two and three rows with an empty row dropped where only their first rows fit.
+    {{TFamily::TwoGridBlocks},
+     "HiddenColumnLeft",
+     {{TAction::Clear, 995186046, 2785986647, 560787694, 3243661002},
+      {TAction::DragBlockToOther, 1272592697, 1108534731, 3126057663, 3685777720}}},
+    {{TFamily::TwoGridBlocks},
+     "FilterActive",
+     {{TAction::DragBlockFromOther, 3378873843, 4272391003, 735590078, 330236814},
+      {TAction::DragBlockFromOther, 4020609849, 2875617453, 288086823, 2059525778}}},
+    // Rows appended below the last row of a grid with a footer.
+    {{TFamily::TwoGridRows}, "EverythingAtOnce", {{TAction::DragRowsFromOther, 4052920635, 2261803195, 4193199955, 3259150737}}},
+    // The undo of the grid the rows left.
+    {{TFamily::TwoGridRows},
+     "FixedFooter",
+     {{TAction::DragRowsToOther, 848026189, 2696597358, 2471335560, 41600200},
+      {TAction::Undo, 3107204767, 2469185506, 2101873067, 3577921682}}},
+    // The undo of the grid the rows came into.
+    {{TFamily::TwoGridBlocks, TFamily::TwoGridRows},
+     "Plain",
+     {{TAction::DragRowsToOther, 3235417299, 1471925690, 1193554998, 1516662175},
+      {TAction::UndoOther, 811439304, 1359186248, 3027316552, 4192959163}}},
+    {{TFamily::LoadsIntoGrouped}, "Plain", {{TAction::LoadGrouped, 1927910419, 1070522699, 4123337951, 4218164700}}},
+    {{TFamily::LoadsIntoGrouped}, "ContractedNode", {{TAction::LoadGrouped, 4241597812, 4294401530, 4294211391, 1594754455}}},
+    {{TFamily::GroupHistory},
+     "FixedFooter",
+     {{TAction::ReplaceAll, 3996905362, 2003241984, 2960503063, 648178436},
+      {TAction::GroupThenUndo, 2783240961, 1568355135, 501286926, 3222959360}}},
+    {{TFamily::GroupHistory},
+     "FixedFooter",
+     {{TAction::CopyPasteCells, 3551548329, 594200746, 3481388768, 1593424215},
+      {TAction::GroupThenUndo, 3843546258, 1198971150, 1051635338, 148257766}}},
+    // The grid picker left by Tab, and the multi-column picker left by Enter.
+    {{TFamily::PickerEscape}, "ContractedNode", {{TAction::PickerEscape, 87123853, 3276944151, 4124971125, 1595029777}}},
+    {{TFamily::PickerEscape}, "ContractedNode", {{TAction::PickerEscape, 1335046850, 1690695401, 1868286991, 828714075}}},
+    // Blocks merged over a column hidden or shown again.
+    {{TFamily::ReplaceOverMerged},
+     "EverythingAtOnce",
+     {{TAction::InsertRow, 4010991655, 3597680245, 100855851, 807466039},
+      {TAction::UnHideCol, 658271489, 1910477778, 3681440706, 1760066962},
+      {TAction::PasteText, 360534442, 2071045053, 2048312758, 4002898241},
+      {TAction::Merge, 128081343, 2981410034, 2506523138, 65897033},
+      {TAction::ReplaceOverMerged, 16098797, 2038925161, 1426879017, 3429802665}}},
+    {{TFamily::ReplaceOverMerged},
+     "FilterActive",
+     {{TAction::PasteText, 1126248926, 2760009738, 3509532201, 2050606114},
+      {TAction::HideRow, 1418571045, 3089600948, 923014416, 435267275},
+      {TAction::InsertRow, 2664771577, 945614872, 35987546, 4085537800},
+      {TAction::HideCol, 3181660332, 747587980, 303711824, 1099808695},
+      {TAction::Merge, 128081343, 2981410034, 2506523138, 65897033},
+      {TAction::ReplaceOverMerged, 16098797, 2038925161, 1426879017, 3429802665}}},
+};
+
+TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)
+{
+    for (const TFoundSequence& found : kFoundSequences) {
+        if (!std::includes(kOptions.Families.begin(), kOptions.Families.end(), found.Families.begin(),
+                           found.Families.end()))
+            continue;
+        const std::vector<seqdriver::TStartShape> shapes = seqdriver::StartShapes();
+        const auto shape = std::find_if(shapes.begin(), shapes.end(),
+                                        [&](const seqdriver::TStartShape& Shape) { return Shape.Name == found.Shape; });
+        ASSERT_NE(shape, shapes.end()) << found.Shape;
+        EXPECT_EQ(seqdriver::Play(*shape, found.Steps, kOptions), "")
+            << "shape " << shape->Name << ":\n" << seqdriver::Describe(found.Steps);
+    }
 }
 
 } // namespace
