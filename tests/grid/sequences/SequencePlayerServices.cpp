@@ -81,13 +81,18 @@ bool TPlayer::SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Righ
                 for (const int row : block.Rows) {
                     const int c = displayOf(shownCols, col), r = displayOf(shownRows, row);
                     if (c >= static_cast<int>(shownCols.size()) || r >= static_cast<int>(shownRows.size())) continue;
-                    left = std::min(left, c), right = std::max(right, c), top = std::min(top, r), bottom = std::max(bottom, r);
-                    inside += c >= Left && c <= Right && r >= Top && r <= Bottom;
+                    left = std::min(left, c);
+                    right = std::max(right, c);
+                    top = std::min(top, r);
+                    bottom = std::max(bottom, r);
+                    if (c >= Left && c <= Right && r >= Top && r <= Bottom) ++inside;
                 }
             if (inside == 0) continue;
             holdsBlock = true;
             if (left < Left || top < Top || right > Right || bottom > Bottom) {
-                Left = std::min(Left, left), Top = std::min(Top, top), Right = std::max(Right, right),
+                Left = std::min(Left, left);
+                Top = std::min(Top, top);
+                Right = std::max(Right, right);
                 Bottom = std::max(Bottom, bottom);
                 widened = true;
             }
