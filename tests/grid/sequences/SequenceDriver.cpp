@@ -176,15 +176,7 @@ void TPlayer::MakeSecondGrid()
     FOther->SetOptions(FOther->Options() + goEditing + goTabs);
     FOther->Navigation()->AllowClipboardRowGrow = false;
     FOther->Navigation()->AllowClipboardColGrow = false;
-    FForm.OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
-        if (!Shift.Contains(ssCtrl) || (Key != 'Z' && Key != 'Y')) return;
-        TExtGridUndoRedo* history = FOther->Focused() ? FOtherHistory : FHistory;
-        if (Key == 'Z')
-            history->Undo();
-        else
-            history->Redo();
-        Key = 0;
-    };
+    BindUndoKeys(FForm, [this] { return FOther->Focused() ? FOtherHistory : FHistory; });
 }
 
 TPlayer::~TPlayer() { SetBeeper(nullptr); }
