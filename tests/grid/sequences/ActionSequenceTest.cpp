@@ -37,13 +37,18 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays. Those left out wait for mends of the grid and fail on its code today:
+// The families CI plays. Those left out wait for mends of the grid and fail on its code today
+// (kFoundSequences below holds their shortest failing sequences):
+//   TwoGridBlocks: a move between grids of a block with an empty row, where it cannot land
+//     whole, lands in part and empties its source instead of being refused whole.
 //   TwoGridRows: rows moved between grids are not one step of each grid's history, whose
 //     undo takes back its side whole; rows appended below the last row land after the footer.
-//   LoadsIntoGrouped: a load into a grouped grid leaves the grouping behind.
-//   GroupHistory: a step recorded before Group loses its entries of the grouped column.
-//   PickerEscape: Escape in a list picker lets the picker's text into the cell.
-//   ReplaceOverMerged: Replace writes the cells a merged block covers.
+//   LoadsIntoGrouped: a load into a grouped grid leaves the grouping, hidden lines and locks.
+//   GroupHistory: a step of several cells recorded before Group undoes in part after UnGroup.
+//   PickerEscape: Escape in the grid picker or the multi-column picker lets the list's pick,
+//     or an empty text, into the cell.
+//   ReplaceOverMerged: Replace over a block merged across a hidden column writes the cells
+//     the block covers.
 const seqdriver::TFamilies kSwitchedOn{TFamily::Basic, TFamily::ClickedCell};
 
 seqdriver::TPlayOptions Options()
