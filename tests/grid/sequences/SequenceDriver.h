@@ -65,7 +65,7 @@ enum class TAction {
     GroupThenUndo,      // the rows grouped and ungrouped, then Ctrl+Z
     PickerEscape,       // F2 in a list picker, Alt+Down, Escape, then Enter, Tab or a click elsewhere
     ReplaceOverMerged,  // the find's Replace over the whole grid, or a selection, holding merged blocks
-    ClickType,          // a cell made current by a click of the mouse, a text typed, Enter
+    ClickType,          // a cell made current by a click of the mouse, a text typed over it or after F2, Enter
     Count
 };
 

@@ -148,17 +148,21 @@ void TPlayer::PickerEscape(const TStep& Step)
     FGrid->SetFocus();
 }
 
-// A shown cell clicked with the mouse becomes the current one, and the text typed goes into it.
+// A shown cell clicked with the mouse becomes the current one; the text typed goes over it,
+// or after its own by F2, and Enter ends the edit.
 void TPlayer::ClickType(const TStep& Step)
 {
     int col = 0, row = 0;
     if (!PickCell(Step, col, row) || TouchesMergedBlock(col, row, col, row) || !OnScreen(col, row)) return;
+    const bool byF2 = Step.C % 2 == 1;
+    const std::string text = NewText();
+    const std::string edited = (byF2 ? FModel.Text(FModel.RealCol(col), FModel.RealRow(row)) : "") + text;
     const TRect cell = FGrid->CellRect(col, row);
     SendClick(FGrid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-    const std::string text = NewText();
+    if (byF2) SendKey(VK_F2);
     SendText(text);
     SendKey(VK_RETURN);
-    TypedInto(col, row, text);
+    TypedInto(col, row, edited);
 }
 
 } // namespace seqdriver
