@@ -83,6 +83,7 @@ void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int>
 
 bool TGridModel::THistoryStep::Empty() const
 {
+    if (BringsRows) return Lines.In ? Lines.Rows.empty() : Lines.Kept.empty();
     return Changes.empty() && (!MovesRows || (Move.Rows.empty() && Move.ReturnBefore == TRowMove::kGone &&
                                               Move.DropBefore == TRowMove::kGone));
 }
@@ -104,6 +105,13 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
             std::erase(move.Rows, -1);
             follow(move.ReturnBefore);
             follow(move.DropBefore);
+            TRowsInOut& lines = FSteps[s].Lines;
+            if (lines.In) {
+                for (int& row : lines.Rows) row = MapLine(NewOfOld, row);
+                std::erase(lines.Rows, -1);
+            } else {
+                follow(lines.Before);
+            }
         }
         if (FSteps[s].Empty()) {
             FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(s));
@@ -221,6 +229,13 @@ const TBlock* TGridModel::BlockOf(int Col, int Row) const
     return nullptr;
 }
 
+bool TGridModel::Covered(int Col, int Row) const
+{
+    const TBlock* block = BlockOf(Col, Row);
+    return block && Rows[static_cast<size_t>(block->BaseRow())].Out == TRowOut::Shown &&
+           (block->BaseCol() != Col || block->BaseRow() != Row);
+}
+
 namespace {
 // The lines of its own that follow the base line in Order without a gap, base first.
 std::vector<int> RunFromBase(const std::vector<int>& Order, const std::vector<int>& Own)
@@ -248,20 +263,83 @@ void TGridModel::SettleBlocks()
     }
 }
 
+void TGridModel::Push(THistoryStep Step)
+{
+    Step.Id = ++FIds;
+    FSteps.push_back(std::move(Step));
+    FLevel = static_cast<int>(FSteps.size());
+}
+
+TGridModel::THistoryStep& TGridModel::StepOf(int Id)
+{
+    return *std::find_if(FSteps.begin(), FSteps.end(), [Id](const THistoryStep& Step) { return Step.Id == Id; });
+}
+
 void TGridModel::Record(std::vector<TChange> Step)
 {
     // A write that leaves a text as it was is none of the history's, and a step of nothing
     // but such writes is no step.
     std::erase_if(Step, [](const TChange& Change) { return Change.Old == Change.New; });
     if (Step.empty()) return;
-    FSteps.push_back({std::move(Step), {}, false});
-    FLevel = static_cast<int>(FSteps.size());
+    Push({std::move(Step), {}, false, {}, false});
 }
 
-void TGridModel::RecordRowMove(TRowMove Move)
+void TGridModel::RecordRowMove(TRowMove Move) { Push({{}, std::move(Move), true, {}, false}); }
+
+std::vector<int> TGridModel::InsertRowsBefore(int Count, int Anchor)
 {
-    FSteps.push_back({{}, std::move(Move), true});
-    FLevel = static_cast<int>(FSteps.size());
+    std::vector<int> newOfOld(static_cast<size_t>(TotalRows()));
+    for (int r = 0; r < TotalRows(); ++r) newOfOld[static_cast<size_t>(r)] = r < Anchor ? r : r + Count;
+    RemapRows(newOfOld, TotalRows() + Count);
+    std::vector<int> rows(static_cast<size_t>(Count));
+    std::iota(rows.begin(), rows.end(), Anchor);
+    return rows;
+}
+
+void TGridModel::RecordRowsIn(std::vector<int> Rows) { Push({{}, {}, false, {std::move(Rows), {}, 0, true}, true}); }
+
+void TGridModel::TakeOutRecorded(std::vector<int> Rows)
+{
+    RecordRowsIn(std::move(Rows));
+    TakeOut(FSteps.back().Id);
+}
+
+void TGridModel::TakeOut(int Id)
+{
+    TRowsInOut& lines = StepOf(Id).Lines;
+    if (lines.Rows.empty()) return;
+    const std::vector<int> rows = lines.Rows;
+    lines.Kept.clear();
+    for (const int r : rows) lines.Kept.push_back(Rows[static_cast<size_t>(r)]);
+    lines.Before = rows.back() + 1 < TotalRows() ? rows.back() + 1 : TRowMove::kEnd;
+    lines.Rows.clear();
+    lines.In = false;
+    std::vector<int> newOfOld(static_cast<size_t>(TotalRows()));
+    int next = 0;
+    for (int r = 0; r < TotalRows(); ++r)
+        newOfOld[static_cast<size_t>(r)] = std::find(rows.begin(), rows.end(), r) != rows.end() ? -1 : next++;
+    RemapRows(newOfOld, next);
+}
+
+void TGridModel::BringIn(int Id)
+{
+    const TRowsInOut lines = StepOf(Id).Lines;
+    if (lines.Before == TRowMove::kGone) return;
+    const std::vector<int> rows =
+        InsertRowsBefore(static_cast<int>(lines.Kept.size()), lines.Before == TRowMove::kEnd ? TotalRows() : lines.Before);
+    for (size_t k = 0; k < rows.size(); ++k) Rows[static_cast<size_t>(rows[k])] = lines.Kept[k];
+    TRowsInOut& brought = StepOf(Id).Lines;
+    brought.Rows = rows;
+    brought.Kept.clear();
+    brought.In = true;
+}
+
+void TGridModel::ToggleRows(const THistoryStep& Step)
+{
+    if (Step.Lines.In)
+        TakeOut(Step.Id);
+    else
+        BringIn(Step.Id);
 }
 
 void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
@@ -284,6 +362,7 @@ void TGridModel::Undo()
     const THistoryStep& step = FSteps[static_cast<size_t>(--FLevel)];
     for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change) Apply(*change, change->Old);
     if (step.MovesRows) ApplyMove(step.Move, true);
+    if (step.BringsRows) ToggleRows(step);
 }
 
 void TGridModel::Redo()
@@ -292,6 +371,7 @@ void TGridModel::Redo()
     const THistoryStep& step = FSteps[static_cast<size_t>(FLevel++)];
     for (const TChange& change : step.Changes) Apply(change, change.New);
     if (step.MovesRows) ApplyMove(step.Move, false);
+    if (step.BringsRows) ToggleRows(step);
 }
 
 } // namespace seqmodel

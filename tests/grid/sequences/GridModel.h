@@ -48,6 +48,16 @@ struct TRowMove {
     int ReturnBefore = kEnd, DropBefore = kEnd;
 };
 
+// Whole rows a step brought into the grid or took out of it, as the history keeps them: where
+// they stand while in, their cells while out, and the stored row they then stand before
+// (TRowMove::kEnd below the last row, kGone an anchor whose row went).
+struct TRowsInOut {
+    std::vector<int> Rows;
+    std::vector<TRow> Kept;
+    int Before = TRowMove::kEnd;
+    bool In = false;
+};
+
 class TGridModel {
 public:
     TGridModel(int Cols, int Rows, int FixedCols, int FixedRows, int Footers);
@@ -114,6 +124,10 @@ public:
 
     // The block of a stored cell, or nullptr.
     const TBlock* BlockOf(int Col, int Row) const;
+    // Whether a merged block in view shows another cell's text over the stored cell: the cell
+    // is one of its own but not its base cell. A block whose base row is out of view shows
+    // nowhere.
+    bool Covered(int Col, int Row) const;
     // After the lines changed, a block keeps its base cell and the lines of its own that
     // follow it without a gap, as shown; a line of its own that went elsewhere, or stands
     // beyond a line that came between, is a single cell again and never joins it again. A
@@ -127,6 +141,15 @@ public:
     // A move of whole rows as one step, recorded before the rows move: the history follows
     // them, and where a row went, the rows left move without it.
     void RecordRowMove(TRowMove Move);
+    // Count empty rows, shown, come in before the stored row Anchor (TotalRows(): below the
+    // last); the stored rows they are.
+    std::vector<int> InsertRowsBefore(int Count, int Anchor);
+    // The rows Rows, which came in by one user action, as one step of the history: its undo
+    // takes them out again, its redo brings them back with their cells.
+    void RecordRowsIn(std::vector<int> Rows);
+    // The stored rows Rows, which stand one after the other, go out as one step of the
+    // history: its undo brings them back with their cells where they stood.
+    void TakeOutRecorded(std::vector<int> Rows);
     void Undo();
     void Redo();
 
@@ -142,11 +165,22 @@ private:
         std::vector<TChange> Changes;
         TRowMove Move;
         bool MovesRows = false;
+        TRowsInOut Lines;
+        bool BringsRows = false;
+        // Steps are found again by it after rows came or went, which may drop other steps.
+        int Id = 0;
         bool Empty() const;
     };
+    void Push(THistoryStep Step);
+    THistoryStep& StepOf(int Id);
     void ApplyMove(const TRowMove& Move, bool Undoing);
+    // The rows of the step go out, or come back in.
+    void TakeOut(int Id);
+    void BringIn(int Id);
+    void ToggleRows(const THistoryStep& Step);
     std::vector<THistoryStep> FSteps;
     int FLevel = 0;
+    int FIds = 0;
 };
 
 template <typename TKeeps> void TGridModel::FilterPass(TKeeps Keeps)

@@ -32,9 +32,38 @@ std::string ActionName(TAction Action)
                                         "MoveRow",   "SwapRows",  "MoveCol",  "SwapCols", "HideRow",   "UnHideRow",
                                         "HideCol",   "UnHideCol", "Lock",     "Unlock",   "Sort",
                                         "DragBlock", "DragRows",  "CopyPasteCells", "ReplaceInSelection", "ReplaceAll",
-                                        "FilterOn",  "FilterOff", "GroupAndUnGroup", "Merge", "Split"};
+                                        "FilterOn",  "FilterOff", "GroupAndUnGroup", "Merge", "Split",
+                                        "DragBlockToOther", "DragBlockFromOther", "DragRowsToOther", "DragRowsFromOther",
+                                        "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
+                                        "ReplaceOverMerged", "ClickType"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
+}
+
+TFamily FamilyOf(TAction Action)
+{
+    switch (Action) {
+    case TAction::DragBlockToOther:
+    case TAction::DragBlockFromOther:
+    case TAction::UndoOther:
+    case TAction::RedoOther: return TFamily::TwoGridBlocks;
+    case TAction::DragRowsToOther:
+    case TAction::DragRowsFromOther: return TFamily::TwoGridRows;
+    case TAction::LoadGrouped: return TFamily::LoadsIntoGrouped;
+    case TAction::GroupThenUndo: return TFamily::GroupHistory;
+    case TAction::PickerEscape: return TFamily::PickerEscape;
+    case TAction::ReplaceOverMerged: return TFamily::ReplaceOverMerged;
+    case TAction::ClickType: return TFamily::ClickedCell;
+    default: return TFamily::Basic;
+    }
+}
+
+std::string FamilyName(TFamily Family)
+{
+    static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
+                                        "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell"};
+    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
+    return names[static_cast<size_t>(Family)];
 }
 
 std::string Describe(const TStep& Step)
@@ -82,7 +111,8 @@ std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TActi
 }
 
 TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
-    : FOptions(Options), FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers)
+    : FOptions(Options), FModel(ShapedGridCols, ShapedGridRows, 1, 1, Shape.Footers),
+      FOtherModel(ShapedGridCols, ShapedGridRows, 1, 1, 0)
 {
     SetBeeper([] {});
     // Room for most of the cells the steps make, so that a drag can press and drop on them;
@@ -121,26 +151,63 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     FGrid->Navigation()->AllowClipboardShortCuts = true;
     FGrid->Navigation()->AllowClipboardRowGrow = false;
     FGrid->Navigation()->AllowClipboardColGrow = false;
+    if (FOptions.Families.contains(TFamily::TwoGridBlocks) || FOptions.Families.contains(TFamily::TwoGridRows))
+        MakeSecondGrid();
     FGrid->SetFocus();
+}
+
+void TPlayer::MakeSecondGrid()
+{
+    // Below the first grid: the offscreen screen is as narrow as 800 pixels, and the mouse
+    // presses and drops only on what it shows.
+    FForm.SetClientSize(500, 590);
+    FOther = new TExtStringGrid(&FForm);
+    FOther->SetParent(&FForm);
+    FOther->SetBounds(0, 300, 480, 280);
+    FOther->SetColCount(FOtherModel.TotalCols());
+    FOther->SetRowCount(FOtherModel.TotalRows());
+    for (int r = 0; r < FOtherModel.TotalRows(); ++r)
+        for (int c = 0; c < FOtherModel.TotalCols(); ++c) {
+            FOtherModel.Text(c, r) = "o" + FOtherModel.Text(c, r);
+            FOther->SetCells(c, r, FOtherModel.Text(c, r));
+        }
+    FOtherHistory = new TExtGridUndoRedo(&FForm);
+    FOther->SetUndoRedo(FOtherHistory);
+    FOther->SetOptions(FOther->Options() + goEditing + goTabs);
+    FOther->Navigation()->AllowClipboardRowGrow = false;
+    FOther->Navigation()->AllowClipboardColGrow = false;
+    BindUndoKeys(FForm, [this] { return FOther->Focused() ? FOtherHistory : FHistory; });
 }
 
 TPlayer::~TPlayer() { SetBeeper(nullptr); }
 
-bool TPlayer::PickRow(uint32_t N, int& DisplRow, int Extra) const
+bool PickRowIn(const TGridModel& Model, uint32_t N, int& DisplRow, int Extra)
 {
-    const int rows = FModel.EndNormalRow() - FModel.FirstNormalRow() + Extra;
+    const int rows = Model.EndNormalRow() - Model.FirstNormalRow() + Extra;
     if (rows <= 0) return false;
-    DisplRow = FModel.FirstNormalRow() + static_cast<int>(N % static_cast<uint32_t>(rows));
+    DisplRow = Model.FirstNormalRow() + static_cast<int>(N % static_cast<uint32_t>(rows));
     return true;
 }
 
-bool TPlayer::PickShownCol(uint32_t N, int& DisplCol) const
+bool PickShownColIn(const TGridModel& Model, uint32_t N, int& DisplCol)
 {
-    const int cols = FModel.ShownColCount() - FModel.FixedCols;
+    const int cols = Model.ShownColCount() - Model.FixedCols;
     if (cols <= 0) return false;
-    DisplCol = FModel.FixedCols + static_cast<int>(N % static_cast<uint32_t>(cols));
+    DisplCol = Model.FixedCols + static_cast<int>(N % static_cast<uint32_t>(cols));
     return true;
 }
+
+bool TouchesMergedBlockIn(const TGridModel& Model, int Left, int Top, int Right, int Bottom)
+{
+    for (int r = Top; r <= Bottom; ++r)
+        for (int c = Left; c <= Right; ++c)
+            if (Model.BlockOf(Model.RealCol(c), Model.RealRow(r))) return true;
+    return false;
+}
+
+bool TPlayer::PickRow(uint32_t N, int& DisplRow, int Extra) const { return PickRowIn(FModel, N, DisplRow, Extra); }
+
+bool TPlayer::PickShownCol(uint32_t N, int& DisplCol) const { return PickShownColIn(FModel, N, DisplCol); }
 
 // A cell already current stays as it is: rows and columns that moved since may have put
 // it there, or the program locked or unlocked it, and it edits as the cell it is now.
@@ -153,10 +220,7 @@ bool TPlayer::PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const
 
 bool TPlayer::TouchesMergedBlock(int Left, int Top, int Right, int Bottom) const
 {
-    for (int r = Top; r <= Bottom; ++r)
-        for (int c = Left; c <= Right; ++c)
-            if (FModel.BlockOf(FModel.RealCol(c), FModel.RealRow(r))) return true;
-    return false;
+    return TouchesMergedBlockIn(FModel, Left, Top, Right, Bottom);
 }
 
 void TPlayer::TypedInto(int DisplCol, int DisplRow, const std::string& Text)
@@ -451,12 +515,30 @@ void TPlayer::SortModelRows(const std::vector<int>& Order)
 
 void TPlayer::Play(const TStep& Step)
 {
+    FInstead.reset();
     PlayAction(Step);
     FModel.SettleBlocks();
+    FOtherModel.SettleBlocks();
+    TakeTheOtherOutcome();
+}
+
+void TPlayer::TakeTheOtherOutcome()
+{
+    if (!FInstead || Difference().empty()) return;
+    FInstead->first.SettleBlocks();
+    FInstead->second.SettleBlocks();
+    if (!GridDifference(*FGrid, FInstead->first).empty() ||
+        (FOther && !GridDifference(*FOther, FInstead->second).empty()))
+        return;
+    FModel = std::move(FInstead->first);
+    FOtherModel = std::move(FInstead->second);
 }
 
 void TPlayer::PlayAction(const TStep& Step)
 {
+    // A step replayed without its family has nothing to play on.
+    if ((FamilyOf(Step.Action) == TFamily::TwoGridBlocks || FamilyOf(Step.Action) == TFamily::TwoGridRows) && !FOther)
+        return;
     switch (Step.Action) {
     case TAction::Type: TypeOver(Step); return;
     case TAction::F2Enter: EditByF2(Step, VK_RETURN); return;
@@ -497,39 +579,59 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::GroupAndUnGroup: GroupAndUnGroup(Step); return;
     case TAction::Merge: Merge(Step); return;
     case TAction::Split: Split(Step); return;
+    case TAction::DragBlockToOther: DragBlockBetween(Step, First(), Second()); return;
+    case TAction::DragBlockFromOther: DragBlockBetween(Step, Second(), First()); return;
+    case TAction::DragRowsToOther: DragRowsBetween(Step, First(), Second()); return;
+    case TAction::DragRowsFromOther: DragRowsBetween(Step, Second(), First()); return;
+    case TAction::UndoOther: UndoRedoOther(true); return;
+    case TAction::RedoOther: UndoRedoOther(false); return;
+    case TAction::LoadGrouped: LoadGrouped(Step); return;
+    case TAction::GroupThenUndo: GroupThenUndo(Step); return;
+    case TAction::PickerEscape: PickerEscape(Step); return;
+    case TAction::ReplaceOverMerged: Replace(Step, Step.C / 16 % 2 == 0, true); return;
+    case TAction::ClickType: ClickType(Step); return;
     default: Lines(Step); return;
     }
 }
 
 std::string TPlayer::Difference() const
 {
-    std::ostringstream out;
     if (!FDialogs.Messages().empty()) return "a message box: " + FDialogs.Messages().front().Text;
-    if (FGrid->TotalRowCount() != FModel.TotalRows() || FGrid->TotalColCount() != FModel.TotalCols() ||
-        FGrid->RowCount() != FModel.ShownRowCount()) {
-        out << "grid " << FGrid->TotalColCount() << "x" << FGrid->TotalRowCount() << " (" << FGrid->RowCount()
-            << " rows shown), model " << FModel.TotalCols() << "x" << FModel.TotalRows() << " ("
-            << FModel.ShownRowCount() << ")";
+    if (std::string difference = GridDifference(*FGrid, FModel); !difference.empty()) return difference;
+    if (FOther)
+        if (std::string difference = GridDifference(*FOther, FOtherModel); !difference.empty())
+            return "the second grid: " + difference;
+    return "";
+}
+
+std::string GridDifference(const TExtStringGrid& Grid, const TGridModel& Model)
+{
+    std::ostringstream out;
+    if (Grid.TotalRowCount() != Model.TotalRows() || Grid.TotalColCount() != Model.TotalCols() ||
+        Grid.RowCount() != Model.ShownRowCount()) {
+        out << "grid " << Grid.TotalColCount() << "x" << Grid.TotalRowCount() << " (" << Grid.RowCount()
+            << " rows shown), model " << Model.TotalCols() << "x" << Model.TotalRows() << " ("
+            << Model.ShownRowCount() << ")";
         return out.str();
     }
-    for (int r = 0; r < FModel.TotalRows(); ++r)
-        if (FGrid->IsHiddenRow(r) != (FModel.Rows[static_cast<size_t>(r)].Out != TRowOut::Shown))
-            return "stored row " + std::to_string(r) + (FGrid->IsHiddenRow(r) ? " out of view" : " in view");
-    for (int c = 0; c < FModel.TotalCols(); ++c)
-        if (FGrid->IsHiddenColumn(c) != FModel.HiddenCols[static_cast<size_t>(c)])
-            return "column " + std::to_string(c) + (FGrid->IsHiddenColumn(c) ? " hidden" : " shown");
-    for (int r = 0; r < FModel.TotalRows(); ++r)
-        for (int c = 0; c < FModel.TotalCols(); ++c)
-            if (FGrid->AllGridCells(c, r) != FModel.Text(c, r)) {
-                out << "stored cell " << c << "," << r << ": grid \"" << FGrid->AllGridCells(c, r) << "\", model \""
-                    << FModel.Text(c, r) << "\"";
+    for (int r = 0; r < Model.TotalRows(); ++r)
+        if (Grid.IsHiddenRow(r) != (Model.Rows[static_cast<size_t>(r)].Out != TRowOut::Shown))
+            return "stored row " + std::to_string(r) + (Grid.IsHiddenRow(r) ? " out of view" : " in view");
+    for (int c = 0; c < Model.TotalCols(); ++c)
+        if (Grid.IsHiddenColumn(c) != Model.HiddenCols[static_cast<size_t>(c)])
+            return "column " + std::to_string(c) + (Grid.IsHiddenColumn(c) ? " hidden" : " shown");
+    for (int r = 0; r < Model.TotalRows(); ++r)
+        for (int c = 0; c < Model.TotalCols(); ++c)
+            if (Grid.AllGridCells(c, r) != Model.Text(c, r)) {
+                out << "stored cell " << c << "," << r << ": grid \"" << Grid.AllGridCells(c, r) << "\", model \""
+                    << Model.Text(c, r) << "\"";
                 return out.str();
             }
-    for (int d = 0; d < FModel.ShownRowCount(); ++d)
-        for (int c = 0; c < FModel.TotalCols(); ++c)
-            if (FGrid->ReadOnly(c, d) != FModel.Locked(c, FModel.RealRow(d)))
-                return "lock of cell " + std::to_string(c) + " in stored row " + std::to_string(FModel.RealRow(d));
-    return BlockDifference();
+    for (int d = 0; d < Model.ShownRowCount(); ++d)
+        for (int c = 0; c < Model.TotalCols(); ++c)
+            if (Grid.ReadOnly(c, d) != Model.Locked(c, Model.RealRow(d)))
+                return "lock of cell " + std::to_string(c) + " in stored row " + std::to_string(Model.RealRow(d));
+    return BlockDifference(Grid, Model);
 }
 
 namespace {

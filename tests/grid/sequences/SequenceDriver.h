@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,39 @@ enum class TAction {
     GroupAndUnGroup, // the rows grouped on a column of different texts and ungrouped again
     Merge,         // a block of cells merged
     Split,         // a merged block split again
+    // A second grid beside the first, plain, with its own history and model.
+    DragBlockToOther,   // a block of cells dragged with the mouse into the second grid
+    DragBlockFromOther, // a block of the second grid's cells dragged into the first
+    DragRowsToOther,    // whole rows dragged into the second grid, onto a row or below the last
+    DragRowsFromOther,  // whole rows of the second grid dragged into the first
+    UndoOther,          // Ctrl+Z in the second grid
+    RedoOther,          // Ctrl+Y in the second grid
+    LoadGrouped,        // the rows grouped, Clear() or not, a file the test wrote loaded, then grouped and ungrouped again
+    GroupThenUndo,      // the rows grouped and ungrouped, then Ctrl+Z
+    PickerEscape,       // F2 in a list picker, Alt+Down, Escape, then Enter, Tab or a click elsewhere
+    ReplaceOverMerged,  // the find's Replace over the whole grid, or a selection, holding merged blocks
+    ClickType,          // a cell made current by a click of the mouse, a text typed over it or after F2, Enter
     Count
 };
 
 std::string ActionName(TAction Action);
+
+// The actions come in families, each switched on or off as a whole.
+enum class TFamily {
+    Basic,
+    TwoGridBlocks,     // blocks of cells dragged between two grids, and the undo of each
+    TwoGridRows,       // whole rows dragged between two grids
+    LoadsIntoGrouped,  // loads and Clear() of a grouped grid
+    GroupHistory,      // Group and UnGroup keep the history whole: a step before them undoes whole
+    PickerEscape,      // the list pickers left by Escape
+    ReplaceOverMerged, // Replace over merged blocks
+    ClickedCell,       // the current cell chosen by a click
+    Count
+};
+
+TFamily FamilyOf(TAction Action);
+std::string FamilyName(TFamily Family);
+using TFamilies = std::set<TFamily>;
 
 // One step: the action and the numbers that pick its cells and texts; each number is taken
 // modulo what the grid offers when the step is played, so that a step stays playable when
@@ -92,6 +122,9 @@ std::vector<TStep> RandomSteps(uint64_t Seed, int Count, const std::vector<TActi
 struct TPlayOptions {
     // The rows are grouped on a column that is the only normal one shown, too.
     bool GroupOnTheLastShownColumn = true;
+    // The families played; a family's actions are drawn only while it is on, and the
+    // second grid stands on the form only while a family of two grids is.
+    TFamilies Families{TFamily::Basic};
 };
 
 // Plays Steps on a fresh grid of the shape; the first difference from the model, naming

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "GridModel.h"
@@ -11,11 +12,20 @@
 // The grid and its model side by side; each action is played on both. The editing actions
 // live in SequenceDriver.cpp, the mouse's drags and the cell-format paste in
 // SequencePlayerMoves.cpp, and the grid's services (replace, filter, grouping, merging) in
-// SequencePlayerServices.cpp.
+// SequencePlayerServices.cpp, the second grid's drags and the actions of the families that wait
+// for mends in SequencePlayerFamilies.cpp.
 namespace seqdriver {
 
 // What the filter condition "*1|*3|*5|*7|*9" keeps: the texts that end in an odd digit.
 bool EndsInOddDigit(const std::string& Text);
+
+// A normal display row of the model picked by N among Extra more than the normal rows.
+bool PickRowIn(const seqmodel::TGridModel& Model, uint32_t N, int& DisplRow, int Extra = 0);
+bool PickShownColIn(const seqmodel::TGridModel& Model, uint32_t N, int& DisplCol);
+// Whether a shown cell of the display block lies in a merged block of the model.
+bool TouchesMergedBlockIn(const seqmodel::TGridModel& Model, int Left, int Top, int Right, int Bottom);
+// The display cell is shown whole within the grid's client area.
+bool OnScreenIn(const TExtStringGrid& Grid, int DisplCol, int DisplRow);
 
 class TPlayer {
 public:
@@ -29,6 +39,20 @@ public:
     std::string Difference() const;
 
 private:
+    // A grid with its history and its model.
+    struct TSide {
+        TExtStringGrid* Grid;
+        TExtGridUndoRedo* History;
+        seqmodel::TGridModel* Model;
+    };
+    TSide First() { return {FGrid, FHistory, &FModel}; }
+    TSide Second() { return {FOther, FOtherHistory, &FOtherModel}; }
+    // The second grid beside the first, plain, its cells "oC,R", and Ctrl+Z and Ctrl+Y go to the
+    // history of the grid that has the focus.
+    void MakeSecondGrid();
+    // When the grids differ from the models but match the outcome the step could have had
+    // instead, that outcome is the models'.
+    void TakeTheOtherOutcome();
     void PlayAction(const TStep& Step);
     // A shown cell of the normal rows and columns picked by A and B, as display places; false
     // when there is none.
@@ -77,13 +101,29 @@ private:
     void CopyPasteCells(const TStep& Step);
 
     // SequencePlayerServices.cpp
-    void Replace(const TStep& Step, bool All);
+    // Over merged blocks, which a selection holds whole, only while OverMerged.
+    void Replace(const TStep& Step, bool All, bool OverMerged = false);
+    bool SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
     void FilterOn(const TStep& Step);
     void FilterOff();
-    void GroupAndUnGroup(const TStep& Step);
+    // Whether it was played.
+    bool GroupAndUnGroup(const TStep& Step);
     void Merge(const TStep& Step);
     void Split(const TStep& Step);
-    std::string BlockDifference() const;
+
+    // SequencePlayerTwoGrids.cpp
+    // A block of cells of From dragged onto Onto; a block dropped over merged cells lands its
+    // texts on the cells shown or is refused whole.
+    void DragBlockBetween(const TStep& Step, TSide From, TSide Onto);
+    // Whole rows of From dragged before a row of Onto or below its last row.
+    void DragRowsBetween(const TStep& Step, TSide From, TSide Onto);
+    void UndoRedoOther(bool Undo);
+
+    // SequencePlayerFamilies.cpp
+    void LoadGrouped(const TStep& Step);
+    void GroupThenUndo(const TStep& Step);
+    void PickerEscape(const TStep& Step);
+    void ClickType(const TStep& Step);
 
     TPlayOptions FOptions;
     TFakeDialogs FDialogs;
@@ -91,7 +131,17 @@ private:
     TExtStringGrid* FGrid = nullptr;
     TExtGridUndoRedo* FHistory = nullptr;
     seqmodel::TGridModel FModel;
+    TExtStringGrid* FOther = nullptr;
+    TExtGridUndoRedo* FOtherHistory = nullptr;
+    seqmodel::TGridModel FOtherModel;
+    // The models of both grids as the step could have left them instead, if it could.
+    std::optional<std::pair<seqmodel::TGridModel, seqmodel::TGridModel>> FInstead;
     int FTexts = 0;
 };
+
+// The first difference between a grid and its model, or "".
+std::string GridDifference(const TExtStringGrid& Grid, const seqmodel::TGridModel& Model);
+std::string BlockDifference(const TExtStringGrid& Grid, const seqmodel::TGridModel& Model);
+
 
 } // namespace seqdriver

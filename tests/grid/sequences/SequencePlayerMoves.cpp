@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../DropOnPoint.h"
+#include "DraggingGrid.h"
 #include "SequencePlayer.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/model/Navigation.h"
@@ -17,53 +18,21 @@ using seqmodel::TChange;
 
 namespace {
 
-// A grid that drags its cells cannot be editing, and its drop pastes always; the options
-// are the editing grid's again once the drag is over. The grid switches its editing off
-// while a locked cell is current, and on again once another is, unless the program sets the
-// options meanwhile, as the drag does: the drag starts on a cell that is not locked, and
-// selects and drops without editing. The options read before the drag may be those of a
-// locked cell that the program unlocked since, without goEditing: the editing grid's options
-// take goEditing back, or the grid would edit no cell from then on. The offscreen platform
-// makes the drag image's window the active one, which a desktop never does with a window
-// that takes no focus: the grid has the focus back, as it had on the desktop all along.
-class TDraggingGrid {
-public:
-    TDraggingGrid(TExtStringGrid& Grid, TGridOptions Plus) : FGrid(Grid), FOptions(Grid.Options())
-    {
-        FGrid.SetOptions(FOptions - goEditing + Plus);
-        FGrid.Navigation()->AllowClipboardAlways = true;
-        FGrid.DragDropSettings()->OleDropSource = true;
-        FGrid.DragDropSettings()->SetOleDropTarget(true);
-    }
-    ~TDraggingGrid()
-    {
-        FGrid.DragDropSettings()->SetOleDropTarget(false);
-        FGrid.DragDropSettings()->OleDropSource = false;
-        FGrid.Navigation()->AllowClipboardAlways = false;
-        FGrid.SetOptions(FOptions + goEditing);
-        FGrid.SetFocus();
-    }
-    TDraggingGrid(const TDraggingGrid&) = delete;
-    TDraggingGrid& operator=(const TDraggingGrid&) = delete;
-
-private:
-    TExtStringGrid& FGrid;
-    TGridOptions FOptions;
-};
-
 // The texts of a display block, by its rows and then its columns.
 using TBlockTexts = std::vector<std::vector<std::string>>;
 
 } // namespace
 
-bool TPlayer::OnScreen(int DisplCol, int DisplRow) const
+bool OnScreenIn(const TExtStringGrid& Grid, int DisplCol, int DisplRow)
 {
     const auto inView = [](int Line, int Fixed, int First, int Visible) {
         return Line < Fixed || (Line >= First && Line < First + Visible);
     };
-    return inView(DisplCol, FGrid->FixedCols(), FGrid->LeftCol(), FGrid->VisibleColCount()) &&
-           inView(DisplRow, FGrid->FixedRows(), FGrid->TopRow(), FGrid->VisibleRowCount());
+    return inView(DisplCol, Grid.FixedCols(), Grid.LeftCol(), Grid.VisibleColCount()) &&
+           inView(DisplRow, Grid.FixedRows(), Grid.TopRow(), Grid.VisibleRowCount());
 }
+
+bool TPlayer::OnScreen(int DisplCol, int DisplRow) const { return OnScreenIn(*FGrid, DisplCol, DisplRow); }
 
 // The block lands with its top-left cell on the cell C and D pick, written over what is
 // there. Then the cells it came from are emptied, but for those it landed on and the locked

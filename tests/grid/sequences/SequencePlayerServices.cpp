@@ -59,12 +59,57 @@ std::string ReplacedAnyCase(const std::string& Text, const std::string& Found, c
 
 bool EndsInOddDigit(const std::string& Text) { return EndsInDigitOf(Text, 1); }
 
+// The block of cells Step picks, widened until no merged block in view lies half inside it,
+// selected by the program: the arrows with Shift step over merged blocks their own way. False
+// when it holds no merged block.
+bool TPlayer::SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom)
+{
+    if (!PickCell(Step, Left, Top)) return false;
+    Right = std::min(Left + static_cast<int>(Step.C % 3), FModel.ShownColCount() - 1);
+    Bottom = std::min(Top + static_cast<int>(Step.D % 3), FModel.EndNormalRow() - 1);
+    const std::vector<int> shownRows = FModel.ShownRows(), shownCols = FModel.ShownCols();
+    const auto displayOf = [](const std::vector<int>& Shown, int Line) {
+        return static_cast<int>(std::find(Shown.begin(), Shown.end(), Line) - Shown.begin());
+    };
+    bool holdsBlock = false;
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (const TBlock& block : FModel.Blocks) {
+            if (FModel.Rows[static_cast<size_t>(block.BaseRow())].Out != seqmodel::TRowOut::Shown) continue;
+            int left = Right, top = Bottom, right = Left, bottom = Top, inside = 0;
+            for (const int col : block.Cols)
+                for (const int row : block.Rows) {
+                    const int c = displayOf(shownCols, col), r = displayOf(shownRows, row);
+                    if (c >= static_cast<int>(shownCols.size()) || r >= static_cast<int>(shownRows.size())) continue;
+                    left = std::min(left, c);
+                    right = std::max(right, c);
+                    top = std::min(top, r);
+                    bottom = std::max(bottom, r);
+                    if (c >= Left && c <= Right && r >= Top && r <= Bottom) ++inside;
+                }
+            if (inside == 0) continue;
+            holdsBlock = true;
+            if (left < Left || top < Top || right > Right || bottom > Bottom) {
+                Left = std::min(Left, left);
+                Top = std::min(Top, top);
+                Right = std::max(Right, right);
+                Bottom = std::max(Bottom, bottom);
+                widened = true;
+            }
+        }
+    }
+    if (!holdsBlock) return false;
+    StandOn(Left, Top);
+    FGrid->SetSelection({Left, Top, Right, Bottom});
+    return true;
+}
+
 // Replace writes each normal cell of its area that holds the text, in any case, and is not
 // locked, as one step of the history. Over the whole grid the area is the shown cells, or
 // with the hidden rows and columns every stored normal cell; the fixed rows and columns and
-// the footers are none of it. A cell a merged block covers is found by what the block shows,
-// which is the grid's own call: the whole grid is replaced in only while no block is merged.
-void TPlayer::Replace(const TStep& Step, bool All)
+// the footers are none of it. A merged block is found by what it shows: its base cell's text,
+// which alone is replaced; the cells it covers keep theirs.
+void TPlayer::Replace(const TStep& Step, bool All, bool OverMerged)
 {
     static const char* const found[] = {"1", "t", ",", "2"};
     static const char* const with[] = {"", "x", "T", "1"};
@@ -73,11 +118,12 @@ void TPlayer::Replace(const TStep& Step, bool All)
     TFindParameters params;
     if (!All) {
         int left = 0, top = 0, right = 0, bottom = 0;
-        if (!SelectBlock(Step, left, top, right, bottom)) return;
+        if (OverMerged ? !SelectOverBlocks(Step, left, top, right, bottom) : !SelectBlock(Step, left, top, right, bottom))
+            return;
         params = TFindParameters{fnSelectedCells};
         for (int r = top; r <= bottom; ++r)
             for (int c = left; c <= right; ++c) area.emplace_back(FModel.RealCol(c), FModel.RealRow(r));
-    } else if (!FModel.Blocks.empty()) {
+    } else if (FModel.Blocks.empty() == OverMerged) {
         return;
     } else if (Step.D % 2 == 1) {
         params = TFindParameters{fnIncludeHiddenRows, fnIncludeHiddenColumns};
@@ -91,7 +137,7 @@ void TPlayer::Replace(const TStep& Step, bool All)
     FGrid->Replace(what, by, params);
     std::vector<TChange> step;
     for (const auto& [col, row] : area) {
-        if (FModel.Locked(col, row)) continue;
+        if (FModel.Locked(col, row) || FModel.Covered(col, row)) continue;
         const std::string replaced = ReplacedAnyCase(FModel.Text(col, row), what, by);
         step.push_back({col, row, FModel.Text(col, row), replaced});
         FModel.Text(col, row) = replaced;
@@ -134,29 +180,36 @@ void TPlayer::FilterOff()
 
 // Group sorts the rows on the column first, and UnGroup gives each row the value of its
 // group back in a column of its own inserted where the grouped one was: the rows stand
-// sorted, the column's texts are back, its locks and the history's entries for it are gone
-// with the column that went. Played as one action: between the two the grid holds header
-// rows of nodes, which the model does not know. The sort must leave no tie to its own way,
-// as the sort action, and a merged block would have to follow a column that goes and comes
-// back, which the grid merges its headers over.
-void TPlayer::GroupAndUnGroup(const TStep& Step)
+// sorted, the column's texts are back, its locks are gone with the column that went. A step
+// of the history recorded before them undoes whole after them, its entries for the column
+// with it; until grouping keeps them (GroupHistory off), they are gone with the column.
+// Played as one action: between the two the grid holds header rows of nodes, which the model
+// does not know. The sort must leave no tie to its own way, as the sort action, and a merged
+// block would have to follow a column that goes and comes back, which the grid merges its
+// headers over.
+bool TPlayer::GroupAndUnGroup(const TStep& Step)
 {
     int displCol = 0;
-    if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty()) return;
-    if (!FOptions.GroupOnTheLastShownColumn && FModel.ShownColCount() - FModel.FixedCols < 2) return;
+    if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty()) return false;
+    if (!FOptions.GroupOnTheLastShownColumn && FModel.ShownColCount() - FModel.FixedCols < 2) return false;
     const int col = FModel.RealCol(displCol);
     std::vector<int> order;
-    if (!SortedOrder(col, false, order)) return;
+    if (!SortedOrder(col, false, order)) return false;
     FGrid->SortSettings()->AutoFormat = false;
     FGrid->SortSettings()->Direction = sdAscending;
     FGrid->Group(col);
     FGrid->UnGroup();
     SortModelRows(order);
+    if (FOptions.Families.contains(TFamily::GroupHistory)) {
+        for (int r = 0; r < FModel.TotalRows(); ++r) FModel.SetLocked(col, r, false);
+        return true;
+    }
     std::vector<std::string> texts;
     for (const TRow& row : FModel.Rows) texts.push_back(row.Cells[static_cast<size_t>(col)]);
     FModel.RemoveCol(col);
     FModel.InsertCol(col);
     for (int r = 0; r < FModel.TotalRows(); ++r) FModel.Text(col, r) = texts[static_cast<size_t>(r)];
+    return true;
 }
 
 // A block of one to three real columns, hidden ones among them, and one or two shown rows,
@@ -196,21 +249,21 @@ void TPlayer::Split(const TStep& Step)
 
 // Every shown cell stands in the block the model says, as its base cell and span tell, or
 // alone. A block whose base row is out of view shows nowhere.
-std::string TPlayer::BlockDifference() const
+std::string BlockDifference(const TExtStringGrid& Grid, const seqmodel::TGridModel& Model)
 {
-    const std::vector<int> shown = FModel.ShownRows();
+    const std::vector<int> shown = Model.ShownRows();
     const auto displayOf = [&](int Row) { return static_cast<int>(std::find(shown.begin(), shown.end(), Row) - shown.begin()); };
     for (int d = 0; d < static_cast<int>(shown.size()); ++d)
-        for (int c = 0; c < FModel.TotalCols(); ++c) {
+        for (int c = 0; c < Model.TotalCols(); ++c) {
             TPoint base{c, d}, span{0, 0};
-            if (const TBlock* block = FModel.BlockOf(c, shown[static_cast<size_t>(d)]);
-                block && FModel.Rows[static_cast<size_t>(block->BaseRow())].Out == seqmodel::TRowOut::Shown) {
+            if (const TBlock* block = Model.BlockOf(c, shown[static_cast<size_t>(d)]);
+                block && Model.Rows[static_cast<size_t>(block->BaseRow())].Out == seqmodel::TRowOut::Shown) {
                 base = {block->BaseCol(), displayOf(block->BaseRow())};
                 span = {static_cast<int>(block->Cols.size()) - 1, static_cast<int>(block->Rows.size()) - 1};
             }
-            if (FGrid->BaseCell(c, d) == base && FGrid->CellSpan(c, d) == span) continue;
+            if (Grid.BaseCell(c, d) == base && Grid.CellSpan(c, d) == span) continue;
             std::ostringstream out;
-            const TPoint gridBase = FGrid->BaseCell(c, d), gridSpan = FGrid->CellSpan(c, d);
+            const TPoint gridBase = Grid.BaseCell(c, d), gridSpan = Grid.CellSpan(c, d);
             out << "merge of cell " << c << " in stored row " << shown[static_cast<size_t>(d)] << ": grid base "
                 << gridBase.X << "," << gridBase.Y << " span " << gridSpan.X << "," << gridSpan.Y << ", model base "
                 << base.X << "," << base.Y << " span " << span.X << "," << span.Y;
