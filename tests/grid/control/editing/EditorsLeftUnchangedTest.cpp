@@ -354,7 +354,7 @@ TEST_P(EditorsLeftUnchangedTest, AListClosedWithoutAPickChangesNothing)
     std::string longText;
     while (longText.size() < 2290) longText += "a long note " + std::to_string(longText.size()) + " ";
     longText.resize(2290);
-    const std::string texts[] = {"-5", longText, "one\r\ntwo", "<b>bold</b> text", "Banana", "", "150", "Alpha"};
+    const std::string texts[] = {"-5", longText, "one\r\ntwo", "<b>bold</b> text", "Banana", "", "150", "Alpha", "kept"};
     const struct {
         const char* name;
         std::function<void()> keys;
