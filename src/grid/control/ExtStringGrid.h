@@ -286,6 +286,9 @@ public:
     bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
+    std::vector<std::string> StoredRowTexts(TRealRow ARow) const override;
+    bool InsertStoredRow(TRealRow ARow, const std::vector<std::string>& Texts) override;
+    bool RemoveStoredRow(TRealRow ARow) override;
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowAxis& RowSpace() const { return FRows; }
     const TColumnSpace& ColumnSpace() const { return FColumns; }
@@ -2009,6 +2012,7 @@ private:
     // A move within the grid takes from its source what the drop did not land on: whole
     // rows are removed with every stored cell of theirs going along, a block is emptied.
     void TakeMovedRows();
+    void TakeRowsMovedOut(int Top, int Count);
     void TakeMovedBlock();
     // The dragged rows of this grid's own drag move whole before the display row Onto (past
     // the last row: below it), as one step of the history.

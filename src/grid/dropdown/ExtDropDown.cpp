@@ -309,6 +309,7 @@ void TExtCustomDropDown::DoDropDown()
     if (ComponentState().Contains(csDesigning) || !Enabled() || ReadOnly()) return;
     TDropDownForm* Form = EnsureDropDownForm();
     if (Form->IsOpen()) return;
+    RememberValue();
     BeforeDropDown();
     Form->Shadow = FDropDownShadow;
     Form->Sizeable = FDropDownSizeable;

@@ -45,7 +45,9 @@ void TExtCustomDropDown::SetText(const std::string& Value)
     FApplying = &AtStart;
     TCustomMaskEdit::SetText(AtStart.Text);
     FApplying = nullptr;
-    FOldText = Normalized;
+    // What the open list shows while the user walks it is no value yet: a cancelled close
+    // puts back the value the list opened on.
+    if (!FDroppedDown) FOldText = Normalized;
     SetValueModified(false);
 }
 

@@ -113,6 +113,8 @@ private:
     TDisplRow FirstDataRow() const;
     void GridSelectCell(TDisplRow ADisplRow);
     void GridSelect();
+    // The user's pick of the list's row.
+    void PickRow(TDisplRow ADisplRow);
     void GridClickSort();
 
     mutable std::unique_ptr<TDropDownItems> FItems;

@@ -145,8 +145,7 @@ void TCustomExtGridDropDown::GridSelectCell(TDisplRow ADisplRow)
 void TCustomExtGridDropDown::GridSelect()
 {
     TDropDownStringGrid& Grid = *FExtColGrid;
-    if (Grid.ConfirmSelection())
-        SetItemIndex(UseItems ? ItemIndexOfRow(TDisplRow(Grid.Row())) : Grid.Row() - Grid.FixedRows());
+    if (Grid.ConfirmSelection()) PickRow(TDisplRow(Grid.Row()));
     if (!GridEditable && DroppedDown()) DoDropUp(false);
     if (OnSelect) OnSelect(this);
 }
@@ -157,13 +156,25 @@ void TCustomExtGridDropDown::GridClickSort()
     if (Row >= FExtColGrid->FixedRows() && Row < FExtColGrid->RowCount()) FExtColGrid->SetRow(Row);
 }
 
+// A list without a row there has nothing to pick: the value stays.
+void TCustomExtGridDropDown::PickRow(TDisplRow ADisplRow)
+{
+    const TDisplRow First(FExtColGrid->FixedRows());
+    if (ADisplRow < First || ADisplRow >= TDisplRow(FExtColGrid->RowCount())) return;
+    const int Index = UseItems ? ItemIndexOfRow(ADisplRow) : ADisplRow - First;
+    if (Index >= 0) SetItemIndex(Index);
+}
+
 void TCustomExtGridDropDown::DoDropUp(bool Cancelled)
 {
     if (DropDownForm() && DropDownForm()->Visible() && FExtColGrid) {
         TDropDownStringGrid& Grid = *FExtColGrid;
-        if (Cancelled) SetItemIndex(FOldItemIndex);
-        else if (Grid.ConfirmSelection() && FSelRow >= TDisplRow(Grid.FixedRows()))
-            SetItemIndex(UseItems ? ItemIndexOfRow(FSelRow) : FSelRow - TDisplRow(Grid.FixedRows()));
+        // A cancelled close picks nothing: the value the list opened on comes back whole
+        // (PopupClosed), whether or not the list holds it.
+        if (Cancelled)
+            FItemIndex = FOldItemIndex;
+        else if (Grid.ConfirmSelection())
+            PickRow(FSelRow);
         FOldItemIndex = FItemIndex;
         Grid.SetConfirmSelection(false);
     }

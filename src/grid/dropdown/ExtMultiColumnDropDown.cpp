@@ -205,7 +205,7 @@ void TExtMultiColumnDropDown::GridRowChanged(TDisplRow ADisplRow)
 void TExtMultiColumnDropDown::GridSelected()
 {
     if (DroppedDown()) {
-        if (FExtColGrid->ConfirmSelection()) SetItemIndex(FExtColGrid->Row() - 1);
+        if (FExtColGrid->ConfirmSelection()) PickRow(TDisplRow(FExtColGrid->Row()));
         DoDropUp(false);
     }
     if (OnSelect) OnSelect(this);
@@ -218,9 +218,19 @@ void TExtMultiColumnDropDown::DoDropUp(bool Cancelled)
         return;
     }
     TExtCustomDropDown::DoDropUp(Cancelled);
-    if (Cancelled) SetItemIndex(FOldItemIndex);
-    else if (FExtColGrid && FExtColGrid->ConfirmSelection()) SetItemIndex(FExtColGrid->Row() - 1);
+    // A cancelled close picks nothing: the value the list opened on is back (PopupClosed),
+    // whether or not the list holds it.
+    if (Cancelled) FItemIndex = FOldItemIndex;
+    else if (FExtColGrid && FExtColGrid->ConfirmSelection()) PickRow(TDisplRow(FExtColGrid->Row()));
     FOldItemIndex = FItemIndex;
+}
+
+// The list's rows stand under its header row; a list without a row there has nothing to
+// pick, and the value stays.
+void TExtMultiColumnDropDown::PickRow(TDisplRow ADisplRow)
+{
+    const int Index = ADisplRow.Index() - 1;
+    if (Index >= 0 && Index < FItems->Count()) SetItemIndex(Index);
 }
 
 // ---- keys ----
@@ -239,8 +249,10 @@ void TExtMultiColumnDropDown::KeyDown(Word& key, TShiftState shift)
         FWorkMode = key != VK_BACK && key != VK_ESCAPE && key != VK_DELETE;
         if (ReturnPicksTypedItem(key, FLookupItems, [this](int Index) { SetItemIndex(Index); })) return;
     }
+    const bool WasOpen = DroppedDown();
     TExtCustomDropDown::KeyDown(key, shift);
-    if (LookupColumn >= 0 && Pressed == VK_ESCAPE && !DroppedDown()) SetItemIndex(FLookupItems.IndexOf(Text()));
+    // Escape over the open list only closes it: the value it opened on is back.
+    if (LookupColumn >= 0 && Pressed == VK_ESCAPE && !WasOpen) SetItemIndex(FLookupItems.IndexOf(Text()));
     if (!Enabled() || shift.Contains(ssAlt) || DroppedDown() || key == 0) return;
     switch (Pressed) {
     case VK_PRIOR: Step(lvsPageUp); key = 0; break;

@@ -62,6 +62,7 @@ private:
     void Step(TListValueStep Where);
     void FitColumns();
     void GridRowChanged(TDisplRow ADisplRow);
+    void PickRow(TDisplRow ADisplRow);
     void GridSelected();
     int IncrementalLookup(char32_t Ch);
     // The first item whose lookup text begins with Value (case as CaseSensitive says).

@@ -108,6 +108,9 @@ bool TUserCellWrites::TakesWhole(const TGridRect& Area)
             const bool inGrid = c >= 0 && r >= 0 && c < grid_.ColCount() && r < grid_.RowCount();
             if (!grows && !(inGrid && grid_.ClipboardMayWrite({TDisplCol(c), TDisplRow(r)}, true)))
                 return false;
+            // A cell a merged block covers shows nothing of its own: a text landed there would
+            // be shown nowhere.
+            if (inGrid && grid_.IsMergedNonBaseCell(grid_.RealColIndex(c), r)) return false;
         }
     return true;
 }

@@ -46,7 +46,8 @@ public:
     bool Click(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply);
     // Whether every cell of a display area takes what a user's drop or paste writes there:
     // a cell inside the grid that the clipboard may write, or a place where the grid grows
-    // to take it (AllowClipboardColGrow, AllowClipboardRowGrow).
+    // to take it (AllowClipboardColGrow, AllowClipboardRowGrow), and no cell a merged block
+    // covers.
     bool TakesWhole(const TGridRect& Area);
     // Puts back the text an unfinished edit showed in the cell while it was typed: the
     // history never heard of that text, so nothing is recorded; a locked cell keeps its own.

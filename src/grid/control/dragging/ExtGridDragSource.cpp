@@ -167,7 +167,7 @@ void TExtStringGrid::TakeMovedRows()
     const int count = sel.Bottom - sel.Top + 1;
     if (FOwnDrop && FOwnDrop->Moved) return;
     if (!FOwnDrop) {
-        RemoveRowsInternal(sel.Top, count);
+        TakeRowsMovedOut(sel.Top, count);
         return;
     }
     const TGridRect dropped = FOwnDrop->Area;
@@ -184,6 +184,28 @@ void TExtStringGrid::TakeMovedRows()
     }
     for (auto row = from.rbegin(); row != from.rend(); ++row)
         if (*row < dropped.Top || *row > dropped.Bottom) RemoveRowsInternal(*row, 1);
+}
+
+// Rows moved into another grid went there as text, which carries their shown cells only,
+// and their fixed ones where the drop takes entire rows: a row that holds text in a cell
+// that did not travel stays, with all of its cells, rather than lose that text. The others
+// go, each recorded with every stored cell, so that an undo brings them back whole where
+// they stood.
+void TExtStringGrid::TakeRowsMovedOut(int Top, int Count)
+{
+    const bool fixedTravel = DragDropSettings()->OleEntireRows;
+    for (int r = Top + Count - 1; r >= Top; --r) {
+        const TRealRow row = DisplToRealRow(TDisplRow(r));
+        const std::vector<std::string> texts = StoredRowTexts(row);
+        bool travelled = true;
+        for (int c = 0; c < TotalColCount(); ++c) {
+            const bool travels = !IsHiddenColumn(c) && (fixedTravel || DisplColIndex(c) >= FixedCols());
+            travelled = travelled && (travels || texts[static_cast<size_t>(c)].empty());
+        }
+        if (!travelled) continue;
+        RemoveRowsInternal(r, 1);
+        if (UndoRedo()) UndoRedo()->RegisterRowRemoved(row, texts);
+    }
 }
 
 // A press in the selection that never became a drag selects the pressed cell, or its row.

@@ -166,6 +166,9 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
 
 void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)
 {
+    // The order list follows every move from the first one on: a move made before it was
+    // recorded would be missing from the saved order.
+    if (FColumns.Order().empty()) SetColumnOrder();
     const int rFrom = RealColIndex(FromIndex), rTo = RealColIndex(ToIndex);
     // The cells live at real columns; the widths at display columns, moved by the base grid.
     TBaseGrid::ColumnMoved(NumHiddenColumns() > 0 ? rFrom : FromIndex,

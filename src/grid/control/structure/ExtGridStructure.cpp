@@ -199,6 +199,30 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
         DoCellsChanged(TRect{0, at.Index(), ColCount() - 1, at.Index() + RCount});
 }
 
+std::vector<std::string> TExtStringGrid::StoredRowTexts(TRealRow ARow) const
+{
+    std::vector<std::string> texts;
+    for (int c = 0; c < TotalColCount(); ++c) texts.push_back(StoredCellText({TRealCol(c), ARow}));
+    return texts;
+}
+
+bool TExtStringGrid::InsertStoredRow(TRealRow ARow, const std::vector<std::string>& Texts)
+{
+    if (ARow < TRealRow(0) || ARow > TRealRow(TotalRowCount())) return false;
+    InsertRowsAt(ARow, 1);
+    for (int c = 0; c < std::min(TotalColCount(), static_cast<int>(Texts.size())); ++c)
+        SetStoredCellText({TRealCol(c), ARow}, Texts[static_cast<size_t>(c)]);
+    return true;
+}
+
+// A row out of view stays: the user takes out shown rows only.
+bool TExtStringGrid::RemoveStoredRow(TRealRow ARow)
+{
+    if (!IsRowShown(ARow) || ARow >= TRealRow(TotalRowCount())) return false;
+    RemoveShownRows({ShownRowOf(ARow)}, TRowRemoval::Free);
+    return true;
+}
+
 // As InsertRowsAt at each listed row from the last to the first, in one pass: every row
 // that stays moves once, however many rows open.
 void TExtStringGrid::InsertRowsBefore(const std::vector<TRealRow>& Before)

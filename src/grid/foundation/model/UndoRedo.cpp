@@ -1,7 +1,30 @@
 #include "grid/foundation/model/UndoRedo.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
+
+namespace {
+// A row's texts in one text, each as its length, a colon and itself.
+std::string PackRow(const std::vector<std::string>& Texts)
+{
+    std::string packed;
+    for (const std::string& text : Texts) packed += std::to_string(text.size()) + ":" + text;
+    return packed;
+}
+
+std::vector<std::string> UnpackRow(std::string_view Packed)
+{
+    std::vector<std::string> texts;
+    while (!Packed.empty()) {
+        const size_t colon = Packed.find(':');
+        const size_t length = std::stoul(std::string(Packed.substr(0, colon)));
+        texts.emplace_back(Packed.substr(colon + 1, length));
+        Packed.remove_prefix(colon + 1 + length);
+    }
+    return texts;
+}
+} // namespace
 
 TUndoRedoItem TUndoRedoCollection::Items(int Index) const
 {
@@ -67,6 +90,29 @@ void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRea
     AddChange(TUndoRedoEntry::RowMove(DropBefore, TRole::DropBefore));
 }
 
+void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddRowPresence(TUndoRedoEntry::RowInserted(Row)); }
+
+void TExtGridUndoRedo::RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts)
+{
+    AddRowPresence(TUndoRedoEntry::RowRemoved(Row, PackRow(Texts)));
+}
+
+void TExtGridUndoRedo::AddRowPresence(TUndoRedoEntry Entry)
+{
+    AddChange(std::move(Entry));
+    if (openSteps_ == 0 || keptTo_ == INT_MAX) return;
+    keptFrom_ = items_.Count() - 1;
+    while (keptFrom_ > 0 && !items_.Entry(keptFrom_).SequenceStart()) --keptFrom_;
+    keptTo_ = INT_MAX;
+}
+
+void TExtGridUndoRedo::EntriesWentBefore(int Index, int Count)
+{
+    if (Index > keptTo_ || keptFrom_ == keptTo_) return;
+    if (Index <= keptFrom_) keptFrom_ -= Count;
+    if (keptTo_ != INT_MAX) keptTo_ -= Count;
+}
+
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
 {
     // The user action under way opens its sequence with its first change.
@@ -104,6 +150,7 @@ void TExtGridUndoRedo::OpenStep()
 void TExtGridUndoRedo::CloseStep()
 {
     if (--openSteps_ > 0) return;
+    keptFrom_ = keptTo_ = 0;
     if (stepStartPending_)
         stepStartPending_ = false;
     else
@@ -117,6 +164,7 @@ void TExtGridUndoRedo::TrimToMaxLevel()
         if (last < 0 || last + 1 >= items_.Count()) return;
         items_.DeleteRange(0, last);
         level_ = std::max(0, level_ - (last + 1));
+        EntriesWentBefore(last + 1, last + 1);
     }
 }
 
@@ -159,6 +207,10 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
+        if (KeepsPlace(i)) {
+            Reaches(entry.Cell());
+            continue;
+        }
         if (entry.IsRowMove()) {
             // The end of the rows stays the end.
             if (entry.Row() < 0) continue;
@@ -195,6 +247,7 @@ void TExtGridUndoRedo::Delete(int Index)
 {
     items_.DeleteRange(Index, Index);
     if (Index < level_) --level_;
+    EntriesWentBefore(Index + 1, 1);
 }
 
 bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
@@ -211,6 +264,9 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
 
 void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoing)
 {
+    const int low = Direction > 0 ? First : First - Count + 1;
+    for (int i = low; i < low + Count; ++i)
+        if (items_.Entry(i).IsRowPresence()) return ReplayStep(low, Count, Direction, Undoing);
     std::optional<TStoredCell> current;
     bool movesRows = false;
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
@@ -241,6 +297,24 @@ void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
             anchor = TRealRow(entry.Row());
     }
     if (anchor && !rows.empty()) grid_->MoveStoredRowsBefore(rows, *anchor);
+}
+
+void TExtGridUndoRedo::ReplayStep(int Low, int Count, int Direction, bool Undoing)
+{
+    keptFrom_ = Low;
+    keptTo_ = Low + Count;
+    for (int k = 0; k < Count; ++k) {
+        const TUndoRedoEntry& entry = items_.Entry(Direction > 0 ? keptFrom_ + k : keptTo_ - 1 - k);
+        if (entry.IsMarker()) continue;
+        if (!entry.IsRowPresence()) {
+            Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo);
+        } else if (entry.IsRowRemoval() == Undoing) {
+            grid_->InsertStoredRow(TRealRow(entry.Row()), UnpackRow(entry.OrigValue()));
+        } else {
+            grid_->RemoveStoredRow(TRealRow(entry.Row()));
+        }
+    }
+    keptFrom_ = keptTo_ = 0;
 }
 
 void TExtGridUndoRedo::Undo()

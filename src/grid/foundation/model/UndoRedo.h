@@ -50,6 +50,13 @@ public:
     // row), whole, as the user's move of rows does; false, with nothing moved, where the grid
     // cannot move them so.
     virtual bool MoveStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) { return false; }
+    // Every stored cell's text of a stored row, hidden columns too, by real column.
+    virtual std::vector<std::string> StoredRowTexts(TRealRow) const { return {}; }
+    // Opens a stored row at Row with the texts StoredRowTexts gave (none: empty), or takes the
+    // stored row out, as the user's insert or removal of a row does; false, with nothing
+    // changed, where the grid cannot.
+    virtual bool InsertStoredRow(TRealRow, const std::vector<std::string>&) { return false; }
+    virtual bool RemoveStoredRow(TRealRow) { return false; }
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
@@ -138,6 +145,13 @@ public:
     // DropBefore again; the rows follow every renumbering as cells do, and where a row went,
     // the rows left move without it.
     void RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore, TRealRow DropBefore);
+    // A row the step under way opened at Row, or took out from Row with the texts it held
+    // (StoredRowTexts): an undo takes it out again, or opens it again with its texts. A step
+    // that opens or takes out rows is undone and redone entry by entry, each at the place it
+    // had when it was recorded: from its first such row on, its entries keep their places
+    // through the rest of the step.
+    void RegisterRowInserted(TRealRow Row);
+    void RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts);
     virtual void StartSequence();
     virtual void StopSequence();
 
@@ -182,6 +196,12 @@ private:
     // The rows a step moved go back before the row they stood before, or forth before the
     // row they were moved before; nothing moves where that row went.
     void ApplyRowMove(int First, int Count, bool Undoing);
+    // A step that opens or takes out rows, entry by entry in the order of Direction.
+    void ReplayStep(int Low, int Count, int Direction, bool Undoing);
+    void AddRowPresence(TUndoRedoEntry Entry);
+    bool KeepsPlace(int Index) const { return Index >= keptFrom_ && Index < keptTo_; }
+    // Entries before Index went: the kept entries stand Count lower.
+    void EntriesWentBefore(int Index, int Count);
     void FollowCells(const TRenumbering& Change);
     // Widens the reach to Cell.
     void Reaches(TStoredCell Cell);
@@ -197,6 +217,10 @@ private:
     // The user actions under way (TUndoStep); only the outermost brackets its changes.
     int openSteps_ = 0;
     bool stepStartPending_ = false;
+    // The entries from keptFrom_ to before keptTo_ follow no renumbering: those of a step that
+    // opens or takes out rows, while it is recorded or applied.
+    int keptFrom_ = 0;
+    int keptTo_ = 0;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;

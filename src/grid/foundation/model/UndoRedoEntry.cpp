@@ -57,6 +57,21 @@ TUndoRedoEntry TUndoRedoEntry::RowMove(TRealRow Row, TRowMoveRole Role)
     return entry;
 }
 
+TUndoRedoEntry TUndoRedoEntry::RowInserted(TRealRow Row)
+{
+    TUndoRedoEntry entry;
+    entry.MoveTo({TRealCol(0), Row});
+    entry.flags_ = kRowPresence;
+    return entry;
+}
+
+TUndoRedoEntry TUndoRedoEntry::RowRemoved(TRealRow Row, std::string_view Cells)
+{
+    TUndoRedoEntry entry = Change({TRealCol(0), Row}, {}, Cells);
+    entry.flags_ |= kRowPresence | kRowRemoval;
+    return entry;
+}
+
 // The other entry keeps no block: its destructor then frees nothing.
 TUndoRedoEntry::TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept
     : row_(Other.row_), col_(Other.col_), flags_(Other.flags_), valueLength_(Other.valueLength_),

@@ -6,7 +6,7 @@
 #include "grid/foundation/model/CellAddress.h"
 
 // One entry of an undo history as the history keeps it: a change of one stored cell's text,
-// a row of a move of whole rows, or a marker that opens or closes a sequence of changes.
+// a row of a move of whole rows, a row opened or taken out, or a marker that opens or closes a sequence of changes.
 //
 // A paste adds an entry per cell and the history is never cut, so an entry takes 32 bytes:
 // its two texts lie inside it when they fit there together (most cell texts do) and in one
@@ -24,6 +24,10 @@ public:
     // -1 is the end of the rows, which no renumbering moves.
     enum class TRowMoveRole : std::uint8_t { Moved, ReturnBefore, DropBefore };
     static TUndoRedoEntry RowMove(TRealRow Row, TRowMoveRole Role);
+    // A row a step opened (undone by taking it out again) or took out (undone by opening it
+    // again with its texts, Cells, every stored cell's packed in one text).
+    static TUndoRedoEntry RowInserted(TRealRow Row);
+    static TUndoRedoEntry RowRemoved(TRealRow Row, std::string_view Cells);
 
     TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept;
     TUndoRedoEntry& operator=(TUndoRedoEntry&& Other) noexcept;
@@ -44,6 +48,8 @@ public:
     bool IsWholeCell() const { return (flags_ & kWholeCell) != 0; }
     bool IsRowMove() const { return (flags_ & kRowMove) != 0; }
     TRowMoveRole MoveRole() const { return static_cast<TRowMoveRole>(bytes_[0]); }
+    bool IsRowPresence() const { return (flags_ & kRowPresence) != 0; }
+    bool IsRowRemoval() const { return (flags_ & kRowRemoval) != 0; }
 
     // The text after the change and the text before it; valid while the entry lives.
     std::string_view Value() const;
@@ -57,7 +63,8 @@ private:
     const char* Block() const;
     void Release();
 
-    static constexpr std::uint8_t kStart = 1, kStop = 2, kOutOfLine = 4, kWholeCell = 8, kRowMove = 16;
+    static constexpr std::uint8_t kStart = 1, kStop = 2, kOutOfLine = 4, kWholeCell = 8, kRowMove = 16,
+                                     kRowPresence = 32, kRowRemoval = 64;
     static constexpr std::size_t kInlineBytes = 21;
 
     std::int32_t row_ = -1;

@@ -308,6 +308,10 @@ std::optional<std::string> ReplacedText(const std::string& Text, const std::stri
 bool TGridFind::ReplaceInCell(TStoredCell Cell, const std::string& OrigStr, const std::string& NewStr,
                                    TFindParameters FindParams)
 {
+    // A cell a merged block covers shows the block's text, which its base holds and is
+    // replaced at: the covered cell's own text is shown nowhere and takes no replace.
+    if (!FCells.IsRowHidden(Cell.Row) && FCells.IsMergedNonBaseCell({Cell.Col, FCells.ToDisplRow(Cell.Row)}))
+        return false;
     const std::optional<std::string> replaced =
         ReplacedText(FCells.KeptText(Cell), OrigStr, NewStr, FindParams);
     return replaced && FCells.WriteForUser(Cell, *replaced);

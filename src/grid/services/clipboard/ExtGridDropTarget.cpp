@@ -191,21 +191,23 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     // would leave their locks and looks behind, and an undo of it would empty them.
     const bool movesOwnRows = FCellDragRunning && rowSelect && dd.OleRemoveRows && !dd.OleCopyAlways && insert &&
                               !MouseActions()->DisjunctRowSelect() && DropMoves(FGridDropTarget.get());
+    // Appended rows go above the footers, which stay the last rows, as a paste's growth does.
+    if (append) row = LastNormalRow() + 1;
     if (allow && col >= 0 && row >= 0 && movesOwnRows) {
-        MoveDroppedRows(TDisplRow(append ? RowCount() : row));
+        MoveDroppedRows(TDisplRow(row));
         HideDropMarkers();
         if (OnOleDropped) OnOleDropped(this, Selection());
         return;
     }
     if (allow && col >= 0 && row >= 0) {
+        const TUndoStep step(UndoRedo());
         if (insert) {
             const int top = TopRow();
-            if (append) {
-                InsertRows(RowCount(), lines);
-                ++row;
-            } else {
-                InsertRows(row, lines);
-            }
+            InsertRows(row, lines);
+            // Rows from elsewhere are new here: an undo takes them out again. The rows the
+            // grid's own drag opens are its move's, which takes out rows it does not record.
+            for (int i = 0; !FCellDragRunning && UndoRedo() && i < lines; ++i)
+                UndoRedo()->RegisterRowInserted(DisplToRealRow(TDisplRow(row + i)));
             const int newTop = top + (top > FixedRows() ? 1 : 0);
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
         }

@@ -346,6 +346,48 @@ TEST_P(EditorsLeftUnchangedTest, AChangeIsWrittenAsOneUndoStep)
     }
 }
 
+// A list picker's list closed without a pick, by Escape, or over an empty list by Enter, is
+// no change: the editor then left in any way leaves the cell and the history as they were,
+// whether or not the list holds the cell's value.
+TEST_P(EditorsLeftUnchangedTest, AListClosedWithoutAPickChangesNothing)
+{
+    std::string longText;
+    while (longText.size() < 2290) longText += "a long note " + std::to_string(longText.size()) + " ";
+    longText.resize(2290);
+    const std::string texts[] = {"-5", longText, "one\r\ntwo", "<b>bold</b> text", "Banana", "", "150", "Alpha", "kept"};
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+        bool emptyListsOnly;
+    } closes[] = {
+        {"Alt+Down, Escape", [] { SendKey(VK_DOWN, TShiftState{ssAlt}); SendKey(VK_ESCAPE); }, false},
+        {"Alt+Down, Down, Enter", [] { SendKey(VK_DOWN, TShiftState{ssAlt}); SendKey(VK_DOWN); SendKey(VK_RETURN); },
+         true},
+    };
+    for (const TKindCase& kind : Kinds()) {
+        if (kind.Kind != edExtGridDropDown && kind.Kind != edGridDropDown && kind.Kind != edTrackbarDropDown)
+            continue;
+        const bool emptyList = std::string(kind.Name).find("empty list") != std::string::npos;
+        for (const auto& close : closes) {
+            if (close.emptyListsOnly && !emptyList) continue;
+            for (const std::string& text : texts)
+                for (const TLeaveWay& way : LeaveWays()) {
+                    const std::string step = std::string(kind.Name) + " on \"" + text.substr(0, 20) + "\", " +
+                                             close.name + ", left by " + way.Name;
+                    PutHome(text);
+                    if (kind.Prepare) kind.Prepare();
+                    const TGridState before = State();
+                    Open(kind);
+                    ASSERT_TRUE(grid->IsEditMode()) << step;
+                    close.keys();
+                    way.Leave();
+                    LeftHome(way, step);
+                    ExpectStateIs(before, step);
+                }
+        }
+    }
+}
+
 // An application that sees every exit (AlwaysValidate) judges the cell's own text when the
 // editor changed nothing; the cell and the history stay as they were.
 TEST_P(EditorsLeftUnchangedTest, AnUnchangedExitShowsTheApplicationTheCellsOwnText)

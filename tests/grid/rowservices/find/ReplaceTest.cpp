@@ -45,6 +45,38 @@ TEST_F(ReplaceMarkupTest, IgnoringTagsReplacesTheShownTextOnly)
     EXPECT_EQ(grid->Cells(1, 1), "<font color=\"clRed\">x</font>");
 }
 
+// A merged block shows its base's text; a cell it covers keeps a text of its own that is
+// shown nowhere. A replace changes what the block shows, once, and never writes a covered
+// cell's text into it; a selection of the covered cell alone holds nothing shown.
+TEST_F(ReplaceMarkupTest, AMergedBlockIsReplacedOnceByWhatItShows)
+{
+    const struct {
+        const char* how;
+        TFindParameters params;
+        TGridRect selection;
+        int replaced;
+        const char* shown;
+    } cases[] = {
+        {"forwards", {}, {1, 1, 1, 1}, 1, "beta one"},
+        {"backwards", {fnBackward}, {1, 1, 1, 1}, 1, "beta one"},
+        {"by columns, backwards", {fnBackward, fnDirectionLeftRight}, {1, 1, 1, 1}, 1, "beta one"},
+        {"in a selection of the covered cell only", {fnSelectedCells}, {2, 2, 2, 2}, 0, "alpha one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        FillPlain({{"", "", "", ""}, {"", "alpha one", "alpha two", ""}, {"", "alpha three", "", ""}});
+        grid->SetFixedRows(1);
+        grid->SetFixedCols(1);
+        grid->MergeCells(1, 1, 2, 2);
+        grid->SetSelection(c.selection);
+        EXPECT_EQ(grid->Replace("alpha", "beta", c.params), c.replaced);
+        EXPECT_EQ(grid->Cells(1, 1), c.shown) << "the block";
+        EXPECT_EQ(grid->AllGridCells(2, 1), "alpha two") << "a covered cell keeps its own text";
+        EXPECT_EQ(grid->AllGridCells(1, 2), "alpha three") << "a covered cell keeps its own text";
+        grid->SplitCells(1, 1);
+    }
+}
+
 // Every stored cell the replace walks, by real column and real row: the normal cells, in
 // every hidden row and column with Hidden, else the shown ones.
 std::set<std::pair<int, int>> ReplacedArea(const TExtStringGrid& Grid, bool Hidden)

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../DropOnPoint.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
+#include "grid/control/settings/DragDropSettings.h"
+#include "platform/ui/Input.h"
+
+// Whole rows dragged from one grid into another on the same form: each grid's own history
+// takes back its side whole, the rows the source gives up lose no stored cell, and rows
+// appended below the last row stand above the footers.
+
+namespace {
+
+// The source grid (shaped) on the left, a plain target grid of "t c,r" texts on the right;
+// both drag whole rows, each with its own history on Ctrl+Z and Ctrl+Y.
+class RowsMovedToAnotherGridTest : public GridOnForm {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        form.SetClientSize(1000, 400);
+        target = new TExtStringGrid(&form);
+        target->SetParent(&form);
+        target->SetColCount(ShapedGridCols);
+        target->SetRowCount(8);
+        for (int c = 0; c < ShapedGridCols; ++c)
+            for (int r = 0; r < 8; ++r) target->SetCells(c, r, "t" + ShapedCellText(c, r));
+        for (TExtStringGrid* g : {grid, target}) {
+            DragWithinOwnGrid(form, *g, TGridOptions{goRowSelect});
+            TDragDropSettings& dd = *g->DragDropSettings();
+            dd.OleRemoveRows = dd.OleInsertRows = dd.OleEntireRows = dd.OleAppendRows = true;
+            auto* history = new TExtGridUndoRedo(&form);
+            g->SetUndoRedo(history);
+        }
+        grid->SetBounds(0, 0, 480, 380);
+        target->SetBounds(500, 0, 480, 380);
+        // Ctrl+Z and Ctrl+Y undo and redo in the grid that has the focus.
+        form.SetKeyPreview(true);
+        form.OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
+            if (!Shift.Contains(ssCtrl) || (Key != 'Z' && Key != 'Y')) return;
+            TExtGridUndoRedo* history = (target->Focused() ? target : grid)->UndoRedo();
+            Key == 'Z' ? history->Undo() : history->Redo();
+            Key = 0;
+        };
+    }
+    void Press(TExtStringGrid& Grid, Word Key)
+    {
+        Grid.SetFocus();
+        SendKey(Key, TShiftState{ssCtrl});
+    }
+    // The shown rows Top..Bottom of the source, dragged from their first normal column.
+    void DragRows(int Top, int Bottom, TExtStringGrid& Onto, TPoint Point)
+    {
+        grid->SetSelection({grid->FixedCols(), Top, grid->ColCount() - 1, Bottom});
+        drop.DragTo(*grid, {grid->FixedCols(), Top}, Onto, Point);
+    }
+    TPoint CentreOf(TExtStringGrid& Grid, int ACol, int ARow)
+    {
+        const TRect r = Grid.CellRect(ACol, ARow);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    // The texts the target's new row takes from the source's shown row: with OleEntireRows
+    // the shown cells, fixed ones too, land on the target's columns from its first one.
+    std::vector<std::string> LandedRow(int SourceRow) const
+    {
+        std::vector<std::string> row(static_cast<size_t>(target->TotalColCount()));
+        for (int d = 0; d < grid->ColCount(); ++d)
+            row[static_cast<size_t>(d)] = grid->Cells(grid->RealColIndex(d), SourceRow);
+        return row;
+    }
+    TStoredCells WithRows(TStoredCells Cells, int At, const TStoredCells& Rows) const
+    {
+        Cells.insert(Cells.begin() + At, Rows.begin(), Rows.end());
+        return Cells;
+    }
+    TStoredCells WithoutRows(TStoredCells Cells, int From, int Count) const
+    {
+        Cells.erase(Cells.begin() + From, Cells.begin() + From + Count);
+        return Cells;
+    }
+
+    TExtStringGrid* target = nullptr;
+    TDropOnPoint drop;
+};
+
+TEST_F(RowsMovedToAnotherGridTest, EachGridsUndoTakesBackItsSideOfTheMoveWhole)
+{
+    const struct {
+        const char* how;
+        TGridShape source;
+        bool below; // dropped below the target's last row rather than onto its row 3
+    } cases[] = {
+        {"plain source, inserted", TGridShape::Plain, false},
+        {"source with a footer, inserted", TGridShape::FixedFooter, false},
+        {"source with hidden rows, appended", TGridShape::HiddenRowsAbove, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        grid->SetParent(nullptr);
+        target->SetParent(nullptr);
+        SetUp();
+        FillInShape(*grid, c.source);
+        const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
+        const int top = DisplayCellShowing(*grid, "2,5").Y;
+        const int realTop = grid->RealRowIndex(top);
+        const int at = c.below ? target->RowCount() : 3;
+        const TStoredCells targetAfter = WithRows(targetBefore, at, {LandedRow(top), LandedRow(top + 1)});
+        const TStoredCells sourceAfter = WithoutRows(sourceBefore, realTop, 2);
+        const TPoint point = c.below ? TPoint{200, target->CellRect(1, target->RowCount() - 1).Bottom + 20}
+                                     : CentreOf(*target, 2, 3);
+        DragRows(top, top + 1, *target, point);
+        ExpectStoredCellsAre(*grid, sourceAfter, "the rows left the source");
+        ExpectStoredCellsAre(*target, targetAfter, "the rows came into the target");
+
+        Press(*target, 'Z');
+        ExpectStoredCellsAre(*target, targetBefore, "Ctrl+Z in the target");
+        ExpectStoredCellsAre(*grid, sourceAfter, "the source's side stays until its own Ctrl+Z");
+        Press(*grid, 'Z');
+        ExpectStoredCellsAre(*grid, sourceBefore, "Ctrl+Z in the source");
+
+        Press(*grid, 'Y');
+        ExpectStoredCellsAre(*grid, sourceAfter, "Ctrl+Y in the source");
+        Press(*target, 'Y');
+        ExpectStoredCellsAre(*target, targetAfter, "Ctrl+Y in the target");
+    }
+}
+
+// A hidden column's text cannot travel as the text of the shown cells: the row that holds
+// one stays whole in the source, and the row whose hidden cell is empty goes.
+TEST_F(RowsMovedToAnotherGridTest, ARowWithTextInAHiddenColumnStaysWhole)
+{
+    FillInShape(*grid, TGridShape::HiddenColumnLeft);
+    const int top = DisplayCellShowing(*grid, "2,5").Y;
+    grid->SetCells(1, top + 1, "");
+    TStoredCells sourceAfter = StoredCellsOf(*grid);
+    sourceAfter.erase(sourceAfter.begin() + grid->RealRowIndex(top + 1));
+    const TStoredCells targetAfter =
+        WithRows(StoredCellsOf(*target), 3, {LandedRow(top), LandedRow(top + 1)});
+    DragRows(top, top + 1, *target, CentreOf(*target, 2, 3));
+    ExpectStoredCellsAre(*grid, sourceAfter, "the hidden text kept its row");
+    ExpectStoredCellsAre(*target, targetAfter, "the shown cells came");
+}
+
+// Rows appended below the last row of a grid with a fixed footer go above the footer, from
+// another grid and from the grid itself; the footer stays the last row.
+TEST_F(RowsMovedToAnotherGridTest, AppendedRowsStandAboveTheFooter)
+{
+    for (const bool fromItself : {false, true}) {
+        SCOPED_TRACE(fromItself ? "within the grid" : "from another grid");
+        grid->SetParent(nullptr);
+        target->SetParent(nullptr);
+        SetUp();
+        FillInShape(*grid, TGridShape::Plain);
+        TExtStringGrid& onto = fromItself ? *grid : *target;
+        onto.SetFixedFooters(1);
+        const TStoredCells ontoBefore = StoredCellsOf(onto);
+        const int footer = onto.RowCount() - 1;
+        const TStoredCells moved = {StoredCellsOf(*grid)[5], StoredCellsOf(*grid)[6]};
+        TStoredCells expected;
+        if (fromItself) {
+            expected = WithRows(WithoutRows(ontoBefore, 5, 2), footer - 2, moved);
+        } else {
+            expected = WithRows(ontoBefore, footer, {LandedRow(5), LandedRow(6)});
+        }
+        DragRows(5, 6, onto, {200, onto.CellRect(1, footer).Bottom + 20});
+        ExpectStoredCellsAre(onto, expected, "the rows went above the footer");
+        EXPECT_EQ(onto.Cells(1, onto.RowCount() - 1), ontoBefore[static_cast<size_t>(footer)][1])
+            << "the footer stays last";
+    }
+}
+
+} // namespace
