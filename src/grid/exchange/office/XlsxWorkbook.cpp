@@ -70,7 +70,25 @@ constexpr uint64_t kMaxSheetValuesSize = uint64_t{192} << 20;
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
     TSheetDateStyles DateStyles;
+    // Days between the workbook's first day and the grid's: a workbook of the 1904 date
+    // system counts its dates from 1 January 1904.
+    double DateBase = 0;
 };
+
+// The days from 30 December 1899 to 1 January 1904.
+constexpr double k1904DateBase = 1462;
+
+// A shared string's index: digits naming one of the strings, read with a range check, since
+// a number past the largest int would wrap to another string.
+const std::string& SharedString(const std::vector<std::string>& Strings, const std::string& Index)
+{
+    size_t index = 0;
+    const bool digits = !Index.empty() && Index.size() <= 10 &&
+                        std::all_of(Index.begin(), Index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) index = static_cast<size_t>(std::stoull(Index));
+    if (!digits || index >= Strings.size()) throw EXMLDocError("Shared string " + Index + " is missing");
+    return Strings[index];
+}
 
 // A cell element as it is read: its attributes, and the texts of its value and inline string.
 struct TCellRead {
@@ -90,10 +108,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
     if (!Cell.HasValue || Cell.Type == "e") return false;
     const std::string& raw = Cell.Value;
     if (Cell.Type == "s") {
-        const int index = std::atoi(raw.c_str());
-        if (index < 0 || index >= static_cast<int>(Context.SharedStrings.size()))
-            throw EXMLDocError("Shared string " + raw + " is missing");
-        Text = Context.SharedStrings[index];
+        Text = SharedString(Context.SharedStrings, raw);
     } else if (Cell.Type == "b") {
         Text = raw == "1" ? "True" : "False";
     } else if (Cell.Type == "str") {
@@ -103,7 +118,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
         const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number) : isNumber ? FloatToStr(number) : raw;
+        Text = isDate ? DateTimeCellText(number + Context.DateBase) : isNumber ? FloatToStr(number) : raw;
     }
     return true;
 }
@@ -207,6 +222,8 @@ void TXlsxWorkbook::ReadWorkbookPart()
         FSheets.push_back(
             {sheet.Attribute("name"), found ? rel->Target : "", found && rel->Type == WorksheetType});
     }
+    const std::string date1904 = PartFirstChild(doc.DocumentElement(), "workbookPr").Attribute("date1904");
+    FDate1904 = date1904 == "1" || date1904 == "true";
     const TXMLNode view = PartFirstChild(PartFirstChild(doc.DocumentElement(), "bookViews"), "workbookView");
     FActiveSheet =
         std::clamp(std::atoi(view.Attribute("activeTab").c_str()), 0, std::max(SheetCount() - 1, 0));
@@ -214,8 +231,11 @@ void TXlsxWorkbook::ReadWorkbookPart()
 
 int TXlsxWorkbook::FindSheet(const std::string& Name) const
 {
+    // The spreadsheet programs take names alike when they differ only in case, and rename a
+    // second sheet of such a name.
+    const std::string upper = AnsiUpperCase(Name);
     for (int i = SheetCount() - 1; i >= 0; --i)
-        if (FSheets[i].Name == Name) return i;
+        if (AnsiUpperCase(FSheets[i].Name) == upper) return i;
     return -1;
 }
 
@@ -307,7 +327,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
     UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
     TSheetValuesSize size;
-    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}};
+    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}, FDate1904 ? k1904DateBase : 0};
     if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
         TXMLDocument styles;
         FPackage.ReadPart(stylesPart, styles);

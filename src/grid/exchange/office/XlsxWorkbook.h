@@ -39,7 +39,7 @@ public:
     // False for chart sheets, which hold no cells.
     bool IsWorksheet(int Index) const { return FSheets[Index].Worksheet; }
     int ActiveSheet() const { return FActiveSheet; }
-    // The last sheet of that name, as the spreadsheet program finds it; -1 when none.
+    // The last sheet of that name in any case, as the spreadsheet program finds it; -1 when none.
     int FindSheet(const std::string& Name) const;
     int AddSheet(const std::string& Name);
 
@@ -68,4 +68,5 @@ private:
     std::string FWorkbookPart;
     std::vector<TSheetPart> FSheets;
     int FActiveSheet = 0;
+    bool FDate1904 = false;
 };
