@@ -40,6 +40,9 @@ TXMLPullReader::TToken TXMLPullReader::Next()
     for (;;) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (FOpen >= kMaxDepth)
+                throw EXMLDocError(FImpl->Subject + " nests its elements deeper than " + std::to_string(kMaxDepth) +
+                                   " (line " + std::to_string(reader.lineNumber()) + ")");
             FDepth = ++FOpen;
             FQualifiedName = reader.qualifiedName().toUtf8().toStdString();
             FName = LocalPart(FQualifiedName);

@@ -10,6 +10,9 @@
 class TXMLPullReader {
 public:
     enum class TToken { StartElement, EndElement, Text, EndOfDocument };
+    // The deepest nesting read: the reader keeps each open element, and a text of a few
+    // kilobytes packed could nest millions deep. Far deeper than any file the system reads.
+    static constexpr int kMaxDepth = 1000;
 
     // Xml is read in place and must outlive the reader. Subject names the text in messages,
     // such as "The part xl/worksheets/sheet1.xml".
@@ -21,7 +24,8 @@ public:
 
     // The next element start or end, or text (character data, with its references resolved);
     // comments, instructions and declarations are passed over. Raises EXMLDocError, naming
-    // the subject and the line, where the text is not well-formed.
+    // the subject and the line, where the text is not well-formed or nests deeper than
+    // kMaxDepth.
     TToken Next();
     // Of the element just started or ended.
     const std::string& Name() const { return FName; }

@@ -45,13 +45,15 @@ public:
     void SaveToFile(const std::string& FileName) const { FZip.SaveToFile(FileName); }
 
     bool HasPart(const std::string& Name) const { return FZip.Contains(Name); }
-    // Raises EXMLDocError naming the part when it is missing or not well-formed,
+    // Raises EXMLDocError naming the part when it is missing, not well-formed or declares a
+    // document type,
     // EPackageTooLarge when it would take the parts read past kMaxReadSize (judged by the size
     // the package claims for it before it is unpacked, and by its text after), and
     // EZipEntryTooLarge when it would unpack to more than the package may give.
     void ReadPart(const std::string& Name, TXMLDocument& Doc) const;
     // The part's text, for a reader that walks it as a stream and bounds what it keeps itself.
-    // Raises EXMLDocError when it is missing, EZipEntryTooLarge as ReadPart.
+    // Raises EXMLDocError when it is missing or declares a document type, EZipEntryTooLarge
+    // as ReadPart.
     const std::string& ReadText(const std::string& Name) const;
     // Unpacks the parts a read needs together: EZipEntryTooLarge, before any is unpacked,
     // when together they would unpack to more than the package may give. Missing parts and

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "../../GridOnForm.h"
+#include "OfficePeers.h"
 #include "support/PythonReader.h"
 #include "ZipRecords.h"
 #include "platform/zip/ZipArchive.h"
@@ -272,19 +273,6 @@ TEST_F(DocumentPackageTest, HostileDocumentsTakeATableOrAreRefusedWithinBounds)
         }
     }
 }
-
-// The sanitizers' build runs several times slower: its children get more time.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr unsigned kTenSecondsHere = 40;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr unsigned kTenSecondsHere = 40;
-#else
-constexpr unsigned kTenSecondsHere = 10;
-#endif
-#else
-constexpr unsigned kTenSecondsHere = 10;
-#endif
 
 // Documents of up to 150 KB in the shapes that cost a reader most: a document part that
 // packs a thousandfold, paragraphs, runs or tables by the hundred thousand, nesting,

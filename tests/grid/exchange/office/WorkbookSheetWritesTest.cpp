@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "../../GridOnForm.h"
+#include "OfficePeers.h"
+#include "support/BoundedChild.h"
 #include "support/PythonReader.h"
 #include "grid/exchange/office/XlsxWorkbook.h"
 #include "grid/foundation/model/ExtGridError.h"
@@ -18,12 +20,25 @@ protected:
     // A workbook of one worksheet "S" whose sheet data is Rows.
     void WorkbookOfRows(const std::string& File, const std::string& Rows)
     {
+        WorkbookOfParts(File, std::string("<worksheet ") + kSheetNs + "><sheetData>" + Rows + "</sheetData></worksheet>");
+    }
+    // A workbook of one worksheet "S" whose part is Sheet, with the shared strings part
+    // Strings when there is one.
+    void WorkbookOfParts(const std::string& File, const std::string& Sheet, const std::string& Strings = "")
+    {
         TXlsxWorkbook made;
         made.AddSheet("S");
         made.SaveToFile(File);
         TZipArchive zip = TZipArchive::LoadFromFile(File);
-        zip.Write("xl/worksheets/sheet1.xml",
-                  std::string("<worksheet ") + kSheetNs + "><sheetData>" + Rows + "</sheetData></worksheet>");
+        zip.Write("xl/worksheets/sheet1.xml", Sheet);
+        if (!Strings.empty()) {
+            zip.Write("xl/sharedStrings.xml", Strings);
+            std::string rels = zip.Read("xl/_rels/workbook.xml.rels");
+            rels.insert(rels.rfind("</Relationships>"),
+                        "<Relationship Id=\"rIdStrings\" Target=\"sharedStrings.xml\" Type=\"http://schemas."
+                        "openxmlformats.org/officeDocument/2006/relationships/sharedStrings\"/>");
+            zip.Write("xl/_rels/workbook.xml.rels", rels);
+        }
         zip.SaveToFile(File);
     }
     // The cells A1:D4 of the sheet as openpyxl reads them, one row a line.
@@ -227,6 +242,79 @@ TEST_F(WorkbookSheetWritesTest, DatesOfA1904WorkbookReadAsTheirDays)
     EXPECT_EQ(grid->Cells(0, 0), "15/03/2024");
     EXPECT_EQ(grid->Cells(1, 0), "02/01/1904 06:00:00");
     EXPECT_EQ(grid->Cells(2, 0), "7");
+}
+
+std::string Repeated(const std::string& Text, size_t Count)
+{
+    std::string all;
+    all.reserve(Text.size() * Count);
+    for (size_t i = 0; i < Count; ++i)
+        all += Text;
+    return all;
+}
+
+// Workbooks of a few kilobytes made to cost a reader gigabytes: entities declared once and
+// named a hundred thousand times, elements nested ten million deep, a shared string's index
+// past the largest number. Each load and each save into the sheet ends within a gibibyte and
+// ten seconds, refused: the grid keeps its cells and the file stays as it was.
+TEST_F(WorkbookSheetWritesTest, HostilePartsAreRefusedOnLoadAndSaveWithinBounds)
+{
+    const std::string sheetStart = std::string("<worksheet ") + kSheetNs + "><sheetData>";
+    const std::string sheetEnd = "</sheetData></worksheet>";
+    const std::string entity = "<!DOCTYPE worksheet [<!ENTITY e \"" + std::string(4000, 'x') + "\">]>";
+    const std::string named = Repeated("&e;", 150000);
+    const std::string strings = std::string("<sst ") + kSheetNs + "><si><t>first</t></si><si><t>wrong</t></si></sst>";
+    const struct {
+        const char* Name;
+        std::string Sheet, Strings;
+        bool SaveRefused;
+    } cases[] = {
+        {"an entity named 150,000 times in the sheet",
+         entity + sheetStart + Row("1", Cell("A1", named)) + sheetEnd, "", true},
+        {"an entity named 150,000 times in the shared strings",
+         sheetStart + Row("1", "<c r=\"A1\" t=\"s\"><v>0</v></c>") + sheetEnd,
+         "<!DOCTYPE sst [<!ENTITY e \"" + std::string(4000, 'x') + "\">]><sst " + kSheetNs + "><si><t>" + named +
+             "</t></si></sst>",
+         false},
+        {"a sheet nested 10,000,000 elements deep",
+         sheetStart + Row("1", Cell("A1", "a")) + Repeated("<x>", 10000000) + Repeated("</x>", 10000000) + sheetEnd,
+         "", true},
+        {"a shared string numbered 4294967297", sheetStart + Row("1", "<c r=\"A1\" t=\"s\"><v>4294967297</v></c>") + sheetEnd,
+         strings, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir.File("hostile.xlsx");
+        WorkbookOfParts(file, c.Sheet, c.Strings);
+        const std::string before = ReadTestFile(file);
+        ASSERT_LT(before.size(), size_t{100} << 10);
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                grid->SetColCount(2);
+                grid->SetRowCount(2);
+                grid->SetCells(1, 1, "kept");
+                std::string ended;
+                try {
+                    grid->LoadFromXLS(file);
+                    ended = "loaded " + grid->Cells(0, 0);
+                } catch (const Exception& e) {
+                    ended = std::string(e.what()) + ", " + grid->Cells(1, 1);
+                }
+                try {
+                    grid->SaveToXLSSheet(file, "S");
+                    ended += "; saved";
+                } catch (const Exception& e) {
+                    ended += "; refused";
+                }
+                return ended;
+            },
+            size_t{1} << 30, kTenSecondsHere);
+        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+        EXPECT_EQ(outcome.Result, std::string("Incorrect XLS file, kept; ") + (c.SaveRefused ? "refused" : "saved"));
+        if (c.SaveRefused) {
+            EXPECT_TRUE(ReadTestFile(file) == before) << "the refused workbook changed";
+        }
+    }
 }
 
 } // namespace
