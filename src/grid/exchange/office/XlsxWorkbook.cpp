@@ -9,6 +9,7 @@
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetGridCost.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
@@ -59,12 +60,6 @@ std::string WorkbookXmlPart(const char* Xml)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
-
-// What a cell read takes beside its text, in the values and again in the grid. A shared
-// string is a few bytes in the sheet for each cell that names it, and each of them takes
-// its whole text, so the values are bounded apart from the parts' texts.
-constexpr uint64_t kSheetCellSize = 96;
-constexpr uint64_t kMaxSheetValuesSize = uint64_t{192} << 20;
 
 // What a sheet's cells refer to: the workbook's shared strings and its date styles.
 struct TSheetReadContext {
@@ -144,25 +139,45 @@ private:
     std::string FNames[kDepth + 1];
 };
 
-// The sheet's cells and shared strings are priced as they are read: what a cell's value and
-// a shared string take beside their texts.
+// The sheet's cells and shared strings are priced as they are read, by what the grid will
+// hold (a row up to its last cell, and each text) and by what the values take until the
+// grid holds them: a sheet the grid could not hold is refused before it is read whole, and
+// an ordinary sheet of millions of short cells is read. A shared string is a few bytes in
+// the sheet for each cell that names it, and each of them takes its whole text, so the
+// values are bounded apart from the parts' texts.
 class TSheetValuesSize {
 public:
-    void AddCell(uint64_t TextBytes) { Add(kSheetCellSize + TextBytes); }
-    void AddSharedString(uint64_t TextBytes) { Add(kSharedStringSize + TextBytes); }
+    void AddCell(int Row, int Column, size_t TextBytes)
+    {
+        if (Row != FRow) {
+            FGrid.AddRow(0);
+            FRow = Row;
+            FRowCells = 0;
+        }
+        if (Column > FRowCells) {
+            FGrid.AddCells(Column - FRowCells);
+            FRowCells = Column;
+        }
+        FGrid.AddText(TextBytes);
+        Add(kValueSize + TextBytes);
+    }
+    void AddSharedString(uint64_t TextBytes) { Add(kValueSize + TextBytes); }
 
 private:
-    static constexpr uint64_t kSharedStringSize = 48;
+    // A value's record beside its text, until the grid takes it.
+    static constexpr uint64_t kValueSize = 80;
     void Add(uint64_t Bytes)
     {
-        FSize += Bytes;
-        if (FSize > kMaxSheetValuesSize)
-            throw EPackageTooLarge(
-                "The workbook is too large to read: its sheet's values would take more than the " +
-                std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
+        FValues += Bytes;
+        if (FValues + FGrid.Bytes() > TSheetGridCost::kMaxBytes)
+            throw EPackageTooLarge("The workbook is too large to read: its sheet would take more than the " +
+                                   std::to_string(TSheetGridCost::kMaxBytes >> 20) +
+                                   " MiB of memory a sheet may take in the grid and on its way there");
     }
 
-    uint64_t FSize = 0;
+    TSheetGridCost FGrid;
+    uint64_t FValues = 0;
+    int FRow = 0, FRowCells = 0;
 };
 
 // A workbook whose parts would unpack to more than a package may give is too large to read:
@@ -366,7 +381,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
         } else if (depth == 4 && inCells() && reader.Name() == "c") {
             std::string text;
             if (!CellValueText(cell, context, text)) continue;
-            size.AddCell(text.size());
+            size.AddCell(row, column, text.size());
             values.Cells.insert_or_assign(values.Cells.end(), {row, column}, std::move(text));
             values.Right = std::max(values.Right, column);
             values.Bottom = std::max(values.Bottom, row);
