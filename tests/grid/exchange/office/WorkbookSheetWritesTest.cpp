@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 #include "../../GridOnForm.h"
 #include "OfficePeers.h"
@@ -287,6 +289,113 @@ TEST_F(WorkbookSheetWritesTest, FootersFollowTheRowsReadAfterAPeerSavedTheWorkbo
         for (int c = 0; c < 3; ++c) {
             EXPECT_EQ(read.Cells(c, 3), "r3c" + std::to_string(c));
             EXPECT_EQ(read.Cells(c, rows - 1), "");
+        }
+    }
+}
+
+// Workbooks the grid did not make (openpyxl's, LibreOffice's, and one whose sheet keeps its
+// rows and cells in other orders) take the grid's cells over A1:C3 of their sheet "Data":
+// every other part is as it was, byte for byte, and every cell of every sheet outside those
+// addresses keeps its value and formula, as openpyxl reads them.
+TEST_F(WorkbookSheetWritesTest, AWriteIntoAPeersWorkbookChangesOnlyTheGridsAddresses)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string made = dir.File("peer.xlsx");
+    const std::string make =
+        "import sys, openpyxl\nfrom openpyxl.styles import Font\nwb = openpyxl.Workbook(); ws = wb.active\n"
+        "ws.title = \"Data\"\n"
+        "for r in range(1, 9):\n"
+        "    for c in range(1, 7):\n"
+        "        ws.cell(r, c, \"t%d,%d\" % (r, c) if (r + c) % 3 else r * 10 + c)\n"
+        "ws[\"F8\"] = \"=SUM(A1:A7)\"; ws[\"C3\"].font = Font(bold=True); ws.freeze_panes = \"B2\"\n"
+        "other = wb.create_sheet(\"Other\"); other[\"A1\"] = \"other\"; other[\"B2\"] = 2.5\n"
+        "wb.active = 1\nwb.save(sys.argv[1])\n";
+    ASSERT_EQ(RunPython(make, made), "");
+    std::vector<std::string> files{made};
+    if (SofficeAvailable()) {
+        const std::string out = dir.File("converted");
+        WriteTestFile(out + "/.keep", "");
+        std::filesystem::copy_file(made, out + "/source.xlsx");
+        ConvertedBySoffice({out + "/source.xlsx"}, "xlsx", dir.File("lo"));
+        files.push_back(dir.File("lo") + "/source.xlsx");
+    }
+    {
+        // The sheet of openpyxl's workbook with its rows backwards and each row's cells backwards.
+        TZipArchive zip = TZipArchive::LoadFromFile(made);
+        std::string sheet = zip.Read("xl/worksheets/sheet1.xml");
+        const size_t start = sheet.find("<sheetData>") + 11, end = sheet.find("</sheetData>");
+        std::vector<std::string> rows;
+        for (size_t at = start; at < end;) {
+            const size_t close = sheet.find("</row>", at) + 6;
+            const std::string row = sheet.substr(at, close - at);
+            const size_t cellsAt = row.find('>') + 1;
+            std::vector<std::string> cells;
+            for (size_t c = cellsAt; c < row.size() - 6;) {
+                const size_t cellEnd = row.compare(c, 2, "<c") == 0 && row.find("/>", c) < row.find('>', c)
+                                           ? row.find("/>", c) + 2
+                                           : row.find("</c>", c) + 4;
+                cells.insert(cells.begin(), row.substr(c, cellEnd - c));
+                c = cellEnd;
+            }
+            std::string backwards = row.substr(0, cellsAt);
+            for (const std::string& cell : cells)
+                backwards += cell;
+            rows.insert(rows.begin(), backwards + "</row>");
+            at = close;
+        }
+        std::string all;
+        for (const std::string& row : rows)
+            all += row;
+        sheet.replace(start, end - start, all);
+        zip.Write("xl/worksheets/sheet1.xml", sheet);
+        zip.SaveToFile(dir.File("backwards.xlsx"));
+        files.push_back(dir.File("backwards.xlsx"));
+    }
+    const std::string cellsOf = "import sys, openpyxl\n"
+                                "for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:\n"
+                                "    for row in ws.iter_rows():\n"
+                                "        for c in row:\n"
+                                "            if c.value is not None: print(ws.title, c.coordinate, repr(c.value))\n";
+    const auto outsideTheGrid = [](const std::string& Cells) {
+        std::string kept;
+        std::istringstream lines(Cells);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string place = line.substr(0, line.find(' ', 5));
+            static const std::set<std::string> grid{"Data A1", "Data B1", "Data C1", "Data A2", "Data B2",
+                                                    "Data C2", "Data A3", "Data B3", "Data C3"};
+            if (!grid.count(place)) kept += line + "\n";
+        }
+        return kept;
+    };
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->SetFixedCols(1);
+    grid->SetFixedRows(1);
+    grid->SaveFixedCells = false;
+    for (int r = 1; r < 4; ++r)
+        for (int c = 1; c < 4; ++c)
+            grid->SetCells(c, r, r == 2 && c == 2 ? "" : "g" + std::to_string(c) + std::to_string(r));
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string before = RunPython(cellsOf, file);
+        ASSERT_NE(before.find("Data F8 '=SUM(A1:A7)'"), std::string::npos) << before;
+        const TZipArchive original = TZipArchive::LoadFromFile(file);
+        const std::string written = file + ".written.xlsx";
+        std::filesystem::copy_file(file, written);
+        grid->SaveToXLSSheet(written, "Data");
+        const std::string after = RunPython(cellsOf, written);
+        EXPECT_EQ(outsideTheGrid(after), outsideTheGrid(before));
+        for (const char* value : {"Data A1 'g11'", "Data B1 'g21'", "Data C1 'g31'", "Data A2 'g12'",
+                                  "Data C2 'g32'", "Data A3 'g13'", "Data B3 'g23'", "Data C3 'g33'"})
+            EXPECT_NE(after.find(value), std::string::npos) << value;
+        EXPECT_EQ(after.find("Data B2 "), std::string::npos);
+        const TZipArchive changed = TZipArchive::LoadFromFile(written);
+        EXPECT_EQ(changed.Names().size(), original.Names().size());
+        for (const std::string& name : original.Names()) {
+            SCOPED_TRACE(name);
+            if (name.find("worksheets/sheet1.xml") != std::string::npos) continue;
+            ASSERT_TRUE(changed.Contains(name));
+            EXPECT_TRUE(changed.Read(name) == original.Read(name));
         }
     }
 }
