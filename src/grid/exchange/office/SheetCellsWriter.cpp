@@ -46,13 +46,13 @@ void CheckSheetText(const std::string& Text, int ColumnNumber, int RowNumber)
 // A table that would reach past the sheet's last row or column is refused before the file is
 // written: the spreadsheet programs drop what lies beyond without a word, and the grid would
 // refuse its own file.
-void CheckSheetHolds(int FirstRow, const TCellTable& Cells)
+void CheckSheetHolds(int FirstRowNumber, const TCellTable& Cells)
 {
     if (Cells.RowCount() <= 0 || Cells.ColCount() <= 0) return;
-    const int64_t lastRow = int64_t{FirstRow} + Cells.RowCount() - 1;
+    const int64_t lastRow = int64_t{FirstRowNumber} + Cells.RowCount() - 1;
     if (lastRow > kSheetMaxRows)
         throw EExtGridError("The grid's " + std::to_string(Cells.RowCount()) + " rows written from row " +
-                            std::to_string(FirstRow) + " would end at row " + std::to_string(lastRow) +
+                            std::to_string(FirstRowNumber) + " would end at row " + std::to_string(lastRow) +
                             ", past the " + std::to_string(kSheetMaxRows) +
                             " rows a worksheet holds; the workbook is not written");
     if (Cells.ColCount() > kSheetMaxColumns)

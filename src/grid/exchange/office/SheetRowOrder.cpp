@@ -55,12 +55,12 @@ private:
         std::map<int, std::string> Cells;
     };
 
-    void StartRow(int Row)
+    void StartRow(int RowNumber)
     {
-        auto [row, added] = FRows.try_emplace(Row);
+        auto [row, added] = FRows.try_emplace(RowNumber);
         if (added) {
             AppendStartTag(row->second.Start, FReader.QualifiedName(),
-                           WithAddress(FReader.Attributes(), std::to_string(Row)));
+                           WithAddress(FReader.Attributes(), std::to_string(RowNumber)));
             row->second.Start += '>';
             row->second.End = "</" + FReader.QualifiedName() + ">";
         }
@@ -68,11 +68,11 @@ private:
         FTarget = &FRow->Rest;
     }
 
-    void StartCell(int Row, int Column)
+    void StartCell(int RowNumber, int ColumnNumber)
     {
-        std::string& cell = FRow->Cells[Column];
+        std::string& cell = FRow->Cells[ColumnNumber];
         cell.clear();
-        AppendStartTag(cell, FReader.QualifiedName(), WithAddress(FReader.Attributes(), CellRefText(Column, Row)));
+        AppendStartTag(cell, FReader.QualifiedName(), WithAddress(FReader.Attributes(), CellRefText(ColumnNumber, RowNumber)));
         cell += '>';
         FTarget = &cell;
         FCellDepth = FReader.Depth();

@@ -147,16 +147,16 @@ private:
 // values are bounded apart from the parts' texts.
 class TSheetValuesSize {
 public:
-    void AddCell(int Row, int Column, size_t TextBytes)
+    void AddCell(int RowNumber, int ColumnNumber, size_t TextBytes)
     {
-        if (Row != FRow) {
+        if (RowNumber != FRow) {
             FGrid.AddRow(0);
-            FRow = Row;
+            FRow = RowNumber;
             FRowCells = 0;
         }
-        if (Column > FRowCells) {
-            FGrid.AddCells(Column - FRowCells);
-            FRowCells = Column;
+        if (ColumnNumber > FRowCells) {
+            FGrid.AddCells(ColumnNumber - FRowCells);
+            FRowCells = ColumnNumber;
         }
         FGrid.AddText(TextBytes);
         Add(kValueSize + TextBytes);

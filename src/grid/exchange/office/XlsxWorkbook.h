@@ -52,8 +52,9 @@ public:
     int ActiveRow(int Index) const;
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
     // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
-    // values, also those whose filled-down formula was stored in a cell written. Raises
-    // EExtGridError, naming the cell, for a text longer than the spreadsheet programs keep.
+    // values, also those whose filled-down formula was stored in a cell written, whatever
+    // order the sheet keeps them in. Raises EExtGridError, naming the cell, for a text longer
+    // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
 
 private:
