@@ -30,6 +30,10 @@ struct TPackageRelation {
 // nobody read as they were stored.
 class TOfficePackage {
 public:
+    // The deepest nesting a part is read with as a stream: the parts' own elements go a few
+    // levels deep, and a part of a few kilobytes packed could nest millions deep, each level
+    // kept while it is open.
+    static constexpr int kMaxStreamDepth = 1000;
     // The most the parts read from one package may take in memory together: their texts,
     // their trees, and the texts written back with their packed copies. A tree costs ten times
     // its text and more, so a package far inside the zip layer's bound could otherwise take

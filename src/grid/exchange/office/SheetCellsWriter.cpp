@@ -7,6 +7,7 @@
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
@@ -83,7 +84,7 @@ public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
                       const TCellTable& Cells)
-        : FReader(Part, Subject), FCells(Cells), FFirstRow(FirstRowNumber),
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FFirstRow(FirstRowNumber),
           FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "platform/xml/XMLPullReader.h"
@@ -38,7 +39,7 @@ void WalkSheetData(TXMLPullReader& Reader, TRowStart RowStart, TCellStart CellSt
 // The rows of the sheet data gathered by their numbers, each row's cells by their columns.
 class TOrderedSheet {
 public:
-    TOrderedSheet(const std::string& Part, const std::string& Subject) : FReader(Part, Subject) {}
+    TOrderedSheet(const std::string& Part, const std::string& Subject) : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth) {}
 
     std::string Written()
     {
@@ -117,7 +118,7 @@ private:
 
 bool SheetRowsInOrder(const std::string& Part, const std::string& Subject)
 {
-    TXMLPullReader reader(Part, Subject);
+    TXMLPullReader reader(Part, Subject, TOfficePackage::kMaxStreamDepth);
     int lastRow = 0, lastColumn = 0;
     bool inOrder = true;
     WalkSheetData(

@@ -316,7 +316,7 @@ std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const 
 {
     std::vector<std::string> strings;
     if (Part.empty() || !Package.HasPart(Part)) return strings;
-    TXMLPullReader reader(Package.ReadText(Part), "The part " + Part);
+    TXMLPullReader reader(Package.ReadText(Part), "The part " + Part, TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
     std::string text;
     for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
@@ -348,7 +348,8 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
         FPackage.ReadPart(stylesPart, styles);
         context.DateStyles = TSheetDateStyles(styles);
     }
-    TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part);
+    TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part,
+                          TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
     TSheetValues values;
     TSheetExtent dimension;
@@ -397,7 +398,7 @@ int TXlsxWorkbook::ActiveRow(int Index) const
 {
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
-    TXMLPullReader reader(FPackage.ReadText(part), "The part " + part);
+    TXMLPullReader reader(FPackage.ReadText(part), "The part " + part, TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
     // The first selection of the first view, as a reader of the sheet's tree finds it.
     int views = 0, view = 0;
