@@ -52,7 +52,9 @@ TZipArchive Document(const std::string& Body)
     return zip;
 }
 
-void Workbook(const std::string& File, const std::string& Rows, const std::string& Strings)
+// Prologue comes before the sheet's root, where a document type is declared.
+void Workbook(const std::string& File, const std::string& Rows, const std::string& Strings,
+              const std::string& Prologue = "")
 {
     const std::string ns = " xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
     TZipArchive zip;
@@ -62,7 +64,8 @@ void Workbook(const std::string& File, const std::string& Rows, const std::strin
                                      "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
     zip.Write("xl/_rels/workbook.xml.rels",
               Relations({{"worksheet", "worksheets/sheet1.xml"}, {"sharedStrings", "sharedStrings.xml"}}));
-    zip.Write("xl/worksheets/sheet1.xml", "<worksheet" + ns + "><sheetData>" + Rows + "</sheetData></worksheet>");
+    zip.Write("xl/worksheets/sheet1.xml",
+              Prologue + "<worksheet" + ns + "><sheetData>" + Rows + "</sheetData></worksheet>");
     zip.Write("xl/sharedStrings.xml", "<sst" + ns + ">" + Strings + "</sst>");
     zip.SaveToFile(File);
 }
@@ -116,9 +119,20 @@ void DocumentOfSharedRecords(const std::string& File)
     std::ofstream(File, std::ios::binary | std::ios::trunc) << bytes.substr(0, directory) << records << tail;
 }
 
+void EntityWorkbook(const std::string& File)
+{
+    Workbook(File, "<row><c t=\"inlineStr\"><is><t>" + Repeated("&e;", 150000) + "</t></is></c></row>", "",
+             "<!DOCTYPE worksheet [<!ENTITY e \"" + std::string(4000, 'x') + "\">]>");
+}
+
+void NestedWorkbook(const std::string& File)
+{
+    Workbook(File, "<row><c><v>1</v></c></row>" + Repeated("<x>", 10000000) + Repeated("</x>", 10000000), "");
+}
+
 struct THostilePackage {
     const char* What;
-    const char* Kind; // "append" to a document, "load" a workbook
+    const char* Kind; // "append" to a document, "load" a workbook or "save" into its sheet
     const char* Name;
     std::function<void(const std::string&)> Make;
 };
@@ -151,6 +165,14 @@ const THostilePackage kPackages[] = {
     {"workbook: 1,250,000 cells of 15 bytes, within the bounds", "load", "small-cells.xlsx",
      [](const std::string& File) {
          Workbook(File, Repeated("<row>" + Repeated("<c><v>1</v></c>", 100) + "</row>", 12500), "");
+     }},
+    {"workbook: an entity of 4,000 bytes named 150,000 times, loaded", "load", "entities.xlsx", EntityWorkbook},
+    {"workbook: an entity of 4,000 bytes named 150,000 times, saved", "save", "entities.xlsx", EntityWorkbook},
+    {"workbook: a sheet nested 10,000,000 deep, loaded", "load", "nested.xlsx", NestedWorkbook},
+    {"workbook: a sheet nested 10,000,000 deep, saved", "save", "nested.xlsx", NestedWorkbook},
+    {"workbook: 2,000,000 short cells, within the bounds", "load", "short-cells.xlsx",
+     [](const std::string& File) {
+         Workbook(File, Repeated("<row>" + Repeated("<c t=\"inlineStr\"><is><t>r1c1</t></is></c><c><v>7</v></c>", 5) + "</row>", 200000), "");
      }},
     {"workbook: 1,000,000 cells of real size", "load", "large.xlsx",
      [](const std::string& File) {
@@ -230,6 +252,9 @@ void ReadPackageOnce(const std::string& Kind, const std::string& File)
         if (Kind == "append") {
             grid->AppendToDoc(File, "mark");
             std::printf("table appended, file now %ju KB\n", static_cast<uintmax_t>(std::filesystem::file_size(File) >> 10));
+        } else if (Kind == "save") {
+            grid->SaveToXLSSheet(File, "S");
+            std::printf("saved, file now %ju KB\n", static_cast<uintmax_t>(std::filesystem::file_size(File) >> 10));
         } else {
             grid->LoadFromXLS(File);
             std::printf("loaded %d x %d\n", grid->ColCount(), grid->RowCount());

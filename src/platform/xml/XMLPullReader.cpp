@@ -26,8 +26,8 @@ std::string LocalPart(const std::string& Name)
 }
 } // namespace
 
-TXMLPullReader::TXMLPullReader(const std::string& Xml, const std::string& Subject)
-    : FImpl(std::make_unique<TImpl>(Xml))
+TXMLPullReader::TXMLPullReader(const std::string& Xml, const std::string& Subject, int MaxDepth)
+    : FImpl(std::make_unique<TImpl>(Xml)), FMaxDepth(MaxDepth)
 {
     FImpl->Subject = Subject;
 }
@@ -40,6 +40,9 @@ TXMLPullReader::TToken TXMLPullReader::Next()
     for (;;) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (FMaxDepth > 0 && FOpen >= FMaxDepth)
+                throw EXMLDocError(FImpl->Subject + " nests its elements deeper than " + std::to_string(FMaxDepth) +
+                                   " (line " + std::to_string(reader.lineNumber()) + ")");
             FDepth = ++FOpen;
             FQualifiedName = reader.qualifiedName().toUtf8().toStdString();
             FName = LocalPart(FQualifiedName);

@@ -12,16 +12,19 @@ public:
     enum class TToken { StartElement, EndElement, Text, EndOfDocument };
 
     // Xml is read in place and must outlive the reader. Subject names the text in messages,
-    // such as "The part xl/worksheets/sheet1.xml".
-    TXMLPullReader(const std::string& Xml, const std::string& Subject);
-    TXMLPullReader(std::string&& Xml, const std::string& Subject) = delete;
+    // such as "The part xl/worksheets/sheet1.xml". MaxDepth, when above 0, is the deepest
+    // nesting read: the reader keeps each open element, and a text of a few kilobytes packed
+    // could nest millions deep.
+    TXMLPullReader(const std::string& Xml, const std::string& Subject, int MaxDepth = 0);
+    TXMLPullReader(std::string&& Xml, const std::string& Subject, int MaxDepth = 0) = delete;
     ~TXMLPullReader();
     TXMLPullReader(const TXMLPullReader&) = delete;
     TXMLPullReader& operator=(const TXMLPullReader&) = delete;
 
     // The next element start or end, or text (character data, with its references resolved);
     // comments, instructions and declarations are passed over. Raises EXMLDocError, naming
-    // the subject and the line, where the text is not well-formed.
+    // the subject and the line, where the text is not well-formed or nests deeper than
+    // MaxDepth.
     TToken Next();
     // Of the element just started or ended.
     const std::string& Name() const { return FName; }
@@ -43,6 +46,7 @@ private:
     struct TImpl;
     std::unique_ptr<TImpl> FImpl;
     std::string FName, FQualifiedName, FText;
+    int FMaxDepth = 0;
     int FOpen = 0;  // the elements open
     int FDepth = 0; // of the token just read
 };

@@ -62,4 +62,23 @@ TEST(XMLPullReaderTest, DamageIsNamedAndDeepNestingIsWalked)
     EXPECT_EQ(deepest, 200000);
 }
 
+// A reader given a deepest nesting reads a text up to it and refuses a deeper one, naming the
+// subject, the bound and the line.
+TEST(XMLPullReaderTest, ABoundedReaderRefusesDeeperNesting)
+{
+    const auto read = [](const std::string& Xml) {
+        TXMLPullReader reader(Xml, "The part", 3);
+        std::string ended = "read";
+        try {
+            while (reader.Next() != TXMLPullReader::TToken::EndOfDocument) {
+            }
+        } catch (const EXMLDocError& e) {
+            ended = e.what();
+        }
+        return ended;
+    };
+    EXPECT_EQ(read("<a><b><c/></b><b>\n<c>t</c></b></a>"), "read");
+    EXPECT_EQ(read("<a><b>\n<c><d/></c></b></a>"), "The part nests its elements deeper than 3 (line 2)");
+}
+
 } // namespace

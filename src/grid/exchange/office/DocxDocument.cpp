@@ -176,7 +176,11 @@ bool TDocxDocument::HasBookmark(const std::string& Name) const
 
 void TDocxDocument::InsertTableAtBookmark(const TDocxTable& Table, const std::string& Name)
 {
-    InsertTableBefore(Table, BookmarkBlock(Name));
+    // Two tables that touch are one table to a word processor: a bookmark in a table of the
+    // document keeps an empty paragraph between that table and the grid's, as the end of the
+    // body does.
+    const TXMLNode block = BookmarkBlock(Name);
+    InsertTableBefore(Table, PartLocalName(block) == "tbl" ? Body().InsertChildBefore("w:p", block) : block);
 }
 
 void TDocxDocument::AppendTable(const TDocxTable& Table)

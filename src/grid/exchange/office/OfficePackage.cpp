@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/Files.h"
@@ -108,10 +109,39 @@ void TOfficePackage::CheckReadSize(const std::string& Name, uint64_t Size) const
                                std::to_string(kMaxReadSize >> 20) + " MiB a document's parts may take together");
 }
 
+namespace {
+bool StartsAt(const std::string& Text, size_t At, const char* Start)
+{
+    return Text.compare(At, std::char_traits<char>::length(Start), Start) == 0;
+}
+
+// Whether the text declares a document type before its first element. Only its prologue is
+// read: the declaration, instructions, comments and blanks.
+bool HasDocumentType(const std::string& Xml)
+{
+    size_t at = StartsAt(Xml, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        at = Xml.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos) return false;
+        if (StartsAt(Xml, at, "<!DOCTYPE")) return true;
+        const char* end = StartsAt(Xml, at, "<?") ? "?>" : StartsAt(Xml, at, "<!--") ? "-->" : nullptr;
+        if (!end) return false;
+        at = Xml.find(end, at + 2);
+        if (at == std::string::npos) return false;
+        at += 2;
+    }
+}
+} // namespace
+
+// No part of an Office package declares a document type, and the entities of one expand
+// without bound as the part is read: a part of a few kilobytes could take gigabytes.
 const std::string& TOfficePackage::ReadText(const std::string& Name) const
 {
     if (!FZip.Contains(Name)) throw EXMLDocError("The part " + Name + " is missing");
-    return FZip.Read(Name);
+    const std::string& text = FZip.Read(Name);
+    if (HasDocumentType(text))
+        throw EXMLDocError("The part " + Name + " declares a document type, which no Office part has");
+    return text;
 }
 
 void TOfficePackage::WritePart(const std::string& Name, const TXMLDocument& Doc)

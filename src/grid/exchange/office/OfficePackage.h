@@ -30,6 +30,10 @@ struct TPackageRelation {
 // nobody read as they were stored.
 class TOfficePackage {
 public:
+    // The deepest nesting a part is read with as a stream: the parts' own elements go a few
+    // levels deep, and a part of a few kilobytes packed could nest millions deep, each level
+    // kept while it is open.
+    static constexpr int kMaxStreamDepth = 1000;
     // The most the parts read from one package may take in memory together: their texts,
     // their trees, and the texts written back with their packed copies. A tree costs ten times
     // its text and more, so a package far inside the zip layer's bound could otherwise take
@@ -45,13 +49,15 @@ public:
     void SaveToFile(const std::string& FileName) const { FZip.SaveToFile(FileName); }
 
     bool HasPart(const std::string& Name) const { return FZip.Contains(Name); }
-    // Raises EXMLDocError naming the part when it is missing or not well-formed,
+    // Raises EXMLDocError naming the part when it is missing, not well-formed or declares a
+    // document type,
     // EPackageTooLarge when it would take the parts read past kMaxReadSize (judged by the size
     // the package claims for it before it is unpacked, and by its text after), and
     // EZipEntryTooLarge when it would unpack to more than the package may give.
     void ReadPart(const std::string& Name, TXMLDocument& Doc) const;
     // The part's text, for a reader that walks it as a stream and bounds what it keeps itself.
-    // Raises EXMLDocError when it is missing, EZipEntryTooLarge as ReadPart.
+    // Raises EXMLDocError when it is missing or declares a document type, EZipEntryTooLarge
+    // as ReadPart.
     const std::string& ReadText(const std::string& Name) const;
     // Unpacks the parts a read needs together: EZipEntryTooLarge, before any is unpacked,
     // when together they would unpack to more than the package may give. Missing parts and

@@ -7,8 +7,11 @@
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/OfficePackage.h"
+#include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetRowOrder.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/xml/XMLPullReader.h"
 
@@ -41,45 +44,22 @@ void CheckSheetText(const std::string& Text, int ColumnNumber, int RowNumber)
                             " a workbook cell holds; the workbook is not written");
 }
 
-// Text and attribute values as XML writes them. A carriage return is written as a
-// reference, since a reader turns a bare one into a line feed, and so are the blanks of an
-// attribute, which a reader turns into spaces.
-void AppendEscaped(std::string& Out, const std::string& Text, bool InAttribute)
+// A table that would reach past the sheet's last row or column is refused before the file is
+// written: the spreadsheet programs drop what lies beyond without a word, and the grid would
+// refuse its own file.
+void CheckSheetHolds(int FirstRowNumber, const TCellTable& Cells)
 {
-    size_t from = 0;
-    for (size_t i = 0; i < Text.size(); ++i) {
-        const char* reference = nullptr;
-        switch (Text[i]) {
-        case '&':
-            reference = "&amp;";
-            break;
-        case '<':
-            reference = "&lt;";
-            break;
-        case '>':
-            reference = "&gt;";
-            break;
-        case '\r':
-            reference = "&#13;";
-            break;
-        case '"':
-            reference = InAttribute ? "&quot;" : nullptr;
-            break;
-        case '\n':
-            reference = InAttribute ? "&#10;" : nullptr;
-            break;
-        case '\t':
-            reference = InAttribute ? "&#9;" : nullptr;
-            break;
-        default:
-            break;
-        }
-        if (!reference) continue;
-        Out.append(Text, from, i - from);
-        Out += reference;
-        from = i + 1;
-    }
-    Out.append(Text, from, std::string::npos);
+    if (Cells.RowCount() <= 0 || Cells.ColCount() <= 0) return;
+    const int64_t lastRow = int64_t{FirstRowNumber} + Cells.RowCount() - 1;
+    if (lastRow > kSheetMaxRows)
+        throw EExtGridError("The grid's " + std::to_string(Cells.RowCount()) + " rows written from row " +
+                            std::to_string(FirstRowNumber) + " would end at row " + std::to_string(lastRow) +
+                            ", past the " + std::to_string(kSheetMaxRows) +
+                            " rows a worksheet holds; the workbook is not written");
+    if (Cells.ColCount() > kSheetMaxColumns)
+        throw EExtGridError("The grid's " + std::to_string(Cells.ColCount()) + " columns are more than the " +
+                            std::to_string(kSheetMaxColumns) +
+                            " a worksheet holds; the workbook is not written");
 }
 
 std::string PrefixOf(const std::string& QualifiedName)
@@ -88,7 +68,7 @@ std::string PrefixOf(const std::string& QualifiedName)
     return colon == std::string::npos ? "" : QualifiedName.substr(0, colon + 1);
 }
 
-using TAttributes = std::vector<std::pair<std::string, std::string>>;
+using TAttributes = TPartAttributes;
 
 std::string AttributeOf(const TAttributes& Attributes, const std::string& Name)
 {
@@ -104,7 +84,7 @@ public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
                       const TCellTable& Cells)
-        : FReader(Part, Subject), FCells(Cells), FFirstRow(FirstRowNumber),
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FFirstRow(FirstRowNumber),
           FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
@@ -245,16 +225,7 @@ void TSheetCellsWriter::EndElement()
 void TSheetCellsWriter::CopyStart(const std::string& QualifiedName, const TAttributes& Attributes)
 {
     CloseStart();
-    std::string& out = *FTarget;
-    out += '<';
-    out += QualifiedName;
-    for (const auto& [name, value] : Attributes) {
-        out += ' ';
-        out += name;
-        out += "=\"";
-        AppendEscaped(out, value, true);
-        out += '"';
-    }
+    AppendStartTag(*FTarget, QualifiedName, Attributes);
     FStartOpen = true;
 }
 
@@ -291,15 +262,18 @@ void TSheetCellsWriter::StartRow()
     FInRow = true;
     FColumn = 0;
     FRowWritten = FRow >= FNextNewRow && FRow <= FLastRow;
+    // A row without its number follows the row before it: rows written before it would move
+    // it, so it is written with its number.
+    TAttributes attributes = WithAddress(FReader.Attributes(), FRowNumber);
     if (!FRowWritten) {
-        CopyStart(FReader.QualifiedName(), FReader.Attributes());
+        CopyStart(FReader.QualifiedName(), attributes);
         return;
     }
     // Its "spans" may change with its cells: its start is written when its cells are.
     FNextNewRow = FRow + 1;
     FNextNewColumn = 1;
     FRowName = FReader.QualifiedName();
-    FRowAttributes = FReader.Attributes();
+    FRowAttributes = std::move(attributes);
     FRowCells = {};
     FRowBody.clear();
     FTarget = &FRowBody;
@@ -341,7 +315,8 @@ void TSheetCellsWriter::StartCell()
     }
     FExtent.Take(FColumn, FRow);
     FInCell = true;
-    CopyStart(FReader.QualifiedName(), FReader.Attributes());
+    // A cell without its address follows the one before it, which the write may leave out.
+    CopyStart(FReader.QualifiedName(), WithAddress(FReader.Attributes(), CellRefText(FColumn, FRow)));
 }
 
 // The cell the table writes over: its style passes to the cell written, and a shared formula
@@ -469,5 +444,11 @@ std::string TSheetCellsWriter::DimensionElement() const
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
                                const TCellTable& Cells)
 {
-    return TSheetCellsWriter(Part, Subject, FirstRow, Cells).Written();
+    CheckSheetHolds(FirstRow, Cells);
+    // The writer passes the rows once, in the order it finds them: a sheet that keeps them in
+    // another order, or a row or cell twice, is put in order first, so that each address the
+    // grid writes is replaced, not kept beside the grid's cell for the readers to choose.
+    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells).Written();
+    const std::string ordered = SheetPartInOrder(Part, Subject);
+    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells).Written();
 }

@@ -8,8 +8,10 @@ class TCellTable;
 // and their elements as they were, also those whose filled-down formula was stored in a
 // cell written, and the dimension is recorded over the area written and every cell of the
 // sheet. The part is read and written as a stream, never as a tree: a sheet of a million
-// cells costs its two texts. Raises EXMLDocError when the part is damaged or names a cell
-// beyond the largest sheet, EExtGridError, naming the cell, for a text longer than the
-// spreadsheet programs keep.
+// cells costs its two texts; a sheet whose rows or cells come out of order or twice is put in
+// order first, so that each address written is replaced once. Raises EXMLDocError when the
+// part is damaged or names a cell beyond the largest sheet, EExtGridError, naming the cell,
+// for a text longer than the spreadsheet programs keep, and EExtGridError when the table
+// would reach past the sheet's last row or column.
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
                                const TCellTable& Cells);

@@ -13,8 +13,11 @@ constexpr uint64_t kBlockOverhead = 16;
 
 void TSheetGridCost::AddRow(int Cells)
 {
-    FBytes += kStoredRowSize + kStoredCellSize * static_cast<uint64_t>(Cells > 0 ? Cells : 0);
+    FBytes += kStoredRowSize;
+    AddCells(Cells);
 }
+
+void TSheetGridCost::AddCells(int Count) { FBytes += kStoredCellSize * static_cast<uint64_t>(Count > 0 ? Count : 0); }
 
 void TSheetGridCost::AddText(size_t Bytes)
 {

@@ -12,6 +12,8 @@ public:
 
     // A row kept up to Cells cells.
     void AddRow(int Cells);
+    // Cells more in the row priced last, which its later cells widen.
+    void AddCells(int Count);
     // A text of that many bytes in a cell.
     void AddText(size_t Bytes);
     uint64_t Bytes() const { return FBytes; }

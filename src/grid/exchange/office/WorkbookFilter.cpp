@@ -22,10 +22,20 @@ void CheckSheetName(const std::string& Name)
         throw EExtGridError("\"" + Name + "\" is not a valid worksheet name");
 }
 
+// A chart sheet holds no cells: cells written into its part are shown by no program, and a
+// read of it would give an empty grid in place of the grid's cells without a word.
+int CheckedWorksheet(const TXlsxWorkbook& Book, int Index)
+{
+    if (!Book.IsWorksheet(Index))
+        throw EExtGridError("The sheet \"" + Book.SheetName(Index) +
+                            "\" of the workbook is a chart sheet, which holds no cells");
+    return Index;
+}
+
 int SheetToWrite(TXlsxWorkbook& Book, const std::string& Name)
 {
     const int index = Book.FindSheet(Name);
-    return index >= 0 ? index : Book.AddSheet(Name);
+    return index >= 0 ? CheckedWorksheet(Book, index) : Book.AddSheet(Name);
 }
 } // namespace
 
@@ -46,6 +56,7 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
     const int index = SheetName ? book.FindSheet(*SheetName) : book.ActiveSheet();
     if (index < 0 || index >= book.SheetCount())
         throw EExtGridError("Excel worksheet " + SheetName.value_or("") + " not found");
+    CheckedWorksheet(book, index);
     TSheetValues values;
     try {
         values = book.ReadSheet(index);
@@ -144,7 +155,7 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
     } else if (book.SheetCount() == 0) {
         index = book.AddSheet("Sheet1");
     } else {
-        index = book.ActiveSheet();
+        index = CheckedWorksheet(book, book.ActiveSheet());
         firstRow = book.ActiveRow(index);
     }
 

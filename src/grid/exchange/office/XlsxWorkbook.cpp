@@ -9,6 +9,7 @@
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetGridCost.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
@@ -60,17 +61,29 @@ std::string WorkbookXmlPart(const char* Xml)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
 
-// What a cell read takes beside its text, in the values and again in the grid. A shared
-// string is a few bytes in the sheet for each cell that names it, and each of them takes
-// its whole text, so the values are bounded apart from the parts' texts.
-constexpr uint64_t kSheetCellSize = 96;
-constexpr uint64_t kMaxSheetValuesSize = uint64_t{192} << 20;
-
 // What a sheet's cells refer to: the workbook's shared strings and its date styles.
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
     TSheetDateStyles DateStyles;
+    // Days between the workbook's first day and the grid's: a workbook of the 1904 date
+    // system counts its dates from 1 January 1904.
+    double DateBase = 0;
 };
+
+// The days from 30 December 1899 to 1 January 1904.
+constexpr double k1904DateBase = 1462;
+
+// A shared string's index: digits naming one of the strings, read with a range check, since
+// a number past the largest int would wrap to another string.
+const std::string& SharedString(const std::vector<std::string>& Strings, const std::string& Index)
+{
+    size_t index = 0;
+    const bool digits = !Index.empty() && Index.size() <= 10 &&
+                        std::all_of(Index.begin(), Index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) index = static_cast<size_t>(std::stoull(Index));
+    if (!digits || index >= Strings.size()) throw EXMLDocError("Shared string " + Index + " is missing");
+    return Strings[index];
+}
 
 // A cell element as it is read: its attributes, and the texts of its value and inline string.
 struct TCellRead {
@@ -90,10 +103,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
     if (!Cell.HasValue || Cell.Type == "e") return false;
     const std::string& raw = Cell.Value;
     if (Cell.Type == "s") {
-        const int index = std::atoi(raw.c_str());
-        if (index < 0 || index >= static_cast<int>(Context.SharedStrings.size()))
-            throw EXMLDocError("Shared string " + raw + " is missing");
-        Text = Context.SharedStrings[index];
+        Text = SharedString(Context.SharedStrings, raw);
     } else if (Cell.Type == "b") {
         Text = raw == "1" ? "True" : "False";
     } else if (Cell.Type == "str") {
@@ -103,7 +113,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
         const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number) : isNumber ? FloatToStr(number) : raw;
+        Text = isDate ? DateTimeCellText(number + Context.DateBase) : isNumber ? FloatToStr(number) : raw;
     }
     return true;
 }
@@ -129,25 +139,45 @@ private:
     std::string FNames[kDepth + 1];
 };
 
-// The sheet's cells and shared strings are priced as they are read: what a cell's value and
-// a shared string take beside their texts.
+// The sheet's cells and shared strings are priced as they are read, by what the grid will
+// hold (a row up to its last cell, and each text) and by what the values take until the
+// grid holds them: a sheet the grid could not hold is refused before it is read whole, and
+// an ordinary sheet of millions of short cells is read. A shared string is a few bytes in
+// the sheet for each cell that names it, and each of them takes its whole text, so the
+// values are bounded apart from the parts' texts.
 class TSheetValuesSize {
 public:
-    void AddCell(uint64_t TextBytes) { Add(kSheetCellSize + TextBytes); }
-    void AddSharedString(uint64_t TextBytes) { Add(kSharedStringSize + TextBytes); }
+    void AddCell(int RowNumber, int ColumnNumber, size_t TextBytes)
+    {
+        if (RowNumber != FRow) {
+            FGrid.AddRow(0);
+            FRow = RowNumber;
+            FRowCells = 0;
+        }
+        if (ColumnNumber > FRowCells) {
+            FGrid.AddCells(ColumnNumber - FRowCells);
+            FRowCells = ColumnNumber;
+        }
+        FGrid.AddText(TextBytes);
+        Add(kValueSize + TextBytes);
+    }
+    void AddSharedString(uint64_t TextBytes) { Add(kValueSize + TextBytes); }
 
 private:
-    static constexpr uint64_t kSharedStringSize = 48;
+    // A value's record beside its text, until the grid takes it.
+    static constexpr uint64_t kValueSize = 80;
     void Add(uint64_t Bytes)
     {
-        FSize += Bytes;
-        if (FSize > kMaxSheetValuesSize)
-            throw EPackageTooLarge(
-                "The workbook is too large to read: its sheet's values would take more than the " +
-                std::to_string(kMaxSheetValuesSize >> 20) + " MiB of memory a sheet may take");
+        FValues += Bytes;
+        if (FValues + FGrid.Bytes() > TSheetGridCost::kMaxBytes)
+            throw EPackageTooLarge("The workbook is too large to read: its sheet would take more than the " +
+                                   std::to_string(TSheetGridCost::kMaxBytes >> 20) +
+                                   " MiB of memory a sheet may take in the grid and on its way there");
     }
 
-    uint64_t FSize = 0;
+    TSheetGridCost FGrid;
+    uint64_t FValues = 0;
+    int FRow = 0, FRowCells = 0;
 };
 
 // A workbook whose parts would unpack to more than a package may give is too large to read:
@@ -207,6 +237,8 @@ void TXlsxWorkbook::ReadWorkbookPart()
         FSheets.push_back(
             {sheet.Attribute("name"), found ? rel->Target : "", found && rel->Type == WorksheetType});
     }
+    const std::string date1904 = PartFirstChild(doc.DocumentElement(), "workbookPr").Attribute("date1904");
+    FDate1904 = date1904 == "1" || date1904 == "true";
     const TXMLNode view = PartFirstChild(PartFirstChild(doc.DocumentElement(), "bookViews"), "workbookView");
     FActiveSheet =
         std::clamp(std::atoi(view.Attribute("activeTab").c_str()), 0, std::max(SheetCount() - 1, 0));
@@ -214,8 +246,11 @@ void TXlsxWorkbook::ReadWorkbookPart()
 
 int TXlsxWorkbook::FindSheet(const std::string& Name) const
 {
+    // The spreadsheet programs take names alike when they differ only in case, and rename a
+    // second sheet of such a name.
+    const std::string upper = AnsiUpperCase(Name);
     for (int i = SheetCount() - 1; i >= 0; --i)
-        if (FSheets[i].Name == Name) return i;
+        if (AnsiUpperCase(FSheets[i].Name) == upper) return i;
     return -1;
 }
 
@@ -281,7 +316,7 @@ std::vector<std::string> ReadSharedStrings(const TOfficePackage& Package, const 
 {
     std::vector<std::string> strings;
     if (Part.empty() || !Package.HasPart(Part)) return strings;
-    TXMLPullReader reader(Package.ReadText(Part), "The part " + Part);
+    TXMLPullReader reader(Package.ReadText(Part), "The part " + Part, TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
     std::string text;
     for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
@@ -307,13 +342,14 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
     UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
     TSheetValuesSize size;
-    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}};
+    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}, FDate1904 ? k1904DateBase : 0};
     if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
         TXMLDocument styles;
         FPackage.ReadPart(stylesPart, styles);
         context.DateStyles = TSheetDateStyles(styles);
     }
-    TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part);
+    TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part,
+                          TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
     TSheetValues values;
     TSheetExtent dimension;
@@ -346,7 +382,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
         } else if (depth == 4 && inCells() && reader.Name() == "c") {
             std::string text;
             if (!CellValueText(cell, context, text)) continue;
-            size.AddCell(text.size());
+            size.AddCell(row, column, text.size());
             values.Cells.insert_or_assign(values.Cells.end(), {row, column}, std::move(text));
             values.Right = std::max(values.Right, column);
             values.Bottom = std::max(values.Bottom, row);
@@ -362,7 +398,7 @@ int TXlsxWorkbook::ActiveRow(int Index) const
 {
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
-    TXMLPullReader reader(FPackage.ReadText(part), "The part " + part);
+    TXMLPullReader reader(FPackage.ReadText(part), "The part " + part, TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
     // The first selection of the first view, as a reader of the sheet's tree finds it.
     int views = 0, view = 0;

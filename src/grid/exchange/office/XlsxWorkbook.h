@@ -39,7 +39,7 @@ public:
     // False for chart sheets, which hold no cells.
     bool IsWorksheet(int Index) const { return FSheets[Index].Worksheet; }
     int ActiveSheet() const { return FActiveSheet; }
-    // The last sheet of that name, as the spreadsheet program finds it; -1 when none.
+    // The last sheet of that name in any case, as the spreadsheet program finds it; -1 when none.
     int FindSheet(const std::string& Name) const;
     int AddSheet(const std::string& Name);
 
@@ -52,8 +52,9 @@ public:
     int ActiveRow(int Index) const;
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
     // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
-    // values, also those whose filled-down formula was stored in a cell written. Raises
-    // EExtGridError, naming the cell, for a text longer than the spreadsheet programs keep.
+    // values, also those whose filled-down formula was stored in a cell written, whatever
+    // order the sheet keeps them in. Raises EExtGridError, naming the cell, for a text longer
+    // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
 
 private:
@@ -68,4 +69,5 @@ private:
     std::string FWorkbookPart;
     std::vector<TSheetPart> FSheets;
     int FActiveSheet = 0;
+    bool FDate1904 = false;
 };

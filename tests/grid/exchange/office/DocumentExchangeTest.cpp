@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "../../GridOnForm.h"
+#include "OfficePeers.h"
 #include "support/PythonReader.h"
 #include "ZipRecords.h"
 #include "platform/zip/ZipArchive.h"
@@ -273,18 +274,24 @@ TEST_F(DocumentPackageTest, HostileDocumentsTakeATableOrAreRefusedWithinBounds)
     }
 }
 
-// The sanitizers' build runs several times slower: its children get more time.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr unsigned kTenSecondsHere = 40;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr unsigned kTenSecondsHere = 40;
-#else
-constexpr unsigned kTenSecondsHere = 10;
-#endif
-#else
-constexpr unsigned kTenSecondsHere = 10;
-#endif
+// A bookmark in a cell of the document's table: the grid's table goes before that table, kept
+// apart from it, and LibreOffice, which joins tables that touch, keeps the two.
+TEST_F(DocumentPackageTest, ATableAppendedAtABookmarkInATableStaysATableOfItsOwn)
+{
+    if (!SofficeAvailable() || !PythonModuleAvailable("docx")) GTEST_SKIP() << "LibreOffice or python-docx is missing";
+    const std::string file = DocumentWithBody(
+        "in-table.docx", "<w:p><w:r><w:t>Intro</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p>"
+                         "<w:bookmarkStart w:id=\"0\" w:name=\"mark\"/><w:r><w:t>user</w:t></w:r>"
+                         "<w:bookmarkEnd w:id=\"0\"/></w:p></w:tc></w:tr></w:tbl><w:p/>");
+    grid->AppendToDoc(file, "mark");
+    const std::string out = dir.File("converted");
+    WriteTestFile(out + "/.keep", "");
+    ConvertedBySoffice({file}, "docx", out);
+    const std::string script = "import sys, docx\n"
+                               "d = docx.Document(sys.argv[1])\n"
+                               "print([[c.text for c in t.rows[0].cells] for t in d.tables])\n";
+    EXPECT_EQ(RunPython(script, out + "/in-table.docx"), "[['grid', ''], ['user']]\n");
+}
 
 // Documents of up to 150 KB in the shapes that cost a reader most: a document part that
 // packs a thousandfold, paragraphs, runs or tables by the hundred thousand, nesting,

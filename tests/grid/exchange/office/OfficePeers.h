@@ -16,3 +16,16 @@ std::string ConvertedBySoffice(const std::vector<std::string>& Files, const std:
 std::string ResavedByOpenpyxl(const std::vector<std::string>& Files, const std::string& OutDir);
 // A folder of the build tree for files a test makes once and keeps between runs.
 std::string BuildTreeCache(const std::string& Name);
+
+// The sanitizers' build runs several times slower: its children get more time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kTenSecondsHere = 40;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr unsigned kTenSecondsHere = 40;
+#else
+constexpr unsigned kTenSecondsHere = 10;
+#endif
+#else
+constexpr unsigned kTenSecondsHere = 10;
+#endif

@@ -97,6 +97,23 @@ TEST_F(WorkbookBoundsTest, OrdinaryMillionCellWorkbooksOpenWithinAGibibyte)
     EXPECT_EQ(LoadedWithinAGibibyte(dir.File("own.xlsx")), "10 x 70000: cell 0,0 | 11 | 699999");
 }
 
+// The grid's own workbook of two million short cells opens as the same cells from its CSV do:
+// it is bounded by what the grid will hold, not refused for its count of cells.
+TEST_F(WorkbookBoundsTest, TheGridsOwnWorkbookOfTwoMillionShortCellsOpens)
+{
+    const std::string file = CachedWorkbook("grid-200000-by-10.xlsx", [&](const std::string& File) {
+        grid->SetColCount(10);
+        grid->SetRowCount(200000);
+        for (int r = 0; r < 200000; ++r)
+            for (int c = 0; c < 10; ++c)
+                grid->SetCells(c, r, c % 2 ? std::to_string(r) : "r" + std::to_string(r) + "c" + std::to_string(c));
+        grid->SaveToXLS(File, true);
+    });
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    EXPECT_EQ(LoadedWithinAGibibyte(file), "10 x 200000: r0c0 | 1 | 199999");
+}
+
 // A grid saved into a workbook that already holds a million cells, made by openpyxl, in a
 // child bounded to a gibibyte as a load is: into that big sheet itself, over its first cells,
 // and as a sheet of its own beside it. The big sheet keeps every other cell, as openpyxl

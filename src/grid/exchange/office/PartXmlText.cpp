@@ -1,0 +1,65 @@
+#include "grid/exchange/office/PartXmlText.h"
+
+#include <algorithm>
+
+void AppendEscaped(std::string& Out, const std::string& Text, bool InAttribute)
+{
+    size_t from = 0;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char* reference = nullptr;
+        switch (Text[i]) {
+        case '&':
+            reference = "&amp;";
+            break;
+        case '<':
+            reference = "&lt;";
+            break;
+        case '>':
+            reference = "&gt;";
+            break;
+        case '\r':
+            reference = "&#13;";
+            break;
+        case '"':
+            reference = InAttribute ? "&quot;" : nullptr;
+            break;
+        case '\n':
+            reference = InAttribute ? "&#10;" : nullptr;
+            break;
+        case '\t':
+            reference = InAttribute ? "&#9;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (!reference) continue;
+        Out.append(Text, from, i - from);
+        Out += reference;
+        from = i + 1;
+    }
+    Out.append(Text, from, std::string::npos);
+}
+
+void AppendStartTag(std::string& Out, const std::string& QualifiedName, const TPartAttributes& Attributes)
+{
+    Out += '<';
+    Out += QualifiedName;
+    for (const auto& [name, value] : Attributes) {
+        Out += ' ';
+        Out += name;
+        Out += "=\"";
+        AppendEscaped(Out, value, true);
+        Out += '"';
+    }
+}
+
+TPartAttributes WithAddress(TPartAttributes Attributes, const std::string& R)
+{
+    const auto named = std::find_if(Attributes.begin(), Attributes.end(),
+                                    [](const auto& Attribute) { return Attribute.first == "r"; });
+    if (named != Attributes.end())
+        named->second = R;
+    else
+        Attributes.insert(Attributes.begin(), {"r", R});
+    return Attributes;
+}
