@@ -3086,6 +3086,9 @@ public:
     // Each returns the number of pasted fields; Rows and Cols the lines and the last line's
     // fields. Nothing is written outside the grid.
     int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const std::string& Text);
+    // The fields of the widest line and the line breaks less the empty lines of a text
+    // (TClipboardTextFilter::Size), as a drop of it counts its cells.
+    void ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const;
     int PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Cols);
     void CopyRectToClipboard(const TRect& R, bool Filter);
     std::string RectToText(const TRect& R, bool Filter);
