@@ -365,3 +365,17 @@ void Keep_Damaged_Original(const std::string& Path, const TRuleFileShape& Shape)
     if (!FileExists(Path) || !TRuleFileContent(Path, Shape).Damaged()) return;
     WriteFileBytes(Damaged_Copy_Path(Path), ReadFileBytes(Path));
 }
+
+// The window that wrote a larger file would refuse it at its next show: no rows shown, and
+// its next OK would write an empty file. No larger bound would do: a cell takes a text of any
+// length, so no bound covers every file a window can write, and the bound is what keeps a
+// file from elsewhere from costing many times its size. Refused, nothing is lost: the file
+// stays as it was and the window stays open with every rule the user entered.
+void Write_Rule_File(const std::string& Path, const TRuleFileShape& Shape, const TXMLDocument& Xml)
+{
+    const std::string text = Xml.SaveToXML();
+    if (static_cast<int64_t>(text.size()) > Rule_File_Max_Bytes)
+        throw EFCreateError(File_Name(Path) + ": " + Lang_Table[Txt_Rules_Too_Large_To_Write]);
+    Keep_Damaged_Original(Path, Shape);
+    WriteFileBytes(Path, text);
+}
