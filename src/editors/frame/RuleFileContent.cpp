@@ -116,16 +116,6 @@ TElements Elements_In(const std::string& Xml, const std::string& Name, const std
 
 std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
 
-// The size of the file at Path without reading it; 0 where it is no file that can be listed.
-int64_t File_Bytes(const std::string& Path)
-{
-    const size_t slash = Path.find_last_of('/');
-    const std::string name = Path.substr(slash + 1);
-    for (const TSearchRec& entry : FindFiles(slash == None ? "." : Path.substr(0, slash), name))
-        if (entry.Name == name) return entry.Size;
-    return 0;
-}
-
 // The elements at the top of the file that hold its tables: those named as the root, since a
 // second one holds rules all the same. An element of another name there holds none of them,
 // just as the damaged file's reader does not look into it. A file with no element of the
@@ -144,7 +134,7 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const TRuleFileShape
     : tables_(Shape.Tables.size())
 {
     if (!PathExists(Path)) return;
-    if (File_Bytes(Path) > Rule_File_Max_Bytes) {
+    if (FileBytes(Path) > Rule_File_Max_Bytes) {
         too_large_ = true;
         report_ = File_Name(Path) + ": " + Lang_Table[Txt_Rule_File_Too_Large] + " " +
                   File_Name(Damaged_Copy_Path(Path));
