@@ -1125,7 +1125,8 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     "le:",  // 1108
     "the file is far larger than any rule file a window writes, and it is not read. OK replaces"
     " it and keeps it beside it as",  // 1109
-    " ",  // 1110
+    "these rules make a file larger than a rule window reads, and OK writes nothing: the file s"
+    "tays as it was. Shorten the longest texts or delete rows, then press OK again",  // 1110
     " ",  // 1111
     " ",  // 1112
     " ",  // 1113

@@ -70,6 +70,8 @@ const BuiltinCase BuiltinCases[] = {
     {898, "Error!! Every row of the list holds a slave. Delete a row before importing an EDS file"},
     {1099, "The updater could not be started:"},
     {1106, "These rows could not be read and are shown empty:"},
+    {1110, "these rules make a file larger than a rule window reads, and OK writes nothing: the file stays as "
+           "it was. Shorten the longest texts or delete rows, then press OK again"},
     {2293, "!! [SDO in Read] N Byte differs from the N Byte of an earlier row of the same Index and "
            "SubIndex: the entry has one size for reading and writing"},
     {2295, "!! [SDO in Read] SubIndex 0xFF is reserved and cannot be used"},
@@ -88,7 +90,7 @@ TEST_P(BuiltinText, HoldsItsListedText)
 INSTANTIATE_TEST_SUITE_P(Entries, BuiltinText, testing::ValuesIn(BuiltinCases));
 
 // The listed blocks leave 1144 fillers; the configurator's own messages take some of them.
-constexpr int Added_Texts = 36;
+constexpr int Added_Texts = 37;
 
 TEST(BuiltinTexts, FillEveryIndexWith1144FillersLessTheAddedTexts)
 {

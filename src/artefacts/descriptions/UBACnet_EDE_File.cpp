@@ -144,3 +144,9 @@ TRuleFileNotes Build_EDE_File(const std::string& fileName)
 }
 
 void Create_BACnet_EDE(const std::string& fileName) { Tell_Rule_File_Damage(Build_EDE_File(fileName)); }
+
+void Read_BACnet_Objects()
+{
+    TRuleFileNotes notes;
+    Read_BACnet_Objects(notes);
+}

@@ -36,6 +36,8 @@ void Read_BACnet_Par();
 // One object per row of both sections of File_BACnet_Slave_SetAccess that its window shows,
 // appended to the list; the damage of the file, as the window tells it, goes to notes.
 void Read_BACnet_Objects(TRuleFileNotes& notes);
+// The same read for a caller that takes no notes of the file's damage.
+void Read_BACnet_Objects();
 
 // The ASHRAE 135 object type of a data type text (trimmed, upper case); 0 for any other text.
 int Get_Object_Type(const std::string& dataType);

@@ -116,3 +116,15 @@ void Sort_Sub_Indexs()
         std::stable_sort(entry.Sub_Indexs.begin(), entry.Sub_Indexs.end(),
                          [](const SDO_Sub_Type& a, const SDO_Sub_Type& b) { return a.Sub < b.Sub; });
 }
+
+void Read_PDO_Rules()
+{
+    TRuleFileNotes notes;
+    Read_PDO_Rules(notes);
+}
+
+void Read_SDO_Server_Rules()
+{
+    TRuleFileNotes notes;
+    Read_SDO_Server_Rules(notes);
+}

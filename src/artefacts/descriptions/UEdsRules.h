@@ -39,6 +39,8 @@ extern std::vector<SDO_Index> SDO_Indexes;
 // Fills both PDO tables from the rows of File_PDO_CANopen that its window shows, and notes
 // the damage of the file as the window tells it.
 void Read_PDO_Rules(TRuleFileNotes& notes);
+// The same read for a caller that takes no notes of the file's damage.
+void Read_PDO_Rules();
 
 // Appends the rows of File_SDO_Server_CANopen that its window shows to SDO_Indexes, and
 // notes the damage of the file as the window tells it. Each (Index, SubIndex) pair is kept
@@ -46,6 +48,8 @@ void Read_PDO_Rules(TRuleFileNotes& notes);
 // EConvertError on a file too large to be read, and, naming the file, the section and the
 // row, on a row the SDO server window would refuse.
 void Read_SDO_Server_Rules(TRuleFileNotes& notes);
+// The same read for a caller that takes no notes of the file's damage.
+void Read_SDO_Server_Rules();
 
 // Position of the entry with that index in SDO_Indexes, -1 when absent.
 int Find_SDO_Index(int index);

@@ -238,8 +238,7 @@ int32_t Read_Length(const TXMLNode& root, const std::string& name)
 
 std::string GSD_File_Name(const std::string& chosen)
 {
-    const size_t found = LowerCase(chosen).find(".gsd");
-    return found != std::string::npos && found + 4 == chosen.size() ? chosen : chosen + ".gsd";
+    return LowerCase(chosen).ends_with(".gsd") ? chosen : chosen + ".gsd";
 }
 
 void Write_GSD_File(const std::string& path)

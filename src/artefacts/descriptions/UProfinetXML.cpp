@@ -379,3 +379,9 @@ void Create_PROFINET_XML(const std::string& fileName)
     if (!May_Replace_File(path, 911)) return;
     Tell_Rule_File_Damage(Write_GSDML_File(path));
 }
+
+void Read_PROFINET_Par()
+{
+    TRuleFileNotes notes;
+    Read_PROFINET_Par(notes);
+}

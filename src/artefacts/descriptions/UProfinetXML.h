@@ -25,6 +25,8 @@ void Create_PROFINET_XML(const std::string& fileName);
 // its window shows, and notes the damage of the rule file as the window tells it. Raises
 // EXMLDocError on a ParGen.xml that can't be parsed.
 void Read_PROFINET_Par(TRuleFileNotes& notes);
+// The same read for a caller that takes no notes of the file's damage.
+void Read_PROFINET_Par();
 
 // Reads the parameters and writes the document as UTF-8 with CR LF, replacing an existing
 // file, and returns the damage of the rule file; raises EFCreateError when the file can't

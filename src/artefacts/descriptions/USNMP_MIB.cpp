@@ -130,3 +130,9 @@ void Create_SNMP_MIB()
     Write_MIB_File(*chosen);
     Tell_Rule_File_Damage(notes);
 }
+
+void Read_SNMP_Trap_Rules()
+{
+    TRuleFileNotes notes;
+    Read_SNMP_Trap_Rules(notes);
+}

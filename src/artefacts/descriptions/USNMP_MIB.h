@@ -21,6 +21,8 @@ void Create_SNMP_MIB();
 // File_SNMP_Trap that its window shows, at most MIB_Section_Size per section, and notes the
 // damage of the file as the window tells it. Raises EConvertError on a file too large to read.
 void Read_SNMP_Trap_Rules(TRuleFileNotes& notes);
+// The same read for a caller that takes no notes of the file's damage.
+void Read_SNMP_Trap_Rules();
 
 // Writes the module from the lists and flags, replacing an existing file; raises
 // EFCreateError when the file can't be created.

@@ -150,6 +150,5 @@ void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const T
             row.SetAttribute(Scan_List_Attribute(c), Grid.Cells(c, r));
         if (Configs[r - 1]) Write_Target_Config(*Configs[r - 1], row);
     }
-    Keep_Damaged_Original(Path, Scan_List_Shape);
-    xml.SaveToFile(Path);
+    Write_Rule_File(Path, Scan_List_Shape, xml);
 }

@@ -26,7 +26,8 @@ extern const TRuleFileShape Scan_List_Shape;
 // is shown as far as it can be: the returned message says what is left out (otherwise "").
 std::string Load_Scan_List(const std::string& Path, TExtColumnGrid& Grid, TTargetConfigs& Configs);
 
-// Writes the rows 1 .. Rows with their configurations, replacing the file.
+// Writes the rows 1 .. Rows with their configurations, replacing the file (Write_Rule_File:
+// rules too large for the window to read back are refused).
 void Save_Scan_List(const std::string& Path, const TExtColumnGrid& Grid, const TTargetConfigs& Configs,
                     int Rows);
 

@@ -96,6 +96,5 @@ void Save_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*
                 row.SetAttribute(table.Columns[c].Attribute, Grids[t]->Cells(static_cast<int>(c) + 1, r));
         }
     }
-    Keep_Damaged_Original(*Window.File, Shape_Of(Window, Grids));
-    xml.SaveToFile(*Window.File);
+    Write_Rule_File(*Window.File, Shape_Of(Window, Grids), xml);
 }

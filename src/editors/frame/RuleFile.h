@@ -28,7 +28,8 @@ TRuleFileShape Rule_File_Shape(const TRuleWindow& Window);
 std::string Load_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids,
                            const TRuleRowLoaded& Loaded = {});
 
-// Writes every grid's rows up to the first row with a blank key, replacing the file.
+// Writes every grid's rows up to the first row with a blank key, replacing the file
+// (Write_Rule_File: rules too large for the window to read back are refused).
 void Save_Rule_File(const TRuleWindow& Window, const std::vector<TExtColumnGrid*>& Grids);
 
 // The rows of a grid that count: those before the first row whose key is blank.

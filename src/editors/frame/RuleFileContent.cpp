@@ -116,16 +116,6 @@ TElements Elements_In(const std::string& Xml, const std::string& Name, const std
 
 std::string File_Name(const std::string& Path) { return Path.substr(Path.find_last_of('/') + 1); }
 
-// The size of the file at Path without reading it; 0 where it is no file that can be listed.
-int64_t File_Bytes(const std::string& Path)
-{
-    const size_t slash = Path.find_last_of('/');
-    const std::string name = Path.substr(slash + 1);
-    for (const TSearchRec& entry : FindFiles(slash == None ? "." : Path.substr(0, slash), name))
-        if (entry.Name == name) return entry.Size;
-    return 0;
-}
-
 // The elements at the top of the file that hold its tables: those named as the root, since a
 // second one holds rules all the same. An element of another name there holds none of them,
 // just as the damaged file's reader does not look into it. A file with no element of the
@@ -144,7 +134,7 @@ TRuleFileContent::TRuleFileContent(const std::string& Path, const TRuleFileShape
     : tables_(Shape.Tables.size())
 {
     if (!PathExists(Path)) return;
-    if (File_Bytes(Path) > Rule_File_Max_Bytes) {
+    if (FileBytes(Path) > Rule_File_Max_Bytes) {
         too_large_ = true;
         report_ = File_Name(Path) + ": " + Lang_Table[Txt_Rule_File_Too_Large] + " " +
                   File_Name(Damaged_Copy_Path(Path));
@@ -364,4 +354,18 @@ void Keep_Damaged_Original(const std::string& Path, const TRuleFileShape& Shape)
 {
     if (!FileExists(Path) || !TRuleFileContent(Path, Shape).Damaged()) return;
     WriteFileBytes(Damaged_Copy_Path(Path), ReadFileBytes(Path));
+}
+
+// The window that wrote a larger file would refuse it at its next show: no rows shown, and
+// its next OK would write an empty file. No larger bound would do: a cell takes a text of any
+// length, so no bound covers every file a window can write, and the bound is what keeps a
+// file from elsewhere from costing many times its size. Refused, nothing is lost: the file
+// stays as it was and the window stays open with every rule the user entered.
+void Write_Rule_File(const std::string& Path, const TRuleFileShape& Shape, const TXMLDocument& Xml)
+{
+    const std::string text = Xml.SaveToXML();
+    if (static_cast<int64_t>(text.size()) > Rule_File_Max_Bytes)
+        throw EFCreateError(File_Name(Path) + ": " + Lang_Table[Txt_Rules_Too_Large_To_Write]);
+    Keep_Damaged_Original(Path, Shape);
+    WriteFileBytes(Path, text);
 }

@@ -10,11 +10,13 @@
 // The texts of the report on a damaged rule file: the rows that could not be read (a list
 // follows), and that OK replaces the file (the name of the kept copy follows); the rows past
 // the window's grid, which OK leaves out (a list follows); a file too large to be read (the
-// name of the kept copy follows).
+// name of the kept copy follows); rules too large for a file a window reads, which OK
+// refuses to write.
 constexpr int Txt_Rule_Rows_Not_Read = 1106;
 constexpr int Txt_Damaged_Rule_File_Kept = 1107;
 constexpr int Txt_Rule_Rows_Left_Out = 1108;
 constexpr int Txt_Rule_File_Too_Large = 1109;
+constexpr int Txt_Rules_Too_Large_To_Write = 1110;
 
 // A rule file holds no more than its window's grids, and the windows write files of
 // kilobytes; one far larger came from elsewhere, and its tree would cost many times its
@@ -99,3 +101,8 @@ std::string Damaged_Copy_Path(const std::string& Path);
 // window could not read or show stays for the user. Raises EFCreateError when the copy cannot
 // be written, and the file is not replaced then.
 void Keep_Damaged_Original(const std::string& Path, const TRuleFileShape& Shape);
+
+// Replaces the rule file at Path with the document, keeping a damaged original first
+// (Keep_Damaged_Original). A document larger than Rule_File_Max_Bytes is refused with
+// EFCreateError, before anything is kept or written; so is a file that cannot be written.
+void Write_Rule_File(const std::string& Path, const TRuleFileShape& Shape, const TXMLDocument& Xml);

@@ -2468,6 +2468,11 @@ public:
     void RemoveNormalRow(int ARow);              // real
     int GetNodeIndent(int ARow) const override;
     bool HasNodes() const override { return FNumNodes > 0; }
+    // A row under a node carries its level in its column-0 properties (NodeLevel): a program
+    // finds them there, made when first asked for, as the row keeps its level itself.
+    TCellProperties* FindCellProperties(int ACol, int ARow) const override;
+    std::optional<int> NodeLevelOfRowHolding(const TCellProperties& Props) const override;
+    bool SetNodeLevelOfRowHolding(const TCellProperties& Props, int Level) override;
     // Whether a click at client X in column 0 of the node row hits its glyph.
     bool IsNodeGlyphHit(int ARow, int X) const;
     // The node's glyph in its cell rectangle, in the look of CellNode (nodes/ExtGridNodeDraw.cpp).
@@ -2488,6 +2493,8 @@ private:
     void ChangeNodeLevels(TDisplRow ADisplRow, int Delta);
     // How deep under nodes the row stands, 0 outside every node.
     int RowNodeLevel(TDisplRow ADisplRow) const;
+    // The stored row whose cell in column 0 holds Props, shown or not; nothing when none does.
+    std::optional<TRealRow> RowHoldingInColumn0(const TCellProperties& Props) const;
     // A checked or cleared box of a group: a node row passes it to its rows, any other row
     // makes its node's tri-state box show whether its rows agree.
     void CheckGroup(TShownCell Cell, bool State);
@@ -3090,6 +3097,9 @@ public:
     // Each returns the number of pasted fields; Rows and Cols the lines and the last line's
     // fields. Nothing is written outside the grid.
     int PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const std::string& Text);
+    // The fields of the widest line and the line breaks less the empty lines of a text
+    // (TClipboardTextFilter::Size), as a drop of it counts its cells.
+    void ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const;
     int PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Cols);
     void CopyRectToClipboard(const TRect& R, bool Filter);
     std::string RectToText(const TRect& R, bool Filter);

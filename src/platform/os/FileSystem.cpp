@@ -26,6 +26,12 @@ bool PathExists(const std::string& path)
     return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
+int64_t FileBytes(const std::string& path)
+{
+    struct stat st{};
+    return !path.empty() && stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+}
+
 bool CreateDir(const std::string& path) { return !path.empty() && mkdir(path.c_str(), 0777) == 0; }
 
 std::string CreateDirFailure(const std::string& path)

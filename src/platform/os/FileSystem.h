@@ -11,6 +11,10 @@ bool DirectoryExists(const std::string& path);
 // A reader that takes a missing file as "use the defaults" asks this, so that whatever else
 // stands there reaches the read and is reported.
 bool PathExists(const std::string& path);
+// The size in bytes of what stands at the path (a link counts by its target), asked of the
+// file itself, so that a folder that may be entered but not listed tells it too; 0 when
+// nothing can be asked there.
+int64_t FileBytes(const std::string& path);
 bool CreateDir(const std::string& path);        // one level; false when it fails
 // Creates one level as CreateDir does and says why it failed, in the system's words: "" when
 // the directory was made; "Not a directory" where something else stands at the path.

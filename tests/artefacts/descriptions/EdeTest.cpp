@@ -143,4 +143,15 @@ TEST_F(Ede, ADamagedFileIsWrittenAsItsWindowShowsItAndSaidSo)
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_THAT(dialogs.Messages()[0].Text, testing::HasSubstr("BACnet_Slave_SetAccess.xml: the file is damaged"));
 }
+TEST_F(Ede, TheFormWithoutNotesReadsTheObjects)
+{
+    Write_Rows({{"Analog Input", "a"}, {"Binary Value", "b"}});
+    EDE_Object_List.clear();
+    Read_BACnet_Objects();
+    ASSERT_EQ(EDE_Object_List.size(), 2u);
+    EXPECT_EQ(EDE_Object_List[0].ObjectName, "a");
+    EXPECT_EQ(EDE_Object_List[1].ObjectName, "b");
+    EDE_Object_List.clear();
+}
+
 } // namespace

@@ -275,4 +275,21 @@ TEST_F(EdsRules, DamagedFilesAreNotedAndTooLargeOnesRefusedBeforeWriting)
     WriteTestFile(File_SDO_Server_CANopen, Sdo_File("", ""));
     EXPECT_THROW(Create_EDS_File(dir.File("missing/out.eds")), EFCreateError);
 }
+TEST_F(EdsRules, TheFormsWithoutNotesReadTheRules)
+{
+    WriteTestFile(File_PDO_CANopen, Pdo_File(Pdo_Row("0x201", "2"), Pdo_Row("0x181", "4") + Pdo_Row("0x182", "1")));
+    WriteTestFile(File_SDO_Server_CANopen, Sdo_File(Sdo_Row("0x2100", "1", "1"), Sdo_Row("0x2200", "0", "4")));
+    SDO_Indexes.clear();
+    Read_PDO_Rules();
+    Read_SDO_Server_Rules();
+    ASSERT_EQ(EDS_RPDO_Count, 1);
+    EXPECT_EQ(EDS_RPDO_Table[0].COB_ID, 0x201u);
+    EXPECT_EQ(EDS_RPDO_Table[0].Dimension, 2);
+    ASSERT_EQ(EDS_TPDO_Count, 2);
+    EXPECT_EQ(EDS_TPDO_Table[1].COB_ID, 0x182u);
+    ASSERT_EQ(SDO_Indexes.size(), 2u);
+    EXPECT_EQ(SDO_Indexes[0].Index, 0x2100);
+    EXPECT_EQ(SDO_Indexes[1].Index, 0x2200);
+}
+
 } // namespace

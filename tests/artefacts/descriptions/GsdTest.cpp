@@ -90,6 +90,13 @@ TEST(GsdFileName, AppendsTheExtensionOnlyWhenMissing)
         {"/p/Slave", "/p/Slave.gsd"},
         {"/p/SLAVE.GSD", "/p/SLAVE.GSD"},
         {"/p/a.gsd.txt", "/p/a.gsd.txt.gsd"},
+        {"/p/plant.GSD", "/p/plant.GSD"},
+        {"/p/a.gsd.gsd", "/p/a.gsd.gsd"},
+        {"/p/a.GSD.gsd", "/p/a.GSD.gsd"},
+        {"/p/a.gsd.Gsd", "/p/a.gsd.Gsd"},
+        {"/p/.gsd", "/p/.gsd"},
+        {"/p/gsd", "/p/gsd.gsd"},
+        {"/p/a.gs", "/p/a.gs.gsd"},
     };
     for (const auto& [chosen, expected] : cases)
         EXPECT_EQ(GSD_File_Name(chosen), expected) << chosen;

@@ -185,4 +185,13 @@ TEST_F(Gsdml, ANameTheDesktopRefusesIsReportedAndWritesNothing)
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
+TEST_F(Gsdml, TheFormWithoutNotesReadsTheParameters)
+{
+    Write_ParGen("<PROFINET_NAME_STA>plant</PROFINET_NAME_STA>");
+    Write_Targets({{"8", "4"}, {"0", "16"}});
+    Read_PROFINET_Par();
+    EXPECT_EQ(PROFINET_Station_Name, "plant");
+    EXPECT_EQ(Sizes(), (std::vector<std::pair<int32_t, int32_t>>{{8, 4}, {0, 16}}));
+}
+
 } // namespace

@@ -154,4 +154,14 @@ TEST_F(Mib, TheSnmpEditorRefusesEveryNameTheModuleDefines)
     for (const char* taken : {"Data", "cOUNTIN", "trapval300", "bufferoutblk9"})
         EXPECT_TRUE(Is_MIB_Name(taken)) << taken;
 }
+TEST_F(Mib, TheFormWithoutNotesReadsTheRules)
+{
+    Write_Rules(Rows(2, "Int", "r"), Rows(1, "String", "w"));
+    Read_SNMP_Trap_Rules();
+    ASSERT_EQ(MIB_Read_Desc_List.Count(), 2);
+    EXPECT_EQ(MIB_Read_Desc_List[1], "r2");
+    ASSERT_EQ(MIB_Write_Desc_List.Count(), 1);
+    EXPECT_EQ(MIB_Write_Desc_List[0], "w1");
+}
+
 } // namespace

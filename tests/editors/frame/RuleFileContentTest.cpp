@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/os/FileSystem.h"
 #include "support/BoundedChild.h"
 #include "support/TestFiles.h"
+#include "support/Unprivileged.h"
 #include "workspace/ULanguage.h"
 
 // A damaged rule file read row by row: each row keeps its place, one that cannot be read is
@@ -385,6 +387,35 @@ TEST(RuleFileContent, LargeDamagedFilesAreReadWithinBounds)
         [](const auto& Case) { return Case.Read; });
 }
 
+
+// The size that bounds the read is the file's own: a folder that may be entered but not
+// listed (as a user other than its owner finds a folder of mode 0711) hides it from a
+// listing, and the file was read whole.
+TEST(RuleFileContent, TheBoundTakesTheFilesOwnSizeInAFolderThatCannotBeListed)
+{
+    Load_Default_Texts();
+    const std::string xml = "<R><A><row k=\"1\"/></A><!--" +
+                            std::string(static_cast<size_t>(Rule_File_Max_Bytes) + 1000, 'x') + "--></R>";
+    for (const mode_t mode : {0755, 0711}) {
+        TempDir dir;
+        const std::string path = dir.File("Rules.xml");
+        WriteTestFile(path, xml);
+        ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+        ASSERT_EQ(chmod(dir.Path().c_str(), mode), 0);
+        std::string report;
+        size_t rows = 0;
+        {
+            const TUnprivilegedUser user;
+            const TRuleFileContent content(path, {"R", {{"A", 1000}}});
+            report = content.Damage_Report();
+            rows = content.Table(0).Nodes.size();
+        }
+        ASSERT_EQ(chmod(dir.Path().c_str(), 0700), 0);
+        EXPECT_TRUE(report.starts_with("Rules.xml: " + Lang_Table[Txt_Rule_File_Too_Large])) << std::oct << mode
+                                                                                             << ": " << report;
+        EXPECT_EQ(rows, 0u) << std::oct << mode;
+    }
+}
 
 TEST(RuleFileContent, AMissingFileHoldsNoTable)
 {

@@ -18,7 +18,7 @@ TRect CellControlBounds(const TRect& Cell)
 
 TControl* TExtStringGrid::CellControls(int ACol, int ARow) const
 {
-    const TCellProperties* props = FindCellProperties(ACol, ARow);
+    const TCellProperties* props = StoredCellProperties(ACol, ARow);
     return props ? props->Control : nullptr;
 }
 
@@ -27,7 +27,7 @@ void TExtStringGrid::SetCellControls(int ACol, int ARow, TControl* Value)
     if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return;
     const int realRow = RealRowIndex(ARow);
     if (!Value) {
-        TCellProperties* props = FindCellProperties(ACol, ARow);
+        TCellProperties* props = StoredCellProperties(ACol, ARow);
         if (!props || !props->Control) return;
         if (const int i = FControlList.ControlIndex(ACol, realRow); i >= 0) FControlList.RemoveControl(i);
         --FNumCellControls;
@@ -114,7 +114,7 @@ TCellProperties* TExtStringGrid::RealCellProperties(TStoredCell Cell) const
 {
     const int col = Cell.Col.Index();
     const int position = FRows.Hidden().Find(Cell.Row);
-    if (position < 0) return FindCellProperties(col, RealToDisplRow(Cell.Row).Index());
+    if (position < 0) return StoredCellProperties(col, RealToDisplRow(Cell.Row).Index());
     const TGridStrings& cells = FRows.Hidden().Item(position).Items;
     return col >= 0 && col < cells.Count() ? dynamic_cast<TCellProperties*>(cells.Objects[col]) : nullptr;
 }

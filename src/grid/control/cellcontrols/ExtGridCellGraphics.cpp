@@ -23,7 +23,7 @@ int TExtStringGrid::RowFlagIndex(TDisplRow ADisplRow) const
 // one shared graphic, never stored in a cell.
 TCellGraphic* TExtStringGrid::GetCellGraphic(int ACol, int ARow) const
 {
-    const TCellProperties* props = FindCellProperties(ACol, ARow);
+    const TCellProperties* props = StoredCellProperties(ACol, ARow);
     auto* own = props ? dynamic_cast<TCellGraphic*>(props->GraphicObject) : nullptr;
     if (ACol != 0 || !MouseActions()->HotmailRowSelect() || ARow < 0 || ARow >= RowCount()) return own;
 
@@ -56,7 +56,7 @@ TCellGraphic* TExtStringGrid::CreateCellGraphic(int ACol, int ARow)
 {
     if (!IsStoredCell({TRealCol(ACol), TDisplRow(ARow)}) || ComponentState().Contains(csDestroying))
         return nullptr;
-    TCellProperties* props = FindCellProperties(ACol, ARow);
+    TCellProperties* props = StoredCellProperties(ACol, ARow);
     if (props && dynamic_cast<TCellGraphic*>(props->GraphicObject)) {
         delete props->GraphicObject;
         props->GraphicObject = nullptr;
@@ -69,7 +69,7 @@ TCellGraphic* TExtStringGrid::CreateCellGraphic(int ACol, int ARow)
 
 bool TExtStringGrid::RemoveCellGraphic(int ACol, int ARow)
 {
-    TCellProperties* props = FindCellProperties(ACol, ARow);
+    TCellProperties* props = StoredCellProperties(ACol, ARow);
     auto* graphic = props ? dynamic_cast<TCellGraphic*>(props->GraphicObject) : nullptr;
     if (!graphic) return false;
     props->GraphicObject = nullptr;

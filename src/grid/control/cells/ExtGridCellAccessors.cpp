@@ -16,7 +16,7 @@ template <typename TSet> void WriteCellProperties(TExtStringGrid& Grid, TShownCe
 template <typename T, typename TGet>
 T ReadCellProperty(const TExtStringGrid& Grid, TShownCell Cell, T Default, TGet Get)
 {
-    const TCellProperties* props = Grid.FindCellProperties(Cell.Col.Index(), Cell.Row.Index());
+    const TCellProperties* props = Grid.StoredCellProperties(Cell.Col.Index(), Cell.Row.Index());
     return props ? Get(*props) : Default;
 }
 
@@ -153,7 +153,7 @@ void TExtStringGrid::SetFontNames(int ACol, int ARow, const std::string& Value)
 
 const TFont* TExtStringGrid::Fonts(int ACol, int ARow) const
 {
-    const TCellProperties* props = FindCellProperties(ACol, ARow);
+    const TCellProperties* props = StoredCellProperties(ACol, ARow);
     if (!props) return Font();
     FCellFont->SetName(props->FontName);
     FCellFont->SetSize(props->FontSize);
@@ -189,7 +189,7 @@ void TExtStringGrid::SetRowColorField(TDisplRow ADisplRow, TColor Value,
     for (int c = FixedCols(); c < AllColCount(); ++c) {
         if (Value != clNone)
             Store(*GetCellProperties(c, row), Value);
-        else if (TCellProperties* props = FindCellProperties(c, row))
+        else if (TCellProperties* props = StoredCellProperties(c, row))
             Store(*props, clNone);
     }
     RepaintRow(row);

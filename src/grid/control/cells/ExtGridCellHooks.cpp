@@ -48,7 +48,7 @@ bool TExtStringGrid::IsFixed(int ACol, int ARow) const
 void TExtStringGrid::IsReadOnlyCell(int ACol, int ARow, bool& CanEdit)
 {
     const TPoint base = BaseCell(ACol, ARow);
-    if (const TCellProperties* props = FindCellProperties(base.X, base.Y); props && CanEdit) {
+    if (const TCellProperties* props = StoredCellProperties(base.X, base.Y); props && CanEdit) {
         CanEdit = !props->ReadOnly;
         if (!Options().Contains(goEditing) && !FEditDisable && !MouseActions()->RangeSelectAndEdit)
             CanEdit = false;

@@ -9,7 +9,7 @@ void TExtStringGrid::EmptyCell(TShownCell Cell)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
     if (!ClearTextOnly && Cell.Col == TRealCol(0)) FRows.NodeLevels().Set(DisplToRealRow(Cell.Row), 0);
-    if (!ClearTextOnly && FindCellProperties(col, row)) {
+    if (!ClearTextOnly && StoredCellProperties(col, row)) {
         if (FNilObjects)
             SetGridObjects(col, row, nullptr);
         else

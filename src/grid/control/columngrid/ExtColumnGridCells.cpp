@@ -44,7 +44,7 @@ void TExtColumnGrid::GetCellPrintColor(int ACol, int ARow, TGridDrawState AState
     if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) {
         const bool fixedArea = ACol < FixedCols() || ARow < FixedRows() ||
                                ACol >= TotalColCount() - FixedRightCols || ARow >= RowCount() - FixedFooters;
-        const TCellProperties* props = FindCellProperties(ACol, ARow);
+        const TCellProperties* props = StoredCellProperties(ACol, ARow);
         if (fixedArea) {
             AFont->Assign(*PrintSettings()->FixedFont());
         } else {
@@ -85,7 +85,7 @@ void TExtColumnGrid::GetCellAlignment(int ACol, int ARow, TAlignment& HAlign, TV
 {
     if (const TGridColumnItem* item = ItemOf(TRealCol(ACol))) {
         HAlign = ARow < FixedRows() ? item->HeaderAlignment() : item->Alignment();
-        if (const TCellProperties* props = FindCellProperties(ACol, ARow)) HAlign = props->Alignment;
+        if (const TCellProperties* props = StoredCellProperties(ACol, ARow)) HAlign = props->Alignment;
     }
     TExtStringGrid::GetCellAlignment(ACol, ARow, HAlign, VAlign);
 }
@@ -149,7 +149,7 @@ void TExtColumnGrid::IsReadOnlyCell(int ACol, int ARow, bool& CanEdit)
     const TGridColumnItem* item = ItemOf(TRealCol(ACol));
     if (!ComponentState().Contains(csLoading) && item && ACol >= FixedCols() && ARow >= FixedRows())
         CanEdit = !(item->ReadOnly || item->Fixed());
-    if (const TCellProperties* props = FindCellProperties(ACol, ARow); props && CanEdit)
+    if (const TCellProperties* props = StoredCellProperties(ACol, ARow); props && CanEdit)
         CanEdit = !props->ReadOnly;
     const TPoint base = BaseCell(ACol, ARow);
     CanEditCell(base.X, base.Y, CanEdit);

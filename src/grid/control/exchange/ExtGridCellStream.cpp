@@ -44,7 +44,7 @@ void TExtStringGrid::LoadFromBinStream(TMemoryStream& Stream)
     ReadBinStream(TPoint{0, 0}, Stream, true);
     FNumNodes = 0;
     for (int r = FixedRows(); r < RowCount(); ++r) {
-        const TCellProperties* props = FindCellProperties(0, r);
+        const TCellProperties* props = StoredCellProperties(0, r);
         const auto* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
         if (graphic && graphic->CellType == ctNode) ++FNumNodes;
     }

@@ -81,7 +81,7 @@ std::function<void(int16_t Percent)> TGridExchangeCells::FileProgressReport()
 bool TGridExchangeCells::IsMergedNonBaseCell(int ACol, int ARow) const { return FGrid.IsMergedNonBaseCell(ACol, ARow); }
 const TCellProperties* TGridExchangeCells::FindCellProperties(int ACol, int ARow) const
 {
-    return FGrid.FindCellProperties(ACol, ARow);
+    return FGrid.StoredCellProperties(ACol, ARow);
 }
 TCellProperties* TGridExchangeCells::GetCellProperties(int ACol, int ARow) { return FGrid.GetCellProperties(ACol, ARow); }
 TCellGraphic* TGridExchangeCells::CreateCellGraphic(int ACol, int ARow) { return FGrid.CreateCellGraphic(ACol, ARow); }

@@ -116,6 +116,48 @@ int TExtStringGrid::RowNodeLevel(TDisplRow ADisplRow) const
     return FRows.NodeLevels().Level(DisplToRealRow(ADisplRow));
 }
 
+// Group makes no properties for the rows under its nodes: a row keeps its level itself, and
+// its column-0 properties are made only when a program asks for them. The grid's own work
+// asks StoredCellProperties and makes none, so that the look of no cell is fixed by a paint.
+TCellProperties* TExtStringGrid::FindCellProperties(int ACol, int ARow) const
+{
+    TCellProperties* props = TBaseGrid::FindCellProperties(ACol, ARow);
+    if (props || ACol != 0 || ARow < 0 || ARow >= RowCount() || RowNodeLevel(TDisplRow(ARow)) == 0) return props;
+    return const_cast<TExtStringGrid*>(this)->GetCellProperties(ACol, ARow);
+}
+
+// Where the properties were last asked for first; a program that kept them while their row
+// moved has them looked for among every stored row.
+std::optional<TRealRow> TExtStringGrid::RowHoldingInColumn0(const TCellProperties& Props) const
+{
+    const int asked = Props.NodeLevel.AskedRow();
+    if (Props.NodeLevel.AskedCol() != 0) return std::nullopt;
+    if (asked >= 0 && asked < RowCount() && GridObjects(0, asked) == &Props) return DisplToRealRow(TDisplRow(asked));
+    for (int r = 0; r < RowCount(); ++r)
+        if (GridObjects(0, r) == &Props) {
+            Props.NodeLevel.NoteAskedAt(0, r);
+            return DisplToRealRow(TDisplRow(r));
+        }
+    const THiddenRowStore& hidden = FRows.Hidden();
+    for (int i = 0; i < hidden.Count(); ++i)
+        if (hidden.Item(i).Items.Count() > 0 && hidden.Item(i).Items.Objects[0] == &Props) return hidden.Item(i).Row;
+    return std::nullopt;
+}
+
+std::optional<int> TExtStringGrid::NodeLevelOfRowHolding(const TCellProperties& Props) const
+{
+    const std::optional<TRealRow> row = RowHoldingInColumn0(Props);
+    if (!row) return std::nullopt;
+    return FRows.NodeLevels().Level(*row);
+}
+
+bool TExtStringGrid::SetNodeLevelOfRowHolding(const TCellProperties& Props, int Level)
+{
+    const std::optional<TRealRow> row = RowHoldingInColumn0(Props);
+    if (row) FRows.NodeLevels().Set(*row, Level);
+    return row.has_value();
+}
+
 int TExtStringGrid::GetNodeSpan(int ARow) const
 {
     const TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow));

@@ -172,7 +172,7 @@ void TCellTextPainter::DrawCellBackground()
     if (picture.Empty() && !gradient) return;
     const bool fixed = C.State.Contains(gdFixed);
     const bool admitted = back.Cells() == bcAll || (back.Cells() == bcFixed) == fixed;
-    const TCellProperties* props = G.FindCellProperties(C.RealCol, C.Row);
+    const TCellProperties* props = G.StoredCellProperties(C.RealCol, C.Row);
     const bool ownColor = props && props->BrushColor() != clNone;
     const bool selected = C.State.Contains(gdSelected);
     const int lw = G.GridLineWidth();

@@ -35,7 +35,7 @@ void TExtStringGrid::GetCellColor(int ACol, int ARow, TGridDrawState AState, TBr
             ABrush->SetColor(ActiveCellColor);
         }
     }
-    if (const TCellProperties* props = FindCellProperties(ACol, ARow)) {
+    if (const TCellProperties* props = StoredCellProperties(ACol, ARow)) {
         if (!GraphicOfCellProperties(props) && props->BrushColor() != clNone)
             ABrush->SetColor(props->BrushColor());
         ApplyCellFont(*props, AFont);

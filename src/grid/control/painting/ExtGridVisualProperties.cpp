@@ -59,7 +59,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
     TColor brush = clNone;
     AColorTo = AMirrorColor = AMirrorColorTo = clNone;
     bool ownBrush = false;
-    if (const TCellProperties* props = FindCellProperties(rCol, ARow)) {
+    if (const TCellProperties* props = StoredCellProperties(rCol, ARow)) {
         if (IsTextCellType(GetCellType(rCol, ARow))) {
             if (props->BrushColor() != clNone) {
                 brush = props->BrushColor();
@@ -192,7 +192,7 @@ void TExtStringGrid::GetFontProperties(int ACol, int RCol, int ARow, TGridDrawSt
 {
     const bool fixed = IsFixed(ACol, ARow) || ACol < FixedCols() || ARow < FixedRows();
     AFont->Assign(fixed ? *FixedFont() : *Font());
-    if (const TCellProperties* props = FindCellProperties(RCol, ARow)) ApplyCellFont(*props, AFont);
+    if (const TCellProperties* props = StoredCellProperties(RCol, ARow)) ApplyCellFont(*props, AFont);
     GetCellColor(RCol, ARow, AState, ABrush, AFont);
 }
 
@@ -208,7 +208,7 @@ void TExtStringGrid::GetCellAlignmentEx(int ACol, int ARow, TAlignment& HAlign, 
         if (!Trim(text).empty() && (kind == ntInteger || kind == ntSeparated || kind == ntExponent))
             HAlign = taRightJustify;
     }
-    if (const TCellProperties* props = FindCellProperties(ACol, ARow); props && !formula)
+    if (const TCellProperties* props = StoredCellProperties(ACol, ARow); props && !formula)
         HAlign = props->Alignment;
     GetCellAlignment(ACol, ARow, HAlign, VAlign);
 }

@@ -25,7 +25,7 @@ TMergedRowsFollow::TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellP
     const int cols = FStore.TotalColCount();
     for (int r = 0; r < FStore.GridRowCount(); ++r)
         for (int c = 0; c < cols; ++c)
-            if (const TCellProperties* props = FStore.FindCellProperties(c, r); InMergedBlock(props))
+            if (const TCellProperties* props = FStore.StoredCellProperties(c, r); InMergedBlock(props))
                 FWasRow.emplace_back(props, r);
     std::sort(FWasRow.begin(), FWasRow.end(), ByProps);
 }
@@ -46,7 +46,7 @@ void TMergedRowsFollow::Follow()
     std::vector<std::vector<TFollowedCell>> columns(static_cast<size_t>(cols));
     for (int r = 0; r < FStore.GridRowCount(); ++r)
         for (int c = 0; c < cols; ++c) {
-            TCellProperties* props = FStore.FindCellProperties(c, r);
+            TCellProperties* props = FStore.StoredCellProperties(c, r);
             if (!InMergedBlock(props)) continue;
             const auto was = std::lower_bound(FWasRow.begin(), FWasRow.end(), std::pair<const TCellProperties*, int>{props, 0}, ByProps);
             const bool noted = was != FWasRow.end() && was->first == props;
@@ -66,7 +66,7 @@ void TMergedRowsFollow::Follow()
 
 TCellProperties* TMergedRowsFollow::PropsAt(TShownCell Cell, int X, int Y) const
 {
-    return FStore.FindCellProperties(Cell.Col.Index() + X, Cell.Row.Index() + Y);
+    return FStore.StoredCellProperties(Cell.Col.Index() + X, Cell.Row.Index() + Y);
 }
 
 bool TMergedRowsFollow::TakesPlace(TShownCell Base, int X, int Y) const

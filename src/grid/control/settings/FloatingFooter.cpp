@@ -23,7 +23,7 @@ void TFloatingFooter::Assign(const TPersistent& Source)
 
 TColumnCalcType TFloatingFooter::GetColumnCalc(int Col) const
 {
-    const TCellProperties* props = FGrid ? FGrid->FindCellProperties(Col, FGrid->RowCount() - 1) : nullptr;
+    const TCellProperties* props = FGrid ? FGrid->StoredCellProperties(Col, FGrid->RowCount() - 1) : nullptr;
     return props ? props->CalcType : acNONE;
 }
 

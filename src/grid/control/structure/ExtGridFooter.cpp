@@ -88,7 +88,7 @@ void TExtStringGrid::CalcFooterCells(int ACol)
     const int firstCol = ACol == -1 ? 0 : ACol;
     const int lastCol = ACol == -1 ? AllColCount() - 1 : ACol;
     for (int c = firstCol; c <= lastCol; ++c) {
-        const TCellProperties* props = FindCellProperties(c, footer);
+        const TCellProperties* props = StoredCellProperties(c, footer);
         if (!props) continue;
         if (const TColumnStatistic statistic = StatisticOf(props->CalcType)) {
             try {

@@ -372,7 +372,7 @@ void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
             return;
         }
         FollowColumnsInRow(Remap, total, [&](TRealCol ARealCol) {
-            return FindCellProperties(ARealCol.Index(), ADisplRow.Index());
+            return StoredCellProperties(ARealCol.Index(), ADisplRow.Index());
         });
     });
 }

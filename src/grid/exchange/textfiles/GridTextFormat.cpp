@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "grid/exchange/textfiles/TextFileLines.h"
+#include "grid/foundation/markup/LineBreakText.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
@@ -88,17 +89,8 @@ std::string EncodeCellLineBreaks(std::string_view Text)
 
 std::string DecodeCellLineBreaks(std::string_view Text)
 {
-    std::string text(Text);
-    if (!text.empty() && text.front() == kEscape) {
-        text = EscapeDecoded(text);
-    } else if (text.find('\b') != std::string::npos) {
-        for (char& c : text) {
-            if (c == '\t') c = '\r';
-            else if (c == '\b') c = '\n';
-            else if (c == '\x01') c = '\0';
-        }
-    }
-    return text;
+    const std::string text(Text);
+    return !text.empty() && text.front() == kEscape ? EscapeDecoded(text) : TabToCr(text, true);
 }
 
 bool SplitCellLine(std::string_view Line, std::string_view& First, std::string_view& Second, std::string_view& Rest)

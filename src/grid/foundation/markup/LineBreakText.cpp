@@ -24,10 +24,15 @@ std::string MapBytes(const std::string& S, std::initializer_list<std::pair<char,
     out.reserve(S.size());
     for (char c : S) {
         const auto found = std::find_if(Map.begin(), Map.end(), [c](const auto& entry) { return entry.first == c; });
-        out += found == Map.end() ? std::string(1, c) : found->second;
+        if (found == Map.end())
+            out += c;
+        else
+            out += found->second;
     }
     return out;
 }
+
+std::string MarkOf(TExchangeFormat Format) { return std::string(1, FormatCarriage(Format).Mark); }
 
 } // namespace
 
@@ -35,30 +40,40 @@ std::string EncodeNewlinesEscaped(const std::string& S) { return MapBytes(S, {{'
 
 std::string DecodeEscapedNewlines(const std::string& S) { return ReplaceAll(S, "\\n", "\r"); }
 
-std::string QuoteMultilineCsv(const std::string& S) { return "\"" + ReplaceAll(S, "\r\n", CsvLineBreakMark()) + "\""; }
+// Only CR LF is marked: a lone CR or LF stays as it is, unlike the CSV writer, which marks
+// every kind of line break.
+std::string QuoteMultilineCsv(const std::string& S)
+{
+    return "\"" + ReplaceAll(S, "\r\n", MarkOf(TExchangeFormat::Csv)) + "\"";
+}
 
-std::string VerticalTabToCrLf(const std::string& S) { return ReplaceAll(S, CsvLineBreakMark(), "\r\n"); }
+std::string VerticalTabToCrLf(const std::string& S) { return LineBreakMarksRead(TExchangeFormat::Csv, S); }
 
-std::string CrLfToTilde(const std::string& S) { return MapBytes(S, {{'\r', "~"}, {'\n', ""}}); }
+// A lone LF is dropped, unlike the Java CSV writer, which marks it as a line break.
+std::string CrLfToTilde(const std::string& S)
+{
+    return MapBytes(S, {{'\r', MarkOf(TExchangeFormat::JavaCsv)}, {'\n', ""}});
+}
 
 std::string TildeToCrLf(const std::string& S)
 {
-    const std::string result = ReplaceAll(S, "~", "\r\n");
+    const std::string result = LineBreakMarksRead(TExchangeFormat::JavaCsv, S);
     return result == "^" ? std::string() : result;
 }
 
 std::string CrToTab(const std::string& S)
 {
-    return Holds(S, '\r') ? MapBytes(S, {{'\r', "\t"}, {'\n', "\b"}, {'\0', "\x01"}}) : S;
+    if (!Holds(S, '\r')) return S;
+    return MapBytes(S, {{'\r', "\t"}, {'\n', "\b"}, {'\0', "\x01"}});
 }
 
-std::string TabToCr(const std::string& S, bool FirstLineOnly)
+std::string TabToCr(const std::string& S, bool Multiline)
 {
     std::string result = Holds(S, '\b') ? MapBytes(S, {{'\t', "\r"}, {'\b', "\n"}, {'\x01', std::string(1, '\0')}}) : S;
-    return FirstLineOnly ? ExtractFirstLine(result, false) : result;
+    return Multiline ? result : ExtractFirstLine(result, false);
 }
 
-std::string LineBreaksToHtml(const std::string& S) { return ReplaceAll(S, "\r", "<br>"); }
+std::string LineBreaksToHtml(const std::string& S) { return Holds(S, '\r') ? ReplaceAll(S, "\r", "<br>") : S; }
 
 std::string CrLfToLf(const std::string& S) { return ReplaceAll(S, "\r\n", "\n"); }
 

@@ -36,7 +36,7 @@ std::string TBaseGrid::Cells(int ACol, int ARow) const
 
 void TBaseGrid::SetCells(int ACol, int ARow, const std::string& Value)
 {
-    if (HasCellProperties(ACol, ARow)) {
+    if (StoredCellProperties(ACol, ARow)) {
         const TPoint base = BaseCell(ACol, ARow);
         SetGridCells(base.X, base.Y, Value);
         CellTextChanged(base.X, base.Y);
@@ -47,15 +47,25 @@ void TBaseGrid::SetCells(int ACol, int ARow, const std::string& Value)
     if (FHideLastRow && ARow == RowCount() - 1) FooterRowChanged();
 }
 
-TCellProperties* TBaseGrid::FindCellProperties(int ACol, int ARow) const
+TCellProperties* TBaseGrid::StoredCellProperties(int ACol, int ARow) const
 {
     if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return nullptr;
     return dynamic_cast<TCellProperties*>(GridObjects(ACol, ARow));
 }
 
+TCellProperties* TBaseGrid::FindCellProperties(int ACol, int ARow) const
+{
+    TCellProperties* props = StoredCellProperties(ACol, ARow);
+    if (props) props->NodeLevel.NoteAskedAt(ACol, ARow);
+    return props;
+}
+
 TCellProperties* TBaseGrid::GetCellProperties(int ACol, int ARow)
 {
-    if (auto* existing = dynamic_cast<TCellProperties*>(GridObjects(ACol, ARow))) return existing;
+    if (auto* existing = dynamic_cast<TCellProperties*>(GridObjects(ACol, ARow))) {
+        existing->NodeLevel.NoteAskedAt(ACol, ARow);
+        return existing;
+    }
     auto* props = new TCellProperties(this, ACol, ARow);
     NoteCellPropertiesAt({TRealCol(ACol), TDisplRow(ARow)});
     props->SetWordWrap(FWordWrap);
@@ -105,13 +115,13 @@ void TBaseGrid::NoteCellPropertiesAt(TShownCell Cell)
 
 TObject* TBaseGrid::Objects(int ACol, int ARow) const
 {
-    const TCellProperties* props = FindCellProperties(ACol, ARow);
+    const TCellProperties* props = StoredCellProperties(ACol, ARow);
     return props ? reinterpret_cast<TObject*>(props->CellObject) : nullptr;
 }
 
 TObject* TBaseGrid::GraphicObjects(int ACol, int ARow) const
 {
-    return GraphicOfCellProperties(FindCellProperties(ACol, ARow));
+    return GraphicOfCellProperties(StoredCellProperties(ACol, ARow));
 }
 
 TObject* TBaseGrid::GraphicOfCellProperties(const TCellProperties* Props)
@@ -339,7 +349,7 @@ void TBaseGrid::Paint()
 
 void TBaseGrid::GetEditLines(int ACol, int ARow, bool& MultiLine, bool& WordWrap)
 {
-    const TCellProperties* props = FindCellProperties(ACol, ARow);
+    const TCellProperties* props = StoredCellProperties(ACol, ARow);
     WordWrap = props ? props->WordWrap() : FWordWrap;
     MultiLine = WordWrap;
 }

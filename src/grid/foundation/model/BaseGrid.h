@@ -43,7 +43,10 @@ public:
     void FillDefaultCellProperties(TCellProperties& Props, int ACol, int ARow);
     // Frees the object the cell's slot holds, then stores Value (nullptr allowed).
     void SetCellProperties(int ACol, int ARow, TCellProperties* Value);
-    TCellProperties* FindCellProperties(int ACol, int ARow) const override;
+    TCellProperties* StoredCellProperties(int ACol, int ARow) const override;
+    // The properties a program finds at a cell, nullptr where it has none. The grid's own
+    // work asks StoredCellProperties, which never makes any.
+    virtual TCellProperties* FindCellProperties(int ACol, int ARow) const;
     bool HasCellProperties(int ACol, int ARow) const { return FindCellProperties(ACol, ARow) != nullptr; }
 
     // The user object and the graphic object kept in the cell's properties.

@@ -25,7 +25,7 @@ bool TBaseGrid::FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) con
 
 TCellProperties* TBaseGrid::PropertiesAt(TSelectedCell Place) const
 {
-    return FindCellProperties(StoredColumnAt(Place.Col).Index(), Place.Row.Index());
+    return StoredCellProperties(StoredColumnAt(Place.Col).Index(), Place.Row.Index());
 }
 
 TSelectedCell TBaseGrid::ShownBaseCell(TSelectedCell Place) const
@@ -111,7 +111,7 @@ TRect TBaseGrid::CellRect(int ACol, int ARow) const
         if (last.Width() == 0) --last.Left;
         return UnionRect(first, last);
     }
-    const TCellProperties* props = FindCellProperties(ACol, ARow);
+    const TCellProperties* props = StoredCellProperties(ACol, ARow);
     if (props && props->Control) return CellRectUnclipped(ACol, ARow);
     const TRect shown = TStringGrid::CellRect(ACol, ARow);
     return {shown.Left, shown.Top, shown.Left + ShownWidths(ACol, ACol + 1),

@@ -1,7 +1,21 @@
 #include "grid/foundation/model/CellProperties.h"
 
+TCellNodeLevel::operator int() const
+{
+    const TCellPropsStore* store = FProps.OwnerGrid();
+    const std::optional<int> rowLevel = store ? store->NodeLevelOfRowHolding(FProps) : std::nullopt;
+    return rowLevel ? *rowLevel : FOwn;
+}
+
+TCellNodeLevel& TCellNodeLevel::operator=(int Level)
+{
+    TCellPropsStore* store = FProps.OwnerGrid();
+    if (!store || !store->SetNodeLevelOfRowHolding(FProps, Level)) FOwn = Level;
+    return *this;
+}
+
 TCellProperties::TCellProperties(TCellPropsStore* AOwner, int ACol, int ARow)
-    : FOwnerGrid(AOwner), FOwnerCol(ACol), FOwnerRow(ARow)
+    : NodeLevel(*this, ACol, ARow), FOwnerGrid(AOwner), FOwnerCol(ACol), FOwnerRow(ARow)
 {
 }
 
@@ -36,6 +50,7 @@ void TCellProperties::Assign(const TPersistent& Source)
     Editor = other->Editor;
     FVAlignment = other->FVAlignment;
     FWordWrap = other->FWordWrap;
+    NodeLevel = other->NodeLevel;
     Control = other->Control;
 }
 

@@ -17,7 +17,7 @@ public:
     virtual ~TCellPropsStore() = default;
     // The properties object of a cell, or nullptr when it has none or lies outside the
     // grid. Never creates one.
-    virtual TCellProperties* FindCellProperties(int ACol, int ARow) const = 0;
+    virtual TCellProperties* StoredCellProperties(int ACol, int ARow) const = 0;
     // The properties object of a cell inside the grid, created with the grid's defaults
     // when missing.
     virtual TCellProperties* GetCellProperties(int ACol, int ARow) = 0;
@@ -30,6 +30,11 @@ public:
     virtual int GridColCount() const = 0;
     virtual int GridRowCount() const = 0;
     virtual void RepaintCell(int ACol, int ARow) = 0;
+    // A store that keeps the node levels of its rows itself: the level of the row whose cell
+    // in column 0 holds Props, and its writer (false, writing nothing, where Props stand in no
+    // such cell). A store that keeps none leaves each properties object its own.
+    virtual std::optional<int> NodeLevelOfRowHolding(const TCellProperties& /*Props*/) const { return std::nullopt; }
+    virtual bool SetNodeLevelOfRowHolding(const TCellProperties& /*Props*/, int /*Level*/) { return false; }
 
     // Whether a cell may be part of a merged block: a cell was merged (or read or copied
     // merged) since the cells last lost every property. A store that never merged a cell
@@ -41,6 +46,37 @@ public:
 
 private:
     bool FMergedBlocksMade = false;
+};
+
+// The node level of a cell's properties, read and assigned as a number (NodeLevel). Where
+// the grid keeps the levels of its rows itself, the properties of a row's cell in column 0
+// read and write the level there, so that the row keeps one level wherever it goes; any
+// other properties keep a level of their own.
+class TCellNodeLevel {
+public:
+    explicit TCellNodeLevel(const TCellProperties& Props, int ACol, int ARow)
+        : FProps(Props), FAskedCol(ACol), FAskedRow(ARow)
+    {
+    }
+    TCellNodeLevel(const TCellNodeLevel&) = delete;
+    operator int() const;
+    TCellNodeLevel& operator=(int Level);
+    TCellNodeLevel& operator=(const TCellNodeLevel& Other) { return *this = static_cast<int>(Other); }
+
+    // The cell the properties were last asked for at: where the store looks for them first.
+    void NoteAskedAt(int ACol, int ARow) const
+    {
+        FAskedCol = ACol;
+        FAskedRow = ARow;
+    }
+    int AskedCol() const { return FAskedCol; }
+    int AskedRow() const { return FAskedRow; }
+
+private:
+    const TCellProperties& FProps;
+    int FOwn = 0;
+    mutable int FAskedCol;
+    mutable int FAskedRow;
 };
 
 // The optional settings of one cell, kept in the cell's object slot and owned by the grid.
@@ -94,6 +130,7 @@ public:
     bool ReadOnly = false;
     TCellGradientDirection GradientDirection = GradientVertical;
     TControl* Control = nullptr;
+    TCellNodeLevel NodeLevel;
 
 private:
     void Repaint();

@@ -12,7 +12,7 @@ class TExchangeWholeCells {
 public:
     virtual ~TExchangeWholeCells() = default;
 
-    // The cell's properties, nullptr when it has none (FindCellProperties).
+    // The cell's properties, nullptr when it has none (StoredCellProperties).
     virtual const TCellProperties* FindCellProperties(int ACol, int ARow) const = 0;
     // The cell's properties, made with the grid's defaults when missing (GetCellProperties).
     virtual TCellProperties* GetCellProperties(int ACol, int ARow) = 0;

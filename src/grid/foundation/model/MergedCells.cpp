@@ -17,11 +17,11 @@ std::optional<TMergeBlock> TMergedCells::Block(TShownCell Cell) const
     // keeps apart, are not read for one.
     if (!FStore.MayHoldMergedBlocks()) return std::nullopt;
     const int ACol = Cell.Col.Index(), ARow = Cell.Row.Index();
-    const TCellProperties* props = FStore.FindCellProperties(ACol, ARow);
+    const TCellProperties* props = FStore.StoredCellProperties(ACol, ARow);
     if (!props || props->CellSpanX < 0 || props->CellSpanY < 0) return std::nullopt;
     if (props->IsBaseCell) return TMergeBlock{ACol, ARow, props->CellSpanX, props->CellSpanY};
     const TPoint base = props->BaseCell(ACol, ARow);
-    const TCellProperties* baseProps = FStore.FindCellProperties(base.X, base.Y);
+    const TCellProperties* baseProps = FStore.StoredCellProperties(base.X, base.Y);
     if (!baseProps || !baseProps->IsBaseCell || baseProps->CellSpanX < 0 || baseProps->CellSpanY < 0)
         return std::nullopt;
     const TMergeBlock block{base.X, base.Y, baseProps->CellSpanX, baseProps->CellSpanY};
@@ -167,9 +167,9 @@ void TMergedCells::SplitCells(int ACol, int ARow)
         for (int r = block->BaseRow; r <= lastRow; ++r) {
             const TPoint base = BaseCell(c, r);
             if ((c != base.X || r != base.Y) && base.X == block->BaseCol && base.Y == block->BaseRow)
-                MakeSingle(*FStore.FindCellProperties(c, r));
+                MakeSingle(*FStore.StoredCellProperties(c, r));
         }
-    MakeSingle(*FStore.FindCellProperties(block->BaseCol, block->BaseRow));
+    MakeSingle(*FStore.StoredCellProperties(block->BaseCol, block->BaseRow));
     for (int c = block->BaseCol; c <= lastCol; ++c)
         for (int r = block->BaseRow; r <= lastRow; ++r)
             FStore.RepaintCell(c, r);

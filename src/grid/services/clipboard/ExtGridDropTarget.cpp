@@ -164,7 +164,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     const TPoint cell = OleDropCell(ScreenPt, false, append);
     int col = cell.X, row = cell.Y;
     int fields = 0, linesLessOne = 0;
-    TClipboardTextFilter::Size(Text, fields, linesLessOne);
+    ClipboardTextSize(Text, fields, linesLessOne);
     std::string text = Text;
     if (FCellDragRunning) {
         // The grid's own cells come as the rows they were dragged from, one line each and

@@ -78,6 +78,11 @@ bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
     return true;
 }
 
+void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const
+{
+    TClipboardTextFilter::Size(Text, Cols, RowsLessOne);
+}
+
 int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const std::string& Text)
 {
     Rows = Cols = 0;

@@ -24,7 +24,7 @@ public:
             FRows.push_back(NewRow());
     }
 
-    TCellProperties* FindCellProperties(int ACol, int ARow) const override
+    TCellProperties* StoredCellProperties(int ACol, int ARow) const override
     {
         if (ACol < 0 || ARow < 0 || ACol >= FCols || ARow >= GridRowCount()) return nullptr;
         return FRows[static_cast<size_t>(ARow)][static_cast<size_t>(ACol)].get();
@@ -111,7 +111,7 @@ void ExpectEveryBlockCellHeld(TMovingRowsStore& Store, const std::string& Step)
     TMergedCells merges(Store);
     for (int r = 0; r < Store.GridRowCount(); ++r)
         for (int c = 0; c < Store.TotalColCount(); ++c) {
-            const TCellProperties* props = Store.FindCellProperties(c, r);
+            const TCellProperties* props = Store.StoredCellProperties(c, r);
             if (props->CellSpanX < 0 && props->CellSpanY < 0) continue;
             EXPECT_TRUE(merges.Block(c, r).has_value()) << Step << ": cell " << c << "," << r << " claims a block";
         }

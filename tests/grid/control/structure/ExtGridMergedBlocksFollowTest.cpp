@@ -214,10 +214,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ExtGridMergedBlocksFollowTest, testing::ValuesI
 class TPropertiesCountingGrid : public TExtStringGrid {
 public:
     using TExtStringGrid::TExtStringGrid;
-    TCellProperties* FindCellProperties(int ACol, int ARow) const override
+    TCellProperties* StoredCellProperties(int ACol, int ARow) const override
     {
         ++Asked;
-        return TExtStringGrid::FindCellProperties(ACol, ARow);
+        return TExtStringGrid::StoredCellProperties(ACol, ARow);
     }
     mutable int Asked = 0;
 };

@@ -14,7 +14,7 @@ class TFakePropsStore : public TCellPropsStore {
 public:
     TFakePropsStore(int Cols, int Rows) : FCols(Cols), FRows(Rows) {}
 
-    TCellProperties* FindCellProperties(int ACol, int ARow) const override
+    TCellProperties* StoredCellProperties(int ACol, int ARow) const override
     {
         if (ACol < 0 || ARow < 0 || ACol >= FCols || ARow >= FRows) return nullptr;
         const auto it = FProps.find({ACol, ARow});
@@ -57,11 +57,11 @@ protected:
 TEST_F(MergedCellsTest, ThreeByTwoBlockEncodesSpansAndOffsets)
 {
     merged.MergeCells(1, 1, 3, 2);
-    const TCellProperties* base = store.FindCellProperties(1, 1);
+    const TCellProperties* base = store.StoredCellProperties(1, 1);
     EXPECT_TRUE(base->IsBaseCell);
     EXPECT_EQ(base->CellSpanX, 2);
     EXPECT_EQ(base->CellSpanY, 1);
-    const TCellProperties* corner = store.FindCellProperties(3, 2);
+    const TCellProperties* corner = store.StoredCellProperties(3, 2);
     EXPECT_FALSE(corner->IsBaseCell);
     EXPECT_EQ(corner->CellSpanX, 2);
     EXPECT_EQ(corner->CellSpanY, 1);
@@ -123,7 +123,7 @@ TEST_F(MergedCellsTest, FlagQueries)
         EXPECT_EQ(merged.IsXMergedCell(c.Col, c.Row), c.XMerged);
         EXPECT_EQ(merged.IsYMergedCell(c.Col, c.Row), c.YMerged);
     }
-    const TCellProperties* single = store.FindCellProperties(6, 1);
+    const TCellProperties* single = store.StoredCellProperties(6, 1);
     EXPECT_TRUE(single->IsBaseCell);
     EXPECT_EQ(single->CellSpanX, 0);
     EXPECT_EQ(single->CellSpanY, 0);
@@ -135,7 +135,7 @@ TEST_F(MergedCellsTest, QueriesCreateNoPropertiesButMergeAndSplitDo)
     EXPECT_EQ(merged.CellSpan(3, 3), TPoint{});
     EXPECT_EQ(store.PropsCount(), 0);
     merged.SplitCells(3, 3);
-    EXPECT_NE(store.FindCellProperties(3, 3), nullptr);
+    EXPECT_NE(store.StoredCellProperties(3, 3), nullptr);
 }
 
 TEST_F(MergedCellsTest, SplitOnAnyCellRestoresTheWholeBlock)
@@ -145,7 +145,7 @@ TEST_F(MergedCellsTest, SplitOnAnyCellRestoresTheWholeBlock)
     merged.SplitCells(2, 2);
     for (int c = 1; c <= 3; ++c)
         for (int r = 1; r <= 2; ++r) {
-            const TCellProperties* props = store.FindCellProperties(c, r);
+            const TCellProperties* props = store.StoredCellProperties(c, r);
             EXPECT_TRUE(props->IsBaseCell);
             EXPECT_EQ(props->CellSpanX, -1);
             EXPECT_EQ(props->CellSpanY, -1);
@@ -211,7 +211,7 @@ TEST_F(MergedCellsTest, BrokenBlocksCountAsSingleCells)
     store.FRows = 5; // the grid shrinks below the base cell's block: the base stays
     EXPECT_TRUE(merged.IsMergedCell(5, 4));
     store.FRows = 8;
-    store.FindCellProperties(4, 4)->CellSpanX = 0; // the block no longer reaches column 6
+    store.StoredCellProperties(4, 4)->CellSpanX = 0; // the block no longer reaches column 6
     EXPECT_FALSE(merged.IsMergedCell(6, 5));
     EXPECT_TRUE(merged.IsMergedCell(4, 5));
 
@@ -228,7 +228,7 @@ TEST_F(MergedCellsTest, BrokenBlocksCountAsSingleCells)
     orphan->CellSpanY = 0;
     EXPECT_FALSE(merged.IsMergedCell(7, 7));
     merged.SplitCells(7, 7); // nothing to follow
-    EXPECT_FALSE(store.FindCellProperties(7, 7)->IsBaseCell);
+    EXPECT_FALSE(store.StoredCellProperties(7, 7)->IsBaseCell);
 }
 
 } // namespace

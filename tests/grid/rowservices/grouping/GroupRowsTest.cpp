@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../GridOnForm.h"
+#include "../../KindsTable.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
@@ -13,18 +14,8 @@ protected:
     // A title row, then rows of an id, a group value and an amount.
     void FillBAB()
     {
-        grid->SetColCount(4);
-        grid->SetRowCount(4);
-        grid->SetFixedRows(1);
-        grid->SetFixedCols(1);
-        const std::vector<std::vector<std::string>> rows = {
-            {"", "id", "kind", "amount"}, {"", "1", "B", "7"}, {"", "2", "A", "5"}, {"", "3", "B", "10"}};
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 4; ++c)
-                grid->SetCells(c, r, rows[r][c]);
+        FillKindsTable(*grid);
         grid->SetColWidths(2, 91);
-        // The sort is not stable: rows of one group keep their order only by the columns after.
-        grid->SortSettings()->Full = true;
     }
     std::vector<std::string> Column(int ACol)
     {
