@@ -36,7 +36,10 @@ void TMemoryCellTable::Resize(int ACols, int ARows)
 
 int TSaveAreaTable::ColCount() const { return std::max(FCells.ColCount() - FCells.SaveStartCol(), 0); }
 
-int TSaveAreaTable::RowCount() const { return std::max(FCells.RowCount() - FCells.SaveStartRow(), 0); }
+// The footers are fixed rows: left out with the other fixed rows, as the text files leave
+// them, so that a reader places them after the rows it reads whatever empty last rows a
+// peer that saved the sheet again dropped.
+int TSaveAreaTable::RowCount() const { return std::max(FCells.SaveEndRow() - FCells.SaveStartRow() + 1, 0); }
 
 std::string TSaveAreaTable::Cell(int ACol, int ARow) const
 {

@@ -113,7 +113,10 @@ void TWorkbookFilter::LoadValues(const TSheetValues& Values)
     // An empty sheet reads as its single empty cell A1.
     const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
     FCells.SetColCount(std::max(cols, 1) + colOffset);
-    FCells.SetRowCount(std::max(rows, 1) + rowOffset);
+    // The footers the sheet leaves out follow the rows read, as a peer that saved the sheet
+    // again drops its empty last rows: sized to the last value alone, the grid would make
+    // the last row read its footer.
+    FCells.SetSaveAreaRowCount(std::max(rows, 1) + rowOffset);
     if (FCells.ColCount() > fixedCols) FCells.SetFixedCols(fixedCols);
     if (FCells.RowCount() > fixedRows) FCells.SetFixedRows(fixedRows);
     // Only the sheet's own cells are loaded, and only the cells the grid keeps are emptied

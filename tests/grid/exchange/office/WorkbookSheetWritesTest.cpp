@@ -246,6 +246,53 @@ TEST_F(WorkbookSheetWritesTest, DatesOfA1904WorkbookReadAsTheirDays)
     EXPECT_EQ(grid->Cells(2, 0), "7");
 }
 
+// A grid with a title row, three rows of values, two empty rows and an empty footer, saved
+// without its fixed cells into a workbook and saved again by openpyxl and by LibreOffice,
+// which drop the empty last rows: read back, the footer follows the rows read, and the last
+// row of values stays a row of values, as it does from the grid's own workbook.
+TEST_F(WorkbookSheetWritesTest, FootersFollowTheRowsReadAfterAPeerSavedTheWorkbook)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const auto shape = [](TExtStringGrid& Grid) {
+        Grid.SetColCount(3);
+        Grid.SetRowCount(7);
+        Grid.SetFixedCols(0);
+        Grid.SetFixedRows(1);
+        Grid.SetFixedFooters(1);
+        Grid.SaveFixedCells = false;
+    };
+    shape(*grid);
+    for (int c = 0; c < 3; ++c) {
+        grid->SetCells(c, 0, "title" + std::to_string(c));
+        for (int r = 1; r <= 3; ++r)
+            grid->SetCells(c, r, "r" + std::to_string(r) + "c" + std::to_string(c));
+    }
+    const std::string own = dir.File("footer.xlsx");
+    grid->SaveToXLS(own, true);
+    const std::string resaved = dir.File("resaved");
+    WriteTestFile(resaved + "/.keep", "");
+    ResavedByOpenpyxl({own}, resaved);
+    std::vector<std::pair<std::string, int>> files{{own, 7}, {resaved + "/footer.xlsx", 5}};
+    if (SofficeAvailable()) {
+        const std::string converted = dir.File("converted");
+        WriteTestFile(converted + "/.keep", "");
+        ConvertedBySoffice({own}, "xlsx", converted);
+        files.emplace_back(converted + "/footer.xlsx", 5);
+    }
+    for (const auto& [file, rows] : files) {
+        SCOPED_TRACE(file);
+        TExtStringGrid read(&form);
+        shape(read);
+        read.LoadFromXLS(file);
+        ASSERT_EQ(read.RowCount(), rows);
+        EXPECT_EQ(read.FixedFooters, 1);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(read.Cells(c, 3), "r3c" + std::to_string(c));
+            EXPECT_EQ(read.Cells(c, rows - 1), "");
+        }
+    }
+}
+
 // Workbooks the grid did not make (openpyxl's, LibreOffice's, and one whose sheet keeps its
 // rows and cells in other orders) take the grid's cells over A1:C3 of their sheet "Data":
 // every other part is as it was, byte for byte, and every cell of every sheet outside those
