@@ -45,7 +45,6 @@ std::string ShapeFacts(const TExtStringGrid& Grid)
 }
 
 // Which stored cells a format carries, from the grid that writes it.
-enum class TCarriedRows { SaveArea, SaveAreaAndFooters };
 enum class TCarriedCols { SaveArea, ShownSaveArea };
 
 // What a format keeps of a cell's text, as the test states it.
@@ -68,10 +67,9 @@ struct TKept {
 
 struct TOwnFormat {
     const char* Name;
-    // The rule, as the test checks it: the cells of these rows (shown rows only: no format
-    // carries a row out of the grid) and columns come back; every other cell keeps what
-    // the grid held when the file was read.
-    TCarriedRows Rows;
+    // The rule, as the test checks it: the cells of the save area's rows (shown rows only: no
+    // format carries a row out of the grid) and of these columns come back; every other cell
+    // keeps what the grid held when the file was read.
     TCarriedCols Cols;
     // False for a format that sizes the grid by the cells it holds and cannot tell an area
     // without cells from one empty row; the test leaves such an area out for it.
@@ -81,11 +79,11 @@ struct TOwnFormat {
     std::function<void(TExtStringGrid&, TMemoryStream&, const std::string&File)> Save, Load;
 };
 
-// The rows of the save area, or from its first row to the grid's last row.
-bool RowCarried(const TExtStringGrid& Grid, TCarriedRows Rows, int DisplRow)
+// The rows of the save area: every format, the workbook too, leaves the footers to the
+// reader unless the fixed rows are saved.
+bool RowCarried(const TExtStringGrid& Grid, int DisplRow)
 {
-    const int last = Rows == TCarriedRows::SaveArea ? Grid.SaveEndRow() : Grid.RowCount() - 1;
-    return DisplRow >= Grid.SaveStartRow() && DisplRow <= last;
+    return DisplRow >= Grid.SaveStartRow() && DisplRow <= Grid.SaveEndRow();
 }
 
 // The save area's shown columns, or with SaveHiddenCells its real columns from its first
@@ -106,29 +104,29 @@ const std::vector<TOwnFormat>& OwnFormats()
     using S = TMemoryStream;
     using F = const std::string&;
     static const std::vector<TOwnFormat> formats = {
-        {"cell stream", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
+        {"cell stream", TCarriedCols::SaveArea, true, {},
          [](G& g, S& s, F) { g.SaveToBinStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromBinStream(s);
          }},
-        {"cell stream file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
+        {"cell stream file", TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToBinFile(f); }, [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
-        {"grid text file", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
+        {"grid text file", TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToFile(f, true); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
-        {"grid text file, ANSI", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {TKeptLines::Whole, 0, true},
+        {"grid text file, ANSI", TCarriedCols::SaveArea, true, {TKeptLines::Whole, 0, true},
          [](G& g, S&, F f) { g.SaveToFile(f, false); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
         // The stream form never carries hidden columns.
-        {"grid text stream", TCarriedRows::SaveArea, TCarriedCols::ShownSaveArea, true, {},
+        {"grid text stream", TCarriedCols::ShownSaveArea, true, {},
          [](G& g, S& s, F) { g.SaveToStream(s); },
          [](G& g, S& s, F) {
              s.SetPosition(0);
              g.LoadFromStream(s);
          }},
-        {"CSV", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {TKeptLines::AsCrLf, '\x0B'},
+        {"CSV", TCarriedCols::SaveArea, true, {TKeptLines::AsCrLf, '\x0B'},
          [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
-        {"fixed width", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, true, true},
+        {"fixed width", TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, true, true},
          [](G& g, S& s, F f) {
              TIntList widths(0, 0);
              g.SaveToFixed(f, widths);
@@ -144,12 +142,12 @@ const std::vector<TOwnFormat>& OwnFormats()
                  starts.Add(std::stoi(start));
              g.LoadFromFixed(f, starts, true, -1);
          }},
-        {"XML", TCarriedRows::SaveArea, TCarriedCols::SaveArea, true, {},
+        {"XML", TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToXML(f, "rows", "row", nullptr, true); },
          [](G& g, S&, F f) { g.LoadFromXML(f, false, false); }},
-        // A workbook holds the grid's rows to the last, footers too, and never a hidden column;
+        // A workbook never holds a hidden column;
         // an empty sheet reads as its one empty cell.
-        {"workbook", TCarriedRows::SaveAreaAndFooters, TCarriedCols::ShownSaveArea, false, {},
+        {"workbook", TCarriedCols::ShownSaveArea, false, {},
          [](G& g, S&, F f) { g.SaveToXLS(f, true); }, [](G& g, S&, F f) { g.LoadFromXLS(f); }},
     };
     return formats;
@@ -185,7 +183,7 @@ TEST_P(OwnFileRoundTripTest, EveryStoredCellComesBackInPlace)
                 for (int r = 0; r < g->TotalRowCount(); ++r)
                     for (int c = 0; c < g->TotalColCount(); ++c) {
                         const bool carried = !g->IsHiddenRow(r) &&
-                                             RowCarried(*g, format.Rows, g->DisplRowIndex(r)) &&
+                                             RowCarried(*g, g->DisplRowIndex(r)) &&
                                              ColCarried(*g, format.Cols, c);
                         if (!carried)
                             expected[static_cast<size_t>(r)][static_cast<size_t>(c)] =
@@ -324,7 +322,7 @@ TEST_P(OwnFileRoundTripTest, EveryTextComesBackAsItsFormatCarriesIt)
                     TStoredCells expected = StoredCellsOf(g);
                     for (int r = 0; r < g.TotalRowCount(); ++r)
                         for (int c = 0; c < g.TotalColCount(); ++c)
-                            if (!g.IsHiddenRow(r) && RowCarried(g, format.Rows, g.DisplRowIndex(r)) &&
+                            if (!g.IsHiddenRow(r) && RowCarried(g, g.DisplRowIndex(r)) &&
                                 ColCarried(g, format.Cols, c))
                                 expected[static_cast<size_t>(r)][static_cast<size_t>(c)] =
                                     CarriedBy(format, written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
@@ -358,7 +356,7 @@ TEST_P(OwnFileRoundTripTest, CellsTheFileLeavesOutAreEmptiedWithoutTheLoadHandle
         int fileCells = 0;
         for (int r = 0; r < reader.TotalRowCount(); ++r)
             for (int c = 0; c < reader.TotalColCount(); ++c)
-                if (!reader.IsHiddenRow(r) && RowCarried(reader, format.Rows, reader.DisplRowIndex(r)) &&
+                if (!reader.IsHiddenRow(r) && RowCarried(reader, reader.DisplRowIndex(r)) &&
                     ColCarried(reader, format.Cols, c)) {
                     const std::string written = writer.AllGridCells(c, r);
                     expected[static_cast<size_t>(r)][static_cast<size_t>(c)] = written;
