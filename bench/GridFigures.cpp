@@ -508,7 +508,8 @@ TSideRuns SparseSortPlainly(int Rows, int Rounds)
 }
 
 // The same 10,000 lines pasted at mid-table, inserted as new rows or written over the rows
-// there; each round's paste is undone untimed, and the rows it opened taken out again.
+// there; each round's paste is undone untimed, and the rows it opened or grew the grid by
+// taken out again.
 TSideRuns PasteLinesOnGrid(int Rows, int Rounds, TClipboardPasteAction Action)
 {
     TPastingGrid pasting(Rows, true);
@@ -519,8 +520,8 @@ TSideRuns PasteLinesOnGrid(int Rows, int Rounds, TClipboardPasteAction Action)
         runs[0].push_back(pasting.Paste());
         pasting.Undo();
         const int opened = pasting.Grid().RowCount() - rowCount;
-        Expect(opened == (Action == paInsert ? 10000 : 0), "the paste opened other rows");
-        if (opened > 0) pasting.Grid().RemoveRows(Rows / 2, opened);
+        Expect(Action != paInsert || opened == 10000, "the paste opened other rows");
+        if (opened > 0) pasting.Grid().RemoveRows(Action == paInsert ? Rows / 2 : rowCount, opened);
     }
     return runs;
 }
