@@ -461,6 +461,74 @@ TSideRuns SortBareKeys(int Rows, int Rounds)
     return runs;
 }
 
+// A column of numbers as a user keeps one: one cell in a hundred empty and, in the second
+// figure, one in a hundred a text; its numbers from 1 on, as amounts or counts are.
+TTable SparseTable(int Rows, int Round, bool Texts)
+{
+    TTable table = MakeTable(Rows, 2468u + static_cast<unsigned>(Round));
+    unsigned seed = 97u + static_cast<unsigned>(Round);
+    for (auto& row : table) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 100;
+        if (pick == 0)
+            row[1].clear();
+        else if (pick == 1 && Texts)
+            row[1] = "n/a";
+        else
+            row[1] = std::to_string(std::stoul(row[1]) + 1);
+    }
+    return table;
+}
+
+TSideRuns SparseSortOnGrid(int Rows, int Rounds)
+{
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round) {
+        TForm form(nullptr);
+        auto* grid = new TExtStringGrid(&form);
+        grid->SetParent(&form);
+        for (const bool texts : {false, true}) {
+            FillGrid(*grid, SparseTable(Rows, round, texts));
+            runs[texts ? 1 : 0].push_back(MillisecondsOf([&] { grid->Sort(1, sdAscending); }));
+        }
+    }
+    return runs;
+}
+
+// The empty cells and texts read as 0, below every number, as the grid places them.
+TSideRuns SparseSortPlainly(int Rows, int Rounds)
+{
+    TSideRuns runs(2);
+    for (int round = 0; round < Rounds; ++round)
+        for (const bool texts : {false, true}) {
+            TTable table = SparseTable(Rows, round, texts);
+            runs[texts ? 1 : 0].push_back(MillisecondsOf([&] { SortTablePlainly(table, 1, true); }));
+        }
+    return runs;
+}
+
+// The same 10,000 lines pasted at mid-table, inserted as new rows or written over the rows
+// there; each round's paste is undone untimed, and the rows it opened or grew the grid by
+// taken out again.
+TSideRuns PasteLinesOnGrid(int Rows, int Rounds, TClipboardPasteAction Action)
+{
+    TPastingGrid pasting(Rows, true);
+    pasting.Grid().Navigation()->ClipboardPasteAction = Action;
+    const int rowCount = pasting.Grid().RowCount();
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        runs[0].push_back(pasting.Paste());
+        pasting.Undo();
+        const int opened = pasting.Grid().RowCount() - rowCount;
+        Expect(Action != paInsert || opened == 10000, "the paste opened other rows");
+        if (opened > 0) pasting.Grid().RemoveRows(Action == paInsert ? Rows / 2 : rowCount, opened);
+    }
+    return runs;
+}
+
+TSideRuns InsertingPaste(int Rows, int Rounds) { return PasteLinesOnGrid(Rows, Rounds, paInsert); }
+TSideRuns OverwritingPaste(int Rows, int Rounds) { return PasteLinesOnGrid(Rows, Rounds, paReplace); }
+
 // The paste goes into a shown grid with an undo history, as a user pastes; the history keeps
 // what the rounds before pasted and undid, as a session's history keeps its earlier steps.
 TSideRuns PasteOnGrid(int Rows, int Rounds)
@@ -516,6 +584,7 @@ struct TSessionMeasure {
 };
 
 const char* const kProxyOverTexts = "QSortFilterProxyModel over QStandardItemModel (texts)";
+const char* const kPlainSort = "stable_sort (key, row), ties, rows moved, pre-sized";
 
 const TSessionMeasure kSessionMeasures[] = {
     {"group",
@@ -539,10 +608,19 @@ const TSessionMeasure kSessionMeasures[] = {
     {"sort",
      "Sort of a numeric and a text column beside std::stable_sort doing the same work",
      {{"grid", 2, SortOnGrid}, {"plain", 2, SortPlainly}, {"keys", 2, SortBareKeys}},
-     {{"grid Sort, numeric column", "grid", 0, "stable_sort (key, row), ties, rows moved, pre-sized", "plain", 0},
+     {{"grid Sort, numeric column", "grid", 0, kPlainSort, "plain", 0},
       {"grid Sort, numeric column", "grid", 0, "stable_sort of the bare keys", "keys", 0},
-      {"grid Sort, text column", "grid", 1, "stable_sort (key, row), ties, rows moved, pre-sized", "plain", 1},
+      {"grid Sort, text column", "grid", 1, kPlainSort, "plain", 1},
       {"grid Sort, text column", "grid", 1, "stable_sort of the bare keys", "keys", 1}}},
+    {"sparsesort",
+     "Sort of a numeric column with empty and text cells beside std::stable_sort doing the same work",
+     {{"grid", 2, SparseSortOnGrid}, {"plain", 2, SparseSortPlainly}},
+     {{"grid Sort, 1% empty", "grid", 0, kPlainSort, "plain", 0},
+      {"grid Sort, 1% empty, 1% text", "grid", 1, kPlainSort, "plain", 1}}},
+    {"insertpaste",
+     "10,000 lines of 10 fields pasted at mid-table as new rows, beside the same lines written over rows",
+     {{"insert", 1, InsertingPaste}, {"overwrite", 1, OverwritingPaste}},
+     {{"paste inserting rows", "insert", 0, "the paste writing over rows", "overwrite", 0}}},
     {"paste",
      "A 100,000-cell paste at mid-table on a shown grid with an undo history, beside splitting the same text",
      {{"grid", 1, PasteOnGrid}, {"split", 1, SplitIntoQStrings}},
@@ -610,6 +688,11 @@ void TimeFilter(const std::vector<int>& Sizes, const std::string& Self)
     PrintNote("text store, which the grid pays too, reading every number from its text");
 }
 void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("sort", Sizes, Self); }
+void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("sparsesort", Sizes, Self); }
+void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self)
+{
+    TimeSession("insertpaste", Sizes, Self);
+}
 void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("paste", Sizes, Self); }
 
 int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows)

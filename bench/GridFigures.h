@@ -12,6 +12,10 @@ void TimeUndoOfPaste(const std::vector<int>& Sizes, const std::string& Self);
 void TimeFilter(const std::vector<int>& Sizes, const std::string& Self);
 void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self);
 void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self);
+// A numeric column with 1% empty cells, and with 1% empty and 1% text cells.
+void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self);
+// A paste of 10,000 lines inserting rows beside the same paste writing over rows.
+void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self);
 // What one side's fresh process does: its runs of every figure, printed one figure after the
 // other; non-zero, with the fault on the error output, when a run gives a wrong result.
 int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows);

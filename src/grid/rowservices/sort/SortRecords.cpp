@@ -41,7 +41,8 @@ void TSortRecords::Clear(size_t Count)
 {
     FRoom = Count;
     FKind = TKind::None;
-    FValid = FSameAsFirst = FSameEmpty = true;
+    FValid = FSameAsFirst = FSameEmpty = FAboveZero = true;
+    FBelow = 0;
     FValues.clear();
     FTexts.clear();
     FChars.clear();
@@ -49,46 +50,75 @@ void TSortRecords::Clear(size_t Count)
 
 bool TSortRecords::Add(const TSortKey& Key, int Row)
 {
-    const TKind kind = Key.IsText ? TKind::Text : TKind::Value;
-    if (FKind == TKind::None) {
-        FKind = kind;
-        // Room for every row of the list up front, the characters guessed from the first
-        // text within bounds: memory is only touched as the keys come, and is never copied
-        // to grow.
-        if (kind == TKind::Value) {
-            FValues.reserve(FRoom);
-        } else {
-            FTexts.reserve(FRoom);
-            const size_t guess = std::min<size_t>(Key.Text.size(), 64);
-            FChars.reserve(FRoom * (sizeof(std::uint32_t) + guess + guess / 2));
-        }
-    }
-    if (kind != FKind || Row < 0) return false;
+    if (Row < 0) return false;
     const auto row = static_cast<std::uint32_t>(Row);
-    if (kind == TKind::Value) {
+    // An empty text among numbers goes below every one of them while each is above 0: a
+    // number's compare reads the empty text as 0, the text's compare puts it before any text.
+    // Until a key that is not an empty text comes, the list may be one of texts after all.
+    const bool below = Key.IsText && Key.Text.empty() && FKind != TKind::Text;
+    const TKind kind = Key.IsText && !below ? TKind::Text : TKind::Value;
+    if (FKind == TKind::None) Reserve(kind, Key);
+    if (kind == TKind::Text && FKind == TKind::Value && FBelow == FValues.size()) TakeBelowAsTexts(Key);
+    if (kind != FKind) return false;
+    if (kind == TKind::Text) return AddText(Key, row);
+    TValue value{0, row, true};
+    if (below) {
+        ++FBelow;
+    } else {
         // A value that is no number ties with every other, which orders nothing.
         if (std::isnan(Key.Value)) return false;
-        if (FValues.empty()) FValid = Key.Valid;
+        if (FValues.size() == FBelow) FValid = Key.Valid;
         if (Key.Valid != FValid) return false;
+        FAboveZero = FAboveZero && Key.Valid && Key.Value > 0;
         // Numbers that did not convert all tie.
-        const TValue value{FValid ? OrderedBits(Key.Value) : 0, row, Key.Empty};
-        if (!FValues.empty()) {
-            FSameAsFirst = FSameAsFirst && value.Bits == FValues.front().Bits;
-            FSameEmpty = FSameEmpty && value.Empty == FValues.front().Empty;
-        }
-        FValues.push_back(value);
-        return true;
+        value = {FValid ? OrderedBits(Key.Value) : 0, row, Key.Empty};
     }
+    if (FBelow > 0 && !FAboveZero) return false;
+    if (!FValues.empty()) {
+        FSameAsFirst = FSameAsFirst && value.Bits == FValues.front().Bits;
+        FSameEmpty = FSameEmpty && value.Empty == FValues.front().Empty;
+    }
+    FValues.push_back(value);
+    return true;
+}
+
+bool TSortRecords::AddText(const TSortKey& Key, std::uint32_t Row)
+{
     const auto length = static_cast<std::uint32_t>(Key.Text.size());
     if (Key.Text.size() > std::numeric_limits<std::uint32_t>::max() - sizeof length ||
         FChars.size() > std::numeric_limits<std::uint32_t>::max() - sizeof length - Key.Text.size())
         return false;
-    const TText text{{TextHead(Key.Text, 0), TextHead(Key.Text, 8)}, static_cast<std::uint32_t>(FChars.size()), row};
+    const TText text{
+        {TextHead(Key.Text, 0), TextHead(Key.Text, 8)}, static_cast<std::uint32_t>(FChars.size()), Row};
     FChars.append(reinterpret_cast<const char*>(&length), sizeof length);
     FChars += Key.Text;
     if (!FTexts.empty()) FSameAsFirst = FSameAsFirst && CompareTexts(text, FTexts.front()) == 0;
     FTexts.push_back(text);
     return true;
+}
+
+// Room for every row of the list up front, the characters guessed from the first text within
+// bounds: memory is only touched as the keys come, and is never copied to grow.
+void TSortRecords::Reserve(TKind Kind, const TSortKey& Key)
+{
+    FKind = Kind;
+    if (Kind == TKind::Value) {
+        FValues.reserve(FRoom);
+        return;
+    }
+    FTexts.reserve(FRoom);
+    const size_t guess = std::min<size_t>(Key.Text.size(), 64);
+    FChars.reserve(FRoom * (sizeof(std::uint32_t) + guess + guess / 2));
+}
+
+// The empty texts taken so far become texts again, in their order.
+void TSortRecords::TakeBelowAsTexts(const TSortKey& Key)
+{
+    Reserve(TKind::Text, Key);
+    for (const TValue& value : FValues)
+        AddText(TSortKey::OfText({}), value.Row);
+    FValues.clear();
+    FBelow = 0;
 }
 
 int TSortRecords::CompareTexts(const TText& A, const TText& B) const

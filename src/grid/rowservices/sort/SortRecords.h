@@ -15,7 +15,8 @@ struct TSortKey;
 // so that the sort moves the records themselves and a compare reads the two records and
 // nothing else. It takes only keys whose compare orders every row: all values or all texts,
 // and values either all converted or none (two numbers that did not convert tie whatever
-// their digits, which against a third, valid one would order no longer). Rows that tie come
+// their digits, which against a third, valid one would order no longer); empty texts among
+// values only while every value is above 0, which they go below. Rows that tie come
 // out as runs, for the further columns to settle. One set of records serves list after list.
 class TSortRecords {
 public:
@@ -52,6 +53,9 @@ private:
         std::uint32_t At;  // of the text's length and characters in FChars
         std::uint32_t Row;
     };
+    void Reserve(TKind Kind, const TSortKey& Key);
+    bool AddText(const TSortKey& Key, std::uint32_t Row);
+    void TakeBelowAsTexts(const TSortKey& Key);
     int CompareTexts(const TText& A, const TText& B) const;
     bool EmptyText(const TText& A) const;
     void SortValues(bool Ascending);
@@ -72,6 +76,9 @@ private:
     bool FValid = true;
     bool FSameAsFirst = true;
     bool FSameEmpty = true;
+    // The empty texts taken among values, and whether every value so far is above 0.
+    size_t FBelow = 0;
+    bool FAboveZero = true;
     // Filled right after they are taken, so they come from the bulk memory.
     std::pmr::vector<TValue> FValues{BulkMemory()}, FValueSpare{BulkMemory()};
     std::pmr::vector<TText> FTexts{BulkMemory()}, FTextSpare{BulkMemory()};

@@ -100,12 +100,25 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
         ARow < FixedRows() ? TextLineCount(lines) - std::min<size_t>(FixedFooters, TextLineCount(lines)) : lines.size();
     TWrittenRange<TSelectedCell> written;
     int pasted = 0, row = ARow;
+    // Each line that is not empty opens a row of its own at the row it is written to. From a
+    // normal row, a run of such lines opens its rows at once: one at a time, each would move
+    // every row below it. The grid grows below the last normal row only, which the run's
+    // rows never reach, so the rows it ends with are those the lines one by one would open.
+    size_t insertedUpTo = 0;
     std::optional<TUndoStep> step(std::in_place, UndoRedo());
     for (size_t i = 0; i < lines.size(); ++i) {
         const TClipboardLine& line = lines[i];
         ++Rows;
         ImportNotification(FPasteAll ? 1 : 3, row);
-        if (!IsEmptyLine(line) && Navigation()->ClipboardPasteAction == paInsert) InsertRows(row, 1);
+        if (!IsEmptyLine(line) && Navigation()->ClipboardPasteAction == paInsert && i >= insertedUpTo) {
+            insertedUpTo = i + 1;
+            int count = 1;
+            if (row >= FixedRows() && row <= LastNormalRow())
+                while (insertedUpTo < firstFooterLine && insertedUpTo < lines.size() &&
+                       !IsEmptyLine(lines[insertedUpTo]) && lines[insertedUpTo - 1].Ended)
+                    ++insertedUpTo, ++count;
+            InsertRows(row, count);
+        }
         Cols = 1;
         int col = ACol;
         for (size_t k = 0; k < line.Fields.size(); ++k) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -119,6 +120,65 @@ TEST_P(NumericHeaderSortTest, ClicksOrderTheShownRowsByValueAndLeaveEveryOtherRo
             EXPECT_EQ(othersNow, others);
         }
     }
+}
+
+// A user's column of numbers has empty cells, and a few texts. The cell compare decides its
+// style by the first cell: a number compares the other cell as a number, reading an empty
+// cell and a text that starts with no digit as 0; an empty cell or a text compares the other
+// as a text, byte by byte. With every number above 0 and texts that start with a character
+// below the digits and signs, both ways agree: ascending, the empty cells first, then the
+// texts by their bytes, then the numbers by value, each part keeping its order (Full off);
+// descending the other way round. With blanks placed last, the empty cells go last either way.
+TEST_P(NumericHeaderSortTest, EmptyAndTextCellsAmongNumbersTakeThePlacesTheirCompareGives)
+{
+    const std::vector<std::string> numbers = {"10",     "9",   "2.5", "1e2", "007",
+                                              "123456", "0.5", "42",  "10",  "3"};
+    const std::vector<std::string> texts = {"#N/A", "(none)", "#N/A", "*"};
+    const auto rank = [](const std::string& Text) {
+        return Text.empty() ? 0 : std::isdigit(static_cast<unsigned char>(Text[0])) ? 2 : 1;
+    };
+    for (const bool withTexts : {false, true})
+        for (const bool blanksLast : {false, true}) {
+            SCOPED_TRACE(std::string(withTexts ? "empty and text cells" : "empty cells") +
+                         (blanksLast ? ", blanks last" : ", blanks as keys"));
+            grid->SetParent(nullptr);
+            SetUp();
+            FillNumbers(numbers);
+            grid->SetRowCount(grid->RowCount() + 1000);
+            // About one cell in a hundred empty and one a text.
+            unsigned seed = 5;
+            for (int r = 1; r < grid->TotalRowCount() - grid->FixedFooters; ++r) {
+                seed = seed * 1103515245u + 12345u;
+                const unsigned pick = (seed >> 16) % 100;
+                grid->SetAllGridCells(kNumberCol, r,
+                                      pick == 0                ? std::string()
+                                      : pick == 1 && withTexts ? texts[(seed >> 8) % texts.size()]
+                                                               : numbers[(seed >> 4) % numbers.size()]);
+                grid->SetAllGridCells(kTieCol, r, "t" + std::to_string(r));
+            }
+            grid->SortSettings()->Full = false;
+            grid->SortSettings()->IgnoreBlanks = blanksLast;
+            grid->SortSettings()->BlankPos = blLast;
+            const bool rowsMove = GetParam() != TGridShape::ContractedNode;
+            for (const bool ascending : {true, false}) {
+                SCOPED_TRACE(ascending ? "ascending" : "descending");
+                std::vector<TStoredRow> expected = NormalShownRows();
+                std::stable_sort(
+                    expected.begin(), expected.end(), [&](const TStoredRow& A, const TStoredRow& B) {
+                        const std::string& a = A[kNumberCol];
+                        const std::string& b = B[kNumberCol];
+                        if (blanksLast && a.empty() != b.empty()) return b.empty();
+                        if (rank(a) != rank(b)) return ascending ? rank(a) < rank(b) : rank(b) < rank(a);
+                        if (rank(a) == 1) return ascending ? a < b : b < a;
+                        const double x = std::strtod(a.c_str(), nullptr), y = std::strtod(b.c_str(), nullptr);
+                        return ascending ? x < y : y < x;
+                    });
+                if (!rowsMove) expected = NormalShownRows();
+                ClickNumberHeader();
+                ExpectRowsConsistent(*grid, "sorted");
+                EXPECT_EQ(NormalShownRows(), expected);
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NumericHeaderSortTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);

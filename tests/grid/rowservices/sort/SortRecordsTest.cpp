@@ -149,3 +149,101 @@ TEST(SortRecordsTest, RefusesKeysThatDoNotOrderEveryRow)
 }
 
 } // namespace
+
+namespace {
+
+// A column of numbers with a few empty cells: the number's compare reads an empty cell as 0
+// and the empty text's compare puts it before any text, so with every number above 0 the
+// empty cells go below all numbers, tie among themselves and keep their order. The expected
+// order is built from that rule: the empty rows in their order, then the numbers stably by
+// value; descending the numbers come first, largest first, and the empty rows last.
+TEST(SortRecordsTest, EmptyTextsAmongNumbersAboveZeroGoBelowThem)
+{
+    const std::vector<double> numbers = {5, 2.5, 1e-300, 5, 7, 2.5, 1e300, 3};
+    for (const size_t firstNumber : {size_t{0}, size_t{2}})
+        for (const TSortDirection direction : {sdAscending, sdDescending}) {
+            SCOPED_TRACE(std::string(direction == sdAscending ? "ascending" : "descending") +
+                         (firstNumber == 0 ? ", a number first" : ", empty cells first"));
+            // Rows firstNumber.. hold the numbers; the rows before them and every third row
+            // after them are empty.
+            std::vector<TSortKey> keys(firstNumber, TSortKey::OfText(""));
+            std::vector<std::pair<double, int>> numbered;
+            std::vector<int> empty(firstNumber);
+            std::iota(empty.begin(), empty.end(), 0);
+            for (const double number : numbers) {
+                if (keys.size() % 3 == 2) {
+                    empty.push_back(static_cast<int>(keys.size()));
+                    keys.push_back(TSortKey::OfText(""));
+                }
+                numbered.emplace_back(number, static_cast<int>(keys.size()));
+                keys.push_back(TSortKey::OfValue(number, true, false));
+            }
+            std::stable_sort(numbered.begin(), numbered.end(), [&](const auto& A, const auto& B) {
+                return direction == sdAscending ? A.first < B.first : B.first < A.first;
+            });
+            std::vector<int> expected;
+            if (direction == sdAscending) expected = empty;
+            for (const auto& [number, row] : numbered)
+                expected.push_back(row);
+            if (direction == sdDescending) expected.insert(expected.end(), empty.begin(), empty.end());
+            // The runs of ties: the empty rows, and the rows of each number held twice.
+            TRuns expectedRuns;
+            for (size_t start = 0, k = 1; k <= expected.size(); ++k) {
+                const auto sameAs = [&](int A, int B) {
+                    return keys[A].IsText == keys[B].IsText && keys[A].Value == keys[B].Value;
+                };
+                if (k < expected.size() && sameAs(expected[k - 1], expected[k])) continue;
+                if (k - start > 1) expectedRuns.emplace_back(start, k);
+                start = k;
+            }
+
+            TSortRecords records;
+            records.Clear(keys.size());
+            for (size_t k = 0; k < keys.size(); ++k)
+                ASSERT_TRUE(records.Add(keys[k], static_cast<int>(k))) << "key " << k;
+            std::vector<int> order(keys.size());
+            TRuns runs;
+            records.Sort(TSortSettings(), direction, order, runs);
+            EXPECT_EQ(order, expected);
+            EXPECT_EQ(runs, expectedRuns);
+        }
+}
+
+// Against 0 or a negative number the two compares disagree (the number's reads the empty
+// cell as 0, the text's puts it first): such a column is left to the row compare, and an
+// empty text before texts leaves a column of texts.
+TEST(SortRecordsTest, EmptyTextsGoBelowNumbersOnlyAboveZero)
+{
+    const TSortKey empty = TSortKey::OfText("");
+    const struct {
+        const char* Name;
+        std::vector<TSortKey> Keys;
+        bool Taken;
+    } cases[] = {
+        {"a 0 after an empty text", {empty, TSortKey::OfValue(0, true, false)}, false},
+        {"an empty text after a negative number", {TSortKey::OfValue(-2, true, false), empty}, false},
+        {"a negative number after numbers and an empty text",
+         {TSortKey::OfValue(2, true, false), empty, TSortKey::OfValue(-2, true, false)},
+         false},
+        {"a text after an empty one and a number",
+         {empty, TSortKey::OfValue(2, true, false), TSortKey::OfText("a")},
+         false},
+        {"texts after empty ones", {empty, empty, TSortKey::OfText("a"), empty}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSortRecords records;
+        records.Clear(c.Keys.size());
+        bool taken = true;
+        for (size_t k = 0; k < c.Keys.size() && taken; ++k)
+            taken = records.Add(c.Keys[k], static_cast<int>(k));
+        EXPECT_EQ(taken, c.Taken);
+        if (!c.Taken) continue;
+        std::vector<int> order(c.Keys.size());
+        TRuns runs;
+        records.Sort(TSortSettings(), sdAscending, order, runs);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 3, 2}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
+#include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Input.h"
+
+// A paste that inserts its lines opens a new row for each line that is not empty, above the
+// row the line would be written to, and writes the line there; an empty line opens nothing
+// and writes its one empty field, so the next line lands one shown row further down. Ctrl+Z
+// takes back every cell the paste wrote in one step.
+
+namespace {
+
+class InsertingPasteTest : public GridOnForm, public testing::WithParamInterface<TShapeCase> {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        GetParam().Make(*grid);
+        history = KeyedUndoHistory(form, *grid);
+        grid->Navigation()->AllowClipboardShortCuts = true;
+        grid->Navigation()->ClipboardPasteAction = paInsert;
+        grid->SetOptions(grid->Options() + goEditing);
+        grid->SetFocus();
+    }
+    TExtGridUndoRedo* history = nullptr;
+};
+
+TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesItsCellsBack)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        // Per line: its fields, or none for an empty line.
+        std::vector<std::vector<std::string>> lines;
+    } cases[] = {
+        {"three lines", "a\tb\r\nc\td\r\ne\tf\r\n", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
+        {"no final break", "a\r\nb", {{"a"}, {"b"}}},
+        {"an empty line between", "a\tb\r\n\r\nc\r\nd\r\n", {{"a", "b"}, {}, {"c"}, {"d"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetParent(nullptr);
+        SetUp();
+        const TPoint start = DisplayCellShowing(*grid, "2,5");
+        if (start.X < 0) GTEST_SKIP() << "the shape shows no row 5";
+        // The shown rows from the start down and the real columns from the start right, as
+        // they stand before the paste: an empty line skips one of those rows.
+        std::vector<int> shownRows;
+        for (int d = start.Y; d <= grid->LastNormalRow(); ++d)
+            shownRows.push_back(grid->RealRowIndex(d));
+        std::vector<int> realCols;
+        for (int d = start.X; d < grid->ColCount(); ++d)
+            realCols.push_back(grid->RealColIndex(d));
+
+        // The stored rows after the paste: the rows before, with an empty row opened above
+        // the shown row each line that is not empty goes to. Then the lines' fields.
+        const TStoredCells before = StoredCellsOf(*grid);
+        const size_t cols = before.front().size();
+        std::vector<size_t> openAbove;
+        size_t down = 0;
+        for (const auto& line : c.lines)
+            if (line.empty())
+                ++down;
+            else
+                openAbove.push_back(static_cast<size_t>(shownRows.at(down)));
+        TStoredCells opened;
+        std::vector<size_t> placeOf(before.size());
+        size_t next = 0;
+        std::vector<size_t> newRows;
+        for (size_t r = 0; r < before.size(); ++r) {
+            for (; next < openAbove.size() && openAbove[next] == r; ++next) {
+                newRows.push_back(opened.size());
+                opened.emplace_back(cols);
+            }
+            placeOf[r] = opened.size();
+            opened.push_back(before[r]);
+        }
+        TStoredCells expected = opened;
+        size_t opening = 0;
+        down = 0;
+        for (const auto& line : c.lines) {
+            if (line.empty()) {
+                // Its one empty field is written all the same.
+                expected[placeOf[static_cast<size_t>(shownRows.at(down++))]][static_cast<size_t>(realCols.at(0))] = "";
+                continue;
+            }
+            for (size_t k = 0; k < line.size(); ++k)
+                expected[newRows.at(opening)][static_cast<size_t>(realCols.at(k))] = line[k];
+            ++opening;
+        }
+
+        Clipboard()->SetAsText(c.text);
+        StandOn(*grid, "2,5");
+        SendKey('V', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, expected, "the paste");
+        // The history keeps the cells the paste wrote; the rows it opened stay, empty.
+        SendKey('Z', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, opened, "one undo");
+        EXPECT_FALSE(history->CanUndo()) << "the paste was the only step";
+        SendKey('Y', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, expected, "one redo");
+    }
+}
+
+// The grid tells of the rows a run of lines opens once: told row by row, a listener would
+// hear of every line, and the grid would move every row below the paste for each line.
+TEST_P(InsertingPasteTest, ARunOfLinesOpensItsRowsAtOnce)
+{
+    if (DisplayCellShowing(*grid, "2,5").X < 0) GTEST_SKIP() << "the shape shows no row 5";
+    constexpr int lines = 40;
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "x" + std::to_string(i) + "\r\n";
+    Clipboard()->SetAsText(text);
+    StandOn(*grid, "2,5");
+    const int rowsBefore = grid->TotalRowCount();
+    int changes = 0;
+    grid->OnCellsChanged = [&](TObject*, const TRect&) { ++changes; };
+    SendKey('V', TShiftState{ssCtrl});
+    EXPECT_EQ(grid->TotalRowCount(), rowsBefore + lines);
+    EXPECT_LE(changes, 3) << "the rows are told of once, the written cells once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InsertingPasteTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
+
+} // namespace
