@@ -64,7 +64,11 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
     if (from.Locked(from.RealCol(left), from.RealRow(top)) || onto.Locked(onto.RealCol(toCol), onto.RealRow(toRow)))
         return;
     const auto texts = BlockTexts(from, left, top, right, bottom);
-    const int width = right - left + 1, height = bottom - top + 1;
+    // The drag carries the block as text, one line a row, whose last field, when empty, the
+    // text paste leaves out: the cell keeps its own. In a block of one column that field is
+    // the whole last line, which a text ending in a line break does not count as a row.
+    const int width = right - left + 1;
+    const int height = bottom - top + (width == 1 && bottom > top && texts.back().front().empty() ? 0 : 1);
     const int toRight = std::min(toCol + width, onto.ShownColCount()) - 1;
     const int toBottom = std::min(toRow + height, onto.EndNormalRow()) - 1;
 
@@ -94,9 +98,8 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
         for (int c = toCol; c <= toRight; ++c) {
             const int realCol = onto.RealCol(c), realRow = onto.RealRow(r);
             const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
-            // The drag carries the block as text, whose last field, when empty, the text paste
-            // leaves out: the cell keeps its own.
-            if (onto.Covered(realCol, realRow) || (r == toBottom && c == toRight && text.empty())) continue;
+            const bool lastField = r - toRow == bottom - top && c - toCol == right - left;
+            if (onto.Covered(realCol, realRow) || (lastField && text.empty())) continue;
             landed.push_back({realCol, realRow, onto.Text(realCol, realRow), text});
             onto.Text(realCol, realRow) = text;
         }
