@@ -39,9 +39,9 @@ using seqdriver::TFamily;
 
 // The families CI plays. Those left out wait for mends and fail today (kFoundSequences below
 // holds their shortest failing sequences):
-//   TwoGridRows: the model lets every dragged row leave its grid, where the grid keeps a row
-//     whose cells that did not travel (its fixed cells, as the source does not drag entire
-//     rows, and hidden ones) hold text.
+//   TwoGridRows: rows dragged from the other grid onto rows of a merged block, and one-column
+//     rows whose last shown cell is empty dragged after columns were hidden and removed, leave
+//     the grid and the model apart; which of them is at fault is not known yet.
 //   LoadsIntoGrouped: a load into a grouped grid leaves the grouping, hidden lines and locks.
 //   GroupHistory: a step of several cells recorded before Group undoes in part after UnGroup.
 const seqdriver::TFamilies kSwitchedOn{TFamily::Basic, TFamily::ClickedCell, TFamily::PickerEscape,

@@ -119,7 +119,8 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 // One or two shown rows of From, which stand one after the other with no row out of view
 // among or below them, and carry no lock, no node and no merged block, dragged by their cells
 // before a normal row of Onto, or below its last row. They go out of From, as one step of its
-// history, and come into Onto as new rows, their shown texts from its first normal column on,
+// history, but for those that keep text in a cell that did not travel, and come into Onto as
+// new rows, their shown texts from its first normal column on,
 // as one step of its history. Rows dropped below the last row are appended: they land before
 // the footers.
 void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
@@ -188,7 +189,19 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < cols; ++c) onto.Text(onto.RealCol(onto.FixedCols + c), rows[r]) = texts[r][static_cast<size_t>(c)];
     onto.RecordRowsIn(rows);
-    from.TakeOutRecorded(moved);
+    // A row whose cells that did not travel hold text stays, with all of its cells, rather
+    // than lose that text: its hidden cells, and its fixed ones, as the source does not drag
+    // entire rows.
+    std::vector<bool> travels(static_cast<size_t>(from.TotalCols()));
+    for (int d = from.FixedCols; d < from.ShownColCount(); ++d) travels[static_cast<size_t>(from.RealCol(d))] = true;
+    std::vector<int> leaving;
+    for (const int row : moved) {
+        bool travelled = true;
+        for (int c = 0; c < from.TotalCols(); ++c)
+            travelled = travelled && (travels[static_cast<size_t>(c)] || from.Text(c, row).empty());
+        if (travelled) leaving.push_back(row);
+    }
+    if (!leaving.empty()) from.TakeOutRecorded(leaving);
 }
 
 void TPlayer::UndoRedoOther(bool Undo)
