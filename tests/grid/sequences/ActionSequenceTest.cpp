@@ -37,19 +37,15 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays. Those left out wait for mends of the grid and fail on its code today
-// (kFoundSequences below holds their shortest failing sequences):
-//   TwoGridBlocks: a move between grids of a block with an empty row, where it cannot land
-//     whole, lands in part and empties its source instead of being refused whole.
-//   TwoGridRows: rows moved between grids are not one step of each grid's history, whose
-//     undo takes back its side whole; rows appended below the last row land after the footer.
+// The families CI plays. Those left out wait for mends and fail today (kFoundSequences below
+// holds their shortest failing sequences):
+//   TwoGridRows: rows dragged from the other grid onto rows of a merged block, and one-column
+//     rows whose last shown cell is empty dragged after columns were hidden and removed, leave
+//     the grid and the model apart; which of them is at fault is not known yet.
 //   LoadsIntoGrouped: a load into a grouped grid leaves the grouping, hidden lines and locks.
 //   GroupHistory: a step of several cells recorded before Group undoes in part after UnGroup.
-//   PickerEscape: Escape in the grid picker or the multi-column picker lets the list's pick,
-//     or an empty text, into the cell.
-//   ReplaceOverMerged: Replace over a block merged across a hidden column writes the cells
-//     the block covers.
-const seqdriver::TFamilies kSwitchedOn{TFamily::Basic, TFamily::ClickedCell};
+const seqdriver::TFamilies kSwitchedOn{TFamily::Basic, TFamily::ClickedCell, TFamily::PickerEscape,
+                                       TFamily::ReplaceOverMerged, TFamily::TwoGridBlocks};
 
 seqdriver::TPlayOptions Options()
 {

@@ -64,7 +64,11 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
     if (from.Locked(from.RealCol(left), from.RealRow(top)) || onto.Locked(onto.RealCol(toCol), onto.RealRow(toRow)))
         return;
     const auto texts = BlockTexts(from, left, top, right, bottom);
-    const int width = right - left + 1, height = bottom - top + 1;
+    // The drag carries the block as text, one line a row, whose last field, when empty, the
+    // text paste leaves out: the cell keeps its own. In a block of one column that field is
+    // the whole last line, which a text ending in a line break does not count as a row.
+    const int width = right - left + 1;
+    const int height = bottom - top + (width == 1 && bottom > top && texts.back().front().empty() ? 0 : 1);
     const int toRight = std::min(toCol + width, onto.ShownColCount()) - 1;
     const int toBottom = std::min(toRow + height, onto.EndNormalRow()) - 1;
 
@@ -94,9 +98,8 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
         for (int c = toCol; c <= toRight; ++c) {
             const int realCol = onto.RealCol(c), realRow = onto.RealRow(r);
             const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
-            // The drag carries the block as text, whose last field, when empty, the text paste
-            // leaves out: the cell keeps its own.
-            if (onto.Covered(realCol, realRow) || (r == toBottom && c == toRight && text.empty())) continue;
+            const bool lastField = r - toRow == bottom - top && c - toCol == right - left;
+            if (onto.Covered(realCol, realRow) || (lastField && text.empty())) continue;
             landed.push_back({realCol, realRow, onto.Text(realCol, realRow), text});
             onto.Text(realCol, realRow) = text;
         }
@@ -116,7 +119,8 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 // One or two shown rows of From, which stand one after the other with no row out of view
 // among or below them, and carry no lock, no node and no merged block, dragged by their cells
 // before a normal row of Onto, or below its last row. They go out of From, as one step of its
-// history, and come into Onto as new rows, their shown texts from its first normal column on,
+// history, but for those that keep text in a cell that did not travel, and come into Onto as
+// new rows, their shown texts from its first normal column on,
 // as one step of its history. Rows dropped below the last row are appended: they land before
 // the footers.
 void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
@@ -185,7 +189,19 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     for (size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < cols; ++c) onto.Text(onto.RealCol(onto.FixedCols + c), rows[r]) = texts[r][static_cast<size_t>(c)];
     onto.RecordRowsIn(rows);
-    from.TakeOutRecorded(moved);
+    // A row whose cells that did not travel hold text stays, with all of its cells, rather
+    // than lose that text: its hidden cells, and its fixed ones, as the source does not drag
+    // entire rows.
+    std::vector<bool> travels(static_cast<size_t>(from.TotalCols()));
+    for (int d = from.FixedCols; d < from.ShownColCount(); ++d) travels[static_cast<size_t>(from.RealCol(d))] = true;
+    std::vector<int> leaving;
+    for (const int row : moved) {
+        bool travelled = true;
+        for (int c = 0; c < from.TotalCols(); ++c)
+            travelled = travelled && (travels[static_cast<size_t>(c)] || from.Text(c, row).empty());
+        if (travelled) leaving.push_back(row);
+    }
+    if (!leaving.empty()) from.TakeOutRecorded(leaving);
 }
 
 void TPlayer::UndoRedoOther(bool Undo)

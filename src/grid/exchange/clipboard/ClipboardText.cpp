@@ -101,6 +101,25 @@ std::string TClipboardTextFilter::QuoteField(const std::string& Text, bool Excel
     return quoted;
 }
 
+bool TClipboardTextFilter::IsEmptyLine(const TClipboardLine& Line)
+{
+    return Line.Fields.size() == 1 && Line.Fields[0].empty();
+}
+
+size_t TClipboardTextFilter::PastedLineCount(const std::vector<TClipboardLine>& Lines)
+{
+    const bool endsInBreak = Lines.size() > 1 && Lines[Lines.size() - 2].Ended && IsEmptyLine(Lines.back());
+    return Lines.size() - (endsInBreak ? 1 : 0);
+}
+
+void TClipboardTextFilter::PastedSize(const std::string& Text, int& Cols, int& Rows)
+{
+    const std::vector<TClipboardLine> lines = Split(Text);
+    Cols = 0;
+    for (const TClipboardLine& line : lines) Cols = std::max(Cols, static_cast<int>(line.Fields.size()));
+    Rows = static_cast<int>(PastedLineCount(lines));
+}
+
 void TClipboardTextFilter::Size(const std::string& Text, int& Cols, int& RowsLessOne)
 {
     Cols = 0;
@@ -108,7 +127,7 @@ void TClipboardTextFilter::Size(const std::string& Text, int& Cols, int& RowsLes
     for (const TClipboardLine& line : Split(Text)) {
         Cols = std::max(Cols, static_cast<int>(line.Fields.size()));
         if (line.Ended) ++breaks;
-        if (line.Fields.size() == 1 && line.Fields[0].empty()) ++emptyLines;
+        if (IsEmptyLine(line)) ++emptyLines;
     }
     RowsLessOne = breaks - emptyLines;
 }

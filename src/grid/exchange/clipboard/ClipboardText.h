@@ -33,4 +33,12 @@ public:
     // The widest line's field count, and the line count less one, the same with or without
     // a final line break.
     static void Size(const std::string& Text, int& Cols, int& RowsLessOne);
+
+    // Whether the line is empty: one field with nothing in it.
+    static bool IsEmptyLine(const TClipboardLine& Line);
+    // The lines a paste of the split text covers: every line, empty ones too, less the empty
+    // one a final line break leaves.
+    static size_t PastedLineCount(const std::vector<TClipboardLine>& Lines);
+    // The widest line's field count and the lines a paste of the text covers.
+    static void PastedSize(const std::string& Text, int& Cols, int& Rows);
 };

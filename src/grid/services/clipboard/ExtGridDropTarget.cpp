@@ -163,17 +163,13 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     bool append = false;
     const TPoint cell = OleDropCell(ScreenPt, false, append);
     int col = cell.X, row = cell.Y;
-    int fields = 0, linesLessOne = 0;
-    ClipboardTextSize(Text, fields, linesLessOne);
-    std::string text = Text;
-    if (FCellDragRunning) {
-        // The grid's own cells come as the rows they were dragged from, one line each and
-        // no line break after the last: an empty line is a row too, and the empty last field
-        // of a line a cell, which a text from elsewhere would not count.
-        linesLessOne = static_cast<int>(TClipboardTextFilter::Split(Text).size()) - 1;
-        text += "\r\n";
-    }
-    const int lines = linesLessOne + 1;
+    // The grid's own cells come as the rows they were dragged from, one line each and no
+    // line break after the last: ended by one, the empty last field of a line is a cell too.
+    const std::string text = FCellDragRunning ? Text + "\r\n" : Text;
+    // Measured as the paste lays the text out, empty lines included: a move whose rows were
+    // counted without them would be let in where its last rows cannot land.
+    int fields = 0, lines = 0;
+    TClipboardTextFilter::PastedSize(text, fields, lines);
     const bool rowSelect = Options().Contains(goRowSelect);
     if (rowSelect) col = dd.OleEntireRows ? 0 : FixedCols();
 

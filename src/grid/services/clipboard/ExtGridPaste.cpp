@@ -31,14 +31,6 @@ template <class TCell> struct TWrittenRange {
     bool Empty() const { return R.Right < 0; }
 };
 
-bool IsEmptyLine(const TClipboardLine& Line) { return Line.Fields.size() == 1 && Line.Fields[0].empty(); }
-
-// The lines of the text, less the empty one a final line break leaves.
-size_t TextLineCount(const std::vector<TClipboardLine>& Lines)
-{
-    const bool endsInBreak = Lines.size() > 1 && Lines[Lines.size() - 2].Ended && IsEmptyLine(Lines.back());
-    return Lines.size() - (endsInBreak ? 1 : 0);
-}
 } // namespace
 
 void TExtStringGrid::SetRowModifiedFlag(TPoint, const TRect& Target, TClipOperation)
@@ -96,8 +88,8 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
     // A text that starts in the header rows carries the whole grid, its footers' lines last:
     // as the header's lines land on the header, those land on the footers, and neither takes
     // a paste nor grows the grid.
-    const size_t firstFooterLine =
-        ARow < FixedRows() ? TextLineCount(lines) - std::min<size_t>(FixedFooters, TextLineCount(lines)) : lines.size();
+    const size_t textLines = TClipboardTextFilter::PastedLineCount(lines);
+    const size_t firstFooterLine = ARow < FixedRows() ? textLines - std::min<size_t>(FixedFooters, textLines) : lines.size();
     TWrittenRange<TSelectedCell> written;
     int pasted = 0, row = ARow;
     // Each line that is not empty opens a row of its own at the row it is written to. From a
@@ -110,12 +102,12 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
         const TClipboardLine& line = lines[i];
         ++Rows;
         ImportNotification(FPasteAll ? 1 : 3, row);
-        if (!IsEmptyLine(line) && Navigation()->ClipboardPasteAction == paInsert && i >= insertedUpTo) {
+        if (!TClipboardTextFilter::IsEmptyLine(line) && Navigation()->ClipboardPasteAction == paInsert && i >= insertedUpTo) {
             insertedUpTo = i + 1;
             int count = 1;
             if (row >= FixedRows() && row <= LastNormalRow())
                 while (insertedUpTo < firstFooterLine && insertedUpTo < lines.size() &&
-                       !IsEmptyLine(lines[insertedUpTo]) && lines[insertedUpTo - 1].Ended)
+                       !TClipboardTextFilter::IsEmptyLine(lines[insertedUpTo]) && lines[insertedUpTo - 1].Ended)
                     ++insertedUpTo, ++count;
             InsertRows(row, count);
         }
@@ -133,7 +125,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
             if (col + 1 >= ColCount() && Navigation()->AllowClipboardColGrow) SetColCount(ColCount() + 1);
             ++col;
         }
-        const bool moreText = line.Ended && !(i + 2 == lines.size() && IsEmptyLine(lines.back()));
+        const bool moreText = line.Ended && !(i + 2 == lines.size() && TClipboardTextFilter::IsEmptyLine(lines.back()));
         if (moreText && i + 1 >= firstFooterLine) {
             row = LastNormalRow() + 1 + static_cast<int>(i + 1 - firstFooterLine);
         } else if (moreText) {
@@ -172,7 +164,7 @@ void TExtStringGrid::SetSelectionAsText(const std::string& Value)
             }
             ++col;
         }
-        if (i + 1 < lines.size() && !(i + 2 == lines.size() && IsEmptyLine(lines.back()))) {
+        if (i + 1 < lines.size() && !(i + 2 == lines.size() && TClipboardTextFilter::IsEmptyLine(lines.back()))) {
             ++row;
             if (row == LastNormalRow() + 1) AddNormalRows(1);
         }

@@ -525,6 +525,13 @@ int TPageContent::MarkupTitleHeight()
     return FCanvas.ToPage(DrawMarkup(FSettings.TitleLines()->Text(), area, true, true).MeasuredHeight);
 }
 
+int TPageContent::BottomTitleExtent()
+{
+    if (FSettings.Title < ppBottomLeft || !FSettings.TitleText.empty()) return 0;
+    if (MarkupTitle()) return std::max(0, MarkupTitleHeight() - FMetrics.FooterLineHeight);
+    return std::max(0, FSettings.TitleLines()->Count() - 1) * FMetrics.FooterLineHeight;
+}
+
 void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
 {
     TPageItems items;
@@ -539,7 +546,10 @@ void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
     TCanvas& canvas = FCanvas.Canvas();
     TPrintToolsKeeper keep(canvas);
     canvas.Brush()->SetStyle(bsClear);
-    const int bottomY = FMetrics.Page.Bottom + FMetrics.FooterLineHeight + FMetrics.CellMargin + FSettings.FooterSize;
+    // The footer's line stands above the title lines that follow it, which would otherwise
+    // run off the page's lower edge.
+    const int bottomY = FMetrics.Page.Bottom + FMetrics.FooterLineHeight + FMetrics.CellMargin + FSettings.FooterSize +
+                        BottomTitleExtent();
     for (int position = ppTopLeft; position <= ppBottomCenter; ++position) {
         if (slots[position - 1].empty()) continue;
         DrawSlot(slots[position - 1], position, position <= ppTopCenter ? -FSettings.HeaderSize : bottomY);
@@ -551,8 +561,7 @@ void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
         SetSlotFont(top);
         const TRect area = top ? TRect{FSettings.LeftSize, -FSettings.HeaderSize, FMetrics.Page.Right,
                                        -FSettings.HeaderSize - height}
-                               : TRect{FSettings.LeftSize, FMetrics.Page.Bottom + FSettings.FooterSize,
-                                       FMetrics.Page.Right, FMetrics.Page.Bottom};
+                               : TRect{FSettings.LeftSize, bottomY, FMetrics.Page.Right, bottomY - height};
         DrawMarkup(titleLines.Text(), area, false, true);
         return;
     }

@@ -61,6 +61,9 @@ public:
     // The title lines as one markup block, and the height it takes on the page.
     bool MarkupTitle() const;
     int MarkupTitleHeight();
+    // How far a title at the bottom reaches below the footer's line: the footer keeps that
+    // much more room, and its line stands that much higher.
+    int BottomTitleExtent();
     // The lines that close a page from Top to the lower edge of its last row.
     void DrawClosingLines(int Top, int Bottom, const TPrintStrip& Strip);
 

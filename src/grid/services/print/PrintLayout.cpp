@@ -196,8 +196,7 @@ void TPrintLayout::ComputeBlocks()
     }
     FMetrics.FooterBlock = m + FMetrics.FooterLineHeight + s.FooterSize;
     if (anyAt(IsFooterPosition))
-        FMetrics.FooterBlock += m + FMetrics.FooterLineHeight +
-                                (IsFooterPosition(s.Title) ? extraTitleLines * FMetrics.FooterLineHeight : 0);
+        FMetrics.FooterBlock += m + FMetrics.FooterLineHeight + FContent.BottomTitleExtent();
 }
 
 int TPrintLayout::PrintedRowHeight(TDisplRow ADisplRow)

@@ -26,6 +26,24 @@ TEST(ClipboardText, SizeIsTheSameWithOrWithoutAFinalLineBreak)
     EXPECT_EQ(TClipboardTextFilter::Split("\"x\x0By\"").front().Fields, (std::vector<std::string>{"x\r\ny"}));
 }
 
+// A paste writes every line of a text, empty ones too; only the empty line after a final line
+// break is none.
+TEST(ClipboardText, PastedSizeCountsEveryLineButTheOneAFinalBreakLeaves)
+{
+    struct TCase {
+        std::string Text;
+        int Cols, Rows;
+    };
+    for (const TCase& c : {TCase{"a", 1, 1}, TCase{"a\r\n", 1, 1}, TCase{"a\r\n\r\nb", 1, 3},
+                           TCase{"\r\nb\r\n", 1, 2}, TCase{"a\r\n\r\n", 1, 2}, TCase{"a\tb\r\n\t", 2, 2},
+                           TCase{"a\n\nb\tc", 2, 3}}) {
+        int cols = 0, rows = 0;
+        TClipboardTextFilter::PastedSize(c.Text, cols, rows);
+        EXPECT_EQ(cols, c.Cols) << c.Text;
+        EXPECT_EQ(rows, c.Rows) << c.Text;
+    }
+}
+
 // A wide line followed by many empty ones, as a drag over the grid or a paste may bring: the
 // split takes room by what the text holds, not by its widest line times its line count.
 TEST(ClipboardText, AWideLineBeforeManyEmptyOnesSplitsWithinTheTextsRoom)
