@@ -848,6 +848,7 @@ private:
     int FTimerTicks = 0;
     int FSearchTics = 0;
     std::string FSearchInc;
+    TContentsNotice::TSubscription FSearchIncForgetting = FContentsNotice.Listen([this] { FSearchInc.clear(); });
     bool FGridBlink = false;
     THoverFixedCells FHoverFixedCells = hfNone;
     TMouseSelectMode FMouseSelectMode = msNormal;
@@ -2482,6 +2483,12 @@ private:
     TRealRow NodeLastRealRow(TDisplRow ADisplRow) const;
     TDisplRow NextNodeRow(TDisplRow ADisplRow) const;
     void ChangeNodeLevels(TDisplRow ADisplRow, int Delta);
+    // The contents were replaced: every node and summary row mark goes with the rows they
+    // headed, and the rows under contracted nodes come back into the grid.
+    void ForgetNodes();
+    // The contents were replaced: the blocks of the normal rows, which belonged to them, split;
+    // the fixed rows' and footers' blocks, the grid's frame, stay.
+    void SplitNormalRowBlocks();
     // How deep under nodes the row stands, 0 outside every node.
     int RowNodeLevel(TDisplRow ADisplRow) const;
     // A checked or cleared box of a group: a node row passes it to its rows, any other row
@@ -2620,6 +2627,7 @@ private:
     TFooterPanel* FFooterPanel = nullptr;
     std::unique_ptr<TComboItemList> FComboItems = std::make_unique<TComboItemList>(*this);
     int FNumNodes = 0;
+    TContentsNotice::TSubscription FNodesForgetting = FContentsNotice.Listen([this] { ForgetNodes(); });
 
 public:
     // Fixed-cell editors and the editors of a cell's inline form controls
@@ -2790,6 +2798,8 @@ private:
     std::unique_ptr<TRowSort> FRowSort;
     std::unique_ptr<TRowFilter> FRowFilter;
     std::unique_ptr<TRowGrouping> FRowGrouping;
+    TContentsNotice::TSubscription FGroupingForgetting;
+    TContentsNotice::TSubscription FMergesForgetting = FContentsNotice.Listen([this] { SplitNormalRowBlocks(); });
     TDropList* FDropList = nullptr;
     TDropCheckList* FDropCheckList = nullptr;
     int FFilterListClosedCol = -1;

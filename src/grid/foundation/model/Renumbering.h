@@ -1,11 +1,10 @@
 #pragma once
 #include <climits>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Notice.h"
 
 // One change of the stored rows or of the real columns, told as where each line of that
 // axis stands after it: a line that came, went, moved or swapped renumbers the lines
@@ -76,38 +75,5 @@ private:
 };
 
 // The one notice through which the row and column spaces tell every renumbering, and
-// whoever keeps a cell hears it. A listener hears for as long as its subscription lives,
-// and a subscription outliving the notice is harmless, so neither side needs to know
-// which of them goes first.
-class TRenumberingNotice {
-public:
-    using TListener = std::function<void(const TRenumbering&)>;
-
-    class TSubscription {
-    public:
-        TSubscription() = default;
-        ~TSubscription() { Cancel(); }
-        TSubscription(TSubscription&& Other) noexcept;
-        TSubscription& operator=(TSubscription&& Other) noexcept;
-        TSubscription(const TSubscription&) = delete;
-        TSubscription& operator=(const TSubscription&) = delete;
-        void Cancel();
-
-    private:
-        friend class TRenumberingNotice;
-        struct TListeners;
-        TSubscription(std::weak_ptr<TListeners> Listeners, int Id) : FListeners(std::move(Listeners)), FId(Id) {}
-        std::weak_ptr<TListeners> FListeners;
-        int FId = 0;
-    };
-
-    TRenumberingNotice();
-    TRenumberingNotice(const TRenumberingNotice&) = delete;
-    TRenumberingNotice& operator=(const TRenumberingNotice&) = delete;
-    // Listener must neither listen nor cancel while it hears.
-    [[nodiscard]] TSubscription Listen(TListener Listener);
-    void Send(const TRenumbering& Change) const;
-
-private:
-    std::shared_ptr<TSubscription::TListeners> FListeners;
-};
+// whoever keeps a cell hears it.
+class TRenumberingNotice : public TNotice<const TRenumbering&> {};

@@ -20,11 +20,16 @@ void TExtGridUndoRedo::SetGrid(TUndoRedoGrid* AGrid)
 {
     if (gridComponent_) RemoveFreeNotification(gridComponent_);
     following_.Cancel();
+    resetting_.Cancel();
     grid_ = AGrid;
     gridComponent_ = dynamic_cast<TComponent*>(AGrid);
     if (gridComponent_) FreeNotification(gridComponent_);
     if (TRenumberingNotice* notice = grid_ ? grid_->RenumberingNotice() : nullptr)
         following_ = notice->Listen([this](const TRenumbering& Change) { FollowCells(Change); });
+    // Its texts belong to the contents a load or a clear replaces, and an undo would write
+    // them into the new ones.
+    if (TContentsNotice* notice = grid_ ? grid_->ContentsNotice() : nullptr)
+        resetting_ = notice->Listen([this] { Reset(); });
 }
 
 void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation)
@@ -33,6 +38,7 @@ void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation
         grid_ = nullptr;
         gridComponent_ = nullptr;
         following_.Cancel();
+        resetting_.Cancel();
     }
     TComponent::Notification(AComponent, Operation);
 }

@@ -53,6 +53,8 @@ public:
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
+    // The notice through which the grid tells that its contents were replaced as a whole.
+    virtual TContentsNotice* ContentsNotice() { return nullptr; }
 };
 
 // Col and Row name the stored cell, as the history keeps it.
@@ -200,6 +202,7 @@ private:
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;
+    TContentsNotice::TSubscription resetting_;
 };
 
 // One user action is one step, however many routines it passes that record changes of their

@@ -249,6 +249,13 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
     FRows.Invalidate();
 }
 
+void TRowGrouping::Forget(int& GroupedColumn)
+{
+    GroupedColumn = -1;
+    FCaption.clear();
+    FFooter.clear();
+}
+
 // The nodes that Group makes keep -1 as their column; a subgroup's node its own column.
 // A run ends where the value changes and at every node or summary row, so subgroups never
 // reach across the groups around them.

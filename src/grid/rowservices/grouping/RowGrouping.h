@@ -21,6 +21,10 @@ public:
     void UnGroup(int& GroupedColumn);
     void SubGroup(int ColIndex, int GroupedColumn);
     void SubUnGroup(int ColIndex);
+    // The grouped contents were replaced (a load, Clear): the column they were grouped on went
+    // with them, and an UnGroup would put it back into the new contents and take their rows
+    // for group rows.
+    void Forget(int& GroupedColumn);
     bool Grouping() const { return FGrouping; }
 
     // A subheader's value stands in the column after the subgrouped one, or in the column

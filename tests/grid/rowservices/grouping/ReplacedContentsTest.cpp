@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../GridOnForm.h"
+#include "../../MixedGridShapes.h"
+#include "grid/control/settings/SortSettings.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// A grid with its node column fixed, a caption row and three columns: the group value, a
+// name and a quantity.
+class ReplacedContentsTest : public GridOnForm {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        Fill(*grid, {{"", "grp", "name", "qty"},
+                     {"", "x", "a", "1"},
+                     {"", "y", "b", "2"},
+                     {"", "x", "c", "3"},
+                     {"", "y", "d", "4"}});
+        // Rows keep their order: the round trips below compare them where they stood.
+        grid->SortSettings()->AutoSortForGrouping = false;
+    }
+    static void Fill(TExtStringGrid& Grid, const TStoredCells& Rows)
+    {
+        Grid.SetRowCount(static_cast<int>(Rows.size()));
+        Grid.SetColCount(static_cast<int>(Rows.front().size()));
+        Grid.SetFixedRows(1);
+        Grid.SetFixedCols(1);
+        for (int r = 0; r < Grid.RowCount(); ++r)
+            for (int c = 0; c < Grid.ColCount(); ++c)
+                Grid.SetCells(c, r, Rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+    }
+    // No row of the grid heads a node or sums a group, and the grid is grouped on nothing.
+    void ExpectNoGroups(const std::string& Step)
+    {
+        EXPECT_EQ(grid->GroupColumn, -1) << Step;
+        EXPECT_FALSE(grid->HasNodes()) << Step;
+        for (int r = 0; r < grid->RowCount(); ++r) {
+            EXPECT_FALSE(grid->IsNode(r)) << Step << ": row " << r;
+            EXPECT_FALSE(grid->IsSummary(r)) << Step << ": row " << r;
+            EXPECT_EQ(grid->GetNodeLevel(r), -1) << Step << ": row " << r;
+        }
+    }
+};
+
+// A load replaces the contents, and the groups of the contents before go with them: no
+// loaded row is taken for a header, UnGroup leaves the loaded cells as they are, and a new
+// Group and UnGroup give them back, whatever kind of file was loaded and whether a group
+// was contracted.
+TEST_F(ReplacedContentsTest, ALoadTakesTheGroupsOfTheContentsBeforeAway)
+{
+    // The file's contents: the grid as it stands once grouped on "grp", six rows of new
+    // names and quantities.
+    const TStoredCells loaded{{"", "name", "qty"}, {"", "n1", "5"},  {"", "n2", "6"}, {"", "n2", "7"},
+                              {"", "n4", "8"},     {"", "n5", "9"}, {"", "n5", "10"}};
+    const struct {
+        const char* kind;
+        std::function<void(TExtStringGrid&, const std::string&)> save;
+        std::function<void(TExtStringGrid&, const std::string&)> load;
+    } loaders[] = {
+        {"csv", [](TExtStringGrid& g, const std::string& f) { g.SaveToCSV(f, false); },
+         [](TExtStringGrid& g, const std::string& f) { g.LoadFromCSV(f, 0); }},
+        {"grid text", [](TExtStringGrid& g, const std::string& f) { g.SaveToFile(f, false); },
+         [](TExtStringGrid& g, const std::string& f) { g.LoadFromFile(f); }},
+        {"workbook", [](TExtStringGrid& g, const std::string& f) { g.SaveToXLS(f, true); },
+         [](TExtStringGrid& g, const std::string& f) { g.LoadFromXLS(f); }},
+    };
+    TempDir dir;
+    for (const auto& loader : loaders)
+        for (const bool contracted : {false, true}) {
+            SCOPED_TRACE(std::string(loader.kind) + (contracted ? ", a group contracted" : ""));
+            const std::string file = dir.File(std::string("new.") + loader.kind);
+            {
+                TExtStringGrid source(&form);
+                Fill(source, loaded);
+                loader.save(source, file);
+            }
+            grid->SetParent(nullptr);
+            SetUp();
+            grid->Group(1);
+            ASSERT_EQ(grid->GroupColumn, 1);
+            ASSERT_TRUE(grid->IsNode(1));
+            if (contracted) grid->ContractNode(1);
+
+            loader.load(*grid, file);
+            ExpectNoGroups("loaded");
+            ExpectStoredCellsAre(*grid, loaded, "loaded");
+            grid->UnGroup();
+            ExpectStoredCellsAre(*grid, loaded, "ungrouped after the load");
+            grid->Group(1);
+            EXPECT_EQ(grid->GroupColumn, 1);
+            grid->UnGroup();
+            ExpectNoGroups("grouped and ungrouped again");
+            ExpectStoredCellsAre(*grid, loaded, "grouped and ungrouped again");
+        }
+}
+
+// Clear empties a grouped grid as a load replaces it: the nodes go and are no longer
+// counted, and a new grouping of the cells written afterwards gives its column back with
+// its own caption, not the caption of the column grouped before.
+TEST_F(ReplacedContentsTest, ClearTakesTheGroupsAwayWithTheContents)
+{
+    grid->Group(1);
+    grid->ContractNode(1);
+    grid->Clear();
+    ExpectNoGroups("cleared");
+    const TStoredCells written{{"", "kind", "size"}, {"", "k", "1"}, {"", "m", "2"}, {"", "k", "3"}};
+    Fill(*grid, written);
+    ExpectStoredCellsAre(*grid, written, "written");
+    grid->Group(1);
+    EXPECT_EQ(grid->GroupColumn, 1);
+    grid->UnGroup();
+    ExpectNoGroups("grouped and ungrouped");
+    ExpectStoredCellsAre(*grid, written, "grouped and ungrouped");
+}
+
+} // namespace
