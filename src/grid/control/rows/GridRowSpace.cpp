@@ -229,6 +229,7 @@ void TGridRowSpace::RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes
 
 void TGridRowSpace::InsertCols(int ACol, int Count) { FGrid.InsertCols(ACol, Count); }
 void TGridRowSpace::RemoveCols(int ACol, int Count) { FGrid.RemoveCols(ACol, Count); }
+void TGridRowSpace::Announce(const TRenumbering& Change) { FGrid.FRenumbering.Send(Change); }
 bool TGridRowSpace::IsHiddenColumn(int ACol) const { return FGrid.IsHiddenColumn(ACol); }
 void TGridRowSpace::HideColumn(int ACol) { FGrid.HideColumn(ACol); }
 int TGridRowSpace::ColWidth(int ACol) const { return FGrid.AllColWidths(ACol); }

@@ -102,6 +102,7 @@ public:
     void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) override;
     void InsertCols(int ACol, int Count) override;
     void RemoveCols(int ACol, int Count) override;
+    void Announce(const TRenumbering& Change) override;
     bool IsHiddenColumn(int ACol) const override;
     void HideColumn(int ACol) override;
     int ColWidth(int ACol) const override;

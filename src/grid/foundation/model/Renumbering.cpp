@@ -66,6 +66,8 @@ int TRenumbering::MapLine(int Line) const
     case TKind::Cut: return Line >= FA ? -1 : Line;
     case TKind::Reorder:
         return Line >= 0 && Line < static_cast<int>(FLines.size()) ? FLines[static_cast<size_t>(Line)] : Line;
+    case TKind::Aside:
+    case TKind::Back: break;
     }
     return Line;
 }
@@ -80,6 +82,8 @@ int TRenumbering::FirstChangedLine() const
     case TKind::Move: return std::min(FA, FC);
     case TKind::Swap: return std::min(FA, FB);
     case TKind::Reorder: break;
+    case TKind::Aside:
+    case TKind::Back: return INT_MAX;
     }
     return 0;
 }
@@ -156,6 +160,8 @@ void TRenumbering::FollowRowValues(std::vector<int>& Values, TRealCol Col) const
         Values = std::move(moved);
         return;
     }
+    case TKind::Aside:
+    case TKind::Back: return;
     }
 }
 

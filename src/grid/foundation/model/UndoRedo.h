@@ -185,6 +185,13 @@ private:
     // row they were moved before; nothing moves where that row went.
     void ApplyRowMove(int First, int Count, bool Undoing);
     void FollowCells(const TRenumbering& Change);
+    // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
+    // following their rows, and take the column again where it comes back: a step keeps
+    // every cell of its own across Group and UnGroup.
+    void SetColumnAside(TRealCol Col);
+    void PutColumnBack(TRealCol Col);
+    // The column of an entry set aside.
+    static constexpr int kColumnAside = -2;
     // Widens the reach to Cell.
     void Reaches(TStoredCell Cell);
     void Delete(int Index);

@@ -138,6 +138,7 @@ void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
         const TRealRow next = g + 1 < starts.size() ? starts[g + 1] : end;
         MakeGroup(starts[g] + openedAbove, next + openedAbove + 1, valueCol, values[g]);
     }
+    FRows.Announce(TRenumbering::SetAside(TRealCol(ColIndex)));
     FRows.RemoveCols(ColIndex, 1);
     const TRealCol mergeFrom = FRows.GroupValueCol(TRealCol(-1));
     for (int r = FRows.FixedRows(); r < FRows.RowCount(); ++r) {
@@ -158,6 +159,7 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
 {
     const int col = Column.Index();
     FRows.InsertCols(col, 1);
+    FRows.Announce(TRenumbering::PutBack(Column));
     if (FRows.FixedCols() != FFixedCols) FRows.SetFixedCols(FFixedCols);
     FRows.SetColWidth(col, FWidth);
     if (FHidden) FRows.HideColumn(col);

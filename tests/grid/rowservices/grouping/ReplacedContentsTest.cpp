@@ -6,7 +6,11 @@
 
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
 #include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/model/Navigation.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Input.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -118,6 +122,78 @@ TEST_F(ReplacedContentsTest, ClearTakesTheGroupsAwayWithTheContents)
     grid->UnGroup();
     ExpectNoGroups("grouped and ungrouped");
     ExpectStoredCellsAre(*grid, written, "grouped and ungrouped");
+}
+
+// The rows of Cells with their columns in the order Columns gives, -1 for an empty column.
+TStoredCells Arranged(const TStoredCells& Cells, const std::vector<int>& Columns)
+{
+    TStoredCells arranged;
+    for (const auto& row : Cells) {
+        arranged.emplace_back();
+        for (const int c : Columns) arranged.back().push_back(c < 0 ? std::string() : row[static_cast<size_t>(c)]);
+    }
+    return arranged;
+}
+
+// A paste is one step of the history, and the columns may be grouped, hidden, moved, swapped
+// or opened before it is undone: Ctrl+Z gives every cell it wrote its text back, wherever the
+// cell stands by then, and Ctrl+Y writes them all again.
+TEST_F(ReplacedContentsTest, APasteIsUndoneWholeAfterTheColumnsChanged)
+{
+    const TStoredCells before = StoredCellsOf(*grid);
+    const TStoredCells pasted{{"", "grp", "name", "qty"},
+                              {"", "p", "q", "r"},
+                              {"", "s", "t", "u"},
+                              {"", "x", "c", "3"},
+                              {"", "y", "d", "4"}};
+    const struct {
+        const char* change;
+        std::function<void(TExtStringGrid&)> make;
+        std::vector<int> columns;
+    } cases[] = {
+        {"grouped and ungrouped",
+         [](TExtStringGrid& g) {
+             g.Group(1);
+             g.UnGroup();
+         },
+         {0, 1, 2, 3}},
+        {"grouped on the last column and ungrouped",
+         [](TExtStringGrid& g) {
+             g.Group(3);
+             g.UnGroup();
+         },
+         {0, 1, 2, 3}},
+        {"a column hidden and shown",
+         [](TExtStringGrid& g) {
+             g.HideColumn(2);
+             g.UnHideColumn(2);
+         },
+         {0, 1, 2, 3}},
+        {"a column moved", [](TExtStringGrid& g) { g.MoveColumn(3, 1); }, {0, 3, 1, 2}},
+        {"two columns swapped", [](TExtStringGrid& g) { g.SwapColumns(1, 3); }, {0, 3, 2, 1}},
+        {"a column opened", [](TExtStringGrid& g) { g.InsertCols(2, 1); }, {0, 1, -1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        grid->SetParent(nullptr);
+        SetUp();
+        TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+        grid->Navigation()->AllowClipboardShortCuts = true;
+        grid->SetOptions(grid->Options() + goEditing);
+        grid->SetFocus();
+        Clipboard()->SetAsText("p\tq\tr\r\ns\tt\tu");
+        StandOn(*grid, "x");
+        SendKey('V', TShiftState{ssCtrl});
+        ASSERT_EQ(StoredCellsOf(*grid), pasted);
+
+        c.make(*grid);
+        ExpectStoredCellsAre(*grid, Arranged(pasted, c.columns), "changed");
+        SendKey('Z', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, Arranged(before, c.columns), "undone");
+        EXPECT_FALSE(history->CanUndo());
+        SendKey('Y', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, Arranged(pasted, c.columns), "redone");
+    }
 }
 
 } // namespace
