@@ -6,6 +6,7 @@
 #include "grid/control/cellcontrols/CellGraphic.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/CellProperties.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/model/UpdateScope.h"
 
@@ -89,6 +90,9 @@ void TRowGrouping::MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, c
 void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
 {
     if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.TotalColCount()) return;
+    // Column 0 holds the nodes' marks, which the column after it would take over once it
+    // left, and UnGroup could neither tell the groups nor put the column back before them.
+    if (ColIndex == 0) throw EExtGridError("Column 0 holds the group nodes and cannot be grouped on");
     // The grid's only shown column cannot leave it: no column would be left to show the
     // groups in, and the grid would make up one of its own to stand in for it.
     if (!FRows.IsHiddenColumn(ColIndex) && FRows.ColCount() < 2) return;

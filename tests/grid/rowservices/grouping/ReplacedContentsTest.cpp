@@ -8,6 +8,7 @@
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
 #include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
@@ -122,6 +123,26 @@ TEST_F(ReplacedContentsTest, ClearTakesTheGroupsAwayWithTheContents)
     grid->UnGroup();
     ExpectNoGroups("grouped and ungrouped");
     ExpectStoredCellsAre(*grid, written, "grouped and ungrouped");
+}
+
+// Without a fixed column, column 0 is a normal one, but it holds the nodes' marks: grouping
+// on it is refused with a clear error, before any cell changes, and the grid groups on
+// another column as before.
+TEST_F(ReplacedContentsTest, GroupingOnTheNodeColumnIsRefused)
+{
+    grid->SetFixedCols(0);
+    const TStoredCells before = StoredCellsOf(*grid);
+    EXPECT_THROW(grid->Group(0), EExtGridError);
+    ExpectNoGroups("refused");
+    ExpectStoredCellsAre(*grid, before, "refused");
+    grid->UnGroup();
+    ExpectStoredCellsAre(*grid, before, "ungrouped after the refusal");
+    grid->Group(1);
+    EXPECT_EQ(grid->GroupColumn, 1);
+    EXPECT_TRUE(grid->IsNode(1));
+    grid->UnGroup();
+    ExpectNoGroups("grouped and ungrouped");
+    ExpectStoredCellsAre(*grid, before, "grouped and ungrouped");
 }
 
 // The rows of Cells with their columns in the order Columns gives, -1 for an empty column.
