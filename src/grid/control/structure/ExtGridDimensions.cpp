@@ -321,6 +321,11 @@ void TExtStringGrid::SwapCells(TPoint FromCell, TPoint ToCell)
 {
     for (const TPoint cell : {FromCell, ToCell})
         if (IsMergedCell(cell.X, cell.Y)) SplitCells(cell.X, cell.Y);
+    ExchangeCells(FromCell, ToCell);
+}
+
+void TExtStringGrid::ExchangeCells(TPoint FromCell, TPoint ToCell)
+{
     const std::string text = GridCells(FromCell.X, FromCell.Y);
     TObject* object = GridObjects(FromCell.X, FromCell.Y);
     SetGridCells(FromCell.X, FromCell.Y, GridCells(ToCell.X, ToCell.Y));
