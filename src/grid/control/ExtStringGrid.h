@@ -2487,12 +2487,6 @@ private:
     TRealRow NodeLastRealRow(TDisplRow ADisplRow) const;
     TDisplRow NextNodeRow(TDisplRow ADisplRow) const;
     void ChangeNodeLevels(TDisplRow ADisplRow, int Delta);
-    // The contents were replaced: every node and summary row mark goes with the rows they
-    // headed, and the rows under contracted nodes come back into the grid.
-    void ForgetNodes();
-    // The contents were replaced: the blocks of the normal rows, which belonged to them, split;
-    // the fixed rows' and footers' blocks, the grid's frame, stay.
-    void SplitNormalRowBlocks();
     // How deep under nodes the row stands, 0 outside every node.
     int RowNodeLevel(TDisplRow ADisplRow) const;
     // A checked or cleared box of a group: a node row passes it to its rows, any other row
@@ -2631,7 +2625,6 @@ private:
     TFooterPanel* FFooterPanel = nullptr;
     std::unique_ptr<TComboItemList> FComboItems = std::make_unique<TComboItemList>(*this);
     int FNumNodes = 0;
-    TContentsNotice::TSubscription FNodesForgetting = FContentsNotice.Listen([this] { ForgetNodes(); });
 
 public:
     // Fixed-cell editors and the editors of a cell's inline form controls
@@ -2803,7 +2796,6 @@ private:
     std::unique_ptr<TRowFilter> FRowFilter;
     std::unique_ptr<TRowGrouping> FRowGrouping;
     TContentsNotice::TSubscription FGroupingForgetting;
-    TContentsNotice::TSubscription FMergesForgetting = FContentsNotice.Listen([this] { SplitNormalRowBlocks(); });
     TDropList* FDropList = nullptr;
     TDropCheckList* FDropCheckList = nullptr;
     int FFilterListClosedCol = -1;

@@ -77,14 +77,6 @@ void TExtStringGrid::SplitAllCells()
             if (IsMergedCell(c, r)) SplitCells(c, r);
 }
 
-void TExtStringGrid::SplitNormalRowBlocks()
-{
-    if (!FHasCellProps || !MayHoldMergedBlocks()) return;
-    for (int r = FixedRows(); r < RowCount() - FixedFooters; ++r)
-        for (int c = 0; c < TotalColCount(); ++c)
-            if (IsMergedCell(c, r)) SplitCells(c, r);
-}
-
 void TExtStringGrid::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, TColor AColor)
 {
     for (int r = ARow1; r <= ARow2; ++r)

@@ -94,14 +94,6 @@ void TExtStringGrid::RemoveAllNodes()
     Invalidate();
 }
 
-void TExtStringGrid::ForgetNodes()
-{
-    if (HasNodes()) RemoveAllNodes();
-    if (!FHasCellProps) return;
-    for (int r = 0; r < RowCount(); ++r)
-        if (IsSummary(r)) RemoveCellGraphic(0, r);
-}
-
 bool TExtStringGrid::GetNodeState(int ARow) const
 {
     const TCellGraphic* graphic = NodeGraphic(TDisplRow(ARow));

@@ -257,6 +257,10 @@ void TGridRowSpace::FetchAhead(TStoredCell Cell, bool WithObject) const
         __builtin_prefetch(object);
 }
 void TGridRowSpace::MarkSummaryRow(TRealRow Row) { FGrid.MarkSummaryRow(Row.Index()); }
+void TGridRowSpace::UnmarkSummaryRow(TRealRow Row)
+{
+    FGrid.RemoveCellGraphicOfType(0, FGrid.DisplRowIndex(Row.Index()), ctSummary);
+}
 void TGridRowSpace::ExpandNode(TRealRow Header) { FGrid.ExpandNode(Header.Index()); }
 void TGridRowSpace::ExpandAll() { FGrid.ExpandAll(); }
 

@@ -116,6 +116,7 @@ public:
     void DecreaseNodeLevel(TRealRow Row) override;
     void FetchAhead(TStoredCell Cell, bool WithObject) const override;
     void MarkSummaryRow(TRealRow Row) override;
+    void UnmarkSummaryRow(TRealRow Row) override;
     void ExpandNode(TRealRow Header) override;
     void ExpandAll() override;
     void MergeCells(TShownCell From, int SpanX) override;

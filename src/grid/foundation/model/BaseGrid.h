@@ -158,7 +158,7 @@ public:
     TExtGridUndoRedo* UndoRedo() const { return FUndoRedo; }
     void SetUndoRedo(TExtGridUndoRedo* Value);
     // The grid's contents were replaced as a whole (a load, Clear): told once to every keeper
-    // of what belonged to them, which starts afresh.
+    // of what belonged to them, which starts afresh; the grid's shape stays.
     void ContentsReplaced();
     TContentsNotice* ContentsNotice() override { return &FContentsNotice; }
 

@@ -42,7 +42,9 @@ public:
 
     private:
         friend class TNotice;
-        TSubscription(std::weak_ptr<TListeners> Listeners, int Id) : FListeners(std::move(Listeners)), FId(Id) {}
+        TSubscription(std::weak_ptr<TListeners> Listeners, int Id) : FListeners(std::move(Listeners)), FId(Id)
+        {
+        }
         std::weak_ptr<TListeners> FListeners;
         int FId = 0;
     };
@@ -72,6 +74,5 @@ private:
 };
 
 // The contents of the grid are replaced as a whole (a load, Clear): whoever keeps something of
-// the contents before (the nodes, the grouping, merged blocks, the undo history, the find)
-// starts afresh.
+// the contents before (the grouping, the undo history, the find) starts afresh.
 using TContentsNotice = TNotice<>;

@@ -204,6 +204,7 @@ public:
     // rather than waited for when the walk gets there.
     virtual void FetchAhead(TStoredCell Cell, bool WithObject) const = 0;
     virtual void MarkSummaryRow(TRealRow Row) = 0;
+    virtual void UnmarkSummaryRow(TRealRow Row) = 0;
     virtual void ExpandNode(TRealRow Header) = 0;
     virtual void ExpandAll() = 0;
     // Merged cells and the colours of rows and cells.

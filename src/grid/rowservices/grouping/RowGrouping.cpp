@@ -255,8 +255,24 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
     FRows.Invalidate();
 }
 
+// The groups are the grouping's own: Group took every node the grid had before, so each
+// node is a group's, and its merged header and summary rows with it. The rows under a
+// contracted group come back into the grid.
 void TRowGrouping::Forget(int& GroupedColumn)
 {
+    if (GroupedColumn == -1) return;
+    const TUpdateScope update(FRows);
+    const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
+    std::vector<TRealRow> summaries;
+    for (int r = FRows.FixedRows(); r < FRows.RowCount(); ++r) {
+        const bool summary = FRows.IsSummary(r);
+        if (!summary && !FRows.IsNode(r)) continue;
+        const TShownCell cell{mergedFrom, TDisplRow(r)};
+        if (FRows.IsMergedCell(cell) && !FRows.IsMergedNonBaseCell(cell)) FRows.SplitCells(cell);
+        if (summary) summaries.push_back(FRows.ToRealRow(TDisplRow(r)));
+    }
+    if (FRows.HasNodes()) FRows.RemoveAllNodes();
+    for (const TRealRow row : summaries) FRows.UnmarkSummaryRow(row);
     GroupedColumn = -1;
     FCaption.clear();
     FFooter.clear();

@@ -45,7 +45,8 @@ TEST_F(SwapCellsTest, ASwappedCellLeavesItsBlockSplitAndNoHalfBlockBehind)
                 texts.back().push_back(std::to_string(col) + "," + std::to_string(r));
         }
         FillPlain(texts);
-        for (const auto& block : blocks) grid->MergeCells(block.col, block.row, block.cols, block.rows);
+        for (const auto& block : blocks)
+            grid->MergeCells(block.col, block.row, block.cols, block.rows);
         grid->SwapCells(c.from, c.to);
 
         std::swap(texts[static_cast<size_t>(c.from.Y)][static_cast<size_t>(c.from.X)],

@@ -7,6 +7,7 @@
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
+#include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/Navigation.h"
@@ -41,7 +42,8 @@ protected:
             for (int c = 0; c < Grid.ColCount(); ++c)
                 Grid.SetCells(c, r, Rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
     }
-    // No row of the grid heads a node or sums a group, and the grid is grouped on nothing.
+    // No row of the grid heads a node or sums a group, no cell is merged (the grid merged none
+    // of its own), and the grid is grouped on nothing.
     void ExpectNoGroups(const std::string& Step)
     {
         EXPECT_EQ(grid->GroupColumn, -1) << Step;
@@ -50,19 +52,21 @@ protected:
             EXPECT_FALSE(grid->IsNode(r)) << Step << ": row " << r;
             EXPECT_FALSE(grid->IsSummary(r)) << Step << ": row " << r;
             EXPECT_EQ(grid->GetNodeLevel(r), -1) << Step << ": row " << r;
+            for (int c = 0; c < grid->TotalColCount(); ++c)
+                EXPECT_FALSE(grid->IsMergedCell(c, r)) << Step << ": cell " << c << "," << r;
         }
     }
 };
 
 // A load replaces the contents, and the groups of the contents before go with them: no
 // loaded row is taken for a header, UnGroup leaves the loaded cells as they are, and a new
-// Group and UnGroup give them back, whatever kind of file was loaded and whether a group
-// was contracted.
+// Group and UnGroup give them back, whatever kind of file was loaded, whether a group was
+// contracted and whether the groups had merged header and summary rows.
 TEST_F(ReplacedContentsTest, ALoadTakesTheGroupsOfTheContentsBeforeAway)
 {
     // The file's contents: the grid as it stands once grouped on "grp", six rows of new
     // names and quantities.
-    const TStoredCells loaded{{"", "name", "qty"}, {"", "n1", "5"},  {"", "n2", "6"}, {"", "n2", "7"},
+    const TStoredCells loaded{{"", "name", "qty"}, {"", "n1", "5"}, {"", "n2", "6"}, {"", "n2", "7"},
                               {"", "n4", "8"},     {"", "n5", "9"}, {"", "n5", "10"}};
     const struct {
         const char* kind;
@@ -78,32 +82,38 @@ TEST_F(ReplacedContentsTest, ALoadTakesTheGroupsOfTheContentsBeforeAway)
     };
     TempDir dir;
     for (const auto& loader : loaders)
-        for (const bool contracted : {false, true}) {
-            SCOPED_TRACE(std::string(loader.kind) + (contracted ? ", a group contracted" : ""));
-            const std::string file = dir.File(std::string("new.") + loader.kind);
-            {
-                TExtStringGrid source(&form);
-                Fill(source, loaded);
-                loader.save(source, file);
-            }
-            grid->SetParent(nullptr);
-            SetUp();
-            grid->Group(1);
-            ASSERT_EQ(grid->GroupColumn, 1);
-            ASSERT_TRUE(grid->IsNode(1));
-            if (contracted) grid->ContractNode(1);
+        for (const bool contracted : {false, true})
+            for (const bool summed : {false, true}) {
+                SCOPED_TRACE(std::string(loader.kind) + (contracted ? ", a group contracted" : "") +
+                             (summed ? ", merged headers and summaries" : ""));
+                const std::string file = dir.File(std::string("new.") + loader.kind);
+                {
+                    TExtStringGrid source(&form);
+                    Fill(source, loaded);
+                    loader.save(source, file);
+                }
+                grid->SetParent(nullptr);
+                SetUp();
+                grid->Grouping()->Summary = summed;
+                grid->Grouping()->MergeHeader = summed;
+                grid->Grouping()->MergeSummary = summed;
+                grid->Group(1);
+                ASSERT_EQ(grid->GroupColumn, 1);
+                ASSERT_EQ(grid->IsMergedCell(2, 1), summed);
+                ASSERT_TRUE(grid->IsNode(1));
+                if (contracted) grid->ContractNode(1);
 
-            loader.load(*grid, file);
-            ExpectNoGroups("loaded");
-            ExpectStoredCellsAre(*grid, loaded, "loaded");
-            grid->UnGroup();
-            ExpectStoredCellsAre(*grid, loaded, "ungrouped after the load");
-            grid->Group(1);
-            EXPECT_EQ(grid->GroupColumn, 1);
-            grid->UnGroup();
-            ExpectNoGroups("grouped and ungrouped again");
-            ExpectStoredCellsAre(*grid, loaded, "grouped and ungrouped again");
-        }
+                loader.load(*grid, file);
+                ExpectNoGroups("loaded");
+                ExpectStoredCellsAre(*grid, loaded, "loaded");
+                grid->UnGroup();
+                ExpectStoredCellsAre(*grid, loaded, "ungrouped after the load");
+                grid->Group(1);
+                EXPECT_EQ(grid->GroupColumn, 1);
+                grid->UnGroup();
+                ExpectNoGroups("grouped and ungrouped again");
+                ExpectStoredCellsAre(*grid, loaded, "grouped and ungrouped again");
+            }
 }
 
 // Clear empties a grouped grid as a load replaces it: the nodes go and are no longer
@@ -151,7 +161,8 @@ TStoredCells Arranged(const TStoredCells& Cells, const std::vector<int>& Columns
     TStoredCells arranged;
     for (const auto& row : Cells) {
         arranged.emplace_back();
-        for (const int c : Columns) arranged.back().push_back(c < 0 ? std::string() : row[static_cast<size_t>(c)]);
+        for (const int c : Columns)
+            arranged.back().push_back(c < 0 ? std::string() : row[static_cast<size_t>(c)]);
     }
     return arranged;
 }
