@@ -116,13 +116,14 @@ void TWorkbookFilter::LoadValues(const TSheetValues& Values)
     // The footers the sheet leaves out follow the rows read, as a peer that saved the sheet
     // again drops its empty last rows: sized to the last value alone, the grid would make
     // the last row read its footer.
-    FCells.SetSaveAreaRowCount(std::max(rows, 1) + rowOffset);
+    const int sheetRows = std::max(rows, 1) + rowOffset;
+    FCells.SetSaveAreaRowCount(sheetRows);
     if (FCells.ColCount() > fixedCols) FCells.SetFixedCols(fixedCols);
     if (FCells.RowCount() > fixedRows) FCells.SetFixedRows(fixedRows);
-    // Only the sheet's own cells are loaded, and only the cells the grid keeps are emptied
-    // where the sheet has no value: two cells far apart span billions of empty ones, which
+    // Only the sheet's own cells are loaded, and only the cells the grid keeps in the sheet's
+    // rows are emptied where the sheet has no value (the footers after them keep theirs): two cells far apart span billions of empty ones, which
     // the grid would otherwise load one by one.
-    const int keptRows = std::min(FCells.RowCount(), FCells.KeptRowCount());
+    const int keptRows = std::min(sheetRows, FCells.KeptRowCount());
     // The sheet's columns are the shown ones, as the grid wrote them; its hidden columns keep
     // their cells.
     for (int r = rowOffset; r < keptRows; ++r) {
