@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/columngrid/GridColumnCollection.h"
 

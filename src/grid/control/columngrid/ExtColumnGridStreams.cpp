@@ -1,4 +1,4 @@
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "grid/control/columngrid/GridColumnItemProperties.h"
 

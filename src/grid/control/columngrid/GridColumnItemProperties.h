@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 
 class TGridColumnItem;
 

@@ -2,7 +2,7 @@
 // keeps its identity, its node count and the gate of a user's writes.
 #include <atomic>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
 #include "grid/exchange/stream/CellStreamFilter.h"

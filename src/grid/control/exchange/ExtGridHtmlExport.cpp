@@ -1,6 +1,6 @@
 // The grid's HTML export: a table as text, as a new file, or added to an existing file.
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 #include "grid/exchange/html/HtmlFilter.h"
 #include "grid/foundation/model/IntList.h"
 #include "platform/os/Shell.h"

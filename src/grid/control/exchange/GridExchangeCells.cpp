@@ -1,7 +1,7 @@
 #include "grid/control/exchange/GridExchangeCells.h"
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 
 int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
 int TGridExchangeCells::SaveEndRow() const { return FGrid.SaveEndRow(); }

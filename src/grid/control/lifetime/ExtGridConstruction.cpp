@@ -14,7 +14,7 @@
 #include "grid/control/settings/FilterDropDown.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/control/settings/ProgressAppearance.h"
 #include "grid/control/settings/SortSettings.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/MouseActions.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/rowservices/grouping/RowGrouping.h"

@@ -1,4 +1,4 @@
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/foundation/model/MouseActions.h"

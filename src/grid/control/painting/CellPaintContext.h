@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/foundation/model/GridEnums.h"
 #include "platform/grids/Grids.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/ExtGridError.h"

@@ -2,7 +2,7 @@
 #include <climits>
 #include <vector>
 
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
 #include "grid/control/dragging/GridDropTarget.h"

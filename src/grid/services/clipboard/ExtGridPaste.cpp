@@ -12,7 +12,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/exchange/stream/CellStreamRecords.h"
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/exchange/clipboard/ClipboardText.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"

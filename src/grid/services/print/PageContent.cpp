@@ -11,7 +11,7 @@
 #include "grid/services/print/PageText.h"
 #include "grid/services/print/PrintCanvas.h"
 #include "grid/services/print/PrintCellGraphic.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/foundation/painting/RotatedTextPlacement.h"
 #include "platform/print/Printers.h"

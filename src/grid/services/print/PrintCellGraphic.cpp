@@ -1,6 +1,6 @@
 #include "grid/services/print/PrintCellGraphic.h"
 
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/painting/FilePicture.h"

@@ -4,7 +4,7 @@
 
 #include "../ColumnGridOnForm.h"
 #include "../EditBoxLink.h"
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/control/settings/ColumnSize.h"
 #include "platform/os/IniFiles.h"
 #include "platform/os/Registry.h"

@@ -10,7 +10,7 @@
 #include "grid/control/EditBoxLink.h"
 #include "grid/MixedGridShapes.h"
 #include "grid/UndoKeys.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/editors/GridCombo.h"
 #include "grid/control/editors/GridSpin.h"
 #include "grid/dropdown/celleditors/DropDownCellEditors.h"

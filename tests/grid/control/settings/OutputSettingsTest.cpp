@@ -3,7 +3,7 @@
 #include "SettingsCase.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/dragdrop/DragDropFormats.h"
 #include "grid/foundation/model/IntList.h"

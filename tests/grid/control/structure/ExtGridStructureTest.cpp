@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
+#include "grid/foundation/model/CellGraphic.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/MouseActions.h"
 

@@ -7,7 +7,7 @@
 
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 #include "grid/exchange/html/HtmlExport.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Shell.h"

@@ -2,7 +2,7 @@
 
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
-#include "grid/control/settings/HTMLSettings.h"
+#include "grid/foundation/model/HTMLSettings.h"
 #include "support/TestFiles.h"
 
 namespace {

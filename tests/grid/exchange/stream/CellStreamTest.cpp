@@ -3,8 +3,8 @@
 #include <random>
 
 #include "../../GridOnForm.h"
-#include "grid/control/cellcontrols/CellGraphic.h"
-#include "grid/control/ComponentStream.h"
+#include "grid/foundation/model/CellGraphic.h"
+#include "grid/foundation/model/ComponentStream.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/exchange/stream/CellStreamRecords.h"
 #include "grid/exchange/stream/StreamIdents.h"
