@@ -1,5 +1,6 @@
 #include "grid/foundation/model/UndoRedoEntry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -26,8 +27,9 @@ TUndoRedoEntry TUndoRedoEntry::Change(TStoredCell Cell, std::string_view Value, 
     const TBlockHead head{Value.size(), OrigValue.size()};
     char* block = new char[sizeof head + Value.size() + OrigValue.size()];
     std::memcpy(block, &head, sizeof head);
-    std::memcpy(block + sizeof head, Value.data(), Value.size());
-    std::memcpy(block + sizeof head + Value.size(), OrigValue.data(), OrigValue.size());
+    // An empty view may hold no data at all, which memcpy may not be given.
+    std::copy(Value.begin(), Value.end(), block + sizeof head);
+    std::copy(OrigValue.begin(), OrigValue.end(), block + sizeof head + Value.size());
     std::memcpy(entry.bytes_, &block, sizeof block);
     entry.flags_ = kOutOfLine;
     return entry;
