@@ -219,7 +219,10 @@ void TBaseGrid::Notification(TComponent* AComponent, TOperation Operation)
     TStringGrid::Notification(AComponent, Operation);
 }
 
-void TBaseGrid::ContentsReplaced() { FContentsNotice.Send(); }
+void TBaseGrid::ContentsReplaced()
+{
+    if (FUndoRedo) FUndoRedo->Reset();
+}
 
 void TBaseGrid::SetUndoRedo(TExtGridUndoRedo* Value)
 {
