@@ -329,7 +329,8 @@ public:
     void ShowRowHeaders();
     void ClearRowHeaders();
     void MoveRows(int FromIndex, int ToIndex, int Count);
-    // The raw texts and objects of two cells change places, without hooks or repainting.
+    // The raw texts and objects of two cells change places, without hooks; a merged block
+    // either stands in is split first.
     void SwapCells(TPoint FromCell, TPoint ToCell);
     // The smallest rectangle holding every non-empty cell; (0, 0, 0, 0) when there is none.
     virtual TGridRect GetUsedCells() const;
@@ -851,6 +852,7 @@ private:
     int FTimerTicks = 0;
     int FSearchTics = 0;
     std::string FSearchInc;
+    TContentsNotice::TSubscription FSearchIncForgetting = FContentsNotice.Listen([this] { FSearchInc.clear(); });
     bool FGridBlink = false;
     THoverFixedCells FHoverFixedCells = hfNone;
     TMouseSelectMode FMouseSelectMode = msNormal;
@@ -1158,6 +1160,9 @@ private:
     // The footer row follows a new row count to the last row.
     void MoveFooterRow(int OldFooter);
     void SwapRowCellsAndHeights(TDisplRow ADisplRow1, TDisplRow ADisplRow2);
+    // The raw texts and objects of two cells change places, blocks and all: for the swaps whose
+    // merged blocks are followed afterwards (columns swapped, a sort of one column).
+    void ExchangeCells(TPoint FromCell, TPoint ToCell);
     // ==== end of structure, sizing and cell accessors ====
 public:
     // ==== painting ====
@@ -2801,6 +2806,7 @@ private:
     std::unique_ptr<TRowSort> FRowSort;
     std::unique_ptr<TRowFilter> FRowFilter;
     std::unique_ptr<TRowGrouping> FRowGrouping;
+    TContentsNotice::TSubscription FGroupingForgetting;
     TDropList* FDropList = nullptr;
     TDropCheckList* FDropCheckList = nullptr;
     int FFilterListClosedCol = -1;

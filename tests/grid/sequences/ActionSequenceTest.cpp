@@ -42,10 +42,12 @@ using seqdriver::TFamily;
 //   TwoGridRows: rows dragged from the other grid onto rows of a merged block, and one-column
 //     rows whose last shown cell is empty dragged after columns were hidden and removed, leave
 //     the grid and the model apart; which of them is at fault is not known yet.
-//   LoadsIntoGrouped: a load into a grouped grid leaves the grouping, hidden lines and locks.
-//   GroupHistory: a step of several cells recorded before Group undoes in part after UnGroup.
-const seqdriver::TFamilies kSwitchedOn{TFamily::Basic, TFamily::ClickedCell, TFamily::PickerEscape,
-                                       TFamily::ReplaceOverMerged, TFamily::TwoGridBlocks};
+//   LoadsIntoGrouped: after a load into a grouped grid the grid keeps columns the file does not
+//     fill, where the model makes the grid the file's size; whether a load may keep them is
+//     not settled yet.
+const seqdriver::TFamilies kSwitchedOn{TFamily::Basic,         TFamily::ClickedCell,
+                                       TFamily::PickerEscape,  TFamily::ReplaceOverMerged,
+                                       TFamily::TwoGridBlocks, TFamily::GroupHistory};
 
 seqdriver::TPlayOptions Options()
 {

@@ -105,17 +105,22 @@ void TExtStringGrid::ClearNormalCells()
     ClearRect(FixedCols(), FixedRows(), TotalColCount() - FixedRightCols - 1, RowCount() - FixedFooters - 1);
 }
 
+// The contents go as a whole: whatever kept something of them (the grouping, the undo
+// history, the find) is told first, while the cells still stand; then the nodes go, which
+// the emptied cells of column 0 would otherwise leave counted, their rows back in the grid.
 void TExtStringGrid::Clear()
 {
     if (RowCount() <= 0 || ColCount() <= 0) return;
+    if (!ComponentState().Contains(csDestroying)) {
+        ContentsReplaced();
+        if (HasNodes()) RemoveAllNodes();
+    }
     ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
-    FSearchInc.clear();
 }
 
 // A hidden row's cells keep their places, empty, so that showing it again still works.
 void TExtStringGrid::ClearAll()
 {
-    ContentsReplaced();
     Clear();
     for (int i = 0; i < FRows.Hidden().Count(); ++i) {
         TGridStrings& items = FRows.Hidden().Item(i).Items;

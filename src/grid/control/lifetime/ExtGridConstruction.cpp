@@ -63,13 +63,14 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FGrouping(std::make_unique<TGrouping>()), FHTMLSettings(std::make_unique<THTMLSettings>()),
       FPrintSettings(std::make_unique<TPrintSettings>()),
       FDragDropSettings(std::make_unique<TDragDropSettings>()),
-      FFind(std::make_unique<TGridFind>(FFindCells, FRenumbering)), SearchCell(FFind->SearchCell),
+      FFind(std::make_unique<TGridFind>(FFindCells, FRenumbering, FContentsNotice)), SearchCell(FFind->SearchCell),
       SearchCache(FFind->SearchCache), SearchCacheWide(FFind->SearchCacheWide), FFindCol(FFind->FindCol),
       FFindRow(FFind->FindRow)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);
     FRowFilter = std::make_unique<TRowFilter>(FRowSpace);
     FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace);
+    FGroupingForgetting = FContentsNotice.Listen([this] { FRowGrouping->Forget(GroupColumn); });
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 

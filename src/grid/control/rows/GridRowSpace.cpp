@@ -229,6 +229,7 @@ void TGridRowSpace::RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes
 
 void TGridRowSpace::InsertCols(int ACol, int Count) { FGrid.InsertCols(ACol, Count); }
 void TGridRowSpace::RemoveCols(int ACol, int Count) { FGrid.RemoveCols(ACol, Count); }
+void TGridRowSpace::Announce(const TRenumbering& Change) { FGrid.FRenumbering.Send(Change); }
 bool TGridRowSpace::IsHiddenColumn(int ACol) const { return FGrid.IsHiddenColumn(ACol); }
 void TGridRowSpace::HideColumn(int ACol) { FGrid.HideColumn(ACol); }
 int TGridRowSpace::ColWidth(int ACol) const { return FGrid.AllColWidths(ACol); }
@@ -256,6 +257,10 @@ void TGridRowSpace::FetchAhead(TStoredCell Cell, bool WithObject) const
         __builtin_prefetch(object);
 }
 void TGridRowSpace::MarkSummaryRow(TRealRow Row) { FGrid.MarkSummaryRow(Row.Index()); }
+void TGridRowSpace::UnmarkSummaryRow(TRealRow Row)
+{
+    FGrid.RemoveCellGraphicOfType(0, FGrid.DisplRowIndex(Row.Index()), ctSummary);
+}
 void TGridRowSpace::ExpandNode(TRealRow Header) { FGrid.ExpandNode(Header.Index()); }
 void TGridRowSpace::ExpandAll() { FGrid.ExpandAll(); }
 

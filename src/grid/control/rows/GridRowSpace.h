@@ -102,6 +102,7 @@ public:
     void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) override;
     void InsertCols(int ACol, int Count) override;
     void RemoveCols(int ACol, int Count) override;
+    void Announce(const TRenumbering& Change) override;
     bool IsHiddenColumn(int ACol) const override;
     void HideColumn(int ACol) override;
     int ColWidth(int ACol) const override;
@@ -115,6 +116,7 @@ public:
     void DecreaseNodeLevel(TRealRow Row) override;
     void FetchAhead(TStoredCell Cell, bool WithObject) const override;
     void MarkSummaryRow(TRealRow Row) override;
+    void UnmarkSummaryRow(TRealRow Row) override;
     void ExpandNode(TRealRow Header) override;
     void ExpandAll() override;
     void MergeCells(TShownCell From, int SpanX) override;

@@ -16,8 +16,9 @@ bool ByProps(const std::pair<const TCellProperties*, int>& A, const std::pair<co
 
 } // namespace
 
-TMergedRowsFollow::TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellProps, bool& Running)
-    : FStore(Store)
+TMergedRowsFollow::TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellProps, bool& Running,
+                                     TOutOfGridCells OutOfGrid)
+    : FStore(Store), FOutOfGrid(std::move(OutOfGrid))
 {
     if (!HasCellProps || Running) return;
     Running = true;
@@ -44,14 +45,16 @@ void TMergedRowsFollow::Follow()
     if (!FRunning) return;
     const int cols = FStore.TotalColCount();
     std::vector<std::vector<TFollowedCell>> columns(static_cast<size_t>(cols));
+    size_t stayed = 0;
     for (int r = 0; r < FStore.GridRowCount(); ++r)
         for (int c = 0; c < cols; ++c) {
             TCellProperties* props = FStore.StoredCellProperties(c, r);
             if (!InMergedBlock(props)) continue;
-            const auto was = std::lower_bound(FWasRow.begin(), FWasRow.end(), std::pair<const TCellProperties*, int>{props, 0}, ByProps);
-            const bool noted = was != FWasRow.end() && was->first == props;
-            columns[static_cast<size_t>(c)].push_back({r, noted ? TLinePlace{0, was->second} : TLinePlace{1, r}, props});
+            const auto was = WasRowOf(props);
+            if (was) ++stayed;
+            columns[static_cast<size_t>(c)].push_back({r, was ? TLinePlace{0, *was} : TLinePlace{1, r}, props});
         }
+    ReleaseLeftCells(columns, stayed);
     for (const std::vector<TFollowedCell>& cells : columns)
         if (!cells.empty()) FollowMergedBlocks(TMergeAxis::Rows, cells);
     const auto cellOf = [](int Col, const TFollowedCell& Cell) { return TShownCell{TRealCol(Col), TDisplRow(Cell.At)}; };
@@ -62,6 +65,32 @@ void TMergedRowsFollow::Follow()
         for (const TFollowedCell& cell : columns[static_cast<size_t>(c)])
             if (InMergedBlock(cell.Props) && !cell.Props->IsBaseCell && !HeldByItsBase(cellOf(c, cell), *cell.Props))
                 MakeSingle(*cell.Props);
+}
+
+std::optional<int> TMergedRowsFollow::WasRowOf(const TCellProperties* Props) const
+{
+    const auto was = std::lower_bound(FWasRow.begin(), FWasRow.end(),
+                                      std::pair<const TCellProperties*, int>{Props, 0}, ByProps);
+    if (was == FWasRow.end() || was->first != Props) return std::nullopt;
+    return was->second;
+}
+
+// Only a change that took cells of blocks out of the grid looks at the rows out of it.
+void TMergedRowsFollow::ReleaseLeftCells(const std::vector<std::vector<TFollowedCell>>& Columns,
+                                         size_t StayedCells) const
+{
+    if (StayedCells == FWasRow.size() || !FOutOfGrid) return;
+    const auto baseStayed = [&Columns](int Col, int BaseRow) {
+        if (Col < 0 || Col >= static_cast<int>(Columns.size())) return false;
+        return std::ranges::any_of(Columns[static_cast<size_t>(Col)], [BaseRow](const TFollowedCell& Cell) {
+            return Cell.Was == TLinePlace{0, BaseRow} && Cell.Props->IsBaseCell;
+        });
+    };
+    FOutOfGrid([&](int Col, TCellProperties* Props) {
+        if (!InMergedBlock(Props) || Props->IsBaseCell) return;
+        const std::optional<int> was = WasRowOf(Props);
+        if (was && baseStayed(Col - Props->CellSpanX, *was - Props->CellSpanY)) MakeSingle(*Props);
+    });
 }
 
 TCellProperties* TMergedRowsFollow::PropsAt(TShownCell Cell, int X, int Y) const

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/MergedBlockFollow.h"
 
 class TCellPropsStore;
 class TCellProperties;
@@ -13,13 +16,19 @@ class TCellProperties;
 // had is noted before the change and the blocks are read again from it after
 // (FollowMergedBlocks). The rows that come back into the grid count among themselves, by
 // where they stand now: a block that went out whole, under a contracted node or a filter,
-// comes back whole, and no block reaches over a row that came between its rows. Only the first of nested
+// comes back whole, and no block reaches over a row that came between its rows; a cell that
+// left its block while the base row stayed comes back single. Only the first of nested
 // changes follows: it sees them all. A grid that merged no cell holds no block, and its
 // rows are not looked at.
 class TMergedRowsFollow {
 public:
-    // Running is the grid's mark that a change is being followed.
-    TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellProps, bool& Running);
+    // Hands each cell's properties of the rows out of the grid, with the cell's real column,
+    // to the visitor it is given.
+    using TOutOfGridCells = std::function<void(const std::function<void(int Col, TCellProperties* Props)>&)>;
+    // Running is the grid's mark that a change is being followed. A store without rows out
+    // of the grid hands over no OutOfGrid.
+    TMergedRowsFollow(const TCellPropsStore& Store, bool HasCellProps, bool& Running,
+                      TOutOfGridCells OutOfGrid = {});
     ~TMergedRowsFollow();
     TMergedRowsFollow(const TMergedRowsFollow&) = delete;
     TMergedRowsFollow& operator=(const TMergedRowsFollow&) = delete;
@@ -28,6 +37,9 @@ public:
     void Follow();
 
 private:
+    // The display row the cell of these properties stood in before the change, if it was in
+    // a block in the grid then.
+    std::optional<int> WasRowOf(const TCellProperties* Props) const;
     // The properties of a cell, as blocks count them: by real column and display row.
     TCellProperties* PropsAt(TShownCell Cell, int X = 0, int Y = 0) const;
     // Whether the cell X columns and Y rows from the base cell Base says it stands there in
@@ -37,8 +49,13 @@ private:
     void KeepWholeRectangle(TShownCell Base, TCellProperties& Props) const;
     // Whether the cell's base cell is a base cell whose block holds the cell.
     bool HeldByItsBase(TShownCell Cell, const TCellProperties& Props) const;
+    // The cells of a block that left the grid while their base cell stayed are no longer
+    // the block's: they come back single, and never join a block whose base cell comes back
+    // beside them.
+    void ReleaseLeftCells(const std::vector<std::vector<TFollowedCell>>& Columns, size_t StayedCells) const;
 
     const TCellPropsStore& FStore;
+    TOutOfGridCells FOutOfGrid;
     bool* FRunning = nullptr;
     // The display row before the change of every cell that was in a block, by its
     // properties, ascending: one sort is cheaper than a hash of as many cells.

@@ -313,7 +313,18 @@ bool TExtStringGrid::MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRe
     return true;
 }
 
+// A block lives in its cells' properties, which the swap exchanges: a cell of a block taken
+// elsewhere would leave the block a base cell without its cells, or cells without their
+// base, so each block the two cells stand in is split first, and each cell swaps as a single
+// cell.
 void TExtStringGrid::SwapCells(TPoint FromCell, TPoint ToCell)
+{
+    for (const TPoint cell : {FromCell, ToCell})
+        if (IsMergedCell(cell.X, cell.Y)) SplitCells(cell.X, cell.Y);
+    ExchangeCells(FromCell, ToCell);
+}
+
+void TExtStringGrid::ExchangeCells(TPoint FromCell, TPoint ToCell)
 {
     const std::string text = GridCells(FromCell.X, FromCell.Y);
     TObject* object = GridObjects(FromCell.X, FromCell.Y);

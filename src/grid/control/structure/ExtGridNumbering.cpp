@@ -47,7 +47,7 @@ void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
         return;
     const TRowsChange change(*this, false);
     for (int r = 0; r < RowCount(); ++r)
-        SwapCells({ACol1, r}, {ACol2, r});
+        ExchangeCells({ACol1, r}, {ACol2, r});
     RemapHiddenRowCells(TColumnRemap::Swapped(ACol1, ACol2), 0);
     MergesFollowColumns(TColumnRemap::Swapped(ACol1, ACol2));
     FColumns.Swapped(TRealCol(ACol1), TRealCol(ACol2));
@@ -99,7 +99,7 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
         FRows.Swapped(FRows.ToReal(TDisplRow(ARow1)), FRows.ToReal(TDisplRow(ARow2)), first, last);
     }
     if (SortSettings()->SingleColumn) {
-        SwapCells({SortSettings()->Column, ARow1}, {SortSettings()->Column, ARow2});
+        ExchangeCells({SortSettings()->Column, ARow1}, {SortSettings()->Column, ARow2});
         return;
     }
     SwapRowCellsAndHeights(TDisplRow(ARow1), TDisplRow(ARow2));

@@ -420,5 +420,14 @@ void TExtStringGrid::InsertCols(int ColIndex, int CCount)
 
 TMergedRowsFollow TExtStringGrid::FollowMergedRows(bool RowsMove)
 {
-    return TMergedRowsFollow(*this, RowsMove && FHasCellProps && MayHoldMergedBlocks(), FFollowingMergedRows);
+    return TMergedRowsFollow(*this, RowsMove && FHasCellProps && MayHoldMergedBlocks(), FFollowingMergedRows,
+                             [this](const std::function<void(int, TCellProperties*)>& Visit) {
+                                 FRows.ForEachStoredRow(TotalRowCount(), [&](TRealRow, TGridItem* Item, TDisplRow) {
+                                     if (!Item) return;
+                                     const auto& objects = Item->Items.Objects;
+                                     for (size_t c = 0; c < objects.size(); ++c)
+                                         if (auto* props = dynamic_cast<TCellProperties*>(objects[c]))
+                                             Visit(static_cast<int>(c), props);
+                                 });
+                             });
 }

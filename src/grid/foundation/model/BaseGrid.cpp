@@ -219,10 +219,7 @@ void TBaseGrid::Notification(TComponent* AComponent, TOperation Operation)
     TStringGrid::Notification(AComponent, Operation);
 }
 
-void TBaseGrid::ContentsReplaced()
-{
-    if (FUndoRedo) FUndoRedo->Reset();
-}
+void TBaseGrid::ContentsReplaced() { FContentsNotice.Send(); }
 
 void TBaseGrid::SetUndoRedo(TExtGridUndoRedo* Value)
 {

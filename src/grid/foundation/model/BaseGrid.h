@@ -160,14 +160,16 @@ public:
     void SetWordWrap(bool Value) { FWordWrap = Value; }
     TExtGridUndoRedo* UndoRedo() const { return FUndoRedo; }
     void SetUndoRedo(TExtGridUndoRedo* Value);
-    // The grid's contents were replaced (a load, ClearAll): the history's texts belong to
-    // contents that are gone, and an undo would write them into the new ones.
+    // The grid's contents were replaced as a whole (a load, Clear): told once to every keeper
+    // of what belonged to them, which starts afresh; the grid's shape stays.
     void ContentsReplaced();
+    TContentsNotice* ContentsNotice() override { return &FContentsNotice; }
 
     TGetDisplTextEvent OnGetDisplText;
     TGetDisplWideTextEvent OnGetDisplWideText;
 
 protected:
+    TContentsNotice FContentsNotice;
     // Hooks for the grid controls built on this one.
     virtual bool IsFixed(int ACol, int ARow) const;
     virtual int GetNodeIndent(int ARow) const;

@@ -66,6 +66,8 @@ int TRenumbering::MapLine(int Line) const
     case TKind::Cut: return Line >= FA ? -1 : Line;
     case TKind::Reorder:
         return Line >= 0 && Line < static_cast<int>(FLines.size()) ? FLines[static_cast<size_t>(Line)] : Line;
+    case TKind::Aside:
+    case TKind::Back: break;
     }
     return Line;
 }
@@ -80,6 +82,8 @@ int TRenumbering::FirstChangedLine() const
     case TKind::Move: return std::min(FA, FC);
     case TKind::Swap: return std::min(FA, FB);
     case TKind::Reorder: break;
+    case TKind::Aside:
+    case TKind::Back: return INT_MAX;
     }
     return 0;
 }
@@ -156,6 +160,8 @@ void TRenumbering::FollowRowValues(std::vector<int>& Values, TRealCol Col) const
         Values = std::move(moved);
         return;
     }
+    case TKind::Aside:
+    case TKind::Back: return;
     }
 }
 
@@ -174,46 +180,4 @@ std::optional<TRealRow> TRenumbering::MapRow(TRealRow Row) const
     const int line = MapLine(Row.Index());
     if (line < 0) return std::nullopt;
     return TRealRow(line);
-}
-
-struct TRenumberingNotice::TSubscription::TListeners {
-    std::vector<std::pair<int, TListener>> Items;
-    int NextId = 1;
-};
-
-TRenumberingNotice::TSubscription::TSubscription(TSubscription&& Other) noexcept
-    : FListeners(std::move(Other.FListeners)), FId(std::exchange(Other.FId, 0))
-{
-}
-
-TRenumberingNotice::TSubscription& TRenumberingNotice::TSubscription::operator=(TSubscription&& Other) noexcept
-{
-    if (this == &Other) return *this;
-    Cancel();
-    FListeners = std::move(Other.FListeners);
-    FId = std::exchange(Other.FId, 0);
-    return *this;
-}
-
-void TRenumberingNotice::TSubscription::Cancel()
-{
-    if (const auto listeners = FListeners.lock())
-        std::erase_if(listeners->Items, [this](const auto& Item) { return Item.first == FId; });
-    FListeners.reset();
-    FId = 0;
-}
-
-TRenumberingNotice::TRenumberingNotice() : FListeners(std::make_shared<TSubscription::TListeners>()) {}
-
-TRenumberingNotice::TSubscription TRenumberingNotice::Listen(TListener Listener)
-{
-    const int id = FListeners->NextId++;
-    FListeners->Items.emplace_back(id, std::move(Listener));
-    return TSubscription(FListeners, id);
-}
-
-void TRenumberingNotice::Send(const TRenumbering& Change) const
-{
-    for (const auto& [id, listener] : FListeners->Items)
-        listener(Change);
 }

@@ -1,11 +1,10 @@
 #pragma once
 #include <climits>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Notice.h"
 
 // One change of the stored rows or of the real columns, told as where each line of that
 // axis stands after it: a line that came, went, moved or swapped renumbers the lines
@@ -37,6 +36,20 @@ public:
     // The lines from End on are gone; End 0 takes every line of the axis.
     static TRenumbering CutFrom(TRealRow End) { return {TAxis::Rows, TKind::Cut, End.Index(), 0}; }
     static TRenumbering CutFrom(TRealCol End) { return {TAxis::Cols, TKind::Cut, End.Index(), 0}; }
+    // The column Col is about to leave the grid for a while (the grouping takes it out) and
+    // will be put back: its removal follows. This change moves no cell; a keeper of cells may
+    // keep those of the column aside for when it comes back, and go on following their rows.
+    static TRenumbering SetAside(TRealCol Col) { return {TAxis::Cols, TKind::Aside, Col.Index(), 0}; }
+    // The column set aside came back in at Col, just opened there.
+    static TRenumbering PutBack(TRealCol Col) { return {TAxis::Cols, TKind::Back, Col.Index(), 0}; }
+    std::optional<TRealCol> ColumnSetAside() const
+    {
+        return FKind == TKind::Aside ? std::optional<TRealCol>(TRealCol(FA)) : std::nullopt;
+    }
+    std::optional<TRealCol> ColumnPutBack() const
+    {
+        return FKind == TKind::Back ? std::optional<TRealCol>(TRealCol(FA)) : std::nullopt;
+    }
 
     // Where Cell stands after the change, or nothing when its row or column is gone.
     std::optional<TStoredCell> Map(TStoredCell Cell) const;
@@ -54,7 +67,7 @@ public:
 
 private:
     enum class TAxis { Rows, Cols };
-    enum class TKind { Insert, InsertBefore, Remove, Move, Swap, Cut, Reorder };
+    enum class TKind { Insert, InsertBefore, Remove, Move, Swap, Cut, Reorder, Aside, Back };
     TRenumbering(TAxis Axis, TKind Kind, int A, int B, int C = 0) : FAxis(Axis), FKind(Kind), FA(A), FB(B), FC(C) {}
     // Where Line of the changed axis stands after the change; -1 when it is gone.
     int MapLine(int Line) const;
@@ -64,6 +77,7 @@ private:
     TAxis FAxis;
     TKind FKind;
     // Insert: at, count. Move: from, count, to. Swap: the two lines. Cut: the first line gone.
+    // Aside, Back: the column.
     int FA;
     int FB;
     int FC;
@@ -76,38 +90,5 @@ private:
 };
 
 // The one notice through which the row and column spaces tell every renumbering, and
-// whoever keeps a cell hears it. A listener hears for as long as its subscription lives,
-// and a subscription outliving the notice is harmless, so neither side needs to know
-// which of them goes first.
-class TRenumberingNotice {
-public:
-    using TListener = std::function<void(const TRenumbering&)>;
-
-    class TSubscription {
-    public:
-        TSubscription() = default;
-        ~TSubscription() { Cancel(); }
-        TSubscription(TSubscription&& Other) noexcept;
-        TSubscription& operator=(TSubscription&& Other) noexcept;
-        TSubscription(const TSubscription&) = delete;
-        TSubscription& operator=(const TSubscription&) = delete;
-        void Cancel();
-
-    private:
-        friend class TRenumberingNotice;
-        struct TListeners;
-        TSubscription(std::weak_ptr<TListeners> Listeners, int Id) : FListeners(std::move(Listeners)), FId(Id) {}
-        std::weak_ptr<TListeners> FListeners;
-        int FId = 0;
-    };
-
-    TRenumberingNotice();
-    TRenumberingNotice(const TRenumberingNotice&) = delete;
-    TRenumberingNotice& operator=(const TRenumberingNotice&) = delete;
-    // Listener must neither listen nor cancel while it hears.
-    [[nodiscard]] TSubscription Listen(TListener Listener);
-    void Send(const TRenumbering& Change) const;
-
-private:
-    std::shared_ptr<TSubscription::TListeners> FListeners;
-};
+// whoever keeps a cell hears it.
+class TRenumberingNotice : public TNotice<const TRenumbering&> {};

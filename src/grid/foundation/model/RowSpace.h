@@ -7,6 +7,7 @@
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
+#include "grid/foundation/model/Renumbering.h"
 #include "platform/ui/Graphics.h"
 
 class TCellGraphic;
@@ -180,6 +181,9 @@ public:
     virtual void RemoveGroupRows(const std::vector<TRealRow>& Rows, int Nodes) = 0;
     virtual void InsertCols(int ACol, int Count) = 0;
     virtual void RemoveCols(int ACol, int Count) = 0;
+    // Tells whoever keeps cells of a change that no row or column makes itself: the grouped
+    // column set aside before it goes, and put back once it came in again.
+    virtual void Announce(const TRenumbering& Change) = 0;
     virtual bool IsHiddenColumn(int ACol) const = 0;
     virtual void HideColumn(int ACol) = 0;
     virtual int ColWidth(int ACol) const = 0;
@@ -200,6 +204,7 @@ public:
     // rather than waited for when the walk gets there.
     virtual void FetchAhead(TStoredCell Cell, bool WithObject) const = 0;
     virtual void MarkSummaryRow(TRealRow Row) = 0;
+    virtual void UnmarkSummaryRow(TRealRow Row) = 0;
     virtual void ExpandNode(TRealRow Header) = 0;
     virtual void ExpandAll() = 0;
     // Merged cells and the colours of rows and cells.

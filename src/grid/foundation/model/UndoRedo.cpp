@@ -43,11 +43,16 @@ void TExtGridUndoRedo::SetGrid(TUndoRedoGrid* AGrid)
 {
     if (gridComponent_) RemoveFreeNotification(gridComponent_);
     following_.Cancel();
+    resetting_.Cancel();
     grid_ = AGrid;
     gridComponent_ = dynamic_cast<TComponent*>(AGrid);
     if (gridComponent_) FreeNotification(gridComponent_);
     if (TRenumberingNotice* notice = grid_ ? grid_->RenumberingNotice() : nullptr)
         following_ = notice->Listen([this](const TRenumbering& Change) { FollowCells(Change); });
+    // Its texts belong to the contents a load or a clear replaces, and an undo would write
+    // them into the new ones.
+    if (TContentsNotice* notice = grid_ ? grid_->ContentsNotice() : nullptr)
+        resetting_ = notice->Listen([this] { Reset(); });
 }
 
 void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation)
@@ -56,6 +61,7 @@ void TExtGridUndoRedo::Notification(TComponent* AComponent, TOperation Operation
         grid_ = nullptr;
         gridComponent_ = nullptr;
         following_.Cancel();
+        resetting_.Cancel();
     }
     TComponent::Notification(AComponent, Operation);
 }
@@ -202,6 +208,8 @@ bool TExtGridUndoRedo::IsSequenceStart(int Index) const
 
 void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
 {
+    if (const auto col = Change.ColumnSetAside()) return SetColumnAside(*col);
+    if (const auto col = Change.ColumnPutBack()) return PutColumnBack(*col);
     if (Change.Keeps(reach_)) return;
     reach_ = Unreached();
     for (int i = items_.Count() - 1; i >= 0; --i) {
@@ -211,11 +219,11 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
             Reaches(entry.Cell());
             continue;
         }
-        if (entry.IsRowMove()) {
+        if (entry.IsRowMove() || entry.Col() == kColumnAside) {
             // The end of the rows stays the end.
             if (entry.Row() < 0) continue;
             if (const auto row = Change.MapRow(TRealRow(entry.Row()))) {
-                entry.MoveTo({TRealCol(0), *row});
+                entry.MoveTo({TRealCol(entry.IsRowMove() ? 0 : entry.Col()), *row});
                 Reaches(entry.Cell());
             } else {
                 Delete(i);
@@ -237,6 +245,25 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
         }
 }
 
+void TExtGridUndoRedo::SetColumnAside(TRealCol Col)
+{
+    for (int i = 0; i < items_.Count(); ++i) {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (!entry.IsMarker() && !entry.IsRowMove() && entry.Col() == Col.Index())
+            entry.MoveTo({TRealCol(kColumnAside), TRealRow(entry.Row())});
+    }
+}
+
+void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
+{
+    for (int i = 0; i < items_.Count(); ++i) {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (entry.IsMarker() || entry.IsRowMove() || entry.Col() != kColumnAside) continue;
+        entry.MoveTo({Col, TRealRow(entry.Row())});
+        Reaches(entry.Cell());
+    }
+}
+
 void TExtGridUndoRedo::Reaches(TStoredCell Cell)
 {
     reach_ = {TRealCol(std::max(reach_.Col.Index(), Cell.Col.Index())),
@@ -254,7 +281,7 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
                              const TExtGridUndoRedoEvent& Event)
 {
     const TStoredCell cell = Entry.Cell();
-    if (!grid_->HoldsStoredCell(cell)) return false;
+    if (Entry.Col() == kColumnAside || !grid_->HoldsStoredCell(cell)) return false;
     if (Entry.IsWholeCell()) return grid_->SetStoredWholeCell(cell, std::string(Text));
     const std::string text(Text);
     if (Event) Event(this, grid_, Entry.Col(), Entry.Row(), grid_->StoredCellText(cell), text);

@@ -60,6 +60,8 @@ public:
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
+    // The notice through which the grid tells that its contents were replaced as a whole.
+    virtual TContentsNotice* ContentsNotice() { return nullptr; }
 };
 
 // Col and Row name the stored cell, as the history keeps it.
@@ -203,6 +205,13 @@ private:
     // Entries before Index went: the kept entries stand Count lower.
     void EntriesWentBefore(int Index, int Count);
     void FollowCells(const TRenumbering& Change);
+    // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
+    // following their rows, and take the column again where it comes back: a step keeps
+    // every cell of its own across Group and UnGroup.
+    void SetColumnAside(TRealCol Col);
+    void PutColumnBack(TRealCol Col);
+    // The column of an entry set aside.
+    static constexpr int kColumnAside = -2;
     // Widens the reach to Cell.
     void Reaches(TStoredCell Cell);
     void Delete(int Index);
@@ -224,6 +233,7 @@ private:
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;
+    TContentsNotice::TSubscription resetting_;
 };
 
 // One user action is one step, however many routines it passes that record changes of their

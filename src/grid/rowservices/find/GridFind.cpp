@@ -81,10 +81,18 @@ template <typename TCol, typename TRow> TPoint PointOf(const std::optional<TScan
 
 } // namespace
 
-TGridFind::TGridFind(TFindCells& Cells, TRenumberingNotice& Notice)
+TGridFind::TGridFind(TFindCells& Cells, TRenumberingNotice& Notice, TContentsNotice& Contents)
     : FCells(Cells), FFindHitFollowing(Notice.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); })),
-      FTaggedCells(Notice)
+      FTaggedCells(Notice), FForgetting(Contents.Listen([this] { Forget(); }))
 {
+}
+
+void TGridFind::Forget()
+{
+    FFindHit.Release();
+    FFindHitAt = {-1, -1};
+    SearchCell = {-1, -1};
+    FTaggedCells.Forget();
 }
 
 bool TGridFind::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide) const

@@ -18,7 +18,7 @@
 // a display row, as the find parameters say.
 class TGridFind {
 public:
-    TGridFind(TFindCells& Cells, TRenumberingNotice& Notice);
+    TGridFind(TFindCells& Cells, TRenumberingNotice& Notice, TContentsNotice& Contents);
 
     // "Not found" is (-1, -1); StartCell (-1, -1) starts at the beginning of the area (its end
     // with fnBackward).
@@ -91,4 +91,8 @@ private:
     TPoint FFindHitAt{-1, -1};
     TRenumberingNotice::TSubscription FFindHitFollowing;
     TTaggedCells FTaggedCells;
+    // A load or a clear replaced the cells searched: a search goes on from the start, and
+    // no hit or tag of the cells before is taken for one of the new.
+    TContentsNotice::TSubscription FForgetting;
+    void Forget();
 };

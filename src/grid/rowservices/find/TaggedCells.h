@@ -31,6 +31,8 @@ public:
     // tag the cell.
     std::optional<TRecord> Take(TStoredCell Cell, const std::string& Tag);
     bool Empty() const { return FRecords.empty(); }
+    // The cells tagged are gone with the contents they were part of.
+    void Forget() { FRecords.clear(); }
 
 private:
     using TKey = std::tuple<std::string, int, int>; // tag, real column, real row

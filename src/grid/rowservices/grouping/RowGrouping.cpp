@@ -6,6 +6,7 @@
 #include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/CellProperties.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/model/UpdateScope.h"
 
@@ -89,6 +90,9 @@ void TRowGrouping::MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, c
 void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
 {
     if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.TotalColCount()) return;
+    // Column 0 holds the nodes' marks, which the column after it would take over once it
+    // left, and UnGroup could neither tell the groups nor put the column back before them.
+    if (ColIndex == 0) throw EExtGridError("Column 0 holds the group nodes and cannot be grouped on");
     // The grid's only shown column cannot leave it: no column would be left to show the
     // groups in, and the grid would make up one of its own to stand in for it.
     if (!FRows.IsHiddenColumn(ColIndex) && FRows.ColCount() < 2) return;
@@ -138,6 +142,7 @@ void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
         const TRealRow next = g + 1 < starts.size() ? starts[g + 1] : end;
         MakeGroup(starts[g] + openedAbove, next + openedAbove + 1, valueCol, values[g]);
     }
+    FRows.Announce(TRenumbering::SetAside(TRealCol(ColIndex)));
     FRows.RemoveCols(ColIndex, 1);
     const TRealCol mergeFrom = FRows.GroupValueCol(TRealCol(-1));
     for (int r = FRows.FixedRows(); r < FRows.RowCount(); ++r) {
@@ -158,6 +163,7 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
 {
     const int col = Column.Index();
     FRows.InsertCols(col, 1);
+    FRows.Announce(TRenumbering::PutBack(Column));
     if (FRows.FixedCols() != FFixedCols) FRows.SetFixedCols(FFixedCols);
     FRows.SetColWidth(col, FWidth);
     if (FHidden) FRows.HideColumn(col);
@@ -247,6 +253,29 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
     GroupedColumn = -1;
     FRows.SetExpandsOne(expandOne);
     FRows.Invalidate();
+}
+
+// The groups are the grouping's own: Group took every node the grid had before, so each
+// node is a group's, and its merged header and summary rows with it. The rows under a
+// contracted group come back into the grid.
+void TRowGrouping::Forget(int& GroupedColumn)
+{
+    if (GroupedColumn == -1) return;
+    const TUpdateScope update(FRows);
+    const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
+    std::vector<TRealRow> summaries;
+    for (int r = FRows.FixedRows(); r < FRows.RowCount(); ++r) {
+        const bool summary = FRows.IsSummary(r);
+        if (!summary && !FRows.IsNode(r)) continue;
+        const TShownCell cell{mergedFrom, TDisplRow(r)};
+        if (FRows.IsMergedCell(cell) && !FRows.IsMergedNonBaseCell(cell)) FRows.SplitCells(cell);
+        if (summary) summaries.push_back(FRows.ToRealRow(TDisplRow(r)));
+    }
+    if (FRows.HasNodes()) FRows.RemoveAllNodes();
+    for (const TRealRow row : summaries) FRows.UnmarkSummaryRow(row);
+    GroupedColumn = -1;
+    FCaption.clear();
+    FFooter.clear();
 }
 
 // The nodes that Group makes keep -1 as their column; a subgroup's node its own column.

@@ -12,6 +12,10 @@ class TRowSpace;
 // row its value back in the column, and the columns stand as they stood before. It owns what
 // the column was (caption, footer, width, hidden or not, the fixed columns around it) while
 // the rows are grouped, and reaches the grid only through its row space.
+// Group and UnGroup are no steps of the undo history: they leave every step recorded before
+// whole. The grouped column is set aside, not removed, for whoever keeps its cells, so the
+// history's entries of it wait for its return and an undo after UnGroup writes every cell
+// of its step.
 class TRowGrouping {
 public:
     explicit TRowGrouping(TRowSpace& Rows) : FRows(Rows) {}
@@ -21,6 +25,10 @@ public:
     void UnGroup(int& GroupedColumn);
     void SubGroup(int ColIndex, int GroupedColumn);
     void SubUnGroup(int ColIndex);
+    // The grouped contents were replaced (a load, Clear): the column they were grouped on went
+    // with them, and an UnGroup would put it back into the new contents and take their rows
+    // for group rows.
+    void Forget(int& GroupedColumn);
     bool Grouping() const { return FGrouping; }
 
     // A subheader's value stands in the column after the subgrouped one, or in the column

@@ -84,6 +84,7 @@ public:
     }
 
     TRenumberingNotice Notice;
+    TContentsNotice Contents;
 
 private:
     std::string At(int Col, int Row) const { return Texts[Row][Col]; }
@@ -96,7 +97,7 @@ private:
 TEST(GridFindTableTest, FindNextGoesOnAfterTheHitWhereRowsMovedIt)
 {
     TTableFindCells cells({{"", "h"}, {"", "a"}, {"", "x"}, {"", "x"}});
-    TGridFind find(cells, cells.Notice);
+    TGridFind find(cells, cells.Notice, cells.Contents);
     EXPECT_EQ(find.FindFirst("x", {fnAutoGoto}), (TPoint{1, 2}));
     cells.InsertRows(1, 2, "x");
     EXPECT_EQ(find.FindNext(), (TPoint{1, 5}));
@@ -110,7 +111,7 @@ TEST(GridFindTableTest, ReplaceWritesEveryHitThroughTheUsersGate)
 {
     TTableFindCells cells({{"", "h", "h"}, {"", "a,b", "c"}, {"", "d", "e,f,g"}, {"", "h,i", "j"}});
     cells.Locked.insert({1, 3});
-    TGridFind find(cells, cells.Notice);
+    TGridFind find(cells, cells.Notice, cells.Contents);
     EXPECT_EQ(find.Replace(",", ";", {}), 2);
     EXPECT_EQ(cells.Texts, (std::vector<std::vector<std::string>>{
                                {"", "h", "h"}, {"", "a;b", "c"}, {"", "d", "e;f;g"}, {"", "h,i", "j"}}));
