@@ -727,6 +727,8 @@ private:
     // AToRow takes AFromRow's cells and height; AFromRow's slot is left empty.
     void MoveRowCells(TDisplRow AFromRow, TDisplRow AToRow);
     void ClearRowSlot(TDisplRow ADisplRow);
+    // Frees and empties the slots of rows From to To - 1 that a lowered count left behind.
+    void EmptyRowSlots(TDisplRow From, TDisplRow To);
     // The display rows not Gone move up over the places of those that are (already taken
     // out of the cell store), and the grid ends after them.
     void CloseUpRows(const std::vector<bool>& Gone);

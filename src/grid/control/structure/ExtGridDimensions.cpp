@@ -115,6 +115,7 @@ void TExtStringGrid::SetRowCount(int Value)
         const TDisplRow end(std::max(Value, 1));
         FreeStoredRows(FRows.CutFrom(end, FlagLineOf(end)));
     }
+    if (Value > oldCount) EmptyRowSlots(TDisplRow(oldCount), TDisplRow(Value));
     TBaseGrid::SetRowCount(Value);
     if (FixedRowAlways && FFixedRowsMin < RowCount()) TBaseGrid::SetFixedRows(FFixedRowsMin);
     FMaxRowCount = std::max(FMaxRowCount, Value);
@@ -122,6 +123,19 @@ void TExtStringGrid::SetRowCount(int Value)
     ApplyScrollBarAlways(false);
     if (FloatingFooter()->Visible() && !FShiftingRows && oldCount > 0 && RowCount() != oldCount)
         MoveFooterRow(oldCount - 1);
+}
+
+// A lowered count leaves the cut rows' cells in their slots, freed with the grid; the rows a
+// higher count brings come empty, so what those slots kept is
+// freed here, never written over by rows moved into them.
+void TExtStringGrid::EmptyRowSlots(TDisplRow From, TDisplRow To)
+{
+    const int kept = std::min(To.Index(), CellStore().KeptRows());
+    for (int r = From.Index(); r < kept; ++r) {
+        if (const int cols = CellStore().KeptColumns(r); cols > 0)
+            FreeCellPropertiesRange({TRealCol(0), TDisplRow(r)}, {TRealCol(cols - 1), TDisplRow(r)});
+        ClearRowSlot(TDisplRow(r));
+    }
 }
 
 void TExtStringGrid::SetRowCountShifted(int Value)
