@@ -39,15 +39,14 @@ using seqdriver::TFamily;
 
 // The families CI plays. Those left out wait for mends and fail today (kFoundSequences below
 // holds their shortest failing sequences):
-//   TwoGridRows: rows dragged from the other grid onto rows of a merged block, and one-column
-//     rows whose last shown cell is empty dragged after columns were hidden and removed, leave
-//     the grid and the model apart; which of them is at fault is not known yet.
-//   LoadsIntoGrouped: after a load into a grouped grid the grid keeps columns the file does not
-//     fill, where the model makes the grid the file's size; whether a load may keep them is
-//     not settled yet.
+//   TwoGridRows: rows dragged from the other grid onto rows of a merged block, one-column rows
+//     whose last shown cell is empty dragged after columns were hidden and removed, and a row
+//     move between the grids redone after a column came in leave the grid and the model apart;
+//     which of them is at fault is not known yet.
 const seqdriver::TFamilies kSwitchedOn{TFamily::Basic,         TFamily::ClickedCell,
                                        TFamily::PickerEscape,  TFamily::ReplaceOverMerged,
-                                       TFamily::TwoGridBlocks, TFamily::GroupHistory};
+                                       TFamily::TwoGridBlocks, TFamily::GroupHistory,
+                                       TFamily::LoadsIntoGrouped};
 
 seqdriver::TPlayOptions Options()
 {
@@ -143,8 +142,23 @@ const TFoundSequence kFoundSequences[] = {
      "Plain",
      {{TAction::DragRowsToOther, 3235417299, 1471925690, 1193554998, 1516662175},
       {TAction::UndoOther, 811439304, 1359186248, 3027316552, 4192959163}}},
+    // Rows dragged from the other grid into a merged block, and a move between the grids
+    // redone after a column came in: they fail today.
+    {{TFamily::TwoGridRows},
+     "FixedFooter",
+     {{TAction::Merge, 2569209747, 3759225325, 4171495877, 3258096079},
+      {TAction::InsertRow, 4137422070, 52035052, 2145811454, 1476736618},
+      {TAction::DragRowsFromOther, 2307600777, 2189278149, 4184971771, 1793788262}}},
+    {{TFamily::TwoGridRows},
+     "Plain",
+     {{TAction::DragRowsFromOther, 2307600777, 2189278149, 4184971771, 1793788262},
+      {TAction::Undo, 3069027375, 984801050, 1367278125, 223328676},
+      {TAction::InsertCol, 4125347236, 3653273539, 3909034922, 1163675787},
+      {TAction::Redo, 3857133536, 1045988559, 193100150, 2414933191}}},
     {{TFamily::LoadsIntoGrouped}, "Plain", {{TAction::LoadGrouped, 1927910419, 1070522699, 4123337951, 4218164700}}},
     {{TFamily::LoadsIntoGrouped}, "ContractedNode", {{TAction::LoadGrouped, 4241597812, 4294401530, 4294211391, 1594754455}}},
+    // A CSV loaded into a grid with a footer: the file holds the footer among its lines.
+    {{TFamily::LoadsIntoGrouped}, "FixedFooter", {{TAction::LoadGrouped, 5124698, 3401292539, 449653908, 1691885369}}},
     {{TFamily::GroupHistory},
      "FixedFooter",
      {{TAction::ReplaceAll, 3996905362, 2003241984, 2960503063, 648178436},

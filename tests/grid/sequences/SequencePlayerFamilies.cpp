@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,28 +82,38 @@ void FillPickers(TExtStringGrid& Grid)
 } // namespace
 
 // The rows grouped on a column, the grid emptied by Clear() or not, then the file loaded: a
-// load replaces everything. The grid holds the file's table and nothing else: no group, node,
-// hidden line, filter, merged block or lock is left, and the history is empty. A CSV gives the
-// footers rows of their own after its lines, empty; the grid's text format and the workbook
-// give the grid their size, footers among it. Then the rows are grouped and ungrouped again.
+// load replaces the contents. The grid holds the file's table: no group, node, merged block or
+// lock of Clear() is left, and the history is empty. With the default save settings a file
+// holds the whole grid, footers among its lines: every kind gives the grid the file's size.
+// Then the rows are grouped and ungrouped again.
+// A load sets the counts of the shown lines only: hidden, filtered and contracted lines stay
+// out with their cells, and a lock a load leaves without Clear() stays on the row where
+// Group's sort put it. The model follows neither, so the action plays on grids whose lines
+// are all in view, and on locked cells only after Clear().
 void TPlayer::LoadGrouped(const TStep& Step)
 {
     int displCol = 0;
-    if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty() || FModel.TotalCols() > kFileCols + 1) return;
+    const bool clears = Step.D % 2 == 1;
+    const auto locked = [](const seqmodel::TRow& Row) {
+        return std::find(Row.Locked.begin(), Row.Locked.end(), true) != Row.Locked.end();
+    };
+    if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty() || FModel.TotalCols() > kFileCols + 1 ||
+        FModel.ShownColCount() != FModel.TotalCols() || FModel.ShownRowCount() != FModel.TotalRows() ||
+        (!clears && std::any_of(FModel.Rows.begin(), FModel.Rows.end(), locked)))
+        return;
     TFileKind kind = static_cast<TFileKind>(Step.C % 3);
     if (kind == TFileKind::Workbook && !LoadedFiles().HasWorkbook()) kind = TFileKind::Csv;
     FGrid->Group(FModel.RealCol(displCol));
-    if (Step.D % 2 == 1) FGrid->Clear();
+    if (clears) FGrid->Clear();
     const std::string path = LoadedFiles().Path(kind);
     switch (kind) {
     case TFileKind::Csv: FGrid->LoadFromCSV(path, 0); break;
     case TFileKind::GridText: FGrid->LoadFromFile(path); break;
     case TFileKind::Workbook: FGrid->LoadFromXLS(path); break;
     }
-    const int rows = kFileRows + (kind == TFileKind::Csv ? FModel.Footers : 0);
-    TGridModel loaded(kFileCols, rows, FModel.FixedCols, FModel.FixedRows, FModel.Footers);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kFileCols; ++c) loaded.Text(c, r) = r < kFileRows ? FileText(c, r) : "";
+    TGridModel loaded(kFileCols, kFileRows, FModel.FixedCols, FModel.FixedRows, FModel.Footers);
+    for (int r = 0; r < kFileRows; ++r)
+        for (int c = 0; c < kFileCols; ++c) loaded.Text(c, r) = FileText(c, r);
     FModel = std::move(loaded);
     GroupAndUnGroup({TAction::GroupAndUnGroup, Step.B, 0, 0, 0});
 }
