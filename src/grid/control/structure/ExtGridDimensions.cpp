@@ -115,7 +115,6 @@ void TExtStringGrid::SetRowCount(int Value)
         const TDisplRow end(std::max(Value, 1));
         FreeStoredRows(FRows.CutFrom(end, FlagLineOf(end)));
     }
-    if (Value > oldCount) EmptyRowSlots(TDisplRow(oldCount), TDisplRow(Value));
     TBaseGrid::SetRowCount(Value);
     if (FixedRowAlways && FFixedRowsMin < RowCount()) TBaseGrid::SetFixedRows(FFixedRowsMin);
     FMaxRowCount = std::max(FMaxRowCount, Value);
@@ -125,9 +124,9 @@ void TExtStringGrid::SetRowCount(int Value)
         MoveFooterRow(oldCount - 1);
 }
 
-// A lowered count leaves the cut rows' cells in their slots, freed with the grid; the rows a
-// higher count brings come empty, so what those slots kept is
-// freed here, never written over by rows moved into them.
+// A lowered count keeps the cut rows' cells in their slots, freed with the grid or brought
+// back by a higher count. Rows opened among the others push the rows below into those slots:
+// what the slots kept is freed first, never written over, which would lose its objects.
 void TExtStringGrid::EmptyRowSlots(TDisplRow From, TDisplRow To)
 {
     const int kept = std::min(To.Index(), CellStore().KeptRows());
