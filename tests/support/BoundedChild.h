@@ -10,6 +10,19 @@ struct TChildOutcome {
     std::string Failure;   // else what stopped it: a signal, the time limit
 };
 
+// The sanitizers' build runs several times slower: a child's time limit is multiplied by it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kSanitizerSlowdown = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr unsigned kSanitizerSlowdown = 4;
+#else
+constexpr unsigned kSanitizerSlowdown = 1;
+#endif
+#else
+constexpr unsigned kSanitizerSlowdown = 1;
+#endif
+
 // Runs Work in a forked child whose address space may grow by at most ExtraMemory bytes
 // beyond the parent's and which is stopped after Seconds, so that a reader that would take
 // all memory or run for hours fails its test without taking the test run down. Under

@@ -376,7 +376,7 @@ TEST(RuleFileContent, LargeDamagedFilesAreReadWithinBounds)
         {"rows up to the limit, cut off", "<R><A>" + Repeated(row, near / row.size()), "damaged 1000"},
     };
     Expect_Read_Within(
-        cases, size_t{640} << 20, 20,
+        cases, size_t{640} << 20, 20 * kSanitizerSlowdown,
         [](const std::string& Path, const auto&) {
             const TRuleFileContent content(Path, {"R", {{"A", 1000}}});
             if (content.Damage_Report().starts_with("Rules.xml: " + Lang_Table[Txt_Rule_File_Too_Large]))

@@ -1,6 +1,9 @@
 #pragma once
+
 #include <string>
 #include <vector>
+
+#include "support/BoundedChild.h"
 
 // The office programs a test hands the system's files to, to be saved again as they save
 // them. Each is asked once for a batch of files, since LibreOffice takes seconds to start.
@@ -18,14 +21,4 @@ std::string ResavedByOpenpyxl(const std::vector<std::string>& Files, const std::
 std::string BuildTreeCache(const std::string& Name);
 
 // The sanitizers' build runs several times slower: its children get more time.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr unsigned kTenSecondsHere = 40;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr unsigned kTenSecondsHere = 40;
-#else
-constexpr unsigned kTenSecondsHere = 10;
-#endif
-#else
-constexpr unsigned kTenSecondsHere = 10;
-#endif
+constexpr unsigned kTenSecondsHere = 10 * kSanitizerSlowdown;
