@@ -45,8 +45,8 @@ void TExtCustomDropDown::SetText(const std::string& Value)
     FApplying = &AtStart;
     TCustomMaskEdit::SetText(AtStart.Text);
     FApplying = nullptr;
-    // What the open list shows while the user walks it is no value yet: a cancelled close
-    // puts back the value the list opened on.
+    // What the open list shows while the user walks it becomes the value only with a pick:
+    // a cancelled close puts back the value the list opened on.
     if (!FDroppedDown) FOldText = Normalized;
     SetValueModified(false);
 }
