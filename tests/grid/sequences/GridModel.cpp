@@ -122,10 +122,14 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
 
 void TGridModel::RemapCols(const std::vector<int>& NewOfOld, int NewCount)
 {
-    for (TRow& row : Rows) {
-        row.Cells = Remapped(row.Cells, NewOfOld, NewCount, std::string());
-        row.Locked = Remapped(row.Locked, NewOfOld, NewCount, false);
-    }
+    const auto follow = [&](TRow& Row) {
+        Row.Cells = Remapped(Row.Cells, NewOfOld, NewCount, std::string());
+        Row.Locked = Remapped(Row.Locked, NewOfOld, NewCount, false);
+    };
+    for (TRow& row : Rows) follow(row);
+    // The rows a step keeps while they are out of the grid change their columns with it.
+    for (THistoryStep& step : FSteps)
+        for (TRow& row : step.Lines.Kept) follow(row);
     HiddenCols = Remapped(HiddenCols, NewOfOld, NewCount, false);
     FollowHistory(NewOfOld, &TChange::Col);
     FollowBlocks(NewOfOld, &TBlock::Cols);

@@ -53,12 +53,9 @@ void TPlayer::DragBlock(const TStep& Step)
         FModel.Locked(FModel.RealCol(toCol), FModel.RealRow(toRow)))
         return;
     TBlockTexts texts(static_cast<size_t>(height));
-    bool carriesText = width * height > 1;
     for (int r = top; r <= bottom; ++r)
-        for (int c = left; c <= right; ++c) {
+        for (int c = left; c <= right; ++c)
             texts[static_cast<size_t>(r - top)].push_back(FModel.Text(FModel.RealCol(c), FModel.RealRow(r)));
-            carriesText = carriesText || !texts[static_cast<size_t>(r - top)].back().empty();
-        }
 
     StandOn(left, top);
     {
@@ -72,9 +69,7 @@ void TPlayer::DragBlock(const TStep& Step)
         drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow});
     }
 
-    // A drag of one empty cell carries no text, which no window takes: nothing is dropped.
-    // More cells carry the tabs and line breaks between them.
-    if (!carriesText || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
+    if (toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c)
             if (FModel.Locked(FModel.RealCol(c), FModel.RealRow(r))) return;
@@ -117,10 +112,6 @@ void TPlayer::DragRows(const TStep& Step)
     for (int r = FModel.RealRow(top); r < FModel.RealRow(bottom + 1); ++r) moved.push_back(r);
     const int anchor = FModel.RealRow(onto);
     const int below = FModel.RealRow(bottom + 1);
-    // The drag carries the shown cells' text: one empty cell carries none, which no window
-    // takes, and nothing is dropped.
-    const bool carriesText = bottom > top || FModel.ShownColCount() - FModel.FixedCols > 1 ||
-                             !FModel.Text(FModel.RealCol(pressCol), FModel.RealRow(top)).empty();
 
     if (FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(top)) ||
         FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(onto)))
@@ -146,7 +137,7 @@ void TPlayer::DragRows(const TStep& Step)
         }
         FGrid->DragDropSettings()->OleRemoveRows = false;
         FGrid->DragDropSettings()->OleInsertRows = false;
-        if (!shown || !carriesText) return;
+        if (!shown) return;
     }
     FModel.RecordRowMove({moved, below < FModel.TotalRows() ? below : seqmodel::TRowMove::kEnd, anchor});
     FModel.MoveRowsBefore(moved, anchor);

@@ -33,12 +33,6 @@ std::vector<std::vector<std::string>> BlockTexts(const TGridModel& Model, int Le
     return texts;
 }
 
-// A drag carries the selection's text: one empty cell carries none, which no window takes.
-bool CarriesText(const std::vector<std::vector<std::string>>& Texts)
-{
-    return Texts.size() > 1 || Texts.front().size() > 1 || !Texts.front().front().empty();
-}
-
 } // namespace
 
 // The block lands with its top-left cell on the cell C and D pick, written over what is there,
@@ -47,7 +41,8 @@ bool CarriesText(const std::vector<std::vector<std::string>>& Texts)
 // past an edge of the normal cells or onto a locked cell, is refused whole: neither grid
 // changes. Over a merged block the texts land on the cells shown, the block's base cell where
 // it falls in the block, and the cells the block covers keep theirs; or the drop is refused
-// whole. Between grids the block goes as text, and the target pastes it as text.
+// whole. Between grids the block goes as text, each row ended by a line break, and the target
+// pastes it as text: an empty cell of the block is written too.
 void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 {
     const TGridModel& from = *From.Model;
@@ -64,11 +59,7 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
     if (from.Locked(from.RealCol(left), from.RealRow(top)) || onto.Locked(onto.RealCol(toCol), onto.RealRow(toRow)))
         return;
     const auto texts = BlockTexts(from, left, top, right, bottom);
-    // The drag carries the block as text, one line a row, whose last field, when empty, the
-    // text paste leaves out: the cell keeps its own. In a block of one column that field is
-    // the whole last line, which a text ending in a line break does not count as a row.
-    const int width = right - left + 1;
-    const int height = bottom - top + (width == 1 && bottom > top && texts.back().front().empty() ? 0 : 1);
+    const int width = right - left + 1, height = bottom - top + 1;
     const int toRight = std::min(toCol + width, onto.ShownColCount()) - 1;
     const int toBottom = std::min(toRow + height, onto.EndNormalRow()) - 1;
 
@@ -88,7 +79,7 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
     }
     SelectCurrentCellAlone(*Onto.Grid);
     FGrid->SetFocus();
-    if (!dropped || !CarriesText(texts) || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
+    if (!dropped || toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c)
             if (onto.Locked(onto.RealCol(c), onto.RealRow(r))) return;
@@ -98,8 +89,7 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
         for (int c = toCol; c <= toRight; ++c) {
             const int realCol = onto.RealCol(c), realRow = onto.RealRow(r);
             const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
-            const bool lastField = r - toRow == bottom - top && c - toCol == right - left;
-            if (onto.Covered(realCol, realRow) || (lastField && text.empty())) continue;
+            if (onto.Covered(realCol, realRow)) continue;
             landed.push_back({realCol, realRow, onto.Text(realCol, realRow), text});
             onto.Text(realCol, realRow) = text;
         }
@@ -157,13 +147,14 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
         From.Grid->FocusCell(pressCol, top);
         From.Grid->SetSelection({From.Grid->FixedCols(), top, From.Grid->ColCount() - 1, bottom});
         // The drop goes onto the row's own strip of the first normal column, or just below the
-        // last row, which must show with room below it.
+        // last row, which must show with room below it. The column's own strip is the fixed
+        // row's cell: the row's cell may stand in a merged block wider than its column.
         const int lastRow = Onto.Grid->RowCount() - 1;
-        const TRect last = Onto.Grid->CellRect(Onto.Grid->FixedCols(), lastRow);
-        const TRect cell = Onto.Grid->CellRect(Onto.Grid->FixedCols(), appends ? lastRow : ontoRow),
+        const TRect last = Onto.Grid->CellRect(0, lastRow);
+        const TRect column = Onto.Grid->CellRect(Onto.Grid->FixedCols(), 0),
                     strip = Onto.Grid->CellRect(0, appends ? lastRow : ontoRow);
-        const TPoint point = appends ? TPoint{(cell.Left + cell.Right) / 2, last.Bottom + 3}
-                                     : TPoint{(cell.Left + cell.Right) / 2, (strip.Top + strip.Bottom) / 2};
+        const TPoint point = appends ? TPoint{(column.Left + column.Right) / 2, last.Bottom + 3}
+                                     : TPoint{(column.Left + column.Right) / 2, (strip.Top + strip.Bottom) / 2};
         const bool shown = OnScreenIn(*From.Grid, pressCol, top) &&
                            OnScreenIn(*Onto.Grid, Onto.Grid->FixedCols(), appends ? lastRow : ontoRow) &&
                            point.Y < Onto.Grid->ClientHeight();
@@ -179,7 +170,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     }
     SelectCurrentCellAlone(*Onto.Grid);
     FGrid->SetFocus();
-    if (!dropped || !CarriesText(texts)) return;
+    if (!dropped) return;
 
     const int anchor = !appends             ? onto.RealRow(ontoRow)
                        : onto.Footers > 0 ? onto.RealRow(onto.ShownRowCount() - onto.Footers)

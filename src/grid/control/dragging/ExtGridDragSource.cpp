@@ -102,7 +102,9 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
                             cells);
     FOwnDrop.reset();
     FCellDragRunning = true;
-    const HRESULT result = BeginTextDragDrop(source, SelectedText(), Cells(col, displRow),
+    // Every row of the text ends with a line break, as a spreadsheet's rows do: a row whose
+    // last field is empty is still a row, and that field a cell, wherever the text lands.
+    const HRESULT result = BeginTextDragDrop(source, SelectedText() + "\r\n", Cells(col, displRow),
                                              withCells ? &cells : nullptr, allowed, effect);
     FCellDragRunning = false;
     EndDragFeedback();

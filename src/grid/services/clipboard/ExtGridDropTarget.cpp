@@ -163,13 +163,10 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     bool append = false;
     const TPoint cell = OleDropCell(ScreenPt, false, append);
     int col = cell.X, row = cell.Y;
-    // The grid's own cells come as the rows they were dragged from, one line each and no
-    // line break after the last: ended by one, the empty last field of a line is a cell too.
-    const std::string text = FCellDragRunning ? Text + "\r\n" : Text;
     // Measured as the paste lays the text out, empty lines included: a move whose rows were
     // counted without them would be let in where its last rows cannot land.
     int fields = 0, lines = 0;
-    TClipboardTextFilter::PastedSize(text, fields, lines);
+    TClipboardTextFilter::PastedSize(Text, fields, lines);
     const bool rowSelect = Options().Contains(goRowSelect);
     if (rowSelect) col = dd.OleEntireRows ? 0 : FixedCols();
 
@@ -208,7 +205,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
         }
         int pastedRows = 0, pastedCols = 0;
-        PasteTextAt(col, row, pastedRows, pastedCols, text);
+        PasteTextAt(col, row, pastedRows, pastedCols, Text);
         col = std::max(col, FixedCols());
         const int right = rowSelect ? col + fields - FixedCols() : col + fields - 1;
         TGridRect dropped{col, row, std::min(right, ColCount() - 1), std::min(row + lines - 1, RowCount() - 1)};

@@ -47,6 +47,8 @@ TEST_F(BlockWithEmptyRowsMovedToAnotherGridTest, TheBlockLandsWithAllItsRowsOrIs
         {"empty first row, two rows left below the drop", 2, 10, false},
         {"empty middle row, three rows left below the drop", 3, 9, true},
         {"empty first row, three rows left below the drop", 2, 9, true},
+        {"empty last row, two rows left below the drop", 4, 10, false},
+        {"empty last row, three rows left below the drop", 4, 9, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

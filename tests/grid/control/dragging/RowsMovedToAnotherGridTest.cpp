@@ -145,6 +145,21 @@ TEST_F(RowsMovedToAnotherGridTest, ARowWithTextInAHiddenColumnStaysWhole)
     ExpectStoredCellsAre(*target, targetAfter, "the shown cells came");
 }
 
+// A row of one column whose cell is empty is a row of the move like any other, the last one
+// too: both rows go, and both come.
+TEST_F(RowsMovedToAnotherGridTest, RowsOfOneEmptyCellTravelToo)
+{
+    FillInShape(*grid, TGridShape::Plain);
+    grid->SetFixedCols(0);
+    grid->SetColCount(1);
+    grid->SetCells(0, 6, "");
+    const TStoredCells sourceAfter = WithoutRows(StoredCellsOf(*grid), 5, 2);
+    const TStoredCells targetAfter = WithRows(StoredCellsOf(*target), 3, {LandedRow(5), LandedRow(6)});
+    DragRows(5, 6, *target, CentreOf(*target, 2, 3));
+    ExpectStoredCellsAre(*grid, sourceAfter, "both rows left the source");
+    ExpectStoredCellsAre(*target, targetAfter, "both rows came into the target");
+}
+
 // Rows appended below the last row of a grid with a fixed footer go above the footer, from
 // another grid and from the grid itself; the footer stays the last row.
 TEST_F(RowsMovedToAnotherGridTest, AppendedRowsStandAboveTheFooter)

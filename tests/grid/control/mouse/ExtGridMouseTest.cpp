@@ -472,7 +472,7 @@ TEST_F(ExtGridDragSourceTest, FourPixelsOfTravelDragTheSelectionAndAMoveEmptiesI
 
     grid->SetSelection({1, 1, 2, 2});
     Drag(from, {{from.X, from.Y + 4}});
-    EXPECT_EQ(dragged, std::vector<std::string>{"a\tb\r\nc\td"});
+    EXPECT_EQ(dragged, std::vector<std::string>{"a\tb\r\nc\td\r\n"});
     EXPECT_EQ(starts, (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(stops, std::vector<int>{DROPEFFECT_MOVE});
     for (TPoint cell : {TPoint{1, 1}, TPoint{2, 1}, TPoint{1, 2}, TPoint{2, 2}})

@@ -353,7 +353,8 @@ TEST_P(ShapedSelectionServicesTest, SelectedTextAndTheTextDragReadTheSelectedCel
     ScreenMouse(smMove, grid->ClientToScreen(TPoint{from.X + 6, from.Y}));
     ScreenMouse(smRelease, grid->ClientToScreen(TPoint{from.X + 6, from.Y}));
     SetDragLoop(previous);
-    EXPECT_EQ(dragged, std::vector<std::string>{BlockText(block, "")});
+    // Each of its rows ends with a line break, the last one too.
+    EXPECT_EQ(dragged, std::vector<std::string>{BlockText(block, "") + "\r\n"});
     ExpectStoredCells(Emptied(block), "move drag");
 }
 
