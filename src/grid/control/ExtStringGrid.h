@@ -287,7 +287,7 @@ public:
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
     std::vector<std::string> StoredRowTexts(TRealRow ARow) const override;
-    bool InsertStoredRow(TRealRow ARow, const std::vector<std::string>& Texts) override;
+    std::optional<TRealRow> InsertStoredRow(TRealRow Before, const std::vector<std::string>& Texts) override;
     bool RemoveStoredRow(TRealRow ARow) override;
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowAxis& RowSpace() const { return FRows; }

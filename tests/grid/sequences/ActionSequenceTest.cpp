@@ -37,16 +37,10 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays. Those left out wait for mends and fail today (kFoundSequences below
-// holds their shortest failing sequences):
-//   TwoGridRows: rows dragged from the other grid onto rows of a merged block, one-column rows
-//     whose last shown cell is empty dragged after columns were hidden and removed, and a row
-//     move between the grids redone after a column came in leave the grid and the model apart;
-//     which of them is at fault is not known yet.
-const seqdriver::TFamilies kSwitchedOn{TFamily::Basic,         TFamily::ClickedCell,
-                                       TFamily::PickerEscape,  TFamily::ReplaceOverMerged,
-                                       TFamily::TwoGridBlocks, TFamily::GroupHistory,
-                                       TFamily::LoadsIntoGrouped};
+// The families CI plays: every one.
+const seqdriver::TFamilies kSwitchedOn{
+    TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
+    TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped};
 
 seqdriver::TPlayOptions Options()
 {
@@ -143,7 +137,7 @@ const TFoundSequence kFoundSequences[] = {
      {{TAction::DragRowsToOther, 3235417299, 1471925690, 1193554998, 1516662175},
       {TAction::UndoOther, 811439304, 1359186248, 3027316552, 4192959163}}},
     // Rows dragged from the other grid into a merged block, and a move between the grids
-    // redone after a column came in: they fail today.
+    // redone after a column came in.
     {{TFamily::TwoGridRows},
      "FixedFooter",
      {{TAction::Merge, 2569209747, 3759225325, 4171495877, 3258096079},
@@ -155,6 +149,33 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::Undo, 3069027375, 984801050, 1367278125, 223328676},
       {TAction::InsertCol, 4125347236, 3653273539, 3909034922, 1163675787},
       {TAction::Redo, 3857133536, 1045988559, 193100150, 2414933191}}},
+    // The rows a move brought, taken out by an undo while a filter hides them; brought back
+    // after a clear; one step of each grid undone after the move's was undone and another
+    // came; and taken out by an undo after a hide and a swap set them apart.
+    {{TFamily::TwoGridRows},
+     "Plain",
+     {{TAction::DragRowsFromOther, 3829676903, 1314640777, 2744339051, 2106463565},
+      {TAction::FilterOn, 3441627333, 952565445, 166459584, 1201653544},
+      {TAction::Undo, 861219622, 2330444749, 2231374970, 3519231485}}},
+    {{TFamily::TwoGridRows},
+     "Plain",
+     {{TAction::DragRowsFromOther, 37844531, 2234886487, 1107976669, 1542333030},
+      {TAction::Clear, 2882342671, 3013442431, 1594666080, 4269515075},
+      {TAction::Undo, 1215205218, 1121066823, 1896061764, 2891009835},
+      {TAction::Redo, 914564265, 2828703029, 3020812274, 1679759508}}},
+    {{TFamily::TwoGridBlocks, TFamily::TwoGridRows},
+     "Plain",
+     {{TAction::DragRowsToOther, 623685939, 209803230, 2727453982, 634790550},
+      {TAction::UndoOther, 819503068, 4176885909, 1132571420, 333101970},
+      {TAction::DragBlockToOther, 3795698713, 1723644409, 3865644548, 1958367944},
+      {TAction::UndoOther, 703996722, 4279441435, 1613740303, 2503301893},
+      {TAction::UndoOther, 4028489351, 59149995, 1046102141, 845914741}}},
+    {{TFamily::TwoGridRows},
+     "FilterActive",
+     {{TAction::DragRowsFromOther, 3010169421, 245327931, 1111103915, 926781430},
+      {TAction::HideRow, 90362505, 4089579645, 3182576544, 1192401469},
+      {TAction::SwapRows, 3906517597, 2098555740, 1765195148, 3978997610},
+      {TAction::Undo, 2575741429, 1073410035, 625612397, 1029555170}}},
     {{TFamily::LoadsIntoGrouped}, "Plain", {{TAction::LoadGrouped, 1927910419, 1070522699, 4123337951, 4218164700}}},
     {{TFamily::LoadsIntoGrouped}, "ContractedNode", {{TAction::LoadGrouped, 4241597812, 4294401530, 4294211391, 1594754455}}},
     // A CSV loaded into a grid with a footer: the file holds the footer among its lines.

@@ -83,7 +83,7 @@ void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int>
 
 bool TGridModel::THistoryStep::Empty() const
 {
-    if (BringsRows) return Lines.In ? Lines.Rows.empty() : Lines.Kept.empty();
+    if (BringsRows) return Lines.Rows.empty() && Lines.Kept.empty();
     return Changes.empty() && (!MovesRows || (Move.Rows.empty() && Move.ReturnBefore == TRowMove::kGone &&
                                               Move.DropBefore == TRowMove::kGone));
 }
@@ -106,11 +106,13 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
             follow(move.ReturnBefore);
             follow(move.DropBefore);
             TRowsInOut& lines = FSteps[s].Lines;
-            if (lines.In) {
-                for (int& row : lines.Rows) row = MapLine(NewOfOld, row);
-                std::erase(lines.Rows, -1);
-            } else {
-                follow(lines.Before);
+            for (int& row : lines.Rows) row = MapLine(NewOfOld, row);
+            std::erase(lines.Rows, -1);
+            for (size_t k = lines.Befores.size(); k-- > 0;) {
+                follow(lines.Befores[k]);
+                if (lines.Befores[k] != TRowMove::kGone) continue;
+                lines.Befores.erase(lines.Befores.begin() + static_cast<std::ptrdiff_t>(k));
+                lines.Kept.erase(lines.Kept.begin() + static_cast<std::ptrdiff_t>(k));
             }
         }
         if (FSteps[s].Empty()) {
@@ -300,7 +302,7 @@ std::vector<int> TGridModel::InsertRowsBefore(int Count, int Anchor)
     return rows;
 }
 
-void TGridModel::RecordRowsIn(std::vector<int> Rows) { Push({{}, {}, false, {std::move(Rows), {}, 0, true}, true}); }
+void TGridModel::RecordRowsIn(std::vector<int> Rows) { Push({{}, {}, false, {std::move(Rows), {}, {}, true}, true}); }
 
 void TGridModel::TakeOutRecorded(std::vector<int> Rows)
 {
@@ -308,34 +310,40 @@ void TGridModel::TakeOutRecorded(std::vector<int> Rows)
     TakeOut(FSteps.back().Id);
 }
 
+// From the bottom up, each row kept with the row below it, which it comes back before.
 void TGridModel::TakeOut(int Id)
 {
-    TRowsInOut& lines = StepOf(Id).Lines;
-    if (lines.Rows.empty()) return;
-    const std::vector<int> rows = lines.Rows;
-    lines.Kept.clear();
-    for (const int r : rows) lines.Kept.push_back(Rows[static_cast<size_t>(r)]);
-    lines.Before = rows.back() + 1 < TotalRows() ? rows.back() + 1 : TRowMove::kEnd;
-    lines.Rows.clear();
-    lines.In = false;
-    std::vector<int> newOfOld(static_cast<size_t>(TotalRows()));
-    int next = 0;
-    for (int r = 0; r < TotalRows(); ++r)
-        newOfOld[static_cast<size_t>(r)] = std::find(rows.begin(), rows.end(), r) != rows.end() ? -1 : next++;
-    RemapRows(newOfOld, next);
+    std::vector<int> rows = StepOf(Id).Lines.Rows;
+    std::sort(rows.rbegin(), rows.rend());
+    StepOf(Id).Lines.Rows.clear();
+    StepOf(Id).Lines.In = false;
+    for (const int r : rows) {
+        TRowsInOut& lines = StepOf(Id).Lines;
+        lines.Kept.push_back(Rows[static_cast<size_t>(r)]);
+        lines.Befores.push_back(r + 1 < TotalRows() ? r + 1 : TRowMove::kEnd);
+        std::vector<int> newOfOld(static_cast<size_t>(TotalRows()));
+        for (int o = 0; o < TotalRows(); ++o) newOfOld[static_cast<size_t>(o)] = o < r ? o : (o == r ? -1 : o - 1);
+        RemapRows(newOfOld, TotalRows() - 1);
+    }
 }
 
+// The last row out first, each before its anchor where that stands now. A row comes back as
+// the history kept it: its texts, in view, with no lock.
 void TGridModel::BringIn(int Id)
 {
-    const TRowsInOut lines = StepOf(Id).Lines;
-    if (lines.Before == TRowMove::kGone) return;
-    const std::vector<int> rows =
-        InsertRowsBefore(static_cast<int>(lines.Kept.size()), lines.Before == TRowMove::kEnd ? TotalRows() : lines.Before);
-    for (size_t k = 0; k < rows.size(); ++k) Rows[static_cast<size_t>(rows[k])] = lines.Kept[k];
-    TRowsInOut& brought = StepOf(Id).Lines;
-    brought.Rows = rows;
-    brought.Kept.clear();
-    brought.In = true;
+    StepOf(Id).Lines.In = true;
+    while (!StepOf(Id).Lines.Kept.empty()) {
+        const int before = StepOf(Id).Lines.Befores.back();
+        // The row stays kept until it is in: a step with no row is none.
+        const int at = InsertRowsBefore(1, before == TRowMove::kEnd ? TotalRows() : before).front();
+        TRowsInOut& lines = StepOf(Id).Lines;
+        TRow& row = Rows[static_cast<size_t>(at)];
+        row.Cells = lines.Kept.back().Cells;
+        row.Locked.assign(row.Cells.size(), false);
+        lines.Kept.pop_back();
+        lines.Befores.pop_back();
+        lines.Rows.push_back(at);
+    }
 }
 
 void TGridModel::ToggleRows(const THistoryStep& Step)
@@ -376,6 +384,19 @@ void TGridModel::Redo()
     for (const TChange& change : step.Changes) Apply(change, change.New);
     if (step.MovesRows) ApplyMove(step.Move, false);
     if (step.BringsRows) ToggleRows(step);
+}
+
+bool TGridModel::EmptiesTheView(bool Undoing) const
+{
+    const int at = Undoing ? FLevel - 1 : FLevel;
+    if (at < 0 || at >= static_cast<int>(FSteps.size())) return false;
+    const TRowsInOut& lines = FSteps[static_cast<size_t>(at)].Lines;
+    if (!FSteps[static_cast<size_t>(at)].BringsRows || !lines.In) return false;
+    const std::vector<int> shown = ShownRows();
+    for (int d = FirstNormalRow(); d < EndNormalRow(); ++d)
+        if (std::find(lines.Rows.begin(), lines.Rows.end(), shown[static_cast<size_t>(d)]) == lines.Rows.end())
+            return false;
+    return true;
 }
 
 } // namespace seqmodel

@@ -49,12 +49,13 @@ struct TRowMove {
 };
 
 // Whole rows a step brought into the grid or took out of it, as the history keeps them: where
-// they stand while in, their cells while out, and the stored row they then stand before
-// (TRowMove::kEnd below the last row, kGone an anchor whose row went).
+// they stand while in; while out, each row's cells and the stored row it stood before
+// (TRowMove::kEnd below the last row), in the order they went. A row whose anchor goes is
+// gone from the step: it has no place to come back to.
 struct TRowsInOut {
     std::vector<int> Rows;
     std::vector<TRow> Kept;
-    int Before = TRowMove::kEnd;
+    std::vector<int> Befores;
     bool In = false;
 };
 
@@ -152,7 +153,9 @@ public:
     void TakeOutRecorded(std::vector<int> Rows);
     void Undo();
     void Redo();
-
+    // Whether the next undo, or redo, takes out every shown normal row. The grid is then left
+    // with its fixed rows alone, which it cannot keep fixed: a grid the model does not know.
+    bool EmptiesTheView(bool Undoing) const;
 
 private:
     // The blocks' lines of one axis follow, and a block whose base line went goes.

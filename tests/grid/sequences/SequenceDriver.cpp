@@ -555,10 +555,12 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::Cut: Cut(Step); return;
     case TAction::Clear: Clear(); return;
     case TAction::Undo:
+        if (FModel.EmptiesTheView(true)) return;
         SendKey('Z', TShiftState{ssCtrl});
         FModel.Undo();
         return;
     case TAction::Redo:
+        if (FModel.EmptiesTheView(false)) return;
         SendKey('Y', TShiftState{ssCtrl});
         FModel.Redo();
         return;

@@ -197,7 +197,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
 
 void TPlayer::UndoRedoOther(bool Undo)
 {
-    if (!FOther) return;
+    if (!FOther || FOtherModel.EmptiesTheView(Undo)) return;
     FOther->SetFocus();
     SendKey(Undo ? 'Z' : 'Y', TShiftState{ssCtrl});
     FGrid->SetFocus();

@@ -53,6 +53,19 @@ void TRowAxis::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFla
     Announce(TRenumbering::Removed(Rows));
 }
 
+TGridItem TRowAxis::RemovedHidden(TRealRow Row)
+{
+    const int position = FHidden.Find(Row);
+    TGridItem gone = std::move(FHidden.Item(position));
+    FHidden.Delete(position);
+    for (int i = 0; i < FHidden.Count(); ++i) {
+        TGridItem& item = FHidden.Item(i);
+        if (item.Row > Row) item.Row = item.Row - 1;
+    }
+    Announce(TRenumbering::Removed(std::vector<TRealRow>{Row}));
+    return gone;
+}
+
 void TRowAxis::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal)
 {
     if (Count <= 0 || From == To) return;

@@ -67,6 +67,9 @@ public:
     // its children. The items of the hidden rows that went are handed back, for their cells
     // to be freed.
     std::vector<TGridItem> CutFrom(TDisplRow End, TFlagLine Lines);
+    // The hidden row Row leaves the grid: the rows after it close up. Its item is handed
+    // back, for its cells to be freed.
+    TGridItem RemovedHidden(TRealRow Row);
     // Every row of the grid is replaced at once: no hidden row and no flag stays. The items
     // of the hidden rows are handed back, for their cells to be freed.
     std::vector<TGridItem> Replaced();

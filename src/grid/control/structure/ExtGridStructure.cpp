@@ -206,20 +206,29 @@ std::vector<std::string> TExtStringGrid::StoredRowTexts(TRealRow ARow) const
     return texts;
 }
 
-bool TExtStringGrid::InsertStoredRow(TRealRow ARow, const std::vector<std::string>& Texts)
+std::optional<TRealRow> TExtStringGrid::InsertStoredRow(TRealRow Before, const std::vector<std::string>& Texts)
 {
-    if (ARow < TRealRow(0) || ARow > TRealRow(TotalRowCount())) return false;
-    InsertRowsAt(ARow, 1);
+    const TRealRow end(TotalRowCount());
+    const TRealRow at = Before < TRealRow(0) ? end : Before;
+    if (at > end) return std::nullopt;
+    InsertRowsAt(at, 1);
     for (int c = 0; c < std::min(TotalColCount(), static_cast<int>(Texts.size())); ++c)
-        SetStoredCellText({TRealCol(c), ARow}, Texts[static_cast<size_t>(c)]);
-    return true;
+        SetStoredCellText({TRealCol(c), at}, Texts[static_cast<size_t>(c)]);
+    return at;
 }
 
-// A row out of view stays: the user takes out shown rows only.
+// A row out of view goes as a shown one does, its cells' objects with it.
 bool TExtStringGrid::RemoveStoredRow(TRealRow ARow)
 {
-    if (!IsRowShown(ARow) || ARow >= TRealRow(TotalRowCount())) return false;
-    RemoveShownRows({ShownRowOf(ARow)}, TRowRemoval::Free);
+    if (ARow < TRealRow(0) || ARow >= TRealRow(TotalRowCount())) return false;
+    if (IsRowShown(ARow)) {
+        RemoveShownRows({ShownRowOf(ARow)}, TRowRemoval::Free);
+        return true;
+    }
+    const TRowsChange change(*this);
+    DropCellControls({ARow.Index()}, true);
+    FreeStoredRows({FRows.RemovedHidden(ARow)});
+    Invalidate();
     return true;
 }
 

@@ -51,6 +51,7 @@ public:
         return FKind == TKind::Back ? std::optional<TRealCol>(TRealCol(FA)) : std::nullopt;
     }
 
+    bool ChangesColumns() const { return FAxis == TAxis::Cols; }
     // Where Cell stands after the change, or nothing when its row or column is gone.
     std::optional<TStoredCell> Map(TStoredCell Cell) const;
     // Where a row taken as a whole stands after the change, or nothing when it is gone: a

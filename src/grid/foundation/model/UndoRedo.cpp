@@ -96,27 +96,13 @@ void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRea
     AddChange(TUndoRedoEntry::RowMove(DropBefore, TRole::DropBefore));
 }
 
-void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddRowPresence(TUndoRedoEntry::RowInserted(Row)); }
+void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEntry::RowInserted(Row)); }
 
+// The row gone, the row that took its place is the one it stood before.
 void TExtGridUndoRedo::RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts)
 {
-    AddRowPresence(TUndoRedoEntry::RowRemoved(Row, PackRow(Texts)));
-}
-
-void TExtGridUndoRedo::AddRowPresence(TUndoRedoEntry Entry)
-{
-    AddChange(std::move(Entry));
-    if (openSteps_ == 0 || keptTo_ == INT_MAX) return;
-    keptFrom_ = items_.Count() - 1;
-    while (keptFrom_ > 0 && !items_.Entry(keptFrom_).SequenceStart()) --keptFrom_;
-    keptTo_ = INT_MAX;
-}
-
-void TExtGridUndoRedo::EntriesWentBefore(int Index, int Count)
-{
-    if (Index > keptTo_ || keptFrom_ == keptTo_) return;
-    if (Index <= keptFrom_) keptFrom_ -= Count;
-    if (keptTo_ != INT_MAX) keptTo_ -= Count;
+    const bool last = grid_ && !grid_->HoldsStoredCell({TRealCol(0), Row});
+    AddChange(TUndoRedoEntry::RowRemoved(last ? TRealRow(-1) : Row, PackRow(Texts)));
 }
 
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
@@ -126,7 +112,7 @@ void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
         stepStartPending_ = false;
         StartSequence();
     }
-    const TStoredCell cell = Entry.Cell();
+    const TStoredCell cell = ReachOf(Entry);
     items_.Add(std::move(Entry));
     level_ = items_.Count();
     Reaches(cell);
@@ -156,7 +142,6 @@ void TExtGridUndoRedo::OpenStep()
 void TExtGridUndoRedo::CloseStep()
 {
     if (--openSteps_ > 0) return;
-    keptFrom_ = keptTo_ = 0;
     if (stepStartPending_)
         stepStartPending_ = false;
     else
@@ -170,7 +155,6 @@ void TExtGridUndoRedo::TrimToMaxLevel()
         if (last < 0 || last + 1 >= items_.Count()) return;
         items_.DeleteRange(0, last);
         level_ = std::max(0, level_ - (last + 1));
-        EntriesWentBefore(last + 1, last + 1);
     }
 }
 
@@ -215,16 +199,16 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
-        if (KeepsPlace(i)) {
-            Reaches(entry.Cell());
-            continue;
-        }
-        if (entry.IsRowMove() || entry.Col() == kColumnAside) {
+        if (entry.IsRowMove() || entry.IsRowPresence() || entry.Col() == kColumnAside) {
+            if (entry.IsRowRemoval() && Change.ChangesColumns()) FollowColumns(entry, Change);
             // The end of the rows stays the end.
-            if (entry.Row() < 0) continue;
+            if (entry.Row() < 0) {
+                Reaches(ReachOf(entry));
+                continue;
+            }
             if (const auto row = Change.MapRow(TRealRow(entry.Row()))) {
-                entry.MoveTo({TRealCol(entry.IsRowMove() ? 0 : entry.Col()), *row});
-                Reaches(entry.Cell());
+                entry.MoveTo({TRealCol(entry.Col() == kColumnAside ? entry.Col() : 0), *row});
+                Reaches(ReachOf(entry));
             } else {
                 Delete(i);
             }
@@ -245,11 +229,33 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
         }
 }
 
+// The texts of a row kept out of the grid go to their columns' new places; a column gone
+// takes its text along, and a column opened holds an empty one.
+void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change)
+{
+    const std::vector<std::string> texts = UnpackRow(Entry.OrigValue());
+    std::vector<std::string> moved;
+    for (size_t c = 0; c < texts.size(); ++c)
+        if (const auto cell = Change.Map({TRealCol(static_cast<int>(c)), TRealRow(0)})) {
+            const auto at = static_cast<size_t>(cell->Col.Index());
+            if (moved.size() <= at) moved.resize(at + 1);
+            moved[at] = texts[c];
+        }
+    Entry = TUndoRedoEntry::RowRemoved(TRealRow(Entry.Row()), PackRow(moved));
+}
+
+TStoredCell TExtGridUndoRedo::ReachOf(const TUndoRedoEntry& Entry)
+{
+    // A row kept out holds a text in every column: whatever renumbers the columns moves them.
+    if (Entry.IsRowRemoval()) return {TRealCol(INT_MAX / 2), Entry.Cell().Row};
+    return Entry.Cell();
+}
+
 void TExtGridUndoRedo::SetColumnAside(TRealCol Col)
 {
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
-        if (!entry.IsMarker() && !entry.IsRowMove() && entry.Col() == Col.Index())
+        if (!entry.IsMarker() && !entry.IsRowMove() && !entry.IsRowPresence() && entry.Col() == Col.Index())
             entry.MoveTo({TRealCol(kColumnAside), TRealRow(entry.Row())});
     }
 }
@@ -258,7 +264,7 @@ void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
 {
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
-        if (entry.IsMarker() || entry.IsRowMove() || entry.Col() != kColumnAside) continue;
+        if (entry.IsMarker() || entry.IsRowMove() || entry.IsRowPresence() || entry.Col() != kColumnAside) continue;
         entry.MoveTo({Col, TRealRow(entry.Row())});
         Reaches(entry.Cell());
     }
@@ -274,7 +280,10 @@ void TExtGridUndoRedo::Delete(int Index)
 {
     items_.DeleteRange(Index, Index);
     if (Index < level_) --level_;
-    EntriesWentBefore(Index + 1, 1);
+    if (Index < replayLow_)
+        --replayLow_;
+    else if (Index < replayLow_ + replayCount_)
+        --replayCount_;
 }
 
 bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
@@ -293,7 +302,7 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
 {
     const int low = Direction > 0 ? First : First - Count + 1;
     for (int i = low; i < low + Count; ++i)
-        if (items_.Entry(i).IsRowPresence()) return ReplayStep(low, Count, Direction, Undoing);
+        if (items_.Entry(i).IsRowPresence()) return ReplayStep(low, Count, Undoing);
     std::optional<TStoredCell> current;
     bool movesRows = false;
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
@@ -326,22 +335,74 @@ void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
     if (anchor && !rows.empty()) grid_->MoveStoredRowsBefore(rows, *anchor);
 }
 
-void TExtGridUndoRedo::ReplayStep(int Low, int Count, int Direction, bool Undoing)
+void TExtGridUndoRedo::ReplayStep(int Low, int Count, bool Undoing)
 {
-    keptFrom_ = Low;
-    keptTo_ = Low + Count;
-    for (int k = 0; k < Count; ++k) {
-        const TUndoRedoEntry& entry = items_.Entry(Direction > 0 ? keptFrom_ + k : keptTo_ - 1 - k);
-        if (entry.IsMarker()) continue;
-        if (!entry.IsRowPresence()) {
-            Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo);
-        } else if (entry.IsRowRemoval() == Undoing) {
-            grid_->InsertStoredRow(TRealRow(entry.Row()), UnpackRow(entry.OrigValue()));
-        } else {
-            grid_->RemoveStoredRow(TRealRow(entry.Row()));
+    replayLow_ = Low;
+    replayCount_ = Count;
+    // The rows a step brings or takes all came or all went when it was recorded, and stay
+    // together so through every undo and redo: they toggle as one.
+    bool rowsIn = false;
+    for (int i = Low; i < Low + Count; ++i)
+        if (items_.Entry(i).IsRowPresence()) {
+            rowsIn = !items_.Entry(i).IsRowRemoval();
+            break;
         }
+    if (rowsIn) {
+        // From the bottom up, so that each row that goes leaves the places of the others be.
+        std::vector<int> presence;
+        std::vector<TUndoRedoEntry> entries;
+        for (int i = Low; i < Low + Count; ++i)
+            if (items_.Entry(i).IsRowPresence()) {
+                presence.push_back(i);
+                entries.push_back(std::move(items_.Entry(i)));
+            }
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const TUndoRedoEntry& A, const TUndoRedoEntry& B) { return A.Row() > B.Row(); });
+        for (size_t k = 0; k < presence.size(); ++k) items_.Entry(presence[k]) = std::move(entries[k]);
+        while (TakeOutBottomRow()) {}
+    } else {
+        while (BringBackLastRow()) {}
     }
-    keptFrom_ = keptTo_ = 0;
+    for (int k = 0; k < replayCount_; ++k) {
+        const TUndoRedoEntry& entry = items_.Entry(Undoing ? replayLow_ + replayCount_ - 1 - k : replayLow_ + k);
+        if (!entry.IsMarker() && !entry.IsRowPresence())
+            Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo);
+    }
+    replayLow_ = replayCount_ = 0;
+}
+
+// Its entry keeps the row's texts and the row below it, which it comes back before; the
+// entries of its cells go with the row.
+bool TExtGridUndoRedo::TakeOutBottomRow()
+{
+    for (int i = replayLow_; i < replayLow_ + replayCount_; ++i) {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (!entry.IsRowPresence() || entry.IsRowRemoval()) continue;
+        const TRealRow row(entry.Row());
+        const TRealRow below = grid_->HoldsStoredCell({TRealCol(0), row + 1}) ? row + 1 : TRealRow(-1);
+        const std::vector<std::string> texts = grid_->StoredRowTexts(row);
+        entry = TUndoRedoEntry::RowRemoved(below, PackRow(texts));
+        // A row the grid cannot take out stays, and the step forgets it.
+        if (!grid_->RemoveStoredRow(row)) Delete(i);
+        return true;
+    }
+    return false;
+}
+
+bool TExtGridUndoRedo::BringBackLastRow()
+{
+    for (int i = replayLow_ + replayCount_ - 1; i >= replayLow_; --i) {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (!entry.IsRowPresence() || !entry.IsRowRemoval()) continue;
+        const std::optional<TRealRow> row = grid_->InsertStoredRow(TRealRow(entry.Row()), UnpackRow(entry.OrigValue()));
+        // The renumbering of the row opened moved the others' anchors, and this one's too.
+        if (row)
+            items_.Entry(i) = TUndoRedoEntry::RowInserted(*row);
+        else
+            Delete(i);
+        return true;
+    }
+    return false;
 }
 
 void TExtGridUndoRedo::Undo()

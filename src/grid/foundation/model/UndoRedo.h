@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,11 @@ public:
     virtual bool MoveStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) { return false; }
     // Every stored cell's text of a stored row, hidden columns too, by real column.
     virtual std::vector<std::string> StoredRowTexts(TRealRow) const { return {}; }
-    // Opens a stored row at Row with the texts StoredRowTexts gave (none: empty), or takes the
-    // stored row out, as the user's insert or removal of a row does; false, with nothing
-    // changed, where the grid cannot.
-    virtual bool InsertStoredRow(TRealRow, const std::vector<std::string>&) { return false; }
+    // Opens a stored row before the stored row Before (-1: below the last row) with the texts
+    // StoredRowTexts gave (none: empty), and gives the row it opened; or takes the stored row
+    // out, shown or not, as the user's insert or removal of a row does. Nothing, or false,
+    // with nothing changed, where the grid cannot.
+    virtual std::optional<TRealRow> InsertStoredRow(TRealRow, const std::vector<std::string>&) { return std::nullopt; }
     virtual bool RemoveStoredRow(TRealRow) { return false; }
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
@@ -148,10 +150,10 @@ public:
     // the rows left move without it.
     void RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore, TRealRow DropBefore);
     // A row the step under way opened at Row, or took out from Row with the texts it held
-    // (StoredRowTexts): an undo takes it out again, or opens it again with its texts. A step
-    // that opens or takes out rows is undone and redone entry by entry, each at the place it
-    // had when it was recorded: from its first such row on, its entries keep their places
-    // through the rest of the step.
+    // (StoredRowTexts): an undo takes it out again, or opens it again with its texts. While
+    // such a row is out, its entry keeps the row it stood before and follows that row; a
+    // row that is in follows itself. So the rows come and go whole, each where its
+    // neighbour stands by then, whatever moved, hid or filtered the rows meanwhile.
     void RegisterRowInserted(TRealRow Row);
     void RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts);
     virtual void StartSequence();
@@ -198,12 +200,14 @@ private:
     // The rows a step moved go back before the row they stood before, or forth before the
     // row they were moved before; nothing moves where that row went.
     void ApplyRowMove(int First, int Count, bool Undoing);
-    // A step that opens or takes out rows, entry by entry in the order of Direction.
-    void ReplayStep(int Low, int Count, int Direction, bool Undoing);
-    void AddRowPresence(TUndoRedoEntry Entry);
-    bool KeepsPlace(int Index) const { return Index >= keptFrom_ && Index < keptTo_; }
-    // Entries before Index went: the kept entries stand Count lower.
-    void EntriesWentBefore(int Index, int Count);
+    // A step that opens or takes out rows, undone or redone alike: the rows it left in go
+    // out from the bottom up, or the rows it left out come back, the last gone first back;
+    // then its other changes are written wherever their cells stand by then.
+    void ReplayStep(int Low, int Count, bool Undoing);
+    // The bottom row of the step being replayed that is in goes out, or the row of it that
+    // went out last comes back; false when none is left to.
+    bool TakeOutBottomRow();
+    bool BringBackLastRow();
     void FollowCells(const TRenumbering& Change);
     // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
     // following their rows, and take the column again where it comes back: a step keeps
@@ -212,6 +216,10 @@ private:
     void PutColumnBack(TRealCol Col);
     // The column of an entry set aside.
     static constexpr int kColumnAside = -2;
+    // The texts of a row kept out go where their columns went.
+    static void FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change);
+    // The cell an entry reaches as far as following renumberings goes.
+    static TStoredCell ReachOf(const TUndoRedoEntry& Entry);
     // Widens the reach to Cell.
     void Reaches(TStoredCell Cell);
     void Delete(int Index);
@@ -226,10 +234,10 @@ private:
     // The user actions under way (TUndoStep); only the outermost brackets its changes.
     int openSteps_ = 0;
     bool stepStartPending_ = false;
-    // The entries from keptFrom_ to before keptTo_ follow no renumbering: those of a step that
-    // opens or takes out rows, while it is recorded or applied.
-    int keptFrom_ = 0;
-    int keptTo_ = 0;
+    // The step being replayed stands from replayLow_ on, replayCount_ entries: renumbering the
+    // rows it brings or takes drops entries of cells gone, before it and in it.
+    int replayLow_ = 0;
+    int replayCount_ = 0;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;

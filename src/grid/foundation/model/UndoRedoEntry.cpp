@@ -67,9 +67,9 @@ TUndoRedoEntry TUndoRedoEntry::RowInserted(TRealRow Row)
     return entry;
 }
 
-TUndoRedoEntry TUndoRedoEntry::RowRemoved(TRealRow Row, std::string_view Cells)
+TUndoRedoEntry TUndoRedoEntry::RowRemoved(TRealRow Before, std::string_view Cells)
 {
-    TUndoRedoEntry entry = Change({TRealCol(0), Row}, {}, Cells);
+    TUndoRedoEntry entry = Change({TRealCol(0), Before}, {}, Cells);
     entry.flags_ |= kRowPresence | kRowRemoval;
     return entry;
 }

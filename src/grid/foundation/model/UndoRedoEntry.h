@@ -24,10 +24,11 @@ public:
     // -1 is the end of the rows, which no renumbering moves.
     enum class TRowMoveRole : std::uint8_t { Moved, ReturnBefore, DropBefore };
     static TUndoRedoEntry RowMove(TRealRow Row, TRowMoveRole Role);
-    // A row a step opened (undone by taking it out again) or took out (undone by opening it
-    // again with its texts, Cells, every stored cell's packed in one text).
+    // A row of a step that opens or takes out rows: in the grid at Row, or out of it with
+    // its texts, Cells, every stored cell's packed in one text, to come back before the
+    // stored row Before (-1: below the last row).
     static TUndoRedoEntry RowInserted(TRealRow Row);
-    static TUndoRedoEntry RowRemoved(TRealRow Row, std::string_view Cells);
+    static TUndoRedoEntry RowRemoved(TRealRow Before, std::string_view Cells);
 
     TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept;
     TUndoRedoEntry& operator=(TUndoRedoEntry&& Other) noexcept;

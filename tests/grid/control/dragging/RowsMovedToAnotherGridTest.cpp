@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,38 @@ TEST_F(RowsMovedToAnotherGridTest, EachGridsUndoTakesBackItsSideOfTheMoveWhole)
         Press(*target, 'Y');
         ExpectStoredCellsAre(*target, targetAfter, "Ctrl+Y in the target");
     }
+}
+
+// Each grid's Ctrl+Z and Ctrl+Y take its side of the move whole wherever the rows around it
+// went meanwhile: the new rows go even when hidden or apart, and the rows that left come
+// back before the row that stood below them.
+TEST_F(RowsMovedToAnotherGridTest, EachSideComesBackWholeWhateverMovedOrHidItsRowsMeanwhile)
+{
+    const auto swapped = [](TStoredCells Cells, int A, int B) {
+        std::swap(Cells[static_cast<size_t>(A)], Cells[static_cast<size_t>(B)]);
+        return Cells;
+    };
+    FillInShape(*grid, TGridShape::Plain);
+    const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
+    DragRows(5, 6, *target, CentreOf(*target, 2, 3));
+    const TStoredCells targetAfter = StoredCellsOf(*target);
+
+    // The target's new rows stand at 3 and 4: one hidden, then the other swapped away.
+    target->HideRow(4);
+    Press(*target, 'Z');
+    ExpectStoredCellsAre(*target, targetBefore, "Ctrl+Z took out the new row that was hidden");
+    Press(*target, 'Y');
+    ExpectStoredCellsAre(*target, targetAfter, "Ctrl+Y brought both back, in view");
+    target->SwapRows(4, 6);
+    Press(*target, 'Z');
+    ExpectStoredCellsAre(*target, swapped(targetBefore, 3, 4), "Ctrl+Z took out the new rows apart");
+
+    // The source's rows 7 and 8 closed the gap at 5 and 6; swapped, row 8 stands above it.
+    grid->SwapRows(5, 6);
+    Press(*grid, 'Z');
+    TStoredCells sourceBack = sourceBefore;
+    std::rotate(sourceBack.begin() + 5, sourceBack.begin() + 8, sourceBack.begin() + 9);
+    ExpectStoredCellsAre(*grid, sourceBack, "Ctrl+Z brought the rows back before the row that stood below them");
 }
 
 // A hidden column's text cannot travel as the text of the shown cells: the row that holds
