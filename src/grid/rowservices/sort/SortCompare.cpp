@@ -181,12 +181,17 @@ int TRowSort::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direct
 
     if (style == ssAutomatic) {
         if (text1.CheckBox < 0) text1.CheckBox = static_cast<signed char>(FRows.HasCheckBox(cell1));
-        if (text1.CheckBox > 0)
+        if (text1.CheckBox > 0) {
             style = ssCheckBox;
-        else if (text1.IsNumber())
+        } else if (text1.IsNumber()) {
             style = ssNumeric;
-        else
+        } else {
+            // A text against a number compares as the number's compare does, so that the
+            // two cells agree whichever comes first: a sort whose compare gave "above" both
+            // ways would leave the numbers around a text out of order.
             style = DetectTextStyle(s1, s2, fallback);
+            if (style == fallback && text2.IsNumber()) style = ssNumeric;
+        }
     }
     if (style == ssAlphaNumeric || style == ssAlphaNumericNoCase) {
         const bool numbers = text1.IsNumber() && text2.IsNumber();
@@ -280,7 +285,10 @@ bool TRowSort::TextSortKey(TShownCell Cell, const TSortColumnFormat& Format, TSo
             // A second text holding both separators lets the first alone decide the detection.
             const TFormatSettings& fs = FormatSettings();
             if (DetectTextStyle(Text.Text, {fs.DateSeparator, fs.TimeSeparator}, fallback) != fallback) return false;
-            Style = fallback;
+            Key = SortKeyOf(fallback, Cell, Text, Format.Prefix, Format.Suffix);
+            const TSortNumber number = SortNumberOf(Text, false, Format.Prefix, Format.Suffix);
+            Key.ReadsAsZero = !number.Valid && number.Value == 0;
+            return true;
         }
     } else if (Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase) {
         Style = Text.IsNumber() ? ssNumeric : Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;

@@ -19,6 +19,8 @@ struct TSortKey {
     // Nothing was left to compare, which is what the blank placement looks at.
     bool Empty = false;
     std::string Text;
+    // A text that a number's compare reads as 0: below every number above 0.
+    bool ReadsAsZero = false;
 
     static TSortKey OfValue(double AValue, bool AValid, bool AEmpty) { return {false, AValue, AValid, AEmpty, {}}; }
     static TSortKey OfText(std::string AText)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <string_view>
 
 #include "grid/rowservices/sort/SortKeys.h"
@@ -52,10 +53,10 @@ bool TSortRecords::Add(const TSortKey& Key, int Row)
 {
     if (Row < 0) return false;
     const auto row = static_cast<std::uint32_t>(Row);
-    // An empty text among numbers goes below every one of them while each is above 0: a
-    // number's compare reads the empty text as 0, the text's compare puts it before any text.
-    // Until a key that is not an empty text comes, the list may be one of texts after all.
-    const bool below = Key.IsText && Key.Text.empty() && FKind != TKind::Text;
+    // A text that a number's compare reads as 0, an empty one too, goes below every number
+    // while each is above 0; among themselves such texts compare as texts. Until a key that
+    // is not such a text comes, the list may be one of texts after all.
+    const bool below = Key.IsText && (Key.Text.empty() || Key.ReadsAsZero) && FKind != TKind::Text;
     const TKind kind = Key.IsText && !below ? TKind::Text : TKind::Value;
     if (FKind == TKind::None) Reserve(kind, Key);
     if (kind == TKind::Text && FKind == TKind::Value && FBelow == FValues.size()) TakeBelowAsTexts(Key);
@@ -63,6 +64,8 @@ bool TSortRecords::Add(const TSortKey& Key, int Row)
     if (kind == TKind::Text) return AddText(Key, row);
     TValue value{0, row, true};
     if (below) {
+        if (!AddText(Key, row)) return false;
+        value.Empty = Key.Text.empty();
         ++FBelow;
     } else {
         // A value that is no number ties with every other, which orders nothing.
@@ -111,14 +114,27 @@ void TSortRecords::Reserve(TKind Kind, const TSortKey& Key)
     FChars.reserve(FRoom * (sizeof(std::uint32_t) + guess + guess / 2));
 }
 
-// The empty texts taken so far become texts again, in their order.
+// The texts taken so far are the list's texts already, in their order.
 void TSortRecords::TakeBelowAsTexts(const TSortKey& Key)
 {
     Reserve(TKind::Text, Key);
-    for (const TValue& value : FValues)
-        AddText(TSortKey::OfText({}), value.Row);
     FValues.clear();
     FBelow = 0;
+}
+
+// Ranks from 0 up, equal texts alike, all below the bits of any value above 0.
+void TSortRecords::RankBelowTexts()
+{
+    std::vector<std::uint32_t> order(FTexts.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t A, std::uint32_t B) { return CompareTexts(FTexts[A], FTexts[B]) < 0; });
+    std::vector<std::uint64_t> rank(FTexts.size());
+    for (size_t k = 1; k < order.size(); ++k)
+        rank[order[k]] = rank[order[k - 1]] + (CompareTexts(FTexts[order[k - 1]], FTexts[order[k]]) != 0 ? 1 : 0);
+    size_t next = 0;
+    for (TValue& value : FValues)
+        if (value.Bits == 0) value.Bits = rank[next++];
 }
 
 int TSortRecords::CompareTexts(const TText& A, const TText& B) const
@@ -239,6 +255,7 @@ void TSortRecords::Sort(const TSortSettings& Settings, TSortDirection Direction,
         Collect(FTexts, [&](const TText& A, const TText& B) { return CompareTexts(A, B) == 0; }, Order, Runs);
         return;
     }
+    if (FBelow > 0) RankBelowTexts();
     SortValues(ascending);
     if (placeBlanks) PlaceBlanks(FValues, blanksFirst, [](const TValue& A) { return A.Empty; });
     Collect(FValues,

@@ -15,9 +15,10 @@ struct TSortKey;
 // so that the sort moves the records themselves and a compare reads the two records and
 // nothing else. It takes only keys whose compare orders every row: all values or all texts,
 // and values either all converted or none (two numbers that did not convert tie whatever
-// their digits, which against a third, valid one would order no longer); empty texts among
-// values only while every value is above 0, which they go below. Rows that tie come
-// out as runs, for the further columns to settle. One set of records serves list after list.
+// their digits, which against a third, valid one would order no longer); texts among values,
+// empty ones and those a number's compare reads as 0, only while every value is above 0:
+// they go below the values, in their own order. Rows that tie come out as runs, for the
+// further columns to settle. One set of records serves list after list.
 class TSortRecords {
 public:
     using TRuns = std::vector<std::pair<size_t, size_t>>;
@@ -56,6 +57,8 @@ private:
     void Reserve(TKind Kind, const TSortKey& Key);
     bool AddText(const TSortKey& Key, std::uint32_t Row);
     void TakeBelowAsTexts(const TSortKey& Key);
+    // The texts below the values take their places among themselves as their values.
+    void RankBelowTexts();
     int CompareTexts(const TText& A, const TText& B) const;
     bool EmptyText(const TText& A) const;
     void SortValues(bool Ascending);
@@ -76,7 +79,9 @@ private:
     bool FValid = true;
     bool FSameAsFirst = true;
     bool FSameEmpty = true;
-    // The empty texts taken among values, and whether every value so far is above 0.
+    // The texts taken among values, and whether every value so far is above 0. While the
+    // list is one of values, those texts are kept in FTexts too, in their order, and their
+    // values hold 0 until the sort ranks them.
     size_t FBelow = 0;
     bool FAboveZero = true;
     // Filled right after they are taken, so they come from the bulk memory.

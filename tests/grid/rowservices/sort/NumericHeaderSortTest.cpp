@@ -122,18 +122,19 @@ TEST_P(NumericHeaderSortTest, ClicksOrderTheShownRowsByValueAndLeaveEveryOtherRo
     }
 }
 
-// A user's column of numbers has empty cells, and a few texts. The cell compare decides its
-// style by the first cell: a number compares the other cell as a number, reading an empty
-// cell and a text that starts with no digit as 0; an empty cell or a text compares the other
-// as a text, byte by byte. With every number above 0 and texts that start with a character
-// below the digits and signs, both ways agree: ascending, the empty cells first, then the
-// texts by their bytes, then the numbers by value, each part keeping its order (Full off);
-// descending the other way round. With blanks placed last, the empty cells go last either way.
+// A user's column of numbers has empty cells, and a few texts. A number and another cell
+// compare as numbers, whichever comes first, an empty cell and a text that starts with no
+// digit read as 0; two texts compare byte by byte. With every number above 0: ascending, the
+// empty cells first, then the texts by their bytes, then the numbers by value, each part
+// keeping its order (Full off); descending the other way round. With blanks placed last, the
+// empty cells go last either way. Texts that start above the digits, as "n/a" does, once
+// left the numbers around them out of order: the text's compare put it above them while
+// theirs put them above it.
 TEST_P(NumericHeaderSortTest, EmptyAndTextCellsAmongNumbersTakeThePlacesTheirCompareGives)
 {
     const std::vector<std::string> numbers = {"10",     "9",   "2.5", "1e2", "007",
                                               "123456", "0.5", "42",  "10",  "3"};
-    const std::vector<std::string> texts = {"#N/A", "(none)", "#N/A", "*"};
+    const std::vector<std::string> texts = {"#N/A", "(none)", "#N/A", "*", "n/a", "unknown", "N/A"};
     const auto rank = [](const std::string& Text) {
         return Text.empty() ? 0 : std::isdigit(static_cast<unsigned char>(Text[0])) ? 2 : 1;
     };

@@ -62,6 +62,7 @@ TEST_P(RowSortKeyPathTest, SortsAsTheCellByCellCompare)
         {"many numbers", {"10", "9", "-3", "2.5", "10", "1e2", "", "-0", "0"}, 120},
         {"many texts", {"b", "item 10", "a text longer than sixteen", "a text longer than seventeen", "", "B"}, 120},
         {"mixed", {"10", "b", "12/03/2024", "", "item 1", "-3", "01/02/2023"}, 40},
+        {"numbers above 0 with texts", {"10", "n/a", "2.5", "", "1e2", "#N/A", "x", "10", "N/A"}, 120},
     };
     const struct {
         const char* Name;

@@ -152,13 +152,22 @@ TEST(SortRecordsTest, RefusesKeysThatDoNotOrderEveryRow)
 
 namespace {
 
-// A column of numbers with a few empty cells: the number's compare reads an empty cell as 0
-// and the empty text's compare puts it before any text, so with every number above 0 the
-// empty cells go below all numbers, tie among themselves and keep their order. The expected
-// order is built from that rule: the empty rows in their order, then the numbers stably by
-// value; descending the numbers come first, largest first, and the empty rows last.
-TEST(SortRecordsTest, EmptyTextsAmongNumbersAboveZeroGoBelowThem)
+TSortKey ReadAsZero(std::string Text)
 {
+    TSortKey key = TSortKey::OfText(std::move(Text));
+    key.ReadsAsZero = true;
+    return key;
+}
+
+// A column of numbers with a few empty cells and texts such as "n/a": a number's compare reads
+// them as 0, so with every number above 0 they go below all numbers, in the order of their
+// texts, equal ones tying and keeping their order. The expected order is built from that rule:
+// the other rows stably by text, then the numbers stably by value; descending the numbers
+// come first, largest first, then the other rows by text backwards.
+TEST(SortRecordsTest, TextsReadAsZeroAmongNumbersAboveZeroGoBelowThemInTheirOwnOrder)
+{
+    const std::vector<TSortKey> belowKeys = {TSortKey::OfText(""), ReadAsZero("n/a"), ReadAsZero("N/A"),
+                                             ReadAsZero("n/a"), ReadAsZero("#")};
     const std::vector<double> numbers = {5, 2.5, 1e-300, 5, 7, 2.5, 1e300, 3};
     for (const size_t firstNumber : {size_t{0}, size_t{2}})
         for (const TSortDirection direction : {sdAscending, sdDescending}) {
@@ -166,20 +175,24 @@ TEST(SortRecordsTest, EmptyTextsAmongNumbersAboveZeroGoBelowThem)
                          (firstNumber == 0 ? ", a number first" : ", empty cells first"));
             // Rows firstNumber.. hold the numbers; the rows before them and every third row
             // after them are empty.
-            std::vector<TSortKey> keys(firstNumber, TSortKey::OfText(""));
+            std::vector<TSortKey> keys;
+            std::vector<int> empty;
+            const auto addBelow = [&] {
+                empty.push_back(static_cast<int>(keys.size()));
+                keys.push_back(belowKeys[keys.size() % belowKeys.size()]);
+            };
+            while (keys.size() < firstNumber) addBelow();
             std::vector<std::pair<double, int>> numbered;
-            std::vector<int> empty(firstNumber);
-            std::iota(empty.begin(), empty.end(), 0);
             for (const double number : numbers) {
-                if (keys.size() % 3 == 2) {
-                    empty.push_back(static_cast<int>(keys.size()));
-                    keys.push_back(TSortKey::OfText(""));
-                }
+                if (keys.size() % 3 == 2) addBelow();
                 numbered.emplace_back(number, static_cast<int>(keys.size()));
                 keys.push_back(TSortKey::OfValue(number, true, false));
             }
             std::stable_sort(numbered.begin(), numbered.end(), [&](const auto& A, const auto& B) {
                 return direction == sdAscending ? A.first < B.first : B.first < A.first;
+            });
+            std::stable_sort(empty.begin(), empty.end(), [&](int A, int B) {
+                return direction == sdAscending ? keys[A].Text < keys[B].Text : keys[B].Text < keys[A].Text;
             });
             std::vector<int> expected;
             if (direction == sdAscending) expected = empty;
@@ -190,7 +203,8 @@ TEST(SortRecordsTest, EmptyTextsAmongNumbersAboveZeroGoBelowThem)
             TRuns expectedRuns;
             for (size_t start = 0, k = 1; k <= expected.size(); ++k) {
                 const auto sameAs = [&](int A, int B) {
-                    return keys[A].IsText == keys[B].IsText && keys[A].Value == keys[B].Value;
+                    return keys[A].IsText == keys[B].IsText && keys[A].Value == keys[B].Value &&
+                           keys[A].Text == keys[B].Text;
                 };
                 if (k < expected.size() && sameAs(expected[k - 1], expected[k])) continue;
                 if (k - start > 1) expectedRuns.emplace_back(start, k);
@@ -209,26 +223,26 @@ TEST(SortRecordsTest, EmptyTextsAmongNumbersAboveZeroGoBelowThem)
         }
 }
 
-// Against 0 or a negative number the two compares disagree (the number's reads the empty
-// cell as 0, the text's puts it first): such a column is left to the row compare, and an
-// empty text before texts leaves a column of texts.
-TEST(SortRecordsTest, EmptyTextsGoBelowNumbersOnlyAboveZero)
+// A 0 ties with every text read as 0 while those texts order among themselves, which no order
+// of records keeps; below 0 the records place no text. Such a column is left to the row
+// compare, and texts read as 0 before a text that is not leave a column of texts.
+TEST(SortRecordsTest, TextsGoBelowNumbersOnlyAboveZero)
 {
     const TSortKey empty = TSortKey::OfText("");
     const struct {
         const char* Name;
         std::vector<TSortKey> Keys;
-        bool Taken;
+        std::vector<int> Order; // ascending, where the records take the keys
     } cases[] = {
-        {"a 0 after an empty text", {empty, TSortKey::OfValue(0, true, false)}, false},
-        {"an empty text after a negative number", {TSortKey::OfValue(-2, true, false), empty}, false},
+        {"a 0 after an empty text", {empty, TSortKey::OfValue(0, true, false)}, {}},
+        {"an empty text after a negative number", {TSortKey::OfValue(-2, true, false), empty}, {}},
+        {"a text read as 0 after a negative number", {TSortKey::OfValue(-2, true, false), ReadAsZero("n/a")}, {}},
         {"a negative number after numbers and an empty text",
          {TSortKey::OfValue(2, true, false), empty, TSortKey::OfValue(-2, true, false)},
-         false},
-        {"a text after an empty one and a number",
-         {empty, TSortKey::OfValue(2, true, false), TSortKey::OfText("a")},
-         false},
-        {"texts after empty ones", {empty, empty, TSortKey::OfText("a"), empty}, true},
+         {}},
+        {"a text after an empty one and a number", {empty, TSortKey::OfValue(2, true, false), TSortKey::OfText("a")}, {}},
+        {"texts after empty ones", {empty, empty, TSortKey::OfText("a"), empty}, {0, 1, 3, 2}},
+        {"a text after texts read as 0", {empty, ReadAsZero("b"), TSortKey::OfText("a"), empty}, {0, 3, 2, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -237,12 +251,12 @@ TEST(SortRecordsTest, EmptyTextsGoBelowNumbersOnlyAboveZero)
         bool taken = true;
         for (size_t k = 0; k < c.Keys.size() && taken; ++k)
             taken = records.Add(c.Keys[k], static_cast<int>(k));
-        EXPECT_EQ(taken, c.Taken);
-        if (!c.Taken) continue;
+        EXPECT_EQ(taken, !c.Order.empty());
+        if (!taken) continue;
         std::vector<int> order(c.Keys.size());
         TRuns runs;
         records.Sort(TSortSettings(), sdAscending, order, runs);
-        EXPECT_EQ(order, (std::vector<int>{0, 1, 3, 2}));
+        EXPECT_EQ(order, c.Order);
     }
 }
 
