@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../DropOnPoint.h"
-#include "../../MixedGridShapes.h"
+#include "../TwoPlainGridsOnForm.h"
 #include "grid/foundation/model/Navigation.h"
 
 // A block of one column with an empty cell, dragged into another grid: the text it travels as
@@ -14,25 +13,14 @@
 
 namespace {
 
-class BlockWithEmptyRowsMovedToAnotherGridTest : public GridOnForm {
+class BlockWithEmptyRowsMovedToAnotherGridTest : public TwoPlainGridsOnForm {
 protected:
     void SetUp() override
     {
-        GridOnForm::SetUp();
-        form.SetClientSize(1000, 400);
-        target = new TExtStringGrid(&form);
-        target->SetParent(&form);
-        FillInShape(*grid, TGridShape::Plain);
-        FillInShape(*target, TGridShape::Plain);
-        for (TExtStringGrid* g : {grid, target})
-            DragWithinOwnGrid(form, *g, TGridOptions{goRangeSelect});
-        grid->SetBounds(0, 0, 480, 380);
-        target->SetBounds(500, 0, 480, 380);
+        TwoPlainGridsOnForm::SetUp();
         // The target's last row is its edge: a paste does not grow it.
         target->Navigation()->AllowClipboardRowGrow = false;
     }
-    TExtStringGrid* target = nullptr;
-    TDropOnPoint drop;
 };
 
 TEST_F(BlockWithEmptyRowsMovedToAnotherGridTest, TheBlockLandsWithAllItsRowsOrIsRefusedWhole)
@@ -52,9 +40,7 @@ TEST_F(BlockWithEmptyRowsMovedToAnotherGridTest, TheBlockLandsWithAllItsRowsOrIs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        grid->SetParent(nullptr);
-        target->SetParent(nullptr);
-        SetUp();
+        Renew();
         grid->SetCells(2, c.emptyRow, "");
         TStoredCells source = StoredCellsOf(*grid), onto = StoredCellsOf(*target);
         grid->SetSelection({2, 2, 2, 4});

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "../../DropOnPoint.h"
-#include "../../MixedGridShapes.h"
+#include "../TwoPlainGridsOnForm.h"
 #include "grid/foundation/model/Navigation.h"
 
 // A block of cells moved from one grid onto another grid's merged block: a text that would
@@ -12,24 +11,14 @@
 
 namespace {
 
-class MoveOntoAMergedBlockTest : public GridOnForm {
+class MoveOntoAMergedBlockTest : public TwoPlainGridsOnForm {
 protected:
     void SetUp() override
     {
-        GridOnForm::SetUp();
-        form.SetClientSize(1000, 400);
-        target = new TExtStringGrid(&form);
-        target->SetParent(&form);
-        FillInShape(*grid, TGridShape::Plain);
-        FillInShape(*target, TGridShape::Plain);
-        for (TExtStringGrid* g : {grid, target}) DragWithinOwnGrid(form, *g, TGridOptions{goRangeSelect});
-        grid->SetBounds(0, 0, 480, 380);
-        target->SetBounds(500, 0, 480, 380);
+        TwoPlainGridsOnForm::SetUp();
         // Shown as "2,5" over display columns 2..3 and rows 5..6.
         target->MergeCells(2, 5, 2, 2);
     }
-    TExtStringGrid* target = nullptr;
-    TDropOnPoint drop;
 };
 
 TEST_F(MoveOntoAMergedBlockTest, AMoveThatWouldFillACoveredCellIsRefusedWhole)
@@ -47,9 +36,7 @@ TEST_F(MoveOntoAMergedBlockTest, AMoveThatWouldFillACoveredCellIsRefusedWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        grid->SetParent(nullptr);
-        target->SetParent(nullptr);
-        SetUp();
+        Renew();
         grid->Navigation()->AllowFmtClipboard = c.cellFormat;
         const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
         grid->SetSelection({c.left, c.top, c.right, c.bottom});
