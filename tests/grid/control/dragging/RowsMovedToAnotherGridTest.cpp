@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../DropOnPoint.h"
-#include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
+#include "../TwoPlainGridsOnForm.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "platform/ui/Input.h"
 
@@ -18,27 +17,21 @@ namespace {
 
 // The source grid (shaped) on the left, a plain target grid of "t c,r" texts on the right;
 // both drag whole rows, each with its own history on Ctrl+Z and Ctrl+Y.
-class RowsMovedToAnotherGridTest : public GridOnForm {
+class RowsMovedToAnotherGridTest : public TwoPlainGridsOnForm {
 protected:
     void SetUp() override
     {
-        GridOnForm::SetUp();
-        form.SetClientSize(1000, 400);
-        target = new TExtStringGrid(&form);
-        target->SetParent(&form);
-        target->SetColCount(ShapedGridCols);
+        TwoPlainGridsOnForm::SetUp();
         target->SetRowCount(8);
         for (int c = 0; c < ShapedGridCols; ++c)
             for (int r = 0; r < 8; ++r) target->SetCells(c, r, "t" + ShapedCellText(c, r));
         for (TExtStringGrid* g : {grid, target}) {
-            DragWithinOwnGrid(form, *g, TGridOptions{goRowSelect});
+            g->SetOptions(g->Options() - TGridOptions{goRangeSelect} + TGridOptions{goRowSelect});
             TDragDropSettings& dd = *g->DragDropSettings();
             dd.OleRemoveRows = dd.OleInsertRows = dd.OleEntireRows = dd.OleAppendRows = true;
             auto* history = new TExtGridUndoRedo(&form);
             g->SetUndoRedo(history);
         }
-        grid->SetBounds(0, 0, 480, 380);
-        target->SetBounds(500, 0, 480, 380);
         // Ctrl+Z and Ctrl+Y undo and redo in the grid that has the focus.
         form.SetKeyPreview(true);
         form.OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
@@ -84,8 +77,6 @@ protected:
         return Cells;
     }
 
-    TExtStringGrid* target = nullptr;
-    TDropOnPoint drop;
 };
 
 TEST_F(RowsMovedToAnotherGridTest, EachGridsUndoTakesBackItsSideOfTheMoveWhole)
@@ -101,9 +92,7 @@ TEST_F(RowsMovedToAnotherGridTest, EachGridsUndoTakesBackItsSideOfTheMoveWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        grid->SetParent(nullptr);
-        target->SetParent(nullptr);
-        SetUp();
+        Renew();
         FillInShape(*grid, c.source);
         const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
         const int top = DisplayCellShowing(*grid, "2,5").Y;
@@ -199,9 +188,7 @@ TEST_F(RowsMovedToAnotherGridTest, AppendedRowsStandAboveTheFooter)
 {
     for (const bool fromItself : {false, true}) {
         SCOPED_TRACE(fromItself ? "within the grid" : "from another grid");
-        grid->SetParent(nullptr);
-        target->SetParent(nullptr);
-        SetUp();
+        Renew();
         FillInShape(*grid, TGridShape::Plain);
         TExtStringGrid& onto = fromItself ? *grid : *target;
         onto.SetFixedFooters(1);
