@@ -239,6 +239,9 @@ void TPlayer::TypeOver(const TStep& Step)
     StandOn(col, row);
     SendText(text);
     SendKey(VK_RETURN);
+    // Enter on a locked cell is refused and leaves the editor open; the next action starts
+    // without it.
+    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
     TypedInto(col, row, text);
 }
 

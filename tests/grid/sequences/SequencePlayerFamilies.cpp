@@ -173,6 +173,9 @@ void TPlayer::ClickType(const TStep& Step)
     if (byF2) SendKey(VK_F2);
     SendText(text);
     SendKey(VK_RETURN);
+    // Enter on a locked cell is refused and leaves the editor open; the next action starts
+    // without it, as after F2.
+    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
     TypedInto(col, row, edited);
 }
 

@@ -199,10 +199,12 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
         DoCellsChanged(TRect{0, at.Index(), ColCount() - 1, at.Index() + RCount});
 }
 
+// Each cell's own text: a cell a merged block covers keeps its own, which the block's base
+// does not share.
 std::vector<std::string> TExtStringGrid::StoredRowTexts(TRealRow ARow) const
 {
     std::vector<std::string> texts;
-    for (int c = 0; c < TotalColCount(); ++c) texts.push_back(StoredCellText({TRealCol(c), ARow}));
+    for (int c = 0; c < TotalColCount(); ++c) texts.push_back(AllGridCells(c, ARow.Index()));
     return texts;
 }
 

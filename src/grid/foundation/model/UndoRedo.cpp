@@ -102,7 +102,7 @@ void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEn
 void TExtGridUndoRedo::RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts)
 {
     const bool last = grid_ && !grid_->HoldsStoredCell({TRealCol(0), Row});
-    AddChange(TUndoRedoEntry::RowRemoved(last ? TRealRow(-1) : Row, PackRow(Texts)));
+    AddChange(TUndoRedoEntry::RowRemoved(last ? TRealRow(-1) : Row, PackKeptRow(Texts)));
 }
 
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
@@ -251,23 +251,50 @@ TStoredCell TExtGridUndoRedo::ReachOf(const TUndoRedoEntry& Entry)
     return Entry.Cell();
 }
 
+// A row kept out keeps its text of the column last, past every column, where the column's
+// removal and whatever renumbers the columns meanwhile leave it.
 void TExtGridUndoRedo::SetColumnAside(TRealCol Col)
 {
+    columnAside_ = true;
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
-        if (!entry.IsMarker() && !entry.IsRowMove() && !entry.IsRowPresence() && entry.Col() == Col.Index())
+        if (entry.IsRowRemoval()) {
+            std::vector<std::string> texts = UnpackRow(entry.OrigValue());
+            const auto col = static_cast<size_t>(Col.Index());
+            texts.push_back(col < texts.size() ? texts[col] : std::string());
+            entry = TUndoRedoEntry::RowRemoved(TRealRow(entry.Row()), PackRow(texts));
+        } else if (!entry.IsMarker() && !entry.IsRowMove() && !entry.IsRowPresence() && entry.Col() == Col.Index()) {
             entry.MoveTo({TRealCol(kColumnAside), TRealRow(entry.Row())});
+        }
     }
 }
 
 void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
 {
+    columnAside_ = false;
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
+        if (entry.IsRowRemoval()) {
+            std::vector<std::string> texts = UnpackRow(entry.OrigValue());
+            const auto col = static_cast<size_t>(Col.Index());
+            if (texts.empty() || col + 1 >= texts.size()) continue;
+            texts[col] = std::move(texts.back());
+            texts.pop_back();
+            entry = TUndoRedoEntry::RowRemoved(TRealRow(entry.Row()), PackRow(texts));
+            continue;
+        }
         if (entry.IsMarker() || entry.IsRowMove() || entry.IsRowPresence() || entry.Col() != kColumnAside) continue;
         entry.MoveTo({Col, TRealRow(entry.Row())});
         Reaches(entry.Cell());
     }
+}
+
+std::string TExtGridUndoRedo::PackKeptRow(std::vector<std::string> Texts) const
+{
+    // Past every column, the text of the column set aside, which a row taken out meanwhile
+    // does not hold.
+    if (columnAside_) Texts.emplace_back();
+    return PackRow(Texts);
 }
 
 void TExtGridUndoRedo::Reaches(TStoredCell Cell)
@@ -280,10 +307,10 @@ void TExtGridUndoRedo::Delete(int Index)
 {
     items_.DeleteRange(Index, Index);
     if (Index < level_) --level_;
-    if (Index < replayLow_)
-        --replayLow_;
-    else if (Index < replayLow_ + replayCount_)
-        --replayCount_;
+    if (Index < stepLow_)
+        --stepLow_;
+    else if (Index < stepLow_ + stepCount_)
+        --stepCount_;
 }
 
 bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
@@ -301,8 +328,10 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
 void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoing)
 {
     const int low = Direction > 0 ? First : First - Count + 1;
+    stepLow_ = low;
+    stepCount_ = Count;
     for (int i = low; i < low + Count; ++i)
-        if (items_.Entry(i).IsRowPresence()) return ReplayStep(low, Count, Undoing);
+        if (items_.Entry(i).IsRowPresence()) return ReplayStep(Undoing);
     std::optional<TStoredCell> current;
     bool movesRows = false;
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
@@ -335,14 +364,13 @@ void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
     if (anchor && !rows.empty()) grid_->MoveStoredRowsBefore(rows, *anchor);
 }
 
-void TExtGridUndoRedo::ReplayStep(int Low, int Count, bool Undoing)
+void TExtGridUndoRedo::ReplayStep(bool Undoing)
 {
-    replayLow_ = Low;
-    replayCount_ = Count;
+    const int low = stepLow_, count = stepCount_;
     // The rows a step brings or takes all came or all went when it was recorded, and stay
     // together so through every undo and redo: they toggle as one.
     bool rowsIn = false;
-    for (int i = Low; i < Low + Count; ++i)
+    for (int i = low; i < low + count; ++i)
         if (items_.Entry(i).IsRowPresence()) {
             rowsIn = !items_.Entry(i).IsRowRemoval();
             break;
@@ -351,7 +379,7 @@ void TExtGridUndoRedo::ReplayStep(int Low, int Count, bool Undoing)
         // From the bottom up, so that each row that goes leaves the places of the others be.
         std::vector<int> presence;
         std::vector<TUndoRedoEntry> entries;
-        for (int i = Low; i < Low + Count; ++i)
+        for (int i = low; i < low + count; ++i)
             if (items_.Entry(i).IsRowPresence()) {
                 presence.push_back(i);
                 entries.push_back(std::move(items_.Entry(i)));
@@ -363,25 +391,25 @@ void TExtGridUndoRedo::ReplayStep(int Low, int Count, bool Undoing)
     } else {
         while (BringBackLastRow()) {}
     }
-    for (int k = 0; k < replayCount_; ++k) {
-        const TUndoRedoEntry& entry = items_.Entry(Undoing ? replayLow_ + replayCount_ - 1 - k : replayLow_ + k);
+    for (int k = 0; k < stepCount_; ++k) {
+        const TUndoRedoEntry& entry = items_.Entry(Undoing ? stepLow_ + stepCount_ - 1 - k : stepLow_ + k);
         if (!entry.IsMarker() && !entry.IsRowPresence())
             Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo);
     }
-    replayLow_ = replayCount_ = 0;
 }
 
 // Its entry keeps the row's texts and the row below it, which it comes back before; the
 // entries of its cells go with the row.
 bool TExtGridUndoRedo::TakeOutBottomRow()
 {
-    for (int i = replayLow_; i < replayLow_ + replayCount_; ++i) {
+    for (int i = stepLow_; i < stepLow_ + stepCount_; ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (!entry.IsRowPresence() || entry.IsRowRemoval()) continue;
         const TRealRow row(entry.Row());
         const TRealRow below = grid_->HoldsStoredCell({TRealCol(0), row + 1}) ? row + 1 : TRealRow(-1);
         const std::vector<std::string> texts = grid_->StoredRowTexts(row);
-        entry = TUndoRedoEntry::RowRemoved(below, PackRow(texts));
+        entry = TUndoRedoEntry::RowRemoved(below, PackKeptRow(texts));
+        Reaches(ReachOf(entry));
         // A row the grid cannot take out stays, and the step forgets it.
         if (!grid_->RemoveStoredRow(row)) Delete(i);
         return true;
@@ -391,15 +419,22 @@ bool TExtGridUndoRedo::TakeOutBottomRow()
 
 bool TExtGridUndoRedo::BringBackLastRow()
 {
-    for (int i = replayLow_ + replayCount_ - 1; i >= replayLow_; --i) {
+    for (int i = stepLow_ + stepCount_ - 1; i >= stepLow_; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (!entry.IsRowPresence() || !entry.IsRowRemoval()) continue;
+        // Counted from the step's end: the renumbering of the row opened may drop entries
+        // before the step, which moves it, but none of it.
+        const int fromEnd = stepLow_ + stepCount_ - i;
         const std::optional<TRealRow> row = grid_->InsertStoredRow(TRealRow(entry.Row()), UnpackRow(entry.OrigValue()));
+        i = stepLow_ + stepCount_ - fromEnd;
         // The renumbering of the row opened moved the others' anchors, and this one's too.
-        if (row)
+        if (row) {
             items_.Entry(i) = TUndoRedoEntry::RowInserted(*row);
-        else
+            // The rows renumbered later move it as they move the rows about it.
+            Reaches(items_.Entry(i).Cell());
+        } else {
             Delete(i);
+        }
         return true;
     }
     return false;
@@ -415,14 +450,17 @@ void TExtGridUndoRedo::Undo()
     if (IsSequenceStop(top)) {
         const int start = MatchingStart(top);
         ApplyStep(top - 1, top - 1 - start, -1, true);
-        level_ = start;
+        // Where the step stands now: renumbering the rows it brought or took may have
+        // dropped entries before it.
+        level_ = stepLow_ - 1;
         grid_->RepaintGrid();
     } else {
-        ApplyStep(top, 1, -1, true);
         const TRealRow row(items_.Entry(top).Row());
+        ApplyStep(top, 1, -1, true);
         if (grid_->IsRowShown(row)) grid_->RepaintCell(grid_->Col(), grid_->ShownRowOf(row).Index());
-        level_ = top;
+        level_ = stepLow_;
     }
+    stepLow_ = stepCount_ = 0;
 }
 
 void TExtGridUndoRedo::Redo()
@@ -434,12 +472,13 @@ void TExtGridUndoRedo::Redo()
     if (IsSequenceStart(level_)) {
         const int stop = MatchingStop(level_);
         ApplyStep(level_ + 1, stop - level_ - 1, 1, false);
-        level_ = stop + 1;
+        level_ = stepLow_ + stepCount_ + 1;
         grid_->RepaintGrid();
     } else {
         ApplyStep(level_, 1, 1, false);
-        ++level_;
+        level_ = stepLow_ + stepCount_;
     }
+    stepLow_ = stepCount_ = 0;
 }
 
 void TExtGridUndoRedo::Reset()
@@ -447,6 +486,7 @@ void TExtGridUndoRedo::Reset()
     items_.Clear();
     level_ = 0;
     reach_ = Unreached();
+    columnAside_ = false;
 }
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)

@@ -203,7 +203,7 @@ private:
     // A step that opens or takes out rows, undone or redone alike: the rows it left in go
     // out from the bottom up, or the rows it left out come back, the last gone first back;
     // then its other changes are written wherever their cells stand by then.
-    void ReplayStep(int Low, int Count, bool Undoing);
+    void ReplayStep(bool Undoing);
     // The bottom row of the step being replayed that is in goes out, or the row of it that
     // went out last comes back; false when none is left to.
     bool TakeOutBottomRow();
@@ -216,6 +216,8 @@ private:
     void PutColumnBack(TRealCol Col);
     // The column of an entry set aside.
     static constexpr int kColumnAside = -2;
+    // A row's texts as an entry that keeps the row out holds them.
+    std::string PackKeptRow(std::vector<std::string> Texts) const;
     // The texts of a row kept out go where their columns went.
     static void FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change);
     // The cell an entry reaches as far as following renumberings goes.
@@ -234,10 +236,12 @@ private:
     // The user actions under way (TUndoStep); only the outermost brackets its changes.
     int openSteps_ = 0;
     bool stepStartPending_ = false;
-    // The step being replayed stands from replayLow_ on, replayCount_ entries: renumbering the
-    // rows it brings or takes drops entries of cells gone, before it and in it.
-    int replayLow_ = 0;
-    int replayCount_ = 0;
+    // The step being applied stands from stepLow_ on, stepCount_ entries, markers left out:
+    // renumbering the rows it brings or takes drops entries of cells gone, before it and in it.
+    int stepLow_ = 0;
+    int stepCount_ = 0;
+    // A column is set aside: every row kept out holds one text more, the column's, last.
+    bool columnAside_ = false;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;
