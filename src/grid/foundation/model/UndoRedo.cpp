@@ -24,6 +24,14 @@ std::vector<std::string> UnpackRow(std::string_view Packed)
     }
     return texts;
 }
+// The texts an entry keeps a row out with, changed by Edit; the row it comes back before stays.
+template <class TEdit>
+void EditKeptTexts(TUndoRedoEntry& Entry, TEdit Edit)
+{
+    std::vector<std::string> texts = UnpackRow(Entry.OrigValue());
+    Edit(texts);
+    Entry = TUndoRedoEntry::RowRemoved(TRealRow(Entry.Row()), PackRow(texts));
+}
 } // namespace
 
 TUndoRedoItem TUndoRedoCollection::Items(int Index) const
@@ -101,8 +109,7 @@ void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEn
 // The row gone, the row that took its place is the one it stood before.
 void TExtGridUndoRedo::RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts)
 {
-    const bool last = grid_ && !grid_->HoldsStoredCell({TRealCol(0), Row});
-    AddChange(TUndoRedoEntry::RowRemoved(last ? TRealRow(-1) : Row, PackKeptRow(Texts)));
+    AddChange(TUndoRedoEntry::RowRemoved(RowOrEnd(Row), PackKeptRow(Texts)));
 }
 
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
@@ -233,15 +240,16 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
 // takes its text along, and a column opened holds an empty one.
 void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change)
 {
-    const std::vector<std::string> texts = UnpackRow(Entry.OrigValue());
-    std::vector<std::string> moved;
-    for (size_t c = 0; c < texts.size(); ++c)
-        if (const auto cell = Change.Map({TRealCol(static_cast<int>(c)), TRealRow(0)})) {
-            const auto at = static_cast<size_t>(cell->Col.Index());
-            if (moved.size() <= at) moved.resize(at + 1);
-            moved[at] = texts[c];
-        }
-    Entry = TUndoRedoEntry::RowRemoved(TRealRow(Entry.Row()), PackRow(moved));
+    EditKeptTexts(Entry, [&](std::vector<std::string>& Texts) {
+        std::vector<std::string> moved;
+        for (size_t c = 0; c < Texts.size(); ++c)
+            if (const auto cell = Change.Map({TRealCol(static_cast<int>(c)), TRealRow(0)})) {
+                const auto at = static_cast<size_t>(cell->Col.Index());
+                if (moved.size() <= at) moved.resize(at + 1);
+                moved[at] = std::move(Texts[c]);
+            }
+        Texts = std::move(moved);
+    });
 }
 
 TStoredCell TExtGridUndoRedo::ReachOf(const TUndoRedoEntry& Entry)
@@ -258,11 +266,11 @@ void TExtGridUndoRedo::SetColumnAside(TRealCol Col)
     columnAside_ = true;
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
+        const auto col = static_cast<size_t>(Col.Index());
         if (entry.IsRowRemoval()) {
-            std::vector<std::string> texts = UnpackRow(entry.OrigValue());
-            const auto col = static_cast<size_t>(Col.Index());
-            texts.push_back(col < texts.size() ? texts[col] : std::string());
-            entry = TUndoRedoEntry::RowRemoved(TRealRow(entry.Row()), PackRow(texts));
+            EditKeptTexts(entry, [col](std::vector<std::string>& Texts) {
+                Texts.push_back(col < Texts.size() ? Texts[col] : std::string());
+            });
         } else if (!entry.IsMarker() && !entry.IsRowMove() && !entry.IsRowPresence() && entry.Col() == Col.Index()) {
             entry.MoveTo({TRealCol(kColumnAside), TRealRow(entry.Row())});
         }
@@ -275,18 +283,23 @@ void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsRowRemoval()) {
-            std::vector<std::string> texts = UnpackRow(entry.OrigValue());
             const auto col = static_cast<size_t>(Col.Index());
-            if (texts.empty() || col + 1 >= texts.size()) continue;
-            texts[col] = std::move(texts.back());
-            texts.pop_back();
-            entry = TUndoRedoEntry::RowRemoved(TRealRow(entry.Row()), PackRow(texts));
+            EditKeptTexts(entry, [col](std::vector<std::string>& Texts) {
+                if (col + 1 >= Texts.size()) return;
+                Texts[col] = std::move(Texts.back());
+                Texts.pop_back();
+            });
             continue;
         }
         if (entry.IsMarker() || entry.IsRowMove() || entry.IsRowPresence() || entry.Col() != kColumnAside) continue;
         entry.MoveTo({Col, TRealRow(entry.Row())});
         Reaches(entry.Cell());
     }
+}
+
+TRealRow TExtGridUndoRedo::RowOrEnd(TRealRow Row) const
+{
+    return grid_ && grid_->HoldsStoredCell({TRealCol(0), Row}) ? Row : TRealRow(-1);
 }
 
 std::string TExtGridUndoRedo::PackKeptRow(std::vector<std::string> Texts) const
@@ -406,9 +419,7 @@ bool TExtGridUndoRedo::TakeOutBottomRow()
         TUndoRedoEntry& entry = items_.Entry(i);
         if (!entry.IsRowPresence() || entry.IsRowRemoval()) continue;
         const TRealRow row(entry.Row());
-        const TRealRow below = grid_->HoldsStoredCell({TRealCol(0), row + 1}) ? row + 1 : TRealRow(-1);
-        const std::vector<std::string> texts = grid_->StoredRowTexts(row);
-        entry = TUndoRedoEntry::RowRemoved(below, PackKeptRow(texts));
+        entry = TUndoRedoEntry::RowRemoved(RowOrEnd(row + 1), PackKeptRow(grid_->StoredRowTexts(row)));
         Reaches(ReachOf(entry));
         // A row the grid cannot take out stays, and the step forgets it.
         if (!grid_->RemoveStoredRow(row)) Delete(i);

@@ -216,6 +216,9 @@ private:
     void PutColumnBack(TRealCol Col);
     // The column of an entry set aside.
     static constexpr int kColumnAside = -2;
+    // Row while the grid holds it, else the end below the last row: the row a row kept out
+    // comes back before when it stood just above Row.
+    TRealRow RowOrEnd(TRealRow Row) const;
     // A row's texts as an entry that keeps the row out holds them.
     std::string PackKeptRow(std::vector<std::string> Texts) const;
     // The texts of a row kept out go where their columns went.
