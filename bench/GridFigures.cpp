@@ -412,18 +412,23 @@ TSideRuns FilterByProxyOverNumbers(int Rows, int Rounds) { return FilterByProxy(
 // moved; numeric column first, then the text column, in every round.
 TTable SortedTable(int Rows, int Round, int Col) { return MakeTable(Rows, 12345u + static_cast<unsigned>(Round * 2 + Col)); }
 
+// Each table goes into a grid of its own, as the peer sorts a table of its own: a grid whose
+// rows a sort has moved keeps them scattered over its memory when it is filled again.
+double SortOnFreshGrid(const TTable& Table, int Col)
+{
+    TForm form(nullptr);
+    auto* grid = new TExtStringGrid(&form);
+    grid->SetParent(&form);
+    FillGrid(*grid, Table);
+    return MillisecondsOf([&] { grid->Sort(Col, sdAscending); });
+}
+
 TSideRuns SortOnGrid(int Rows, int Rounds)
 {
     TSideRuns runs(2);
-    for (int round = 0; round < Rounds; ++round) {
-        TForm form(nullptr);
-        auto* grid = new TExtStringGrid(&form);
-        grid->SetParent(&form);
-        for (const int col : {1, 2}) {
-            FillGrid(*grid, SortedTable(Rows, round, col));
-            runs[col - 1].push_back(MillisecondsOf([&] { grid->Sort(col, sdAscending); }));
-        }
-    }
+    for (int round = 0; round < Rounds; ++round)
+        for (const int col : {1, 2})
+            runs[col - 1].push_back(SortOnFreshGrid(SortedTable(Rows, round, col), col));
     return runs;
 }
 
@@ -483,15 +488,9 @@ TTable SparseTable(int Rows, int Round, bool Texts)
 TSideRuns SparseSortOnGrid(int Rows, int Rounds)
 {
     TSideRuns runs(2);
-    for (int round = 0; round < Rounds; ++round) {
-        TForm form(nullptr);
-        auto* grid = new TExtStringGrid(&form);
-        grid->SetParent(&form);
-        for (const bool texts : {false, true}) {
-            FillGrid(*grid, SparseTable(Rows, round, texts));
-            runs[texts ? 1 : 0].push_back(MillisecondsOf([&] { grid->Sort(1, sdAscending); }));
-        }
-    }
+    for (int round = 0; round < Rounds; ++round)
+        for (const bool texts : {false, true})
+            runs[texts ? 1 : 0].push_back(SortOnFreshGrid(SparseTable(Rows, round, texts), 1));
     return runs;
 }
 
