@@ -264,14 +264,14 @@ TStoredCell TExtGridUndoRedo::ReachOf(const TUndoRedoEntry& Entry)
 void TExtGridUndoRedo::SetColumnAside(TRealCol Col)
 {
     columnAside_ = true;
+    const auto col = static_cast<size_t>(Col.Index());
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
-        const auto col = static_cast<size_t>(Col.Index());
         if (entry.IsRowRemoval()) {
             EditKeptTexts(entry, [col](std::vector<std::string>& Texts) {
                 Texts.push_back(col < Texts.size() ? Texts[col] : std::string());
             });
-        } else if (!entry.IsMarker() && !entry.IsRowMove() && !entry.IsRowPresence() && entry.Col() == Col.Index()) {
+        } else if (entry.IsCellChange() && entry.Col() == Col.Index()) {
             entry.MoveTo({TRealCol(kColumnAside), TRealRow(entry.Row())});
         }
     }
@@ -280,10 +280,10 @@ void TExtGridUndoRedo::SetColumnAside(TRealCol Col)
 void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
 {
     columnAside_ = false;
+    const auto col = static_cast<size_t>(Col.Index());
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsRowRemoval()) {
-            const auto col = static_cast<size_t>(Col.Index());
             EditKeptTexts(entry, [col](std::vector<std::string>& Texts) {
                 if (col + 1 >= Texts.size()) return;
                 Texts[col] = std::move(Texts.back());
@@ -291,7 +291,7 @@ void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
             });
             continue;
         }
-        if (entry.IsMarker() || entry.IsRowMove() || entry.IsRowPresence() || entry.Col() != kColumnAside) continue;
+        if (!entry.IsCellChange() || entry.Col() != kColumnAside) continue;
         entry.MoveTo({Col, TRealRow(entry.Row())});
         Reaches(entry.Cell());
     }

@@ -51,6 +51,8 @@ public:
     TRowMoveRole MoveRole() const { return static_cast<TRowMoveRole>(bytes_[0]); }
     bool IsRowPresence() const { return (flags_ & kRowPresence) != 0; }
     bool IsRowRemoval() const { return (flags_ & kRowRemoval) != 0; }
+    // A change of one cell's text or of a whole cell, which a column's moves take along.
+    bool IsCellChange() const { return !IsMarker() && !IsRowMove() && !IsRowPresence(); }
 
     // The text after the change and the text before it; valid while the entry lives.
     std::string_view Value() const;
