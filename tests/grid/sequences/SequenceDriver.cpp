@@ -213,6 +213,11 @@ bool TPlayer::PickShownCol(uint32_t N, int& DisplCol) const { return PickShownCo
 // it there, or the program locked or unlocked it, and it edits as the cell it is now.
 void TPlayer::StandOn(int DisplCol, int DisplRow) { FGrid->FocusCell(DisplCol, DisplRow); }
 
+void TPlayer::LeaveEditor()
+{
+    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
+}
+
 bool TPlayer::PickCell(const TStep& Step, int& DisplCol, int& DisplRow) const
 {
     return PickRow(Step.A, DisplRow) && PickShownCol(Step.B, DisplCol);
@@ -239,9 +244,8 @@ void TPlayer::TypeOver(const TStep& Step)
     StandOn(col, row);
     SendText(text);
     SendKey(VK_RETURN);
-    // Enter on a locked cell is refused and leaves the editor open; the next action starts
-    // without it.
-    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
+    // Enter on a locked cell is refused and leaves the editor open.
+    LeaveEditor();
     TypedInto(col, row, text);
 }
 
@@ -257,8 +261,8 @@ void TPlayer::EditByF2(const TStep& Step, Word EndKey, bool OnLocked)
     SendKey(VK_F2);
     SendText(text);
     SendKey(EndKey);
-    // Tab may open the editor of the next cell; the next action starts without it.
-    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
+    // Tab may open the editor of the next cell.
+    LeaveEditor();
     if (EndKey != VK_ESCAPE) TypedInto(col, row, edited);
 }
 

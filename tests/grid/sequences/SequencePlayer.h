@@ -62,6 +62,8 @@ private:
     bool PickShownCol(uint32_t N, int& DisplCol) const;
     std::string NewText() { return "t" + std::to_string(++FTexts); }
     void StandOn(int DisplCol, int DisplRow);
+    // The next action starts without an editor: Escape closes one an action left open.
+    void LeaveEditor();
     // Whether a shown cell of the display block lies in a merged block: the actions that
     // write, select or carry cells leave merged blocks alone, whose cells the grid takes as
     // one.

@@ -154,7 +154,7 @@ void TPlayer::PickerEscape(const TStep& Step)
         const TRect cell = FGrid->CellRect(elseCol, elseRow);
         SendClick(FGrid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
     }
-    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
+    LeaveEditor();
     FGrid->OnGetEditorType = nullptr;
     FGrid->SetFocus();
 }
@@ -173,9 +173,8 @@ void TPlayer::ClickType(const TStep& Step)
     if (byF2) SendKey(VK_F2);
     SendText(text);
     SendKey(VK_RETURN);
-    // Enter on a locked cell is refused and leaves the editor open; the next action starts
-    // without it, as after F2.
-    if (FGrid->IsEditMode()) SendKey(VK_ESCAPE);
+    // Enter on a locked cell is refused and leaves the editor open.
+    LeaveEditor();
     TypedInto(col, row, edited);
 }
 
