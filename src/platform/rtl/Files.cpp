@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -231,24 +232,87 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     file.Commit();
 }
 
-void AppendFileBytes(const std::string& path, const std::string& bytes)
+TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
 {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
         if (Is_Read_Only(st)) throw EFCreateError("Cannot write file \"" + path + "\". The file is read-only");
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw EFCreateError(Failure("write", path, errno));
-    const TFileDescriptor file(fd);
-    if (fstat(fd, &st) != 0) throw EFCreateError(Failure("write", path, errno));
-    if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
+    // Without O_EXCL a file another program creates meanwhile is opened, not replaced; the
+    // lock below makes the append that comes second see what the first one wrote.
+    fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | (MayCreate ? O_CREAT : 0), 0666);
+    if (fd_ < 0) {
+        const int error = errno;
+        if (error == ENOENT || faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
+            throw EFOpenError(Failure("open", path, error));
+        throw EFCreateError(Failure("write", path, error));
+    }
+    int locked;
+    do locked = flock(fd_, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    const int error = locked != 0 || fstat(fd_, &st) != 0 ? errno : 0;
+    if (error || !S_ISREG(st.st_mode)) {
+        close(fd_);
+        if (error) throw EFOpenError(Failure("open", path, error));
+        throw EFCreateError(Not_A_File("write", path, st.st_mode));
+    }
+    size_ = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
+}
+
+TFileAppend::~TFileAppend() { close(fd_); }
+
+std::string TFileAppend::Read(size_t offset, size_t count) const
+{
+    std::string bytes(count, '\0');
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(fd_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw EFOpenError(Failure("read", path_, errno));
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void TFileAppend::Write(const std::string& bytes)
+{
+    if (!written_) {
+        struct stat now {}, opened {};
+        if (stat(path_.c_str(), &now) != 0 || fstat(fd_, &opened) != 0 || now.st_dev != opened.st_dev ||
+            now.st_ino != opened.st_ino)
+            throw EFCreateError("Cannot write file \"" + path_ +
+                                "\". Another program replaced or removed it after it was read");
+        written_ = true;
+    }
+    if (const int error = Write_All(fd_, bytes.data(), bytes.size())) Fail(error);
+}
+
+void TFileAppend::Commit()
+{
+    if (fsync(fd_) != 0) Fail(errno);
+}
+
+void TFileAppend::Fail(int error)
+{
+    // Best effort: the error that stopped the write is the one to report.
+    const int cut = ftruncate(fd_, static_cast<off_t>(size_));
+    static_cast<void>(cut);
+    throw EFCreateError(Failure("write", path_, error));
+}
+
+bool WriteNewFileBytes(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) return false;
+    if (fd < 0) throw EFCreateError(Failure("create", path, errno));
     int error = Write_All(fd, bytes.data(), bytes.size());
     if (!error && fsync(fd) != 0) error = errno;
-    if (!error) return;
-    // Best effort: the error that stopped the write is the one to report.
-    const int cut = ftruncate(fd, st.st_size);
-    static_cast<void>(cut);
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error) return true;
+    unlink(path.c_str());
     throw EFCreateError(Failure("write", path, error));
 }
 
