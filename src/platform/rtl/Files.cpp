@@ -232,26 +232,54 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     file.Commit();
 }
 
-TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
+namespace {
+// Whether the path still leads to the open file.
+bool Leads_To(const std::string& path, int fd)
+{
+    struct stat now {}, opened {};
+    return stat(path.c_str(), &now) == 0 && fstat(fd, &opened) == 0 && now.st_dev == opened.st_dev &&
+           now.st_ino == opened.st_ino;
+}
+
+// Opens the file for reading and adding. A missing one is created exclusively when MayCreate
+// (Created tells), so that a file another program creates meanwhile is opened, not replaced.
+int Open_For_Append(const std::string& path, bool MayCreate, bool& Created)
 {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
         if (Is_Read_Only(st)) throw EFCreateError("Cannot write file \"" + path + "\". The file is read-only");
     }
-    // Without O_EXCL a file another program creates meanwhile is opened, not replaced; the
-    // lock below makes the append that comes second see what the first one wrote.
-    fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | (MayCreate ? O_CREAT : 0), 0666);
-    if (fd_ < 0) {
-        const int error = errno;
-        if (error == ENOENT || faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
-            throw EFOpenError(Failure("open", path, error));
-        throw EFCreateError(Failure("write", path, error));
+    constexpr int flags = O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    int fd = MayCreate ? ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666) : -1;
+    Created = fd >= 0;
+    if (fd < 0 && (!MayCreate || errno == EEXIST)) fd = ::open(path.c_str(), flags);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (error == ENOENT || faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
+        throw EFOpenError(Failure("open", path, error));
+    throw EFCreateError(Failure("write", path, error));
+}
+} // namespace
+
+// An append that created the file and then failed removes it again, while another may wait
+// for its lock: the one that waited opens the path anew.
+TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
+{
+    constexpr int attempts = 10;
+    for (int attempt = 0; attempt < attempts && fd_ < 0; ++attempt) {
+        fd_ = Open_For_Append(path, MayCreate, created_);
+        int locked;
+        do locked = flock(fd_, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        const int error = locked != 0 ? errno : 0;
+        if (!error && Leads_To(path, fd_)) break;
+        close(std::exchange(fd_, -1));
+        if (error) throw EFOpenError(Failure("open", path, error));
     }
-    int locked;
-    do locked = flock(fd_, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
-    const int error = locked != 0 || fstat(fd_, &st) != 0 ? errno : 0;
+    if (fd_ < 0) throw EFOpenError(Failure("open", path, ESTALE));
+    struct stat st {};
+    const int error = fstat(fd_, &st) != 0 ? errno : 0;
     if (error || !S_ISREG(st.st_mode)) {
         close(fd_);
         if (error) throw EFOpenError(Failure("open", path, error));
@@ -260,7 +288,13 @@ TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
     size_ = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
 }
 
-TFileAppend::~TFileAppend() { close(fd_); }
+// A file this append created and left empty goes again: an append is whole or not at all.
+TFileAppend::~TFileAppend()
+{
+    struct stat st {};
+    if (created_ && fstat(fd_, &st) == 0 && st.st_size == 0 && Leads_To(path_, fd_)) unlink(path_.c_str());
+    close(fd_);
+}
 
 std::string TFileAppend::Read(size_t offset, size_t count) const
 {
@@ -280,9 +314,7 @@ std::string TFileAppend::Read(size_t offset, size_t count) const
 void TFileAppend::Write(const std::string& bytes)
 {
     if (!written_) {
-        struct stat now {}, opened {};
-        if (stat(path_.c_str(), &now) != 0 || fstat(fd_, &opened) != 0 || now.st_dev != opened.st_dev ||
-            now.st_ino != opened.st_ino)
+        if (!Leads_To(path_, fd_))
             throw EFCreateError("Cannot write file \"" + path_ +
                                 "\". Another program replaced or removed it after it was read");
         written_ = true;

@@ -31,10 +31,10 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 // take no lock still add after the end, as a write opened for appending does.
 class TFileAppend {
 public:
-    // A missing file is created empty when MayCreate, never replacing one that another
-    // program creates meanwhile, and raises EFOpenError otherwise. What may not be read
-    // raises EFOpenError; not a regular file, read-only or not this user's to write,
-    // EFCreateError.
+    // A missing file is created exclusively when MayCreate, never replacing one that another
+    // program creates meanwhile, and removed again when the append leaves it empty; without
+    // MayCreate it raises EFOpenError. What may not be read raises EFOpenError; not a regular
+    // file, read-only or not this user's to write, EFCreateError.
     TFileAppend(const std::string& path, bool MayCreate);
     ~TFileAppend();
     TFileAppend(const TFileAppend&) = delete;
@@ -59,7 +59,7 @@ private:
     std::string path_;
     int fd_ = -1;
     size_t size_ = 0;
-    bool written_ = false;
+    bool created_ = false, written_ = false;
 };
 
 // Writes a new file that no other program may have at the path: false, and nothing written,

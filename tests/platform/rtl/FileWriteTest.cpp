@@ -283,12 +283,18 @@ TEST(FileAppend, AddsAfterTheOldBytesOrLeavesThemAlone)
     EXPECT_EQ(Names_In(dir.Path()), "notes.csv;");
 }
 
-// A missing file is created when asked; one that another program put at the path after the
-// append opened the file is not written: the append read another file.
+// A missing file is created when asked, and goes again when nothing was added to it; one
+// that another program put at the path after the append opened the file is not written: the
+// append read another file.
 TEST(FileAppend, CreatesAMissingFileAndRefusesAReplacedOne)
 {
     TempDir dir;
     const std::string path = dir.File("new.csv");
+    {
+        const TFileAppend file(path, true);
+        EXPECT_TRUE(FileExists(path));
+    }
+    EXPECT_FALSE(FileExists(path));
     {
         TFileAppend file(path, true);
         EXPECT_EQ(file.Size(), 0u);

@@ -297,6 +297,15 @@ TEST_F(HtmlExportTest, AnAppendedTableKeepsTheEarlierTablesStylesAndPictures)
     }
 }
 
+// An append to a page that was not there and that fails leaves no page behind.
+TEST_F(HtmlExportTest, AFailedAppendLeavesNoNewPage)
+{
+    FillPlain({{"a"}});
+    grid->HTMLSettings()->HeaderFile = dir.File("missing.txt");
+    EXPECT_ANY_THROW(grid->AppendToHTML(dir.File("new.html"), false, false));
+    EXPECT_FALSE(FileExists(dir.File("new.html")));
+}
+
 // Pages exported into one folder keep their own pictures: the second export's picture takes
 // a name no file of the folder has, and each page shows the picture it was given.
 TEST_F(HtmlExportTest, TwoPagesInOneFolderKeepTheirOwnPictures)
