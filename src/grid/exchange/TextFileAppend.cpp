@@ -93,13 +93,17 @@ TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, b
     const size_t size = FFile.Size();
     const bool whole = size <= kHeadBytes + kTailBytes;
     FHead = FFile.Read(0, whole ? size : kHeadBytes);
-    if (FHead.empty()) return;
+    if (FHead.empty()) {
+        FMark = EncodeText("", FCoding);
+        return;
+    }
     const std::string tail = whole ? std::string() : FFile.Read(size - kTailBytes, kTailBytes);
     FCoding = CodingOf(FHead, tail, Coding);
     // Text added after half a character would stand at odd offsets, unreadable to the end.
     if (IsWide(FCoding) && size % 2 != 0)
         throw EExtGridError("Cannot add to file \"" + FFileName +
                             "\": it is UTF-16 but ends within a character, so it is damaged");
+    FEmpty = FHead.size() == MarkSize();
     const std::string end = DecodeTextUnmarked(whole ? FHead.substr(MarkSize()) : tail, FCoding);
     FLineOpen = !end.empty() && end.back() != '\n' && end.back() != '\r';
     const size_t last = end.find_last_of("\r\n");
@@ -128,20 +132,22 @@ void TTextFileAppend::ScanText(const std::function<void(const std::string&)>& Pi
     }
 }
 
-void TTextFileAppend::Append(const std::string& Text)
+void TTextFileAppend::Write(const std::string& Text)
 {
     std::string added = FLineEnd == "\r\n" ? Text : StringReplace(Text, "\r\n", FLineEnd, rfReplaceAll);
-    if (FLineOpen) added.insert(0, FLineEnd);
-    const bool empty = FHead.size() <= MarkSize();
-    if (!empty && !CodingHolds(added, FCoding))
+    if (std::exchange(FLineOpen, false)) added.insert(0, FLineEnd);
+    if (!FEmpty && !CodingHolds(added, FCoding))
         throw EExtGridError("Cannot add to file \"" + FFileName + "\": it is written in " + CodingName(FCoding) +
                             ", which cannot hold every character of the added text");
-    std::string mark = FHead.empty() ? EncodeText("", FCoding) : std::string();
     for (size_t start = 0; start < added.size();) {
         const size_t end = PieceEnd(added, start, FLineEnd);
-        FFile.Write(std::exchange(mark, std::string()) + EncodeTextUnmarked(added.substr(start, end - start), FCoding));
+        FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(added.substr(start, end - start), FCoding));
         start = end;
     }
-    if (!mark.empty()) FFile.Write(mark);
+}
+
+void TTextFileAppend::Commit()
+{
+    if (!FMark.empty()) FFile.Write(std::exchange(FMark, std::string()));
     FFile.Commit();
 }

@@ -13,7 +13,8 @@
 //
 // The part is added whole or not at all: through the descriptor the file was read from, to
 // the file that was read (one that another program replaced meanwhile is refused), in pieces
-// that each end at a line's end, so that a writer killed between them leaves whole lines.
+// that each end at a line's end, so that a writer killed between them leaves whole lines, and
+// taken back when the append ends without Commit.
 // A missing file is created without replacing one that another program creates meanwhile,
 // and while one append holds a file, another of the grid's waits for it (TFileAppend).
 //
@@ -38,11 +39,15 @@ public:
     void ScanText(const std::function<void(const std::string&)>& Piece) const;
     // The coding the added text is written in.
     TTextFileCoding Coding() const { return FCoding; }
-    // Adds the UTF-8 Text, whose lines end with CR LF and which starts a line of its own: a
-    // last line the file leaves open is ended first, and every line ends as the file's last
-    // ended line does (CR LF in a file none of whose lines ends). An empty or missing file
-    // gets Coding's byte-order mark first.
-    void Append(const std::string& Text);
+    // Adds a piece of UTF-8 text whose lines end with CR LF, and which ends at a line's end;
+    // the first starts a line of its own: a last line the file leaves open is ended first.
+    // Every line ends as the file's last ended line does (CR LF in a file none of whose lines
+    // ends). An empty or missing file gets Coding's byte-order mark first. A piece that the
+    // file's coding cannot hold raises EExtGridError.
+    void Write(const std::string& Text);
+    // Ends the append. One that ends without it (an error on the way) leaves the file as it
+    // was: the pieces written are taken back.
+    void Commit();
 
 private:
     size_t MarkSize() const;
@@ -52,6 +57,10 @@ private:
     // The file's first bytes; the whole file when it is small.
     std::string FHead;
     TTextFileCoding FCoding;
+    // The file holds no text, only a byte-order mark if any: it takes every character.
+    bool FEmpty = true;
+    // The byte-order mark that an empty file gets before the first piece.
+    std::string FMark;
     // The file's last line is not ended.
     bool FLineOpen = false;
     // How the file's last ended line ends.

@@ -288,11 +288,17 @@ TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
     size_ = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
 }
 
-// A file this append created and left empty goes again: an append is whole or not at all.
+// An append is whole or not at all: one that ends without Commit takes back what it wrote,
+// and a file it created and left empty goes again.
 TFileAppend::~TFileAppend()
 {
-    struct stat st {};
-    if (created_ && fstat(fd_, &st) == 0 && st.st_size == 0 && Leads_To(path_, fd_)) unlink(path_.c_str());
+    if (!committed_) {
+        // Best effort: the error that ended the append is the one reported.
+        const int cut = written_ ? ftruncate(fd_, static_cast<off_t>(size_)) : 0;
+        static_cast<void>(cut);
+        struct stat st {};
+        if (created_ && fstat(fd_, &st) == 0 && st.st_size == 0 && Leads_To(path_, fd_)) unlink(path_.c_str());
+    }
     close(fd_);
 }
 
@@ -319,20 +325,14 @@ void TFileAppend::Write(const std::string& bytes)
                                 "\". Another program replaced or removed it after it was read");
         written_ = true;
     }
-    if (const int error = Write_All(fd_, bytes.data(), bytes.size())) Fail(error);
+    if (const int error = Write_All(fd_, bytes.data(), bytes.size()))
+        throw EFCreateError(Failure("write", path_, error));
 }
 
 void TFileAppend::Commit()
 {
-    if (fsync(fd_) != 0) Fail(errno);
-}
-
-void TFileAppend::Fail(int error)
-{
-    // Best effort: the error that stopped the write is the one to report.
-    const int cut = ftruncate(fd_, static_cast<off_t>(size_));
-    static_cast<void>(cut);
-    throw EFCreateError(Failure("write", path_, error));
+    if (fsync(fd_) != 0) throw EFCreateError(Failure("write", path_, errno));
+    committed_ = true;
 }
 
 bool WriteNewFileBytes(const std::string& path, const std::string& bytes)

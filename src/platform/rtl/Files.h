@@ -32,9 +32,9 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 class TFileAppend {
 public:
     // A missing file is created exclusively when MayCreate, never replacing one that another
-    // program creates meanwhile, and removed again when the append leaves it empty; without
-    // MayCreate it raises EFOpenError. What may not be read raises EFOpenError; not a regular
-    // file, read-only or not this user's to write, EFCreateError.
+    // program creates meanwhile; without MayCreate it raises EFOpenError. What may not be
+    // read raises EFOpenError; not a regular file, read-only or not this user's to write,
+    // EFCreateError.
     TFileAppend(const std::string& path, bool MayCreate);
     ~TFileAppend();
     TFileAppend(const TFileAppend&) = delete;
@@ -47,19 +47,18 @@ public:
     // Adds the bytes after the file's end in one call of the system, so that a writer killed
     // between calls leaves whole calls. The first write refuses (EFCreateError) a file that
     // the path no longer leads to: another program replaced it after it was read, and what
-    // was read of it says nothing of the file now there. A write that fails cuts the file
-    // back to its size before the append and raises EFCreateError.
+    // was read of it says nothing of the file now there. EFCreateError.
     void Write(const std::string& bytes);
-    // Flushes the added bytes to the disk; EFCreateError, the file cut back as above.
+    // Flushes the added bytes to the disk; EFCreateError. An append that ends without
+    // Commit (an error on the way) cuts the file back to its size before the append, and
+    // removes a file it created.
     void Commit();
 
 private:
-    [[noreturn]] void Fail(int error);
-
     std::string path_;
     int fd_ = -1;
     size_t size_ = 0;
-    bool created_ = false, written_ = false;
+    bool created_ = false, written_ = false, committed_ = false;
 };
 
 // Writes a new file that no other program may have at the path: false, and nothing written,

@@ -177,6 +177,16 @@ TEST_F(TextFileAppendTest, TextTheFilesCodingCannotHoldIsRefused)
         EXPECT_THROW(append(file), EExtGridError);
         EXPECT_EQ(ReadTestFile(file), ansi);
     }
+    // A refusal after the first rows went to the file takes them back.
+    std::vector<std::vector<std::string>> rows(20000, {"Zo\xC3\xAB", "5"});
+    rows.back().front() = "\xE6\x97\xA5";
+    FillPlain(rows);
+    const std::string longFile = dir.File("long.csv");
+    WriteTestFile(longFile, ansi);
+    EXPECT_THROW(grid->AppendToCSV(longFile, false), EExtGridError);
+    EXPECT_EQ(ReadTestFile(longFile), ansi);
+    FillPlain({{"\xE6\x97\xA5\xE6\x9C\xAC", "5"}});
+
     // Character references are ASCII, which every coding holds.
     const std::string file = dir.File("ansi.html");
     WriteTestFile(file, ansi);

@@ -273,6 +273,12 @@ TEST(FileAppend, AddsAfterTheOldBytesOrLeavesThemAlone)
         EXPECT_THROW(file.Write(std::string(100, 'x')), EFCreateError);
     }
     EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
+    {
+        // Ended by an error between two writes: the first is taken back.
+        TFileAppend file(path, false);
+        file.Write("\r\nlost");
+    }
+    EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
 
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     EXPECT_THROW(TFileAppend(path, false), EFCreateError);

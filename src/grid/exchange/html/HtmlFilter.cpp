@@ -65,8 +65,9 @@ void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
     if (!settings.FooterFile.empty()) addFile(settings.FooterFile);
 
     const std::string text = Unicode ? lines.Text() : HtmlAsciiText(lines.Text());
-    if (page)
-        page->Append(text);
-    else
+    if (page) {
+        page->Write(text);
+        page->Commit();
+    } else
         WriteTextFile(FileName, text, coding);
 }

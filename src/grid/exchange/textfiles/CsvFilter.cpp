@@ -101,9 +101,15 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 {
     TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
     const char separator = FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(file.HeadText());
+    // The records go to the file as they are made, in parts that each end at a record's end.
+    constexpr size_t kPartSize = 32u << 10;
     std::string text;
-    WriteRecords(text, separator, SIZE_MAX, [] {});
-    file.Append(text);
+    WriteRecords(text, separator, kPartSize, [&] {
+        file.Write(text);
+        text.clear();
+    });
+    file.Write(text);
+    file.Commit();
 }
 
 void TCsvFilter::Load(const std::string& FileName, int MaxRows)

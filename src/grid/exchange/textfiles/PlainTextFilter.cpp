@@ -85,5 +85,6 @@ void TPlainTextFilter::Append(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
     TTextFileAppend file(FileName, WrittenCoding(FCarriage, WideOrAnsi(Unicode)), true);
-    file.Append(JoinTextLines(Lines()));
+    file.Write(JoinTextLines(Lines()));
+    file.Commit();
 }
