@@ -132,6 +132,9 @@ void TTextFileAppend::ScanText(const std::function<void(const std::string&)>& Pi
     }
 }
 
+// The grid's own files end their lines with CR LF, but rows added to a file of LF (or CR)
+// lines end as its lines do: CR LF rows there would leave a CR at the end of every added row
+// for a program that splits the file at LF, and a file of two line ends for the user's tools.
 void TTextFileAppend::Write(const std::string& Text)
 {
     std::string added = FLineEnd == "\r\n" ? Text : StringReplace(Text, "\r\n", FLineEnd, rfReplaceAll);
