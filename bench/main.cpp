@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AppendFigures.h"
 #include "BenchTable.h"
 #include "GridFigures.h"
 #include "GridMemory.h"
@@ -255,6 +256,8 @@ const TGridMeasure kGridMeasures[] = {
     {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},
     {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},
     {"--fixed", TimeFixedWidth, "fixed-width save beside python writing the same lines"},
+    {"--append", [](const std::vector<int>&, const std::string& Self) { TimeCsvAppend(Self); },
+     "CSV append of 10,000 rows to a 1 MB and a 100 MB file beside python csv appending the same rows"},
     {"--memory", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryPerCell(Sizes.back(), Self); },
      "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
     {"--workbook", [](const std::vector<int>&, const std::string& Self) { TimeWorkbooks(Self); },
@@ -337,11 +340,13 @@ int main(int argc, char** argv)
     const bool workbookLoad = option == "--workbook-load" && args.size() == 2;
     const bool textLoad = option == "--text-load" && args.size() == 2;
     const bool saveOnce = option == "--save-once" && args.size() == 4;
+    const bool appendOnce = option == "--append-once" && args.size() == 3;
     const bool side = option == "--side" && args.size() == 4;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
-    const bool ownProcess = csvLoad || workbookLoad || textLoad || saveOnce || side || packages || packageRead || residentOf;
+    const bool ownProcess =
+        csvLoad || workbookLoad || textLoad || saveOnce || appendOnce || side || packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -360,6 +365,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (saveOnce) return SaveOnce(args[1], std::atoi(args[2].c_str()), args[3]) ? 0 : 2;
+    if (appendOnce) {
+        AppendCsvOnce(args[1], std::stoull(args[2]));
+        return 0;
+    }
     if (side) return PrintSideRuns(args[1], args[2], std::atoi(args[3].c_str()));
     if (packages) {
         TimeHostilePackages(SelfPath(argv[0]));

@@ -3011,8 +3011,8 @@ public:
     void SetSaveAreaColCount(int Cols);
     void SetSaveAreaRowCount(int Rows);
 
-    // CSV files (control/exchange/ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
-    // reading; MaxRows <= 0 reads every line.
+    // CSV files (control/exchange/ExtGridCsv.cpp). Delimiter 0 writes "," (an append: the delimiter
+    // of the file's records) and detects the delimiter when reading; MaxRows <= 0 reads every line.
     char Delimiter = 0;
     bool AlwaysQuotes = false;
     bool JavaCSV = false;

@@ -5,27 +5,66 @@
 #include <utility>
 
 #include "grid/foundation/model/ExtGridError.h"
-#include "platform/os/FileSystem.h"
-#include "platform/rtl/Files.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
 
-// The coding of a file's bytes as the grid's readers take it: a byte-order mark decides;
-// text of ASCII only fits every coding, so the writer's own (without a mark) goes on; other
-// text without a mark is UTF-8 when it is valid UTF-8, else the 8-bit code page.
-TTextFileCoding CodingOf(const std::string& Bytes, TTextFileCoding Wanted)
+// What is read of a file's head and of its end. A file no longer than both together is read
+// whole; both are even, so that a UTF-16 file's end is read from a character's start.
+constexpr size_t kHeadBytes = 64u << 10, kTailBytes = 64u << 10;
+// The most a piece of the added text holds, unless one line alone is longer.
+constexpr size_t kPieceBytes = 64u << 10;
+// What a piece of ScanText reads.
+constexpr size_t kScanBytes = 1u << 20;
+
+bool IsAscii(std::string_view Bytes)
 {
-    const std::string_view bytes(Bytes);
-    if (bytes.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
-    if (bytes.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
-    if (bytes.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
-    const bool ascii =
-        std::all_of(Bytes.begin(), Bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(Bytes.begin(), Bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether a part of a file is UTF-8: a character that the part's start or end cuts through
+// is no fault of the file's.
+bool PartIsUtf8(std::string_view Bytes, bool CutBefore, bool CutAfter)
+{
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    if (CutBefore)
+        for (int k = 0; k < 3 && !Bytes.empty() && continuation(Bytes.front()); ++k) Bytes.remove_prefix(1);
+    if (CutAfter)
+        for (size_t back = 1; back <= 3 && back <= Bytes.size(); ++back) {
+            const auto lead = static_cast<unsigned char>(Bytes[Bytes.size() - back]);
+            if (continuation(static_cast<char>(lead))) continue;
+            const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (length > back) Bytes.remove_suffix(back);
+            break;
+        }
+    return utf8::IsValid(std::string(Bytes));
+}
+
+// The coding of a file's bytes, from its head and its tail (empty when the head is the whole
+// file), as the grid's readers take it: a byte-order mark decides; text of ASCII only fits
+// every coding, so the writer's own (without a mark) goes on; other text without a mark is
+// UTF-8 when it is valid UTF-8, else the 8-bit code page. What lies between head and tail is
+// not read: an append costs what it adds, not what the file holds.
+//
+// With OemConvert the grid writes the OEM code page, but a file that is UTF-8 gets UTF-8:
+// code page 850 bytes among UTF-8 would leave a file that no reader takes whole in either
+// coding. The grid's own OEM files are never valid UTF-8 unless they are ASCII.
+TTextFileCoding CodingOf(const std::string& Head, const std::string& Tail, TTextFileCoding Wanted)
+{
+    const std::string_view head(Head);
+    if (head.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
+    if (head.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
+    if (head.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
     const bool eightBit = Wanted == TTextFileCoding::Ansi || Wanted == TTextFileCoding::Oem;
-    if (ascii) return eightBit ? Wanted : TTextFileCoding::Utf8;
-    if (Wanted == TTextFileCoding::Oem) return Wanted;
-    return utf8::IsValid(Bytes) ? TTextFileCoding::Utf8 : TTextFileCoding::Ansi;
+    if (IsAscii(Head) && IsAscii(Tail)) return eightBit ? Wanted : TTextFileCoding::Utf8;
+    if (PartIsUtf8(Head, false, !Tail.empty()) && PartIsUtf8(Tail, true, false)) return TTextFileCoding::Utf8;
+    return Wanted == TTextFileCoding::Oem ? Wanted : TTextFileCoding::Ansi;
+}
+
+bool IsWide(TTextFileCoding Coding)
+{
+    return Coding == TTextFileCoding::Utf16Bom || Coding == TTextFileCoding::Utf16BeBom;
 }
 
 const char* CodingName(TTextFileCoding Coding)
@@ -33,44 +72,85 @@ const char* CodingName(TTextFileCoding Coding)
     return Coding == TTextFileCoding::Oem ? "code page 850" : "Windows-1252";
 }
 
+// Where the piece of Text that starts at Start ends: after the last line end within
+// kPieceBytes, or after the first one beyond where a single line is longer.
+size_t PieceEnd(const std::string& Text, size_t Start, const std::string& LineEnd)
+{
+    if (Text.size() - Start <= kPieceBytes) return Text.size();
+    const size_t limit = Start + kPieceBytes;
+    size_t end = Text.rfind(LineEnd, limit - LineEnd.size());
+    if (end == std::string::npos || end < Start) end = Text.find(LineEnd, limit);
+    return end == std::string::npos ? Text.size() : end + LineEnd.size();
+}
+
 } // namespace
 
 // A file that exists but cannot be read is refused rather than counted as empty: as an empty
-// file it would be written over by the grid's part alone, and the user's text lost.
+// file it would get the grid's part with a byte-order mark, in the middle of the user's text.
 TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, bool MayBeMissing)
-    : FFileName(std::move(FileName)), FCoding(Coding), FOem(Coding == TTextFileCoding::Oem)
+    : FFileName(std::move(FileName)), FFile(FFileName, MayBeMissing), FCoding(Coding)
 {
-    if (MayBeMissing && !PathExists(FFileName)) return;
-    FBytes = ReadFileBytes(FFileName);
-    FExists = true;
-    if (!FBytes.empty()) FCoding = CodingOf(FBytes, Coding);
-}
-
-std::string TTextFileAppend::Text() const { return DecodeTextBytes(FBytes, FOem); }
-
-// The file's last character, after its byte-order mark, ends no line.
-bool TTextFileAppend::LineOpen() const
-{
-    const bool wide = FCoding == TTextFileCoding::Utf16Bom || FCoding == TTextFileCoding::Utf16BeBom;
-    const size_t unit = wide ? 2 : 1;
-    if (FBytes.size() < EncodeText("", FCoding).size() + unit) return false;
-    const std::string last = FBytes.substr(FBytes.size() - unit);
-    return last != EncodeTextUnmarked("\n", FCoding) && last != EncodeTextUnmarked("\r", FCoding);
-}
-
-void TTextFileAppend::Append(const std::string& Text) const
-{
-    if (!FExists) {
-        WriteTextFile(FFileName, Text, FCoding);
+    const size_t size = FFile.Size();
+    const bool whole = size <= kHeadBytes + kTailBytes;
+    FHead = FFile.Read(0, whole ? size : kHeadBytes);
+    if (FHead.empty()) {
+        FMark = EncodeText("", FCoding);
         return;
     }
-    if (FBytes.empty()) {
-        AppendFileBytes(FFileName, EncodeText(Text, FCoding));
-        return;
+    const std::string tail = whole ? std::string() : FFile.Read(size - kTailBytes, kTailBytes);
+    FCoding = CodingOf(FHead, tail, Coding);
+    // Text added after half a character would stand at odd offsets, unreadable to the end.
+    if (IsWide(FCoding) && size % 2 != 0)
+        throw EExtGridError("Cannot add to file \"" + FFileName +
+                            "\": it is UTF-16 but ends within a character, so it is damaged");
+    FEmpty = FHead.size() == MarkSize();
+    const std::string end = DecodeTextUnmarked(whole ? FHead.substr(MarkSize()) : tail, FCoding);
+    FLineOpen = !end.empty() && end.back() != '\n' && end.back() != '\r';
+    const size_t last = end.find_last_of("\r\n");
+    if (last != std::string::npos && end[last] == '\r')
+        FLineEnd = "\r";
+    else if (last != std::string::npos && (last == 0 || end[last - 1] != '\r'))
+        FLineEnd = "\n";
+}
+
+size_t TTextFileAppend::MarkSize() const { return FHead.empty() ? 0 : EncodeText("", FCoding).size(); }
+
+std::string TTextFileAppend::HeadText() const
+{
+    std::string text = DecodeTextUnmarked(FHead.substr(MarkSize()), FCoding);
+    if (FFile.Size() > FHead.size()) text.resize(std::min(text.size(), text.find_last_of("\r\n") + 1));
+    return text;
+}
+
+void TTextFileAppend::ScanText(const std::function<void(const std::string&)>& Piece) const
+{
+    // Four bytes a character at the most, in every coding; even, for UTF-16.
+    constexpr size_t overlap = kScanOverlap * 4;
+    for (size_t at = MarkSize(); at < FFile.Size(); at += kScanBytes - overlap) {
+        Piece(DecodeTextUnmarked(FFile.Read(at, kScanBytes), FCoding));
+        if (at + kScanBytes >= FFile.Size()) break;
     }
-    const std::string added = LineOpen() ? "\r\n" + Text : Text;
-    if (!CodingHolds(added, FCoding))
+}
+
+// The grid's own files end their lines with CR LF, but rows added to a file of LF (or CR)
+// lines end as its lines do: CR LF rows there would leave a CR at the end of every added row
+// for a program that splits the file at LF, and a file of two line ends for the user's tools.
+void TTextFileAppend::Write(const std::string& Text)
+{
+    std::string added = FLineEnd == "\r\n" ? Text : StringReplace(Text, "\r\n", FLineEnd, rfReplaceAll);
+    if (std::exchange(FLineOpen, false)) added.insert(0, FLineEnd);
+    if (!FEmpty && !CodingHolds(added, FCoding))
         throw EExtGridError("Cannot add to file \"" + FFileName + "\": it is written in " + CodingName(FCoding) +
                             ", which cannot hold every character of the added text");
-    AppendFileBytes(FFileName, EncodeTextUnmarked(added, FCoding));
+    for (size_t start = 0; start < added.size();) {
+        const size_t end = PieceEnd(added, start, FLineEnd);
+        FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(added.substr(start, end - start), FCoding));
+        start = end;
+    }
+}
+
+void TTextFileAppend::Commit()
+{
+    if (!FMark.empty()) FFile.Write(std::exchange(FMark, std::string()));
+    FFile.Commit();
 }

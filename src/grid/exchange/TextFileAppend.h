@@ -1,35 +1,68 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "grid/exchange/textfiles/TextFileLines.h"
+#include "platform/rtl/Files.h"
 
 // Text the grid adds to a file the user already has, for every writer that appends. The file
-// is the user's: only the grid's part is written, after the file's bytes (as a write opened
-// for appending does) and in the coding those bytes are in, and nothing before it is decoded
-// and written again. Text that coding cannot hold is refused with EExtGridError, never made
-// fit by rewriting the file in another coding.
+// is the user's: only the grid's part is written, after the file's bytes and in the terms
+// those bytes are in (their coding, the line end of their last line), and nothing before it
+// is decoded and written again. Text that coding cannot hold is refused with EExtGridError,
+// never made fit by rewriting the file in another coding.
+//
+// The part is added whole or not at all: through the descriptor the file was read from, to
+// the file that was read (one that another program replaced meanwhile is refused), in pieces
+// that each end at a line's end, so that a writer killed between them leaves whole lines, and
+// taken back when the append ends without Commit.
+// A missing file is created without replacing one that another program creates meanwhile,
+// and while one append holds a file, another of the grid's waits for it (TFileAppend).
+//
+// An append costs what it adds: of the file only its head (its byte-order mark, its first
+// lines) and its end (the line it leaves open, its line end) are read, never all of it.
 class TTextFileAppend {
 public:
-    // Reads the file. Coding is the one the grid gives a file of its own; it also reads a
-    // file without a byte-order mark in the OEM code page when it is Oem, as the grid's
-    // readers do. A missing file counts as empty when MayBeMissing and raises the platform's
-    // file error otherwise; a file that cannot be read always raises it.
+    // Opens and reads the file. Coding is the one the grid gives a file of its own; a file
+    // without a byte-order mark whose bytes are not UTF-8 is read in the OEM code page when
+    // it is Oem, as the grid's readers do. A missing file counts as empty and is created
+    // when MayBeMissing, and raises the platform's file error otherwise; a file that cannot
+    // be read always raises it. A UTF-16 file of an odd length is damaged and refused.
     TTextFileAppend(std::string FileName, TTextFileCoding Coding, bool MayBeMissing);
 
-    // The file's text, as UTF-8.
-    std::string Text() const;
+    // The text (UTF-8) of the file's first lines, those its head holds whole: what a reader
+    // learns the file's layout from.
+    std::string HeadText() const;
+    // The whole file's text, as UTF-8, a piece at a time, each decoded on its own: for names
+    // written in ASCII. Pieces overlap by at least kScanOverlap characters, so that such a
+    // name no longer than that stands whole in one of them.
+    static constexpr size_t kScanOverlap = 64;
+    void ScanText(const std::function<void(const std::string&)>& Piece) const;
     // The coding the added text is written in.
     TTextFileCoding Coding() const { return FCoding; }
-    // Adds the UTF-8 Text, which starts a line of its own: a last line the file leaves open is
-    // ended first. An empty or missing file is written whole, with Coding's byte-order mark.
-    void Append(const std::string& Text) const;
+    // Adds a piece of UTF-8 text whose lines end with CR LF, and which ends at a line's end;
+    // the first starts a line of its own: a last line the file leaves open is ended first.
+    // Every line ends as the file's last ended line does (CR LF in a file none of whose lines
+    // ends). An empty or missing file gets Coding's byte-order mark first. A piece that the
+    // file's coding cannot hold raises EExtGridError.
+    void Write(const std::string& Text);
+    // Ends the append. One that ends without it (an error on the way) leaves the file as it
+    // was: the pieces written are taken back.
+    void Commit();
 
 private:
-    bool LineOpen() const;
+    size_t MarkSize() const;
 
     std::string FFileName;
-    bool FExists = false;
-    std::string FBytes;
+    TFileAppend FFile;
+    // The file's first bytes; the whole file when it is small.
+    std::string FHead;
     TTextFileCoding FCoding;
-    bool FOem;
+    // The file holds no text, only a byte-order mark if any: it takes every character.
+    bool FEmpty = true;
+    // The byte-order mark that an empty file gets before the first piece.
+    std::string FMark;
+    // The file's last line is not ended.
+    bool FLineOpen = false;
+    // How the file's last ended line ends.
+    std::string FLineEnd = "\r\n";
 };

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -231,24 +232,119 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     file.Commit();
 }
 
-void AppendFileBytes(const std::string& path, const std::string& bytes)
+namespace {
+// Whether the path still leads to the open file.
+bool Leads_To(const std::string& path, int fd)
+{
+    struct stat now {}, opened {};
+    return stat(path.c_str(), &now) == 0 && fstat(fd, &opened) == 0 && now.st_dev == opened.st_dev &&
+           now.st_ino == opened.st_ino;
+}
+
+// Opens the file for reading and adding. A missing one is created exclusively when MayCreate
+// (Created tells), so that a file another program creates meanwhile is opened, not replaced.
+int Open_For_Append(const std::string& path, bool MayCreate, bool& Created)
 {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
         if (Is_Read_Only(st)) throw EFCreateError("Cannot write file \"" + path + "\". The file is read-only");
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw EFCreateError(Failure("write", path, errno));
-    const TFileDescriptor file(fd);
-    if (fstat(fd, &st) != 0) throw EFCreateError(Failure("write", path, errno));
-    if (!S_ISREG(st.st_mode)) throw EFCreateError(Not_A_File("write", path, st.st_mode));
+    constexpr int flags = O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    int fd = MayCreate ? ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666) : -1;
+    Created = fd >= 0;
+    if (fd < 0 && (!MayCreate || errno == EEXIST)) fd = ::open(path.c_str(), flags);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (error == ENOENT || faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
+        throw EFOpenError(Failure("open", path, error));
+    throw EFCreateError(Failure("write", path, error));
+}
+} // namespace
+
+// An append that created the file and then failed removes it again, while another may wait
+// for its lock: the one that waited opens the path anew.
+TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
+{
+    constexpr int attempts = 10;
+    for (int attempt = 0; attempt < attempts && fd_ < 0; ++attempt) {
+        fd_ = Open_For_Append(path, MayCreate, created_);
+        int locked;
+        do locked = flock(fd_, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        const int error = locked != 0 ? errno : 0;
+        if (!error && Leads_To(path, fd_)) break;
+        close(std::exchange(fd_, -1));
+        if (error) throw EFOpenError(Failure("open", path, error));
+    }
+    if (fd_ < 0) throw EFOpenError(Failure("open", path, ESTALE));
+    struct stat st {};
+    const int error = fstat(fd_, &st) != 0 ? errno : 0;
+    if (error || !S_ISREG(st.st_mode)) {
+        close(fd_);
+        if (error) throw EFOpenError(Failure("open", path, error));
+        throw EFCreateError(Not_A_File("write", path, st.st_mode));
+    }
+    size_ = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
+}
+
+// An append is whole or not at all: one that ends without Commit takes back what it wrote,
+// and a file it created and left empty goes again.
+TFileAppend::~TFileAppend()
+{
+    if (!committed_) {
+        // Best effort: the error that ended the append is the one reported.
+        const int cut = written_ ? ftruncate(fd_, static_cast<off_t>(size_)) : 0;
+        static_cast<void>(cut);
+        struct stat st {};
+        if (created_ && fstat(fd_, &st) == 0 && st.st_size == 0 && Leads_To(path_, fd_)) unlink(path_.c_str());
+    }
+    close(fd_);
+}
+
+std::string TFileAppend::Read(size_t offset, size_t count) const
+{
+    std::string bytes(count, '\0');
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(fd_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw EFOpenError(Failure("read", path_, errno));
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void TFileAppend::Write(const std::string& bytes)
+{
+    if (!written_) {
+        if (!Leads_To(path_, fd_))
+            throw EFCreateError("Cannot write file \"" + path_ +
+                                "\". Another program replaced or removed it after it was read");
+        written_ = true;
+    }
+    if (const int error = Write_All(fd_, bytes.data(), bytes.size()))
+        throw EFCreateError(Failure("write", path_, error));
+}
+
+void TFileAppend::Commit()
+{
+    if (fsync(fd_) != 0) throw EFCreateError(Failure("write", path_, errno));
+    committed_ = true;
+}
+
+bool WriteNewFileBytes(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) return false;
+    if (fd < 0) throw EFCreateError(Failure("create", path, errno));
     int error = Write_All(fd, bytes.data(), bytes.size());
     if (!error && fsync(fd) != 0) error = errno;
-    if (!error) return;
-    // Best effort: the error that stopped the write is the one to report.
-    const int cut = ftruncate(fd, st.st_size);
-    static_cast<void>(cut);
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error) return true;
+    unlink(path.c_str());
     throw EFCreateError(Failure("write", path, error));
 }
 

@@ -23,12 +23,48 @@ void CheckRegularFile(const std::string& path);
 // writers of the same target left behind are removed by its first write in each run.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 
-// Adds the bytes after the end of an existing file, as a write opened for appending does,
-// and leaves every byte before them as it was; the file is never replaced, created or read.
-// Refused as WriteFileBytes refuses (not a regular file, read-only, no right to write) with
-// EFCreateError; a write that fails on the way is cut off again, so the file keeps its old
-// length.
-void AppendFileBytes(const std::string& path, const std::string& bytes);
+// A file that bytes are added to while other programs may use it too. It is opened once, and
+// its size, the parts of it that are read and the bytes added after its end all go through
+// that one descriptor, so that what is read and what is written are of the same file. While
+// one lives, others on the same file wait (an advisory lock): two appends of this program,
+// in one process or two, never decide from a file the other is still adding to. Programs that
+// take no lock still add after the end, as a write opened for appending does.
+class TFileAppend {
+public:
+    // A missing file is created exclusively when MayCreate, never replacing one that another
+    // program creates meanwhile; without MayCreate it raises EFOpenError. What may not be
+    // read raises EFOpenError; not a regular file, read-only or not this user's to write,
+    // EFCreateError.
+    TFileAppend(const std::string& path, bool MayCreate);
+    ~TFileAppend();
+    TFileAppend(const TFileAppend&) = delete;
+    TFileAppend& operator=(const TFileAppend&) = delete;
+
+    // The file's size once this append holds it.
+    size_t Size() const { return size_; }
+    // Up to count bytes from offset; EFOpenError.
+    std::string Read(size_t offset, size_t count) const;
+    // Adds the bytes after the file's end in one call of the system, so that a writer killed
+    // between calls leaves whole calls. The first write refuses (EFCreateError) a file that
+    // the path no longer leads to: another program replaced it after it was read, and what
+    // was read of it says nothing of the file now there. EFCreateError.
+    void Write(const std::string& bytes);
+    // Flushes the added bytes to the disk; EFCreateError. An append that ends without
+    // Commit (an error on the way) cuts the file back to its size before the append, and
+    // removes a file it created.
+    void Commit();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    size_t size_ = 0;
+    bool created_ = false, written_ = false, committed_ = false;
+};
+
+// Writes a new file that no other program may have at the path: false, and nothing written,
+// when something stands there already (created exclusively, so that two writers never take
+// the same name). A write that fails removes the file and raises EFCreateError.
+bool WriteNewFileBytes(const std::string& path, const std::string& bytes);
 
 // The same replacement for a file written part by part, so that a large file needs no
 // buffer of its own size: the parts go to the temporary file as they come, and the disk

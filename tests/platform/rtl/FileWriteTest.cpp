@@ -254,7 +254,13 @@ TEST(FileAppend, AddsAfterTheOldBytesOrLeavesThemAlone)
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     struct stat before {};
     ASSERT_EQ(stat(path.c_str(), &before), 0);
-    AppendFileBytes(path, "\r\nmore");
+    {
+        TFileAppend file(path, false);
+        EXPECT_EQ(file.Size(), Old_Content.size());
+        EXPECT_EQ(file.Read(1, 7), Old_Content.substr(1, 7));
+        file.Write("\r\nmore");
+        file.Commit();
+    }
     struct stat after {};
     ASSERT_EQ(stat(path.c_str(), &after), 0);
     EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
@@ -263,15 +269,64 @@ TEST(FileAppend, AddsAfterTheOldBytesOrLeavesThemAlone)
 
     for (const size_t room : {size_t(0), size_t(3)}) {
         const TDiskFull disk(room);
-        EXPECT_THROW(AppendFileBytes(path, std::string(100, 'x')), EFCreateError);
+        TFileAppend file(path, false);
+        EXPECT_THROW(file.Write(std::string(100, 'x')), EFCreateError);
+    }
+    EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
+    {
+        // Ended by an error between two writes: the first is taken back.
+        TFileAppend file(path, false);
+        file.Write("\r\nlost");
     }
     EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
 
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    EXPECT_THROW(AppendFileBytes(path, "x"), EFCreateError);
+    EXPECT_THROW(TFileAppend(path, false), EFCreateError);
     ASSERT_EQ(chmod(path.c_str(), 0644), 0);
-    EXPECT_THROW(AppendFileBytes(dir.File("missing.csv"), "x"), EFCreateError);
+    EXPECT_THROW(TFileAppend(dir.File("missing.csv"), false), EFOpenError);
     EXPECT_FALSE(FileExists(dir.File("missing.csv")));
     EXPECT_EQ(ReadTestFile(path), Old_Content + "\r\nmore");
     EXPECT_EQ(Names_In(dir.Path()), "notes.csv;");
+}
+
+// A missing file is created when asked, and goes again when nothing was added to it; one
+// that another program put at the path after the append opened the file is not written: the
+// append read another file.
+TEST(FileAppend, CreatesAMissingFileAndRefusesAReplacedOne)
+{
+    TempDir dir;
+    const std::string path = dir.File("new.csv");
+    {
+        const TFileAppend file(path, true);
+        EXPECT_TRUE(FileExists(path));
+    }
+    EXPECT_FALSE(FileExists(path));
+    {
+        TFileAppend file(path, true);
+        EXPECT_EQ(file.Size(), 0u);
+        file.Write("first\r\n");
+        file.Commit();
+    }
+    EXPECT_EQ(ReadTestFile(path), "first\r\n");
+
+    TFileAppend file(path, true);
+    WriteTestFile(dir.File("other.csv"), "other\r\n");
+    ASSERT_EQ(rename(dir.File("other.csv").c_str(), path.c_str()), 0);
+    EXPECT_THROW(file.Write("second\r\n"), EFCreateError);
+    EXPECT_EQ(ReadTestFile(path), "other\r\n");
+}
+
+// A new file never replaces what stands at its path.
+TEST(FileAppend, ANewFileIsWrittenOnlyWhereNoneIs)
+{
+    TempDir dir;
+    const std::string path = dir.File("img1.jpg");
+    EXPECT_TRUE(WriteNewFileBytes(path, "picture"));
+    EXPECT_FALSE(WriteNewFileBytes(path, "another picture"));
+    EXPECT_EQ(ReadTestFile(path), "picture");
+    {
+        const TDiskFull disk(3);
+        EXPECT_THROW(WriteNewFileBytes(dir.File("img2.jpg"), "picture"), EFCreateError);
+    }
+    EXPECT_EQ(Names_In(dir.Path()), "img1.jpg;");
 }

@@ -222,7 +222,6 @@ std::string THtmlExport::Picture(const TGraphic& Graphic)
 {
     const std::string folder = FDir + "images";
     if (!DirectoryExists(folder) && !ForceDirectories(folder)) throw EExtGridError("Cannot create " + folder);
-    const std::string file = folder + "/img" + std::to_string(FNextPicture++) + ".jpg";
     const auto* bitmap = dynamic_cast<const TBitmap*>(&Graphic);
     std::string jpeg = bitmap ? bitmap->JpegBytes() : std::string();
     if (jpeg.empty()) {
@@ -230,7 +229,13 @@ std::string THtmlExport::Picture(const TGraphic& Graphic)
         drawn.Canvas()->Draw(0, 0, &Graphic);
         jpeg = EncodeJpeg(drawn);
     }
-    WriteFileBytes(file, jpeg);
+    // A picture takes the next number no file in the folder has, created exclusively, and
+    // never replaces one that is there: pages exported into the same folder each number
+    // their pictures from 1, so a picture replaced would be another page's, which would then
+    // show this page's pictures.
+    std::string file;
+    do file = folder + "/img" + std::to_string(FNextPicture++) + ".jpg";
+    while (!WriteNewFileBytes(file, jpeg));
     return FMarkup.Image("file://" + file);
 }
 

@@ -54,14 +54,20 @@ void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
     const std::string dir = slash == std::string::npos ? "" : FileName.substr(0, slash + 1);
     THtmlExport table(FCells, FLooks, FOptions, dir);
     // The header file's styles and pictures count as the page's.
-    if (page) table.ContinueAfter(HtmlNumberingAfter(page->Text() + lines.Text(), dir + "images"));
+    if (page) {
+        THtmlNumberingScan numbers;
+        page->ScanText([&numbers](const std::string& Piece) { numbers.Add(Piece); });
+        numbers.Add(lines.Text());
+        table.ContinueAfter(numbers.After(dir + "images"));
+    }
     if (Unicode) table.SetEncodingName(XmlEncodingName(page ? page->Coding() : coding));
     lines.Add(table.Text());
     if (!settings.FooterFile.empty()) addFile(settings.FooterFile);
 
     const std::string text = Unicode ? lines.Text() : HtmlAsciiText(lines.Text());
-    if (page)
-        page->Append(text);
-    else
+    if (page) {
+        page->Write(text);
+        page->Commit();
+    } else
         WriteTextFile(FileName, text, coding);
 }

@@ -27,11 +27,16 @@ int HighestBetween(const std::string& Text, const std::string& Prefix, const std
 
 } // namespace
 
-THtmlNumbering HtmlNumberingAfter(const std::string& Page, const std::string& ImagesFolder)
+void THtmlNumberingScan::Add(const std::string& Text)
 {
-    const int lastStyle = std::max(HighestBetween(Page, ".c", " {"), HighestBetween(Page, "class=\"c", "\""));
-    int lastPicture = HighestBetween(Page, "images/img", ".jpg");
+    FLastStyle = std::max({FLastStyle, HighestBetween(Text, ".c", " {"), HighestBetween(Text, "class=\"c", "\"")});
+    FLastPicture = std::max(FLastPicture, HighestBetween(Text, "images/img", ".jpg"));
+}
+
+THtmlNumbering THtmlNumberingScan::After(const std::string& ImagesFolder) const
+{
+    int lastPicture = FLastPicture;
     for (const TSearchRec& file : FindFiles(ImagesFolder, "img*.jpg"))
         lastPicture = std::max(lastPicture, HighestBetween(file.Name, "img", ".jpg"));
-    return {lastStyle + 1, std::max(lastPicture, 0) + 1};
+    return {FLastStyle + 1, std::max(lastPicture, 0) + 1};
 }

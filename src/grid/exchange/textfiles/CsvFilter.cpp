@@ -26,11 +26,17 @@ TTextFileCoding CsvFileCoding(bool Unicode, bool Oem)
     return Oem ? TTextFileCoding::Oem : TTextFileCoding::Ansi;
 }
 
+// The delimiter the first records of a CSV text agree on, 0 for none.
+char DetectedDelimiter(std::string_view Text)
+{
+    return DetectCsvDelimiter(SplitCsvRecords(Text, 0, kDetectionRecords));
+}
+
 // The records of a CSV file's text, split by the delimiter that is set or else by the one
 // its first records agree on (0: every line is one field, kept in Lines).
 std::vector<std::string_view> CsvRecords(std::string_view Text, char& Delimiter, std::vector<std::string>& Lines)
 {
-    if (!Delimiter) Delimiter = DetectCsvDelimiter(SplitCsvRecords(Text, 0, kDetectionRecords));
+    if (!Delimiter) Delimiter = DetectedDelimiter(Text);
     if (Delimiter) return SplitCsvRecords(Text, Delimiter);
     Lines = SplitTextLines(std::string(Text));
     return {Lines.begin(), Lines.end()};
@@ -38,10 +44,10 @@ std::vector<std::string_view> CsvRecords(std::string_view Text, char& Delimiter,
 
 } // namespace
 
-void TCsvFilter::WriteRecords(std::string& Text, size_t PartSize, const std::function<void()>& PartDone)
+void TCsvFilter::WriteRecords(std::string& Text, char Separator, size_t PartSize, const std::function<void()>& PartDone)
 {
     TCsvCoding coding;
-    coding.Separator = FOptions.Delimiter ? FOptions.Delimiter : ',';
+    coding.Separator = Separator ? Separator : ',';
     coding.AlwaysQuotes = FOptions.AlwaysQuotes;
     coding.QuoteEmptyCells = FOptions.QuoteEmptyCells;
     coding.JavaCSV = FOptions.JavaCSV;
@@ -79,7 +85,7 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
     constexpr size_t kPartSize = 256u << 10;
     TTextFileWriter file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert));
     std::string text;
-    WriteRecords(text, kPartSize, [&] {
+    WriteRecords(text, FOptions.Delimiter, kPartSize, [&] {
         file.Write(text);
         text.clear();
     });
@@ -87,12 +93,23 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
     file.Commit();
 }
 
+// Without a delimiter set, the records take the one a load detects in the file's first
+// records (those its head holds), not ",": after records of ";", usual where the decimal
+// comma is, records of "," read back as one field each, in the grid and in other programs.
+// A file without one to detect gets ",".
 void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 {
-    const TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
+    TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
+    const char separator = FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(file.HeadText());
+    // The records go to the file as they are made, in parts that each end at a record's end.
+    constexpr size_t kPartSize = 32u << 10;
     std::string text;
-    WriteRecords(text, SIZE_MAX, [] {});
-    file.Append(text);
+    WriteRecords(text, separator, kPartSize, [&] {
+        file.Write(text);
+        text.clear();
+    });
+    file.Write(text);
+    file.Commit();
 }
 
 void TCsvFilter::Load(const std::string& FileName, int MaxRows)

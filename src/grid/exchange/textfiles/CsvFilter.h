@@ -34,7 +34,8 @@ public:
     TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options) : FCells(Cells), FOptions(Options) {}
 
     void Save(const std::string& FileName, bool Unicode);
-    // The records after the file's bytes, in its coding; the file must exist.
+    // The records after the file's bytes, in its coding and with its line end and (without
+    // a delimiter set) the delimiter its records have; the file must exist.
     void Append(const std::string& FileName, bool Unicode);
     // The records in place of the grid's contents.
     void Load(const std::string& FileName, int MaxRows);
@@ -44,9 +45,10 @@ public:
     void Load(TMemoryStream& Stream, int MaxRows);
 
 private:
-    // The save area's records appended to Text, with PartDone called whenever Text has grown
-    // to PartSize (it takes the records made so far and may empty Text).
-    void WriteRecords(std::string& Text, size_t PartSize, const std::function<void()>& PartDone);
+    // The save area's records appended to Text, fields split by Separator ("," for 0), with
+    // PartDone called whenever Text has grown to PartSize (it takes the records made so far
+    // and may empty Text).
+    void WriteRecords(std::string& Text, char Separator, size_t PartSize, const std::function<void()>& PartDone);
     void Read(std::string Bytes, int MaxRows, bool Append);
 
     TExchangeCells& FCells;

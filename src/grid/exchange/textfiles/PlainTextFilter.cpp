@@ -84,6 +84,7 @@ void TPlainTextFilter::Save(const std::string& FileName, bool Unicode)
 void TPlainTextFilter::Append(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
-    const TTextFileAppend file(FileName, WrittenCoding(FCarriage, WideOrAnsi(Unicode)), true);
-    file.Append(JoinTextLines(Lines()));
+    TTextFileAppend file(FileName, WrittenCoding(FCarriage, WideOrAnsi(Unicode)), true);
+    file.Write(JoinTextLines(Lines()));
+    file.Commit();
 }

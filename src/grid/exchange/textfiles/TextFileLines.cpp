@@ -110,6 +110,24 @@ std::string EncodeTextUnmarked(std::string Text, TTextFileCoding Coding)
     return Text;
 }
 
+std::string DecodeTextUnmarked(std::string Bytes, TTextFileCoding Coding)
+{
+    switch (Coding) {
+    case TTextFileCoding::Ansi:
+        return IsAscii(Bytes) ? std::move(Bytes) : Win1252ToUtf8(Bytes);
+    case TTextFileCoding::Oem:
+        return IsAscii(Bytes) ? std::move(Bytes) : OemToUtf8(Bytes);
+    case TTextFileCoding::Utf8Bom:
+    case TTextFileCoding::Utf8:
+        return Bytes;
+    case TTextFileCoding::Utf16Bom:
+        return Utf16LeToUtf8(Bytes);
+    case TTextFileCoding::Utf16BeBom:
+        return Utf16BeToUtf8(Bytes);
+    }
+    return Bytes;
+}
+
 std::string EncodeText(std::string Text, TTextFileCoding Coding)
 {
     return EncodeTextUnmarked(std::move(Text), Coding).insert(0, ByteOrderMark(Coding));

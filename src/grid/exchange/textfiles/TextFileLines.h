@@ -38,6 +38,8 @@ std::string EncodeTextLines(const std::vector<std::string>& Lines, TTextFileCodi
 std::string EncodeText(std::string Text, TTextFileCoding Coding);
 // The same without the byte-order mark: text that follows earlier text of the file.
 std::string EncodeTextUnmarked(std::string Text, TTextFileCoding Coding);
+// Bytes in the coding, without a byte-order mark, as UTF-8 text.
+std::string DecodeTextUnmarked(std::string Bytes, TTextFileCoding Coding);
 // Whether the coding holds every character of the UTF-8 text (the 8-bit code pages write
 // "?" for the others).
 bool CodingHolds(const std::string& Text, TTextFileCoding Coding);

@@ -297,6 +297,36 @@ TEST_F(HtmlExportTest, AnAppendedTableKeepsTheEarlierTablesStylesAndPictures)
     }
 }
 
+// An append to a page that was not there and that fails leaves no page behind.
+TEST_F(HtmlExportTest, AFailedAppendLeavesNoNewPage)
+{
+    FillPlain({{"a"}});
+    grid->HTMLSettings()->HeaderFile = dir.File("missing.txt");
+    EXPECT_ANY_THROW(grid->AppendToHTML(dir.File("new.html"), false, false));
+    EXPECT_FALSE(FileExists(dir.File("new.html")));
+}
+
+// Pages exported into one folder keep their own pictures: the second export's picture takes
+// a name no file of the folder has, and each page shows the picture it was given.
+TEST_F(HtmlExportTest, TwoPagesInOneFolderKeepTheirOwnPictures)
+{
+    const std::string first = CameraJpeg(12, 8), second = CameraJpeg(20, 6);
+    FillPlain({{"one"}});
+    grid->CreateBitmap(0, 0, false, haLeft, vaTop)->LoadFromBytes(first);
+    grid->SaveToHTML(dir.File("first.html"), false, false);
+    FillPlain({{"two"}});
+    grid->CreateBitmap(0, 0, false, haLeft, vaTop)->LoadFromBytes(second);
+    grid->SaveToHTML(dir.File("second.html"), false, false);
+
+    const std::string firstPicture = ClassAndPicture(ReadTestFile(dir.File("first.html")), "one").second;
+    const std::string secondPicture = ClassAndPicture(ReadTestFile(dir.File("second.html")), "two").second;
+    ASSERT_FALSE(firstPicture.empty());
+    ASSERT_FALSE(secondPicture.empty());
+    EXPECT_NE(firstPicture, secondPicture);
+    EXPECT_TRUE(ReadTestFile(firstPicture) == first) << "the first page shows another picture";
+    EXPECT_TRUE(ReadTestFile(secondPicture) == second) << "the second page shows another picture";
+}
+
 TEST_F(HtmlExportTest, XhtmlIsWellFormedXmlInEveryEncoding)
 {
     if (!HaveXmlLint()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed: the XHTML is not checked";

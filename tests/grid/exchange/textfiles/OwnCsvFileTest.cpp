@@ -213,6 +213,43 @@ TEST_F(OwnCsvFileTest, PythonReadsAnAppendedFileOfAnotherProgram)
         }
 }
 
+// Without a delimiter set, an append takes the separator a load finds in the file's records,
+// not ",": Python's csv, told the file's separator, reads the grid's rows as fields of their
+// own, and the grid reads the file back in the same fields.
+TEST_F(OwnCsvFileTest, AnAppendTakesTheSeparatorOfTheFilesRecords)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    FillPlain({{"new", "2,5"}});
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* PythonSeparator;
+    } files[] = {
+        {"semicolons.csv", "Name;Price\r\nZo\xC3\xAB;1,5\r\n", ";"},
+        {"tabs.csv", "Name\tPrice\nZo\xC3\xAB\t1,5\n", "\\t"},
+        {"bars.csv", "Name|Price\r\n\"Zo\xC3\xAB\"|1,5\r\n", "|"},
+    };
+    const std::vector<std::vector<std::string>> rows = {{"Name", "Price"}, {"Zo\xC3\xAB", "1,5"}, {"new", "2,5"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        const std::string file = dir.File(f.Name);
+        WriteTestFile(file, f.Bytes);
+        grid->AppendToCSV(file, false);
+        EXPECT_EQ(RunPython(std::string("import csv, sys\n"
+                                        "for row in csv.reader(open(sys.argv[1], encoding=\"utf-8\", newline=\"\"),"
+                                        " delimiter=\"") +
+                                f.PythonSeparator +
+                                "\"):\n"
+                                "    print(\" / \".join(row))\n",
+                            file),
+                  "Name / Price\nZo\xC3\xAB / 1,5\nnew / 2,5\n");
+        TExtStringGrid other(&form);
+        other.SetColCount(2);
+        other.LoadFromCSV(file, 0);
+        EXPECT_EQ(CellsOf(other), rows);
+    }
+}
+
 // LibreOffice opens a UTF-8 file the grid appended to with the file's rows and the grid's.
 TEST_F(OwnCsvFileTest, LibreOfficeReadsAnAppendedFileOfAnotherProgram)
 {
