@@ -9,9 +9,9 @@ virtual member of its own or of a base), free functions, variables and constants
 enumerators, typedefs and aliases, each qualified by its namespaces and classes
 (TRowFilter, an enumerator as TEnum::Value). A function, a member function and a
 constructor are listed by their signature, the parameter types as the header spells them,
-with const for a const member (TRowFilter::SetActive(bool), TRowFilter::Active() const):
+with a member's const and & or && (TRowFilter::SetActive(bool), TRowFilter::Active() const):
 each overload is a line of its own, so one overload removed, or a parameter's type or a
-member's const changed, fails the check as a name gone does. Return types, default arguments
+member's qualifier changed, fails the check as a name gone does. Return types, default arguments
 and parameter names are no part of a signature. Copy and move constructors, destructors,
 assignments and conversion operators go with their class. Private members, friends, names in
 anonymous and detail namespaces and whatever the .cpp files declare are not published.
@@ -88,10 +88,14 @@ def kind_of(cursor):
     return cursor.kind
 
 
+REF_QUALIFIERS = {cindex.RefQualifierKind.LVALUE: " &", cindex.RefQualifierKind.RVALUE: " &&"}
+
+
 def signature(function, name):
-    """name(the parameter types as the header spells them), and const for a const member."""
+    """name(the parameter types as the header spells them), then a member's const and & or &&."""
     parameters = function.displayname[len(function.spelling):]
-    return f"{name}{parameters}{' const' if function.is_const_method() else ''}"
+    const = " const" if function.is_const_method() else ""
+    return f"{name}{parameters}{const}{REF_QUALIFIERS.get(function.type.get_ref_qualifier(), '')}"
 
 
 class Published:

@@ -29,6 +29,7 @@ public:
     int Width() const;
     int Width(int Scale) const;
     template <class U> U Scaled(U By) const;
+    TShape Moved() &&;
     const char* Name;
     static const int Sides;
     enum class TKind { Square, Round };
@@ -100,6 +101,7 @@ TShape::Weight
 TShape::Width() const
 TShape::Width(int) const
 TShape::Scaled(U) const
+TShape::Moved() &&
 TShape::operator==(const TShape &) const
 TShapeId
 TShapes
