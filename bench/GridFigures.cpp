@@ -21,10 +21,10 @@
 #include "BenchTable.h"
 #include "FreshProcess.h"
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/settings/Filter.h"
 #include "platform/ui/Forms.h"
 
 namespace {

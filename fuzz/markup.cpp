@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "FuzzInput.h"
+#include "grid/exchange/LineBreakText.h"
 #include "grid/foundation/markup/HtmlDraw.h"
 #include "grid/foundation/markup/HtmlEntities.h"
 #include "grid/foundation/markup/HtmlTextOps.h"
-#include "grid/foundation/markup/LineBreakText.h"
 
 namespace {
 void Draw(TCanvas* canvas, const std::string& text)

@@ -7,11 +7,14 @@ in the headers under its folders: classes, structs, unions and enumerations, the
 members (and their protected ones where the class is open to descendants: not final, with a
 virtual member of its own or of a base), free functions, variables and constants,
 enumerators, typedefs and aliases, each qualified by its namespaces and classes
-(TRowFilter::SetActive, an enumerator as TEnum::Value). Overloads are listed by
-name, once: a parameter that changes leaves the list as it is, and a name is gone only when
-its last overload is. Constructors, destructors, assignments and conversion operators go
-with their class. Private members, friends, names in anonymous and detail namespaces and
-whatever the .cpp files declare are not published.
+(TRowFilter, an enumerator as TEnum::Value). A function, a member function and a
+constructor are listed by their signature, the parameter types as the header spells them,
+with a member's const and & or && (TRowFilter::SetActive(bool), TRowFilter::Active() const):
+each overload is a line of its own, so one overload removed, or a parameter's type or a
+member's qualifier changed, fails the check as a name gone does. Return types, default arguments
+and parameter names are no part of a signature. Copy and move constructors, destructors,
+assignments and conversion operators go with their class. Private members, friends, names in
+anonymous and detail namespaces and whatever the .cpp files declare are not published.
 
 The headers of a library are parsed as one translation unit by libclang, with the flags the
 build gives the library (BUILD/compile_commands.json). Headers that do not compile together
@@ -85,6 +88,16 @@ def kind_of(cursor):
     return cursor.kind
 
 
+REF_QUALIFIERS = {cindex.RefQualifierKind.LVALUE: " &", cindex.RefQualifierKind.RVALUE: " &&"}
+
+
+def signature(function, name):
+    """name(the parameter types as the header spells them), then a member's const and & or &&."""
+    parameters = function.displayname[len(function.spelling):]
+    const = " const" if function.is_const_method() else ""
+    return f"{name}{parameters}{const}{REF_QUALIFIERS.get(function.type.get_ref_qualifier(), '')}"
+
+
 class Published:
     def __init__(self, headers):
         self.headers = {str(h) for h in headers}
@@ -139,7 +152,13 @@ class Published:
             if not unnamed:
                 self.names.add(prefix + name)
             self.names.update(inner + e.spelling for e in child.get_children() if e.kind == K.ENUM_CONSTANT_DECL)
-        elif (kind_of(child) in FUNCTIONS and name != "operator=") or child.kind in NAMED:
+        elif kind_of(child) in FUNCTIONS and name != "operator=":
+            self.names.add(prefix + signature(child, name))
+        elif kind_of(child) == K.CONSTRUCTOR:
+            if not (child.is_copy_constructor() or child.is_move_constructor()):
+                # A class template's constructor is spelt with its parameters (TList<T>).
+                self.names.add(prefix + signature(child, prefix[:-2].rpartition("::")[2]))
+        elif child.kind in NAMED:
             # using Base::Base; takes on the base's constructors, spelt as the class.
             if name != prefix[:-2].rpartition("::")[2]:
                 self.names.add(prefix + name)
@@ -193,8 +212,9 @@ def main():
         gone, new = sorted(listed - names), sorted(names - listed)
         if gone:
             print(f"{library}: {len(gone)} published names are gone from its headers:", *gone, sep="\n  ")
-            print(f"A name removed on purpose leaves {listing} in the same change: delete its line "
-                  f"there, or run tools/check_public_api.py --update.")
+            print(f"A name removed or a signature changed on purpose leaves {listing} in the same change: "
+                  f"delete its line there (a changed signature is listed anew), or run "
+                  f"tools/check_public_api.py --update.")
             failed = True
         if new:
             print(f"{library}: {len(new)} names not listed yet (tools/check_public_api.py --update lists them):",

@@ -7,8 +7,8 @@
 
 #include "GridOnForm.h"
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/settings/Filter.h"
 
 // The shapes a grid takes between its cells and what the user sees: a behaviour that
 // works on a plain grid must also work when rows or columns are hidden around the cell,

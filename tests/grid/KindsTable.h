@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // A title row, then rows of an id, a group value and an amount: "1" of kind B, "2" of kind A
 // and "3" of kind B, for the grouping by kind (column 2).

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LockedCellCases.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Beep.h"
 
 // Changes of the rows and columns made by the program while a cell is current, each of them

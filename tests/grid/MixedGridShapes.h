@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GridShapes.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 
 // A shape a test runs on: one of the basic shapes, several of them at once, or an extreme
 // one. Make fills the grid as FillInShape does and puts it into the shape.

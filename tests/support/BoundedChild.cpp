@@ -19,7 +19,7 @@
 
 namespace {
 // The address sanitizer reserves far more address space than the work uses, so under it the
-// child runs without the bound and only the alarm limits it.
+// child runs without the bound and only the time limits it.
 #ifndef BOUNDED_CHILD_UNDER_ASAN
 size_t AddressSpaceInUse()
 {
@@ -38,6 +38,27 @@ void LimitAddressSpace(size_t Extra)
 void LimitAddressSpace(size_t) {}
 #endif
 
+// A child that is stuck waiting (a lost wake-up, a read that never ends) uses no processor time,
+// so the clock still ends it, but only this many times later than its processor time would.
+constexpr unsigned kClockSecondsPerCpuSecond = 10;
+
+// The soft limit stops the child with SIGXCPU, whose core file nobody wants; the hard one, a
+// second later, kills a child that handles SIGXCPU.
+void LimitTime(unsigned CpuSeconds)
+{
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit bound{CpuSeconds, rlim_t{CpuSeconds} + 1};
+    setrlimit(RLIMIT_CPU, &bound);
+    alarm(CpuSeconds * kClockSecondsPerCpuSecond);
+}
+
+double CpuSecondsUsed(const rusage& Usage)
+{
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(Usage.ru_utime) + seconds(Usage.ru_stime);
+}
+
 void WriteAll(int Fd, const std::string& Text)
 {
     for (size_t done = 0; done < Text.size();) {
@@ -49,7 +70,7 @@ void WriteAll(int Fd, const std::string& Text)
 } // namespace
 
 TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t ExtraMemory,
-                                unsigned Seconds)
+                                unsigned CpuSeconds)
 {
     TChildOutcome outcome;
     int fds[2];
@@ -66,7 +87,7 @@ TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t
     }
     if (child == 0) {
         close(fds[0]);
-        alarm(Seconds);
+        LimitTime(CpuSeconds);
         LimitAddressSpace(ExtraMemory);
         std::string result;
         try {
@@ -86,13 +107,18 @@ TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t
         outcome.Result.append(buffer, static_cast<size_t>(got));
     close(fds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         outcome.Finished = true;
     } else if (WIFSIGNALED(status)) {
-        outcome.Failure = WTERMSIG(status) == SIGALRM
-                              ? "ran out of its time"
-                              : "killed by signal " + std::to_string(WTERMSIG(status));
+        const int signal = WTERMSIG(status);
+        if (signal == SIGXCPU || (signal == SIGKILL && CpuSecondsUsed(usage) >= CpuSeconds))
+            outcome.Failure = "ran out of its processor time";
+        else if (signal == SIGALRM)
+            outcome.Failure = "still waiting after " + std::to_string(CpuSeconds * kClockSecondsPerCpuSecond) + " s";
+        else
+            outcome.Failure = "killed by signal " + std::to_string(signal);
     } else {
         outcome.Failure = "exited with " + std::to_string(WEXITSTATUS(status));
     }

@@ -24,8 +24,10 @@ constexpr unsigned kSanitizerSlowdown = 1;
 #endif
 
 // Runs Work in a forked child whose address space may grow by at most ExtraMemory bytes
-// beyond the parent's and which is stopped after Seconds, so that a reader that would take
-// all memory or run for hours fails its test without taking the test run down. Under
-// AddressSanitizer, whose shadow memory rules out an address-space limit, only the time
-// limit holds.
-TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t ExtraMemory, unsigned Seconds);
+// beyond the parent's and which may use at most CpuSeconds of processor time, so that a reader
+// that would take all memory or run for hours fails its test without taking the test run down.
+// The bound is on the time the child works, not on the clock: on a busy machine the child
+// waits for a core as long as it must. Only a child that waits for nothing far longer than it
+// may work is stopped by the clock. Under AddressSanitizer, whose shadow memory rules out an
+// address-space limit, only the time limit holds.
+TChildOutcome RunInBoundedChild(const std::function<std::string()>& Work, size_t ExtraMemory, unsigned CpuSeconds);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """The published-names check lists what a library publishes and fails on a listed name gone."""
+import itertools
 import pathlib
 import subprocess
 import sys
@@ -19,11 +20,16 @@ class TOutline;
 class TShape : public TBase {
 public:
     TShape();
+    explicit TShape(int Size);
+    TShape(const TShape&);
+    TShape(TShape&&);
     virtual ~TShape();
     TShape& operator=(const TShape&);
     bool operator==(const TShape&) const;
     int Width() const;
     int Width(int Scale) const;
+    template <class U> U Scaled(U By) const;
+    TShape Moved() &&;
     const char* Name;
     static const int Sides;
     enum class TKind { Square, Round };
@@ -64,17 +70,51 @@ using TShapes = TShape* [kMaxShapesOf];
 typedef int TShapeId;
 constexpr int kMaxShapes = 8;
 int CountShapes();
+int CountShapes(const TShape* From, int Sides = 4);
 namespace geometry { double Area(const TShape&); }
 """
 
-# What the fixture publishes, written out by hand.
-PUBLISHED = sorted("""
-CountShapes TColour TColour::clBlue TColour::clRed TLeaf TLeaf::Width TPlain TPlain::Draw TShape
-TShape::Name TShape::Paint TShape::Sides TShape::TCorner TShape::TCorner::Radius TShape::TKind
-TShape::TKind::Round TShape::TKind::Square TShape::Tag TShape::Weight TShape::Width
-TShape::operator== TShapeId TShapes TSquare TSquare::Area TSquare::Side geometry::Area
-kMaxShapes kMaxShapesOf kNoShape TRing
-""".split())
+# What the fixture publishes, written out by hand: a function by its signature.
+PUBLISHED = sorted(filter(None, """
+CountShapes()
+CountShapes(const TShape *, int)
+TColour
+TColour::clBlue
+TColour::clRed
+TLeaf
+TLeaf::Width
+TPlain
+TPlain::Draw()
+TShape
+TShape::TShape()
+TShape::TShape(int)
+TShape::Name
+TShape::Paint()
+TShape::Sides
+TShape::TCorner
+TShape::TCorner::Radius
+TShape::TKind
+TShape::TKind::Round
+TShape::TKind::Square
+TShape::Tag
+TShape::Weight
+TShape::Width() const
+TShape::Width(int) const
+TShape::Scaled(U) const
+TShape::Moved() &&
+TShape::operator==(const TShape &) const
+TShapeId
+TShapes
+TSquare
+TSquare::TSquare(U)
+TSquare::Area() const
+TSquare::Side
+geometry::Area(const TShape &)
+kMaxShapes
+kMaxShapesOf
+kNoShape
+TRing
+""".splitlines()))
 
 FILES = {
     "CMakeLists.txt": LAYERS,
@@ -99,6 +139,13 @@ class PublicApiCheck(unittest.TestCase):
                                    "--build", str(root / "no-build"), *args], capture_output=True, text=True)
             return done, (root / "api" / "shapes.txt").read_text().splitlines()
 
+    @staticmethod
+    def reported_gone(done):
+        """The names the check's output says are gone."""
+        lines = done.stdout.splitlines()
+        start = next((i + 1 for i, line in enumerate(lines) if "gone" in line), len(lines))
+        return [line.strip() for line in itertools.takewhile(lambda line: line.startswith("  "), lines[start:])]
+
     def test_update_lists_the_published_names_and_no_other(self):
         done, written = self.run_check([], "--update")
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
@@ -109,22 +156,42 @@ class PublicApiCheck(unittest.TestCase):
             # (what the list holds, the names the check says are gone)
             (PUBLISHED, []),
             # A new name is no fault.
-            ([n for n in PUBLISHED if n != "TPlain::Draw"], []),
-            (PUBLISHED + ["TShape::Height"], ["TShape::Height"]),                           # a member removed
+            ([n for n in PUBLISHED if n != "TPlain::Draw()"], []),
+            (PUBLISHED + ["TShape::Height() const"], ["TShape::Height() const"]),           # a member removed
             (PUBLISHED + ["TCircle", "TCircle::Radius"], ["TCircle", "TCircle::Radius"]),   # a class removed
-            (PUBLISHED + ["TShape::Resize", "TPlain::Helper"], ["TPlain::Helper", "TShape::Resize"]),  # private now
+            (PUBLISHED + ["TShape::Resize()", "TPlain::Helper()"], ["TPlain::Helper()", "TShape::Resize()"]),  # private now
         ]
         for listed, gone in cases:
             with self.subTest(gone=gone):
                 done, _ = self.run_check(listed)
-                lines = done.stdout.splitlines()
-                reported = []
-                if any("gone" in line for line in lines):
-                    start = next(i for i, line in enumerate(lines) if "gone" in line) + 1
-                    reported = [line.strip() for line in lines[start:] if line.startswith("  ")]
-                self.assertEqual((done.returncode, reported), (1 if gone else 0, gone), done.stdout)
+                self.assertEqual((done.returncode, self.reported_gone(done)), (1 if gone else 0, gone), done.stdout)
                 if gone:
                     self.assertIn("delete its line", done.stdout)
+
+    def test_fails_when_one_overload_changes_in_the_header_and_the_others_stay(self):
+        cases = [
+            # (edits to the header, the signatures the check says are gone)
+            # One overload deleted, with its definition below the class.
+            ([("    int Width(int Scale) const;\n", ""), ("int TShape::Width(int Scale) const { return Scale; }\n", "")],
+             ["TShape::Width(int) const"]),
+            # A free overload deleted, a parameter's type changed, a const dropped, a constructor
+            # deleted; neither a parameter's name nor its default is part of a signature.
+            ([("int CountShapes(const TShape* From, int Sides = 4);\n", ""),
+              ("Width(int Scale)", "Width(long Scale)"),
+              ("    int Width() const;", "    int Width();"),
+              ("    explicit TShape(int Size);\n", ""),
+              ("double Area(const TShape&);", "double Area(const TShape& Of = TShape());")],
+             ["CountShapes(const TShape *, int)", "TShape::TShape(int)", "TShape::Width() const",
+              "TShape::Width(int) const"]),
+        ]
+        for edits, gone in cases:
+            with self.subTest(gone=gone):
+                header = HEADER
+                for before, after in edits:
+                    self.assertIn(before, header)
+                    header = header.replace(before, after)
+                done, _ = self.run_check(PUBLISHED, files=dict(FILES, **{"shapes/Shape.h": header}))
+                self.assertEqual((done.returncode, self.reported_gone(done)), (1, gone), done.stdout + done.stderr)
 
     def test_fails_when_the_headers_do_not_compile_together(self):
         clash = dict(FILES, **{"extra/Ring.h": "#pragma once\nclass TPlain {};\n"})

@@ -33,7 +33,7 @@
 #include "grid/control/editing/EditSession.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/dragdrop/DragDropFormats.h"
 #include "grid/foundation/model/BaseGrid.h"
 #include "grid/foundation/model/ControlList.h"
@@ -42,7 +42,7 @@
 #include "grid/foundation/painting/CellButtons.h"
 #include "grid/foundation/painting/CellGraphics.h"
 #include "grid/foundation/painting/OfficeTheme.h"
-#include "grid/control/FindParameters.h"
+#include "grid/foundation/settings/FindParameters.h"
 #include "grid/control/GridPrinting.h"
 #include "platform/rtl/Exceptions.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "grid/control/settings/SortSettings.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/DropDownStringGrid.h"
 #include "grid/dropdown/ListDropDownLooks.h"
@@ -10,6 +9,7 @@
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ImgList.h"
 

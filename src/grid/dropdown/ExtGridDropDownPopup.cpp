@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "grid/control/settings/SortSettings.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/DropDownStringGrid.h"
 #include "grid/dropdown/ExtGridDropDown.h"
@@ -8,6 +7,7 @@
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // Opening, sizing and closing the popup grid, and picking rows in it.
 

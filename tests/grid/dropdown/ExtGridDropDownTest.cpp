@@ -4,10 +4,10 @@
 #include <set>
 
 #include "grid/control/settings/BalloonSettings.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/DropDownStringGrid.h"
 #include "grid/dropdown/ExtGridDropDown.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ImgList.h"
 #include "platform/ui/Input.h"

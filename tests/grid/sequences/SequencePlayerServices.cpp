@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "SequencePlayer.h"
-#include "grid/control/FindParameters.h"
-#include "grid/control/settings/Filter.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/FindParameters.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 // What the grid does with its cells as a whole, played from its public calls: replace,

@@ -2,9 +2,9 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
-#include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/settings/Grouping.h"
 
 // Check boxes in cells. Rows are display rows throughout, hidden rows or not: a hidden row
 // is out of the grid and its check box is out of reach until it is shown again.

@@ -1,6 +1,6 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/settings/Grouping.h"
 
 void TExtStringGrid::CanEditCell(int ACol, int ARow, bool& CanEdit)
 {

@@ -1,9 +1,9 @@
 #include "grid/control/cells/UserCellWrites.h"
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/editing/ValueHold.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/model/ValueHold.h"
 
 TShownCell TUserCellWrites::BaseOf(TShownCell Cell) const
 {

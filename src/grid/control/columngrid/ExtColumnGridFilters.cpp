@@ -1,5 +1,5 @@
 #include "grid/control/ExtColumnGrid.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 
 // A pick in the filter drop-down of a column with filter lines: a line is a condition or
 // "friendly name=condition"; the friendly name is what the list shows.

@@ -6,7 +6,7 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/model/Renumbering.h"
-#include "grid/control/editing/ValueHold.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/model/GridEnums.h"
 
 // How an edit ended.

@@ -14,7 +14,7 @@
 #include "grid/control/editors/GridEditBtn.h"
 #include "grid/control/editors/GridSpin.h"
 #include "grid/control/editors/GridUnitEditBtn.h"
-#include "grid/control/editing/ValueHold.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/control/editing/EditorKinds.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/foundation/model/MouseActions.h"

@@ -4,7 +4,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/UndoRedo.h"
-#include "grid/control/editing/ValueHold.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/model/Navigation.h"
 
 // An open editor belongs to its cell. The editor stands at a display place, and the cell's

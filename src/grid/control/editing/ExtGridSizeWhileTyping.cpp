@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/ColumnSize.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/text/TextUtils.h"
 
 // The edited cell's column and row follow the text being typed. The text is not stored yet,

@@ -2,10 +2,10 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
-#include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/CellChecker.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/ValueHold.h"
 
 // The validation of an edited value: corrected by the cell checker, decided by the
 // application, recorded for undo and announced, or refused with the editor opened again.

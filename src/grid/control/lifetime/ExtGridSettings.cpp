@@ -2,12 +2,12 @@
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/DragDropSettings.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/control/settings/FilterDropDown.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/ProgressAppearance.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 

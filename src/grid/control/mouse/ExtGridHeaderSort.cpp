@@ -2,8 +2,8 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/rowservices/sort/RowSort.h"
 
 // A click on the sorting header row sorts on the clicked column: first in the initial

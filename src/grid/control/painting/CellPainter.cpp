@@ -5,12 +5,12 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/painting/CanvasShapes.h"
 #include "grid/foundation/painting/CellButtons.h"
 #include "grid/foundation/painting/ColorUtils.h"
 #include "grid/foundation/painting/Gradients.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Themes.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editing/DropDownCellEditing.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/Grouping.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/text/ClipboardHtml.h"
 #include "platform/rtl/SysUtils.h"
 

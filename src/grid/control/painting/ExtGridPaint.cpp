@@ -4,8 +4,8 @@
 #include "grid/control/painting/GridBackground.h"
 #include "grid/control/settings/BackGround.h"
 #include "grid/control/settings/FloatingFooter.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // The paint pass around the cells: the frame of the modern looks, the background beside and
 // below the last cells, and the sort glyphs the header cells ask for.

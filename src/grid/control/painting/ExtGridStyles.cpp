@@ -3,7 +3,7 @@
 #include "grid/control/editing/DropDownCellEditing.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/panels/FilterDropLists.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/control/settings/FilterDropDown.h"
+#include "grid/foundation/settings/Filter.h"
 
 // The filter button at the right of a header cell opens the column's values under it: a
 // list that applies one value, or a check list that applies every checked one at each click.

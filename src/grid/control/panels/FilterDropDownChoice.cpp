@@ -1,6 +1,6 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/panels/FilterDropLists.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 #include "platform/rtl/Classes.h"
 
 // A choice in a column's filter drop-down becomes that column's filter condition. An entry

@@ -5,9 +5,9 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/control/settings/FloatingFooter.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // The merged blocks note where their cells stand before the rows move; the rows' own space,
 // the blocks and the current cell hear of the new order once, after.

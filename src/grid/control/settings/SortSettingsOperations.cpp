@@ -1,5 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/rtl/SysUtils.h"
 
 void TSortSettings::SetRow(int Value)

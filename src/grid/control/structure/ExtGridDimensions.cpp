@@ -8,7 +8,7 @@
 #include "grid/control/settings/ColumnSize.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/sizing/ClassicScrollBar.h"
-#include "grid/foundation/markup/LineBreakText.h"
+#include "grid/exchange/LineBreakText.h"
 #include "grid/foundation/model/LineMove.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/rtl/Classes.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "grid/exchange/LineBreakText.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
-#include "grid/foundation/markup/LineBreakText.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/RowSpace.h"
+#include "grid/foundation/settings/Filter.h"
 #include "grid/foundation/text/CellText.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "grid/control/FindParameters.h"
 #include "grid/foundation/model/FindCells.h"
 #include "grid/foundation/model/HeldCell.h"
+#include "grid/foundation/settings/FindParameters.h"
 #include "grid/rowservices/find/FindScan.h"
 #include "grid/rowservices/find/TaggedCells.h"
 #include "platform/ui/Types.h"

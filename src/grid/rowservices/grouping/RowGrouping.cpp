@@ -4,11 +4,11 @@
 #include <set>
 
 #include "grid/foundation/model/CellGraphic.h"
-#include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/CellProperties.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/RowSpace.h"
 #include "grid/foundation/model/UpdateScope.h"
+#include "grid/foundation/settings/Grouping.h"
 
 namespace {
 

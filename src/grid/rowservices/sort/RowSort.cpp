@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "grid/control/editing/ValueHold.h"
-#include "grid/control/rows/ShownRowOrder.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/RowSpace.h"
+#include "grid/foundation/model/ShownRowOrder.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/rowservices/sort/SortKeys.h"
 #include "grid/rowservices/sort/SortRecords.h"
 #include "grid/rowservices/sort/SortRowFetch.h"

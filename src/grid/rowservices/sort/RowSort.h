@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/rowservices/sort/SortTextCache.h"
 
 class TRowSpace;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/GridEnums.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // What a cell is compared by once the style of its column is known: a value (numbers,
 // dates, times, check states, image keys) or a text compared byte by byte.

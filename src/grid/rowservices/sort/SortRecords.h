@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/rtl/BulkMemory.h"
 
 struct TSortKey;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../GridOnForm.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/StdCtrls.h"
 

@@ -4,8 +4,8 @@
 
 #include "../../GridOnForm.h"
 #include "grid/control/panels/HTMLHintWindow.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/StdCtrls.h"

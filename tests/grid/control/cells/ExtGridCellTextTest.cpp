@@ -5,8 +5,8 @@
 #include "../../GridOnForm.h"
 #include "../PaintedCells.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Bands.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // The text step of the cell painter, checked by painting two cells that must look alike:
 // the cell under test and a reference cell that shows the expected text directly.

@@ -10,9 +10,9 @@
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
 #include "../../UndoKeys.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Clipboard.h"
 #include "support/FakeDialogs.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../ColumnGridOnForm.h"
-#include "grid/control/settings/Filter.h"
-#include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/Grouping.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 

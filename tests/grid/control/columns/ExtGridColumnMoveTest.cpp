@@ -6,7 +6,7 @@
 
 #include "../../GridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 
 namespace {
 

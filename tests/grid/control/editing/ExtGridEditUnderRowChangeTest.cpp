@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../../GridShapes.h"
-#include "grid/control/FindParameters.h"
+#include "grid/foundation/settings/FindParameters.h"
 #include "grid/control/editors/GridCombo.h"
 #include "grid/control/settings/BalloonSettings.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 #include "grid/foundation/model/CellChecker.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"

@@ -5,10 +5,10 @@
 
 #include "../../GridOnForm.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/SyncGrid.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"

@@ -3,14 +3,14 @@
 #include "../../GridOnForm.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/DragDropSettings.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 #include "grid/control/settings/FilterDropDown.h"
 #include "grid/control/settings/FloatingFooter.h"
-#include "grid/control/settings/Grouping.h"
+#include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/model/HTMLSettings.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/control/settings/ProgressAppearance.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 

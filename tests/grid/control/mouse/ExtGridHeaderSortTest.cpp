@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 // Header clicks that sort over several columns (IndexShow): the index key adds a column or

@@ -12,7 +12,7 @@
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/dragdrop/EnumFormats.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"

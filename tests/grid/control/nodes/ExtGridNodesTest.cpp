@@ -5,9 +5,9 @@
 
 #include "../NamedRowsGrid.h"
 #include "grid/control/settings/CellNode.h"
-#include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/Grouping.h"
 #include "platform/ui/Input.h"
 
 namespace {

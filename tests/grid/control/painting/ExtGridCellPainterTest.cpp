@@ -4,8 +4,8 @@
 
 #include "../../GridOnForm.h"
 #include "../PaintedCells.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/painting/ColorUtils.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // The cell painter's sequence: the fixed-cell looks, the owner-draw events and what the
 // grid's switches leave out.

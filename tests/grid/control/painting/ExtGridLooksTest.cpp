@@ -2,8 +2,8 @@
 
 #include "../../GridOnForm.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "../../GridOnForm.h"
 #include "grid/control/sizing/ScrollControl.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/model/SearchFooter.h"
 #include "grid/foundation/painting/ColorUtils.h"
 #include "platform/os/Registry.h"

@@ -7,8 +7,8 @@
 
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 
 namespace {
 

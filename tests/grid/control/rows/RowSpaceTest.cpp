@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/control/rows/RowSpace.h"
-#include "grid/control/rows/ShownRowOrder.h"
+#include "grid/foundation/model/ShownRowOrder.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "../../GridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/control/FindParameters.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/FindParameters.h"
 #include "platform/ui/Input.h"
 
 // The grid's counts, a copied grid and the per-row flags over the grid's shapes: whatever

@@ -6,8 +6,8 @@
 #include "grid/control/settings/BarAppearance.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
-#include "grid/control/settings/Grouping.h"
 #include "grid/control/settings/ProgressAppearance.h"
+#include "grid/foundation/settings/Grouping.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "SettingsCase.h"
 #include "grid/control/settings/DragDropSettings.h"
-#include "grid/control/settings/Grouping.h"
+#include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/model/HTMLSettings.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/dragdrop/DragDropFormats.h"

@@ -3,10 +3,10 @@
 #include "SettingsCase.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/ColumnSize.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/control/settings/FilterDropDown.h"
-#include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/Grouping.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {

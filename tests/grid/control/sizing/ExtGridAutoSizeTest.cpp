@@ -7,7 +7,7 @@
 
 #include "../../GridOnForm.h"
 #include "grid/control/settings/ColumnSize.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "../../GridShapes.h"
 #include "../../RowSpaceChecks.h"
 #include "grid/control/settings/BalloonSettings.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {

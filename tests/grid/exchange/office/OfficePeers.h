@@ -20,5 +20,5 @@ std::string ResavedByOpenpyxl(const std::vector<std::string>& Files, const std::
 // A folder of the build tree for files a test makes once and keeps between runs.
 std::string BuildTreeCache(const std::string& Name);
 
-// The sanitizers' build runs several times slower: its children get more time.
+// The sanitizers' build runs several times slower: its children may use more processor time.
 constexpr unsigned kTenSecondsHere = 10 * kSanitizerSlowdown;

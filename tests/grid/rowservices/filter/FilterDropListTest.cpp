@@ -5,8 +5,8 @@
 
 #include "../../GridOnForm.h"
 #include "grid/control/panels/FilterDropLists.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/control/settings/FilterDropDown.h"
+#include "grid/foundation/settings/Filter.h"
 #include "platform/ui/Input.h"
 
 namespace {

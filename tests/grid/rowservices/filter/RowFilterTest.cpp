@@ -5,7 +5,7 @@
 
 #include "../../GridOnForm.h"
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

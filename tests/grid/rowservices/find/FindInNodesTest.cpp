@@ -6,7 +6,7 @@
 #include "../../GridShapes.h"
 #include "grid/control/panels/SearchPanel.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "grid/control/FindParameters.h"
+#include "grid/foundation/settings/FindParameters.h"
 #include "platform/ui/Input.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../../GridShapes.h"
-#include "grid/control/FindParameters.h"
 #include "grid/control/panels/SearchPanel.h"
-#include "grid/control/settings/Filter.h"
 #include "grid/foundation/model/SearchFooter.h"
+#include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/FindParameters.h"
 #include "platform/ui/Input.h"
 
 // Where a continued find starts, and which cells a find limited to the current column or to

@@ -7,9 +7,9 @@
 #include "../../GridOnForm.h"
 #include "../../UndoKeys.h"
 #include "grid/control/settings/FloatingFooter.h"
-#include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/settings/Grouping.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {

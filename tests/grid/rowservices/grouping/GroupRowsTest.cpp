@@ -2,9 +2,9 @@
 
 #include "../../GridOnForm.h"
 #include "../../KindsTable.h"
-#include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/SortSettings.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/foundation/settings/Grouping.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {

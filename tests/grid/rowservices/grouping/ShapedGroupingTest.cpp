@@ -8,9 +8,9 @@
 
 #include "../../GridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/control/settings/Filter.h"
-#include "grid/control/settings/Grouping.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/Grouping.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {

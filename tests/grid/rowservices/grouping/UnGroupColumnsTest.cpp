@@ -8,7 +8,7 @@
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 

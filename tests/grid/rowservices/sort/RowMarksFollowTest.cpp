@@ -7,7 +7,7 @@
 #include "../../GridShapes.h"
 #include "../../RowSpaceChecks.h"
 #include "grid/control/settings/BalloonSettings.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // A row's modified mark goes with the row wherever a sort or a grouping puts it, as its
 // height and colours do: an application that writes back the modified rows writes those the

@@ -6,7 +6,7 @@
 
 #include "../../GridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {

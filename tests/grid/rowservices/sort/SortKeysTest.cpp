@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/rowservices/sort/SortKeys.h"
 #include "grid/rowservices/sort/StableOrder.h"
 

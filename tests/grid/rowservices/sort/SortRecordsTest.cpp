@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/rowservices/sort/SortKeys.h"
 #include "grid/rowservices/sort/SortRecords.h"
 

@@ -6,8 +6,8 @@
 #include "grid/control/settings/BackGround.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/ControlLook.h"
-#include "grid/control/settings/Grouping.h"
 #include "grid/foundation/model/Bands.h"
+#include "grid/foundation/settings/Grouping.h"
 #include "platform/rtl/Exceptions.h"
 #include "support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 #include "grid/foundation/model/SettingsNotify.h"
 

@@ -1,4 +1,4 @@
-#include "grid/foundation/markup/LineBreakText.h"
+#include "grid/exchange/LineBreakText.h"
 
 #include <algorithm>
 #include <initializer_list>

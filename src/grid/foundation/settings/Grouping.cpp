@@ -1,4 +1,4 @@
-#include "grid/control/settings/Grouping.h"
+#include "grid/foundation/settings/Grouping.h"
 
 void TGrouping::Assign(const TPersistent& Source)
 {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "grid/foundation/markup/LineBreakText.h"
+#include "grid/exchange/LineBreakText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "grid/control/settings/Filter.h"
+#include "grid/foundation/settings/Filter.h"
 
 #include "platform/rtl/Exceptions.h"
 
