@@ -39,13 +39,15 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
                                  const std::string& Default) const
 {
     const TValue* value = FindValue(Section, Ident);
-    return value ? value->Value : Default;
+    if (!value) return Default;
+    // A written value reads as it will from the file, which trims it.
+    if (value->Written) return Trim(*value->Written);
+    return AsUtf8(FText.substr(value->At, value->End - value->At));
 }
 
 int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Ident, int32_t Default) const
 {
-    const TValue* value = FindValue(Section, Ident);
-    return value ? StrToIntDef(value->Value, Default) : Default;
+    return StrToIntDef(ReadString(Section, Ident, ""), Default);
 }
 
 bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident) const
@@ -55,20 +57,19 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident)
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
 {
-    if (const TValue* value = FindValue(Section, Ident)) {
-        FText.replace(value->At, value->End - value->At, InFileCoding(Value));
-    } else {
-        const std::string eol = LineEnding(FText);
-        const TSection* section = FindSection(Section);
-        const size_t at = section ? section->End : FText.size();
-        const bool lineOpen = at > 0 && FText[at - 1] != '\n' && FText[at - 1] != '\r';
-        std::string lines = lineOpen ? eol : "";
-        if (!section) lines += '[' + Section + ']' + eol;
-        lines += Ident + '=' + Value + eol;
-        FText.insert(at, InFileCoding(lines));
+    InFileCoding(Value);
+    if (TValue* value = FindValue(Section, Ident)) {
+        value->Written = Value;
+        return;
     }
-    Parse();
-    Save();
+    InFileCoding(Ident);
+    TSection* section = FindSection(Section);
+    if (!section) {
+        InFileCoding(Section);
+        FSectionIndex.emplace(UpperCase(Section), FSections.size());
+        section = &FSections.emplace_back(TSection{Section, std::string::npos, std::string::npos, {}, true});
+    }
+    section->Values.push_back({Ident, std::string::npos, std::string::npos, Value});
 }
 
 void TIniFile::WriteInteger(const std::string& Section, const std::string& Ident, int32_t Value)
@@ -92,34 +93,73 @@ void TIniFile::Load()
         FText = Utf16BeToUtf8(FText.substr(FMark.size()));
     }
     FAnsi = !utf8::IsValid(FText);
-    Parse();
+    ReadHeaders();
 }
 
-// Lines before the first section, comments and lines without "=" hold no value.
-void TIniFile::Parse()
+namespace {
+
+// The lines of a text from a position on, each without its line ending and trimmed.
+class TIniLines {
+public:
+    TIniLines(const std::string& Text, size_t From, size_t To) : FText(Text), FNext(From), FTo(To) {}
+    bool Next()
+    {
+        if (FNext >= FTo) return false;
+        const size_t lineStart = FNext;
+        const size_t lineEnd = std::min(FText.find_first_of("\r\n", lineStart), FTo);
+        FNext = lineEnd + (FText.compare(lineEnd, 2, "\r\n") == 0 ? 2 : lineEnd < FTo ? 1 : 0);
+        Begin = lineStart;
+        End = lineEnd;
+        TrimRange(FText, Begin, End);
+        return true;
+    }
+    // Where the next line starts.
+    size_t After() const { return FNext; }
+    // A blank line or a comment.
+    bool Empty() const { return Begin == End || FText[Begin] == ';'; }
+
+    size_t Begin = 0, End = 0;
+
+private:
+    const std::string& FText;
+    size_t FNext, FTo;
+};
+
+} // namespace
+
+// A header is a line that starts with "[": the name ends at its last "]", and what follows
+// is a comment, as Python's configparser and the system's profile functions read it. Lines
+// before the first section hold no value.
+void TIniFile::ReadHeaders()
 {
     FSections.clear();
-    size_t next = 0;
-    while (next < FText.size()) {
-        const size_t lineStart = next;
-        size_t lineEnd = std::min(FText.find_first_of("\r\n", lineStart), FText.size());
-        next = lineEnd + (FText.compare(lineEnd, 2, "\r\n") == 0 ? 2 : lineEnd < FText.size() ? 1 : 0);
-        size_t begin = lineStart, end = lineEnd;
-        TrimRange(FText, begin, end);
-        if (begin == end || FText[begin] == ';') continue;
-        if (FText[begin] == '[' && FText[end - 1] == ']' && end - begin >= 2) {
-            FSections.push_back({Trim(AsUtf8(FText.substr(begin + 1, end - begin - 2))), {}, next});
-            continue;
-        }
-        const size_t equals = FText.find('=', begin);
-        if (equals >= end || FSections.empty()) continue;
-        size_t nameEnd = equals, valueAt = equals + 1, valueEnd = end;
-        TrimRange(FText, begin, nameEnd);
+    FSectionIndex.clear();
+    TIniLines lines(FText, 0, FText.size());
+    while (lines.Next()) {
+        if (lines.Begin == lines.End || FText[lines.Begin] != '[') continue;
+        const size_t close = std::string_view(FText).substr(lines.Begin, lines.End - lines.Begin).rfind(']');
+        if (close == std::string::npos) continue;
+        if (!FSections.empty()) FSections.back().BodyEnd = lines.Begin;
+        std::string name = Trim(AsUtf8(FText.substr(lines.Begin + 1, close - 1)));
+        FSectionIndex.emplace(UpperCase(name), FSections.size());
+        FSections.push_back({std::move(name), lines.After(), FText.size(), {}, false, lines.After()});
+    }
+}
+
+// Comments and lines without "=" hold no value.
+void TIniFile::ReadValues(TSection& Section) const
+{
+    Section.ValuesRead = true;
+    TIniLines lines(FText, Section.BodyAt, Section.BodyEnd);
+    while (lines.Next()) {
+        if (lines.Empty()) continue;
+        const size_t equals = FText.find('=', lines.Begin);
+        if (equals >= lines.End) continue;
+        size_t nameBegin = lines.Begin, nameEnd = equals, valueAt = equals + 1, valueEnd = lines.End;
+        TrimRange(FText, nameBegin, nameEnd);
         TrimRange(FText, valueAt, valueEnd);
-        FSections.back().Values.push_back(
-            {AsUtf8(FText.substr(begin, nameEnd - begin)), AsUtf8(FText.substr(valueAt, valueEnd - valueAt)), valueAt,
-             valueEnd});
-        FSections.back().End = next;
+        Section.Values.push_back({AsUtf8(FText.substr(nameBegin, nameEnd - nameBegin)), valueAt, valueEnd, {}});
+        Section.End = lines.After();
     }
 }
 
@@ -137,27 +177,73 @@ std::string TIniFile::InFileCoding(const std::string& Text) const
     return bytes;
 }
 
-// In one step, so that a write that fails (a full disk) leaves the earlier file whole.
-void TIniFile::Save() const
+// The text between the written values is copied as it stands, the values in the file's
+// order: one pass, however many values were written.
+std::string TIniFile::WrittenText() const
 {
+    const std::string eol = LineEnding(FText);
+    std::string out;
+    out.reserve(FText.size() + 4096);
+    size_t copied = 0;
+    const auto copyTo = [&](size_t At) {
+        out.append(FText, copied, At - copied);
+        copied = At;
+    };
+    const auto lineOpen = [&] { return !out.empty() && out.back() != '\n' && out.back() != '\r'; };
+    const auto addLines = [&](const TSection& Section) {
+        for (const TValue& value : Section.Values)
+            if (value.At == std::string::npos) out += InFileCoding(value.Name + '=' + *value.Written) + eol;
+    };
+    for (const TSection& section : FSections) {
+        if (section.BodyAt == std::string::npos) continue;
+        for (const TValue& value : section.Values)
+            if (value.Written && value.At != std::string::npos) {
+                copyTo(value.At);
+                out += InFileCoding(*value.Written);
+                copied = value.End;
+            }
+        copyTo(section.End);
+        if (std::any_of(section.Values.begin(), section.Values.end(),
+                        [](const TValue& v) { return v.At == std::string::npos; })) {
+            if (lineOpen()) out += eol;
+            addLines(section);
+        }
+    }
+    copyTo(FText.size());
+    for (const TSection& section : FSections) {
+        if (section.BodyAt != std::string::npos) continue;
+        if (lineOpen()) out += eol;
+        out += InFileCoding('[' + section.Name + ']') + eol;
+        addLines(section);
+    }
+    return out;
+}
+
+// In one step, so that a write that fails (a full disk) or is cut off leaves the earlier
+// file whole.
+void TIniFile::UpdateFile() const
+{
+    const std::string text = WrittenText();
     if (FMark == kUtf16LeMark)
-        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Le(FText));
+        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Le(text));
     else if (FMark == kUtf16BeMark)
-        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Be(FText));
+        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Be(text));
     else
-        WriteFileBytes(FFileName, FMark + FText);
+        WriteFileBytes(FFileName, FMark + text);
 }
 
-const TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const
+TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const
 {
-    const auto found = std::find_if(FSections.begin(), FSections.end(),
-                                    [&](const TSection& s) { return SameText(s.Name, Section); });
-    return found == FSections.end() ? nullptr : &*found;
+    const auto found = FSectionIndex.find(UpperCase(Section));
+    if (found == FSectionIndex.end()) return nullptr;
+    TSection& section = FSections[found->second];
+    if (!section.ValuesRead) ReadValues(section);
+    return &section;
 }
 
-const TIniFile::TValue* TIniFile::FindValue(const std::string& Section, const std::string& Ident) const
+TIniFile::TValue* TIniFile::FindValue(const std::string& Section, const std::string& Ident) const
 {
-    const TSection* section = FindSection(Section);
+    TSection* section = FindSection(Section);
     if (!section) return nullptr;
     const auto found = std::find_if(section->Values.begin(), section->Values.end(),
                                     [&](const TValue& v) { return SameText(v.Name, Ident); });
