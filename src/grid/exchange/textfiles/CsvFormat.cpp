@@ -302,6 +302,12 @@ std::vector<std::string> SplitCsvLine(std::string_view Line, char Delimiter, boo
 }
 
 // Reads on from a position instead of cutting the line, so long lines cost no copies.
+//
+// The blanks a field begins with are its own, where dropping them as the grid once did would
+// change what another program wrote: Python's csv module and LibreOffice write " lead"
+// without quotes and read it back with its blank, as RFC 4180 has it. The grid's own writer
+// quotes such a field, so its files read as before. Only blanks before a quote are passed
+// over, since the quote opens the field there as it does where the records are split.
 void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vector<std::string>& Fields)
 {
     Fields.clear();
@@ -310,14 +316,17 @@ void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vect
         return;
     }
     size_t at = 0;
-    const auto dropLeadingSpaces = [&] {
-        while (Line.size() - at >= 2 && Line[at] == ' ')
-            ++at;
+    const auto opensQuotedField = [&] {
+        size_t text = at;
+        while (Delimiter != ' ' && text < Line.size() && Line[text] == ' ')
+            ++text;
+        if (text == Line.size() || Line[text] != '"') return false;
+        at = text;
+        return true;
     };
     while (Line.find(Delimiter, at) != std::string::npos) {
-        dropLeadingSpaces();
         std::string field;
-        if (Line[at] == '"') {
+        if (opensQuotedField()) {
             ++at;
             const size_t close = ClosingQuote(Line.substr(at));
             if (close != std::string::npos) {
@@ -332,10 +341,10 @@ void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vect
         at = next == std::string::npos ? Line.size() : next + 1;
     }
     if (at < Line.size()) {
-        dropLeadingSpaces();
+        const bool quoted = opensQuotedField();
         std::string_view rest = Line.substr(at);
         std::string field;
-        if (rest[0] == '"') {
+        if (quoted) {
             rest.remove_prefix(1);
             if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
             field = CollapseDoubledChar('"', std::string(rest));
