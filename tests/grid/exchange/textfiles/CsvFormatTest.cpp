@@ -3,6 +3,7 @@
 #include <random>
 
 #include "../../GridOnForm.h"
+#include "grid/control/settings/FloatingFooter.h"
 #include "support/PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -253,6 +254,33 @@ TEST_F(CsvFileTest, UnicodeFilesAndAppending)
     grid->InsertFromCSV(file, 0);
     EXPECT_EQ(grid->RowCount(), 3);
     EXPECT_EQ(grid->Cells(0, 2), "\xE2\x82\xAC");
+}
+
+// A file's lines land where the data ends, above the footers, which stay the last rows, as a
+// paste's lines do: the fixed footers, and the floating footer's row.
+TEST_F(CsvFileTest, InsertedLinesGoAboveTheFooters)
+{
+    WriteTestFile(dir.File("more.csv"), "x,1\r\ny,2\r\n");
+    using TRows = std::vector<std::vector<std::string>>;
+    const TRows before = {{"h", "n"}, {"a", "1"}, {"b", "2"}, {"", ""}, {"sum", "3"}};
+    const TRows after = {{"h", "n"}, {"a", "1"}, {"b", "2"}, {"", ""}, {"x", "1"}, {"y", "2"}, {"sum", "3"}};
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating footer" : "fixed footer");
+        TExtStringGrid other(&form);
+        other.SetParent(&form);
+        other.SetFixedCols(0);
+        other.SetColCount(2);
+        other.SetRowCount(5);
+        if (floating)
+            other.FloatingFooter()->SetVisible(true);
+        else
+            other.SetFixedFooters(1);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 2; ++c)
+                other.SetCells(c, r, before[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        other.InsertFromCSV(dir.File("more.csv"), 0);
+        EXPECT_EQ(CellsOf(other), after);
+    }
 }
 
 // A file far larger than the part the writer builds at a time holds what the text of the
