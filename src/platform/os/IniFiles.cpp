@@ -23,6 +23,14 @@ void TrimRange(const std::string& Text, size_t& Begin, size_t& End)
     while (End > Begin && IsBlank(Text[End - 1])) --End;
 }
 
+// Names are compared as SameText compares them: ASCII letters without regard to case.
+bool SameName(std::string_view A, std::string_view B)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return A.size() == B.size() &&
+           std::equal(A.begin(), A.end(), B.begin(), [&](char a, char b) { return lower(a) == lower(b); });
+}
+
 // The file's own line ending, for the lines a write adds.
 std::string LineEnding(const std::string& Text)
 {
@@ -30,6 +38,56 @@ std::string LineEnding(const std::string& Text)
     if (end != std::string::npos && Text[end] == '\n') return "\n";
     return "\r\n";
 }
+
+// Where a character next stands from a position on: the C library's search finds it, and it
+// is kept until a scan passes it, so that a scan over many lines searches each byte once.
+class TNextChar {
+public:
+    TNextChar(const std::string& Text, char C) : FText(Text), FChar(C) {}
+    size_t From(size_t At)
+    {
+        if (!FFound || FAt < At) {
+            FAt = std::min(FText.find(FChar, At), FText.size());
+            FFound = true;
+        }
+        return FAt;
+    }
+
+private:
+    const std::string& FText;
+    char FChar;
+    size_t FAt = 0;
+    bool FFound = false;
+};
+
+// The lines of a part of a text, each without its line ending (CR LF, CR or LF) and trimmed.
+class TIniLines {
+public:
+    TIniLines(const std::string& Text, size_t From, size_t To)
+        : FText(Text), FReturn(Text, '\r'), FFeed(Text, '\n'), FNext(From), FTo(To)
+    {
+    }
+    bool Next()
+    {
+        if (FNext >= FTo) return false;
+        Begin = FNext;
+        End = std::min({FReturn.From(FNext), FFeed.From(FNext), FTo});
+        FNext = End + (FText.compare(End, 2, "\r\n") == 0 ? 2 : End < FTo ? 1 : 0);
+        TrimRange(FText, Begin, End);
+        return true;
+    }
+    // Where the next line starts.
+    size_t After() const { return FNext; }
+    // A blank line or a comment.
+    bool Empty() const { return Begin == End || FText[Begin] == ';'; }
+
+    size_t Begin = 0, End = 0;
+
+private:
+    const std::string& FText;
+    TNextChar FReturn, FFeed;
+    size_t FNext, FTo;
+};
 
 } // namespace
 
@@ -66,8 +124,8 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
     TSection* section = FindSection(Section);
     if (!section) {
         InFileCoding(Section);
-        FSectionIndex.emplace(UpperCase(Section), FSections.size());
-        section = &FSections.emplace_back(TSection{Section, std::string::npos, std::string::npos, {}, true});
+        FLookedUp[UpperCase(Section)] = FSections.size();
+        section = &FSections.emplace_back(TSection{std::string::npos, Section, {}, 0});
     }
     section->Values.push_back({Ident, std::string::npos, std::string::npos, Value});
 }
@@ -96,61 +154,29 @@ void TIniFile::Load()
     ReadHeaders();
 }
 
-namespace {
-
-// The lines of a text from a position on, each without its line ending and trimmed.
-class TIniLines {
-public:
-    TIniLines(const std::string& Text, size_t From, size_t To) : FText(Text), FNext(From), FTo(To) {}
-    bool Next()
-    {
-        if (FNext >= FTo) return false;
-        const size_t lineStart = FNext;
-        const size_t lineEnd = std::min(FText.find_first_of("\r\n", lineStart), FTo);
-        FNext = lineEnd + (FText.compare(lineEnd, 2, "\r\n") == 0 ? 2 : lineEnd < FTo ? 1 : 0);
-        Begin = lineStart;
-        End = lineEnd;
-        TrimRange(FText, Begin, End);
-        return true;
-    }
-    // Where the next line starts.
-    size_t After() const { return FNext; }
-    // A blank line or a comment.
-    bool Empty() const { return Begin == End || FText[Begin] == ';'; }
-
-    size_t Begin = 0, End = 0;
-
-private:
-    const std::string& FText;
-    size_t FNext, FTo;
-};
-
-} // namespace
-
 // A header is a line that starts with "[": the name ends at its last "]", and what follows
 // is a comment, as Python's configparser and the system's profile functions read it. Lines
 // before the first section hold no value.
 void TIniFile::ReadHeaders()
 {
-    FSections.clear();
-    FSectionIndex.clear();
     TIniLines lines(FText, 0, FText.size());
     while (lines.Next()) {
         if (lines.Begin == lines.End || FText[lines.Begin] != '[') continue;
         const size_t close = std::string_view(FText).substr(lines.Begin, lines.End - lines.Begin).rfind(']');
         if (close == std::string::npos) continue;
-        if (!FSections.empty()) FSections.back().BodyEnd = lines.Begin;
-        std::string name = Trim(AsUtf8(FText.substr(lines.Begin + 1, close - 1)));
-        FSectionIndex.emplace(UpperCase(name), FSections.size());
-        FSections.push_back({std::move(name), lines.After(), FText.size(), {}, false, lines.After()});
+        if (!FHeaders.empty()) FHeaders.back().BodyEnd = lines.Begin;
+        size_t nameAt = lines.Begin + 1, nameEnd = lines.Begin + close;
+        TrimRange(FText, nameAt, nameEnd);
+        FHeaders.push_back({nameAt, nameEnd, lines.After(), FText.size()});
     }
 }
 
 // Comments and lines without "=" hold no value.
-void TIniFile::ReadValues(TSection& Section) const
+TIniFile::TSection TIniFile::ReadSection(size_t Header) const
 {
-    Section.ValuesRead = true;
-    TIniLines lines(FText, Section.BodyAt, Section.BodyEnd);
+    const THeader& header = FHeaders[Header];
+    TSection section{Header, AsUtf8(FText.substr(header.NameAt, header.NameEnd - header.NameAt)), {}, header.BodyAt};
+    TIniLines lines(FText, header.BodyAt, header.BodyEnd);
     while (lines.Next()) {
         if (lines.Empty()) continue;
         const size_t equals = FText.find('=', lines.Begin);
@@ -158,9 +184,10 @@ void TIniFile::ReadValues(TSection& Section) const
         size_t nameBegin = lines.Begin, nameEnd = equals, valueAt = equals + 1, valueEnd = lines.End;
         TrimRange(FText, nameBegin, nameEnd);
         TrimRange(FText, valueAt, valueEnd);
-        Section.Values.push_back({AsUtf8(FText.substr(nameBegin, nameEnd - nameBegin)), valueAt, valueEnd, {}});
-        Section.End = lines.After();
+        section.Values.push_back({AsUtf8(FText.substr(nameBegin, nameEnd - nameBegin)), valueAt, valueEnd, {}});
+        section.End = lines.After();
     }
+    return section;
 }
 
 std::string TIniFile::AsUtf8(std::string Text) const { return FAnsi ? Win1252ToUtf8(Text) : Text; }
@@ -182,6 +209,11 @@ std::string TIniFile::InFileCoding(const std::string& Text) const
 std::string TIniFile::WrittenText() const
 {
     const std::string eol = LineEnding(FText);
+    std::vector<const TSection*> inFile, added;
+    for (const TSection& section : FSections)
+        (section.Header == std::string::npos ? added : inFile).push_back(&section);
+    std::sort(inFile.begin(), inFile.end(), [](const TSection* a, const TSection* b) { return a->Header < b->Header; });
+
     std::string out;
     out.reserve(FText.size() + 4096);
     size_t copied = 0;
@@ -189,32 +221,32 @@ std::string TIniFile::WrittenText() const
         out.append(FText, copied, At - copied);
         copied = At;
     };
-    const auto lineOpen = [&] { return !out.empty() && out.back() != '\n' && out.back() != '\r'; };
+    const auto openLine = [&] {
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
+    };
     const auto addLines = [&](const TSection& Section) {
         for (const TValue& value : Section.Values)
             if (value.At == std::string::npos) out += InFileCoding(value.Name + '=' + *value.Written) + eol;
     };
-    for (const TSection& section : FSections) {
-        if (section.BodyAt == std::string::npos) continue;
-        for (const TValue& value : section.Values)
+    for (const TSection* section : inFile) {
+        for (const TValue& value : section->Values)
             if (value.Written && value.At != std::string::npos) {
                 copyTo(value.At);
                 out += InFileCoding(*value.Written);
                 copied = value.End;
             }
-        copyTo(section.End);
-        if (std::any_of(section.Values.begin(), section.Values.end(),
+        copyTo(section->End);
+        if (std::any_of(section->Values.begin(), section->Values.end(),
                         [](const TValue& v) { return v.At == std::string::npos; })) {
-            if (lineOpen()) out += eol;
-            addLines(section);
+            openLine();
+            addLines(*section);
         }
     }
     copyTo(FText.size());
-    for (const TSection& section : FSections) {
-        if (section.BodyAt != std::string::npos) continue;
-        if (lineOpen()) out += eol;
-        out += InFileCoding('[' + section.Name + ']') + eol;
-        addLines(section);
+    for (const TSection* section : added) {
+        openLine();
+        out += InFileCoding('[' + section->Name + ']') + eol;
+        addLines(*section);
     }
     return out;
 }
@@ -223,22 +255,32 @@ std::string TIniFile::WrittenText() const
 // file whole.
 void TIniFile::UpdateFile() const
 {
-    const std::string text = WrittenText();
+    std::string text = WrittenText();
     if (FMark == kUtf16LeMark)
-        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Le(text));
+        text = Utf8ToUtf16Le(text);
     else if (FMark == kUtf16BeMark)
-        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Be(text));
-    else
-        WriteFileBytes(FFileName, FMark + text);
+        text = Utf8ToUtf16Be(text);
+    TFileReplacement file(FFileName);
+    file.Write(FMark);
+    file.Write(text);
+    file.Commit();
 }
 
+// The first section of the name; a name is looked for in the headers once.
 TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const
 {
-    const auto found = FSectionIndex.find(UpperCase(Section));
-    if (found == FSectionIndex.end()) return nullptr;
-    TSection& section = FSections[found->second];
-    if (!section.ValuesRead) ReadValues(section);
-    return &section;
+    const auto [found, first] = FLookedUp.try_emplace(UpperCase(Section), std::string::npos);
+    if (first) {
+        for (size_t h = 0; h < FHeaders.size(); ++h) {
+            const std::string_view name(FText.data() + FHeaders[h].NameAt, FHeaders[h].NameEnd - FHeaders[h].NameAt);
+            if (FAnsi ? SameText(AsUtf8(std::string(name)), Section) : SameName(name, Section)) {
+                found->second = FSections.size();
+                FSections.push_back(ReadSection(h));
+                break;
+            }
+        }
+    }
+    return found->second == std::string::npos ? nullptr : &FSections[found->second];
 }
 
 TIniFile::TValue* TIniFile::FindValue(const std::string& Section, const std::string& Ident) const

@@ -46,22 +46,24 @@ private:
         // What was written, to replace or add it.
         std::optional<std::string> Written;
     };
+    // A header of the text: where its name stands, and the lines after it, up to the next.
+    struct THeader {
+        size_t NameAt, NameEnd, BodyAt, BodyEnd;
+    };
+    // A section looked into, its values read from its lines, or one the file does not hold yet.
     struct TSection {
+        // Its header in FHeaders; npos for a section added at the end.
+        size_t Header;
         std::string Name;
-        // The lines after the header, up to the next one; npos for a section the file does
-        // not hold yet.
-        size_t BodyAt, BodyEnd;
-        // Read from the body when the section is first looked into.
         std::vector<TValue> Values;
-        bool ValuesRead = false;
         // Where a value added to the section goes: after its last line of a value or header.
-        size_t End = 0;
+        size_t End;
     };
     void Load();
-    // The sections of FText, their values not yet read.
     void ReadHeaders();
-    void ReadValues(TSection& Section) const;
-    // The file's text with the written values, as the file holds it.
+    // The section of a header with the values its lines hold.
+    TSection ReadSection(size_t Header) const;
+    // The file's text with the written values, as UTF-8 or the file's 8-bit coding.
     std::string WrittenText() const;
     // A text of the file as UTF-8, and a UTF-8 text as the file holds it.
     std::string AsUtf8(std::string Text) const;
@@ -74,9 +76,9 @@ private:
     std::string FMark, FText;
     // The text is no UTF-8: it is Windows-1252, and so are the values written into it.
     bool FAnsi = false;
-    // Looking a value up reads its section's lines: the sections are a cache of the text
-    // that reads fill.
+    std::vector<THeader> FHeaders;
+    // Looking a section up reads its lines: the sections looked into are a cache of the text
+    // that reads fill, with the index of each name looked up (in capitals; npos: none).
     mutable std::vector<TSection> FSections;
-    // The first section of each name, by its name in capitals.
-    std::unordered_map<std::string, size_t> FSectionIndex;
+    mutable std::unordered_map<std::string, size_t> FLookedUp;
 };
