@@ -7,6 +7,7 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/NextChar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
@@ -38,27 +39,6 @@ std::string LineEnding(const std::string& Text)
     if (end != std::string::npos && Text[end] == '\n') return "\n";
     return "\r\n";
 }
-
-// Where a character next stands from a position on: the C library's search finds it, and it
-// is kept until a scan passes it, so that a scan over many lines searches each byte once.
-class TNextChar {
-public:
-    TNextChar(const std::string& Text, char C) : FText(Text), FChar(C) {}
-    size_t From(size_t At)
-    {
-        if (!FFound || FAt < At) {
-            FAt = std::min(FText.find(FChar, At), FText.size());
-            FFound = true;
-        }
-        return FAt;
-    }
-
-private:
-    const std::string& FText;
-    char FChar;
-    size_t FAt = 0;
-    bool FFound = false;
-};
 
 // The lines of a part of a text, each without its line ending (CR LF, CR or LF) and trimmed.
 class TIniLines {

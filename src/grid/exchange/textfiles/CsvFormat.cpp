@@ -7,6 +7,7 @@
 
 #include "grid/foundation/text/CsvText.h"
 #include "grid/exchange/FormatCarriage.h"
+#include "platform/rtl/NextChar.h"
 
 namespace {
 
@@ -54,27 +55,6 @@ bool OpensQuotedField(std::string_view Text, size_t RecordStart, size_t At, char
     const char before = Text[i - 1];
     return Delimiter ? before == Delimiter : IsDelimiterCandidate(before);
 }
-
-// Where a character next stands in a text from a position on. The C library's search finds
-// it, and it is kept until a scan passes it, so that a scan searches each character once.
-class TNextChar {
-public:
-    TNextChar(std::string_view Text, char C) : FText(Text), FChar(C) {}
-    size_t From(size_t At)
-    {
-        if (!FFound || FAt < At) {
-            FAt = std::min(FText.find(FChar, At), FText.size());
-            FFound = true;
-        }
-        return FAt;
-    }
-
-private:
-    std::string_view FText;
-    char FChar;
-    size_t FAt = 0;
-    bool FFound = false;
-};
 
 // Calls Quoted(open, close) for each quoted field of the text and Break(at, length) for each
 // line break outside them, until Break returns false. A quote that is never closed is an ordinary character, and so are
