@@ -1,6 +1,7 @@
 #include "platform/os/IniFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
@@ -184,9 +185,9 @@ std::string TIniFile::InFileCoding(const std::string& Text) const
     return bytes;
 }
 
-// The text between the written values is copied as it stands, the values in the file's
-// order: one pass, however many values were written.
-std::string TIniFile::WrittenText() const
+// The text between the written values goes as it stands, the values in the file's order:
+// one pass, however many values were written, and no copy of the text.
+void TIniFile::PutWrittenText(const std::function<void(std::string_view)>& Put) const
 {
     const std::string eol = LineEnding(FText);
     std::vector<const TSection*> inFile, added;
@@ -194,25 +195,29 @@ std::string TIniFile::WrittenText() const
         (section.Header == std::string::npos ? added : inFile).push_back(&section);
     std::sort(inFile.begin(), inFile.end(), [](const TSection* a, const TSection* b) { return a->Header < b->Header; });
 
-    std::string out;
-    out.reserve(FText.size() + 4096);
+    char last = '\n';
+    const auto put = [&](std::string_view Piece) {
+        if (Piece.empty()) return;
+        Put(Piece);
+        last = Piece.back();
+    };
     size_t copied = 0;
     const auto copyTo = [&](size_t At) {
-        out.append(FText, copied, At - copied);
+        put(std::string_view(FText).substr(copied, At - copied));
         copied = At;
     };
     const auto openLine = [&] {
-        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
+        if (last != '\n' && last != '\r') put(eol);
     };
     const auto addLines = [&](const TSection& Section) {
         for (const TValue& value : Section.Values)
-            if (value.At == std::string::npos) out += InFileCoding(value.Name + '=' + *value.Written) + eol;
+            if (value.At == std::string::npos) put(InFileCoding(value.Name + '=' + *value.Written) + eol);
     };
     for (const TSection* section : inFile) {
         for (const TValue& value : section->Values)
             if (value.Written && value.At != std::string::npos) {
                 copyTo(value.At);
-                out += InFileCoding(*value.Written);
+                put(InFileCoding(*value.Written));
                 copied = value.End;
             }
         copyTo(section->End);
@@ -225,24 +230,24 @@ std::string TIniFile::WrittenText() const
     copyTo(FText.size());
     for (const TSection* section : added) {
         openLine();
-        out += InFileCoding('[' + section->Name + ']') + eol;
+        put(InFileCoding('[' + section->Name + ']') + eol);
         addLines(*section);
     }
-    return out;
 }
 
 // In one step, so that a write that fails (a full disk) or is cut off leaves the earlier
 // file whole.
 void TIniFile::UpdateFile() const
 {
-    std::string text = WrittenText();
-    if (FMark == kUtf16LeMark)
-        text = Utf8ToUtf16Le(text);
-    else if (FMark == kUtf16BeMark)
-        text = Utf8ToUtf16Be(text);
     TFileReplacement file(FFileName);
     file.Write(FMark);
-    file.Write(text);
+    if (FMark == kUtf16LeMark || FMark == kUtf16BeMark) {
+        std::string text;
+        PutWrittenText([&](std::string_view Piece) { text.append(Piece); });
+        file.Write(FMark == kUtf16LeMark ? Utf8ToUtf16Le(text) : Utf8ToUtf16Be(text));
+    } else {
+        PutWrittenText([&](std::string_view Piece) { file.Write(Piece.data(), Piece.size()); });
+    }
     file.Commit();
 }
 

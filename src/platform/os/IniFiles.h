@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,8 +65,9 @@ private:
     void ReadHeaders();
     // The section of a header with the values its lines hold.
     TSection ReadSection(size_t Header) const;
-    // The file's text with the written values, as UTF-8 or the file's 8-bit coding.
-    std::string WrittenText() const;
+    // The file's text with the written values, piece by piece, as UTF-8 or the file's 8-bit
+    // coding.
+    void PutWrittenText(const std::function<void(std::string_view)>& Put) const;
     // A text of the file as UTF-8, and a UTF-8 text as the file holds it.
     std::string AsUtf8(std::string Text) const;
     std::string InFileCoding(const std::string& Text) const;
