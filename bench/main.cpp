@@ -13,6 +13,7 @@
 #include "GridFigures.h"
 #include "GridMemory.h"
 #include "PackageFigures.h"
+#include "SettingsFigures.h"
 #include "WorkbookFigures.h"
 #include "app/window/UCreate_Windows.h"
 #include "artefacts/descriptions/UEds.h"
@@ -264,6 +265,8 @@ const TGridMeasure kGridMeasures[] = {
      "workbook load and save at 100,000 and 1,000,000 cells (grid's, openpyxl's, LibreOffice's) beside openpyxl"},
     {"--widths", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryOverWidths(Sizes.back(), Self); },
      "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
+    {"--settings", [](const std::vector<int>&, const std::string& Self) { TimeSettingsSave(Self); },
+     "SavePrintSettings into a 1 MB and a 100 MB settings file beside python3 replacing the file once"},
 };
 
 const TGridMeasure* FindMeasure(const std::string& Option)
@@ -341,12 +344,14 @@ int main(int argc, char** argv)
     const bool textLoad = option == "--text-load" && args.size() == 2;
     const bool saveOnce = option == "--save-once" && args.size() == 4;
     const bool appendOnce = option == "--append-once" && args.size() == 3;
+    const bool settingsSave = option == "--settings-save" && args.size() == 2;
     const bool side = option == "--side" && args.size() == 4;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
     const bool ownProcess =
-        csvLoad || workbookLoad || textLoad || saveOnce || appendOnce || side || packages || packageRead || residentOf;
+        csvLoad || workbookLoad || textLoad || saveOnce || appendOnce || settingsSave || side || packages || packageRead ||
+        residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -369,6 +374,7 @@ int main(int argc, char** argv)
         AppendCsvOnce(args[1], std::stoull(args[2]));
         return 0;
     }
+    if (settingsSave) return SavePrintSettingsOnce(args[1]) ? 0 : 2;
     if (side) return PrintSideRuns(args[1], args[2], std::atoi(args[3].c_str()));
     if (packages) {
         TimeHostilePackages(SelfPath(argv[0]));

@@ -1773,8 +1773,11 @@ public:
     {
         return ADisplRow.Index() >= FixedRows() && ADisplRow.Index() <= LastNormalRow();
     }
-    // Adds Count empty rows above the fixed footers, which stay the last rows.
-    void AddNormalRows(int Count);
+    // Adds Count empty rows above the fixed footers and the floating footer's row, which
+    // stay the last rows; gives the first added row.
+    int AddNormalRows(int Count);
+    // Where rows inserted at RowIndex open: inside the grid, and above the floating footer's row.
+    int RowInsertPlace(int RowIndex) const;
     bool IsLastNormalRow() const;
     // Appends a row below the last normal one when Down is pressed there (OnCanAddRow decides).
     void AutoAppendRow();

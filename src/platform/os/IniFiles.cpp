@@ -1,12 +1,14 @@
 #include "platform/os/IniFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/NextChar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
@@ -23,6 +25,14 @@ void TrimRange(const std::string& Text, size_t& Begin, size_t& End)
     while (End > Begin && IsBlank(Text[End - 1])) --End;
 }
 
+// Names are compared as SameText compares them: ASCII letters without regard to case.
+bool SameName(std::string_view A, std::string_view B)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return A.size() == B.size() &&
+           std::equal(A.begin(), A.end(), B.begin(), [&](char a, char b) { return lower(a) == lower(b); });
+}
+
 // The file's own line ending, for the lines a write adds.
 std::string LineEnding(const std::string& Text)
 {
@@ -30,6 +40,35 @@ std::string LineEnding(const std::string& Text)
     if (end != std::string::npos && Text[end] == '\n') return "\n";
     return "\r\n";
 }
+
+// The lines of a part of a text, each without its line ending (CR LF, CR or LF) and trimmed.
+class TIniLines {
+public:
+    TIniLines(const std::string& Text, size_t From, size_t To)
+        : FText(Text), FReturn(Text, '\r'), FFeed(Text, '\n'), FNext(From), FTo(To)
+    {
+    }
+    bool Next()
+    {
+        if (FNext >= FTo) return false;
+        Begin = FNext;
+        End = std::min({FReturn.From(FNext), FFeed.From(FNext), FTo});
+        FNext = End + (FText.compare(End, 2, "\r\n") == 0 ? 2 : End < FTo ? 1 : 0);
+        TrimRange(FText, Begin, End);
+        return true;
+    }
+    // Where the next line starts.
+    size_t After() const { return FNext; }
+    // A blank line or a comment.
+    bool Empty() const { return Begin == End || FText[Begin] == ';'; }
+
+    size_t Begin = 0, End = 0;
+
+private:
+    const std::string& FText;
+    TNextChar FReturn, FFeed;
+    size_t FNext, FTo;
+};
 
 } // namespace
 
@@ -39,13 +78,15 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
                                  const std::string& Default) const
 {
     const TValue* value = FindValue(Section, Ident);
-    return value ? value->Value : Default;
+    if (!value) return Default;
+    // A written value reads as it will from the file, which trims it.
+    if (value->Written) return Trim(*value->Written);
+    return AsUtf8(FText.substr(value->At, value->End - value->At));
 }
 
 int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Ident, int32_t Default) const
 {
-    const TValue* value = FindValue(Section, Ident);
-    return value ? StrToIntDef(value->Value, Default) : Default;
+    return StrToIntDef(ReadString(Section, Ident, ""), Default);
 }
 
 bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident) const
@@ -55,20 +96,19 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident)
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
 {
-    if (const TValue* value = FindValue(Section, Ident)) {
-        FText.replace(value->At, value->End - value->At, InFileCoding(Value));
-    } else {
-        const std::string eol = LineEnding(FText);
-        const TSection* section = FindSection(Section);
-        const size_t at = section ? section->End : FText.size();
-        const bool lineOpen = at > 0 && FText[at - 1] != '\n' && FText[at - 1] != '\r';
-        std::string lines = lineOpen ? eol : "";
-        if (!section) lines += '[' + Section + ']' + eol;
-        lines += Ident + '=' + Value + eol;
-        FText.insert(at, InFileCoding(lines));
+    InFileCoding(Value);
+    if (TValue* value = FindValue(Section, Ident)) {
+        value->Written = Value;
+        return;
     }
-    Parse();
-    Save();
+    InFileCoding(Ident);
+    TSection* section = FindSection(Section);
+    if (!section) {
+        InFileCoding(Section);
+        FLookedUp[UpperCase(Section)] = FSections.size();
+        section = &FSections.emplace_back(TSection{std::string::npos, Section, {}, 0});
+    }
+    section->Values.push_back({Ident, std::string::npos, std::string::npos, Value});
 }
 
 void TIniFile::WriteInteger(const std::string& Section, const std::string& Ident, int32_t Value)
@@ -92,35 +132,43 @@ void TIniFile::Load()
         FText = Utf16BeToUtf8(FText.substr(FMark.size()));
     }
     FAnsi = !utf8::IsValid(FText);
-    Parse();
+    ReadHeaders();
 }
 
-// Lines before the first section, comments and lines without "=" hold no value.
-void TIniFile::Parse()
+// A header is a line that starts with "[": the name ends at its last "]", and what follows
+// is a comment, as Python's configparser and the system's profile functions read it. Lines
+// before the first section hold no value.
+void TIniFile::ReadHeaders()
 {
-    FSections.clear();
-    size_t next = 0;
-    while (next < FText.size()) {
-        const size_t lineStart = next;
-        size_t lineEnd = std::min(FText.find_first_of("\r\n", lineStart), FText.size());
-        next = lineEnd + (FText.compare(lineEnd, 2, "\r\n") == 0 ? 2 : lineEnd < FText.size() ? 1 : 0);
-        size_t begin = lineStart, end = lineEnd;
-        TrimRange(FText, begin, end);
-        if (begin == end || FText[begin] == ';') continue;
-        if (FText[begin] == '[' && FText[end - 1] == ']' && end - begin >= 2) {
-            FSections.push_back({Trim(AsUtf8(FText.substr(begin + 1, end - begin - 2))), {}, next});
-            continue;
-        }
-        const size_t equals = FText.find('=', begin);
-        if (equals >= end || FSections.empty()) continue;
-        size_t nameEnd = equals, valueAt = equals + 1, valueEnd = end;
-        TrimRange(FText, begin, nameEnd);
-        TrimRange(FText, valueAt, valueEnd);
-        FSections.back().Values.push_back(
-            {AsUtf8(FText.substr(begin, nameEnd - begin)), AsUtf8(FText.substr(valueAt, valueEnd - valueAt)), valueAt,
-             valueEnd});
-        FSections.back().End = next;
+    TIniLines lines(FText, 0, FText.size());
+    while (lines.Next()) {
+        if (lines.Begin == lines.End || FText[lines.Begin] != '[') continue;
+        const size_t close = std::string_view(FText).substr(lines.Begin, lines.End - lines.Begin).rfind(']');
+        if (close == std::string::npos) continue;
+        if (!FHeaders.empty()) FHeaders.back().BodyEnd = lines.Begin;
+        size_t nameAt = lines.Begin + 1, nameEnd = lines.Begin + close;
+        TrimRange(FText, nameAt, nameEnd);
+        FHeaders.push_back({nameAt, nameEnd, lines.After(), FText.size()});
     }
+}
+
+// Comments and lines without "=" hold no value.
+TIniFile::TSection TIniFile::ReadSection(size_t Header) const
+{
+    const THeader& header = FHeaders[Header];
+    TSection section{Header, AsUtf8(FText.substr(header.NameAt, header.NameEnd - header.NameAt)), {}, header.BodyAt};
+    TIniLines lines(FText, header.BodyAt, header.BodyEnd);
+    while (lines.Next()) {
+        if (lines.Empty()) continue;
+        const size_t equals = FText.find('=', lines.Begin);
+        if (equals >= lines.End) continue;
+        size_t nameBegin = lines.Begin, nameEnd = equals, valueAt = equals + 1, valueEnd = lines.End;
+        TrimRange(FText, nameBegin, nameEnd);
+        TrimRange(FText, valueAt, valueEnd);
+        section.Values.push_back({AsUtf8(FText.substr(nameBegin, nameEnd - nameBegin)), valueAt, valueEnd, {}});
+        section.End = lines.After();
+    }
+    return section;
 }
 
 std::string TIniFile::AsUtf8(std::string Text) const { return FAnsi ? Win1252ToUtf8(Text) : Text; }
@@ -137,27 +185,92 @@ std::string TIniFile::InFileCoding(const std::string& Text) const
     return bytes;
 }
 
-// In one step, so that a write that fails (a full disk) leaves the earlier file whole.
-void TIniFile::Save() const
+// The text between the written values goes as it stands, the values in the file's order:
+// one pass, however many values were written, and no copy of the text.
+void TIniFile::PutWrittenText(const std::function<void(std::string_view)>& Put) const
 {
-    if (FMark == kUtf16LeMark)
-        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Le(FText));
-    else if (FMark == kUtf16BeMark)
-        WriteFileBytes(FFileName, FMark + Utf8ToUtf16Be(FText));
-    else
-        WriteFileBytes(FFileName, FMark + FText);
+    const std::string eol = LineEnding(FText);
+    std::vector<const TSection*> inFile, added;
+    for (const TSection& section : FSections)
+        (section.Header == std::string::npos ? added : inFile).push_back(&section);
+    std::sort(inFile.begin(), inFile.end(), [](const TSection* a, const TSection* b) { return a->Header < b->Header; });
+
+    char last = '\n';
+    const auto put = [&](std::string_view Piece) {
+        if (Piece.empty()) return;
+        Put(Piece);
+        last = Piece.back();
+    };
+    size_t copied = 0;
+    const auto copyTo = [&](size_t At) {
+        put(std::string_view(FText).substr(copied, At - copied));
+        copied = At;
+    };
+    const auto openLine = [&] {
+        if (last != '\n' && last != '\r') put(eol);
+    };
+    const auto addLines = [&](const TSection& Section) {
+        for (const TValue& value : Section.Values)
+            if (value.At == std::string::npos) put(InFileCoding(value.Name + '=' + *value.Written) + eol);
+    };
+    for (const TSection* section : inFile) {
+        for (const TValue& value : section->Values)
+            if (value.Written && value.At != std::string::npos) {
+                copyTo(value.At);
+                put(InFileCoding(*value.Written));
+                copied = value.End;
+            }
+        copyTo(section->End);
+        if (std::any_of(section->Values.begin(), section->Values.end(),
+                        [](const TValue& v) { return v.At == std::string::npos; })) {
+            openLine();
+            addLines(*section);
+        }
+    }
+    copyTo(FText.size());
+    for (const TSection* section : added) {
+        openLine();
+        put(InFileCoding('[' + section->Name + ']') + eol);
+        addLines(*section);
+    }
 }
 
-const TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const
+// In one step, so that a write that fails (a full disk) or is cut off leaves the earlier
+// file whole.
+void TIniFile::UpdateFile() const
 {
-    const auto found = std::find_if(FSections.begin(), FSections.end(),
-                                    [&](const TSection& s) { return SameText(s.Name, Section); });
-    return found == FSections.end() ? nullptr : &*found;
+    TFileReplacement file(FFileName);
+    file.Write(FMark);
+    if (FMark == kUtf16LeMark || FMark == kUtf16BeMark) {
+        std::string text;
+        PutWrittenText([&](std::string_view Piece) { text.append(Piece); });
+        file.Write(FMark == kUtf16LeMark ? Utf8ToUtf16Le(text) : Utf8ToUtf16Be(text));
+    } else {
+        PutWrittenText([&](std::string_view Piece) { file.Write(Piece.data(), Piece.size()); });
+    }
+    file.Commit();
 }
 
-const TIniFile::TValue* TIniFile::FindValue(const std::string& Section, const std::string& Ident) const
+// The first section of the name; a name is looked for in the headers once.
+TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const
 {
-    const TSection* section = FindSection(Section);
+    const auto [found, first] = FLookedUp.try_emplace(UpperCase(Section), std::string::npos);
+    if (first) {
+        for (size_t h = 0; h < FHeaders.size(); ++h) {
+            const std::string_view name(FText.data() + FHeaders[h].NameAt, FHeaders[h].NameEnd - FHeaders[h].NameAt);
+            if (FAnsi ? SameText(AsUtf8(std::string(name)), Section) : SameName(name, Section)) {
+                found->second = FSections.size();
+                FSections.push_back(ReadSection(h));
+                break;
+            }
+        }
+    }
+    return found->second == std::string::npos ? nullptr : &FSections[found->second];
+}
+
+TIniFile::TValue* TIniFile::FindValue(const std::string& Section, const std::string& Ident) const
+{
+    TSection* section = FindSection(Section);
     if (!section) return nullptr;
     const auto found = std::find_if(section->Values.begin(), section->Values.end(),
                                     [&](const TValue& v) { return SameText(v.Name, Ident); });

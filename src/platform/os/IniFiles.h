@@ -1,17 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A settings file of "[Section]" headers and "Name=Value" lines. Section and value names
-// are compared without regard to letter case; texts are UTF-8. The file may be another
-// program's too: a byte-order mark (UTF-8, UTF-16LE or UTF-16BE) is read past and kept, a
-// file without one that is no UTF-8 is read and written as Windows-1252, and a write changes
-// only the value it writes (its line, or a line added to its section, or its section added
-// at the end); every other line, comment and line ending stays as it was. Each write goes
-// to the file at once, as the system's profile functions do, replacing the file in one
-// step; reading never writes. A file that is missing reads as empty, and one that cannot be
-// read (not a regular file, no right to read it) raises EFOpenError naming it.
+// are compared without regard to letter case; texts are UTF-8. A header may have a comment
+// after its "]", as other programs' files have. The file may be another program's too: a
+// byte-order mark (UTF-8, UTF-16LE or UTF-16BE) is read past and kept, a file without one
+// that is no UTF-8 is read and written as Windows-1252, and a write changes only the value
+// it writes (its line, or a line added to its section, or its section added at the end);
+// every other line, comment and line ending stays as it was.
+//
+// The file is read once, and written values are kept until UpdateFile writes them all in one
+// replacement of the file: a save of many values is whole or not at all, and costs one pass
+// over the file however many values it writes. The section the values are looked up in is
+// the only one read line by line, so that a large file of other programs' settings costs a
+// pass to find its headers and nothing more. Reading never writes. A file that is missing
+// reads as empty, and one that cannot be read (not a regular file, no right to read it)
+// raises EFOpenError naming it.
 class TIniFile {
 public:
     explicit TIniFile(std::string FileName);
@@ -22,39 +32,56 @@ public:
     // Default when the value is missing or is no number.
     int32_t ReadInteger(const std::string& Section, const std::string& Ident, int32_t Default) const;
     bool ValueExists(const std::string& Section, const std::string& Ident) const;
-    // Raises EFCreateError naming the file when it cannot be written or its coding cannot
-    // hold the text; the file stays as it was.
+    // Keeps the value for UpdateFile; reads see it at once. Raises EFCreateError naming the
+    // file when its coding cannot hold the section, name or value, and keeps nothing then.
     void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
     void WriteInteger(const std::string& Section, const std::string& Ident, int32_t Value);
-    // Writes the file as it stands, creating it when it is missing; raises EFCreateError.
-    void UpdateFile() const { Save(); }
+    // Writes the file with every value written so far, creating it when it is missing;
+    // raises EFCreateError, and the file stays as it was.
+    void UpdateFile() const;
 
 private:
     struct TValue {
-        std::string Name, Value;
-        // Where the value stands in the text.
+        std::string Name;
+        // Where the value stands in the text; npos for a value the file does not hold yet.
         size_t At, End;
+        // What was written, to replace or add it.
+        std::optional<std::string> Written;
     };
+    // A header of the text: where its name stands, and the lines after it, up to the next.
+    struct THeader {
+        size_t NameAt, NameEnd, BodyAt, BodyEnd;
+    };
+    // A section looked into, its values read from its lines, or one the file does not hold yet.
     struct TSection {
+        // Its header in FHeaders; npos for a section added at the end.
+        size_t Header;
         std::string Name;
         std::vector<TValue> Values;
         // Where a value added to the section goes: after its last line of a value or header.
         size_t End;
     };
     void Load();
-    // The sections of FText.
-    void Parse();
-    void Save() const;
+    void ReadHeaders();
+    // The section of a header with the values its lines hold.
+    TSection ReadSection(size_t Header) const;
+    // The file's text with the written values, piece by piece, as UTF-8 or the file's 8-bit
+    // coding.
+    void PutWrittenText(const std::function<void(std::string_view)>& Put) const;
     // A text of the file as UTF-8, and a UTF-8 text as the file holds it.
     std::string AsUtf8(std::string Text) const;
     std::string InFileCoding(const std::string& Text) const;
-    const TSection* FindSection(const std::string& Section) const;
-    const TValue* FindValue(const std::string& Section, const std::string& Ident) const;
+    TSection* FindSection(const std::string& Section) const;
+    TValue* FindValue(const std::string& Section, const std::string& Ident) const;
 
     std::string FFileName;
     // The file's byte-order mark, and its text after it (as UTF-8 when the file is UTF-16).
     std::string FMark, FText;
     // The text is no UTF-8: it is Windows-1252, and so are the values written into it.
     bool FAnsi = false;
-    std::vector<TSection> FSections;
+    std::vector<THeader> FHeaders;
+    // Looking a section up reads its lines: the sections looked into are a cache of the text
+    // that reads fill, with the index of each name looked up (in capitals; npos: none).
+    mutable std::vector<TSection> FSections;
+    mutable std::unordered_map<std::string, size_t> FLookedUp;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/IniFiles.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
@@ -11,17 +14,22 @@
 #include "support/HostileFiles.h"
 #include "support/TestFiles.h"
 
-TEST(IniFilesTest, ValuesAreWrittenAtOnceAndFoundWithoutRegardToLetterCase)
+// Reads see the values written at once; the file gets them all when it is updated.
+TEST(IniFilesTest, ValuesAreWrittenByTheUpdateAndFoundWithoutRegardToLetterCase)
 {
     TempDir dir;
     const std::string path = dir.File("settings.ini");
     {
         TIniFile ini(path);
         ini.WriteInteger("Columns", "CP0", 3);
-        ini.WriteString("Columns", "Title", "Größe");
+        ini.WriteString("Columns", "Title", " Größe ");
         ini.WriteInteger("columns", "cp0", 4);
+        EXPECT_EQ(ini.ReadInteger("COLUMNS", "Cp0", -1), 4);
+        EXPECT_EQ(ini.ReadString("Columns", "title", ""), "Größe");
+        EXPECT_FALSE(FileExists(path));
+        ini.UpdateFile();
     }
-    EXPECT_EQ(ReadTestFile(path), "[Columns]\r\nCP0=4\r\nTitle=Größe\r\n");
+    EXPECT_EQ(ReadTestFile(path), "[Columns]\r\nCP0=4\r\nTitle= Größe \r\n");
     const TIniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("COLUMNS", "Cp0", -1), 4);
     EXPECT_EQ(ini.ReadString("Columns", "title", ""), "Größe");
@@ -53,6 +61,7 @@ TEST(IniFilesTest, FullDiskKeepsTheEarlierFileWhole)
             TDiskFull disk(room);
             try {
                 ini.WriteString("Print", "Footer", std::string(5000, 'f'));
+                ini.UpdateFile();
                 ADD_FAILURE() << "no error with room for " << room << " bytes";
             } catch (const EFCreateError& e) {
                 EXPECT_EQ(e.Message(), "Cannot write file \"" + path + "\". No space left on device") << room;
@@ -177,6 +186,72 @@ TEST(IniFilesTest, AWriteChangesItsValueAndNothingElse)
             WriteTestFile(path, c.EightBit ? c.Text : coding.Encode(c.Text));
             TIniFile ini(path);
             c.Write(ini);
+            ini.UpdateFile();
             EXPECT_EQ(ReadTestFile(path), c.EightBit ? c.Changed : coding.Encode(c.Changed));
         }
+}
+
+// Other programs put a comment after a section's header; its values are the section's, and
+// values written into it stay under it.
+TEST(IniFilesTest, AHeaderWithACommentAfterItIsTheSections)
+{
+    TempDir dir;
+    const std::string path = dir.File("grid.ini");
+    for (const std::string header : {"[Grid]   ; widths", "[Grid]; widths", "  [ Grid ]\t# note"}) {
+        SCOPED_TRACE(header);
+        WriteTestFile(path, header + "\r\nCol0=10\r\n[Other]\r\nCol0=5\r\n");
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger("Grid", "Col0", -1), 10);
+        ini.WriteInteger("Grid", "Col0", 20);
+        ini.WriteInteger("Grid", "Col1", 30);
+        ini.UpdateFile();
+        EXPECT_EQ(ReadTestFile(path), header + "\r\nCol0=20\r\nCol1=30\r\n[Other]\r\nCol0=5\r\n");
+    }
+}
+
+// However many values a save writes, the file is written once, and not before the update:
+// the bytes that go to the disk are the new file's.
+TEST(IniFilesTest, ManyValuesAreWrittenInOneWriteOfTheFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("big.ini");
+    std::string text;
+    for (int s = 0; s < 2000; ++s)
+        text += "[Program" + std::to_string(s) + "]\r\nKey=" + std::string(40, 'v') + "\r\n";
+    WriteTestFile(path, text + "[Grid]\r\nCol0=1\r\n");
+    size_t bytes = 0;
+    const TFileWriteOverride counting([&](int fd, const void* data, size_t count) -> long {
+        const long written = ::write(fd, data, count);
+        if (written > 0) bytes += static_cast<size_t>(written);
+        return written;
+    });
+    TIniFile ini(path);
+    for (int c = 0; c < 60; ++c)
+        ini.WriteInteger("Grid", "Col" + std::to_string(c), 100 + c);
+    EXPECT_EQ(bytes, 0u);
+    ini.UpdateFile();
+    const std::string written = ReadTestFile(path);
+    EXPECT_EQ(bytes, written.size());
+    std::string grid = "[Grid]\r\n";
+    for (int c = 0; c < 60; ++c)
+        grid += "Col" + std::to_string(c) + "=" + std::to_string(100 + c) + "\r\n";
+    EXPECT_EQ(written, text + grid);
+}
+
+// A refused value keeps nothing, and the values written before it are still written by the
+// update, all or none.
+TEST(IniFilesTest, ARefusedValueLeavesTheOthersAsTheyWere)
+{
+    TempDir dir;
+    const std::string path = dir.File("ansi.ini");
+    WriteTestFile(path, kAnsiIni);
+    TIniFile ini(path);
+    ini.WriteInteger("S", "Width", 7);
+    EXPECT_THROW(ini.WriteString("S", "Name", "\xE6\x97\xA5"), EFCreateError);
+    EXPECT_THROW(ini.WriteString("New", "Name", "\xE6\x97\xA5"), EFCreateError);
+    EXPECT_EQ(ini.ReadString("S", "Name", ""), "Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_FALSE(ini.ValueExists("New", "Name"));
+    EXPECT_EQ(ReadTestFile(path), kAnsiIni);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadTestFile(path), "[S]\r\nWidth=7\r\nName=Gr\xF6\xDF" "e\r\n");
 }

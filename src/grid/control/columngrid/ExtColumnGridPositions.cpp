@@ -50,6 +50,7 @@ void TExtColumnGrid::SaveColumnPositionsTo(TColumnPositionStore& Store)
 {
     for (int i = 0; i < Columns()->Count(); ++i)
         Store.WriteInteger(PositionName(i), Columns()->Items(i)->DefIdx);
+    Store.Flush();
 }
 
 // A store with a missing, repeated or foreign position changes nothing: moving columns by

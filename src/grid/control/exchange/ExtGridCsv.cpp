@@ -1,5 +1,4 @@
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/settings/FloatingFooter.h"
 #include "grid/exchange/textfiles/CsvFilter.h"
 
 namespace {
@@ -13,7 +12,6 @@ TCsvOptions CsvOptions(const TExtStringGrid& Grid)
     options.JavaCSV = Grid.JavaCSV;
     options.OemConvert = Grid.OemConvert;
     options.LoadFirstRow = Grid.LoadFirstRow;
-    options.FloatingFooter = Grid.FloatingFooter()->Visible();
     return options;
 }
 

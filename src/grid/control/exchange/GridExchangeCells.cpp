@@ -61,7 +61,7 @@ void TGridExchangeCells::SetGridCells(int ACol, int ARow, const std::string& Val
 {
     FGrid.SetGridCells(ACol, ARow, Value);
 }
-void TGridExchangeCells::ClearRows(int RowIndex, int RCount) { FGrid.ClearRows(RowIndex, RCount); }
+int TGridExchangeCells::AddNormalRows(int Count) { return FGrid.AddNormalRows(Count); }
 
 void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplaced(); }
 void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }

@@ -60,7 +60,7 @@ public:
     int KeptColCount(int ARow) const override;
     bool GridCellEmpty(TShownCell Cell) const override;
     void SetGridCells(int ACol, int ARow, const std::string& Value) override;
-    void ClearRows(int RowIndex, int RCount) override;
+    int AddNormalRows(int Count) override;
 
     void ContentsReplaced() override;
     void ColumnsChanged() override;

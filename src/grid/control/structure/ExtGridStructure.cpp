@@ -174,11 +174,17 @@ void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
 void TExtStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
 {
     if (RCount <= 0) return;
-    RowIndex = std::clamp(RowIndex, 0, RowCount());
+    RowIndex = RowInsertPlace(RowIndex);
     const TRowsChange change(*this);
-    // The floating footer's row stays the last one.
-    if (FloatingFooter()->Visible() && RowCount() > 0) RowIndex = std::min(RowIndex, RowCount() - 1);
     InsertRowsAt(DisplToRealRow(TDisplRow(RowIndex)), RCount, UpdateCellControls);
+}
+
+// The floating footer's row stays the last one.
+int TExtStringGrid::RowInsertPlace(int RowIndex) const
+{
+    RowIndex = std::clamp(RowIndex, 0, RowCount());
+    if (FloatingFooter()->Visible() && RowCount() > 0) RowIndex = std::min(RowIndex, RowCount() - 1);
+    return RowIndex;
 }
 
 // The rows open above the hidden rows from At on: a display row would put them below the
@@ -283,7 +289,12 @@ void TExtStringGrid::OpenDisplayRows(const std::vector<TDisplRow>& At)
 // The fixed footers stay the last rows.
 void TExtStringGrid::AddRow() { AddNormalRows(1); }
 
-void TExtStringGrid::AddNormalRows(int Count) { InsertRows(RowCount() - FixedFooters, Count, true); }
+int TExtStringGrid::AddNormalRows(int Count)
+{
+    const int at = RowInsertPlace(RowCount() - FixedFooters);
+    InsertRows(at, Count, true);
+    return at;
+}
 
 // The shown columns' widths follow the change at display columns; the hidden ones keep
 // theirs in the column space, which follows the change at real columns.

@@ -147,20 +147,14 @@ void TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
     const int hidden = FCells.SaveHiddenCells() ? FCells.NumHiddenColumns() : 0;
     const int footers = FCells.FixedFooters();
 
-    // Appended rows go where the floating footer's row is; its texts move to the new end.
-    const bool moveFooter = Append && FOptions.FloatingFooter;
-    std::vector<std::string> footerTexts;
-    int row = Append ? FCells.RowCount() : FCells.SaveStartRow();
-    if (moveFooter) {
-        row = FCells.RowCount() - 1;
-        for (int c = 0; c < FCells.ColCount(); ++c)
-            footerTexts.push_back(FCells.Cells(c, row));
-        FCells.ClearRows(row, 1);
-    }
-
     TFileProgress progress(FCells.FileProgressReport());
     // The rows are made at once: growing the grid step by step resizes it over and over.
-    FCells.SetRowCount(Append ? FCells.RowCount() + static_cast<int>(count) : row + static_cast<int>(count) + footers);
+    // Appended rows go where the grid's data ends, above its footers, as a paste's do.
+    int row = FCells.SaveStartRow();
+    if (Append)
+        row = FCells.AddNormalRows(static_cast<int>(count));
+    else
+        FCells.SetRowCount(row + static_cast<int>(count) + footers);
     {
         const TUpdateScope update(FCells);
         FCells.ReserveRows(row + static_cast<int>(count));
@@ -180,12 +174,7 @@ void TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
         }
         // A file saved with its fixed rows holds the footers among its lines: they are not
         // added again below them.
-        if (Append)
-            FCells.SetRowCount(row + footers + (moveFooter ? 1 : 0));
-        else
-            FCells.SetSaveAreaRowCount(row);
-        for (int c = 0; c < static_cast<int>(footerTexts.size()) && c < FCells.ColCount(); ++c)
-            FCells.SetCells(c, FCells.RowCount() - 1, footerTexts[static_cast<size_t>(c)]);
+        if (!Append) FCells.SetSaveAreaRowCount(row);
     }
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();

@@ -20,9 +20,6 @@ struct TCsvOptions {
     bool OemConvert = false;
     // Without it a file's first record (its header) is not read.
     bool LoadFirstRow = true;
-    // A floating footer is shown: the rows an insert adds go where its row is, and its
-    // texts move to the new end.
-    bool FloatingFooter = false;
 };
 
 // The save area as a CSV file, one record a row, and CSV files read into the cells.
@@ -39,7 +36,7 @@ public:
     void Append(const std::string& FileName, bool Unicode);
     // The records in place of the grid's contents.
     void Load(const std::string& FileName, int MaxRows);
-    // The records as rows after the grid's.
+    // The records as rows after the grid's data, above its footers.
     void Insert(const std::string& FileName, int MaxRows);
     // Reads from the stream's position to its end.
     void Load(TMemoryStream& Stream, int MaxRows);

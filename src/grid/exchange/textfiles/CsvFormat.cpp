@@ -7,6 +7,7 @@
 
 #include "grid/foundation/text/CsvText.h"
 #include "grid/exchange/FormatCarriage.h"
+#include "platform/rtl/NextChar.h"
 
 namespace {
 
@@ -54,27 +55,6 @@ bool OpensQuotedField(std::string_view Text, size_t RecordStart, size_t At, char
     const char before = Text[i - 1];
     return Delimiter ? before == Delimiter : IsDelimiterCandidate(before);
 }
-
-// Where a character next stands in a text from a position on. The C library's search finds
-// it, and it is kept until a scan passes it, so that a scan searches each character once.
-class TNextChar {
-public:
-    TNextChar(std::string_view Text, char C) : FText(Text), FChar(C) {}
-    size_t From(size_t At)
-    {
-        if (!FFound || FAt < At) {
-            FAt = std::min(FText.find(FChar, At), FText.size());
-            FFound = true;
-        }
-        return FAt;
-    }
-
-private:
-    std::string_view FText;
-    char FChar;
-    size_t FAt = 0;
-    bool FFound = false;
-};
 
 // Calls Quoted(open, close) for each quoted field of the text and Break(at, length) for each
 // line break outside them, until Break returns false. A quote that is never closed is an ordinary character, and so are
@@ -302,6 +282,12 @@ std::vector<std::string> SplitCsvLine(std::string_view Line, char Delimiter, boo
 }
 
 // Reads on from a position instead of cutting the line, so long lines cost no copies.
+//
+// The blanks a field begins with are its own, where dropping them as the grid once did would
+// change what another program wrote: Python's csv module and LibreOffice write " lead"
+// without quotes and read it back with its blank, as RFC 4180 has it. The grid's own writer
+// quotes such a field, so its files read as before. Only blanks before a quote are passed
+// over, since the quote opens the field there as it does where the records are split.
 void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vector<std::string>& Fields)
 {
     Fields.clear();
@@ -310,14 +296,17 @@ void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vect
         return;
     }
     size_t at = 0;
-    const auto dropLeadingSpaces = [&] {
-        while (Line.size() - at >= 2 && Line[at] == ' ')
-            ++at;
+    const auto opensQuotedField = [&] {
+        size_t text = at;
+        while (Delimiter != ' ' && text < Line.size() && Line[text] == ' ')
+            ++text;
+        if (text == Line.size() || Line[text] != '"') return false;
+        at = text;
+        return true;
     };
     while (Line.find(Delimiter, at) != std::string::npos) {
-        dropLeadingSpaces();
         std::string field;
-        if (Line[at] == '"') {
+        if (opensQuotedField()) {
             ++at;
             const size_t close = ClosingQuote(Line.substr(at));
             if (close != std::string::npos) {
@@ -332,10 +321,10 @@ void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vect
         at = next == std::string::npos ? Line.size() : next + 1;
     }
     if (at < Line.size()) {
-        dropLeadingSpaces();
+        const bool quoted = opensQuotedField();
         std::string_view rest = Line.substr(at);
         std::string field;
-        if (rest[0] == '"') {
+        if (quoted) {
             rest.remove_prefix(1);
             if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
             field = CollapseDoubledChar('"', std::string(rest));

@@ -93,8 +93,9 @@ public:
     virtual bool GridCellEmpty(TShownCell Cell) const = 0;
     // Writes a cell's text in the store, with no event and no repaint.
     virtual void SetGridCells(int ACol, int ARow, const std::string& Value) = 0;
-    // Empties a row's cells, as a row about to be moved is emptied (ClearRows).
-    virtual void ClearRows(int RowIndex, int RCount) = 0;
+    // Adds Count empty rows where the data ends, above the footers, which stay the last rows
+    // (AddNormalRows); gives the first of them.
+    virtual int AddNormalRows(int Count) = 0;
 
     // A reader tells the grid that its contents were replaced (the undo history no longer
     // fits them) and that its columns changed.

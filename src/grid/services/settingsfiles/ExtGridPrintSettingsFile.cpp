@@ -303,6 +303,11 @@ const std::vector<TPrintKey>& PrintKeys()
 
 } // namespace
 
+// Every key is written in memory first and the file once at the end, by a temporary file
+// and a rename, where writing each key through to the file as it comes would replace the file
+// once per key: a key the file's coding cannot hold, or a save cut off, would leave the keys
+// before it written and the marker that says how to read the texts (which comes last) not,
+// so that the texts would read back changed; and a large file would be copied once per key.
 void TExtStringGrid::SavePrintSettings(const std::string& Key, const std::string& Section)
 {
     TIniFile file(Key);

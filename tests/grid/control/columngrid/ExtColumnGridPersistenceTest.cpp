@@ -199,6 +199,7 @@ TEST_F(ColumnPositionsTest, PositionsThatAreNoPermutationChangeNothing)
         TIniFile ini(file);
         for (size_t i = 0; i < c.values.size(); ++i)
             ini.WriteInteger("S", "CP" + std::to_string(i), c.values[i]);
+        ini.UpdateFile();
         grid->LoadColumnPositions(file, "S");
         EXPECT_EQ(grid->ItemHeaders(), "H0|H1|H2|H3|H4");
         for (int i = 0; i < 5; ++i)

@@ -83,7 +83,7 @@ public:
     void SetColWidths(int, int) override {}
     int AllColWidths(int) const override { return 64; }
     void SetAllColWidths(int, int) override {}
-    void ClearRows(int, int) override {}
+    int AddNormalRows(int) override { return 0; }
     void DoCellsChanged(const TRect&) override {}
     bool IsMergedNonBaseCell(int ACol, int ARow) const override { return ARow == 0 && ACol == 1; }
 

@@ -76,9 +76,10 @@ TEST_F(CsvDelimiterTest, FilesReadIntoTheirColumns)
          {{"2024-01-05", "-5", "x"}, {"2024-01-06", "-3.5", "y"}}},
         {"tabs and decimal commas", "1,5\t2,25\n3,5\t4,75\n", 0, {{"1,5", "2,25"}, {"3,5", "4,75"}}},
         {"pipes and dates", "2024-01-05|a-b|x@y\n2024-01-06|c|\n", 0, {{"2024-01-05", "a-b", "x@y"}, {"2024-01-06", "c", ""}}},
-        // Both the comma and ";" part every record alike: the comma comes first.
+        // Both the comma and ";" part every record alike: the comma comes first, and the blank
+        // after it begins the field, as Python's csv reads it.
         {"semicolons, a comma in each name", "Mueller, Anna;Berlin\r\nSchmidt, Bernd;Hamburg\r\n", 0,
-         {{"Mueller", "Anna;Berlin"}, {"Schmidt", "Bernd;Hamburg"}}},
+         {{"Mueller", " Anna;Berlin"}, {"Schmidt", " Bernd;Hamburg"}}},
         {"semicolons, a comma in each name, set", "Mueller, Anna;Berlin\r\nSchmidt, Bernd;Hamburg\r\n", ';',
          {{"Mueller, Anna", "Berlin"}, {"Schmidt, Bernd", "Hamburg"}}},
         {"semicolons and decimal commas", "1,5;2,25;3,0\r\n4,5;6,75;7,0\r\n", 0,

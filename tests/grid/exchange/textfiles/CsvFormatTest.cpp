@@ -3,6 +3,7 @@
 #include <random>
 
 #include "../../GridOnForm.h"
+#include "grid/control/settings/FloatingFooter.h"
 #include "support/PythonReader.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -122,7 +123,11 @@ TEST(CsvLine, SplitsQuotedAndPlainFields)
     using Fields = std::vector<std::string>;
     EXPECT_EQ(SplitCsvLine("\"a,b\",5", ',', false), (Fields{"a,b", "5"}));
     EXPECT_EQ(SplitCsvLine("\"say \"\"hi\"\"\",x", ',', false), (Fields{"say \"hi\"", "x"}));
-    EXPECT_EQ(SplitCsvLine(" ,a, ", ',', false), (Fields{"", "a", " "}));
+    // Blanks a field begins with are its own; before a quote they belong to no field.
+    EXPECT_EQ(SplitCsvLine(" ,a, ", ',', false), (Fields{" ", "a", " "}));
+    EXPECT_EQ(SplitCsvLine(" lead,  both  ,x", ',', false), (Fields{" lead", "  both  ", "x"}));
+    EXPECT_EQ(SplitCsvLine("  \"a,b\",  \"c\"", ',', false), (Fields{"a,b", "c"}));
+    EXPECT_EQ(SplitCsvLine("a  \"b\"", ' ', false), (Fields{"a", "", "b"}));
     EXPECT_EQ(SplitCsvLine("\"a\x0B" "b\"", ',', false), (Fields{"a\r\nb"}));
     EXPECT_EQ(SplitCsvLine("^,a~b", ',', true), (Fields{"", "a\r\nb"}));
     // A quote that never closes gives an empty field; the rest reads on.
@@ -251,6 +256,33 @@ TEST_F(CsvFileTest, UnicodeFilesAndAppending)
     EXPECT_EQ(grid->Cells(0, 2), "\xE2\x82\xAC");
 }
 
+// A file's lines land where the data ends, above the footers, which stay the last rows, as a
+// paste's lines do: the fixed footers, and the floating footer's row.
+TEST_F(CsvFileTest, InsertedLinesGoAboveTheFooters)
+{
+    WriteTestFile(dir.File("more.csv"), "x,1\r\ny,2\r\n");
+    using TRows = std::vector<std::vector<std::string>>;
+    const TRows before = {{"h", "n"}, {"a", "1"}, {"b", "2"}, {"", ""}, {"sum", "3"}};
+    const TRows after = {{"h", "n"}, {"a", "1"}, {"b", "2"}, {"", ""}, {"x", "1"}, {"y", "2"}, {"sum", "3"}};
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating footer" : "fixed footer");
+        TExtStringGrid other(&form);
+        other.SetParent(&form);
+        other.SetFixedCols(0);
+        other.SetColCount(2);
+        other.SetRowCount(5);
+        if (floating)
+            other.FloatingFooter()->SetVisible(true);
+        else
+            other.SetFixedFooters(1);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 2; ++c)
+                other.SetCells(c, r, before[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        other.InsertFromCSV(dir.File("more.csv"), 0);
+        EXPECT_EQ(CellsOf(other), after);
+    }
+}
+
 // A file far larger than the part the writer builds at a time holds what the text of the
 // whole grid says, in its coding behind one byte-order mark; an error on the way leaves the
 // old file as it was.
@@ -303,6 +335,7 @@ TEST_F(CsvPythonTest, ReadsWhatPythonWritesWithLineBreaksQuotesAndBlanks)
         {"2024-03-15", "12.25", "Sonne, klar"},
         {"2024-03-16", "-3,5", "two\r\nlines"},
         {"2024-03-17", " lead", "trail "},
+        {"  both  ", "2024-03-18", "say \"hi\""},
         {"2024-03-18", "say \"hi\"", "a\nb\nc"},
         {"2024-03-19", "", "x"},
         {"2024-03-20", "\xE2\x82\xAC 5", "\"\r\n\""},
@@ -313,6 +346,7 @@ TEST_F(CsvPythonTest, ReadsWhatPythonWritesWithLineBreaksQuotesAndBlanks)
         "import csv, sys\n"
         "rows = [[\"date\", \"temp\", \"note\"], [\"2024-03-15\", \"12.25\", \"Sonne, klar\"],\n"
         " [\"2024-03-16\", \"-3,5\", \"two\\r\\nlines\"], [\"2024-03-17\", \" lead\", \"trail \"],\n"
+        " [\"  both  \", \"2024-03-18\", \"say \\\"hi\\\"\"],\n"
         " [\"2024-03-18\", \"say \\\"hi\\\"\", \"a\\nb\\nc\"], [\"2024-03-19\", \"\", \"x\"],\n"
         " [\"2024-03-20\", \"\\u20ac 5\", \"\\\"\\r\\n\\\"\"], [\"2024-03-21\", \"last\", \"end\"]]\n"
         "with open(sys.argv[1], \"w\", newline=\"\", encoding=\"utf-8\") as f: csv.writer(f).writerows(rows)\n";
@@ -321,13 +355,11 @@ TEST_F(CsvPythonTest, ReadsWhatPythonWritesWithLineBreaksQuotesAndBlanks)
     grid->SetFixedCols(0);
     grid->LoadFromCSV(file, 0);
     ASSERT_EQ(grid->RowCount(), static_cast<int>(rows.size()));
+    // Python leaves the blanks a field begins with unquoted: they are the field's.
+    EXPECT_NE(ReadTestFile(file).find("2024-03-17, lead,trail \r\n  both  ,"), std::string::npos);
     for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            // Python leaves a leading blank unquoted, and blanks before an unquoted field
-            // are dropped on reading.
-            const std::string expected = rows[r][c] == " lead" ? "lead" : rows[r][c];
-            EXPECT_EQ(grid->Cells(static_cast<int>(c), static_cast<int>(r)), expected) << r << "," << c;
-        }
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            EXPECT_EQ(grid->Cells(static_cast<int>(c), static_cast<int>(r)), rows[r][c]) << r << "," << c;
 }
 
 // Cells with lone line feeds, as Python's CSV gives them, survive the grid's own text format,

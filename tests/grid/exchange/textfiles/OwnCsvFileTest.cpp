@@ -84,11 +84,12 @@ TEST_F(OwnCsvFileTest, TextsWithDelimiterCandidatesReadBackInPlace)
 }
 
 // The grid's CSV, saved again by LibreOffice, which leaves out the quotes that only the grid
-// writes, reads back cell for cell.
+// writes, reads back cell for cell: LibreOffice writes the blanks a text begins with without
+// quotes, and they come back with the text.
 TEST_F(OwnCsvFileTest, ReadsBackAfterLibreOfficeSavedItAgain)
 {
     if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed";
-    const std::vector<std::string> marks = {"Note; see the manual", "Part-No"};
+    const std::vector<std::string> marks = {"Note; see the manual", "Part-No", " lead", "  both  "};
     std::vector<std::string> files;
     for (size_t i = 0; i < marks.size(); ++i) {
         Fill(*grid, GridWithMarkedTexts(marks[i]));
@@ -98,6 +99,7 @@ TEST_F(OwnCsvFileTest, ReadsBackAfterLibreOfficeSavedItAgain)
     const std::string out = dir.File("resaved");
     ASSERT_EQ(std::system(("mkdir -p '" + out + "'").c_str()), 0);
     ResaveWithLibreOffice(files, out, dir.File("profile"));
+    EXPECT_NE(ReadTestFile(out + "/own2.csv").find("x,x, lead,,"), std::string::npos) << ReadTestFile(out + "/own2.csv");
     for (size_t i = 0; i < marks.size(); ++i) {
         SCOPED_TRACE(marks[i]);
         TExtStringGrid other(&form);

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../../GridOnForm.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/IniFiles.h"
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -106,6 +112,7 @@ TEST_F(PrintSettingsFileTest, OutOfRangeNumbersFallBackOrKeepTheSetting)
     TIniFile ini(file);
     for (const auto& line : lines)
         ini.WriteString("P", line.key, line.value);
+    ini.UpdateFile();
     Settings().Borders = pbDouble;
     Settings().BorderStyle = psDot;
     Settings().FitToPage = fpAlways;
@@ -167,9 +174,86 @@ TEST_F(PrintSettingsFileTest, AFileWrittenBeforeTextsWereEscapedReadsAsBefore)
     TIniFile ini(file);
     ini.WriteString("Old", "TitleLines", "C:\\new\\n\\\\server\\n");
     ini.WriteString("Old", "PagePrefix", "C:\\x20\\\\");
+    ini.UpdateFile();
     grid->LoadPrintSettings(file, "Old");
     EXPECT_EQ(Settings().TitleLines()->Items(), (std::vector<std::string>{"C:", "ew", "\\\\server"}));
     EXPECT_EQ(Settings().PagePrefix, "C:\\x20\\\\");
+}
+
+// Texts with backslashes, which are written escaped, and title lines that a Windows-1252
+// file cannot hold, which come later in the file's order.
+void SetTextsAWindowsFileCannotHold(TPrintSettings& Settings)
+{
+    Settings.ColumnSpacing = 5;
+    Settings.TitleText = "C:\\dir\\title";
+    Settings.TitleLines()->SetText("\xE6\x97\xA5\xE6\x9C\xAC\r\n");
+}
+
+const std::string kWindowsFile = "; Einstellungen f\xFCr den Druck\r\n[Print]\r\nColumnSpacing=33\r\nTitleText=Gr\xF6\xDF"
+                                 "e\r\n[Other]\r\nkeep=1\r\n";
+
+// The save is refused before anything is written: the file keeps its old settings, and reads
+// back as it did.
+TEST_F(PrintSettingsFileTest, ASaveTheFilesCodingCannotHoldWritesNothing)
+{
+    WriteTestFile(file, kWindowsFile);
+    SetTextsAWindowsFileCannotHold(Settings());
+    EXPECT_THROW(grid->SavePrintSettings(file, "Print"), EFCreateError);
+    EXPECT_EQ(ReadTestFile(file), kWindowsFile);
+
+    auto* other = new TExtStringGrid(&form);
+    other->LoadPrintSettings(file, "Print");
+    EXPECT_EQ(other->PrintSettings()->ColumnSpacing, 33);
+    EXPECT_EQ(other->PrintSettings()->TitleText, "Gr\xC3\xB6\xC3\x9F" "e");
+    delete other;
+
+    // Title lines the file can hold save, and the title comes back as it was.
+    Settings().TitleLines()->SetText("Gr\xC3\xBC\xC3\x9F" "e\r\n");
+    grid->SavePrintSettings(file, "Print");
+    other = new TExtStringGrid(&form);
+    other->LoadPrintSettings(file, "Print");
+    EXPECT_EQ(other->PrintSettings()->TitleText, "C:\\dir\\title");
+    EXPECT_EQ(other->PrintSettings()->TitleLines()->Items(), std::vector<std::string>{"Gr\xC3\xBC\xC3\x9F" "e"});
+    delete other;
+}
+
+// Whenever the process is killed inside the save, the file is the old one or the new one,
+// whole. The kill comes in the save's first, second, ... write to the disk.
+TEST_F(PrintSettingsFileTest, AKillInsideTheSaveLeavesTheOldFileWhole)
+{
+    const std::string old = "[Print]\r\nColumnSpacing=33\r\nTitleText=Plant\r\n[Other]\r\nkeep=1\r\n";
+    Settings().TitleText = "C:\\dir\\title";
+    Settings().ColumnSpacing = 5;
+    const std::string whole = dir.File("whole.ini");
+    WriteTestFile(whole, old);
+    grid->SavePrintSettings(whole, "Print");
+    const std::string saved = ReadTestFile(whole);
+    for (const int killedAt : {1, 2, 3, 20, 45}) {
+        WriteTestFile(file, old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit seconds{20, 20};
+            setrlimit(RLIMIT_CPU, &seconds);
+            int writes = 0;
+            const TFileWriteOverride killing([&](int fd, const void* data, size_t count) -> long {
+                if (++writes == killedAt) raise(SIGKILL);
+                return ::write(fd, data, count);
+            });
+            try {
+                grid->SavePrintSettings(file, "Print");
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string now = ReadTestFile(file);
+        EXPECT_TRUE(now == old || now == saved) << "killed at write " << killedAt << ":\n" << now;
+        if (killedAt == 1) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "platform/os/Registry.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Files.h"
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -293,6 +297,69 @@ TEST_F(SettingsPersistenceTest, ReadsOfAFileWithAByteOrderMarkFindTheFirstSectio
     EXPECT_EQ(ReadTestFile(file), expected);
 }
 
+// Each section Python's configparser reads, with its values as it reads them.
+std::string ConfigParserReads(const std::string& File)
+{
+    return RunPython("import configparser, sys\n"
+                     "c = configparser.ConfigParser()\n"
+                     "c.read(sys.argv[1], encoding=\"utf-8\")\n"
+                     "for s in c.sections(): print(s, dict(c[s]))\n",
+                     File);
+}
+
+// Another program's header with a comment after it: its widths load, and the save writes
+// them under it, where configparser finds them.
+TEST_F(SettingsPersistenceTest, ASectionHeaderWithACommentHoldsTheWidths)
+{
+    if (!PythonModuleAvailable("configparser")) GTEST_SKIP() << "python3 is not installed";
+    const std::string file = dir.File("widths.ini");
+    WriteTestFile(file, "[Grid]   ; widths\r\nCol0=10\r\n");
+    grid->ColumnSize()->Location = clIniFile;
+    grid->ColumnSize()->Key = file;
+    grid->ColumnSize()->Section = "Grid";
+    grid->LoadColSizes();
+    EXPECT_EQ(Widths(), (std::vector<int>{10, 80, 80, 120}));
+    grid->SetColWidths(1, 90);
+    grid->SaveColSizes();
+    EXPECT_EQ(ConfigParserReads(file), "Grid {'col0': '10', 'col1': '90', 'col2': '80', 'col3': '120'}\n");
+}
+
+// However many values a save holds, the file is written once: what goes to the disk is the
+// new file, once.
+TEST_F(SettingsPersistenceTest, EachSaveWritesTheFileOnce)
+{
+    const std::string file = dir.File("settings.ini");
+    std::string others;
+    for (int s = 0; s < 100; ++s)
+        others += "[Program" + std::to_string(s) + "]\r\nkeep=" + std::string(100, 'k') + "\r\n";
+    WriteTestFile(file, others);
+    grid->SetColCount(12);
+    grid->ColumnSize()->Location = clIniFile;
+    grid->ColumnSize()->Key = file;
+    grid->ColumnSize()->Section = "Grid";
+    grid->SetColumnOrder();
+    grid->MoveColumn(3, 0);
+    const std::vector<std::pair<const char*, std::function<void()>>> saves = {
+        {"SaveColSizes", [&] { grid->SaveColSizes(); }},
+        {"SaveColPositions", [&] { grid->SaveColPositions(); }},
+        {"SavePrintSettings", [&] { grid->SavePrintSettings(file, "Print"); }},
+    };
+    for (const auto& [name, save] : saves) {
+        size_t bytes = 0;
+        {
+            const TFileWriteOverride counting([&](int fd, const void* data, size_t count) -> long {
+                const long written = ::write(fd, data, count);
+                if (written > 0) bytes += static_cast<size_t>(written);
+                return written;
+            });
+            save();
+        }
+        const std::string written = ReadTestFile(file);
+        EXPECT_EQ(bytes, written.size()) << name;
+        EXPECT_EQ(written.substr(0, others.size()), others) << name;
+    }
+}
+
 // Every real column's cells, in real order, and which of them are hidden.
 struct TColumnsSeen {
     std::vector<std::vector<std::string>> Cells;
@@ -365,6 +432,7 @@ TEST_F(SettingsPersistenceTest, LoadedColumnPositionsKeepTheUsersHiddenColumnsHi
         TIniFile ini(file);
         for (size_t i = 0; i < c.order.size(); ++i)
             ini.WriteInteger("P", "Pos" + std::to_string(i), c.order[i]);
+        ini.UpdateFile();
         grid->ResetColumnOrder();
         grid->SetColumnOrder();
         grid->MoveColumn(0, 2); // moved before, and hidden after the move
