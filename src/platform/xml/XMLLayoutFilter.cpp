@@ -1,5 +1,6 @@
 #include "platform/xml/XMLLayoutFilter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -40,6 +41,14 @@ size_t TXMLLayoutFilter::Read(char* Out, size_t Max)
             FAt += count;
             break;
         }
+        if (const size_t plain = std::min(Max - written, PlainRun())) {
+            std::memcpy(Out + written, FXml.data() + FAt, plain);
+            written += plain;
+            FAt += plain;
+            if (FState == TState::Content) FBefore = TBefore::Other;
+            if (FState == TState::Tag) FLastTagByte = FXml[FAt - 1];
+            continue;
+        }
         const char byte = FXml[FAt];
         if (FState == TState::Content && IsBlank(byte) && FAt >= FKeepUntil) {
             // The library's scan: a run may be hundreds of megabytes. It stops at a zero byte
@@ -63,6 +72,25 @@ size_t TXMLLayoutFilter::Read(char* Out, size_t Max)
         }
     }
     return written;
+}
+
+// The bytes from the filter's place on that pass as they are and change nothing it follows
+// but what the last of them was: text up to a blank or a tag, a tag up to a quote or its
+// end, an attribute value up to its quote, a comment, section or instruction up to a ">".
+// Found by the library's scans, as a sheet's text runs to hundreds of megabytes; they stop at
+// a zero byte too, which then passes on its own.
+size_t TXMLLayoutFilter::PlainRun() const
+{
+    const char* at = FXml.c_str() + FAt;
+    switch (FState) {
+    case TState::Content:
+        return std::strcspn(at, "< \t\n\r");
+    case TState::Tag:
+        if (FQuote) return std::strcspn(at, FQuote == '"' ? "\"" : "'");
+        return std::strcspn(at, "\"'>");
+    default:
+        return std::strcspn(at, ">");
+    }
 }
 
 // Called with the "<" just passed.

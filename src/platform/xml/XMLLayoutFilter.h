@@ -26,6 +26,7 @@ private:
     // What the bytes before a run of blanks ended with.
     enum class TBefore { Other, ElementStart, ElementEnd };
 
+    size_t PlainRun() const;
     void StartMarkup();
     void TakeMarkupByte(char Byte);
     bool LayoutRunEndsAt(size_t End) const;

@@ -2,11 +2,11 @@
 
 #include <QIODevice>
 #include <QXmlStreamReader>
+
 #include <algorithm>
 
-#include "platform/xml/XMLLayoutFilter.h"
-
 #include "platform/rtl/Exceptions.h"
+#include "platform/xml/XMLLayoutFilter.h"
 
 namespace {
 // The text less its layout, as the stream reader reads it: the reader builds a token of

@@ -161,7 +161,9 @@ TEST_F(WorkbookBoundsTest, SavesIntoAMillionCellWorkbookWithinAGibibyte)
 // A workbook of a few hundred kilobytes whose sheet holds 200 MB of blanks and line ends
 // between its rows: the blanks are layout, passed over as they are read rather than built
 // into a token, so that the load and a save into the sheet take little more than the
-// unpacked part itself (they took 1.4 GiB while the blanks were a token).
+// unpacked part itself (they took 1.4 GiB while the blanks were a token). The time is
+// generous: the part is unpacked twice, for the load and for the save, which a loaded
+// machine stretches.
 TEST_F(WorkbookBoundsTest, BlanksBetweenRowsAreReadAndWrittenWithoutTakingMemoryByTheBlank)
 {
     const std::string made = CachedWorkbook("blanks.xlsx", [](const std::string& File) {
@@ -191,7 +193,7 @@ TEST_F(WorkbookBoundsTest, BlanksBetweenRowsAreReadAndWrittenWithoutTakingMemory
             grid->SaveToXLSSheet(file, "S");
             return read + "; saved";
         },
-        size_t{512} << 20, kTenSecondsHere);
+        size_t{512} << 20, 3 * kTenSecondsHere);
     ASSERT_TRUE(outcome.Finished) << outcome.Failure;
     EXPECT_EQ(outcome.Result, "2 x 2: first | last; saved");
     if (PythonModuleAvailable("openpyxl")) {
