@@ -434,7 +434,12 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
                        SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
-    RecordGridArea(book.DocumentElement(), Index, FirstRow, Cells);
+    TSheetExtent area;
+    if (Cells.RowCount() > 0 && Cells.ColCount() > 0) {
+        area.Take(1, FirstRow);
+        area.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+    }
+    RecordGridArea(book.DocumentElement(), Index, area);
     AskForRecalculation(book.DocumentElement(), Index);
     FPackage.WritePart(FWorkbookPart, book);
 }
@@ -481,19 +486,19 @@ std::string QuotedSheetName(const std::string& Name)
 // saves the workbook again writes the dimension of its values: the grid would take its last
 // data row for its footer. A hidden name of the sheet records the area written, which the
 // peers keep, and which moves with the rows the user inserts or deletes.
-void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, int FirstRow, const TCellTable& Cells)
+void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area)
 {
     TXMLNode names = WorkbookChild(Root, "definedNames", AfterDefinedNames);
     const std::string id = std::to_string(Index);
     for (const TXMLNode& name : PartChildElements(names, "definedName"))
         if (name.Attribute("name") == kGridAreaName && name.Attribute("localSheetId") == id) names.RemoveChild(name);
-    if (Cells.RowCount() <= 0 || Cells.ColCount() <= 0) return;
+    if (Area.Empty()) return;
     TXMLNode name = names.AddChild(PrefixOf(Root) + "definedName");
     name.SetAttribute("name", kGridAreaName);
     name.SetAttribute("localSheetId", id);
     name.SetAttribute("hidden", "1");
-    name.SetText(QuotedSheetName(FSheets[Index].Name) + "!$A$" + std::to_string(FirstRow) + ":$" +
-                 ColumnLetters(Cells.ColCount()) + "$" + std::to_string(FirstRow + Cells.RowCount() - 1));
+    name.SetText(QuotedSheetName(FSheets[Index].Name) + "!$" + ColumnLetters(Area.Left) + "$" +
+                 std::to_string(Area.Top) + ":$" + ColumnLetters(Area.Right) + "$" + std::to_string(Area.Bottom));
 }
 
 // Formulas anywhere in the workbook may read the cells just written, and their results were

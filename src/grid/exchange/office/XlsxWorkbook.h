@@ -67,7 +67,7 @@ private:
     };
     static constexpr const char* kGridAreaName = "Grid_Saved_Area";
     void ReadWorkbookPart();
-    void RecordGridArea(TXMLNode Root, int Index, int FirstRow, const TCellTable& Cells);
+    void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void AskForRecalculation(TXMLNode Root, int WrittenIndex);
 
     TOfficePackage FPackage;

@@ -253,37 +253,41 @@ TEST_F(WorkbookSheetWritesTest, DatesOfA1904WorkbookReadAsTheirDays)
 TEST_F(WorkbookSheetWritesTest, FootersFollowTheRowsReadAfterAPeerSavedTheWorkbook)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const auto shape = [](TExtStringGrid& Grid, bool SaveFixedCells) {
+        Grid.SetColCount(3);
+        Grid.SetRowCount(7);
+        Grid.SetFixedCols(0);
+        Grid.SetFixedRows(1);
+        Grid.SetFixedFooters(1);
+        Grid.SaveFixedCells = SaveFixedCells;
+    };
+    const std::string resaved = dir.File("resaved"), converted = dir.File("converted");
+    WriteTestFile(resaved + "/.keep", "");
+    // The grid's own workbooks, by whether they hold the fixed cells.
+    std::vector<std::pair<std::string, bool>> own;
     for (const bool saveFixedCells : {false, true}) {
-        SCOPED_TRACE(saveFixedCells ? "fixed cells saved" : "fixed cells not saved");
-        const auto shape = [saveFixedCells](TExtStringGrid& Grid) {
-            Grid.SetColCount(3);
-            Grid.SetRowCount(7);
-            Grid.SetFixedCols(0);
-            Grid.SetFixedRows(1);
-            Grid.SetFixedFooters(1);
-            Grid.SaveFixedCells = saveFixedCells;
-        };
-        shape(*grid);
+        shape(*grid, saveFixedCells);
         for (int c = 0; c < 3; ++c) {
             grid->SetCells(c, 0, "title" + std::to_string(c));
             for (int r = 1; r <= 3; ++r)
                 grid->SetCells(c, r, "r" + std::to_string(r) + "c" + std::to_string(c));
         }
-        const std::string folder = dir.File(saveFixedCells ? "saved" : "unsaved");
-        const std::string own = folder + "/footer.xlsx", resaved = folder + "/resaved",
-                          converted = folder + "/converted";
-        WriteTestFile(resaved + "/.keep", "");
-        grid->SaveToXLS(own, true);
-        ResavedByOpenpyxl({own}, resaved);
-        std::vector<std::string> files{own, resaved + "/footer.xlsx"};
-        if (SofficeAvailable()) {
-            ConvertedBySoffice({own}, "xlsx", converted);
-            files.push_back(converted + "/footer.xlsx");
-        }
-        for (const std::string& file : files) {
+        own.emplace_back(dir.File(saveFixedCells ? "fixed.xlsx" : "unfixed.xlsx"), saveFixedCells);
+        grid->SaveToXLS(own.back().first, true);
+    }
+    const std::vector<std::string> ownFiles{own[0].first, own[1].first};
+    ResavedByOpenpyxl(ownFiles, resaved);
+    std::vector<std::string> folders{dir.Path(), resaved};
+    if (SofficeAvailable()) {
+        ConvertedBySoffice(ownFiles, "xlsx", converted);
+        folders.push_back(converted);
+    }
+    for (const auto& [name, saveFixedCells] : own) {
+        for (const std::string& folder : folders) {
+            const std::string file = folder + "/" + std::filesystem::path(name).filename().string();
             SCOPED_TRACE(file);
             TExtStringGrid read(&form);
-            shape(read);
+            shape(read, saveFixedCells);
             read.LoadFromXLS(file);
             ASSERT_EQ(read.RowCount(), 7);
             EXPECT_EQ(read.FixedFooters, 1);
