@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateStyles.h"
