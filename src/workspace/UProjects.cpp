@@ -22,10 +22,13 @@ void Set_Files()
 }
 
 namespace {
-// An entry of the projects folder whose name equals the given one, letter case aside, as
-// the file system of Windows compares names.
+// An entry of the projects folder whose name equals the given one: the entry of that exact
+// name, else one that differs from it only in letter case, as the file system of Windows
+// compares names. Where two folders differ only in case, the project is the one named.
 const TSearchRec* Find_Entry(const std::vector<TSearchRec>& entries, const std::string& name)
 {
+    for (const TSearchRec& entry : entries)
+        if (entry.Name == name) return &entry;
     for (const TSearchRec& entry : entries)
         if (AnsiCompareText(entry.Name, name) == 0) return &entry;
     return nullptr;
@@ -101,8 +104,12 @@ void Load_Project_Names(const std::string& projectsDir, TStringList& names)
         if ((entry.Attr & faDirectory) && !(entry.Attr & (faHidden | faSysFile))) names.Add(entry.Name);
 }
 
+// The exact name first: of two folders that differ only in letter case, the one asked for
+// is the project, not whichever the listing gives first.
 int Search_Project_Name(const TStringList& names, const std::string& snc)
 {
+    for (int i = 0; i < names.Count(); ++i)
+        if (names[i] == snc) return i;
     for (int i = 0; i < names.Count(); ++i)
         if (SameText(names[i], snc)) return i;
     return -1;

@@ -36,16 +36,16 @@ int Create_Project(const std::string& name, std::string* cause = nullptr);
 // (Project_Name, Project_Dir, Set_Files).
 void Open_Project_Named(const std::string& name);
 
-// Opens the project that Project_Name names when its directory exists (letter case aside)
-// and returns true; otherwise empties Project_Dir and keeps Project_Name, so that the
+// Opens the project that Project_Name names when its directory exists (the folder of that
+// exact name, else one that differs only in letter case) and returns true; otherwise empties Project_Dir and keeps Project_Name, so that the
 // settings file goes on naming it. Does not set the file paths.
 bool Reopen_Last_Project();
 
 // Fills the list with the names of the project directories, hidden ones left out.
 void Load_Project_Names(const std::string& projectsDir, TStringList& names);
 
-// The index of the first name equal to snc when the letters a to z are compared without
-// regard to case (other characters exactly), -1 when none.
+// The index of the name equal to snc, else of the first name equal to it when the letters a
+// to z are compared without regard to case (other characters exactly), -1 when none.
 int Search_Project_Name(const TStringList& names, const std::string& snc);
 
 // The name of the open project as the part of Project_Dir after Projects_Dir; empty when

@@ -167,6 +167,23 @@ TEST_F(ProjectsFixture, ReopensOnlyAnExistingFolder)
     EXPECT_FALSE(Reopen_Last_Project());
 }
 
+// Of two folders whose names differ only in letter case, the project is the one named.
+TEST_F(ProjectsFixture, TheFolderOfTheExactNameIsTheProject)
+{
+    TStringList names;
+    for (const char* name : {"LINE", "Line"}) {
+        CreateDir(Projects_Dir + "/" + name);
+        names.Add(name);
+    }
+    for (int i = 0; i < names.Count(); ++i) {
+        Project_Name = names[i];
+        EXPECT_TRUE(Reopen_Last_Project());
+        EXPECT_EQ(Project_Dir, Projects_Dir + "/" + names[i]);
+        EXPECT_EQ(Search_Project_Name(names, names[i]), i);
+    }
+    EXPECT_EQ(Create_Project("line"), Txt_Project_Exists);
+}
+
 TEST_F(ProjectsFixture, SetFilesNamesTheElevenProjectFiles)
 {
     Open_Project_Named("P");

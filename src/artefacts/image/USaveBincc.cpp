@@ -1,6 +1,7 @@
 #include "artefacts/image/USaveBincc.h"
 
 #include "artefacts/image/UBankImage.h"
+#include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
 #include "workspace/UComon.h"
@@ -22,5 +23,9 @@ TRuleFileNotes Compile_Bank()
 void Save_Bank()
 {
     if (Bank_Image.empty()) throw EInOutError("The configuration image has not been built.");
+    // A project copied by git or by most zip tools has lost its empty bin folder. Only that
+    // folder is made: a project folder that is gone is no project to write into, and the
+    // write says so.
+    CreateDir(Project_Dir + "/bin");
     WriteFileBytes(Project_Dir + "/bin/bank.bin", Bank_Image);
 }

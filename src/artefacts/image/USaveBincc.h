@@ -13,6 +13,7 @@ extern std::string Bank_Image;
 // user to hear before the image goes to the device.
 TRuleFileNotes Compile_Bank();
 
-// Writes Bank_Image to the project's bin/bank.bin, replacing the earlier one. Raises an
+// Writes Bank_Image to the project's bin/bank.bin, replacing the earlier one, and makes the
+// bin folder when the project lacks it. Raises an
 // EInOutError naming the file when it cannot be written, so that the update stops there.
 void Save_Bank();

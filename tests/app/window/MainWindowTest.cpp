@@ -315,6 +315,42 @@ TEST_F(MainWindowTest, OpenPreselectsTheOpenProject)
     EXPECT_EQ(Project_Dir, exe.File("PROJECTS/Beta")) << "Cancel keeps the open project";
 }
 
+// Two project folders whose names differ only in letter case, neither with its bin folder
+// (git and most zip tools drop empty folders): the one opened is the one the caption names,
+// reopened at the next start, preselected by the Open window, and given its bank.bin.
+TEST_F(MainWindowTest, AProjectIsTheFolderOfItsExactName)
+{
+    for (const char* name : {"LINE", "Line"})
+        ASSERT_TRUE(CreateDir(exe.File("PROJECTS/") + name));
+    WriteTestFile(exe.File("PROJECTS/LINE/ParGen.xml"), "the other project's");
+    dialogs.OnModal([](TCustomForm&) {
+        TListBox* list = FOpenConf->ListBox1;
+        int line = 0; // the list's own search takes names alike whatever their case
+        while (line < list->Count() && list->Items()->Strings(line) != "Line")
+            ++line;
+        const TRect item = list->ItemRect(line);
+        SendClick(list, item.Left + 4, (item.Top + item.Bottom) / 2);
+        ClickAt(FOpenConf->Btn_OK, 10, 10);
+    });
+    FVantrelFirmWare->Btn_Open->Click();
+    ASSERT_EQ(Project_Dir, exe.File("PROJECTS/Line"));
+    Restart();
+    EXPECT_EQ(Name_Lines(), Text(11) + "|Line");
+    EXPECT_EQ(Project_Dir, exe.File("PROJECTS/Line"));
+    EXPECT_EQ(File_ParGen, exe.File("PROJECTS/Line/ParGen.xml"));
+    std::string preselected;
+    dialogs.OnModal([&preselected](TCustomForm&) { preselected = FOpenConf->Name_Conf; });
+    FVantrelFirmWare->Btn_Open->Click();
+    EXPECT_EQ(preselected, "Line");
+
+    dialogs.OnModal([](TCustomForm&) {});
+    const size_t before = dialogs.Messages().size();
+    FVantrelFirmWare->Btn_CreateBin->Click();
+    EXPECT_EQ(Messages_Since(before), std::vector<std::string>{});
+    EXPECT_TRUE(FileExists(exe.File("PROJECTS/Line/bin/bank.bin")));
+    EXPECT_FALSE(DirectoryExists(exe.File("PROJECTS/LINE/bin")));
+}
+
 // Every styled button of every window has the same bevel colours, as the windows were drawn.
 TEST_F(MainWindowTest, EveryStyledButtonHasTheWindowsColours)
 {

@@ -1,5 +1,7 @@
 #include "BankProject.h"
 
+#include <filesystem>
+
 #include "artefacts/image/USaveBincc.h"
 #include "platform/rtl/Exceptions.h"
 #include "support/HostileFiles.h"
@@ -85,6 +87,14 @@ TEST_F(BankProject, AnSdoServerRowTheWindowRefusesStopsTheBuild)
                                                       c.section + "\", row " + std::to_string(c.row));
         EXPECT_EQ(ReadTestFile(Bank_Path()), "old image") << c.text;
     }
+}
+
+// A project copied by git or a zip tool has lost its empty bin folder: the image is written
+// all the same, into a bin folder made for it.
+TEST_F(BankProject, AProjectWithoutItsBinFolderGetsOne)
+{
+    ASSERT_TRUE(std::filesystem::remove(dir.File("bin")));
+    EXPECT_FALSE(Build().empty());
 }
 
 TEST_F(BankProject, ImageThatCannotBeWrittenIsReported)

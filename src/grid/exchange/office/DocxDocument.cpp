@@ -1,6 +1,7 @@
 #include "grid/exchange/office/DocxDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "grid/exchange/FormatCarriage.h"
 #include "platform/rtl/Exceptions.h"
@@ -98,6 +99,59 @@ TXMLNode FindBookmarkStart(const TXMLNode& Root, const std::string& Name)
     }
     return {};
 }
+
+// The body's blocks: paragraphs, tables, and the content controls and custom XML that hold
+// blocks of their own. What else stands between them (bookmarks, the ranges of comments and
+// permissions, proofing marks) belongs to no block and keeps none apart.
+bool IsBlock(const std::string& Name)
+{
+    return Name == "p" || Name == "tbl" || Name == "sdt" || Name == "customXml";
+}
+
+// The first or last block among Parent's children; null when it has none.
+TXMLNode EdgeBlock(const TXMLNode& Parent, bool Last)
+{
+    TXMLNode edge;
+    for (TXMLNode child = Parent.FirstChild(); child; child = child.NextSibling()) {
+        if (child.NodeType() != TXMLNodeType::ntElement || !IsBlock(PartLocalName(child))) continue;
+        edge = child;
+        if (!Last) break;
+    }
+    return edge;
+}
+
+// Whether the block shows as a table at its first or last line: a table, or a content
+// control or custom XML element whose content starts or ends with one.
+bool EdgeIsTable(TXMLNode Block, bool Last)
+{
+    while (Block) {
+        const std::string name = PartLocalName(Block);
+        if (name == "tbl") return true;
+        if (name == "sdt")
+            Block = EdgeBlock(PartFirstChild(Block, "sdtContent"), Last);
+        else if (name == "customXml")
+            Block = EdgeBlock(Block, Last);
+        else
+            return false;
+    }
+    return false;
+}
+
+// The blocks just before and just after Node among its siblings; null where there is none.
+std::pair<TXMLNode, TXMLNode> NeighbourBlocks(const TXMLNode& Node)
+{
+    TXMLNode before, after;
+    bool passed = false;
+    for (TXMLNode child = Node.Parent().FirstChild(); child; child = child.NextSibling()) {
+        if (child == Node) {
+            passed = true;
+        } else if (child.NodeType() == TXMLNodeType::ntElement && IsBlock(PartLocalName(child))) {
+            if (passed) return {before, child};
+            before = child;
+        }
+    }
+    return {before, after};
+}
 } // namespace
 
 TDocxDocument::TDocxDocument()
@@ -154,6 +208,18 @@ void TDocxDocument::InsertTableBefore(const TDocxTable& Table, const TXMLNode& B
         for (const TDocxCell& cell : cells)
             FillTableCell(row, cell, columns);
     }
+    KeepApartFromTables(table);
+}
+
+// Two tables that touch are one table to a word processor, which joins their rows: the
+// document's own table would take the grid's rows in. An empty paragraph stands between the
+// grid's table and a table of the document on either side, also one that a content control
+// holds or that only bookmarks and other marks of no block separate.
+void TDocxDocument::KeepApartFromTables(const TXMLNode& Table)
+{
+    const auto [before, after] = NeighbourBlocks(Table);
+    if (EdgeIsTable(before, true)) Body().InsertChildBefore("w:p", Table);
+    if (EdgeIsTable(after, false)) Body().InsertChildBefore("w:p", Table.NextSibling());
 }
 
 void TDocxDocument::InsertTableAtStart(const TDocxTable& Table)
@@ -176,11 +242,7 @@ bool TDocxDocument::HasBookmark(const std::string& Name) const
 
 void TDocxDocument::InsertTableAtBookmark(const TDocxTable& Table, const std::string& Name)
 {
-    // Two tables that touch are one table to a word processor: a bookmark in a table of the
-    // document keeps an empty paragraph between that table and the grid's, as the end of the
-    // body does.
-    const TXMLNode block = BookmarkBlock(Name);
-    InsertTableBefore(Table, PartLocalName(block) == "tbl" ? Body().InsertChildBefore("w:p", block) : block);
+    InsertTableBefore(Table, BookmarkBlock(Name));
 }
 
 void TDocxDocument::AppendTable(const TDocxTable& Table)

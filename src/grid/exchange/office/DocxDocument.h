@@ -33,7 +33,8 @@ public:
     void InsertParagraphAtStart(const std::string& Text);
     void InsertTableAtStart(const TDocxTable& Table);
     bool HasBookmark(const std::string& Name) const;
-    // Before the paragraph (or table) that holds the bookmark's start.
+    // Before the paragraph (or table) that holds the bookmark's start, kept apart from the
+    // document's tables.
     void InsertTableAtBookmark(const TDocxTable& Table, const std::string& Name);
     // After a new, empty last paragraph.
     void AppendTable(const TDocxTable& Table);
@@ -42,6 +43,7 @@ private:
     TXMLNode Body() const;
     TXMLNode BookmarkBlock(const std::string& Name) const;
     void InsertTableBefore(const TDocxTable& Table, const TXMLNode& Before);
+    void KeepApartFromTables(const TXMLNode& Table);
     TXMLNode BodyEnd() const; // the section properties that close the body, or null
 
     TOfficePackage FPackage;

@@ -139,7 +139,7 @@ private:
     size_t FDimensionAt = std::string::npos;
     bool FDimensionTaken = false, FSheetDataTaken = false, FInSheetData = false;
     // The row being passed: its number, whether the table writes into it, its element.
-    bool FInRow = false, FRowWritten = false, FInCell = false;
+    bool FInRow = false, FRowWritten = false, FInCell = false, FFormulaCell = false;
     int FRow = 0, FColumn = 0, FNextNewRow, FNextNewColumn = 1;
     std::string FRowNumber; // FRow's, written in every cell's address
     std::string FRowName;
@@ -192,6 +192,9 @@ void TSheetCellsWriter::StartElement()
         StartCell();
     } else if (depth == 5 && FInCell && name == "f") {
         StartFormula();
+    } else if (depth == 5 && FInCell && name == "v" && FFormulaCell) {
+        // The result the formula was last calculated to may read the cells written.
+        SkipElement();
     } else {
         CopyStart(FReader.QualifiedName(), FReader.Attributes());
     }
@@ -315,6 +318,7 @@ void TSheetCellsWriter::StartCell()
     }
     FExtent.Take(FColumn, FRow);
     FInCell = true;
+    FFormulaCell = false;
     // A cell without its address follows the one before it, which the write may leave out.
     CopyStart(FReader.QualifiedName(), WithAddress(FReader.Attributes(), CellRefText(FColumn, FRow)));
 }
@@ -343,6 +347,7 @@ void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber)
 // A formula that only names a shared one whose cell was written over is written out in full.
 void TSheetCellsWriter::StartFormula()
 {
+    FFormulaCell = true;
     const std::string name = FReader.QualifiedName();
     const TAttributes attributes = FReader.Attributes();
     const std::string writtenOut = AttributeOf(attributes, "t") == "shared"

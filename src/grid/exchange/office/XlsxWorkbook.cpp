@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetFormulaResults.h"
 #include "grid/exchange/office/SheetGridCost.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -235,7 +238,13 @@ void TXlsxWorkbook::ReadWorkbookPart()
                                       [&](const TPackageRelation& r) { return r.Id == id; });
         const bool found = rel != relations.end();
         FSheets.push_back(
-            {sheet.Attribute("name"), found ? rel->Target : "", found && rel->Type == WorksheetType});
+            {sheet.Attribute("name"), found ? rel->Target : "", found && rel->Type == WorksheetType, {}});
+    }
+    for (const TXMLNode& name : PartChildElements(PartFirstChild(doc.DocumentElement(), "definedNames"), "definedName")) {
+        const std::string ref = name.Text();
+        const int sheet = std::atoi(name.Attribute("localSheetId").c_str());
+        if (name.Attribute("name") == kGridAreaName && sheet >= 0 && sheet < SheetCount() && ref.find('!') != std::string::npos)
+            FSheets[sheet].GridArea = DimensionExtent(ref.substr(ref.rfind('!') + 1));
     }
     const std::string date1904 = PartFirstChild(doc.DocumentElement(), "workbookPr").Attribute("date1904");
     FDate1904 = date1904 == "1" || date1904 == "true";
@@ -305,7 +314,7 @@ int TXlsxWorkbook::AddSheet(const std::string& Name)
     root.AddChild("sheetData");
     FPackage.WritePart(part, worksheet);
 
-    FSheets.push_back({Name, part, true});
+    FSheets.push_back({Name, part, true, {}});
     return SheetCount() - 1;
 }
 
@@ -388,8 +397,9 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
             values.Bottom = std::max(values.Bottom, row);
         }
     }
-    values.DimensionRight = dimension.Right;
-    values.DimensionBottom = dimension.Bottom;
+    // The area the grid wrote is a dimension that a peer's save keeps.
+    values.DimensionRight = std::max(dimension.Right, FSheets[Index].GridArea.Right);
+    values.DimensionBottom = std::max(dimension.Bottom, FSheets[Index].GridArea.Bottom);
     return values;
 }
 
@@ -423,8 +433,95 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
     UnpackWorkbookParts(FPackage, {part});
     FPackage.WriteText(part,
                        SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells));
+    TXMLDocument book;
+    FPackage.ReadPart(FWorkbookPart, book);
+    TSheetExtent area;
+    if (Cells.RowCount() > 0 && Cells.ColCount() > 0) {
+        area.Take(1, FirstRow);
+        area.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+    }
+    RecordGridArea(book.DocumentElement(), Index, area);
+    AskForRecalculation(book.DocumentElement(), Index);
+    FPackage.WritePart(FWorkbookPart, book);
+}
+
+namespace {
+// The workbook's elements after its defined names, in the order it keeps them.
+const std::vector<std::string> AfterDefinedNames = {"calcPr",         "oleSize",          "customWorkbookViews",
+                                                    "pivotCaches",    "smartTagPr",       "smartTagTypes",
+                                                    "webPublishing",  "fileRecoveryPr",   "webPublishObjects",
+                                                    "extLst"};
+const std::vector<std::string> AfterCalcPr(AfterDefinedNames.begin() + 1, AfterDefinedNames.end());
+
+// "x:" of "x:workbook"; "" without a prefix.
+std::string PrefixOf(const TXMLNode& Node)
+{
+    const std::string name = Node.NodeName();
+    return name.substr(0, name.size() - PartLocalName(Node).size());
+}
+
+// The workbook's child of that name, made where the workbook's elements keep it (before the
+// first of Followers) when it has none.
+TXMLNode WorkbookChild(TXMLNode Root, const std::string& Name, const std::vector<std::string>& Followers)
+{
+    if (TXMLNode child = PartFirstChild(Root, Name)) return child;
+    TXMLNode before = Root.FirstChild();
+    while (before && !(before.NodeType() == TXMLNodeType::ntElement &&
+                       std::find(Followers.begin(), Followers.end(), PartLocalName(before)) != Followers.end()))
+        before = before.NextSibling();
+    return Root.InsertChildBefore(PrefixOf(Root) + Name, before);
+}
+
+// A sheet's name as a formula names it: quoted, its quotes doubled.
+std::string QuotedSheetName(const std::string& Name)
+{
+    std::string quoted = "'";
+    for (const char c : Name)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+} // namespace
+
+// The grid's own sheet tells the grid's rows and columns by its dimension, empty rows at its
+// end too (the fixed footers among them, when the grid saves its fixed cells), but a peer that
+// saves the workbook again writes the dimension of its values: the grid would take its last
+// data row for its footer. A hidden name of the sheet records the area written, which the
+// peers keep, and which moves with the rows the user inserts or deletes.
+void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area)
+{
+    TXMLNode names = WorkbookChild(Root, "definedNames", AfterDefinedNames);
+    const std::string id = std::to_string(Index);
+    for (const TXMLNode& name : PartChildElements(names, "definedName"))
+        if (name.Attribute("name") == kGridAreaName && name.Attribute("localSheetId") == id) names.RemoveChild(name);
+    if (Area.Empty()) return;
+    TXMLNode name = names.AddChild(PrefixOf(Root) + "definedName");
+    name.SetAttribute("name", kGridAreaName);
+    name.SetAttribute("localSheetId", id);
+    name.SetAttribute("hidden", "1");
+    name.SetText(QuotedSheetName(FSheets[Index].Name) + "!$" + ColumnLetters(Area.Left) + "$" +
+                 std::to_string(Area.Top) + ":$" + ColumnLetters(Area.Right) + "$" + std::to_string(Area.Bottom));
+}
+
+// Formulas anywhere in the workbook may read the cells just written, and their results were
+// calculated from the cells before: the workbook asks to be calculated whole when it is
+// opened, and the results are taken out of the sheets, since a reader that keeps its own
+// settings (LibreOffice recalculates an Excel workbook only when asked to in its options)
+// or reads the stored results alone (openpyxl's data_only) would show the old ones. The sheets
+// written into carry their results out as they are written; the others are read for it.
+void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
+{
     // The calculation chain may name formula cells that were just overwritten; the
     // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.
     const std::string calcChain = FPackage.RelatedPart(FWorkbookPart, "calcChain");
     if (!calcChain.empty()) FPackage.RemovePart(FWorkbookPart, calcChain);
+    WorkbookChild(Root, "calcPr", AfterCalcPr).SetAttribute("fullCalcOnLoad", "1");
+
+    std::vector<std::string> others;
+    for (int i = 0; i < SheetCount(); ++i)
+        if (i != WrittenIndex && FSheets[i].Worksheet && FPackage.HasPart(FSheets[i].Part))
+            others.push_back(FSheets[i].Part);
+    UnpackWorkbookParts(FPackage, others);
+    for (const std::string& part : others)
+        if (std::optional<std::string> text = SheetPartWithoutFormulaResults(FPackage.ReadText(part), "The part " + part))
+            FPackage.WriteText(part, std::move(*text));
 }

@@ -53,7 +53,8 @@ public:
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
     // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
     // values, also those whose filled-down formula was stored in a cell written, whatever
-    // order the sheet keeps them in. Raises EExtGridError, naming the cell, for a text longer
+    // order the sheet keeps them in; the workbook is marked to be calculated again when it
+    // is opened, and its formulas lose the results they were last calculated to. Raises EExtGridError, naming the cell, for a text longer
     // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
 
@@ -62,8 +63,12 @@ private:
         std::string Name;
         std::string Part;
         bool Worksheet = true;
+        TSheetExtent GridArea; // the area the grid last wrote into it, as its hidden name records it
     };
+    static constexpr const char* kGridAreaName = "Grid_Saved_Area";
     void ReadWorkbookPart();
+    void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
+    void AskForRecalculation(TXMLNode Root, int WrittenIndex);
 
     TOfficePackage FPackage;
     std::string FWorkbookPart;

@@ -293,6 +293,76 @@ TEST_F(DocumentPackageTest, ATableAppendedAtABookmarkInATableStaysATableOfItsOwn
     EXPECT_EQ(RunPython(script, out + "/in-table.docx"), "[['grid', ''], ['user']]\n");
 }
 
+// A bookmark just below a table of the document: in the paragraph there, in a text box of that
+// paragraph, at body level between the table and the paragraph, or below a table that a
+// content control holds; in documents python-docx made and in the same saved again by
+// LibreOffice. LibreOffice, which joins tables that touch, reads the document's table and the
+// grid's as two.
+TEST_F(DocumentPackageTest, TheGridsTableNeverTouchesATableOfTheDocument)
+{
+    if (!SofficeAvailable() || !PythonModuleAvailable("docx")) GTEST_SKIP() << "LibreOffice or python-docx is missing";
+    for (int i = 0; i < 4; ++i)
+        grid->SetCells(i % 2, i / 2, "g" + std::to_string(i + 1));
+    const std::string made = dir.File("made"), resaved = dir.File("resaved"), shown = dir.File("shown");
+    for (const std::string& folder : {made, resaved, shown})
+        WriteTestFile(folder + "/.keep", "");
+    const std::string make =
+        "import sys, docx\n"
+        "from docx.oxml import OxmlElement, parse_xml\n"
+        "from docx.oxml.ns import qn\n"
+        "W = \"xmlns:w=\\\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\\\"\"\n"
+        "V = \"xmlns:v=\\\"urn:schemas-microsoft-com:vml\\\"\"\n"
+        "MARK = \"<w:bookmarkStart %s w:id=\\\"0\\\" w:name=\\\"mark\\\"/>\" % W\n"
+        "END = \"<w:bookmarkEnd %s w:id=\\\"0\\\"/>\" % W\n"
+        "def document():\n"
+        "    d = docx.Document(); d.add_paragraph(\"Intro\"); t = d.add_table(rows=2, cols=2)\n"
+        "    for i, c in enumerate([c for r in t.rows for c in r.cells]): c.text = \"u%d\" % (i + 1)\n"
+        "    return d, t._tbl\n"
+        "d, t = document(); p = d.add_paragraph(\"Here\")._p\n"
+        "p.insert(0, parse_xml(MARK)); p.append(parse_xml(END)); d.save(sys.argv[1] + \"/paragraph.docx\")\n"
+        "d, t = document(); p = d.add_paragraph(\"Here\")._p\n"
+        "p.append(parse_xml(\"<w:r %s %s><w:pict><v:shape style=\\\"width:90pt;height:30pt\\\"><v:textbox>\"\n"
+        "    \"<w:txbxContent><w:p>%s<w:r><w:t>box</w:t></w:r>%s</w:p></w:txbxContent></v:textbox></v:shape>\"\n"
+        "    \"</w:pict></w:r>\" % (W, V, MARK.replace(W, \"\"), END.replace(W, \"\"))))\n"
+        "d.save(sys.argv[1] + \"/textbox.docx\")\n"
+        "d, t = document(); d.add_paragraph(\"Here\"); t.addnext(parse_xml(END)); t.addnext(parse_xml(MARK))\n"
+        "d.save(sys.argv[1] + \"/body.docx\")\n"
+        "d, t = document(); p = d.add_paragraph(\"Here\")._p\n"
+        "p.insert(0, parse_xml(MARK)); p.append(parse_xml(END))\n"
+        "sdt = parse_xml(\"<w:sdt %s><w:sdtPr><w:id w:val=\\\"7\\\"/></w:sdtPr><w:sdtContent/></w:sdt>\" % W)\n"
+        "t.addprevious(sdt); sdt[1].append(t); d.save(sys.argv[1] + \"/control.docx\")\n";
+    ASSERT_EQ(RunPython(make, made), "");
+    const std::vector<std::string> names = {"paragraph", "textbox", "body", "control"};
+    std::vector<std::string> documents;
+    for (const std::string& name : names)
+        documents.push_back(made + "/" + name + ".docx");
+    ConvertedBySoffice(documents, "docx", resaved);
+    for (const std::string& name : names)
+        documents.push_back(resaved + "/" + name + ".docx");
+    for (size_t i = 0; i < documents.size(); ++i) {
+        SCOPED_TRACE(documents[i]);
+        grid->AppendToDoc(documents[i], "mark");
+        const std::string shownCopy = shown + "/" + (i < names.size() ? "made-" : "resaved-") + names[i % names.size()] + ".docx";
+        WriteTestFile(shownCopy, ReadTestFile(documents[i]));
+    }
+    std::vector<std::string> copies;
+    for (const char* folder : {"made-", "resaved-"})
+        for (const std::string& name : names)
+            copies.push_back(shown + "/" + folder + name + ".docx");
+    ConvertedBySoffice(copies, "html", shown);
+    // Each table of the page as its cells' texts; LibreOffice's copy may have moved the bookmark
+    // to the other side of the document's table.
+    const std::string tables = "import sys, re\n"
+                               "page = open(sys.argv[1], encoding=\"utf-8\").read()\n"
+                               "words = lambda t: re.sub(\"[^ug1-4]\", \" \", re.sub(\"<[^>]*>\", \" \", t)).split()\n"
+                               "print(sorted([w for w in words(t) if re.fullmatch(\"[ug][1-4]\", w)] for t in page.split(\"<table\")[1:]))\n";
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy);
+        const std::string page = copy.substr(0, copy.size() - 4) + "html";
+        EXPECT_EQ(RunPython(tables, page), "[['g1', 'g2', 'g3', 'g4'], ['u1', 'u2', 'u3', 'u4']]\n");
+    }
+}
+
 // Documents of up to 150 KB in the shapes that cost a reader most: a document part that
 // packs a thousandfold, paragraphs, runs or tables by the hundred thousand, nesting,
 // bookmarks by the ten thousand. Each takes its table, or is refused as too large and left as

@@ -187,8 +187,8 @@ TEST_F(WorkbookExchangeTest, AnIndependentReaderSeesTheSameCells)
 
 // An ordinary grid with an empty header row, a first column not filled in yet and empty last
 // rows comes back with every cell at its address and the grid's counts; without the
-// dimension, as a sheet made elsewhere, its cells still stand at their addresses, A1 at the
-// grid's origin, and the grid reaches its last value.
+// dimension and the name of the area the grid wrote, as a sheet made elsewhere, its cells
+// still stand at their addresses, A1 at the grid's origin, and the grid reaches its last value.
 TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
 {
     grid->SetColCount(6);
@@ -212,7 +212,7 @@ TEST_F(WorkbookExchangeTest, ASparseGridComesBackAtItsAddresses)
         "import sys, re, zipfile\n"
         "z = zipfile.ZipFile(sys.argv[1]); parts = {n: z.read(n) for n in z.namelist()}; z.close()\n"
         "z = zipfile.ZipFile(sys.argv[1], \"w\")\n"
-        "for n, b in parts.items(): z.writestr(n, re.sub(rb\"<dimension[^>]*/>\", b\"\", b))\n"
+        "for n, b in parts.items(): z.writestr(n, re.sub(rb\"<dimension[^>]*/>|<definedName [^>]*>[^<]*</definedName>\", b\"\", b))\n"
         "z.close()\n";
     ASSERT_EQ(RunPython(withoutDimension, file), "");
     TExtStringGrid foreign(&form);

@@ -246,49 +246,56 @@ TEST_F(WorkbookSheetWritesTest, DatesOfA1904WorkbookReadAsTheirDays)
     EXPECT_EQ(grid->Cells(2, 0), "7");
 }
 
-// A grid with a title row, three rows of values, two empty rows and an empty footer, saved
-// without its fixed cells into a workbook and saved again by openpyxl and by LibreOffice,
-// which drop the empty last rows: read back, the footer follows the rows read, and the last
-// row of values stays a row of values, as it does from the grid's own workbook.
+// A grid of one fixed row and a footer, whose save area ends in empty rows, with its fixed
+// cells saved or not: read back from its own workbook, and from the same saved again by
+// openpyxl and by LibreOffice (which drop the empty rows and write the dimension of the
+// values), it has its rows and its footer where they were.
 TEST_F(WorkbookSheetWritesTest, FootersFollowTheRowsReadAfterAPeerSavedTheWorkbook)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
-    const auto shape = [](TExtStringGrid& Grid) {
+    const auto shape = [](TExtStringGrid& Grid, bool SaveFixedCells) {
         Grid.SetColCount(3);
         Grid.SetRowCount(7);
         Grid.SetFixedCols(0);
         Grid.SetFixedRows(1);
         Grid.SetFixedFooters(1);
-        Grid.SaveFixedCells = false;
+        Grid.SaveFixedCells = SaveFixedCells;
     };
-    shape(*grid);
-    for (int c = 0; c < 3; ++c) {
-        grid->SetCells(c, 0, "title" + std::to_string(c));
-        for (int r = 1; r <= 3; ++r)
-            grid->SetCells(c, r, "r" + std::to_string(r) + "c" + std::to_string(c));
-    }
-    const std::string own = dir.File("footer.xlsx");
-    grid->SaveToXLS(own, true);
-    const std::string resaved = dir.File("resaved");
+    const std::string resaved = dir.File("resaved"), converted = dir.File("converted");
     WriteTestFile(resaved + "/.keep", "");
-    ResavedByOpenpyxl({own}, resaved);
-    std::vector<std::pair<std::string, int>> files{{own, 7}, {resaved + "/footer.xlsx", 5}};
-    if (SofficeAvailable()) {
-        const std::string converted = dir.File("converted");
-        WriteTestFile(converted + "/.keep", "");
-        ConvertedBySoffice({own}, "xlsx", converted);
-        files.emplace_back(converted + "/footer.xlsx", 5);
-    }
-    for (const auto& [file, rows] : files) {
-        SCOPED_TRACE(file);
-        TExtStringGrid read(&form);
-        shape(read);
-        read.LoadFromXLS(file);
-        ASSERT_EQ(read.RowCount(), rows);
-        EXPECT_EQ(read.FixedFooters, 1);
+    // The grid's own workbooks, by whether they hold the fixed cells.
+    std::vector<std::pair<std::string, bool>> own;
+    for (const bool saveFixedCells : {false, true}) {
+        shape(*grid, saveFixedCells);
         for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ(read.Cells(c, 3), "r3c" + std::to_string(c));
-            EXPECT_EQ(read.Cells(c, rows - 1), "");
+            grid->SetCells(c, 0, "title" + std::to_string(c));
+            for (int r = 1; r <= 3; ++r)
+                grid->SetCells(c, r, "r" + std::to_string(r) + "c" + std::to_string(c));
+        }
+        own.emplace_back(dir.File(saveFixedCells ? "fixed.xlsx" : "unfixed.xlsx"), saveFixedCells);
+        grid->SaveToXLS(own.back().first, true);
+    }
+    const std::vector<std::string> ownFiles{own[0].first, own[1].first};
+    ResavedByOpenpyxl(ownFiles, resaved);
+    std::vector<std::string> folders{dir.Path(), resaved};
+    if (SofficeAvailable()) {
+        ConvertedBySoffice(ownFiles, "xlsx", converted);
+        folders.push_back(converted);
+    }
+    for (const auto& [name, saveFixedCells] : own) {
+        for (const std::string& folder : folders) {
+            const std::string file = folder + "/" + std::filesystem::path(name).filename().string();
+            SCOPED_TRACE(file);
+            TExtStringGrid read(&form);
+            shape(read, saveFixedCells);
+            read.LoadFromXLS(file);
+            ASSERT_EQ(read.RowCount(), 7);
+            EXPECT_EQ(read.FixedFooters, 1);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_EQ(read.Cells(c, 0), saveFixedCells ? "title" + std::to_string(c) : "");
+                EXPECT_EQ(read.Cells(c, 3), "r3c" + std::to_string(c));
+                EXPECT_EQ(read.Cells(c, 6), "");
+            }
         }
     }
 }
@@ -393,11 +400,45 @@ TEST_F(WorkbookSheetWritesTest, AWriteIntoAPeersWorkbookChangesOnlyTheGridsAddre
         EXPECT_EQ(changed.Names().size(), original.Names().size());
         for (const std::string& name : original.Names()) {
             SCOPED_TRACE(name);
-            if (name.find("worksheets/sheet1.xml") != std::string::npos) continue;
+            // The workbook asks its readers to calculate it again (see
+            // FormulasOverTheGridsCellsAreCalculatedAgain); openpyxl read it above.
+            if (name.find("worksheets/sheet1.xml") != std::string::npos || name == "xl/workbook.xml") continue;
             ASSERT_TRUE(changed.Contains(name));
             EXPECT_TRUE(changed.Read(name) == original.Read(name));
         }
     }
+}
+
+// A workbook LibreOffice saved whose other sheet, and a cell beside the grid's, sum B1:B3 of the
+// sheet the grid writes (their stored results 6): once the grid has written a, b and c there,
+// openpyxl's reader of stored results finds no stale 6, and LibreOffice shows the new sums.
+TEST_F(WorkbookSheetWritesTest, FormulasOverTheGridsCellsAreCalculatedAgain)
+{
+    if (!SofficeAvailable() || !PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "LibreOffice or openpyxl is missing";
+    const std::string made = dir.File("made.xlsx");
+    const std::string make = "import sys, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active; ws.title = \"Grid\"\n"
+                             "for r in range(1, 4): ws.cell(r, 2, r)\n"
+                             "ws[\"E1\"] = \"=SUM(B1:B3)\"; wb.create_sheet(\"Other\")[\"A1\"] = \"=SUM(Grid!B1:B3)\"\n"
+                             "wb.save(sys.argv[1])\n";
+    ASSERT_EQ(RunPython(make, made), "");
+    const std::string saved = dir.File("saved"), shown = dir.File("shown");
+    ConvertedBySoffice({made}, "xlsx", saved);
+    const std::string file = saved + "/made.xlsx";
+    const std::string results = "import sys, openpyxl\n"
+                                "wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                                "print(wb[\"Grid\"][\"E1\"].value, wb[\"Other\"][\"A1\"].value)\n";
+    ASSERT_EQ(RunPython(results, file), "6 6\n");
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetColCount(2);
+    grid->SetRowCount(3);
+    for (int r = 0; r < 3; ++r)
+        grid->SetCells(1, r, std::string(1, static_cast<char>('a' + r)));
+    grid->SaveToXLSSheet(file, "Grid");
+    EXPECT_EQ(RunPython(results, file), "None None\n");
+    ConvertedBySoffice({file}, "xlsx", shown);
+    EXPECT_EQ(RunPython(results, shown + "/made.xlsx"), "0 0\n");
+    EXPECT_EQ(ReadByOpenpyxl(shown + "/made.xlsx", "Grid"), "|a||\n|b||\n|c||\n|||\n");
 }
 
 std::string Repeated(const std::string& Text, size_t Count)
