@@ -3010,6 +3010,9 @@ public:
     // SaveHiddenCells, stay out of the shown count.
     void SetSaveAreaColCount(int Cols);
     void SetSaveAreaRowCount(int Rows);
+    // A load is about to replace the contents, the rows and cells out of view among them
+    // (control/exchange/ExtGridLoadedContents.cpp).
+    void ContentsReplacedByLoad();
 
     // CSV files (control/exchange/ExtGridCsv.cpp). Delimiter 0 writes "," and detects the delimiter when
     // reading; MaxRows <= 0 reads every line.

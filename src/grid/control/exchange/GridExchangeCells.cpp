@@ -63,7 +63,7 @@ void TGridExchangeCells::SetGridCells(int ACol, int ARow, const std::string& Val
 }
 void TGridExchangeCells::ClearRows(int RowIndex, int RCount) { FGrid.ClearRows(RowIndex, RCount); }
 
-void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplaced(); }
+void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplacedByLoad(); }
 void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }
 void TGridExchangeCells::DoCellsChanged(const TRect& R) { FGrid.DoCellsChanged(R); }
 void TGridExchangeCells::BeginUpdate() { FGrid.BeginUpdate(); }
