@@ -375,6 +375,7 @@ void TExtStringGrid::InsertRowByKey()
     const int realRow = RealRowIndex(Row());
     int newRow = Row();
     int at = realRow;
+    const bool filtered = FilterActive();
     {
         // The filter's rows come back and go again around the row's change: merged blocks
         // follow the change as a whole, so that a block over filtered rows keeps its rows.
@@ -392,6 +393,13 @@ void TExtStringGrid::InsertRowByKey()
         InsertRowNode(at);
         if (OnAutoInsertRow) OnAutoInsertRow(this, at);
         FGridModified = true;
+    }
+    // The filter, applied again, fails the new empty row: it comes back into view, as a row
+    // that Tab or Down appends stays in view, for the user's typing to go into it rather
+    // than into the row that took its place.
+    if (filtered && IsHiddenRow(at)) {
+        UnHideRow(at);
+        newRow = DisplRowIndex(at);
     }
     if (newRow < RowCount()) SetRow(newRow);
     CalcFooter(-1);
