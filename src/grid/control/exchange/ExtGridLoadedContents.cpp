@@ -27,6 +27,6 @@ void TExtStringGrid::ContentsReplacedByLoad()
     for (int c = 0; c < TotalColCount(); ++c) {
         if (!IsHiddenColumn(c)) continue;
         for (int r = FixedRows(); r < rows; ++r)
-            if (c < KeptColCount(r) && !GridCells(c, r).empty()) SetGridCells(c, r, "");
+            if (c < KeptColCount(r) && !GridCellEmpty({TRealCol(c), TDisplRow(r)})) SetGridCells(c, r, "");
     }
 }
