@@ -6,6 +6,7 @@
 
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -31,6 +32,7 @@ const std::vector<TLoader>& Loaders()
         {"cell stream", [](G& g, F f) { g.SaveToBinFile(f); }, [](G& g, F f) { g.LoadFromBinFile(f); }},
         {"XML", [](G& g, F f) { g.SaveToXML(f, "rows", "row", nullptr, true); },
          [](G& g, F f) { g.LoadFromXML(f, false, false); }},
+        {"workbook", [](G& g, F f) { g.SaveToXLS(f, true); }, [](G& g, F f) { g.LoadFromXLS(f); }},
     };
     return loaders;
 }
@@ -85,6 +87,19 @@ TEST_P(LoadReplacesEveryRowTest, ShowingEveryLineShowsTheFilesTableAndNothingEls
                     expected[static_cast<size_t>(r)].push_back(text);
                 }
             ExpectStoredCellsAre(*g, expected, "every line shown");
+            // What the grid saves now is the file's table, as a peer reads it.
+            if (loader.Name == std::string("CSV") && !clearedFirst) {
+                const std::string saved = dir.File("saved.csv");
+                g->SaveToCSV(saved, true);
+                std::string table;
+                for (int r = 0; r < FileRows; ++r)
+                    for (int c = 0; c < FileCols; ++c) table += FileText(c, r) + (c + 1 < FileCols ? "|" : "\n");
+                EXPECT_EQ(RunPython("import csv, sys\n"
+                                    "for row in csv.reader(open(sys.argv[1], newline=\"\", encoding=\"utf-8-sig\")):\n"
+                                    "    print(\"|\".join(row))\n",
+                                    saved),
+                          table);
+            }
             delete g;
         }
 }
