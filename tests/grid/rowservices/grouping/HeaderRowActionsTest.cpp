@@ -47,9 +47,10 @@ protected:
     TExtGridUndoRedo* history = nullptr;
 };
 
-// A cut, a paste, Delete or Ctrl+Down that takes in a group's header row leaves the group
-// its value: the header's value cell is the grouping's and no action of the user writes it,
-// and a header row is neither deleted nor moved by the row keys. UnGroup then gives every
+// A cut, a paste, Delete, Ctrl+Down or Ctrl+Up that takes in a group's header row leaves the
+// group its value: the header's value cell is the grouping's and no action of the user writes
+// it, and a header row is neither deleted nor moved by the row keys, nor passed by a row they
+// move. UnGroup then gives every
 // row its value; what the action changed of the other cells stays, and Ctrl+Z after UnGroup
 // takes it back.
 TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeaderRow)
@@ -92,6 +93,21 @@ TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeade
              grid->Navigation()->CursorMoveRows = true;
              grid->FocusCell(2, 3);
              ASSERT_TRUE(grid->IsNode(3));
+             SendKey(VK_DOWN, {ssCtrl});
+         },
+         untouched},
+        {"Ctrl+Up",
+         [this] {
+             grid->Navigation()->CursorMoveRows = true;
+             grid->FocusCell(2, 3);
+             SendKey(VK_UP, {ssCtrl});
+         },
+         untouched},
+        {"Ctrl+Down past a header",
+         [this] {
+             grid->Navigation()->CursorMoveRows = true;
+             grid->FocusCell(2, 2);
+             ASSERT_FALSE(grid->IsNode(2));
              SendKey(VK_DOWN, {ssCtrl});
          },
          untouched},
