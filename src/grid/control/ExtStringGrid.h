@@ -2972,6 +2972,10 @@ private:
     // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
+    // The cell of a node row that holds its value (or the merged header's one cell over it),
+    // and a row that heads a group while the grid is grouped (control/nodes/ExtGridGroupRows.cpp).
+    bool IsGroupValueCell(TShownCell Cell) const;
+    bool IsGroupHeaderRow(TDisplRow ADisplRow) const;
     // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;
@@ -3013,6 +3017,9 @@ public:
     // SaveHiddenCells, stay out of the shown count.
     void SetSaveAreaColCount(int Cols);
     void SetSaveAreaRowCount(int Rows);
+    // A load is about to replace the contents, the rows and cells out of view among them
+    // (control/exchange/ExtGridLoadedContents.cpp).
+    void ContentsReplacedByLoad();
 
     // CSV files (control/exchange/ExtGridCsv.cpp). Delimiter 0 writes "," (an append: the delimiter
     // of the file's records) and detects the delimiter when reading; MaxRows <= 0 reads every line.

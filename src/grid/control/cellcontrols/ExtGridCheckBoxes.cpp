@@ -247,8 +247,14 @@ TCheckBoxState NextTriState(TCheckBoxState State)
 
 } // namespace
 
+// A merged block shows the box of its base cell, whatever row of it the user stands on: the
+// toggle is the base cell's, whose state the history keeps.
 bool TExtStringGrid::ToggleCheckBoxCell(int ACol, int ARow, bool FromUser)
 {
+    if (IsMergedNonBaseCell(ACol, ARow)) {
+        const TPoint base = BaseCell(ACol, ARow);
+        return ToggleCheckBoxCell(base.X, base.Y, FromUser);
+    }
     const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic || !IsCheckBoxKind(graphic->CellType)) return false;

@@ -1,9 +1,12 @@
 #include "grid/control/cells/UserCellWrites.h"
 
+#include <optional>
+
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/model/ValueHold.h"
+#include "platform/rtl/SysUtils.h"
 
 TShownCell TUserCellWrites::BaseOf(TShownCell Cell) const
 {
@@ -22,6 +25,9 @@ bool TUserCellWrites::Locked(TShownCell Cell) const
         Cell.Row.Index() >= grid_.RowCount())
         return true;
     const TShownCell base = BaseOf(Cell);
+    // A group header's value is the grouping's, which UnGroup gives back to the group's rows:
+    // a cut or paste over it leaves it as it leaves a locked cell.
+    if (grid_.IsGroupHeaderRow(base.Row) && grid_.IsGroupValueCell(base)) return true;
     // Whether the grid edits at all is each path's own question (a paste may write with
     // AllowClipboardAlways while it does not): the lock is asked as while it edits.
     const TValueHold<bool> editing(grid_.FEditDisable, true);
@@ -63,15 +69,32 @@ bool TUserCellWrites::Write(TShownCell Cell, const std::string& Text)
     return Change(Cell, false, [&] { grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text); });
 }
 
+namespace {
+// What a text means to a check box: its own checked or unchecked text, or the words a
+// spreadsheet copies for a box, whatever their case and the blanks around them; an empty
+// text leaves the box unchecked. Nothing for a text that means neither.
+std::optional<bool> CheckedMeaning(const std::string& Text, const std::string& CheckTrue, const std::string& CheckFalse)
+{
+    const std::string text = UpperCase(Trim(Text));
+    if (text == UpperCase(Trim(CheckTrue)) || text == "TRUE") return true;
+    if (text.empty() || text == UpperCase(Trim(CheckFalse)) || text == "FALSE") return false;
+    return std::nullopt;
+}
+} // namespace
+
+// Taken literally ("checked when the text equals CheckTrue, unchecked otherwise"), a pasted
+// "y", "Y " or "TRUE" would store the opposite of what was pasted: the box takes the pasted
+// value's meaning instead, and a value that means neither leaves it as it was.
 bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
     if (!grid_.HasCheckBox(col, row)) return Write(Cell, Text);
-    return Change(Cell, false, [&] {
-        std::string checkTrue;
-        grid_.GetCheckTrue(col, row, checkTrue);
-        grid_.SetCheckBoxState(col, row, Text == checkTrue);
-    });
+    std::string checkTrue, checkFalse;
+    grid_.GetCheckTrue(col, row, checkTrue);
+    grid_.GetCheckFalse(col, row, checkFalse);
+    const std::optional<bool> checked = CheckedMeaning(Text, checkTrue, checkFalse);
+    if (!checked) return false;
+    return Change(Cell, false, [&] { grid_.SetCheckBoxState(col, row, *checked); });
 }
 
 // A cell taken with its look is recorded whole, so that an undo gives its look back too.

@@ -63,7 +63,7 @@ void TGridExchangeCells::SetGridCells(int ACol, int ARow, const std::string& Val
 }
 int TGridExchangeCells::AddNormalRows(int Count) { return FGrid.AddNormalRows(Count); }
 
-void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplaced(); }
+void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplacedByLoad(); }
 void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }
 void TGridExchangeCells::DoCellsChanged(const TRect& R) { FGrid.DoCellsChanged(R); }
 void TGridExchangeCells::BeginUpdate() { FGrid.BeginUpdate(); }

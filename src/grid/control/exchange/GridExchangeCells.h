@@ -6,7 +6,8 @@
 class TExtStringGrid;
 
 // The grid's cells, whole and with their looks, as the file formats' filters reach them: each member
-// passes to the grid's member of the same name.
+// passes to the grid's member of the same name, but for the contents a reader replaces, which
+// pass to what a load replaces (ContentsReplacedByLoad).
 class TGridExchangeCells final : public TExchangeCells, public TExchangeWholeCells, public TExchangeLooks {
 public:
     explicit TGridExchangeCells(TExtStringGrid& Grid) : FGrid(Grid) {}

@@ -375,6 +375,7 @@ void TExtStringGrid::InsertRowByKey()
     const int realRow = RealRowIndex(Row());
     int newRow = Row();
     int at = realRow;
+    const bool filtered = FilterActive();
     {
         // The filter's rows come back and go again around the row's change: merged blocks
         // follow the change as a whole, so that a block over filtered rows keeps its rows.
@@ -393,12 +394,22 @@ void TExtStringGrid::InsertRowByKey()
         if (OnAutoInsertRow) OnAutoInsertRow(this, at);
         FGridModified = true;
     }
+    // The filter, applied again, fails the new empty row: it comes back into view, as a row
+    // that Tab or Down appends stays in view, for the user's typing to go into it rather
+    // than into the row that took its place.
+    if (filtered && IsHiddenRow(at)) {
+        UnHideRow(at);
+        newRow = DisplRowIndex(at);
+    }
     if (newRow < RowCount()) SetRow(newRow);
     CalcFooter(-1);
 }
 
+// A group's header row is refused: the group's rows would take the value of the group
+// before it once ungrouped.
 void TExtStringGrid::DeleteRowByKey()
 {
+    if (IsGroupHeaderRow(TDisplRow(Row()))) return;
     const int oldRow = Row();
     const int realRow = RealRowIndex(oldRow);
     {
@@ -437,7 +448,12 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
     const TGridRect sel = Normalised(Selection());
     if (Navigation()->CursorMoveRows && Shift.Contains(ssCtrl) && (Key == VK_DOWN || Key == VK_UP)) {
         const int d = Key == VK_DOWN ? 1 : -1;
-        const bool can = d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows();
+        // A group's header row stays where the grouping put it: moved, or passed by a moved
+        // row, it would put rows under another group's value.
+        bool headerMoves = false;
+        for (int r = std::min(sel.Top, sel.Top + d); r <= std::max(sel.Bottom, sel.Bottom + d); ++r)
+            headerMoves = headerMoves || IsGroupHeaderRow(TDisplRow(r));
+        const bool can = (d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows()) && !headerMoves;
         if (can) {
             const TRowsChange change(*this);
             const int row = Row();

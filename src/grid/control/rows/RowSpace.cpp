@@ -66,6 +66,20 @@ TGridItem TRowAxis::RemovedHidden(TRealRow Row)
     return gone;
 }
 
+std::vector<TGridItem> TRowAxis::RemovedAllHidden()
+{
+    std::vector<TRealRow> rows;
+    for (const int row : FHidden.SortedIndexes())
+        rows.push_back(TRealRow(row));
+    std::vector<TGridItem> gone;
+    while (!FHidden.Empty()) {
+        gone.push_back(std::move(FHidden.Item(FHidden.Count() - 1)));
+        FHidden.Delete(FHidden.Count() - 1);
+    }
+    Announce(TRenumbering::Removed(rows));
+    return gone;
+}
+
 void TRowAxis::Moved(TDisplRow From, int Count, TDisplRow To, bool SelectByReal)
 {
     if (Count <= 0 || From == To) return;

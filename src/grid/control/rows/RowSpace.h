@@ -70,6 +70,9 @@ public:
     // The hidden row Row leaves the grid: the rows after it close up. Its item is handed
     // back, for its cells to be freed.
     TGridItem RemovedHidden(TRealRow Row);
+    // Every hidden row leaves the grid at once: the shown rows close up. Their items are
+    // handed back, for their cells to be freed.
+    std::vector<TGridItem> RemovedAllHidden();
     // Every row of the grid is replaced at once: no hidden row and no flag stays. The items
     // of the hidden rows are handed back, for their cells to be freed.
     std::vector<TGridItem> Replaced();

@@ -5,9 +5,13 @@
 
 // The fills are the program's: no key or menu of the grid starts one, and the program fills
 // the cells it owns, locked ones too, with no step of the user's history.
+// A merged block shows its base cell alone: the cells it covers are left out, or the last of
+// them would give the block its text, a number of another place among them.
 void TExtStringGrid::FillArea(bool DoFixed, const std::function<std::string(TShownCell)>& Text)
 {
-    TagArea(tsGrid, -1, DoFixed, false)([&](TShownCell Cell) { SetCellAt(Cell, Text(Cell)); });
+    TagArea(tsGrid, -1, DoFixed, false)([&](TShownCell Cell) {
+        if (!IsMergedNonBaseCell(Cell.Col.Index(), Cell.Row.Index())) SetCellAt(Cell, Text(Cell));
+    });
     ColumnsChanged();
 }
 

@@ -23,21 +23,43 @@ struct TClipboardBatch {
     TClipboardBatch() { Clipboard()->Open(); }
     ~TClipboardBatch() { Clipboard()->Close(); }
 };
+// Cells picked one by one, with neither rows nor columns picked as well: a copy and a cut of
+// the selection take those cells.
+bool PicksCellsOnly(const TMouseActions& Mouse)
+{
+    return Mouse.DisjunctCellSelect() && !Mouse.DisjunctRowSelect() && !Mouse.DisjunctColSelect();
+}
+
+// The smallest area that holds every picked cell.
+TRect PickedCellsBounds(const std::vector<TFlagCell>& Cells)
+{
+    TRect area{Cells.front().Col, Cells.front().Line, Cells.front().Col, Cells.front().Line};
+    for (const TFlagCell& cell : Cells) {
+        area.Left = std::min(area.Left, cell.Col);
+        area.Right = std::max(area.Right, cell.Col);
+        area.Top = std::min(area.Top, cell.Line);
+        area.Bottom = std::max(area.Bottom, cell.Line);
+    }
+    return area;
+}
 } // namespace
 
 TRect TExtStringGrid::SaveArea() const { return TRect{SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}; }
 
 bool TExtStringGrid::GetAllowFMTClipboard() const { return Navigation()->AllowFmtClipboard; }
 
-// Without Filter a copy takes every cell of R; with it only the picked rows, or the picked
-// columns when columns are picked one by one.
+// Without Filter a copy takes every cell of R; with it only the picked rows, the picked
+// columns when columns are picked one by one, or the picked cells when cells are.
 void TExtStringGrid::ForEachCopiedCellOfRow(const TRect& R, TDisplRow Row, bool Filter, const TShownCellVisit& Visit) const
 {
     const TMouseActions& mouse = *MouseActions();
     if (Filter && mouse.DisjunctRowSelect() && !mouse.DisjunctColSelect() && !RowSelect(RowFlagIndex(Row)))
         return;
-    for (int c = R.Left; c <= R.Right; ++c)
+    const bool pickedCells = Filter && PicksCellsOnly(mouse);
+    for (int c = R.Left; c <= R.Right; ++c) {
+        if (pickedCells && !SelectedCells(c, Row.Index())) continue;
         if (!Filter || !mouse.DisjunctColSelect() || ColSelect(c)) Visit(ShownCellAt({TDisplCol(c), Row}));
+    }
 }
 
 TExtStringGrid::TShownCellWalk TExtStringGrid::CopiedCells(const TRect& R, bool Filter) const
@@ -124,6 +146,8 @@ TExtStringGrid::TCopiedArea TExtStringGrid::CopySelection()
         area = {TRect{FixedCols(), SaveStartRow(), ColCount() - FixedRightCols - 1, SaveEndRow()}, true};
     else if (mouse.DisjunctColSelect() && !formatted)
         area = {SaveArea(), true};
+    else if (PicksCellsOnly(mouse) && !FRows.Flags().SelectedCells().empty())
+        area = {PickedCellsBounds(FRows.Flags().SelectedCells()), true};
     CopyRectToClipboard(area.Rect, area.Filter);
     return area;
 }

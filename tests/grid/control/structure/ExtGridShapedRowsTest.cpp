@@ -51,10 +51,49 @@ TEST_P(ShapedRowKeysTest, InsertPutsAnEmptyRowBeforeTheRowStoodOn)
     SendKey(VK_INSERT);
     EXPECT_EQ(announced, std::vector<int>{5}) << "the event names the real row";
     EXPECT_EQ(StoredRowOrder(*grid), ShapedRowsExpected(-1, 5));
-    // The filter, applied again, takes the empty row out with the other rows it fails.
-    if (GetParam() == TGridShape::FilterActive) return;
     EXPECT_EQ(grid->Row(), shownAt) << "the current row is the new one";
     EXPECT_EQ(grid->Cells(2, shownAt + 1), "2,5");
+}
+
+// The new row is shown and current under the filter too, as a row appended by Tab or Down
+// is, so that what the user types goes into it, before the row stood on or after it, and
+// no other stored cell changes.
+TEST_P(ShapedRowKeysTest, TypingAfterInsertGoesIntoTheNewRow)
+{
+    grid->SetOptions(grid->Options() + goEditing);
+    for (const TInsertPosition position : {pInsertBefore, pInsertAfter}) {
+        SCOPED_TRACE(position == pInsertBefore ? "before" : "after");
+        grid->SetParent(nullptr);
+        SetUp();
+        grid->SetOptions(grid->Options() + goEditing);
+        grid->Navigation()->InsertPosition = position;
+        StandOn(*grid, "2,5");
+        SendKey(VK_INSERT);
+        SendText("x");
+        SendKey(VK_RETURN);
+
+        // The new row stands at real row 5 before, or right after row 5 (the filter, lifted
+        // for the row events, leaves row 6 there).
+        const int inserted = position == pInsertBefore ? 5 : 6;
+        std::vector<std::vector<std::string>> expected;
+        for (int r = 0; r < ShapedGridRows; ++r) {
+            if (r == inserted) {
+                expected.emplace_back(ShapedGridCols, "");
+                expected.back()[2] = "x";
+            }
+            expected.emplace_back();
+            for (int c = 0; c < ShapedGridCols; ++c) expected.back().push_back(ShapedCellText(c, r));
+        }
+        std::vector<std::vector<std::string>> stored;
+        for (int r = 0; r < grid->TotalRowCount(); ++r) {
+            stored.emplace_back();
+            for (int c = 0; c < grid->TotalColCount(); ++c) stored.back().push_back(grid->AllGridCells(c, r));
+        }
+        EXPECT_EQ(stored, expected);
+        EXPECT_FALSE(grid->IsHiddenRow(inserted)) << "the new row is shown";
+        EXPECT_EQ(grid->FilterActive(), GetParam() == TGridShape::FilterActive);
+        ExpectRowsConsistent(*grid, "inserted and typed");
+    }
 }
 
 TEST_P(ShapedRowKeysTest, ArrowsStepToTheNextShownCell)

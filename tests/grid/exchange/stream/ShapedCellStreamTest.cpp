@@ -85,10 +85,11 @@ TEST_P(ShapedCellStreamTest, SavedCellsLoadBackAsTheGridShowsThem)
     }
 }
 
-// Read back into the grid it was saved from, the stream puts every stored cell where it
-// was, the hidden ones too, and the columns keep their widths; without SaveHiddenCells the
-// hidden columns, which the stream does not carry, keep their cells.
-TEST_P(ShapedCellStreamTest, GridReloadedFromItsOwnStreamKeepsEveryCellInPlace)
+// Read back into the grid it was saved from, the stream puts every cell it carries where it
+// was, and the columns keep their widths. The load replaces the contents: the rows out of
+// view, which the stream does not carry, go with them, and without SaveHiddenCells so do the
+// hidden columns' texts in the normal rows (their captions stay); the columns stay hidden.
+TEST_P(ShapedCellStreamTest, GridReloadedFromItsOwnStreamKeepsEveryCarriedCellInPlace)
 {
     for (const bool hiddenCells : {false, true}) {
         SCOPED_TRACE(hiddenCells ? "with SaveHiddenCells" : "shown cells");
@@ -99,16 +100,30 @@ TEST_P(ShapedCellStreamTest, GridReloadedFromItsOwnStreamKeepsEveryCellInPlace)
             grid->SetAllColWidths(c, widthOf(c));
         const int shownCols = grid->ColCount();
         const int shownRows = grid->RowCount();
+        std::vector<int> shown;
+        for (int r = 0; r < grid->TotalRowCount(); ++r)
+            if (!grid->IsHiddenRow(r)) shown.push_back(r);
+        std::vector<bool> hiddenCol;
+        for (int c = 0; c < ShapedGridCols; ++c)
+            hiddenCol.push_back(grid->IsHiddenColumn(c));
         ReloadFromItsOwnStream(*grid, hiddenCells);
 
         EXPECT_EQ(grid->ColCount(), shownCols);
         EXPECT_EQ(grid->RowCount(), shownRows);
         EXPECT_EQ(grid->TotalColCount(), ShapedGridCols);
-        EXPECT_EQ(StoredRowOrder(*grid), ShapedRowsExpected());
-        for (int c = 0; c < ShapedGridCols; ++c)
+        ASSERT_EQ(grid->TotalRowCount(), shownRows);
+        for (int c = 0; c < ShapedGridCols; ++c) {
             EXPECT_EQ(grid->AllColWidths(c), widthOf(c)) << "width of column " << c;
+            EXPECT_EQ(grid->IsHiddenColumn(c), hiddenCol[static_cast<size_t>(c)]) << "column " << c;
+        }
         BringEverythingBack(*grid);
-        ExpectEveryCellInPlace(*grid);
+        ASSERT_EQ(grid->RowCount(), shownRows);
+        for (int r = 0; r < shownRows; ++r)
+            for (int c = 0; c < ShapedGridCols; ++c) {
+                const bool emptied = hiddenCol[static_cast<size_t>(c)] && !hiddenCells && r >= grid->FixedRows();
+                EXPECT_EQ(grid->Cells(c, r), emptied ? "" : ShapedCellText(c, shown[static_cast<size_t>(r)]))
+                    << "cell " << c << "," << r;
+            }
     }
 }
 

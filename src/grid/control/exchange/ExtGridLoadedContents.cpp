@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/UpdateScope.h"
+
+// Every reader passes here before it places the file's cells. The rows out of view (taken
+// out by the filter, by the user or under a contracted node) leave the grid with the
+// contents they belong to: left in, they would come back among the loaded rows once shown,
+// and be saved with them. The shown rows stay for the file's rows to replace, with what the
+// file does not carry of them (a fixed column's texts). The nodes go with the contents they
+// structured, as Clear takes them. A hidden column loses its old texts in the normal rows,
+// which the file's rows fill; a file that carries hidden columns writes them again. The
+// filter's settings and the hidden columns stay as the program set them: they are the
+// grid's, not the contents'.
+void TExtStringGrid::ContentsReplacedByLoad()
+{
+    ContentsReplaced();
+    const TUpdateScope update(*this);
+    if (FRows.HiddenCount() > 0) {
+        const TRowsChange change(*this);
+        const std::vector<int>& hidden = FRows.Hidden().SortedIndexes();
+        DropCellControls(std::vector<int>(hidden.begin(), hidden.end()), true);
+        FreeStoredRows(FRows.RemovedAllHidden());
+    }
+    if (HasNodes()) RemoveAllNodes();
+    const int rows = std::min(RowCount() - FixedFooters, KeptRowCount());
+    for (int c = 0; c < TotalColCount(); ++c) {
+        if (!IsHiddenColumn(c)) continue;
+        for (int r = FixedRows(); r < rows; ++r)
+            if (c < KeptColCount(r) && !GridCellEmpty({TRealCol(c), TDisplRow(r)})) SetGridCells(c, r, "");
+    }
+}

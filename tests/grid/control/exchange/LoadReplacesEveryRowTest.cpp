@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../MixedGridShapes.h"
+#include "../../RowSpaceChecks.h"
+#include "support/PythonReader.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// The file's table: 6 columns by 5 rows, one fixed row and column, texts of their own.
+constexpr int FileCols = 6;
+constexpr int FileRows = 5;
+
+std::string FileText(int Col, int Row) { return "new " + ShapedCellText(Col, Row); }
+
+struct TLoader {
+    const char* Name;
+    std::function<void(TExtStringGrid&, const std::string&)> Save, Load;
+};
+
+const std::vector<TLoader>& Loaders()
+{
+    using G = TExtStringGrid;
+    using F = const std::string&;
+    static const std::vector<TLoader> loaders = {
+        {"CSV", [](G& g, F f) { g.SaveToCSV(f, true); }, [](G& g, F f) { g.LoadFromCSV(f, 0); }},
+        {"grid text", [](G& g, F f) { g.SaveToFile(f, true); }, [](G& g, F f) { g.LoadFromFile(f); }},
+        {"cell stream", [](G& g, F f) { g.SaveToBinFile(f); }, [](G& g, F f) { g.LoadFromBinFile(f); }},
+        {"XML", [](G& g, F f) { g.SaveToXML(f, "rows", "row", nullptr, true); },
+         [](G& g, F f) { g.LoadFromXML(f, false, false); }},
+        {"workbook", [](G& g, F f) { g.SaveToXLS(f, true); }, [](G& g, F f) { g.LoadFromXLS(f); }},
+    };
+    return loaders;
+}
+
+class LoadReplacesEveryRowTest : public GridOnForm, public testing::WithParamInterface<TGridShape> {
+protected:
+    TempDir dir;
+};
+
+// Whatever rows were out of view (filtered, hidden by the user, under a contracted node) go
+// with the contents the load replaces, also after Clear, which empties the shown rows only:
+// once every line is shown again, the grid holds the file's table and nothing else. A
+// hidden column the file does not carry keeps its caption, but no old text in the loaded
+// rows; it stays hidden.
+TEST_P(LoadReplacesEveryRowTest, ShowingEveryLineShowsTheFilesTableAndNothingElse)
+{
+    for (const TLoader& loader : Loaders())
+        for (const bool clearedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(loader.Name) + (clearedFirst ? ", Clear first" : ""));
+            const std::string file = dir.File(std::string("table.") + loader.Name);
+            {
+                TExtStringGrid source(&form);
+                source.SetColCount(FileCols);
+                source.SetRowCount(FileRows);
+                for (int c = 0; c < FileCols; ++c)
+                    for (int r = 0; r < FileRows; ++r) source.SetCells(c, r, FileText(c, r));
+                loader.Save(source, file);
+            }
+            auto* g = new TExtStringGrid(&form);
+            g->SetParent(&form);
+            FillInShape(*g, GetParam());
+            const TStoredCells before = StoredCellsOf(*g);
+            if (clearedFirst) g->Clear();
+
+            loader.Load(*g, file);
+            ExpectRowsConsistent(*g, "loaded");
+            g->SetFilterActive(false);
+            g->UnHideRowsAll();
+            g->ExpandAll();
+            ExpectRowsConsistent(*g, "every line shown");
+
+            EXPECT_EQ(g->RowCount(), FileRows);
+            ASSERT_EQ(g->TotalRowCount(), FileRows);
+            TStoredCells expected(FileRows);
+            for (int r = 0; r < FileRows; ++r)
+                for (int c = 0; c < g->TotalColCount(); ++c) {
+                    std::string text;
+                    if (!g->IsHiddenColumn(c))
+                        text = FileText(g->DisplColIndex(c), r);
+                    else if (r < g->FixedRows() && !clearedFirst)
+                        text = before[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                    expected[static_cast<size_t>(r)].push_back(text);
+                }
+            ExpectStoredCellsAre(*g, expected, "every line shown");
+            // What the grid saves now is the file's table, as a peer reads it.
+            if (loader.Name == std::string("CSV") && !clearedFirst) {
+                const std::string saved = dir.File("saved.csv");
+                g->SaveToCSV(saved, true);
+                std::string table;
+                for (int r = 0; r < FileRows; ++r)
+                    for (int c = 0; c < FileCols; ++c) table += FileText(c, r) + (c + 1 < FileCols ? "|" : "\n");
+                EXPECT_EQ(RunPython("import csv, sys\n"
+                                    "for row in csv.reader(open(sys.argv[1], newline=\"\", encoding=\"utf-8-sig\")):\n"
+                                    "    print(\"|\".join(row))\n",
+                                    saved),
+                          table);
+            }
+            delete g;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LoadReplacesEveryRowTest,
+                         testing::Values(TGridShape::Plain, TGridShape::HiddenColumnLeft, TGridShape::HiddenRowsAbove,
+                                         TGridShape::FilterActive, TGridShape::ContractedNode),
+                         GridShapeParamName);
+
+} // namespace

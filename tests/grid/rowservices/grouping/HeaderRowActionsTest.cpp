@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../../GridOnForm.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
+#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/model/Navigation.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Input.h"
+
+namespace {
+
+// A grid grouped on "grp", in the rows' own order: four groups of one row each, their
+// headers showing x, y, x and y in the column "name".
+class HeaderRowActionsTest : public GridOnForm {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        grid->SetColCount(4);
+        grid->SetRowCount(5);
+        grid->SetFixedRows(1);
+        grid->SetFixedCols(1);
+        const TStoredCells rows{
+            {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 4; ++c) grid->SetCells(c, r, rows[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+        grid->SortSettings()->AutoSortForGrouping = false;
+        grid->SetOptions(grid->Options() + goEditing + goRangeSelect);
+        grid->Navigation()->AllowClipboardShortCuts = true;
+        history = KeyedUndoHistory(form, *grid);
+        grid->Group(1);
+        grid->SetFocus();
+    }
+    // Stands on the first header row ("x") and, with Down, takes the row of "a" in too.
+    void SelectTheFirstHeaderAndItsRow()
+    {
+        grid->FocusCell(1, 1);
+        ASSERT_TRUE(grid->IsNode(1));
+        ASSERT_EQ(grid->Cells(grid->RealColIndex(1), 1), "x");
+        SendKey(VK_RIGHT, {ssShift});
+        SendKey(VK_DOWN, {ssShift});
+    }
+    TExtGridUndoRedo* history = nullptr;
+};
+
+// A cut, a paste, Delete, Ctrl+Down or Ctrl+Up that takes in a group's header row leaves the
+// group its value: the header's value cell is the grouping's and no action of the user writes
+// it, and a header row is neither deleted nor moved by the row keys, nor passed by a row they
+// move. UnGroup then gives every
+// row its value; what the action changed of the other cells stays, and Ctrl+Z after UnGroup
+// takes it back.
+TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeaderRow)
+{
+    const TStoredCells untouched{
+        {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
+    TStoredCells emptied = untouched;
+    emptied[1][2] = emptied[1][3] = "";
+    TStoredCells pasted = untouched;
+    pasted[1][2] = "p3";
+    pasted[1][3] = "p4";
+    const struct {
+        const char* action;
+        std::function<void()> act;
+        TStoredCells ungrouped;
+    } cases[] = {
+        {"Ctrl+X",
+         [this] {
+             SelectTheFirstHeaderAndItsRow();
+             SendKey('X', {ssCtrl});
+         },
+         emptied},
+        {"Ctrl+V",
+         [this] {
+             SelectTheFirstHeaderAndItsRow();
+             Clipboard()->SetAsText("p1\tp2\r\np3\tp4\r\n");
+             SendKey('V', {ssCtrl});
+         },
+         pasted},
+        {"Delete",
+         [this] {
+             grid->Navigation()->AllowDeleteRow = true;
+             grid->FocusCell(2, 3);
+             ASSERT_TRUE(grid->IsNode(3));
+             SendKey(VK_DELETE);
+         },
+         untouched},
+        {"Ctrl+Down",
+         [this] {
+             grid->Navigation()->CursorMoveRows = true;
+             grid->FocusCell(2, 3);
+             ASSERT_TRUE(grid->IsNode(3));
+             SendKey(VK_DOWN, {ssCtrl});
+         },
+         untouched},
+        {"Ctrl+Up",
+         [this] {
+             grid->Navigation()->CursorMoveRows = true;
+             grid->FocusCell(2, 3);
+             SendKey(VK_UP, {ssCtrl});
+         },
+         untouched},
+        {"Ctrl+Down past a header",
+         [this] {
+             grid->Navigation()->CursorMoveRows = true;
+             grid->FocusCell(2, 2);
+             ASSERT_FALSE(grid->IsNode(2));
+             SendKey(VK_DOWN, {ssCtrl});
+         },
+         untouched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        grid->SetParent(nullptr);
+        SetUp();
+        c.act();
+        grid->UnGroup();
+        ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
+        while (history->CanUndo()) SendKey('Z', {ssCtrl});
+        ExpectStoredCellsAre(*grid, untouched, "undone after UnGroup");
+    }
+}
+
+} // namespace
