@@ -6,7 +6,7 @@
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
-#include "grid/control/settings/SortSettings.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
