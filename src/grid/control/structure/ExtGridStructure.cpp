@@ -174,11 +174,16 @@ void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
 void TExtStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
 {
     if (RCount <= 0) return;
-    RowIndex = std::clamp(RowIndex, 0, RowCount());
     const TRowsChange change(*this);
-    // The floating footer's row stays the last one.
+    InsertRowsAt(InsertedRowsPlace(RowIndex), RCount, UpdateCellControls);
+}
+
+// The floating footer's row stays the last one.
+TRealRow TExtStringGrid::InsertedRowsPlace(int RowIndex) const
+{
+    RowIndex = std::clamp(RowIndex, 0, RowCount());
     if (FloatingFooter()->Visible() && RowCount() > 0) RowIndex = std::min(RowIndex, RowCount() - 1);
-    InsertRowsAt(DisplToRealRow(TDisplRow(RowIndex)), RCount, UpdateCellControls);
+    return DisplToRealRow(TDisplRow(RowIndex));
 }
 
 // The rows open above the hidden rows from At on: a display row would put them below the

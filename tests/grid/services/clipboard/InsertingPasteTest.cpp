@@ -13,7 +13,8 @@
 // A paste that inserts its lines opens a new row for each line that is not empty, above the
 // row the line would be written to, and writes the line there; an empty line opens nothing
 // and writes its one empty field, so the next line lands one shown row further down. Ctrl+Z
-// takes back every cell the paste wrote in one step.
+// takes the rows the paste opened out again and gives back every other cell it wrote, in one
+// step; Ctrl+Y opens the rows again with the lines' texts.
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     TExtGridUndoRedo* history = nullptr;
 };
 
-TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesItsCellsBack)
+TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesTheRowsOut)
 {
     const struct {
         const char* name;
@@ -100,12 +101,15 @@ TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesItsCellsBack)
         StandOn(*grid, "2,5");
         SendKey('V', TShiftState{ssCtrl});
         ExpectStoredCellsAre(*grid, expected, "the paste");
-        // The history keeps the cells the paste wrote; the rows it opened stay, empty.
-        SendKey('Z', TShiftState{ssCtrl});
-        ExpectStoredCellsAre(*grid, opened, "one undo");
-        EXPECT_FALSE(history->CanUndo()) << "the paste was the only step";
-        SendKey('Y', TShiftState{ssCtrl});
-        ExpectStoredCellsAre(*grid, expected, "one redo");
+        for (const char* round : {"first", "second"}) {
+            SCOPED_TRACE(std::string(round) + " undo and redo");
+            SendKey('Z', TShiftState{ssCtrl});
+            ExpectStoredCellsAre(*grid, before, "one undo");
+            EXPECT_FALSE(history->CanUndo()) << "the paste was the only step";
+            SendKey('Y', TShiftState{ssCtrl});
+            ExpectStoredCellsAre(*grid, expected, "one redo");
+            EXPECT_FALSE(history->CanRedo()) << "the paste was the only step";
+        }
     }
 }
 
