@@ -131,9 +131,9 @@ int ProxyRows(QStandardItemModel& Model, int Col, const std::string& Condition)
 // ---- the sort's peer
 
 // What the grid's sort does, written plainly with pre-sized vectors: read each row's key
-// from its text, order (key, row) pairs stably, break ties on the following columns, and
-// move every row to its new place.
-void SortTablePlainly(TTable& Table, int Col, bool Numeric)
+// from its text (a numeric column's by Key), order (key, row) pairs stably, break ties on the
+// following columns, and move every row to its new place.
+void SortTablePlainly(TTable& Table, int Col, bool Numeric, double (*Key)(const std::string&) = NumberOf)
 {
     const size_t rows = Table.size();
     const auto tieBreak = [&](int A, int B) {
@@ -152,7 +152,7 @@ void SortTablePlainly(TTable& Table, int Col, bool Numeric)
     if (Numeric) {
         std::vector<std::pair<double, int>> numbers(rows);
         for (size_t r = 0; r < rows; ++r)
-            numbers[r] = {NumberOf(Table[r][static_cast<size_t>(Col)]), static_cast<int>(r)};
+            numbers[r] = {Key(Table[r][static_cast<size_t>(Col)]), static_cast<int>(r)};
         sortPairs(numbers);
     } else {
         std::vector<std::pair<std::string_view, int>> texts(rows);
@@ -466,49 +466,72 @@ TSideRuns SortBareKeys(int Rows, int Rounds)
     return runs;
 }
 
-// A column of numbers as a user keeps one: one cell in a hundred empty and, in the second
-// figure, one in a hundred a text; its numbers from 1 on, as amounts or counts are.
-TTable SparseTable(int Rows, int Round, bool Texts)
+// A column of numbers as a user keeps one: EmptyShare cells in a hundred empty and TextShare
+// a text; its numbers from 1 on, as amounts or counts are, or Signed from -Rows / 2 to Rows / 2.
+TTable SparseTable(int Rows, unsigned Seed, unsigned EmptyShare, unsigned TextShare, bool Signed)
 {
-    TTable table = MakeTable(Rows, 2468u + static_cast<unsigned>(Round));
-    unsigned seed = 97u + static_cast<unsigned>(Round);
+    TTable table = MakeTable(Rows, Seed);
+    unsigned seed = ~Seed;
     for (auto& row : table) {
         seed = seed * 1103515245u + 12345u;
         const unsigned pick = (seed >> 16) % 100;
-        if (pick == 0)
+        const unsigned long drawn = std::stoul(row[1]);
+        if (pick < EmptyShare)
             row[1].clear();
-        else if (pick == 1 && Texts)
+        else if (pick < EmptyShare + TextShare)
             row[1] = "n/a";
+        else if (Signed)
+            row[1] = std::to_string(static_cast<long long>(drawn % static_cast<unsigned>(Rows + 1)) - Rows / 2);
         else
-            row[1] = std::to_string(std::stoul(row[1]) + 1);
+            row[1] = std::to_string(drawn + 1);
     }
     return table;
 }
 
+// The figures' tables: 1% empty cells, then 1% texts too, among numbers from 1 on; then 1%
+// and 10% of each among numbers of both signs.
+TTable SparseFigureTable(int Rows, int Round, size_t Figure)
+{
+    const auto round = static_cast<unsigned>(Round);
+    switch (Figure) {
+    case 0: return SparseTable(Rows, 2468u + round, 1, 0, false);
+    case 1: return SparseTable(Rows, 2468u + round, 1, 1, false);
+    case 2: return SparseTable(Rows, 1357u + round, 1, 1, true);
+    default: return SparseTable(Rows, 1357u + round, 10, 10, true);
+    }
+}
+constexpr size_t kSparseFigures = 4;
+
+// Where the grid places the cells of a column of numbers of both signs: the empty ones with
+// the 0s, the texts after them and below every number above 0, which are whole numbers.
+double SignedSparseKey(const std::string& Text) { return Text == "n/a" ? 0.5 : NumberOf(Text); }
+
 TSideRuns SparseSortOnGrid(int Rows, int Rounds)
 {
-    TSideRuns runs(2);
+    TSideRuns runs(kSparseFigures);
     for (int round = 0; round < Rounds; ++round)
-        for (const bool texts : {false, true})
-            runs[texts ? 1 : 0].push_back(SortOnFreshGrid(SparseTable(Rows, round, texts), 1));
+        for (size_t figure = 0; figure < kSparseFigures; ++figure)
+            runs[figure].push_back(SortOnFreshGrid(SparseFigureTable(Rows, round, figure), 1));
     return runs;
 }
 
-// The empty cells and texts read as 0, below every number, as the grid places them.
+// The empty cells and texts among numbers from 1 on read as 0, below every number, as the
+// grid places them; among numbers of both signs, where SignedSparseKey puts them.
 TSideRuns SparseSortPlainly(int Rows, int Rounds)
 {
-    TSideRuns runs(2);
+    TSideRuns runs(kSparseFigures);
     for (int round = 0; round < Rounds; ++round)
-        for (const bool texts : {false, true}) {
-            TTable table = SparseTable(Rows, round, texts);
-            runs[texts ? 1 : 0].push_back(MillisecondsOf([&] { SortTablePlainly(table, 1, true); }));
+        for (size_t figure = 0; figure < kSparseFigures; ++figure) {
+            TTable table = SparseFigureTable(Rows, round, figure);
+            const auto key = figure < 2 ? NumberOf : SignedSparseKey;
+            runs[figure].push_back(MillisecondsOf([&] { SortTablePlainly(table, 1, true, key); }));
         }
     return runs;
 }
 
 // The same 10,000 lines pasted at mid-table, inserted as new rows or written over the rows
-// there; each round's paste is undone untimed, and the rows it opened or grew the grid by
-// taken out again.
+// there; each round's paste is undone untimed, which takes out the rows it opened, and the
+// rows it grew the grid by are taken out again.
 TSideRuns PasteLinesOnGrid(int Rows, int Rounds, TClipboardPasteAction Action)
 {
     TPastingGrid pasting(Rows, true);
@@ -517,10 +540,11 @@ TSideRuns PasteLinesOnGrid(int Rows, int Rounds, TClipboardPasteAction Action)
     TSideRuns runs(1);
     for (int round = 0; round < Rounds; ++round) {
         runs[0].push_back(pasting.Paste());
+        Expect(Action != paInsert || pasting.Grid().RowCount() == rowCount + 10000, "the paste opened other rows");
         pasting.Undo();
-        const int opened = pasting.Grid().RowCount() - rowCount;
-        Expect(Action != paInsert || opened == 10000, "the paste opened other rows");
-        if (opened > 0) pasting.Grid().RemoveRows(Action == paInsert ? Rows / 2 : rowCount, opened);
+        const int grown = pasting.Grid().RowCount() - rowCount;
+        Expect(Action != paInsert || grown == 0, "the undo left rows the paste opened");
+        if (grown > 0) pasting.Grid().RemoveRows(rowCount, grown);
     }
     return runs;
 }
@@ -613,9 +637,11 @@ const TSessionMeasure kSessionMeasures[] = {
       {"grid Sort, text column", "grid", 1, "stable_sort of the bare keys", "keys", 1}}},
     {"sparsesort",
      "Sort of a numeric column with empty and text cells beside std::stable_sort doing the same work",
-     {{"grid", 2, SparseSortOnGrid}, {"plain", 2, SparseSortPlainly}},
+     {{"grid", 4, SparseSortOnGrid}, {"plain", 4, SparseSortPlainly}},
      {{"grid Sort, 1% empty", "grid", 0, kPlainSort, "plain", 0},
-      {"grid Sort, 1% empty, 1% text", "grid", 1, kPlainSort, "plain", 1}}},
+      {"grid Sort, 1% empty, 1% text", "grid", 1, kPlainSort, "plain", 1},
+      {"grid Sort, -N/2..N/2, 1% empty, 1% text", "grid", 2, kPlainSort, "plain", 2},
+      {"grid Sort, -N/2..N/2, 10% empty, 10% text", "grid", 3, kPlainSort, "plain", 3}}},
     {"insertpaste",
      "10,000 lines of 10 fields pasted at mid-table as new rows, beside the same lines written over rows",
      {{"insert", 1, InsertingPaste}, {"overwrite", 1, OverwritingPaste}},

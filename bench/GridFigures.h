@@ -12,7 +12,8 @@ void TimeUndoOfPaste(const std::vector<int>& Sizes, const std::string& Self);
 void TimeFilter(const std::vector<int>& Sizes, const std::string& Self);
 void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self);
 void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self);
-// A numeric column with 1% empty cells, and with 1% empty and 1% text cells.
+// A numeric column with 1% empty cells, and with 1% empty and 1% text cells; numbers of both
+// signs with 1% and with 10% empty and text cells.
 void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self);
 // A paste of 10,000 lines inserting rows beside the same paste writing over rows.
 void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self);

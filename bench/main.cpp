@@ -252,7 +252,7 @@ const TGridMeasure kGridMeasures[] = {
     {"--sort", TimeGridSort, "numeric and text sort beside std::stable_sort of (key, row) pairs doing the same work"},
     {"--paste", TimePasteBesideSplit, "a 100,000-cell paste beside splitting the same text into rows of QString"},
     {"--sparse-sort", TimeSparseSort,
-     "sort of a numeric column with 1% empty (and 1% text) cells beside std::stable_sort of (key, row) pairs"},
+     "sort of numeric columns with empty and text cells, numbers from 1 on or of both signs, beside std::stable_sort"},
     {"--insert-paste", TimeInsertingPaste, "10,000 lines pasted as new rows beside the same lines written over rows"},
     {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},
     {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},

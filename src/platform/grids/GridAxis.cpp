@@ -41,6 +41,16 @@ void TGridAxis::Move(int from, int to)
     dirty_ = true;
 }
 
+bool TGridAxis::OpenAt(int at, int count)
+{
+    if (extents_.empty() || at < 0 || count <= 0 || at >= count_) return false;
+    count = std::min(count, count_ - at);
+    std::move_backward(extents_.begin() + at, extents_.end() - count, extents_.end());
+    std::fill(extents_.begin() + at, extents_.begin() + at + count, default_);
+    dirty_ = true;
+    return true;
+}
+
 int TGridAxis::Occupied(int index) const { return std::max(0, Extent(index)); }
 
 void TGridAxis::Rebuild() const

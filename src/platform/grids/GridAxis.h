@@ -18,6 +18,10 @@ public:
     void SetExtent(int index, int extent);
     // Moves one extent from `from` to `to`, shifting those between.
     void Move(int from, int to);
+    // The extents from `at` on move `count` places down, those past the count dropped, and
+    // the `count` from `at` take the default; false where every extent is the default, and
+    // nothing changed.
+    bool OpenAt(int at, int count);
 
     // Pixels that columns or rows [from, to) take with a line of `lineWidth` after each
     // shown one.

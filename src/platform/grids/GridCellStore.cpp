@@ -212,3 +212,15 @@ void TGridCellStore::ClearRow(int row)
 {
     if (TRowCells* cells = Find(row)) *cells = TRowCells();
 }
+
+void TGridCellStore::OpenRows(int at, int count, int end)
+{
+    if (at < 0 || count <= 0) return;
+    const int kept = std::min(end, KeptRows());
+    if (at < kept) {
+        EnsureRow(kept + count - 1);
+        std::move_backward(rows_.begin() + at, rows_.begin() + kept, rows_.begin() + kept + count);
+    }
+    for (int row = at; row < std::min(at + count, KeptRows()); ++row)
+        rows_[static_cast<size_t>(row)] = TRowCells();
+}

@@ -70,6 +70,10 @@ public:
     void PutRow(int row, TGridStrings&& cells);
     void MoveRowTo(int from, int to);
     void ClearRow(int row);
+    // The rows from `at` up to `end` move `count` places down in one move, over whatever the
+    // rows they land on held, and leave `count` empty rows at `at`: a grid opening rows amid
+    // a large table moves each row below once, not through a find per row.
+    void OpenRows(int at, int count, int end);
     // Hints that the row's cells from firstCol to lastCol are read soon: a reader that
     // walks rows in no order of their own fetches ahead, instead of waiting for each row.
     // Finding the cells reads the row's entry, so that is fetched first, a little earlier.

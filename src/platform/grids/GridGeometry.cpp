@@ -120,6 +120,11 @@ void TCustomGrid::SetRowHeights(int index, int height)
     RowHeightsChanged();
 }
 
+void TCustomGrid::OpenRowHeights(int At, int Count)
+{
+    if (rows_.OpenAt(At, Count)) RowHeightsChanged();
+}
+
 void TCustomGrid::SetGridLineWidth(int width)
 {
     width = std::max(0, width);

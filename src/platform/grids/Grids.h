@@ -216,6 +216,9 @@ public:
     // Moves a column or row with everything it holds; calls ColumnMoved / RowMoved.
     void MoveColumn(int FromIndex, int ToIndex);
     void MoveRow(int FromIndex, int ToIndex);
+    // The row heights from At on move Count rows down, the last Count dropped, and the Count
+    // rows from At take the default height: rows opened at At, the count raised before.
+    void OpenRowHeights(int At, int Count);
 
     // Grows every size, font and width by M / D.
     virtual void ChangeScale(int M, int D);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/grids/GridCellStore.h"
 #include "platform/ui/Component.h"
@@ -116,6 +117,51 @@ TEST(GridCellStoreWholeRows, ReservingRoomChangesNothingThatIsRead)
     EXPECT_EQ(store.Text(9, 7), "written into the room");
     EXPECT_EQ(store.KeptColumns(7), 10);
     EXPECT_EQ(store.Text(0, 999), "");
+}
+
+} // namespace
+
+namespace {
+
+// Rows opened amid the kept ones: the rows from the place up to the end given move down
+// whole, without a text copied, over whatever the rows they land on held; the opened rows are
+// empty, and the rows from the end on that nothing lands on keep their cells.
+TEST(GridCellStoreWholeRows, OpenedRowsMoveTheRowsBelowWholeUpToTheEnd)
+{
+    const struct {
+        const char* Name;
+        int Kept, At, Count, End;
+        // Per row after the opening: the row whose cells it holds, -1 for none.
+        std::vector<int> Holds;
+    } cases[] = {
+        {"amid the rows", 6, 2, 3, 6, {0, 1, -1, -1, -1, 2, 3, 4, 5}},
+        {"rows kept past the end", 8, 1, 2, 5, {0, -1, -1, 1, 2, 3, 4, 7}},
+        {"at the end", 4, 4, 2, 4, {0, 1, 2, 3, -1, -1}},
+        {"past the kept rows", 3, 5, 2, 8, {0, 1, 2, -1, -1, -1, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGridCellStore store;
+        TObject objects[8];
+        std::vector<const char*> characters;
+        for (int r = 0; r < c.Kept; ++r) {
+            store.SetText(1, r, LongText(1, r));
+            store.SetObject(2, r, &objects[r]);
+            characters.push_back(store.Text(1, r).data());
+        }
+        store.OpenRows(c.At, c.Count, c.End);
+        for (size_t r = 0; r < c.Holds.size(); ++r) {
+            const int row = static_cast<int>(r), was = c.Holds[r];
+            if (was < 0) {
+                EXPECT_EQ(store.Text(1, row), "") << "row " << r;
+                EXPECT_EQ(store.Object(2, row), nullptr) << "row " << r;
+                continue;
+            }
+            EXPECT_EQ(store.Text(1, row), LongText(1, was)) << "row " << r;
+            EXPECT_EQ(store.Text(1, row).data(), characters[static_cast<size_t>(was)]) << "row " << r;
+            EXPECT_EQ(store.Object(2, row), &objects[was]) << "row " << r;
+        }
+    }
 }
 
 } // namespace

@@ -42,15 +42,14 @@ void TExtStringGrid::RemoveDisplayRows(TDisplRow ADisplRow, int Count)
     Invalidate();
 }
 
+// The rows below move in one move: row by row, opening a run of rows amid a large table
+// cost far more than writing the run.
 void TExtStringGrid::InsertDisplayRows(TDisplRow ADisplRow, int Count)
 {
-    SetRowCountShifted(RowCount() + Count);
-    for (TDisplRow r(RowCount() - 1); r >= ADisplRow + Count; r = r - 1)
-        MoveRowCells(r - Count, r);
-    for (TDisplRow r = ADisplRow; r < ADisplRow + Count; r = r + 1) {
-        ClearRowSlot(r);
-        SetRowHeights(r.Index(), DefaultRowHeight());
-    }
+    const int end = RowCount();
+    SetRowCountShifted(end + Count);
+    CellStore().OpenRows(ADisplRow.Index(), Count, end);
+    OpenRowHeights(ADisplRow.Index(), Count);
     Invalidate();
 }
 

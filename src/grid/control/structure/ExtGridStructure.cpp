@@ -174,9 +174,13 @@ void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
 void TExtStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
 {
     if (RCount <= 0) return;
-    RowIndex = RowInsertPlace(RowIndex);
     const TRowsChange change(*this);
-    InsertRowsAt(DisplToRealRow(TDisplRow(RowIndex)), RCount, UpdateCellControls);
+    InsertRowsAt(InsertedRowsPlace(RowIndex), RCount, UpdateCellControls);
+}
+
+TRealRow TExtStringGrid::InsertedRowsPlace(int RowIndex) const
+{
+    return DisplToRealRow(TDisplRow(RowInsertPlace(RowIndex)));
 }
 
 // The floating footer's row stays the last one.

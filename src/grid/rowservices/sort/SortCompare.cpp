@@ -172,6 +172,7 @@ int TRowSort::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direct
     TSortStyle style = sort.AutoFormat ? ssAutomatic : fallback;
     std::string prefix, suffix;
     FRows.ColumnFormat(TRealCol(ACol), style, prefix, suffix);
+    const bool automatic = style == ssAutomatic;
     const TShownCell cell1{TRealCol(ACol), TDisplRow(ARow1)};
     const TShownCell cell2{TRealCol(ACol), TDisplRow(ARow2)};
     TSortCellText& text1 = SortCellText(cell1, 0);
@@ -215,7 +216,10 @@ int TRowSort::CompareCells(int ACol, int ARow1, int ARow2, TSortDirection Direct
     default: {
         const TSortKey key1 = SortKeyOf(style, cell1, text1, prefix, suffix);
         const TSortKey key2 = SortKeyOf(style, cell2, text2, prefix, suffix);
-        return PlaceSortBlanks(CompareSortKeys(key1, key2), key1.Empty, key2.Empty, sort, Direction);
+        const int keys = automatic && !key1.IsText
+                             ? CompareAutomaticValues(key1.Value, key1.Valid, key2.Value, key2.Valid)
+                             : CompareSortKeys(key1, key2);
+        return PlaceSortBlanks(keys, key1.Empty, key2.Empty, sort, Direction);
     }
     }
     return PlaceSortBlanks(result, s1.empty(), s2.empty(), sort, Direction);

@@ -19,7 +19,8 @@ struct TSortKey {
     // Nothing was left to compare, which is what the blank placement looks at.
     bool Empty = false;
     std::string Text;
-    // A text that a number's compare reads as 0: below every number above 0.
+    // A text that a number's compare reads as 0: above 0 and every number below it, below
+    // every number above it.
     bool ReadsAsZero = false;
 
     static TSortKey OfValue(double AValue, bool AValid, bool AEmpty) { return {false, AValue, AValid, AEmpty, {}}; }
@@ -36,6 +37,17 @@ inline int SortSignOf(double Value) { return (Value > 0) - (Value < 0); }
 inline int CompareSortValues(double A, bool ValidA, double B, bool ValidB)
 {
     return !ValidA && !ValidB ? 0 : SortSignOf(A - B);
+}
+
+// The automatic style meets a text with a number as a number that did not convert, and two
+// texts as texts; of two equal values there, the one that converted goes first. Tying instead,
+// a text that reads as 0 would tie with a 0 while such texts order among themselves, so that
+// "a" = 0 = "b" but "a" < "b": no order keeps that, and a sort of a column holding a 0 and
+// texts left the texts among themselves as the rows happened to stand.
+inline int CompareAutomaticValues(double A, bool ValidA, double B, bool ValidB)
+{
+    const int result = CompareSortValues(A, ValidA, B, ValidB);
+    return result != 0 || ValidA == ValidB ? result : ValidA ? -1 : 1;
 }
 
 // -1, 0 or 1; both keys are of the same kind.
@@ -81,7 +93,9 @@ public:
         const TEntry& b = FEntries[FEntryOf[B] - 1];
         if (a.Kind != b.Kind || a.Kind == kCellByCell) return CompareCellByCell;
         const int result = a.Kind == kText ? SortSignOf(TextOf(a).compare(TextOf(b)))
-                                           : CompareSortValues(a.Value, a.Valid, b.Value, b.Valid);
+                           : FFormat.Style == ssAutomatic
+                               ? CompareAutomaticValues(a.Value, a.Valid, b.Value, b.Valid)
+                               : CompareSortValues(a.Value, a.Valid, b.Value, b.Valid);
         if (!Settings.IgnoreBlanks) return result;
         return PlaceSortBlanks(result, a.Empty, b.Empty, Settings, Direction);
     }

@@ -42,8 +42,8 @@ void TSortRecords::Clear(size_t Count)
 {
     FRoom = Count;
     FKind = TKind::None;
-    FValid = FSameAsFirst = FSameEmpty = FAboveZero = true;
-    FBelow = 0;
+    FValid = FSameAsFirst = FSameEmpty = true;
+    FAmid = 0;
     FValues.clear();
     FTexts.clear();
     FChars.clear();
@@ -53,30 +53,30 @@ bool TSortRecords::Add(const TSortKey& Key, int Row)
 {
     if (Row < 0) return false;
     const auto row = static_cast<std::uint32_t>(Row);
-    // A text that a number's compare reads as 0, an empty one too, goes below every number
-    // while each is above 0; among themselves such texts compare as texts. Until a key that
-    // is not such a text comes, the list may be one of texts after all.
-    const bool below = Key.IsText && (Key.Text.empty() || Key.ReadsAsZero) && FKind != TKind::Text;
-    const TKind kind = Key.IsText && !below ? TKind::Text : TKind::Value;
+    // A text that a number's compare reads as 0, an empty one too, goes among the numbers
+    // where that compare puts it; among themselves such texts compare as texts. Until a key
+    // that is not such a text comes, the list may be one of texts after all.
+    const bool amid = Key.IsText && (Key.Text.empty() || Key.ReadsAsZero) && FKind != TKind::Text;
+    const TKind kind = Key.IsText && !amid ? TKind::Text : TKind::Value;
     if (FKind == TKind::None) Reserve(kind, Key);
-    if (kind == TKind::Text && FKind == TKind::Value && FBelow == FValues.size()) TakeBelowAsTexts(Key);
+    if (kind == TKind::Text && FKind == TKind::Value && FAmid == FValues.size()) TakeAmidAsTexts(Key);
     if (kind != FKind) return false;
     if (kind == TKind::Text) return AddText(Key, row);
     TValue value{0, row, true};
-    if (below) {
+    if (amid) {
         if (!AddText(Key, row)) return false;
         value.Empty = Key.Text.empty();
-        ++FBelow;
+        ++FAmid;
     } else {
         // A value that is no number ties with every other, which orders nothing.
         if (std::isnan(Key.Value)) return false;
-        if (FValues.size() == FBelow) FValid = Key.Valid;
+        if (FValues.size() == FAmid) FValid = Key.Valid;
         if (Key.Valid != FValid) return false;
-        FAboveZero = FAboveZero && Key.Valid && Key.Value > 0;
         // Numbers that did not convert all tie.
         value = {FValid ? OrderedBits(Key.Value) : 0, row, Key.Empty};
     }
-    if (FBelow > 0 && !FAboveZero) return false;
+    // A text ties with a number that did not convert, which orders the texts no longer.
+    if (FAmid > 0 && !FValid) return false;
     if (!FValues.empty()) {
         FSameAsFirst = FSameAsFirst && value.Bits == FValues.front().Bits;
         FSameEmpty = FSameEmpty && value.Empty == FValues.front().Empty;
@@ -115,26 +115,32 @@ void TSortRecords::Reserve(TKind Kind, const TSortKey& Key)
 }
 
 // The texts taken so far are the list's texts already, in their order.
-void TSortRecords::TakeBelowAsTexts(const TSortKey& Key)
+void TSortRecords::TakeAmidAsTexts(const TSortKey& Key)
 {
     Reserve(TKind::Text, Key);
     FValues.clear();
-    FBelow = 0;
+    FAmid = 0;
 }
 
-// Ranks from 0 up, equal texts alike, all below the bits of any value above 0.
-void TSortRecords::RankBelowTexts()
+// The values' bits leave no room between 0 and the least value above it, and above the
+// bits of the largest value there is room for far more ranks than a list holds texts.
+void TSortRecords::PlaceTextsAmidValues()
 {
     std::vector<std::uint32_t> order(FTexts.size());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t A, std::uint32_t B) { return CompareTexts(FTexts[A], FTexts[B]) < 0; });
     std::vector<std::uint64_t> rank(FTexts.size());
+    rank[order[0]] = EmptyText(FTexts[order[0]]) ? 0 : 1;
     for (size_t k = 1; k < order.size(); ++k)
         rank[order[k]] = rank[order[k - 1]] + (CompareTexts(FTexts[order[k - 1]], FTexts[order[k]]) != 0 ? 1 : 0);
+    const std::uint64_t zero = OrderedBits(0), past = rank[order.back()] + 1;
     size_t next = 0;
     for (TValue& value : FValues)
-        if (value.Bits == 0) value.Bits = rank[next++];
+        if (value.Bits == 0)
+            value.Bits = zero + rank[next++];
+        else if (value.Bits > zero)
+            value.Bits += past;
 }
 
 int TSortRecords::CompareTexts(const TText& A, const TText& B) const
@@ -255,7 +261,7 @@ void TSortRecords::Sort(const TSortSettings& Settings, TSortDirection Direction,
         Collect(FTexts, [&](const TText& A, const TText& B) { return CompareTexts(A, B) == 0; }, Order, Runs);
         return;
     }
-    if (FBelow > 0) RankBelowTexts();
+    if (FAmid > 0) PlaceTextsAmidValues();
     SortValues(ascending);
     if (placeBlanks) PlaceBlanks(FValues, blanksFirst, [](const TValue& A) { return A.Empty; });
     Collect(FValues,

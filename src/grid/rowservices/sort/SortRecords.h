@@ -15,10 +15,11 @@ struct TSortKey;
 // so that the sort moves the records themselves and a compare reads the two records and
 // nothing else. It takes only keys whose compare orders every row: all values or all texts,
 // and values either all converted or none (two numbers that did not convert tie whatever
-// their digits, which against a third, valid one would order no longer); texts among values,
-// empty ones and those a number's compare reads as 0, only while every value is above 0:
-// they go below the values, in their own order. Rows that tie come out as runs, for the
-// further columns to settle. One set of records serves list after list.
+// their digits, which against a third, valid one would order no longer); texts among values
+// that convert, empty ones and those a number's compare reads as 0, as that compare places
+// them: empty ones tie with 0, the others go between 0 and the values above it, in their own
+// order. Rows that tie come out as runs, for the further columns to settle. One set of records
+// serves list after list.
 class TSortRecords {
 public:
     using TRuns = std::vector<std::pair<size_t, size_t>>;
@@ -56,9 +57,10 @@ private:
     };
     void Reserve(TKind Kind, const TSortKey& Key);
     bool AddText(const TSortKey& Key, std::uint32_t Row);
-    void TakeBelowAsTexts(const TSortKey& Key);
-    // The texts below the values take their places among themselves as their values.
-    void RankBelowTexts();
+    void TakeAmidAsTexts(const TSortKey& Key);
+    // The texts among the values take their places: an empty one the bits of 0, the others
+    // ranks just above, equal texts alike; the values above 0 move up past them.
+    void PlaceTextsAmidValues();
     int CompareTexts(const TText& A, const TText& B) const;
     bool EmptyText(const TText& A) const;
     void SortValues(bool Ascending);
@@ -79,11 +81,9 @@ private:
     bool FValid = true;
     bool FSameAsFirst = true;
     bool FSameEmpty = true;
-    // The texts taken among values, and whether every value so far is above 0. While the
-    // list is one of values, those texts are kept in FTexts too, in their order, and their
-    // values hold 0 until the sort ranks them.
-    size_t FBelow = 0;
-    bool FAboveZero = true;
+    // The texts taken among values. While the list is one of values, those texts are kept
+    // in FTexts too, in their order, and their values hold 0 until the sort places them.
+    size_t FAmid = 0;
     // Filled right after they are taken, so they come from the bulk memory.
     std::pmr::vector<TValue> FValues{BulkMemory()}, FValueSpare{BulkMemory()};
     std::pmr::vector<TText> FTexts{BulkMemory()}, FTextSpare{BulkMemory()};

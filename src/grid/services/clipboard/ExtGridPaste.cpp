@@ -70,6 +70,14 @@ bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
     return true;
 }
 
+void TExtStringGrid::OpenPastedRows(int ARow, int Count)
+{
+    const TRealRow at = InsertedRowsPlace(ARow);
+    InsertRows(ARow, Count);
+    for (int i = 0; UndoRedo() && i < Count; ++i)
+        UndoRedo()->RegisterRowInserted(at + i);
+}
+
 void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const
 {
     TClipboardTextFilter::Size(Text, Cols, RowsLessOne);
@@ -109,7 +117,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
                 while (insertedUpTo < firstFooterLine && insertedUpTo < lines.size() &&
                        !TClipboardTextFilter::IsEmptyLine(lines[insertedUpTo]) && lines[insertedUpTo - 1].Ended)
                     ++insertedUpTo, ++count;
-            InsertRows(row, count);
+            OpenPastedRows(row, count);
         }
         Cols = 1;
         int col = ACol;
@@ -178,6 +186,7 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
     const TClipFormat cells = GridRegistrations().CellsClipboardFormat;
     const TClipFormat richText = RegisterClipboardFormat("Rich Text Format");
     if (GetAllowFMTClipboard() && clipboard.HasFormat(cells)) {
+        const TUndoStep step(UndoRedo());
         BeginPaste();
         struct TEndPaste {
             TExtStringGrid& Grid;
@@ -196,7 +205,7 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         if (nav.AllowClipboardRowGrow) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
         Cols = ColCount();
         Rows = RowCount();
-        if (nav.ClipboardPasteAction == paInsert) InsertRows(ARow, header.RowCount);
+        if (nav.ClipboardPasteAction == paInsert) OpenPastedRows(ARow, header.RowCount);
         const TRect target{ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1};
         ReadBinStreamRecorded(TPoint{ACol, ARow}, stream, target);
         SetRowModifiedFlag(header.ID == StreamID() ? FClipOrigin : TPoint{-1, -1}, target, FLastClipOperation);

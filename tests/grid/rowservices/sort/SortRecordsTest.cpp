@@ -223,26 +223,38 @@ TEST(SortRecordsTest, TextsReadAsZeroAmongNumbersAboveZeroGoBelowThemInTheirOwnO
         }
 }
 
-// A 0 ties with every text read as 0 while those texts order among themselves, which no order
-// of records keeps; below 0 the records place no text. Such a column is left to the row
-// compare, and texts read as 0 before a text that is not leave a column of texts.
-TEST(SortRecordsTest, TextsGoBelowNumbersOnlyAboveZero)
+// A number's compare reads an empty text as a 0 that converted and a text read as 0 as one
+// that did not, which goes after an equal number that did: below 0 the numbers, then the 0s
+// and the empty texts tying, then the texts in their own order, then the numbers above 0.
+// Texts read as 0 before a text that is not leave a column of texts; a text among numbers
+// that did not convert ties with them all and is left to the row compare.
+TEST(SortRecordsTest, TextsReadAsZeroGoWhereTheNumberCompareReadsThem)
 {
     const TSortKey empty = TSortKey::OfText("");
+    const auto value = [](double Value) { return TSortKey::OfValue(Value, true, false); };
     const struct {
         const char* Name;
         std::vector<TSortKey> Keys;
         std::vector<int> Order; // ascending, where the records take the keys
     } cases[] = {
-        {"a 0 after an empty text", {empty, TSortKey::OfValue(0, true, false)}, {}},
-        {"an empty text after a negative number", {TSortKey::OfValue(-2, true, false), empty}, {}},
-        {"a text read as 0 after a negative number", {TSortKey::OfValue(-2, true, false), ReadAsZero("n/a")}, {}},
-        {"a negative number after numbers and an empty text",
-         {TSortKey::OfValue(2, true, false), empty, TSortKey::OfValue(-2, true, false)},
-         {}},
-        {"a text after an empty one and a number", {empty, TSortKey::OfValue(2, true, false), TSortKey::OfText("a")}, {}},
+        {"a 0 after an empty text", {empty, value(0)}, {0, 1}},
+        {"an empty text after a negative number", {value(-2), empty}, {0, 1}},
+        {"a text read as 0 after a negative number", {value(-2), ReadAsZero("n/a")}, {0, 1}},
+        {"a text read as 0 before a 0", {ReadAsZero("n/a"), value(0), value(-0.0)}, {1, 2, 0}},
+        {"a negative number after numbers and an empty text", {value(2), empty, value(-2)}, {2, 1, 0}},
+        {"numbers of both signs, zeros, empty texts and texts",
+         {value(3), ReadAsZero("b"), empty, value(-1e300), value(0), ReadAsZero("a"), value(1e-300), empty,
+          ReadAsZero("b"), value(-0.5), value(1e300)},
+         {3, 9, 2, 4, 7, 5, 1, 8, 6, 0, 10}},
+        {"a text after an empty one and a number", {empty, value(2), TSortKey::OfText("a")}, {}},
         {"texts after empty ones", {empty, empty, TSortKey::OfText("a"), empty}, {0, 1, 3, 2}},
         {"a text after texts read as 0", {empty, ReadAsZero("b"), TSortKey::OfText("a"), empty}, {0, 3, 2, 1}},
+        {"a text read as 0 after a number that did not convert",
+         {TSortKey::OfValue(3, false, false), ReadAsZero("n/a")},
+         {}},
+        {"a number that did not convert after a text read as 0",
+         {ReadAsZero("n/a"), TSortKey::OfValue(3, false, false)},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -13,7 +13,8 @@
 // A paste that inserts its lines opens a new row for each line that is not empty, above the
 // row the line would be written to, and writes the line there; an empty line opens nothing
 // and writes its one empty field, so the next line lands one shown row further down. Ctrl+Z
-// takes back every cell the paste wrote in one step.
+// takes the rows the paste opened out again and gives back every other cell it wrote, in one
+// step; Ctrl+Y opens the rows again with the lines' texts.
 
 namespace {
 
@@ -29,10 +30,23 @@ protected:
         grid->SetOptions(grid->Options() + goEditing);
         grid->SetFocus();
     }
+    // The paste, the only step, undone and redone twice with Ctrl+Z and Ctrl+Y.
+    void ExpectUndoAndRedo(const TStoredCells& Before, const TStoredCells& Pasted)
+    {
+        for (const char* round : {"first", "second"}) {
+            SCOPED_TRACE(std::string(round) + " undo and redo");
+            SendKey('Z', TShiftState{ssCtrl});
+            ExpectStoredCellsAre(*grid, Before, "one undo");
+            EXPECT_FALSE(history->CanUndo()) << "the paste was the only step";
+            SendKey('Y', TShiftState{ssCtrl});
+            ExpectStoredCellsAre(*grid, Pasted, "one redo");
+            EXPECT_FALSE(history->CanRedo()) << "the paste was the only step";
+        }
+    }
     TExtGridUndoRedo* history = nullptr;
 };
 
-TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesItsCellsBack)
+TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesTheRowsOut)
 {
     const struct {
         const char* name;
@@ -100,12 +114,7 @@ TEST_P(InsertingPasteTest, EachLineGetsANewRowAndOneUndoTakesItsCellsBack)
         StandOn(*grid, "2,5");
         SendKey('V', TShiftState{ssCtrl});
         ExpectStoredCellsAre(*grid, expected, "the paste");
-        // The history keeps the cells the paste wrote; the rows it opened stay, empty.
-        SendKey('Z', TShiftState{ssCtrl});
-        ExpectStoredCellsAre(*grid, opened, "one undo");
-        EXPECT_FALSE(history->CanUndo()) << "the paste was the only step";
-        SendKey('Y', TShiftState{ssCtrl});
-        ExpectStoredCellsAre(*grid, expected, "one redo");
+        ExpectUndoAndRedo(before, expected);
     }
 }
 
@@ -126,6 +135,22 @@ TEST_P(InsertingPasteTest, ARunOfLinesOpensItsRowsAtOnce)
     SendKey('V', TShiftState{ssCtrl});
     EXPECT_EQ(grid->TotalRowCount(), rowsBefore + lines);
     EXPECT_LE(changes, 3) << "the rows are told of once, the written cells once";
+}
+
+// The grid's own cells, copied with Ctrl+C and pasted as new rows, take back their rows as
+// the text does: Ctrl+Z takes them out again, Ctrl+Y opens them again with the pasted cells.
+TEST_P(InsertingPasteTest, TheGridsOwnCellsGetNewRowsThatOneUndoTakesOut)
+{
+    const TPoint start = DisplayCellShowing(*grid, "2,5");
+    if (start.X < 0) GTEST_SKIP() << "the shape shows no row 5";
+    grid->Navigation()->AllowFmtClipboard = true;
+    StandOn(*grid, "2,5");
+    SendKey('C', TShiftState{ssCtrl});
+    const TStoredCells before = StoredCellsOf(*grid);
+    SendKey('V', TShiftState{ssCtrl});
+    const TStoredCells pasted = StoredCellsOf(*grid);
+    ASSERT_EQ(pasted.size(), before.size() + 1) << "a row for the copied row";
+    ExpectUndoAndRedo(before, pasted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InsertingPasteTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
