@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/ContentsWatch.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/find/GridFindCells.h"
@@ -816,6 +817,10 @@ private:
     // Every change of the real columns and the stored rows, told to whoever keeps a cell:
     // the edit session, the undo history.
     TRenumberingNotice FRenumbering;
+    // The shown rows or columns are about to change: told once, at the start of the outermost
+    // change of them (TRowsChange) and before a sort reorders them.
+    TLinesAheadNotice FLinesAhead;
+    TContentsNotices ContentsNotices() { return {FLinesAhead, FRenumbering, FContentsNotice}; }
     // The columns: hidden ones with their widths, the real and display mapping, the order
     // before the moves, the column selection flags.
     TColumnSpace FColumns{&FRenumbering};
@@ -1596,8 +1601,6 @@ protected:
     TBalloonWindow* FInvalidEntryBalloon = nullptr;
     // The edit of the current cell, in the text editor or a special one.
     TEditSession FEditSession;
-    TRenumberingNotice::TSubscription FEditedCellFollowing =
-        FRenumbering.Listen([this](const TRenumbering& Change) { FEditSession.Follow(Change); });
     bool FEntered = false;
     char32_t FStartEditChar = 0;
     int FOldCol = -1;
@@ -1684,6 +1687,7 @@ private:
     bool FFollowingMergedRows = false;
     TMergedRowsFollow FollowMergedRows(bool RowsMove);
     bool FEditedCellFollowed = false;
+    bool EndEditBeforeRowsMove();
     // The text editor closes, ending its edit How, and the grid checks its current cell again.
     void CloseInplaceEdit(TEditEnd How);
     void CloseTextEditor(TEditEnd How);
