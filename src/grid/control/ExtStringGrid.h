@@ -32,6 +32,7 @@
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
+#include "grid/control/selection/FillHandle.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/SortSettings.h"
@@ -1827,6 +1828,7 @@ protected:
     void WMKeyDown(TMessage& Message) override;
     void WMChar(TMessage& Message) override;
     void WMGetDlgCode(TMessage& Message) override;
+    void CMDialogKey(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyUp(Word& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
@@ -2036,7 +2038,8 @@ private:
     // A press on the selection's resize handle starts resizing it.
     bool PressSelectionResizer(TShiftState Shift, int X, int Y);
     void EndSelectionResize();
-    bool FMouseResize = false;
+    void StretchCancelled(const TGridRect& From);
+    TFillHandle FFillHandle{ContentsNotices(), [this](const TGridRect& From) { StretchCancelled(From); }};
     TGridRect FDropSelection;
     // Where a drop from this grid's own cell drag landed while the drag ran: the rows it was
     // inserted into (Inserted) or the cells it was written over; or the dragged rows moved

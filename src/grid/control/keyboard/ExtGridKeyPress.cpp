@@ -138,6 +138,19 @@ void TExtStringGrid::WMGetDlgCode(TMessage& Message)
     if (Navigation()->AutoGotoWhenSorted) Message.Result |= DLGC_WANTCHARS;
 }
 
+// Escape lets go of the fill handle held down, as it cancels a drag: the release fills
+// nothing. The grid does not want Escape as a key of its own, so it comes as the form's dialog
+// key, which every control hears wherever the focus is.
+void TExtStringGrid::CMDialogKey(TMessage& Message)
+{
+    if (Message.WParam == VK_ESCAPE && FFillHandle.Held()) {
+        FFillHandle.Cancel();
+        Message.Result = 1;
+        return;
+    }
+    TBaseGrid::CMDialogKey(Message);
+}
+
 int TExtStringGrid::Search(const std::string& s)
 {
     if (RowCount() < 2) return -1;
