@@ -29,6 +29,7 @@
 #include "grid/control/columns/ColumnSpace.h"
 #include "grid/control/rows/MergedRowsFollow.h"
 #include "grid/control/rows/RowSpace.h"
+#include "grid/control/dragging/CellDrag.h"
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
@@ -2040,17 +2041,8 @@ private:
     void EndSelectionResize();
     void StretchCancelled(const TGridRect& From);
     TFillHandle FFillHandle{ContentsNotices(), [this](const TGridRect& From) { StretchCancelled(From); }};
-    TGridRect FDropSelection;
-    // Where a drop from this grid's own cell drag landed while the drag ran: the rows it was
-    // inserted into (Inserted) or the cells it was written over; or the dragged rows moved
-    // there whole (Moved), which leaves the drag nothing to take.
-    struct TOwnDrop {
-        TGridRect Area;
-        bool Inserted = false;
-        bool Moved = false;
-    };
-    bool FCellDragRunning = false;
-    std::optional<TOwnDrop> FOwnDrop;
+    using TOwnDrop = TCellDrag::TOwnDrop;
+    TCellDrag FCellDrag{ContentsNotices()};
     bool PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel);
     bool PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit);
     // The link target under a point of a display cell; empty where there is none. Title
@@ -3274,6 +3266,12 @@ public:
     void FollowDragPointer(TPoint ScreenPt);
     // The drag ended: the cells window goes; the header button waits for the drop to hide it.
     void EndDragFeedback();
+    // The grid's own cell drag was cancelled by a change of its cells while the button was
+    // held: its source ends it as Escape does.
+    bool CellDragCancelled() const { return FCellDrag.Cancelled(); }
+    // A drop lands here: false for the grid's own cell drag that was cancelled, which drops
+    // nothing.
+    bool OwnCellDragLands() { return !FCellDrag.Running() || FCellDrag.Lands(); }
 
 private:
     // Cells: the selection, or the pressed column's visible rows with Column.
