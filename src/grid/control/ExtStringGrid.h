@@ -2185,6 +2185,10 @@ private:
     TMoveMarkers FMoveMarkers{this};
     void MoveImageFeedback(bool Cols, TSelectedCell Place, int X, int Y);
     void EndMoveImage();
+    // A row or column held by its header for a move is a view of the lines by display index:
+    // a change of the rows, columns or contents while the button is held cancels the move.
+    void CancelLineMove();
+    TContentsWatch FLineMoveWatch{ContentsNotices(), [this] { CancelLineMove(); }};
     THeaderDragButton* FMoveButton = nullptr;
     std::unique_ptr<TNoActiveForm> FMoveForm;
     // The press point from the pressed header's top-left corner.

@@ -164,6 +164,16 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
         RepaintCol(0);
 }
 
+void TExtStringGrid::CancelLineMove()
+{
+    if (GridState() != gsRowMoving && GridState() != gsColMoving) return;
+    SetGridState(gsNormal);
+    Movecell = -1;
+    FMoveMarkers.Hide();
+    EndMoveImage();
+    Invalidate();
+}
+
 void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)
 {
     // The order list follows every move from the first one on: a move made before it was
