@@ -2188,6 +2188,7 @@ private:
     // A row or column held by its header for a move is a view of the lines by display index:
     // a change of the rows, columns or contents while the button is held cancels the move.
     void CancelLineMove();
+    bool FLineMoveLanding = false;
     TContentsWatch FLineMoveWatch{ContentsNotices(), [this] { CancelLineMove(); }};
     THeaderDragButton* FMoveButton = nullptr;
     std::unique_ptr<TNoActiveForm> FMoveForm;

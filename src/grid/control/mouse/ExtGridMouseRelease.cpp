@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/control/settings/Grouping.h"
@@ -87,7 +88,9 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
             Rowclickedsize = RowHeights(Rowsized);
         }
         {
-            // A row dropped elsewhere moves there in the base grid's release.
+            // A row dropped elsewhere moves there in the base grid's release: that change is the
+            // held row's own, which cancels nothing.
+            const TValueHold<bool> landing(FLineMoveLanding, true);
             std::optional<TRowsChange> rowMove;
             if (GridState() == gsRowMoving) rowMove.emplace(*this);
             TBaseGrid::MouseUp(mbLeft, Shift, X, Y);
@@ -166,7 +169,7 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
 
 void TExtStringGrid::CancelLineMove()
 {
-    if (GridState() != gsRowMoving && GridState() != gsColMoving) return;
+    if (FLineMoveLanding || (GridState() != gsRowMoving && GridState() != gsColMoving)) return;
     SetGridState(gsNormal);
     Movecell = -1;
     FMoveMarkers.Hide();
