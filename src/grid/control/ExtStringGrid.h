@@ -33,6 +33,7 @@
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
+#include "grid/control/keyboard/IncrementalSearch.h"
 #include "grid/control/selection/FillHandle.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
@@ -561,7 +562,7 @@ public:
     static constexpr TCursor crCellSelector = 8014;
     int TimerTicks() const { return FTimerTicks; }
     // Typing a new search text starts its time anew; it is forgotten after four ticks.
-    const std::string& IncrSearchText() const { return FSearchInc; }
+    const std::string& IncrSearchText() const { return FSearchInc.Text(); }
     void SetIncrSearchText(const std::string& Value);
     bool GridBlink() const { return FGridBlink; }
     THoverFixedCells HoverFixedCells() const { return FHoverFixedCells; }
@@ -859,9 +860,7 @@ private:
     TCursor FShownCursor = crDefault;
     unsigned FVAlignFlag = 0;
     int FTimerTicks = 0;
-    int FSearchTics = 0;
-    std::string FSearchInc;
-    TContentsNotice::TSubscription FSearchIncForgetting = FContentsNotice.Listen([this] { FSearchInc.clear(); });
+    TIncrementalSearch FSearchInc{FContentsNotice};
     bool FGridBlink = false;
     THoverFixedCells FHoverFixedCells = hfNone;
     TMouseSelectMode FMouseSelectMode = msNormal;

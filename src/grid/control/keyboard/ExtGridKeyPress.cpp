@@ -109,7 +109,7 @@ void TExtStringGrid::IncrementalLookup(char32_t Key)
 {
     std::string text;
     if (Navigation()->AutoGotoIncremental) {
-        text = FSearchInc;
+        text = FSearchInc.Text();
         if (Key == KeyBackspace)
             text = Copy(text, 1, Length(text) - 1);
         else
@@ -128,7 +128,7 @@ void TExtStringGrid::IncrementalLookup(char32_t Key)
             }
         }
     }
-    FSearchInc.clear();
+    FSearchInc.Forget();
 }
 
 // Characters reach the grid for the incremental lookup even while it does not edit.
