@@ -2811,7 +2811,6 @@ private:
     std::unique_ptr<TRowSort> FRowSort;
     std::unique_ptr<TRowFilter> FRowFilter;
     std::unique_ptr<TRowGrouping> FRowGrouping;
-    TContentsNotice::TSubscription FGroupingForgetting;
     TDropList* FDropList = nullptr;
     TDropCheckList* FDropCheckList = nullptr;
     int FFilterListClosedCol = -1;

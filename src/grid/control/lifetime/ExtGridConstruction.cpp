@@ -69,9 +69,8 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);
     FRowFilter = std::make_unique<TRowFilter>(FRowSpace);
-    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace);
+    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace, FContentsNotice, GroupColumn);
     FEditSession.Hear(FRenumbering, FContentsNotice, [this] { EndEditBeforeLinesChange(); });
-    FGroupingForgetting = FContentsNotice.Listen([this] { FRowGrouping->Forget(GroupColumn); });
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 
