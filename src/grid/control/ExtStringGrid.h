@@ -34,6 +34,7 @@
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
 #include "grid/control/keyboard/IncrementalSearch.h"
+#include "grid/control/mouse/HeaderMove.h"
 #include "grid/control/selection/FillHandle.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
@@ -2144,9 +2145,6 @@ private:
     // A left press with MouseActions.CaretPositioning: the editor opened by it puts its
     // caret at the pressed point (Clickposx, Clickposy).
     bool LButFlg = false;
-    int Movecell = -1;
-    int FMoveColInd = -1;
-    int FMoveRowInd = -1;
     bool FDoOnClick = false;
     bool FMouseDownMove = false;
     bool FMouseKeepDown = false;
@@ -2157,7 +2155,6 @@ private:
     bool FDblClk = false;
     bool ColMoveFlg = false;
     bool ColSizeFlg = false;
-    bool FMoveAllowed = true;
     int FSizingFixedCol = -1;
     int FSizingFixedRow = -1;
     int FSizeFixedX = 0;
@@ -2184,16 +2181,11 @@ private:
     TMoveMarkers FMoveMarkers{this};
     void MoveImageFeedback(bool Cols, TSelectedCell Place, int X, int Y);
     void EndMoveImage();
-    // A row or column held by its header for a move is a view of the lines by display index:
-    // a change of the rows, columns or contents while the button is held cancels the move.
+    // The grid's side of a move its header's holder cancelled: the line is let go.
     void CancelLineMove();
-    bool FLineMoveLanding = false;
-    TContentsWatch FLineMoveWatch{ContentsNotices(), [this] { CancelLineMove(); }};
+    THeaderMove FHeaderMove{ContentsNotices(), [this] { CancelLineMove(); }};
     THeaderDragButton* FMoveButton = nullptr;
     std::unique_ptr<TNoActiveForm> FMoveForm;
-    // The press point from the pressed header's top-left corner.
-    int MoveOfsX = 0;
-    int MoveOfsY = 0;
     // ==== end of mouse ====
 public:
     // ==== cell graphics and check boxes ====

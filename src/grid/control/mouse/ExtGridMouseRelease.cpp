@@ -90,7 +90,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         {
             // A row dropped elsewhere moves there in the base grid's release: that change is the
             // held row's own, which cancels nothing.
-            const TValueHold<bool> landing(FLineMoveLanding, true);
+            const TValueHold<bool> landing(FHeaderMove.Landing, true);
             std::optional<TRowsChange> rowMove;
             if (GridState() == gsRowMoving) rowMove.emplace(*this);
             TBaseGrid::MouseUp(mbLeft, Shift, X, Y);
@@ -155,10 +155,10 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool col = GridState() == gsColMoving;
     Screen->SetCursor(crDefault);
-    const bool onTarget = col ? displCol >= FixedCols() && displCol != Movecell
-                              : displRow >= FixedRows() && displRow != Movecell;
-    const bool dropped = FMoveAllowed && onTarget && displCol >= 0 && displRow >= 0;
-    FMoveAllowed = true;
+    const bool onTarget = col ? displCol >= FixedCols() && displCol != FHeaderMove.Line
+                              : displRow >= FixedRows() && displRow != FHeaderMove.Line;
+    const bool dropped = FHeaderMove.Allowed && onTarget && displCol >= 0 && displRow >= 0;
+    FHeaderMove.Allowed = true;
     if (dropped) return; // the base grid's release moves it
     SetGridState(gsNormal);
     if (col)
@@ -169,9 +169,9 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
 
 void TExtStringGrid::CancelLineMove()
 {
-    if (FLineMoveLanding || (GridState() != gsRowMoving && GridState() != gsColMoving)) return;
+    if (GridState() != gsRowMoving && GridState() != gsColMoving) return;
     SetGridState(gsNormal);
-    Movecell = -1;
+    FHeaderMove.Line = -1;
     FMoveMarkers.Hide();
     EndMoveImage();
     Invalidate();
