@@ -23,8 +23,10 @@ public:
             MidDrag();
             granted = SendDragStep(On, dsOver, Data, at, Keys | MK_LBUTTON, Ok);
             Source.GiveFeedback(granted);
+            // As the desktop does, only a source that lets go drops: one that cancels (Escape,
+            // or a drag it cannot finish) leaves the target.
             const HRESULT end = Source.QueryContinueDrag(false, Keys);
-            if (granted != DROPEFFECT_NONE)
+            if (granted != DROPEFFECT_NONE && end == DRAGDROP_S_DROP)
                 Effect = SendDragStep(On, dsDrop, Data, at, Keys, Ok);
             else
                 SendDragStep(On, dsLeave, Data, at, Keys, Ok);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/ContentsWatch.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/find/GridFindCells.h"
@@ -28,9 +29,13 @@
 #include "grid/control/columns/ColumnSpace.h"
 #include "grid/control/rows/MergedRowsFollow.h"
 #include "grid/control/rows/RowSpace.h"
+#include "grid/control/dragging/CellDrag.h"
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
+#include "grid/control/keyboard/IncrementalSearch.h"
+#include "grid/control/mouse/HeaderMove.h"
+#include "grid/control/selection/FillHandle.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/settings/SortSettings.h"
@@ -558,7 +563,7 @@ public:
     static constexpr TCursor crCellSelector = 8014;
     int TimerTicks() const { return FTimerTicks; }
     // Typing a new search text starts its time anew; it is forgotten after four ticks.
-    const std::string& IncrSearchText() const { return FSearchInc; }
+    const std::string& IncrSearchText() const { return FSearchInc.Text(); }
     void SetIncrSearchText(const std::string& Value);
     bool GridBlink() const { return FGridBlink; }
     THoverFixedCells HoverFixedCells() const { return FHoverFixedCells; }
@@ -818,6 +823,10 @@ private:
     // Every change of the real columns and the stored rows, told to whoever keeps a cell:
     // the edit session, the undo history.
     TRenumberingNotice FRenumbering;
+    // The shown rows or columns are about to change: told once, at the start of the outermost
+    // change of them (TRowsChange) and before a sort reorders them.
+    TLinesAheadNotice FLinesAhead;
+    TContentsNotices ContentsNotices() { return {FLinesAhead, FRenumbering, FContentsNotice}; }
     // The columns: hidden ones with their widths, the real and display mapping, the order
     // before the moves, the column selection flags.
     TColumnSpace FColumns{&FRenumbering};
@@ -854,9 +863,7 @@ private:
     TCursor FShownCursor = crDefault;
     unsigned FVAlignFlag = 0;
     int FTimerTicks = 0;
-    int FSearchTics = 0;
-    std::string FSearchInc;
-    TContentsNotice::TSubscription FSearchIncForgetting = FContentsNotice.Listen([this] { FSearchInc.clear(); });
+    TIncrementalSearch FSearchInc{FContentsNotice};
     bool FGridBlink = false;
     THoverFixedCells FHoverFixedCells = hfNone;
     TMouseSelectMode FMouseSelectMode = msNormal;
@@ -1598,8 +1605,6 @@ protected:
     TBalloonWindow* FInvalidEntryBalloon = nullptr;
     // The edit of the current cell, in the text editor or a special one.
     TEditSession FEditSession;
-    TRenumberingNotice::TSubscription FEditedCellFollowing =
-        FRenumbering.Listen([this](const TRenumbering& Change) { FEditSession.Follow(Change); });
     bool FEntered = false;
     char32_t FStartEditChar = 0;
     int FOldCol = -1;
@@ -1686,6 +1691,7 @@ private:
     bool FFollowingMergedRows = false;
     TMergedRowsFollow FollowMergedRows(bool RowsMove);
     bool FEditedCellFollowed = false;
+    bool EndEditBeforeRowsMove();
     // The text editor closes, ending its edit How, and the grid checks its current cell again.
     void CloseInplaceEdit(TEditEnd How);
     void CloseTextEditor(TEditEnd How);
@@ -1828,6 +1834,7 @@ protected:
     void WMKeyDown(TMessage& Message) override;
     void WMChar(TMessage& Message) override;
     void WMGetDlgCode(TMessage& Message) override;
+    void CMDialogKey(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyUp(Word& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
@@ -2037,18 +2044,10 @@ private:
     // A press on the selection's resize handle starts resizing it.
     bool PressSelectionResizer(TShiftState Shift, int X, int Y);
     void EndSelectionResize();
-    bool FMouseResize = false;
-    TGridRect FDropSelection;
-    // Where a drop from this grid's own cell drag landed while the drag ran: the rows it was
-    // inserted into (Inserted) or the cells it was written over; or the dragged rows moved
-    // there whole (Moved), which leaves the drag nothing to take.
-    struct TOwnDrop {
-        TGridRect Area;
-        bool Inserted = false;
-        bool Moved = false;
-    };
-    bool FCellDragRunning = false;
-    std::optional<TOwnDrop> FOwnDrop;
+    void StretchCancelled(const TGridRect& From);
+    TFillHandle FFillHandle{ContentsNotices(), [this](const TGridRect& From) { StretchCancelled(From); }};
+    using TOwnDrop = TCellDrag::TOwnDrop;
+    TCellDrag FCellDrag{ContentsNotices()};
     bool PressHeaderSelection(TShiftState Shift, TSelectedCell Place, const TGridRect& OldSel);
     bool PressCheckBox(TSelectedCell Place, int X, int Y, bool CanEdit);
     // The link target under a point of a display cell; empty where there is none. Title
@@ -2151,9 +2150,6 @@ private:
     // A left press with MouseActions.CaretPositioning: the editor opened by it puts its
     // caret at the pressed point (Clickposx, Clickposy).
     bool LButFlg = false;
-    int Movecell = -1;
-    int FMoveColInd = -1;
-    int FMoveRowInd = -1;
     bool FDoOnClick = false;
     bool FMouseDownMove = false;
     bool FMouseKeepDown = false;
@@ -2164,7 +2160,6 @@ private:
     bool FDblClk = false;
     bool ColMoveFlg = false;
     bool ColSizeFlg = false;
-    bool FMoveAllowed = true;
     int FSizingFixedCol = -1;
     int FSizingFixedRow = -1;
     int FSizeFixedX = 0;
@@ -2191,11 +2186,11 @@ private:
     TMoveMarkers FMoveMarkers{this};
     void MoveImageFeedback(bool Cols, TSelectedCell Place, int X, int Y);
     void EndMoveImage();
+    // The grid's side of a move its header's holder cancelled: the line is let go.
+    void CancelLineMove();
+    THeaderMove FHeaderMove{ContentsNotices(), [this] { CancelLineMove(); }};
     THeaderDragButton* FMoveButton = nullptr;
     std::unique_ptr<TNoActiveForm> FMoveForm;
-    // The press point from the pressed header's top-left corner.
-    int MoveOfsX = 0;
-    int MoveOfsY = 0;
     // ==== end of mouse ====
 public:
     // ==== cell graphics and check boxes ====
@@ -2813,7 +2808,6 @@ private:
     std::unique_ptr<TRowSort> FRowSort;
     std::unique_ptr<TRowFilter> FRowFilter;
     std::unique_ptr<TRowGrouping> FRowGrouping;
-    TContentsNotice::TSubscription FGroupingForgetting;
     TDropList* FDropList = nullptr;
     TDropCheckList* FDropCheckList = nullptr;
     int FFilterListClosedCol = -1;
@@ -3282,6 +3276,12 @@ public:
     void FollowDragPointer(TPoint ScreenPt);
     // The drag ended: the cells window goes; the header button waits for the drop to hide it.
     void EndDragFeedback();
+    // The grid's own cell drag was cancelled by a change of its cells while the button was
+    // held: its source ends it as Escape does.
+    bool CellDragCancelled() const { return FCellDrag.Cancelled(); }
+    // A drop lands here: false for the grid's own cell drag that was cancelled, which drops
+    // nothing.
+    bool OwnCellDragLands() { return !FCellDrag.Running() || FCellDrag.Lands(); }
 
 private:
     // Cells: the selection, or the pressed column's visible rows with Column.

@@ -91,24 +91,20 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
         if (result != DRAGDROP_S_CANCEL && OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
         return;
     }
-    FDropSelection = Selection();
+    const TGridRect from = Selection();
     // The drop and what the move takes from here are one step of the history.
     const TUndoStep step(UndoRedo());
     // The cells themselves travel too where the grid lets its own format out.
     TMemoryStream cells;
     const bool withCells = Navigation()->AllowFmtClipboard;
-    if (withCells)
-        SaveRectToBinStream(TRect{FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom},
-                            cells);
-    FOwnDrop.reset();
-    FCellDragRunning = true;
+    if (withCells) SaveRectToBinStream(TRect{from.Left, from.Top, from.Right, from.Bottom}, cells);
+    FCellDrag.Start(from);
     // Every row of the text ends with a line break, as a spreadsheet's rows do: a row whose
     // last field is empty is still a row, and that field a cell, wherever the text lands.
     const HRESULT result = BeginTextDragDrop(source, SelectedText() + "\r\n", Cells(col, displRow),
                                              withCells ? &cells : nullptr, allowed, effect);
-    FCellDragRunning = false;
     EndDragFeedback();
-    if (result != DRAGDROP_S_CANCEL) {
+    if (result != DRAGDROP_S_CANCEL && !FCellDrag.Cancelled()) {
         if (!dd.OleCopyAlways && effect == DROPEFFECT_MOVE) {
             const bool disjunct = MouseActions()->DisjunctRowSelect();
             if (dd.OleRemoveRows && Options().Contains(goRowSelect)) {
@@ -127,7 +123,7 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
         }
         if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
     }
-    FOwnDrop.reset();
+    FCellDrag.Finish();
 }
 
 namespace {
@@ -144,9 +140,10 @@ TDisplRow RowAfterOwnDrop(TDisplRow Row, const TGridRect* Dropped, bool Inserted
 // came from; a locked cell keeps its text.
 void TExtStringGrid::TakeMovedBlock()
 {
-    const TGridRect sel = FDropSelection;
-    const TGridRect* dropped = FOwnDrop ? &FOwnDrop->Area : nullptr;
-    const bool inserted = FOwnDrop && FOwnDrop->Inserted;
+    const TGridRect sel = FCellDrag.From();
+    const std::optional<TOwnDrop>& ownDrop = FCellDrag.OwnDrop();
+    const TGridRect* dropped = ownDrop ? &ownDrop->Area : nullptr;
+    const bool inserted = ownDrop && ownDrop->Inserted;
     for (int r = sel.Top; r <= sel.Bottom; ++r) {
         const int row = RowAfterOwnDrop(TDisplRow(r), dropped, inserted).Index();
         for (int c = sel.Left; c <= sel.Right; ++c) {
@@ -165,17 +162,18 @@ void TExtStringGrid::TakeMovedBlock()
 // are removed, but for those the drop wrote over: they hold moved rows now.
 void TExtStringGrid::TakeMovedRows()
 {
-    const TGridRect sel = FDropSelection;
+    const TGridRect sel = FCellDrag.From();
     const int count = sel.Bottom - sel.Top + 1;
-    if (FOwnDrop && FOwnDrop->Moved) return;
-    if (!FOwnDrop) {
+    const std::optional<TOwnDrop>& ownDrop = FCellDrag.OwnDrop();
+    if (ownDrop && ownDrop->Moved) return;
+    if (!ownDrop) {
         TakeRowsMovedOut(sel.Top, count);
         return;
     }
-    const TGridRect dropped = FOwnDrop->Area;
+    const TGridRect dropped = ownDrop->Area;
     std::vector<int> from;
     for (int i = 0; i < count; ++i)
-        from.push_back(RowAfterOwnDrop(TDisplRow(sel.Top + i), &dropped, FOwnDrop->Inserted).Index());
+        from.push_back(RowAfterOwnDrop(TDisplRow(sel.Top + i), &dropped, ownDrop->Inserted).Index());
     for (int c = 0; c < TotalColCount(); ++c) {
         const int shownAt = DisplColIndex(c);
         if (!IsHiddenColumn(c) && shownAt >= dropped.Left && shownAt <= dropped.Right) continue;

@@ -6,3 +6,9 @@
 void TGridDropSource::DragFinished() { FGrid->EndDragFeedback(); }
 
 void TGridDropSource::QueryDrag() { FGrid->FollowDragPointer(Mouse->CursorPos()); }
+
+// A drag whose cells the grid changed under it ends as Escape ends it.
+HRESULT TGridDropSource::QueryContinueDrag(bool escapePressed, DWORD keyState)
+{
+    return TESGDropSource::QueryContinueDrag(escapePressed || FGrid->CellDragCancelled(), keyState);
+}

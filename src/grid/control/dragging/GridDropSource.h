@@ -9,6 +9,7 @@ class TGridDropSource : public TESGDropSource {
 public:
     explicit TGridDropSource(TExtStringGrid* Grid) : FGrid(Grid) {}
     DWORD LastEffect() const { return FLastEffect; }
+    HRESULT QueryContinueDrag(bool escapePressed, DWORD keyState) override;
 
 protected:
     void DragFinished() override;

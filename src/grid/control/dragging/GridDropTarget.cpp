@@ -33,3 +33,13 @@ void TGridDropTarget::DragMouseMove(TPoint pt, bool& Allow, TDropFormats DropFor
 }
 
 void TGridDropTarget::DragMouseLeave() { FGrid->OleDragLeave(); }
+
+// The grid's own drag lets go as its drop lands, so that the rows the drop inserts or moves
+// are its own doing; a drag cancelled before drops nothing.
+HRESULT TGridDropTarget::Drop(IDataObject* data, DWORD keyState, TPoint pt, DWORD& effect)
+{
+    if (FGrid->OwnCellDragLands()) return TESGDropTarget::Drop(data, keyState, pt, effect);
+    DragLeave();
+    effect = DROPEFFECT_NONE;
+    return S_OK;
+}

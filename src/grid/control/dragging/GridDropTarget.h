@@ -10,6 +10,7 @@ public:
     explicit TGridDropTarget(TExtStringGrid* Grid) : FGrid(Grid) {}
 
     HRESULT DragEnter(IDataObject* data, DWORD keyState, TPoint pt, DWORD& effect) override;
+    HRESULT Drop(IDataObject* data, DWORD keyState, TPoint pt, DWORD& effect) override;
 
 protected:
     void DropText(TPoint pt, const std::string& s) override;

@@ -2,9 +2,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/HeldCell.h"
+#include "grid/foundation/model/Notice.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/model/GridEnums.h"
@@ -70,6 +72,16 @@ public:
     // The stored rows or the real columns changed: the edited cell goes where Change takes
     // it, or, when its row or column is gone, the session keeps no cell.
     void Follow(const TRenumbering& Change) { FCell.Follow(Change); }
+    // From here on the session follows its cell through every renumbering Lines tells, and
+    // has its edit ended (EndBeforeReplaced) as the contents are about to be replaced as a
+    // whole: a load or Clear leaves no cell to follow, so the value goes into its own old
+    // cell first, and nothing of the edit (neither its value nor the text Escape would bring
+    // back) reaches the new contents.
+    void Hear(TRenumberingNotice& Lines, TContentsNotice& Contents, std::function<void()> EndBeforeReplaced)
+    {
+        FFollowing = Lines.Listen([this](const TRenumbering& Change) { Follow(Change); });
+        FEndingBeforeReplaced = Contents.Listen(std::move(EndBeforeReplaced));
+    }
     static constexpr TStoredCell NoCell{TRealCol(-1), TRealRow(-1)};
     // Open from Begin until an end starts.
     bool Open() const { return FOpen; }
@@ -111,4 +123,6 @@ private:
     bool FFocusFromEditor = false;
     bool FAwaitsVerdict = false;
     bool FReopening = false;
+    TRenumberingNotice::TSubscription FFollowing;
+    TContentsNotice::TSubscription FEndingBeforeReplaced;
 };

@@ -58,6 +58,14 @@ bool TExtStringGrid::EndEditBeforeLinesChange()
     return true;
 }
 
+// A value being decided is stored where its cell went; the focus goes along, so that the
+// editor that closes after the verdict stands on that cell too. True when the focus is to
+// follow the edited cell once the rows moved.
+bool TExtStringGrid::EndEditBeforeRowsMove()
+{
+    return FEditSession.Validating() || EndEditBeforeLinesChange();
+}
+
 // A hidden row maps to the next shown one, and past the last normal row the last one is the
 // nearest. A cell whose row left the grid leaves the focus where the change put it.
 void TExtStringGrid::FocusEditedCellPlace()
@@ -76,10 +84,10 @@ void TExtStringGrid::FocusEditedCellPlace()
 TExtStringGrid::TRowsChange::TRowsChange(TExtStringGrid& Grid, bool RowsMove)
     : FGrid(Grid), FExceptions(std::uncaught_exceptions()), FMerges(Grid.FollowMergedRows(RowsMove))
 {
-    // A value being decided is stored where its cell went; the focus goes along, so that
-    // the editor that closes after the verdict stands on that cell too.
-    if (FGrid.FRowsChanging == 0)
-        FGrid.FEditedCellFollowed = FGrid.FEditSession.Validating() || FGrid.EndEditBeforeLinesChange();
+    if (FGrid.FRowsChanging == 0) {
+        FGrid.FLinesAhead.Send();
+        FGrid.FEditedCellFollowed = FGrid.EndEditBeforeRowsMove();
+    }
     ++FGrid.FRowsChanging;
 }
 

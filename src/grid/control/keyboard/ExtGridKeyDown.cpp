@@ -525,7 +525,7 @@ void TExtStringGrid::KeyUp(Word& Key, TShiftState Shift)
 {
     const bool clearsSearch =
         (Key >= VK_PRIOR && Key <= VK_END) || IsArrowKey(Key) || Key == VK_INSERT || Key == VK_DELETE;
-    if (clearsSearch) FSearchInc.clear();
+    if (clearsSearch) FSearchInc.Forget();
     const Word key = Key;
     const TGridRect oldSel = Normalised(Selection());
     TBaseGrid::KeyUp(Key, Shift);

@@ -109,7 +109,7 @@ void TExtStringGrid::IncrementalLookup(char32_t Key)
 {
     std::string text;
     if (Navigation()->AutoGotoIncremental) {
-        text = FSearchInc;
+        text = FSearchInc.Text();
         if (Key == KeyBackspace)
             text = Copy(text, 1, Length(text) - 1);
         else
@@ -128,7 +128,7 @@ void TExtStringGrid::IncrementalLookup(char32_t Key)
             }
         }
     }
-    FSearchInc.clear();
+    FSearchInc.Forget();
 }
 
 // Characters reach the grid for the incremental lookup even while it does not edit.
@@ -136,6 +136,19 @@ void TExtStringGrid::WMGetDlgCode(TMessage& Message)
 {
     TBaseGrid::WMGetDlgCode(Message);
     if (Navigation()->AutoGotoWhenSorted) Message.Result |= DLGC_WANTCHARS;
+}
+
+// Escape lets go of the fill handle held down, as it cancels a drag: the release fills
+// nothing. The grid does not want Escape as a key of its own, so it comes as the form's dialog
+// key, which every control hears wherever the focus is.
+void TExtStringGrid::CMDialogKey(TMessage& Message)
+{
+    if (Message.WParam == VK_ESCAPE && FFillHandle.Held()) {
+        FFillHandle.Cancel();
+        Message.Result = 1;
+        return;
+    }
+    TBaseGrid::CMDialogKey(Message);
 }
 
 int TExtStringGrid::Search(const std::string& s)

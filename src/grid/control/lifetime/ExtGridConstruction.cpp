@@ -69,8 +69,8 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);
     FRowFilter = std::make_unique<TRowFilter>(FRowSpace);
-    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace);
-    FGroupingForgetting = FContentsNotice.Listen([this] { FRowGrouping->Forget(GroupColumn); });
+    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace, FContentsNotice, GroupColumn);
+    FEditSession.Hear(FRenumbering, FContentsNotice, [this] { EndEditBeforeLinesChange(); });
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);
 

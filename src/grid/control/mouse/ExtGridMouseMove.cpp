@@ -177,8 +177,8 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
     const bool colMoving = GridState() == gsColMoving, rowMoving = GridState() == gsRowMoving;
     if (!colMoving && !rowMoving) return;
     bool allow = true;
-    if (colMoving && OnColumnMove) OnColumnMove(this, Movecell, allow);
-    if (rowMoving && OnRowMove) OnRowMove(this, Movecell, allow);
+    if (colMoving && OnColumnMove) OnColumnMove(this, FHeaderMove.Line, allow);
+    if (rowMoving && OnRowMove) OnRowMove(this, FHeaderMove.Line, allow);
     if (!allow) {
         SetGridState(gsNormal);
         Screen->SetCursor(crDefault);
@@ -190,11 +190,11 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
     MoveImageFeedback(colMoving, Place, X, Y);
     // The arrows mark the target of the movement before, so the first one shows none.
     if (colMoving && displCol >= 0) {
-        if (FMoveColInd >= FixedCols())
-            FMoveMarkers.MarkColumn(CellRect(FMoveColInd, 0), FMoveColInd < Movecell,
-                                    FMoveColInd - LeftCol() < VisibleColCount());
-        FMoveColInd = displCol;
-        FMoveRowInd = 0;
+        if (FHeaderMove.MarkedCol >= FixedCols())
+            FMoveMarkers.MarkColumn(CellRect(FHeaderMove.MarkedCol, 0), FHeaderMove.MarkedCol < FHeaderMove.Line,
+                                    FHeaderMove.MarkedCol - LeftCol() < VisibleColCount());
+        FHeaderMove.MarkedCol = displCol;
+        FHeaderMove.MarkedRow = 0;
         if (OnColumnMoving) OnColumnMoving(this, displCol, allow);
         if (VisibleColCount() < ColCount()) {
             int fixedWidth = 0;
@@ -208,15 +208,15 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
     } else if (rowMoving && displRow >= 0) {
         const bool footer = FloatingFooter()->Visible() &&
                             FloatingFooter()->FooterStyle() == fsFixedLastRow &&
-                            FMoveRowInd == RowCount() - 1;
-        if (!footer && FMoveRowInd >= FixedRows())
-            FMoveMarkers.MarkRow(CellRect(0, FMoveRowInd), FMoveRowInd < Movecell,
-                                 FMoveRowInd - TopRow() < VisibleRowCount());
-        FMoveColInd = 0;
-        FMoveRowInd = displRow;
+                            FHeaderMove.MarkedRow == RowCount() - 1;
+        if (!footer && FHeaderMove.MarkedRow >= FixedRows())
+            FMoveMarkers.MarkRow(CellRect(0, FHeaderMove.MarkedRow), FHeaderMove.MarkedRow < FHeaderMove.Line,
+                                 FHeaderMove.MarkedRow - TopRow() < VisibleRowCount());
+        FHeaderMove.MarkedCol = 0;
+        FHeaderMove.MarkedRow = displRow;
         if (OnRowMoving) OnRowMoving(this, displRow, allow);
     }
-    FMoveAllowed = allow;
+    FHeaderMove.Allowed = allow;
     Screen->SetCursor(allow ? crDrag : crNoDrop);
 }
 

@@ -96,7 +96,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     }
     PressDisjunctCells(Shift, {TDisplCol(ACol), TDisplRow(ARow)});
     SetIncrSearchText("");
-    FMoveColInd = FMoveRowInd = -1;
+    FHeaderMove.MarkedCol = FHeaderMove.MarkedRow = -1;
     FPushedCellButton = {-1, -1};
     FOldKeepLeftCol = LeftCol();
     if (ARow == 0)
@@ -148,12 +148,12 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     if (done) return;
     if (PressAnchor(clicked, X, Y)) return;
 
-    Movecell = -1;
+    FHeaderMove.Line = -1;
     if (PressHeaderSelection(Shift, place, oldSel)) return;
-    if (ARow < FixedRows() && ACol >= FixedCols()) Movecell = ACol;
-    if (ACol < FixedCols() && ARow >= FixedRows()) Movecell = ARow;
-    MoveOfsX = X - rect.Left;
-    MoveOfsY = Y - rect.Top;
+    if (ARow < FixedRows() && ACol >= FixedCols()) FHeaderMove.Line = ACol;
+    if (ACol < FixedCols() && ARow >= FixedRows()) FHeaderMove.Line = ARow;
+    FHeaderMove.Offset.X = X - rect.Left;
+    FHeaderMove.Offset.Y = Y - rect.Top;
 
     bool canEdit = Options().Contains(goEditing) || ma.RangeSelectAndEdit;
     IsReadOnlyCell(realCol, ARow, canEdit);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/MouseActions.h"
@@ -87,7 +88,9 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
             Rowclickedsize = RowHeights(Rowsized);
         }
         {
-            // A row dropped elsewhere moves there in the base grid's release.
+            // A row dropped elsewhere moves there in the base grid's release: that change is the
+            // held row's own, which cancels nothing.
+            const TValueHold<bool> landing(FHeaderMove.Landing, true);
             std::optional<TRowsChange> rowMove;
             if (GridState() == gsRowMoving) rowMove.emplace(*this);
             TBaseGrid::MouseUp(mbLeft, Shift, X, Y);
@@ -152,16 +155,26 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool col = GridState() == gsColMoving;
     Screen->SetCursor(crDefault);
-    const bool onTarget = col ? displCol >= FixedCols() && displCol != Movecell
-                              : displRow >= FixedRows() && displRow != Movecell;
-    const bool dropped = FMoveAllowed && onTarget && displCol >= 0 && displRow >= 0;
-    FMoveAllowed = true;
+    const bool onTarget = col ? displCol >= FixedCols() && displCol != FHeaderMove.Line
+                              : displRow >= FixedRows() && displRow != FHeaderMove.Line;
+    const bool dropped = FHeaderMove.Allowed && onTarget && displCol >= 0 && displRow >= 0;
+    FHeaderMove.Allowed = true;
     if (dropped) return; // the base grid's release moves it
     SetGridState(gsNormal);
     if (col)
         RepaintRow(0);
     else
         RepaintCol(0);
+}
+
+void TExtStringGrid::CancelLineMove()
+{
+    if (GridState() != gsRowMoving && GridState() != gsColMoving) return;
+    SetGridState(gsNormal);
+    FHeaderMove.Line = -1;
+    FMoveMarkers.Hide();
+    EndMoveImage();
+    Invalidate();
 }
 
 void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)

@@ -9,21 +9,36 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/SortSettings.h"
 
-// The merged blocks note where their cells stand before the rows move; the rows' own space,
-// the blocks and the current cell hear of the new order once, after.
+// An open edit ends into its own cell before the rows move, as before any change of the rows:
+// the editor stands at a display place, which the sort gives to another row. The merged
+// blocks note where their cells stand before the rows move; the rows' own space, the blocks
+// and the current cell hear of the new order once, after, and the focus follows the edited
+// cell.
 class TGridRowSpace::TReorderFollow final : public TRowReorderFollow {
 public:
-    explicit TReorderFollow(TExtStringGrid& Grid) : FGrid(Grid), FMerges(Grid.FollowMergedRows(true)) {}
+    explicit TReorderFollow(TExtStringGrid& Grid)
+        : FGrid(Grid), FEditedCellFollowed(Grid.FRowsChanging == 0 && LinesAhead(Grid)),
+          FMerges(Grid.FollowMergedRows(true))
+    {
+    }
 
     void Reordered(std::span<const int> Sources, TRealCol First, TRealCol Last) override
     {
         if (First <= Last) FGrid.FRows.Reordered(Sources, First, Last);
         FMerges.Follow();
+        if (FEditedCellFollowed) FGrid.FocusEditedCellPlace();
         FGrid.CurrentCellPlaced();
     }
 
 private:
+    // Told as any change of the shown rows is; true when the focus is to follow the edit.
+    static bool LinesAhead(TExtStringGrid& Grid)
+    {
+        Grid.FLinesAhead.Send();
+        return Grid.EndEditBeforeRowsMove();
+    }
     TExtStringGrid& FGrid;
+    bool FEditedCellFollowed;
     TMergedRowsFollow FMerges;
 };
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
 
@@ -23,9 +25,8 @@ TRect TExtStringGrid::SelectionResizeHandle() const
 bool TExtStringGrid::PressSelectionResizer(TShiftState Shift, int X, int Y)
 {
     if (!SelectionResizeHandle().Contains({X, Y}) && MouseSelectMode() != msResize) return false;
-    FDropSelection = Selection();
+    FFillHandle.Press(Selection());
     CopySelectionToClipboard();
-    FMouseResize = true;
     if (!Options().Contains(goEditing) && !MouseActions()->RangeSelectAndEdit) {
         // The base grid's press visits the handle's cell; the current cell and whether it
         // may be edited stay as they were, or an editable corner cell would give editing
@@ -38,18 +39,31 @@ bool TExtStringGrid::PressSelectionResizer(TShiftState Shift, int X, int Y)
     }
     // The selection stays as it was, its far corner following the pointer from now on.
     SetGridState(gsSelecting);
-    TBaseGrid::SetSelection({FDropSelection.Right, FDropSelection.Bottom, FDropSelection.Left, FDropSelection.Top});
+    const TGridRect from = FFillHandle.From();
+    TBaseGrid::SetSelection({from.Right, from.Bottom, from.Left, from.Top});
     MouseMove({}, X, Y);
     return true;
 }
 
 void TExtStringGrid::EndSelectionResize()
 {
-    if (!FMouseResize) return;
+    const std::optional<TGridRect> from = FFillHandle.Release();
+    if (!from) return;
     const TGridRect now = Selection();
-    if (OnSelectionResize) OnSelectionResize(this, FDropSelection, now);
+    if (OnSelectionResize) OnSelectionResize(this, *from, now);
     if (FEditDisable) PasteSelectionFromClipboard();
-    FMouseResize = false;
     FEditDisable = false;
-    if (OnSelectionResized) OnSelectionResized(this, FDropSelection, now);
+    if (OnSelectionResized) OnSelectionResized(this, *from, now);
+}
+
+// A stretch let go before the release (Escape, or the grid changed under it) leaves the
+// selection as it was pressed on, where the grid still has those cells, and the pointer no
+// longer selects: the release finds nothing to report or fill.
+void TExtStringGrid::StretchCancelled(const TGridRect& From)
+{
+    SetGridState(gsNormal);
+    const bool inGrid = From.Right < ColCount() && From.Bottom < RowCount();
+    const TGridRect current{Col(), Row(), Col(), Row()};
+    TBaseGrid::SetSelection(inGrid ? From : current);
+    Invalidate();
 }

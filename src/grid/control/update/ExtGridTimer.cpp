@@ -21,17 +21,13 @@ void TExtStringGrid::CreateWnd()
 
 void TExtStringGrid::SetIncrSearchText(const std::string& Value)
 {
-    FSearchInc = Value;
-    FSearchTics = 0;
+    FSearchInc.Type(Value);
 }
 
 void TExtStringGrid::GridTimerTick()
 {
     ++FTimerTicks;
-    if (Navigation()->AutoGotoIncremental && ++FSearchTics >= kSearchForgetTicks) {
-        FSearchInc.clear();
-        FSearchTics = 0;
-    }
+    if (Navigation()->AutoGotoIncremental) FSearchInc.Tick(kSearchForgetTicks);
     // The current cell follows the mouse over the normal cells.
     if (Hovering && FMousePos && !ComponentState().Contains(csDesigning) &&
         PtInRect(ClientRect(), *FMousePos)) {

@@ -76,3 +76,8 @@ private:
 // The contents of the grid are replaced as a whole (a load, Clear): whoever keeps something of
 // the contents before (the grouping, the undo history, the find) starts afresh.
 using TContentsNotice = TNotice<>;
+
+// The shown rows or columns are about to change (hidden, shown, filtered, inserted, removed,
+// moved, sorted): whoever holds a view of cells by their display place, which such a change
+// gives to other cells, lets it go first.
+using TLinesAheadNotice = TNotice<>;

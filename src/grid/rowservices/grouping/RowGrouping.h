@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Notice.h"
 #include "platform/ui/Graphics.h"
 
 class TRowSpace;
@@ -18,7 +19,12 @@ class TRowSpace;
 // of its step.
 class TRowGrouping {
 public:
-    explicit TRowGrouping(TRowSpace& Rows) : FRows(Rows) {}
+    // GroupedColumn is the grid's column grouped on; the grouping forgets its groups as the
+    // contents they were made of are replaced (Contents).
+    TRowGrouping(TRowSpace& Rows, TContentsNotice& Contents, int& GroupedColumn)
+        : FRows(Rows), FForgetting(Contents.Listen([this, &GroupedColumn] { Forget(GroupedColumn); }))
+    {
+    }
 
     // GroupedColumn is the grid's column grouped on, -1 for none; each member keeps it.
     void Group(int ColIndex, int& GroupedColumn);
@@ -52,6 +58,7 @@ private:
     void PutColumnBack(TRealCol Column);
 
     TRowSpace& FRows;
+    TContentsNotice::TSubscription FForgetting;
     bool FGrouping = false;
     // The grouped column as it was: its width, caption and footer, whether it was hidden,
     // and the grid's fixed columns, which its leaving may have lowered.

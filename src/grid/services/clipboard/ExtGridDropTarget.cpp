@@ -182,7 +182,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
         allow = UserWrites().TakesWhole({std::max(col, FixedCols()), row, col + fields - 1, row + lines - 1});
     // Whole rows this grid's own drag moves within it move as rows: a paste into new rows
     // would leave their locks and looks behind, and an undo of it would empty them.
-    const bool movesOwnRows = FCellDragRunning && rowSelect && dd.OleRemoveRows && !dd.OleCopyAlways && insert &&
+    const bool movesOwnRows = FCellDrag.Running() && rowSelect && dd.OleRemoveRows && !dd.OleCopyAlways && insert &&
                               !MouseActions()->DisjunctRowSelect() && DropMoves(FGridDropTarget.get());
     // Appended rows go above the footers, which stay the last rows, as a paste's growth does.
     if (append) row = LastNormalRow() + 1;
@@ -199,7 +199,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
             InsertRows(row, lines);
             // Rows from elsewhere are new here: an undo takes them out again. The rows the
             // grid's own drag opens are its move's, which takes out rows it does not record.
-            for (int i = 0; !FCellDragRunning && UndoRedo() && i < lines; ++i)
+            for (int i = 0; !FCellDrag.Running() && UndoRedo() && i < lines; ++i)
                 UndoRedo()->RegisterRowInserted(DisplToRealRow(TDisplRow(row + i)));
             const int newTop = top + (top > FixedRows() ? 1 : 0);
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
@@ -212,7 +212,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
         SetSelection(dropped);
         // A move from this grid takes its cells where the drop left them (TakeMovedRows,
         // TakeMovedBlock).
-        if (FCellDragRunning) FOwnDrop = TOwnDrop{TGridRect{col, row, dropped.Right, row + lines - 1}, insert};
+        if (FCellDrag.Running()) FCellDrag.OwnDrop() = TOwnDrop{TGridRect{col, row, dropped.Right, row + lines - 1}, insert};
         HideDropMarkers();
         if (OnOleDropped) OnOleDropped(this, dropped);
         return;
@@ -225,10 +225,10 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
 // already.
 void TExtStringGrid::MoveDroppedRows(TDisplRow Onto)
 {
-    const TDisplRow top(FDropSelection.Top), below(FDropSelection.Bottom + 1);
+    const TDisplRow top(FCellDrag.From().Top), below(FCellDrag.From().Bottom + 1);
     const int count = below - top;
     const TDisplRow to = Onto < top ? Onto : (Onto > below ? Onto - count : top);
-    FOwnDrop = TOwnDrop{TGridRect{FixedCols(), to.Index(), ColCount() - 1, to.Index() + count - 1}, true, true};
+    FCellDrag.OwnDrop() = TOwnDrop{TGridRect{FixedCols(), to.Index(), ColCount() - 1, to.Index() + count - 1}, true, true};
     if (to != top) {
         const auto storedAt = [&](TDisplRow Row) {
             return Row.Index() >= RowCount() ? TRealRow(-1) : DisplToRealRow(Row);
@@ -240,7 +240,7 @@ void TExtStringGrid::MoveDroppedRows(TDisplRow Onto)
         if (UndoRedo()) UndoRedo()->RegisterRowsMoved(rows, storedAt(below), storedAt(Onto));
         MoveShownRows(top, count, to);
     }
-    SetSelection(FOwnDrop->Area);
+    SetSelection(FCellDrag.OwnDrop()->Area);
 }
 
 // The user's drop of the grid's own cells writes as the user's paste of them: a locked cell
@@ -269,7 +269,7 @@ void TExtStringGrid::OleDropCells(TPoint ScreenPt, TMemoryStream& Cells)
     const TUndoStep step(UndoRedo());
     ReadBinStreamRecorded(cell, Cells, TRect{area.Left, area.Top, area.Right, area.Bottom});
     // A move from this grid leaves the cells the drop wrote over to it (TakeMovedBlock).
-    if (FCellDragRunning) FOwnDrop = TOwnDrop{area, false};
+    if (FCellDrag.Running()) FCellDrag.OwnDrop() = TOwnDrop{area, false};
     if (OnOleDropped) OnOleDropped(this, Selection());
 }
 

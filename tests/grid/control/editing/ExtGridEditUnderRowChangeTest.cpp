@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../GridShapes.h"
+#include "../../UndoKeys.h"
 #include "grid/foundation/settings/FindParameters.h"
 #include "grid/control/editors/GridCombo.h"
 #include "grid/control/settings/BalloonSettings.h"
@@ -479,6 +481,125 @@ TEST_P(ExtGridEditUnderRowChangeTest, AVerdictAfterTheHandlerMovedTheEditedCellL
                 }
     }
 }
+
+// A program call that changes the rows or the contents while the cell that showed "2,5" is
+// edited, and what takes the change back before the cells are read (none: nothing).
+struct TProgramChange {
+    const char* what;
+    std::function<void(TExtStringGrid&)> change;
+    std::function<void(TExtStringGrid&)> undo = {};
+};
+
+// The ways a user leaves the edited cell once the program changed the grid around it.
+struct TEditLeaving {
+    const char* what;
+    std::function<void(TExtStringGrid&)> leave;
+};
+
+const std::vector<TEditLeaving>& EditLeavings()
+{
+    static const std::vector<TEditLeaving> leavings = {
+        {"Enter", [](TExtStringGrid&) { SendKey(VK_RETURN); }},
+        {"Escape", [](TExtStringGrid&) { SendKey(VK_ESCAPE); }},
+        {"a click on another cell",
+         [](TExtStringGrid& g) {
+             const TRect r = g.CellRect(g.ColCount() - 1, g.FixedRows());
+             SendClick(&g, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+         }},
+    };
+    return leavings;
+}
+
+// The edit left after a program change: for every editor, change and way of leaving, a new
+// grid with its history on Ctrl+Z, the edited cell opened and changed, the change made under
+// the open editor, which it ends, and the editor left; then Check, given the editor and the
+// value Enter stores from it.
+class ExtGridEditUnderProgramChangeTest : public ExtGridEditUnderRowChangeTest {
+protected:
+    void LeaveEachAfter(const std::vector<TProgramChange>& Changes,
+                        const std::function<void(const TEditorCase&, const std::string& Value)>& Check)
+    {
+        for (const TEditorCase& editor : EditorCases()) {
+            SCOPED_TRACE(editor.what);
+            const std::string value = ValueEnterStores(editor);
+            for (const TProgramChange& change : Changes)
+                for (const TEditLeaving& leaving : EditLeavings()) {
+                    SCOPED_TRACE(std::string(change.what) + ", then " + leaving.what);
+                    NewGrid();
+                    KeyedUndoHistory(form, *grid);
+                    OpenAndChange(editor);
+                    change.change(*grid);
+                    EXPECT_FALSE(grid->IsEditMode());
+                    leaving.leave(*grid);
+                    if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+                    if (change.undo) change.undo(*grid);
+                    Check(editor, value);
+                }
+        }
+    }
+};
+
+// The program sorts or groups the rows under an open editor: the rows that then stand at the
+// editor's place are not the edited one. The edit ends into its own cell first, as for any
+// change of the rows, and the value it stored is one step that Ctrl+Z takes back.
+TEST_P(ExtGridEditUnderProgramChangeTest, ASortOrAGroupingUnderAnOpenEditorEndsItIntoItsOwnCell)
+{
+    using G = TExtStringGrid;
+    const std::vector<TProgramChange> changes = {
+        {"Sort", [](G& g) { g.Sort(1, sdDescending); }},
+        {"QSort",
+         [](G& g) {
+             g.SortSettings()->Column = 1;
+             g.SortSettings()->Direction = sdDescending;
+             g.QSort();
+         }},
+        {"Group", [](G& g) { g.Group(3); }, [](G& g) { g.UnGroup(); }},
+    };
+    LeaveEachAfter(changes, [this](const TEditorCase& Editor, const std::string& Value) {
+        ExpectOnlyTheEditedCellChanged(Value);
+        SendKey('Z', {ssCtrl});
+        ExpectOnlyTheEditedCellChanged(Editor.cell);
+        EXPECT_EQ(grid->RowSpace().CheckConsistency(grid->RowCount()), "");
+    });
+}
+
+// A load or Clear() replaces the contents under an open editor: the edit ends into its own
+// old cell before they go, so that neither the typed value nor the text from before editing
+// reaches the new contents, whichever way the user leaves the editor afterwards.
+TEST_P(ExtGridEditUnderProgramChangeTest, ALoadOrAClearUnderAnOpenEditorLetsNothingOfTheEditIntoTheNewContents)
+{
+    // The file's fields are "fC.R"; the grid's own texts "C,R".
+    const std::string file = testing::TempDir() + "edit_under_load.csv";
+    {
+        std::string text;
+        for (int r = 0; r < 8; ++r) {
+            for (int c = 0; c < ShapedGridCols; ++c)
+                text += (c ? ";" : "") + std::string("f") + std::to_string(c) + "." + std::to_string(r);
+            text += "\r\n";
+        }
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    using G = TExtStringGrid;
+    const std::vector<TProgramChange> replacements = {
+        {"LoadFromCSV",
+         [&file](G& g) {
+             g.Delimiter = ';';
+             g.LoadFromCSV(file, 0);
+         }},
+        {"Clear", [](G& g) { g.Clear(); }},
+    };
+    LeaveEachAfter(replacements, [this](const TEditorCase&, const std::string&) {
+        for (int r = 0; r < grid->TotalRowCount(); ++r)
+            for (int c = 0; c < grid->TotalColCount(); ++c) {
+                const std::string text = grid->AllGridCells(c, r);
+                EXPECT_TRUE(text.empty() || text[0] == 'f' || text.find(',') != std::string::npos)
+                    << "stored cell " << c << "," << r << " holds \"" << text << "\"";
+            }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ExtGridEditUnderProgramChangeTest, testing::ValuesIn(AllGridShapes),
+                         GridShapeParamName);
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ExtGridEditUnderRowChangeTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
