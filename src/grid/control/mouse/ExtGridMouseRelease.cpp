@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/foundation/model/ValueHold.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/SyncGrid.h"
+#include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Forms.h"
