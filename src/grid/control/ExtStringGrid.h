@@ -744,7 +744,7 @@ private:
     // InsertRows at a stored position, which may lie before hidden rows.
     void InsertRowsAt(TRealRow At, int RCount, bool UpdateCellControls = true);
     // The stored row before which InsertRows opens rows asked for at RowIndex.
-    TRealRow InsertedRowsPlace(int RowIndex) const;
+    TRealRow InsertedRowsPlace(TDisplRow RowIndex) const;
     // One empty row before each listed stored row (ascending; a row listed n times gets n).
     void InsertRowsBefore(const std::vector<TRealRow>& Before);
     // Opens one empty display row at each listed row (ascending, before any opens).
@@ -3160,7 +3160,7 @@ private:
     bool PasteField(TSelectedCell Place, const std::string& Field);
     // Opens Count rows at display row ARow for a paste's lines, in the step under way: its
     // undo takes them out again, its redo brings them back with what the paste wrote.
-    void OpenPastedRows(int ARow, int Count);
+    void OpenPastedRows(TDisplRow ARow, int Count);
     bool PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways);
     void SmartFill(const TGridRect& S);
     bool SmartSeries(const TGridRect& S);

@@ -175,12 +175,12 @@ void TExtStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControl
 {
     if (RCount <= 0) return;
     const TRowsChange change(*this);
-    InsertRowsAt(InsertedRowsPlace(RowIndex), RCount, UpdateCellControls);
+    InsertRowsAt(InsertedRowsPlace(TDisplRow(RowIndex)), RCount, UpdateCellControls);
 }
 
-TRealRow TExtStringGrid::InsertedRowsPlace(int RowIndex) const
+TRealRow TExtStringGrid::InsertedRowsPlace(TDisplRow RowIndex) const
 {
-    return DisplToRealRow(TDisplRow(RowInsertPlace(RowIndex)));
+    return DisplToRealRow(TDisplRow(RowInsertPlace(RowIndex.Index())));
 }
 
 // The floating footer's row stays the last one.

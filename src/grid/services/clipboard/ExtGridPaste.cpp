@@ -70,10 +70,10 @@ bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
     return true;
 }
 
-void TExtStringGrid::OpenPastedRows(int ARow, int Count)
+void TExtStringGrid::OpenPastedRows(TDisplRow ARow, int Count)
 {
     const TRealRow at = InsertedRowsPlace(ARow);
-    InsertRows(ARow, Count);
+    InsertRows(ARow.Index(), Count);
     for (int i = 0; UndoRedo() && i < Count; ++i)
         UndoRedo()->RegisterRowInserted(at + i);
 }
@@ -117,7 +117,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
                 while (insertedUpTo < firstFooterLine && insertedUpTo < lines.size() &&
                        !TClipboardTextFilter::IsEmptyLine(lines[insertedUpTo]) && lines[insertedUpTo - 1].Ended)
                     ++insertedUpTo, ++count;
-            OpenPastedRows(row, count);
+            OpenPastedRows(TDisplRow(row), count);
         }
         Cols = 1;
         int col = ACol;
@@ -205,7 +205,7 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         if (nav.AllowClipboardRowGrow) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
         Cols = ColCount();
         Rows = RowCount();
-        if (nav.ClipboardPasteAction == paInsert) OpenPastedRows(ARow, header.RowCount);
+        if (nav.ClipboardPasteAction == paInsert) OpenPastedRows(TDisplRow(ARow), header.RowCount);
         const TRect target{ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1};
         ReadBinStreamRecorded(TPoint{ACol, ARow}, stream, target);
         SetRowModifiedFlag(header.ID == StreamID() ? FClipOrigin : TPoint{-1, -1}, target, FLastClipOperation);
