@@ -252,6 +252,8 @@ const TGridMeasure kGridMeasures[] = {
     {"--sparse-sort", TimeSparseSort,
      "sort of a numeric column with 1% empty (and 1% text) cells beside std::stable_sort of (key, row) pairs"},
     {"--insert-paste", TimeInsertingPaste, "10,000 lines pasted as new rows beside the same lines written over rows"},
+    {"--row-move", TimeRowMove,
+     "a tenth of the rows moved into another grid, and each undo, beside an inserting paste plus a removal"},
     {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},
     {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},
     {"--fixed", TimeFixedWidth, "fixed-width save beside python writing the same lines"},

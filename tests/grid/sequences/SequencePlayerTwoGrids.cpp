@@ -109,10 +109,12 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 // One or two shown rows of From, which stand one after the other with no row out of view
 // among or below them, and carry no lock, no node and no merged block, dragged by their cells
 // before a normal row of Onto, or below its last row. They go out of From, as one step of its
-// history, but for those that keep text in a cell that did not travel, and come into Onto as
-// new rows, their shown texts from its first normal column on,
+// history, and come into Onto as new rows, their shown texts from its first normal column on,
 // as one step of its history. Rows dropped below the last row are appended: they land before
-// the footers.
+// the footers. The rows travel as the text of their shown normal cells: a move whose text
+// cannot land whole is refused whole, and neither grid changes: where a row holds text in a
+// cell that does not travel (hidden, or fixed), or Onto, which grows no columns, shows too
+// few columns for the fields.
 void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
 {
     TGridModel& from = *From.Model;
@@ -175,24 +177,18 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     const int anchor = !appends             ? onto.RealRow(ontoRow)
                        : onto.Footers > 0 ? onto.RealRow(onto.ShownRowCount() - onto.Footers)
                                           : onto.TotalRows();
-    const std::vector<int> rows = onto.InsertRowsBefore(static_cast<int>(texts.size()), anchor);
-    const int cols = std::min(static_cast<int>(texts.front().size()), onto.ShownColCount() - onto.FixedCols);
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < cols; ++c) onto.Text(onto.RealCol(onto.FixedCols + c), rows[r]) = texts[r][static_cast<size_t>(c)];
-    onto.RecordRowsIn(rows);
-    // A row whose cells that did not travel hold text stays, with all of its cells, rather
-    // than lose that text: its hidden cells, and its fixed ones, as the source does not drag
-    // entire rows.
+    const int fields = static_cast<int>(texts.front().size());
+    if (onto.FixedCols + fields > onto.ShownColCount()) return;
     std::vector<bool> travels(static_cast<size_t>(from.TotalCols()));
     for (int d = from.FixedCols; d < from.ShownColCount(); ++d) travels[static_cast<size_t>(from.RealCol(d))] = true;
-    std::vector<int> leaving;
-    for (const int row : moved) {
-        bool travelled = true;
+    for (const int row : moved)
         for (int c = 0; c < from.TotalCols(); ++c)
-            travelled = travelled && (travels[static_cast<size_t>(c)] || from.Text(c, row).empty());
-        if (travelled) leaving.push_back(row);
-    }
-    if (!leaving.empty()) from.TakeOutRecorded(leaving);
+            if (!travels[static_cast<size_t>(c)] && !from.Text(c, row).empty()) return;
+    const std::vector<int> rows = onto.InsertRowsBefore(static_cast<int>(texts.size()), anchor);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < fields; ++c) onto.Text(onto.RealCol(onto.FixedCols + c), rows[r]) = texts[r][static_cast<size_t>(c)];
+    onto.RecordRowsIn(rows);
+    from.TakeOutRecorded(moved);
 }
 
 void TPlayer::UndoRedoOther(bool Undo)
