@@ -38,10 +38,9 @@ std::vector<std::vector<std::string>> BlockTexts(const TGridModel& Model, int Le
 // The block lands with its top-left cell on the cell C and D pick, written over what is there,
 // and the cells it came from are emptied but for the locked ones: the drop is one step of the
 // target's history and the emptying one step of the source's. A block that cannot land whole,
-// past an edge of the normal cells or onto a locked cell, is refused whole: neither grid
-// changes. Over a merged block the texts land on the cells shown, the block's base cell where
-// it falls in the block, and the cells the block covers keep theirs; or the drop is refused
-// whole. Between grids the block goes as text, each row ended by a line break, and the target
+// past an edge of the normal cells, onto a locked cell or onto a cell a merged block covers
+// (which shows nothing of its own), is refused whole: neither grid changes. A block's base
+// cell takes the text that lands on it. Between grids the block goes as text, each row ended by a line break, and the target
 // pastes it as text: an empty cell of the block is written too.
 void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 {
@@ -83,13 +82,14 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c)
             if (onto.Locked(onto.RealCol(c), onto.RealRow(r))) return;
-    if (TouchesMergedBlockIn(onto, toCol, toRow, toRight, toBottom)) FInstead.emplace(FModel, FOtherModel);
+    for (int r = toRow; r <= toBottom; ++r)
+        for (int c = toCol; c <= toRight; ++c)
+            if (onto.Covered(onto.RealCol(c), onto.RealRow(r))) return;
     std::vector<TChange> landed;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c) {
             const int realCol = onto.RealCol(c), realRow = onto.RealRow(r);
             const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
-            if (onto.Covered(realCol, realRow)) continue;
             landed.push_back({realCol, realRow, onto.Text(realCol, realRow), text});
             onto.Text(realCol, realRow) = text;
         }

@@ -235,6 +235,17 @@ TEST_F(RowsMovedToAnotherGridTest, RowsComeBackBeforeARowThatLeftAfterThemAndCam
     EXPECT_TRUE(grid->IsBaseCell(2, 7) && grid->IsMergedCell(3, 8)) << "the merged block stands as it stood";
 }
 
+// The row the moved rows stood before is removed by the program: they come back before the
+// row that took its place.
+TEST_F(RowsMovedToAnotherGridTest, RowsComeBackBeforeTheRowThatTookThePlaceOfARemovedOne)
+{
+    const TStoredCells before = StoredCellsOf(*grid);
+    DragRows(5, 6, *target, CentreOf(*target, 2, 3));
+    grid->RemoveRows(5, 1);
+    Press(*grid, 'Z');
+    ExpectStoredCellsAre(*grid, WithoutRows(before, 7, 1), "the rows came back where they stood");
+}
+
 // The text of a move carries the shown cells of its rows: a row holding text in a hidden
 // column cannot travel whole, nor can fields past the columns a target without column growth
 // shows. Such a move is refused whole: neither grid changes, and neither has a step.
