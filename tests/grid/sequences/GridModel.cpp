@@ -83,7 +83,7 @@ void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int>
 
 bool TGridModel::THistoryStep::Empty() const
 {
-    if (BringsRows) return Lines.Rows.empty() && Lines.Kept.empty();
+    if (BringsRows) return Lines.Rows.empty() && Lines.Kept.empty() && Changes.empty();
     return Changes.empty() && (!MovesRows || (Move.Rows.empty() && Move.ReturnBefore == TRowMove::kGone &&
                                               Move.DropBefore == TRowMove::kGone));
 }
@@ -111,7 +111,7 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
                 followRow(step[i].Row);
             else
                 step[i].*Line = MapLine(NewOfOld, step[i].*Line);
-            if (step[i].*Line < 0) step.erase(step.begin() + static_cast<std::ptrdiff_t>(i));
+            if (step[i].*Line == -1) step.erase(step.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (Line == &TChange::Row) {
             TRowMove& move = FSteps[s].Move;
@@ -312,7 +312,11 @@ std::vector<int> TGridModel::InsertRowsBefore(int Count, int Anchor)
     return rows;
 }
 
-void TGridModel::RecordRowsIn(std::vector<int> Rows) { Push({{}, {}, false, {std::move(Rows), {}, {}, {}, true}, true}); }
+void TGridModel::RecordRowsIn(std::vector<int> Rows, std::vector<TChange> Landed)
+{
+    std::erase_if(Landed, [](const TChange& Change) { return Change.Old == Change.New; });
+    Push({std::move(Landed), {}, false, {std::move(Rows), {}, {}, {}, true}, true});
+}
 
 void TGridModel::TakeOutRecorded(std::vector<int> Rows)
 {
@@ -407,18 +411,18 @@ void TGridModel::Undo()
 {
     if (FLevel == 0) return;
     const THistoryStep& step = FSteps[static_cast<size_t>(--FLevel)];
+    if (step.BringsRows) ApplyRows(step, true);
     for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change) Apply(*change, change->Old);
     if (step.MovesRows) ApplyMove(step.Move, true);
-    if (step.BringsRows) ApplyRows(step, true);
 }
 
 void TGridModel::Redo()
 {
     if (FLevel >= static_cast<int>(FSteps.size())) return;
     const THistoryStep& step = FSteps[static_cast<size_t>(FLevel++)];
+    if (step.BringsRows) ApplyRows(step, false);
     for (const TChange& change : step.Changes) Apply(change, change.New);
     if (step.MovesRows) ApplyMove(step.Move, false);
-    if (step.BringsRows) ApplyRows(step, false);
 }
 
 bool TGridModel::EmptiesTheView(bool Undoing) const

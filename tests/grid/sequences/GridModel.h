@@ -155,9 +155,10 @@ public:
     // Count empty rows, shown, come in before the stored row Anchor (TotalRows(): below the
     // last); the stored rows they are.
     std::vector<int> InsertRowsBefore(int Count, int Anchor);
-    // The rows Rows, which came in by one user action, as one step of the history: its undo
-    // takes them out again, its redo brings them back with their cells.
-    void RecordRowsIn(std::vector<int> Rows);
+    // The rows Rows, which came in by one user action that wrote Landed into them, as one step
+    // of the history: its undo takes them out again, its redo brings them back with their
+    // cells and writes Landed again. Rows go and come before the step's texts are written.
+    void RecordRowsIn(std::vector<int> Rows, std::vector<TChange> Landed);
     // The stored rows Rows, which stand one after the other, go out as one step of the
     // history: its undo brings them back with their cells where they stood.
     void TakeOutRecorded(std::vector<int> Rows);

@@ -108,13 +108,13 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 
 // One or two shown rows of From, which stand one after the other with no row out of view
 // among or below them, and carry no lock, no node and no merged block, dragged by their cells
-// before a normal row of Onto, or below its last row. They go out of From, as one step of its
-// history, and come into Onto as new rows, their shown texts from its first normal column on,
-// as one step of its history. Rows dropped below the last row are appended: they land before
-// the footers. The rows travel as the text of their shown normal cells: a move whose text
-// cannot land whole is refused whole, and neither grid changes: where a row holds text in a
-// cell that does not travel (hidden, or fixed), or Onto, which grows no columns, shows too
-// few columns for the fields.
+// before a normal row of Onto, or below its last row, as entire rows. They go out of From, as
+// one step of its history, and come into Onto as new rows, their shown texts, fixed ones too,
+// from its first column on, as one step of its history. Rows dropped below the last row are
+// appended: they land before the footers. The rows travel as the text of their shown cells:
+// a move whose text cannot land whole is refused whole, and neither grid changes: where a row
+// holds text in a hidden cell, or Onto, which grows no columns, shows fewer columns than the
+// rows' fields.
 void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
 {
     TGridModel& from = *From.Model;
@@ -131,7 +131,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
             if (from.Locked(c, row) || from.BlockOf(c, row)) return;
         moved.push_back(row);
     }
-    const auto texts = BlockTexts(from, from.FixedCols, top, from.ShownColCount() - 1, bottom);
+    const auto texts = BlockTexts(from, 0, top, from.ShownColCount() - 1, bottom);
     const bool appends = ontoRow == onto.EndNormalRow();
     const int pressCol = from.FixedCols;
     if (!appends && onto.Locked(onto.RealCol(onto.FixedCols), onto.RealRow(ontoRow))) return;
@@ -141,24 +141,26 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     bool dropped = false;
     {
         const TDraggingGrid source(*From.Grid, TGridOptions{goRowSelect});
-        const TDraggingGrid target(*Onto.Grid, TGridOptions{});
+        const TDraggingGrid target(*Onto.Grid, TGridOptions{goRowSelect});
         From.Grid->DragDropSettings()->OleRemoveRows = true;
+        From.Grid->DragDropSettings()->OleEntireRows = true;
         Onto.Grid->DragDropSettings()->OleInsertRows = true;
         Onto.Grid->DragDropSettings()->OleEntireRows = true;
         Onto.Grid->DragDropSettings()->OleAppendRows = true;
         From.Grid->FocusCell(pressCol, top);
         From.Grid->SetSelection({From.Grid->FixedCols(), top, From.Grid->ColCount() - 1, bottom});
-        // The drop goes onto the row's own strip of the first normal column, or just below the
-        // last row, which must show with room below it. The column's own strip is the fixed
-        // row's cell: the row's cell may stand in a merged block wider than its column.
+        // The drop goes onto the row's own strip of the first column, where entire rows land,
+        // or just below the last row, which must show with room below it. The column's own
+        // strip is the fixed row's cell: the row's cell may stand in a merged block wider than
+        // its column.
         const int lastRow = Onto.Grid->RowCount() - 1;
         const TRect last = Onto.Grid->CellRect(0, lastRow);
-        const TRect column = Onto.Grid->CellRect(Onto.Grid->FixedCols(), 0),
+        const TRect column = Onto.Grid->CellRect(0, 0),
                     strip = Onto.Grid->CellRect(0, appends ? lastRow : ontoRow);
         const TPoint point = appends ? TPoint{(column.Left + column.Right) / 2, last.Bottom + 3}
                                      : TPoint{(column.Left + column.Right) / 2, (strip.Top + strip.Bottom) / 2};
         const bool shown = OnScreenIn(*From.Grid, pressCol, top) &&
-                           OnScreenIn(*Onto.Grid, Onto.Grid->FixedCols(), appends ? lastRow : ontoRow) &&
+                           OnScreenIn(*Onto.Grid, 0, appends ? lastRow : ontoRow) &&
                            point.Y < Onto.Grid->ClientHeight();
         if (shown) {
             TDropOnPoint drop;
@@ -166,6 +168,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
             dropped = true;
         }
         From.Grid->DragDropSettings()->OleRemoveRows = false;
+        From.Grid->DragDropSettings()->OleEntireRows = false;
         Onto.Grid->DragDropSettings()->OleInsertRows = false;
         Onto.Grid->DragDropSettings()->OleEntireRows = false;
         Onto.Grid->DragDropSettings()->OleAppendRows = false;
@@ -178,16 +181,18 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
                        : onto.Footers > 0 ? onto.RealRow(onto.ShownRowCount() - onto.Footers)
                                           : onto.TotalRows();
     const int fields = static_cast<int>(texts.front().size());
-    if (onto.FixedCols + fields > onto.ShownColCount()) return;
-    std::vector<bool> travels(static_cast<size_t>(from.TotalCols()));
-    for (int d = from.FixedCols; d < from.ShownColCount(); ++d) travels[static_cast<size_t>(from.RealCol(d))] = true;
+    if (fields > onto.ShownColCount()) return;
     for (const int row : moved)
         for (int c = 0; c < from.TotalCols(); ++c)
-            if (!travels[static_cast<size_t>(c)] && !from.Text(c, row).empty()) return;
+            if (from.HiddenCols[static_cast<size_t>(c)] && !from.Text(c, row).empty()) return;
     const std::vector<int> rows = onto.InsertRowsBefore(static_cast<int>(texts.size()), anchor);
+    std::vector<TChange> landed;
     for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < fields; ++c) onto.Text(onto.RealCol(onto.FixedCols + c), rows[r]) = texts[r][static_cast<size_t>(c)];
-    onto.RecordRowsIn(rows);
+        for (int c = 0; c < fields; ++c) {
+            landed.push_back({onto.RealCol(c), rows[r], "", texts[r][static_cast<size_t>(c)]});
+            onto.Text(onto.RealCol(c), rows[r]) = texts[r][static_cast<size_t>(c)];
+        }
+    onto.RecordRowsIn(rows, std::move(landed));
     from.TakeOutRecorded(moved);
 }
 

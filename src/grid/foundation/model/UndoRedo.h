@@ -230,9 +230,9 @@ private:
     void NameKeptRows(const std::vector<int>& Ids, const std::vector<TRealRow>& Rows);
     // An entry's row that stands for a row kept out of the grid, by its number.
     static constexpr int kKeptRowBase = -3;
-    static bool IsKeptRow(int Row) { return Row <= kKeptRowBase; }
+    static bool IsKeptRow(int Named) { return Named <= kKeptRowBase; }
     static int KeptRowOf(int Id) { return kKeptRowBase - Id; }
-    static int KeptIdOf(int Row) { return kKeptRowBase - Row; }
+    static int KeptIdOf(int Named) { return kKeptRowBase - Named; }
     // Drops the steps undone, which a new one replaces.
     void DropUndoneSteps();
     void FollowCells(const TRenumbering& Change);
