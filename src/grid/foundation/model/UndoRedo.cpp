@@ -109,24 +109,25 @@ void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEn
 void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
 {
     if (!grid_ || Rows.empty()) return;
-    // The step opens before the rows' entries wait for them: a step it replaces goes first.
-    if (stepStartPending_) {
-        stepStartPending_ = false;
-        StartSequence();
-    }
-    DropUndoneSteps();
+    // Before the rows' entries wait for them: the steps it replaces go first.
+    BeginChange();
     for (TKeptRow& kept : KeepRows(Rows))
         AddChange(TUndoRedoEntry::RowRemoved(kept.Before, kept.Id, kept.Texts));
 }
 
-void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
+// The user action under way opens its sequence with its first change.
+void TExtGridUndoRedo::BeginChange()
 {
-    // The user action under way opens its sequence with its first change.
     if (stepStartPending_) {
         stepStartPending_ = false;
         StartSequence();
     }
     DropUndoneSteps();
+}
+
+void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
+{
+    BeginChange();
     const TStoredCell cell = ReachOf(Entry);
     items_.Add(std::move(Entry));
     level_ = items_.Count();

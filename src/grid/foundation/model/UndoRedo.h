@@ -116,7 +116,10 @@ private:
 
 // The history of the cell-text changes of one grid. Entries 0 to Level - 1 can be undone
 // (newest last), entries from Level on redone. The grid brackets changes of several cells
-// with StartSequence and StopSequence, so that one step undoes or redoes them all.
+// with StartSequence and StopSequence, so that one step undoes or redoes them all. A new
+// change drops the entries from Level on, where the entries undone would otherwise stay in
+// front of it and be undone a second time (DropUndoneSteps): a step already undone is never
+// undone again.
 //
 // A marker is matched by the nearest marker beside it: a start whose next marker is a
 // stop opens a sequence. Markers that match nothing (a sequence left open, a stop whose
@@ -185,6 +188,8 @@ protected:
 private:
     void AddMarker(bool Start);
     void AddChange(TUndoRedoEntry Entry);
+    // Opens the sequence of the user action under way, and drops the steps undone.
+    void BeginChange();
     // A user action's sequence opens with its first change, so that an action that changed
     // nothing leaves the history as it found it, its redo steps too.
     void OpenStep();
