@@ -20,6 +20,7 @@
 
 #include "BenchTable.h"
 #include "FreshProcess.h"
+#include "RowMoveFigures.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/Navigation.h"
@@ -608,6 +609,7 @@ struct TSessionMeasure {
 
 const char* const kProxyOverTexts = "QSortFilterProxyModel over QStandardItemModel (texts)";
 const char* const kPlainSort = "stable_sort (key, row), ties, rows moved, pre-sized";
+const char* const kPasteAndRemoval = "inserting paste into the target + removal from the source";
 
 const TSessionMeasure kSessionMeasures[] = {
     {"group",
@@ -646,6 +648,13 @@ const TSessionMeasure kSessionMeasures[] = {
      "10,000 lines of 10 fields pasted at mid-table as new rows, beside the same lines written over rows",
      {{"insert", 1, InsertingPaste}, {"overwrite", 1, OverwritingPaste}},
      {{"paste inserting rows", "insert", 0, "the paste writing over rows", "overwrite", 0}}},
+    {"rowmove",
+     "A tenth of the rows moved by mouse from mid-table into another grid, and each grid's undo, beside the same lines "
+     "pasted as new rows into the target and the same rows removed from the source",
+     {{"move", 3, RowsMovedBetweenGrids}, {"peer", 1, RowsPastedAndRemoved}},
+     {{"rows moved to another grid", "move", 0, kPasteAndRemoval, "peer", 0},
+      {"  the target's undo", "move", 1, kPasteAndRemoval, "peer", 0},
+      {"  the source's undo", "move", 2, kPasteAndRemoval, "peer", 0}}},
     {"paste",
      "A 100,000-cell paste at mid-table on a shown grid with an undo history, beside splitting the same text",
      {{"grid", 1, PasteOnGrid}, {"split", 1, SplitIntoQStrings}},
@@ -719,6 +728,15 @@ void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self)
     TimeSession("insertpaste", Sizes, Self);
 }
 void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("paste", Sizes, Self); }
+// The move goes through the text of its rows, as a paste does: a million rows would take
+// a tenth of them as text, which says no more of the history than a hundred thousand.
+void TimeRowMove(const std::vector<int>& Sizes, const std::string& Self)
+{
+    std::vector<int> sizes;
+    for (const int rows : Sizes)
+        if (rows <= 100000) sizes.push_back(rows);
+    TimeSession("rowmove", sizes.empty() ? Sizes : sizes, Self);
+}
 
 int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows)
 {

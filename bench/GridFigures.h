@@ -17,6 +17,9 @@ void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self
 void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self);
 // A paste of 10,000 lines inserting rows beside the same paste writing over rows.
 void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self);
+// Whole rows moved between two grids, and each grid's undo, beside an inserting paste of the
+// same lines plus a removal of the same rows, at 10,000 and 100,000 rows (RowMoveFigures.h).
+void TimeRowMove(const std::vector<int>& Sizes, const std::string& Self);
 // What one side's fresh process does: its runs of every figure, printed one figure after the
 // other; non-zero, with the fault on the error output, when a run gives a wrong result.
 int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows);

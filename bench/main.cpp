@@ -254,6 +254,8 @@ const TGridMeasure kGridMeasures[] = {
     {"--sparse-sort", TimeSparseSort,
      "sort of numeric columns with empty and text cells, numbers from 1 on or of both signs, beside std::stable_sort"},
     {"--insert-paste", TimeInsertingPaste, "10,000 lines pasted as new rows beside the same lines written over rows"},
+    {"--row-move", TimeRowMove,
+     "a tenth of the rows moved into another grid, and each undo, beside an inserting paste plus a removal"},
     {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},
     {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},
     {"--fixed", TimeFixedWidth, "fixed-width save beside python writing the same lines"},

@@ -292,8 +292,9 @@ public:
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
     std::vector<std::string> StoredRowTexts(TRealRow ARow) const override;
-    std::optional<TRealRow> InsertStoredRow(TRealRow Before, const std::vector<std::string>& Texts) override;
-    bool RemoveStoredRow(TRealRow ARow) override;
+    std::vector<TRealRow> InsertStoredRows(const std::vector<TRealRow>& Before,
+                                           const std::vector<std::vector<std::string>>& Texts) override;
+    bool RemoveStoredRows(const std::vector<TRealRow>& Rows) override;
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowAxis& RowSpace() const { return FRows; }
     const TColumnSpace& ColumnSpace() const { return FColumns; }
@@ -2032,6 +2033,7 @@ private:
     // rows are removed with every stored cell of theirs going along, a block is emptied.
     void TakeMovedRows();
     void TakeRowsMovedOut(int Top, int Count);
+    bool MoveLeavesTextBehind() const;
     void TakeMovedBlock();
     // The dragged rows of this grid's own drag move whole before the display row Onto (past
     // the last row: below it), as one step of the history.

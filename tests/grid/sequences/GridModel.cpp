@@ -83,7 +83,7 @@ void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int>
 
 bool TGridModel::THistoryStep::Empty() const
 {
-    if (BringsRows) return Lines.Rows.empty() && Lines.Kept.empty();
+    if (BringsRows) return Lines.Rows.empty() && Lines.Kept.empty() && Changes.empty();
     return Changes.empty() && (!MovesRows || (Move.Rows.empty() && Move.ReturnBefore == TRowMove::kGone &&
                                               Move.DropBefore == TRowMove::kGone));
 }
@@ -93,27 +93,36 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
     const auto follow = [&](int& Anchor) {
         if (Anchor >= 0) Anchor = MapLine(NewOfOld, Anchor) < 0 ? TRowMove::kGone : MapLine(NewOfOld, Anchor);
     };
+    // A kept row's place never goes: the next line that stays takes it over.
+    const auto place = [&](int& Anchor) {
+        if (Anchor < 0) return;
+        int to = -1;
+        for (int line = Anchor; line < static_cast<int>(NewOfOld.size()) && to < 0; ++line) to = MapLine(NewOfOld, line);
+        Anchor = to < 0 ? TRowMove::kEnd : to;
+    };
+    // A row out with a step is out of reach of what renumbers the rows.
+    const auto followRow = [&](int& Row) {
+        if (!Waits(Row)) Row = MapLine(NewOfOld, Row);
+    };
     for (size_t s = FSteps.size(); s-- > 0;) {
         std::vector<TChange>& step = FSteps[s].Changes;
         for (size_t i = step.size(); i-- > 0;) {
-            step[i].*Line = MapLine(NewOfOld, step[i].*Line);
-            if (step[i].*Line < 0) step.erase(step.begin() + static_cast<std::ptrdiff_t>(i));
+            if (Line == &TChange::Row)
+                followRow(step[i].Row);
+            else
+                step[i].*Line = MapLine(NewOfOld, step[i].*Line);
+            if (step[i].*Line == -1) step.erase(step.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (Line == &TChange::Row) {
             TRowMove& move = FSteps[s].Move;
-            for (int& row : move.Rows) row = MapLine(NewOfOld, row);
+            for (int& row : move.Rows) followRow(row);
             std::erase(move.Rows, -1);
             follow(move.ReturnBefore);
             follow(move.DropBefore);
             TRowsInOut& lines = FSteps[s].Lines;
-            for (int& row : lines.Rows) row = MapLine(NewOfOld, row);
+            for (int& row : lines.Rows) followRow(row);
             std::erase(lines.Rows, -1);
-            for (size_t k = lines.Befores.size(); k-- > 0;) {
-                follow(lines.Befores[k]);
-                if (lines.Befores[k] != TRowMove::kGone) continue;
-                lines.Befores.erase(lines.Befores.begin() + static_cast<std::ptrdiff_t>(k));
-                lines.Kept.erase(lines.Kept.begin() + static_cast<std::ptrdiff_t>(k));
-            }
+            for (int& before : lines.Befores) place(before);
         }
         if (FSteps[s].Empty()) {
             FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(s));
@@ -271,6 +280,7 @@ void TGridModel::SettleBlocks()
 
 void TGridModel::Push(THistoryStep Step)
 {
+    FSteps.resize(static_cast<size_t>(FLevel));
     Step.Id = ++FIds;
     FSteps.push_back(std::move(Step));
     FLevel = static_cast<int>(FSteps.size());
@@ -302,12 +312,31 @@ std::vector<int> TGridModel::InsertRowsBefore(int Count, int Anchor)
     return rows;
 }
 
-void TGridModel::RecordRowsIn(std::vector<int> Rows) { Push({{}, {}, false, {std::move(Rows), {}, {}, true}, true}); }
+void TGridModel::RecordRowsIn(std::vector<int> Rows, std::vector<TChange> Landed)
+{
+    std::erase_if(Landed, [](const TChange& Change) { return Change.Old == Change.New; });
+    Push({std::move(Landed), {}, false, {std::move(Rows), {}, {}, {}, true}, true});
+}
 
 void TGridModel::TakeOutRecorded(std::vector<int> Rows)
 {
-    RecordRowsIn(std::move(Rows));
+    Push({{}, {}, false, {std::move(Rows), {}, {}, {}, false}, true});
     TakeOut(FSteps.back().Id);
+}
+
+void TGridModel::Rename(int From, int To)
+{
+    const auto name = [&](int& Line) {
+        if (Line == From) Line = To;
+    };
+    for (THistoryStep& step : FSteps) {
+        for (TChange& change : step.Changes) name(change.Row);
+        for (int& row : step.Move.Rows) name(row);
+        name(step.Move.ReturnBefore);
+        name(step.Move.DropBefore);
+        for (int& row : step.Lines.Rows) name(row);
+        for (int& before : step.Lines.Befores) name(before);
+    }
 }
 
 // From the bottom up, each row kept with the row below it, which it comes back before.
@@ -316,10 +345,12 @@ void TGridModel::TakeOut(int Id)
     std::vector<int> rows = StepOf(Id).Lines.Rows;
     std::sort(rows.rbegin(), rows.rend());
     StepOf(Id).Lines.Rows.clear();
-    StepOf(Id).Lines.In = false;
     for (const int r : rows) {
+        const int kept = ++FKeptIds;
+        Rename(r, WaitingFor(kept));
         TRowsInOut& lines = StepOf(Id).Lines;
         lines.Kept.push_back(Rows[static_cast<size_t>(r)]);
+        lines.KeptIds.push_back(kept);
         lines.Befores.push_back(r + 1 < TotalRows() ? r + 1 : TRowMove::kEnd);
         std::vector<int> newOfOld(static_cast<size_t>(TotalRows()));
         for (int o = 0; o < TotalRows(); ++o) newOfOld[static_cast<size_t>(o)] = o < r ? o : (o == r ? -1 : o - 1);
@@ -327,28 +358,33 @@ void TGridModel::TakeOut(int Id)
     }
 }
 
-// The last row out first, each before its anchor where that stands now. A row comes back as
-// the history kept it: its texts, in view, with no lock.
+// The last row out first, each before its anchor where that stands now (the end, while that
+// row is out still). A row comes back as the history kept it: its texts, in view, with no
+// lock; every entry waiting for it names it again.
 void TGridModel::BringIn(int Id)
 {
-    StepOf(Id).Lines.In = true;
     while (!StepOf(Id).Lines.Kept.empty()) {
         const int before = StepOf(Id).Lines.Befores.back();
         // The row stays kept until it is in: a step with no row is none.
-        const int at = InsertRowsBefore(1, before == TRowMove::kEnd ? TotalRows() : before).front();
+        const int at = InsertRowsBefore(1, before < 0 ? TotalRows() : before).front();
         TRowsInOut& lines = StepOf(Id).Lines;
         TRow& row = Rows[static_cast<size_t>(at)];
         row.Cells = lines.Kept.back().Cells;
         row.Locked.assign(row.Cells.size(), false);
+        const int kept = lines.KeptIds.back();
         lines.Kept.pop_back();
+        lines.KeptIds.pop_back();
         lines.Befores.pop_back();
         lines.Rows.push_back(at);
+        Rename(WaitingFor(kept), at);
     }
 }
 
-void TGridModel::ToggleRows(const THistoryStep& Step)
+// An undo takes out the rows its step brought, or brings back those it took; a redo does it
+// again.
+void TGridModel::ApplyRows(const THistoryStep& Step, bool Undoing)
 {
-    if (Step.Lines.In)
+    if (Step.Lines.Brought == Undoing)
         TakeOut(Step.Id);
     else
         BringIn(Step.Id);
@@ -357,33 +393,36 @@ void TGridModel::ToggleRows(const THistoryStep& Step)
 void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
 {
     const int anchor = Undoing ? Move.ReturnBefore : Move.DropBefore;
-    if (anchor == TRowMove::kGone || Move.Rows.empty()) return;
+    // Rows out of the grid stay where they are kept, and so do the rows whose place is out.
+    if (anchor == TRowMove::kGone || Waits(anchor)) return;
     // A copy: the step's own rows follow the move.
-    const std::vector<int> rows = Move.Rows;
+    std::vector<int> rows = Move.Rows;
+    std::erase_if(rows, Waits);
+    if (rows.empty()) return;
     MoveRowsBefore(rows, anchor == TRowMove::kEnd ? TotalRows() : anchor);
 }
 
 void TGridModel::Apply(const TChange& Change, const std::string& Value)
 {
-    if (Change.Row < TotalRows() && Change.Col < TotalCols()) Text(Change.Col, Change.Row) = Value;
+    if (Change.Row >= 0 && Change.Row < TotalRows() && Change.Col < TotalCols()) Text(Change.Col, Change.Row) = Value;
 }
 
 void TGridModel::Undo()
 {
     if (FLevel == 0) return;
     const THistoryStep& step = FSteps[static_cast<size_t>(--FLevel)];
+    if (step.BringsRows) ApplyRows(step, true);
     for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change) Apply(*change, change->Old);
     if (step.MovesRows) ApplyMove(step.Move, true);
-    if (step.BringsRows) ToggleRows(step);
 }
 
 void TGridModel::Redo()
 {
     if (FLevel >= static_cast<int>(FSteps.size())) return;
     const THistoryStep& step = FSteps[static_cast<size_t>(FLevel++)];
+    if (step.BringsRows) ApplyRows(step, false);
     for (const TChange& change : step.Changes) Apply(change, change.New);
     if (step.MovesRows) ApplyMove(step.Move, false);
-    if (step.BringsRows) ToggleRows(step);
 }
 
 bool TGridModel::EmptiesTheView(bool Undoing) const
@@ -391,7 +430,7 @@ bool TGridModel::EmptiesTheView(bool Undoing) const
     const int at = Undoing ? FLevel - 1 : FLevel;
     if (at < 0 || at >= static_cast<int>(FSteps.size())) return false;
     const TRowsInOut& lines = FSteps[static_cast<size_t>(at)].Lines;
-    if (!FSteps[static_cast<size_t>(at)].BringsRows || !lines.In) return false;
+    if (!FSteps[static_cast<size_t>(at)].BringsRows || lines.Brought != Undoing) return false;
     const std::vector<int> shown = ShownRows();
     for (int d = FirstNormalRow(); d < EndNormalRow(); ++d)
         if (std::find(lines.Rows.begin(), lines.Rows.end(), shown[static_cast<size_t>(d)]) == lines.Rows.end())

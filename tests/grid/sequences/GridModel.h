@@ -49,15 +49,25 @@ struct TRowMove {
 };
 
 // Whole rows a step brought into the grid or took out of it, as the history keeps them: where
-// they stand while in; while out, each row's cells and the stored row it stood before
-// (TRowMove::kEnd below the last row), in the order they went. A row whose anchor goes is
-// gone from the step: it has no place to come back to.
+// they stand while in; while out, each row's cells, its number (KeptIds) and the stored row
+// it comes back before (TRowMove::kEnd below the last row), in the order they went. The row
+// it comes back before is the next row that stayed; when that row goes too, the row that
+// takes its place, or, when it goes out with a step, that row wherever it comes back.
+// Brought: the step brought its rows in (its undo takes them out), else it took them out.
 struct TRowsInOut {
     std::vector<int> Rows;
     std::vector<TRow> Kept;
+    std::vector<int> KeptIds;
     std::vector<int> Befores;
-    bool In = false;
+    bool Brought = true;
 };
+
+// While a row is out with a step, every entry of the history that names it (a change of one
+// of its cells, a row a move took or moves before, the row another kept row comes back
+// before) names it by its number, and names it again where it comes back.
+constexpr int kWaitingRow = -3;
+inline bool Waits(int Row) { return Row <= kWaitingRow; }
+inline int WaitingFor(int KeptId) { return kWaitingRow - KeptId; }
 
 class TGridModel {
 public:
@@ -136,8 +146,8 @@ public:
     void SettleBlocks();
 
     // The history: a user action that changed cells is one step; an undo writes its old texts
-    // newest first, a redo its new ones. Undone steps stay before a new one, as the grid's
-    // history keeps them.
+    // newest first, a redo its new ones. A new step drops the steps undone: none is undone
+    // twice.
     void Record(std::vector<TChange> Step);
     // A move of whole rows as one step, recorded before the rows move: the history follows
     // them, and where a row went, the rows left move without it.
@@ -145,9 +155,10 @@ public:
     // Count empty rows, shown, come in before the stored row Anchor (TotalRows(): below the
     // last); the stored rows they are.
     std::vector<int> InsertRowsBefore(int Count, int Anchor);
-    // The rows Rows, which came in by one user action, as one step of the history: its undo
-    // takes them out again, its redo brings them back with their cells.
-    void RecordRowsIn(std::vector<int> Rows);
+    // The rows Rows, which came in by one user action that wrote Landed into them, as one step
+    // of the history: its undo takes them out again, its redo brings them back with their
+    // cells and writes Landed again. Rows go and come before the step's texts are written.
+    void RecordRowsIn(std::vector<int> Rows, std::vector<TChange> Landed);
     // The stored rows Rows, which stand one after the other, go out as one step of the
     // history: its undo brings them back with their cells where they stood.
     void TakeOutRecorded(std::vector<int> Rows);
@@ -180,10 +191,13 @@ private:
     // The rows of the step go out, or come back in.
     void TakeOut(int Id);
     void BringIn(int Id);
-    void ToggleRows(const THistoryStep& Step);
+    // Every entry of the history that names the row From names To instead.
+    void Rename(int From, int To);
+    void ApplyRows(const THistoryStep& Step, bool Undoing);
     std::vector<THistoryStep> FSteps;
     int FLevel = 0;
     int FIds = 0;
+    int FKeptIds = 0;
 };
 
 template <typename TKeeps> void TGridModel::FilterPass(TKeeps Keeps)

@@ -522,23 +522,9 @@ void TPlayer::SortModelRows(const std::vector<int>& Order)
 
 void TPlayer::Play(const TStep& Step)
 {
-    FInstead.reset();
     PlayAction(Step);
     FModel.SettleBlocks();
     FOtherModel.SettleBlocks();
-    TakeTheOtherOutcome();
-}
-
-void TPlayer::TakeTheOtherOutcome()
-{
-    if (!FInstead || Difference().empty()) return;
-    FInstead->first.SettleBlocks();
-    FInstead->second.SettleBlocks();
-    if (!GridDifference(*FGrid, FInstead->first).empty() ||
-        (FOther && !GridDifference(*FOther, FInstead->second).empty()))
-        return;
-    FModel = std::move(FInstead->first);
-    FOtherModel = std::move(FInstead->second);
 }
 
 void TPlayer::PlayAction(const TStep& Step)

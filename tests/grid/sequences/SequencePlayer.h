@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "GridModel.h"
@@ -50,9 +49,6 @@ private:
     // The second grid beside the first, plain, its cells "oC,R", and Ctrl+Z and Ctrl+Y go to the
     // history of the grid that has the focus.
     void MakeSecondGrid();
-    // When the grids differ from the models but match the outcome the step could have had
-    // instead, that outcome is the models'.
-    void TakeTheOtherOutcome();
     void PlayAction(const TStep& Step);
     // A shown cell of the normal rows and columns picked by A and B, as display places; false
     // when there is none.
@@ -136,8 +132,6 @@ private:
     TExtStringGrid* FOther = nullptr;
     TExtGridUndoRedo* FOtherHistory = nullptr;
     seqmodel::TGridModel FOtherModel;
-    // The models of both grids as the step could have left them instead, if it could.
-    std::optional<std::pair<seqmodel::TGridModel, seqmodel::TGridModel>> FInstead;
     int FTexts = 0;
 };
 

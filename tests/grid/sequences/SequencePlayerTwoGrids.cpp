@@ -38,10 +38,9 @@ std::vector<std::vector<std::string>> BlockTexts(const TGridModel& Model, int Le
 // The block lands with its top-left cell on the cell C and D pick, written over what is there,
 // and the cells it came from are emptied but for the locked ones: the drop is one step of the
 // target's history and the emptying one step of the source's. A block that cannot land whole,
-// past an edge of the normal cells or onto a locked cell, is refused whole: neither grid
-// changes. Over a merged block the texts land on the cells shown, the block's base cell where
-// it falls in the block, and the cells the block covers keep theirs; or the drop is refused
-// whole. Between grids the block goes as text, each row ended by a line break, and the target
+// past an edge of the normal cells, onto a locked cell or onto a cell a merged block covers
+// (which shows nothing of its own), is refused whole: neither grid changes. A block's base
+// cell takes the text that lands on it. Between grids the block goes as text, each row ended by a line break, and the target
 // pastes it as text: an empty cell of the block is written too.
 void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 {
@@ -83,13 +82,14 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c)
             if (onto.Locked(onto.RealCol(c), onto.RealRow(r))) return;
-    if (TouchesMergedBlockIn(onto, toCol, toRow, toRight, toBottom)) FInstead.emplace(FModel, FOtherModel);
+    for (int r = toRow; r <= toBottom; ++r)
+        for (int c = toCol; c <= toRight; ++c)
+            if (onto.Covered(onto.RealCol(c), onto.RealRow(r))) return;
     std::vector<TChange> landed;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c) {
             const int realCol = onto.RealCol(c), realRow = onto.RealRow(r);
             const std::string& text = texts[static_cast<size_t>(r - toRow)][static_cast<size_t>(c - toCol)];
-            if (onto.Covered(realCol, realRow)) continue;
             landed.push_back({realCol, realRow, onto.Text(realCol, realRow), text});
             onto.Text(realCol, realRow) = text;
         }
@@ -108,11 +108,13 @@ void TPlayer::DragBlockBetween(const TStep& Step, TSide From, TSide Onto)
 
 // One or two shown rows of From, which stand one after the other with no row out of view
 // among or below them, and carry no lock, no node and no merged block, dragged by their cells
-// before a normal row of Onto, or below its last row. They go out of From, as one step of its
-// history, but for those that keep text in a cell that did not travel, and come into Onto as
-// new rows, their shown texts from its first normal column on,
-// as one step of its history. Rows dropped below the last row are appended: they land before
-// the footers.
+// before a normal row of Onto, or below its last row, as entire rows. They go out of From, as
+// one step of its history, and come into Onto as new rows, their shown texts, fixed ones too,
+// from its first column on, as one step of its history. Rows dropped below the last row are
+// appended: they land before the footers. The rows travel as the text of their shown cells:
+// a move whose text cannot land whole is refused whole, and neither grid changes: where a row
+// holds text in a hidden cell, or Onto, which grows no columns, shows fewer columns than the
+// rows' fields.
 void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
 {
     TGridModel& from = *From.Model;
@@ -129,7 +131,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
             if (from.Locked(c, row) || from.BlockOf(c, row)) return;
         moved.push_back(row);
     }
-    const auto texts = BlockTexts(from, from.FixedCols, top, from.ShownColCount() - 1, bottom);
+    const auto texts = BlockTexts(from, 0, top, from.ShownColCount() - 1, bottom);
     const bool appends = ontoRow == onto.EndNormalRow();
     const int pressCol = from.FixedCols;
     if (!appends && onto.Locked(onto.RealCol(onto.FixedCols), onto.RealRow(ontoRow))) return;
@@ -139,24 +141,26 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     bool dropped = false;
     {
         const TDraggingGrid source(*From.Grid, TGridOptions{goRowSelect});
-        const TDraggingGrid target(*Onto.Grid, TGridOptions{});
+        const TDraggingGrid target(*Onto.Grid, TGridOptions{goRowSelect});
         From.Grid->DragDropSettings()->OleRemoveRows = true;
+        From.Grid->DragDropSettings()->OleEntireRows = true;
         Onto.Grid->DragDropSettings()->OleInsertRows = true;
         Onto.Grid->DragDropSettings()->OleEntireRows = true;
         Onto.Grid->DragDropSettings()->OleAppendRows = true;
         From.Grid->FocusCell(pressCol, top);
         From.Grid->SetSelection({From.Grid->FixedCols(), top, From.Grid->ColCount() - 1, bottom});
-        // The drop goes onto the row's own strip of the first normal column, or just below the
-        // last row, which must show with room below it. The column's own strip is the fixed
-        // row's cell: the row's cell may stand in a merged block wider than its column.
+        // The drop goes onto the row's own strip of the first column, where entire rows land,
+        // or just below the last row, which must show with room below it. The column's own
+        // strip is the fixed row's cell: the row's cell may stand in a merged block wider than
+        // its column.
         const int lastRow = Onto.Grid->RowCount() - 1;
         const TRect last = Onto.Grid->CellRect(0, lastRow);
-        const TRect column = Onto.Grid->CellRect(Onto.Grid->FixedCols(), 0),
+        const TRect column = Onto.Grid->CellRect(0, 0),
                     strip = Onto.Grid->CellRect(0, appends ? lastRow : ontoRow);
         const TPoint point = appends ? TPoint{(column.Left + column.Right) / 2, last.Bottom + 3}
                                      : TPoint{(column.Left + column.Right) / 2, (strip.Top + strip.Bottom) / 2};
         const bool shown = OnScreenIn(*From.Grid, pressCol, top) &&
-                           OnScreenIn(*Onto.Grid, Onto.Grid->FixedCols(), appends ? lastRow : ontoRow) &&
+                           OnScreenIn(*Onto.Grid, 0, appends ? lastRow : ontoRow) &&
                            point.Y < Onto.Grid->ClientHeight();
         if (shown) {
             TDropOnPoint drop;
@@ -164,6 +168,7 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
             dropped = true;
         }
         From.Grid->DragDropSettings()->OleRemoveRows = false;
+        From.Grid->DragDropSettings()->OleEntireRows = false;
         Onto.Grid->DragDropSettings()->OleInsertRows = false;
         Onto.Grid->DragDropSettings()->OleEntireRows = false;
         Onto.Grid->DragDropSettings()->OleAppendRows = false;
@@ -175,24 +180,20 @@ void TPlayer::DragRowsBetween(const TStep& Step, TSide From, TSide Onto)
     const int anchor = !appends             ? onto.RealRow(ontoRow)
                        : onto.Footers > 0 ? onto.RealRow(onto.ShownRowCount() - onto.Footers)
                                           : onto.TotalRows();
-    const std::vector<int> rows = onto.InsertRowsBefore(static_cast<int>(texts.size()), anchor);
-    const int cols = std::min(static_cast<int>(texts.front().size()), onto.ShownColCount() - onto.FixedCols);
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < cols; ++c) onto.Text(onto.RealCol(onto.FixedCols + c), rows[r]) = texts[r][static_cast<size_t>(c)];
-    onto.RecordRowsIn(rows);
-    // A row whose cells that did not travel hold text stays, with all of its cells, rather
-    // than lose that text: its hidden cells, and its fixed ones, as the source does not drag
-    // entire rows.
-    std::vector<bool> travels(static_cast<size_t>(from.TotalCols()));
-    for (int d = from.FixedCols; d < from.ShownColCount(); ++d) travels[static_cast<size_t>(from.RealCol(d))] = true;
-    std::vector<int> leaving;
-    for (const int row : moved) {
-        bool travelled = true;
+    const int fields = static_cast<int>(texts.front().size());
+    if (fields > onto.ShownColCount()) return;
+    for (const int row : moved)
         for (int c = 0; c < from.TotalCols(); ++c)
-            travelled = travelled && (travels[static_cast<size_t>(c)] || from.Text(c, row).empty());
-        if (travelled) leaving.push_back(row);
-    }
-    if (!leaving.empty()) from.TakeOutRecorded(leaving);
+            if (from.HiddenCols[static_cast<size_t>(c)] && !from.Text(c, row).empty()) return;
+    const std::vector<int> rows = onto.InsertRowsBefore(static_cast<int>(texts.size()), anchor);
+    std::vector<TChange> landed;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < fields; ++c) {
+            landed.push_back({onto.RealCol(c), rows[r], "", texts[r][static_cast<size_t>(c)]});
+            onto.Text(onto.RealCol(c), rows[r]) = texts[r][static_cast<size_t>(c)];
+        }
+    onto.RecordRowsIn(rows, std::move(landed));
+    from.TakeOutRecorded(moved);
 }
 
 void TPlayer::UndoRedoOther(bool Undo)

@@ -101,8 +101,11 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
     FCellDrag.Start(from);
     // Every row of the text ends with a line break, as a spreadsheet's rows do: a row whose
     // last field is empty is still a row, and that field a cell, wherever the text lands.
+    const bool takesRows = !dd.OleCopyAlways && dd.OleRemoveRows && Options().Contains(goRowSelect) &&
+                           !MouseActions()->DisjunctRowSelect();
     const HRESULT result = BeginTextDragDrop(source, SelectedText() + "\r\n", Cells(col, displRow),
-                                             withCells ? &cells : nullptr, allowed, effect);
+                                             withCells ? &cells : nullptr, allowed, effect,
+                                             takesRows && MoveLeavesTextBehind());
     EndDragFeedback();
     if (result != DRAGDROP_S_CANCEL && !FCellDrag.Cancelled()) {
         if (!dd.OleCopyAlways && effect == DROPEFFECT_MOVE) {
@@ -187,25 +190,33 @@ void TExtStringGrid::TakeMovedRows()
 }
 
 // Rows moved into another grid went there as text, which carries their shown cells only,
-// and their fixed ones where the drop takes entire rows: a row that holds text in a cell
-// that did not travel stays, with all of its cells, rather than lose that text. The others
-// go, each recorded with every stored cell, so that an undo brings them back whole where
-// they stood.
+// and their fixed ones where the drop takes entire rows; a move of rows holding text in a
+// cell that does not travel is refused whole (MoveLeavesTextBehind). They go in one pass,
+// recorded with every stored cell, so that an undo brings them back whole where they stood.
 void TExtStringGrid::TakeRowsMovedOut(int Top, int Count)
 {
-    const bool fixedTravel = DragDropSettings()->OleEntireRows;
-    for (int r = Top + Count - 1; r >= Top; --r) {
-        const TRealRow row = DisplToRealRow(TDisplRow(r));
-        const std::vector<std::string> texts = StoredRowTexts(row);
-        bool travelled = true;
-        for (int c = 0; c < TotalColCount(); ++c) {
-            const bool travels = !IsHiddenColumn(c) && (fixedTravel || DisplColIndex(c) >= FixedCols());
-            travelled = travelled && (travels || texts[static_cast<size_t>(c)].empty());
-        }
-        if (!travelled) continue;
-        RemoveRowsInternal(r, 1);
-        if (UndoRedo()) UndoRedo()->RegisterRowRemoved(row, texts);
+    std::vector<TDisplRow> shown;
+    std::vector<TRealRow> rows;
+    for (int r = Top; r < Top + Count; ++r) {
+        shown.emplace_back(r);
+        rows.push_back(DisplToRealRow(TDisplRow(r)));
     }
+    if (UndoRedo()) UndoRedo()->RegisterRowsRemoved(rows);
+    RemoveShownRows(shown, TRowRemoval::FreeAndNotify);
+}
+
+// The text of a row carries its shown cells, and its fixed ones where the drop takes entire
+// rows: a row holding text in any other cell cannot leave the grid whole as text.
+bool TExtStringGrid::MoveLeavesTextBehind() const
+{
+    const bool fixedTravel = DragDropSettings()->OleEntireRows;
+    const TGridRect sel = FCellDrag.From();
+    for (int c = 0; c < TotalColCount(); ++c) {
+        if (!IsHiddenColumn(c) && (fixedTravel || DisplColIndex(c) >= FixedCols())) continue;
+        for (int r = sel.Top; r <= sel.Bottom; ++r)
+            if (!AllGridCells(c, DisplToRealRow(TDisplRow(r)).Index()).empty()) return true;
+    }
+    return false;
 }
 
 // A press in the selection that never became a drag selects the pressed cell, or its row.

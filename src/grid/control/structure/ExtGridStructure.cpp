@@ -218,29 +218,48 @@ std::vector<std::string> TExtStringGrid::StoredRowTexts(TRealRow ARow) const
     return texts;
 }
 
-std::optional<TRealRow> TExtStringGrid::InsertStoredRow(TRealRow Before, const std::vector<std::string>& Texts)
+// Each row opened before a row stands where that row stood, moved on by the rows opened
+// before it.
+std::vector<TRealRow> TExtStringGrid::InsertStoredRows(const std::vector<TRealRow>& Before,
+                                                      const std::vector<std::vector<std::string>>& Texts)
 {
     const TRealRow end(TotalRowCount());
-    const TRealRow at = Before < TRealRow(0) ? end : Before;
-    if (at > end) return std::nullopt;
-    InsertRowsAt(at, 1);
-    for (int c = 0; c < std::min(TotalColCount(), static_cast<int>(Texts.size())); ++c)
-        SetStoredCellText({TRealCol(c), at}, Texts[static_cast<size_t>(c)]);
-    return at;
+    std::vector<TRealRow> before;
+    for (const TRealRow row : Before) {
+        if (row > end) return {};
+        before.push_back(row < TRealRow(0) ? end : row);
+    }
+    if (!std::is_sorted(before.begin(), before.end()) || Texts.size() != before.size()) return {};
+    InsertRowsBefore(before);
+    std::vector<TRealRow> opened;
+    for (size_t k = 0; k < before.size(); ++k) {
+        opened.push_back(before[k] + static_cast<int>(k));
+        const std::vector<std::string>& texts = Texts[k];
+        for (int c = 0; c < std::min(TotalColCount(), static_cast<int>(texts.size())); ++c)
+            SetStoredCellText({TRealCol(c), opened.back()}, texts[static_cast<size_t>(c)]);
+    }
+    return opened;
 }
 
-// A row out of view goes as a shown one does, its cells' objects with it.
-bool TExtStringGrid::RemoveStoredRow(TRealRow ARow)
+// Rows out of view go one by one, from the bottom up, their cells' objects with them; the
+// shown ones then in one pass, as the user's removal of rows does.
+bool TExtStringGrid::RemoveStoredRows(const std::vector<TRealRow>& Rows)
 {
-    if (ARow < TRealRow(0) || ARow >= TRealRow(TotalRowCount())) return false;
-    if (IsRowShown(ARow)) {
-        RemoveShownRows({ShownRowOf(ARow)}, TRowRemoval::Free);
-        return true;
+    if (Rows.empty()) return true;
+    if (Rows.front() < TRealRow(0) || Rows.back() >= TRealRow(TotalRowCount())) return false;
+    std::vector<TDisplRow> shown;
+    for (const TRealRow row : Rows)
+        if (IsRowShown(row)) shown.push_back(ShownRowOf(row));
+    if (shown.size() < Rows.size()) {
+        const TRowsChange change(*this);
+        for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
+            if (IsRowShown(*row)) continue;
+            DropCellControls({row->Index()}, true);
+            FreeStoredRows({FRows.RemovedHidden(*row)});
+        }
+        Invalidate();
     }
-    const TRowsChange change(*this);
-    DropCellControls({ARow.Index()}, true);
-    FreeStoredRows({FRows.RemovedHidden(ARow)});
-    Invalidate();
+    RemoveShownRows(shown, TRowRemoval::Free);
     return true;
 }
 

@@ -23,6 +23,7 @@ void RegisterDragDropFormats()
     ids.GridColumn = RegisterClipboardFormat("Grid Column");
     ids.GridCells = RegisterClipboardFormat("TExtStringGrid Cells");
     ids.URL = RegisterClipboardFormat("UniformResourceLocator");
+    ids.MoveLeavesText = RegisterClipboardFormat("TExtStringGrid Move Leaves Text");
 }
 
 void SetDragDropActive(bool Value) { RichTextSwitch() = Value; }

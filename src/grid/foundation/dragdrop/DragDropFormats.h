@@ -8,16 +8,19 @@
 enum TDropFormat { dfText, dfFile, dfCol, dfRTF, dfURL, dfGridCells };
 using TDropFormats = TSet<TDropFormat>;
 
-// The identifiers of the four named formats; 0 until RegisterDragDropFormats has run.
+// The identifiers of the named formats; 0 until RegisterDragDropFormats has run.
 struct TDragDropFormatIds {
     TClipFormat RTF = 0;
     TClipFormat GridColumn = 0;
     TClipFormat GridCells = 0;
     TClipFormat URL = 0;
+    // Offered by a grid's drag whose move out of the grid would leave text of its rows
+    // behind: a grid refuses such a move whole.
+    TClipFormat MoveLeavesText = 0;
 };
 const TDragDropFormatIds& DragDropFormatIds();
-// Registers "Rich Text Format", "Grid Column", "TExtStringGrid Cells" and
-// "UniformResourceLocator". The clipboard is left alone: another program holding it open
+// Registers "Rich Text Format", "Grid Column", "TExtStringGrid Cells",
+// "UniformResourceLocator" and "TExtStringGrid Move Leaves Text". The clipboard is left alone: another program holding it open
 // must not keep the formats unknown.
 void RegisterDragDropFormats();
 

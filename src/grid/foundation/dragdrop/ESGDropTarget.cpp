@@ -72,6 +72,7 @@ HRESULT TESGDropTarget::Drop(IDataObject* data, DWORD keyState, TPoint pt, DWORD
     }
     TEnumFormats formats(data);
     FDropEffect = DropEffectFor(keyState, effect);
+    FMoveLeavesTextBehind = formats.HasFormat(DragDropFormatIds().MoveLeavesText);
     Deliver(formats, pt);
     effect = FDropEffect;
     return S_OK;

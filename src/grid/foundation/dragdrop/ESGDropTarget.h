@@ -26,6 +26,9 @@ public:
 
     // Whether the drop under way moves its data (else it copies it), as its keys say.
     bool DropMoves() const { return FDropEffect == DROPEFFECT_MOVE; }
+    // Whether the drop under way, moved out of the grid it came from, would leave text of
+    // its rows behind there (it offers the format MoveLeavesText).
+    bool MoveLeavesTextBehind() const { return FMoveLeavesTextBehind; }
     // Told by whoever takes a drop that left its data where it came from: the source of a
     // move then takes nothing away.
     void RefuseDrop() { FDropEffect = DROPEFFECT_NONE; }
@@ -49,4 +52,5 @@ private:
     TDropFormats FDropFormats;
     bool FCanDrop = false;
     DWORD FDropEffect = DROPEFFECT_NONE;
+    bool FMoveLeavesTextBehind = false;
 };

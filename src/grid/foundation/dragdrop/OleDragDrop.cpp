@@ -12,9 +12,12 @@ HRESULT RunDrag(std::shared_ptr<TESGDropSource> DropSource, std::shared_ptr<TSou
 } // namespace
 
 HRESULT BeginTextDragDrop(std::shared_ptr<TESGDropSource> DropSource, const std::string& Text,
-                          const std::string& RTF, const TMemoryStream* Stream, DWORD OKEffects, DWORD& Effect)
+                          const std::string& RTF, const TMemoryStream* Stream, DWORD OKEffects, DWORD& Effect,
+                          bool MoveLeavesTextBehind)
 {
-    return RunDrag(DropSource, std::make_shared<TSourceDataObject>(Text, RTF, -1, Stream), OKEffects, Effect);
+    auto data = std::make_shared<TSourceDataObject>(Text, RTF, -1, Stream);
+    data->MoveLeavesTextBehind = MoveLeavesTextBehind;
+    return RunDrag(DropSource, data, OKEffects, Effect);
 }
 
 HRESULT BeginColumnDragDrop(std::shared_ptr<TESGDropSource> DropSource, int Column, DWORD OKEffects,

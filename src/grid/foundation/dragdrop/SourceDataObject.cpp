@@ -11,13 +11,14 @@ std::string UInt32Bytes(uint32_t v)
     return out;
 }
 
-std::vector<TFormatEtc> SourceFormats(bool HasCol, bool HasCells)
+std::vector<TFormatEtc> SourceFormats(bool HasCol, bool HasCells, bool LeavesText)
 {
     RegisterDragDropFormats();
     const TDragDropFormatIds& ids = DragDropFormatIds();
     std::vector<TClipFormat> list{CF_TEXT, CF_UNICODETEXT, ids.RTF};
     if (HasCol) list.push_back(ids.GridColumn);
     if (HasCells) list.push_back(ids.GridCells);
+    if (LeavesText) list.push_back(ids.MoveLeavesText);
     std::vector<TFormatEtc> formats;
     for (TClipFormat f : list) {
         TFormatEtc entry;
@@ -28,8 +29,8 @@ std::vector<TFormatEtc> SourceFormats(bool HasCol, bool HasCells)
 }
 } // namespace
 
-TSourceEnumFormatEtc::TSourceEnumFormatEtc(bool HasCol, bool HasCells)
-    : TFormatEtcEnumerator(SourceFormats(HasCol, HasCells))
+TSourceEnumFormatEtc::TSourceEnumFormatEtc(bool HasCol, bool HasCells, bool LeavesText)
+    : TFormatEtcEnumerator(SourceFormats(HasCol, HasCells, LeavesText))
 {
 }
 
@@ -48,7 +49,8 @@ HRESULT TSourceDataObject::QueryGetData(const TFormatEtc& format)
     // by the target as a rich text to drop.
     const bool offered = ((f == CF_TEXT || f == CF_UNICODETEXT) && !FText.empty()) ||
                          (f == ids.RTF && !FText.empty() && !FRTF.empty() && DragDropActive()) ||
-                         (f == ids.GridCells && FCells) || (f == ids.GridColumn && FCol != -1);
+                         (f == ids.GridCells && FCells) || (f == ids.GridColumn && FCol != -1) ||
+                         (f == ids.MoveLeavesText && MoveLeavesTextBehind);
     return offered ? S_OK : DV_E_FORMATETC;
 }
 
@@ -59,6 +61,7 @@ std::string TSourceDataObject::Content(TClipFormat format) const
     if (format == CF_UNICODETEXT) return Utf8ToUtf16Le(FText) + std::string(2, '\0');
     if (format == ids.RTF) return Utf8ToWin1252(FRTF) + '\0';
     if (format == ids.GridColumn) return UInt32Bytes(static_cast<uint32_t>(FCol));
+    if (format == ids.MoveLeavesText) return UInt32Bytes(1);
     const std::string& cells = FCells->Bytes();
     return UInt32Bytes(static_cast<uint32_t>(cells.size())) + std::string(4, '\0') + cells;
 }
@@ -86,6 +89,6 @@ HRESULT TSourceDataObject::GetCanonicalFormatEtc(const TFormatEtc&, TFormatEtc& 
 HRESULT TSourceDataObject::EnumFormatEtc(DWORD direction, std::shared_ptr<IEnumFORMATETC>& enumerator)
 {
     if (direction != DATADIR_GET) return E_NOTIMPL;
-    enumerator = std::make_shared<TSourceEnumFormatEtc>(FCol != -1, FCells != nullptr);
+    enumerator = std::make_shared<TSourceEnumFormatEtc>(FCol != -1, FCells != nullptr, MoveLeavesTextBehind);
     return S_OK;
 }

@@ -18,6 +18,11 @@ public:
     HRESULT SetData(const TFormatEtc& format, const TStgMedium& medium) override;
     HRESULT EnumFormatEtc(DWORD direction, std::shared_ptr<IEnumFORMATETC>& enumerator) override;
 
+    // Whether a move of the data out of the grid it came from would leave text behind there:
+    // text of the dragged rows that the data does not carry. It then offers the format
+    // MoveLeavesText, and a grid refuses such a move whole.
+    bool MoveLeavesTextBehind = false;
+
 private:
     std::string Content(TClipFormat format) const;
 
@@ -28,8 +33,9 @@ private:
 };
 
 // The formats of a grid drag in their order: 8-bit text, wide text, rich text, then the
-// column and the cells when the drag carries them.
+// column and the cells when the drag carries them, and the mark of a move that would leave
+// text behind.
 class TSourceEnumFormatEtc : public TFormatEtcEnumerator {
 public:
-    TSourceEnumFormatEtc(bool HasCol, bool HasCells);
+    TSourceEnumFormatEtc(bool HasCol, bool HasCells, bool LeavesText = false);
 };

@@ -181,3 +181,12 @@ std::optional<TRealRow> TRenumbering::MapRow(TRealRow Row) const
     if (line < 0) return std::nullopt;
     return TRealRow(line);
 }
+
+TRealRow TRenumbering::PlaceOfRow(TRealRow Row) const
+{
+    if (const auto row = MapRow(Row)) return *row;
+    if (FKind != TKind::Remove) return TRealRow(-1);
+    // The rows gone before it, itself included, no longer stand before the row after it.
+    const auto gone = std::lower_bound(FLines.begin(), FLines.end(), Row.Index()) - FLines.begin();
+    return TRealRow(Row.Index() - static_cast<int>(gone));
+}

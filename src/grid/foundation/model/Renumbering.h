@@ -58,6 +58,10 @@ public:
     // change of columns leaves it, and a reorder of some columns' cells moves it as it
     // moves those cells.
     std::optional<TRealRow> MapRow(TRealRow Row) const;
+    // Where a row taken as a place to come back before stands after the change: the row
+    // itself, or, when it went, the next row that stayed, which took its place; -1 when no
+    // row after it stayed.
+    TRealRow PlaceOfRow(TRealRow Row) const;
     // Whether every cell up to Last, in its row and in its column, stays where it is: rows
     // or columns opened past the end leave a holder of cells before them nothing to follow.
     bool Keeps(TStoredCell Last) const;

@@ -30,7 +30,7 @@ void EditKeptTexts(TUndoRedoEntry& Entry, TEdit Edit)
 {
     std::vector<std::string> texts = UnpackRow(Entry.OrigValue());
     Edit(texts);
-    Entry = TUndoRedoEntry::RowRemoved(TRealRow(Entry.Row()), PackRow(texts));
+    Entry = TUndoRedoEntry::RowRemoved(TRealRow(Entry.Row()), Entry.KeptId(), PackRow(texts));
 }
 } // namespace
 
@@ -106,19 +106,28 @@ void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRea
 
 void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEntry::RowInserted(Row)); }
 
-// The row gone, the row that took its place is the one it stood before.
-void TExtGridUndoRedo::RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts)
+void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
 {
-    AddChange(TUndoRedoEntry::RowRemoved(RowOrEnd(Row), PackKeptRow(Texts)));
+    if (!grid_ || Rows.empty()) return;
+    // Before the rows' entries wait for them: the steps it replaces go first.
+    BeginChange();
+    for (TKeptRow& kept : KeepRows(Rows))
+        AddChange(TUndoRedoEntry::RowRemoved(kept.Before, kept.Id, kept.Texts));
 }
 
-void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
+// The user action under way opens its sequence with its first change.
+void TExtGridUndoRedo::BeginChange()
 {
-    // The user action under way opens its sequence with its first change.
     if (stepStartPending_) {
         stepStartPending_ = false;
         StartSequence();
     }
+    DropUndoneSteps();
+}
+
+void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
+{
+    BeginChange();
     const TStoredCell cell = ReachOf(Entry);
     items_.Add(std::move(Entry));
     level_ = items_.Count();
@@ -137,8 +146,17 @@ void TExtGridUndoRedo::StopSequence()
 
 void TExtGridUndoRedo::AddMarker(bool Start)
 {
+    if (Start) DropUndoneSteps();
     items_.Add(TUndoRedoEntry::Marker(Start));
     level_ = items_.Count();
+}
+
+// The undone steps were taken back before the new step was made: undoing them again would
+// take back what is no longer there, and put out again rows that came back, or bring back
+// rows a user had taken out; redoing them after the new step would write over it.
+void TExtGridUndoRedo::DropUndoneSteps()
+{
+    if (level_ < items_.Count()) items_.DeleteRange(level_, items_.Count() - 1);
 }
 
 void TExtGridUndoRedo::OpenStep()
@@ -206,8 +224,25 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
+        if (entry.IsRowRemoval()) {
+            if (Change.ChangesColumns()) FollowColumns(entry, Change);
+            // The place it comes back to never goes: the row that takes it over stands there.
+            if (entry.Row() >= 0) entry.MoveTo({TRealCol(entry.KeptId()), Change.PlaceOfRow(TRealRow(entry.Row()))});
+            Reaches(ReachOf(entry));
+            continue;
+        }
+        // Out of the grid with its row, an entry follows its column alone.
+        if (IsKeptRow(entry.Row())) {
+            if (!entry.IsCellChange() || entry.Col() == kColumnAside || !Change.ChangesColumns()) continue;
+            if (const auto cell = Change.Map({entry.Cell().Col, TRealRow(0)})) {
+                entry.MoveTo({cell->Col, TRealRow(entry.Row())});
+                Reaches(entry.Cell());
+            } else {
+                Delete(i);
+            }
+            continue;
+        }
         if (entry.IsRowMove() || entry.IsRowPresence() || entry.Col() == kColumnAside) {
-            if (entry.IsRowRemoval() && Change.ChangesColumns()) FollowColumns(entry, Change);
             // The end of the rows stays the end.
             if (entry.Row() < 0) {
                 Reaches(ReachOf(entry));
@@ -330,7 +365,7 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
                              const TExtGridUndoRedoEvent& Event)
 {
     const TStoredCell cell = Entry.Cell();
-    if (Entry.Col() == kColumnAside || !grid_->HoldsStoredCell(cell)) return false;
+    if (Entry.Col() == kColumnAside || Entry.Row() < 0 || !grid_->HoldsStoredCell(cell)) return false;
     if (Entry.IsWholeCell()) return grid_->SetStoredWholeCell(cell, std::string(Text));
     const std::string text(Text);
     if (Event) Event(this, grid_, Entry.Col(), Entry.Row(), grid_->StoredCellText(cell), text);
@@ -369,41 +404,32 @@ void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
     for (int i = First; i < First + Count; ++i) {
         const TUndoRedoEntry& entry = items_.Entry(i);
         if (!entry.IsRowMove()) continue;
-        if (entry.MoveRole() == TRole::Moved)
+        // A row out of the grid stays where it is kept, and so do the rows whose place is out.
+        if (IsKeptRow(entry.Row())) {
+            if (entry.MoveRole() == anchorRole) return;
+        } else if (entry.MoveRole() == TRole::Moved) {
             rows.emplace_back(entry.Row());
-        else if (entry.MoveRole() == anchorRole)
+        } else if (entry.MoveRole() == anchorRole) {
             anchor = TRealRow(entry.Row());
+        }
     }
     if (anchor && !rows.empty()) grid_->MoveStoredRowsBefore(rows, *anchor);
 }
 
 void TExtGridUndoRedo::ReplayStep(bool Undoing)
 {
-    const int low = stepLow_, count = stepCount_;
     // The rows a step brings or takes all came or all went when it was recorded, and stay
     // together so through every undo and redo: they toggle as one.
     bool rowsIn = false;
-    for (int i = low; i < low + count; ++i)
+    for (int i = stepLow_; i < stepLow_ + stepCount_; ++i)
         if (items_.Entry(i).IsRowPresence()) {
             rowsIn = !items_.Entry(i).IsRowRemoval();
             break;
         }
-    if (rowsIn) {
-        // From the bottom up, so that each row that goes leaves the places of the others be.
-        std::vector<int> presence;
-        std::vector<TUndoRedoEntry> entries;
-        for (int i = low; i < low + count; ++i)
-            if (items_.Entry(i).IsRowPresence()) {
-                presence.push_back(i);
-                entries.push_back(std::move(items_.Entry(i)));
-            }
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const TUndoRedoEntry& A, const TUndoRedoEntry& B) { return A.Row() > B.Row(); });
-        for (size_t k = 0; k < presence.size(); ++k) items_.Entry(presence[k]) = std::move(entries[k]);
-        while (TakeOutBottomRow()) {}
-    } else {
-        while (BringBackLastRow()) {}
-    }
+    if (rowsIn)
+        TakeOutStepRows();
+    else
+        BringBackStepRows();
     for (int k = 0; k < stepCount_; ++k) {
         const TUndoRedoEntry& entry = items_.Entry(Undoing ? stepLow_ + stepCount_ - 1 - k : stepLow_ + k);
         if (!entry.IsMarker() && !entry.IsRowPresence())
@@ -411,44 +437,114 @@ void TExtGridUndoRedo::ReplayStep(bool Undoing)
     }
 }
 
-// Its entry keeps the row's texts and the row below it, which it comes back before; the
-// entries of its cells go with the row.
-bool TExtGridUndoRedo::TakeOutBottomRow()
+// The step's rows are kept in its entries from the top down, the order they come back in.
+void TExtGridUndoRedo::TakeOutStepRows()
 {
+    std::vector<int> slots;
+    std::vector<TRealRow> rows;
     for (int i = stepLow_; i < stepLow_ + stepCount_; ++i) {
-        TUndoRedoEntry& entry = items_.Entry(i);
-        if (!entry.IsRowPresence() || entry.IsRowRemoval()) continue;
-        const TRealRow row(entry.Row());
-        entry = TUndoRedoEntry::RowRemoved(RowOrEnd(row + 1), PackKeptRow(grid_->StoredRowTexts(row)));
-        Reaches(ReachOf(entry));
-        // A row the grid cannot take out stays, and the step forgets it.
-        if (!grid_->RemoveStoredRow(row)) Delete(i);
-        return true;
+        const TUndoRedoEntry& entry = items_.Entry(i);
+        if (!entry.IsRowPresence()) continue;
+        slots.push_back(i);
+        // A row the grid no longer holds has left the step.
+        if (entry.Row() >= 0 && grid_->HoldsStoredCell({TRealCol(0), TRealRow(entry.Row())}))
+            rows.emplace_back(entry.Row());
     }
-    return false;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<TKeptRow> kept = KeepRows(rows);
+    for (size_t k = 0; k < kept.size(); ++k) {
+        items_.Entry(slots[k]) = TUndoRedoEntry::RowRemoved(kept[k].Before, kept[k].Id, kept[k].Texts);
+        Reaches(ReachOf(items_.Entry(slots[k])));
+    }
+    for (size_t k = slots.size(); k-- > kept.size();) Delete(slots[k]);
+    grid_->RemoveStoredRows(rows);
 }
 
-bool TExtGridUndoRedo::BringBackLastRow()
+// Each before the row it stood before, in one pass; rows that stood before the same row
+// come back in their order.
+void TExtGridUndoRedo::BringBackStepRows()
 {
-    for (int i = stepLow_ + stepCount_ - 1; i >= stepLow_; --i) {
-        TUndoRedoEntry& entry = items_.Entry(i);
-        if (!entry.IsRowPresence() || !entry.IsRowRemoval()) continue;
-        // Counted from the step's end: the renumbering of the row opened may drop entries
-        // before the step, which moves it, but none of it.
-        const int fromEnd = stepLow_ + stepCount_ - i;
-        const std::optional<TRealRow> row = grid_->InsertStoredRow(TRealRow(entry.Row()), UnpackRow(entry.OrigValue()));
-        i = stepLow_ + stepCount_ - fromEnd;
-        // The renumbering of the row opened moved the others' anchors, and this one's too.
-        if (row) {
-            items_.Entry(i) = TUndoRedoEntry::RowInserted(*row);
-            // The rows renumbered later move it as they move the rows about it.
-            Reaches(items_.Entry(i).Cell());
-        } else {
-            Delete(i);
-        }
-        return true;
+    struct TBack {
+        int Slot;
+        TRealRow Before;
+    };
+    std::vector<TBack> back;
+    for (int i = stepLow_; i < stepLow_ + stepCount_; ++i) {
+        const TUndoRedoEntry& entry = items_.Entry(i);
+        if (!entry.IsRowRemoval()) continue;
+        // A place whose row is out of the grid still, or gone, is the end.
+        const TRealRow before = entry.Row() >= 0 ? RowOrEnd(TRealRow(entry.Row())) : TRealRow(-1);
+        back.push_back({i, before});
     }
-    return false;
+    const auto atEnd = [](TRealRow Row) { return Row < TRealRow(0) ? INT_MAX : Row.Index(); };
+    std::stable_sort(back.begin(), back.end(),
+                     [&](const TBack& A, const TBack& B) { return atEnd(A.Before) < atEnd(B.Before); });
+    std::vector<TRealRow> befores;
+    std::vector<std::vector<std::string>> texts;
+    std::vector<int> ids;
+    for (const TBack& b : back) {
+        const TUndoRedoEntry& entry = items_.Entry(b.Slot);
+        befores.push_back(b.Before);
+        texts.push_back(UnpackRow(entry.OrigValue()));
+        ids.push_back(entry.KeptId());
+    }
+    // Opening rows drops no entry, so the slots stay.
+    const std::vector<TRealRow> rows = grid_->InsertStoredRows(befores, texts);
+    if (rows.size() != back.size()) return;
+    NameKeptRows(ids, rows);
+}
+
+std::vector<TExtGridUndoRedo::TKeptRow> TExtGridUndoRedo::KeepRows(const std::vector<TRealRow>& Rows)
+{
+    std::vector<TKeptRow> kept;
+    // From the bottom up, each row's place is the next row that stays.
+    TRealRow before(-1);
+    for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
+        if (row == Rows.rbegin() || *row + 1 != *(row - 1)) before = RowOrEnd(*row + 1);
+        kept.push_back({0, before, PackKeptRow(grid_->StoredRowTexts(*row))});
+    }
+    std::reverse(kept.begin(), kept.end());
+    for (TKeptRow& k : kept) k.Id = nextKeptId_++;
+    const auto idOf = [&](int Row) -> std::optional<int> {
+        const auto at = std::lower_bound(Rows.begin(), Rows.end(), TRealRow(Row));
+        if (at == Rows.end() || *at != TRealRow(Row)) return std::nullopt;
+        return kept[static_cast<size_t>(at - Rows.begin())].Id;
+    };
+    for (int i = 0; i < items_.Count(); ++i) {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (entry.IsMarker() || entry.Row() < 0) continue;
+        if (const auto id = idOf(entry.Row())) entry.MoveTo({entry.Cell().Col, TRealRow(KeptRowOf(*id))});
+    }
+    return kept;
+}
+
+void TExtGridUndoRedo::NameKeptRows(const std::vector<int>& Ids, const std::vector<TRealRow>& Rows)
+{
+    std::vector<std::pair<int, TRealRow>> named;
+    for (size_t k = 0; k < Ids.size(); ++k) named.emplace_back(Ids[k], Rows[k]);
+    std::sort(named.begin(), named.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+    const auto rowOf = [&](int Id) -> std::optional<TRealRow> {
+        const auto at = std::lower_bound(named.begin(), named.end(), Id,
+                                         [](const auto& A, int B) { return A.first < B; });
+        if (at == named.end() || at->first != Id) return std::nullopt;
+        return at->second;
+    };
+    for (int i = 0; i < items_.Count(); ++i) {
+        TUndoRedoEntry& entry = items_.Entry(i);
+        if (entry.IsMarker()) continue;
+        const std::optional<TRealRow> row = IsKeptRow(entry.Row()) ? rowOf(KeptIdOf(entry.Row())) : std::nullopt;
+        // A row the step brought back is in again.
+        if (entry.IsRowRemoval())
+            if (const auto own = rowOf(entry.KeptId())) {
+                entry = TUndoRedoEntry::RowInserted(*own);
+                Reaches(ReachOf(entry));
+                continue;
+            }
+        if (!row) continue;
+        entry.MoveTo({entry.Cell().Col, *row});
+        Reaches(ReachOf(entry));
+    }
 }
 
 void TExtGridUndoRedo::Undo()
@@ -468,7 +564,7 @@ void TExtGridUndoRedo::Undo()
     } else {
         const TRealRow row(items_.Entry(top).Row());
         ApplyStep(top, 1, -1, true);
-        if (grid_->IsRowShown(row)) grid_->RepaintCell(grid_->Col(), grid_->ShownRowOf(row).Index());
+        if (row >= TRealRow(0) && grid_->IsRowShown(row)) grid_->RepaintCell(grid_->Col(), grid_->ShownRowOf(row).Index());
         level_ = stepLow_;
     }
     stepLow_ = stepCount_ = 0;
@@ -498,6 +594,7 @@ void TExtGridUndoRedo::Reset()
     level_ = 0;
     reach_ = Unreached();
     columnAside_ = false;
+    nextKeptId_ = 0;
 }
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)

@@ -53,12 +53,18 @@ public:
     virtual bool MoveStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) { return false; }
     // Every stored cell's text of a stored row, hidden columns too, by real column.
     virtual std::vector<std::string> StoredRowTexts(TRealRow) const { return {}; }
-    // Opens a stored row before the stored row Before (-1: below the last row) with the texts
-    // StoredRowTexts gave (none: empty), and gives the row it opened; or takes the stored row
-    // out, shown or not, as the user's insert or removal of a row does. Nothing, or false,
-    // with nothing changed, where the grid cannot.
-    virtual std::optional<TRealRow> InsertStoredRow(TRealRow, const std::vector<std::string>&) { return std::nullopt; }
-    virtual bool RemoveStoredRow(TRealRow) { return false; }
+    // Opens a stored row before each stored row of Before (ascending, -1 last: below the last
+    // row; a row may come more than once, and rows opened before one row stand in their
+    // order), each with the texts StoredRowTexts gave, and gives the rows it opened, in the
+    // order of Before; or takes the stored rows out (ascending), shown or not, as the user's
+    // insert or removal of rows does. Each in one pass, so that the rows that stay move once.
+    // Nothing, or false, with nothing changed, where the grid cannot.
+    virtual std::vector<TRealRow> InsertStoredRows(const std::vector<TRealRow>&,
+                                                   const std::vector<std::vector<std::string>>&)
+    {
+        return {};
+    }
+    virtual bool RemoveStoredRows(const std::vector<TRealRow>&) { return false; }
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
@@ -110,7 +116,10 @@ private:
 
 // The history of the cell-text changes of one grid. Entries 0 to Level - 1 can be undone
 // (newest last), entries from Level on redone. The grid brackets changes of several cells
-// with StartSequence and StopSequence, so that one step undoes or redoes them all.
+// with StartSequence and StopSequence, so that one step undoes or redoes them all. A new
+// change drops the entries from Level on, where the entries undone would otherwise stay in
+// front of it and be undone a second time (DropUndoneSteps): a step already undone is never
+// undone again.
 //
 // A marker is matched by the nearest marker beside it: a start whose next marker is a
 // stop opens a sequence. Markers that match nothing (a sequence left open, a stop whose
@@ -149,13 +158,18 @@ public:
     // DropBefore again; the rows follow every renumbering as cells do, and where a row went,
     // the rows left move without it.
     void RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore, TRealRow DropBefore);
-    // A row the step under way opened at Row, or took out from Row with the texts it held
-    // (StoredRowTexts): an undo takes it out again, or opens it again with its texts. While
-    // such a row is out, its entry keeps the row it stood before and follows that row; a
-    // row that is in follows itself. So the rows come and go whole, each where its
-    // neighbour stands by then, whatever moved, hid or filtered the rows meanwhile.
+    // A row the step under way opened at Row: an undo takes it out again. Or the stored rows
+    // (ascending) the step under way is about to take out, told before they go: an undo
+    // brings them back with their texts (StoredRowTexts).
+    //
+    // A row out of the grid is kept by the step that took it out, under a number of its own,
+    // with the row it comes back before: the next row that stayed, or, should that row go
+    // too, the row that takes its place. Every entry of the history that names the row (a
+    // change of one of its cells, a row a move took, the place another kept row comes back
+    // before) waits for it under that number, and names it again where it comes back. So
+    // rows come and go whole with their history, wherever the rows about them went meanwhile.
     void RegisterRowInserted(TRealRow Row);
-    void RegisterRowRemoved(TRealRow Row, const std::vector<std::string>& Texts);
+    void RegisterRowsRemoved(const std::vector<TRealRow>& Rows);
     virtual void StartSequence();
     virtual void StopSequence();
 
@@ -174,6 +188,8 @@ protected:
 private:
     void AddMarker(bool Start);
     void AddChange(TUndoRedoEntry Entry);
+    // Opens the sequence of the user action under way, and drops the steps undone.
+    void BeginChange();
     // A user action's sequence opens with its first change, so that an action that changed
     // nothing leaves the history as it found it, its redo steps too.
     void OpenStep();
@@ -201,13 +217,29 @@ private:
     // row they were moved before; nothing moves where that row went.
     void ApplyRowMove(int First, int Count, bool Undoing);
     // A step that opens or takes out rows, undone or redone alike: the rows it left in go
-    // out from the bottom up, or the rows it left out come back, the last gone first back;
-    // then its other changes are written wherever their cells stand by then.
+    // out, or the rows it left out come back, in one pass; then its other changes are written
+    // wherever their cells stand by then.
     void ReplayStep(bool Undoing);
-    // The bottom row of the step being replayed that is in goes out, or the row of it that
-    // went out last comes back; false when none is left to.
-    bool TakeOutBottomRow();
-    bool BringBackLastRow();
+    void TakeOutStepRows();
+    void BringBackStepRows();
+    // A row on its way out: its number and texts, and the row it comes back before.
+    struct TKeptRow {
+        int Id = 0;
+        TRealRow Before;
+        std::string Texts;
+    };
+    // Numbers the rows (ascending), which are about to go out, and makes every entry that
+    // names one wait for it under its number.
+    std::vector<TKeptRow> KeepRows(const std::vector<TRealRow>& Rows);
+    // The kept rows came back at Rows: every entry that waits for one names it again.
+    void NameKeptRows(const std::vector<int>& Ids, const std::vector<TRealRow>& Rows);
+    // An entry's row that stands for a row kept out of the grid, by its number.
+    static constexpr int kKeptRowBase = -3;
+    static bool IsKeptRow(int Named) { return Named <= kKeptRowBase; }
+    static int KeptRowOf(int Id) { return kKeptRowBase - Id; }
+    static int KeptIdOf(int Named) { return kKeptRowBase - Named; }
+    // Drops the steps undone, which a new one replaces.
+    void DropUndoneSteps();
     void FollowCells(const TRenumbering& Change);
     // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
     // following their rows, and take the column again where it comes back: a step keeps
@@ -245,6 +277,8 @@ private:
     int stepCount_ = 0;
     // A column is set aside: every row kept out holds one text more, the column's, last.
     bool columnAside_ = false;
+    // The number the next row kept out takes.
+    int nextKeptId_ = 0;
     TUndoRedoGrid* grid_ = nullptr;
     TComponent* gridComponent_ = nullptr;
     TRenumberingNotice::TSubscription following_;

@@ -67,9 +67,9 @@ TUndoRedoEntry TUndoRedoEntry::RowInserted(TRealRow Row)
     return entry;
 }
 
-TUndoRedoEntry TUndoRedoEntry::RowRemoved(TRealRow Before, std::string_view Cells)
+TUndoRedoEntry TUndoRedoEntry::RowRemoved(TRealRow Before, int Kept, std::string_view Cells)
 {
-    TUndoRedoEntry entry = Change({TRealCol(0), Before}, {}, Cells);
+    TUndoRedoEntry entry = Change({TRealCol(Kept), Before}, {}, Cells);
     entry.flags_ |= kRowPresence | kRowRemoval;
     return entry;
 }

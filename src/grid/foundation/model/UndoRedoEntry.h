@@ -26,9 +26,10 @@ public:
     static TUndoRedoEntry RowMove(TRealRow Row, TRowMoveRole Role);
     // A row of a step that opens or takes out rows: in the grid at Row, or out of it with
     // its texts, Cells, every stored cell's packed in one text, to come back before the
-    // stored row Before (-1: below the last row).
+    // stored row Before (-1: below the last row). A row out has a number of its own, Kept,
+    // by which the entries of its cells wait for it (KeptId).
     static TUndoRedoEntry RowInserted(TRealRow Row);
-    static TUndoRedoEntry RowRemoved(TRealRow Before, std::string_view Cells);
+    static TUndoRedoEntry RowRemoved(TRealRow Before, int Kept, std::string_view Cells);
 
     TUndoRedoEntry(TUndoRedoEntry&& Other) noexcept;
     TUndoRedoEntry& operator=(TUndoRedoEntry&& Other) noexcept;
@@ -51,6 +52,8 @@ public:
     TRowMoveRole MoveRole() const { return static_cast<TRowMoveRole>(bytes_[0]); }
     bool IsRowPresence() const { return (flags_ & kRowPresence) != 0; }
     bool IsRowRemoval() const { return (flags_ & kRowRemoval) != 0; }
+    // The number of the row a removal keeps out.
+    int KeptId() const { return col_; }
     // A change of one cell's text or of a whole cell, which a column's moves take along.
     bool IsCellChange() const { return !IsMarker() && !IsRowMove() && !IsRowPresence(); }
 

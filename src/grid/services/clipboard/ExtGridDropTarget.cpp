@@ -180,6 +180,11 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     // drop lays on fixed columns are the fixed cells of dragged rows, which no paste writes.
     if (allow && col >= 0 && row >= 0 && DropMoves(FGridDropTarget.get()) && !insert)
         allow = UserWrites().TakesWhole({std::max(col, FixedCols()), row, col + fields - 1, row + lines - 1});
+    // A move lands whole or not at all: its rows' fields past the columns a paste may fill,
+    // or text its rows leave behind in another grid, would be lost, or stand in both grids.
+    if (allow && DropMoves(FGridDropTarget.get()) && !FCellDrag.Running())
+        allow = !FGridDropTarget->MoveLeavesTextBehind() &&
+                (Navigation()->AllowClipboardColGrow || std::max(col, 0) + fields <= ColCount());
     // Whole rows this grid's own drag moves within it move as rows: a paste into new rows
     // would leave their locks and looks behind, and an undo of it would empty them.
     const bool movesOwnRows = FCellDrag.Running() && rowSelect && dd.OleRemoveRows && !dd.OleCopyAlways && insert &&

@@ -7,11 +7,13 @@
 #include "../../UndoKeys.h"
 #include "../TwoPlainGridsOnForm.h"
 #include "grid/control/settings/DragDropSettings.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
 
 // Whole rows dragged from one grid into another on the same form: each grid's own history
-// takes back its side whole, the rows the source gives up lose no stored cell, and rows
-// appended below the last row stand above the footers.
+// takes back its side whole, the rows the source gives up lose no stored cell and come back
+// with the history of their cells, a step undone is never undone again, a move that cannot
+// land whole is refused whole, and rows appended below the last row stand above the footers.
 
 namespace {
 
@@ -75,6 +77,23 @@ protected:
     {
         Cells.erase(Cells.begin() + From, Cells.begin() + From + Count);
         return Cells;
+    }
+    // Typed into the cell and ended with Enter, as the user edits a grid that selects rows
+    // once it lets them edit.
+    void TypeInto(TExtStringGrid& Grid, int ACol, int ARow, const std::string& Text)
+    {
+        const TGridOptions rowSelect = Grid.Options();
+        Grid.SetOptions(rowSelect - TGridOptions{goRowSelect} + TGridOptions{goEditing});
+        Grid.SetFocus();
+        Grid.FocusCell(ACol, ARow);
+        SendText(Text);
+        SendKey(VK_RETURN);
+        Grid.SetOptions(rowSelect);
+    }
+    void ExpectBothAsBefore(const TStoredCells& Source, const TStoredCells& Target, const char* When)
+    {
+        ExpectStoredCellsAre(*grid, Source, When);
+        ExpectStoredCellsAre(*target, Target, When);
     }
 
 };
@@ -151,20 +170,120 @@ TEST_F(RowsMovedToAnotherGridTest, EachSideComesBackWholeWhateverMovedOrHidItsRo
     ExpectStoredCellsAre(*grid, sourceBack, "Ctrl+Z brought the rows back before the row that stood below them");
 }
 
-// A hidden column's text cannot travel as the text of the shown cells: the row that holds
-// one stays whole in the source, and the row whose hidden cell is empty goes.
-TEST_F(RowsMovedToAnotherGridTest, ARowWithTextInAHiddenColumnStaysWhole)
+// A row that left the grid and came back by its Ctrl+Z has its history again: the next
+// Ctrl+Z takes back the text typed into it, and the one after that the text typed before.
+TEST_F(RowsMovedToAnotherGridTest, ARowThatCameBackKeepsTheHistoryOfItsCells)
 {
-    FillInShape(*grid, TGridShape::HiddenColumnLeft);
-    const int top = DisplayCellShowing(*grid, "2,5").Y;
-    grid->SetCells(1, top + 1, "");
-    TStoredCells sourceAfter = StoredCellsOf(*grid);
-    sourceAfter.erase(sourceAfter.begin() + grid->RealRowIndex(top + 1));
-    const TStoredCells targetAfter =
-        WithRows(StoredCellsOf(*target), 3, {LandedRow(top), LandedRow(top + 1)});
-    DragRows(top, top + 1, *target, CentreOf(*target, 2, 3));
-    ExpectStoredCellsAre(*grid, sourceAfter, "the hidden text kept its row");
-    ExpectStoredCellsAre(*target, targetAfter, "the shown cells came");
+    const TStoredCells before = StoredCellsOf(*grid);
+    TypeInto(*grid, 2, 1, "t1");
+    TypeInto(*grid, 2, 3, "t2");
+    const TStoredCells typed = StoredCellsOf(*grid);
+    ASSERT_EQ(typed[3][2], "t2");
+    DragRows(3, 3, *target, CentreOf(*target, 2, 3));
+    ASSERT_EQ(StoredCellsOf(*grid).size(), before.size() - 1) << "the row left";
+
+    Press(*grid, 'Z');
+    ExpectStoredCellsAre(*grid, typed, "Ctrl+Z brought the row back with its text");
+    Press(*grid, 'Z');
+    TStoredCells expected = typed;
+    expected[3][2] = before[3][2];
+    ExpectStoredCellsAre(*grid, expected, "the next Ctrl+Z took back the text typed into it");
+    Press(*grid, 'Z');
+    ExpectStoredCellsAre(*grid, before, "and the one after that the text typed before it");
+    Press(*grid, 'Y');
+    Press(*grid, 'Y');
+    Press(*grid, 'Y');
+    ExpectStoredCellsAre(*grid, WithoutRows(typed, 3, 1), "Ctrl+Y three times did it all again");
+}
+
+// A step undone is never undone again: after an edit that follows it, one Ctrl+Z too many
+// takes nothing out of the source and brings nothing back into the target.
+TEST_F(RowsMovedToAnotherGridTest, AStepUndoneIsNeverUndoneAgainAfterAnEdit)
+{
+    const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
+    DragRows(3, 3, *target, CentreOf(*target, 2, 3));
+    Press(*target, 'Z');
+    Press(*grid, 'Z');
+    ExpectBothAsBefore(sourceBefore, targetBefore, "each grid took back its side");
+
+    TypeInto(*grid, 2, 5, "edited");
+    TypeInto(*target, 2, 5, "edited");
+    for (TExtStringGrid* g : {grid, target}) {
+        Press(*g, 'Z');
+        Press(*g, 'Z');
+    }
+    ExpectBothAsBefore(sourceBefore, targetBefore, "Ctrl+Z once more than there are steps");
+    for (TExtStringGrid* g : {grid, target}) Press(*g, 'Y');
+    TStoredCells sourceEdited = sourceBefore, targetEdited = targetBefore;
+    sourceEdited[5][2] = targetEdited[5][2] = "edited";
+    ExpectBothAsBefore(sourceEdited, targetEdited, "Ctrl+Y redoes the edit, and the move is gone from the history");
+}
+
+// Each move's rows wait before the row that stood below them, which the next move takes
+// out: every Ctrl+Z brings its rows back before that row, wherever it is by then.
+TEST_F(RowsMovedToAnotherGridTest, RowsComeBackBeforeARowThatLeftAfterThemAndCameBack)
+{
+    grid->MergeCells(2, 7, 2, 2);
+    const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
+    for (int k = 0; k < 3; ++k) DragRows(3, 3, *target, CentreOf(*target, 2, 3));
+    ASSERT_EQ(StoredCellsOf(*grid), WithoutRows(sourceBefore, 3, 3)) << "three rows left";
+    for (int k = 0; k < 3; ++k) {
+        Press(*grid, 'Z');
+        Press(*target, 'Z');
+    }
+    ExpectBothAsBefore(sourceBefore, targetBefore, "three Ctrl+Z in each grid");
+    EXPECT_TRUE(grid->IsBaseCell(2, 7) && grid->IsMergedCell(3, 8)) << "the merged block stands as it stood";
+}
+
+// The row the moved rows stood before is removed by the program: they come back before the
+// row that took its place.
+TEST_F(RowsMovedToAnotherGridTest, RowsComeBackBeforeTheRowThatTookThePlaceOfARemovedOne)
+{
+    const TStoredCells before = StoredCellsOf(*grid);
+    DragRows(5, 6, *target, CentreOf(*target, 2, 3));
+    grid->RemoveRows(5, 1);
+    Press(*grid, 'Z');
+    ExpectStoredCellsAre(*grid, WithoutRows(before, 7, 1), "the rows came back where they stood");
+}
+
+// The text of a move carries the shown cells of its rows: a row holding text in a hidden
+// column cannot travel whole, nor can fields past the columns a target without column growth
+// shows. Such a move is refused whole: neither grid changes, and neither has a step.
+TEST_F(RowsMovedToAnotherGridTest, AMoveWhoseTextCannotLandWholeIsRefusedWhole)
+{
+    const struct {
+        const char* how;
+        bool hiddenText;   // the source's hidden column holds text in a dragged row
+        bool targetNarrow; // the target shows one column fewer
+        bool colGrow;      // the target's paste may add columns
+        bool lands;
+    } cases[] = {
+        {"text in a hidden column of the source", true, false, true, false},
+        {"a target that shows fewer columns and does not grow", false, true, false, false},
+        {"a target that shows fewer columns and grows", false, true, true, true},
+        {"an empty hidden column and a target as wide", false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Renew();
+        FillInShape(*grid, TGridShape::HiddenColumnLeft);
+        const int top = DisplayCellShowing(*grid, "2,5").Y;
+        for (int r = top; r <= top + 1; ++r) grid->SetCells(1, grid->RealRowIndex(r), "");
+        if (c.hiddenText) grid->SetCells(1, grid->RealRowIndex(top + 1), "hidden");
+        target->HideColumns(1, 1);
+        if (c.targetNarrow) target->HideColumns(4, 4);
+        target->Navigation()->AllowClipboardColGrow = c.colGrow;
+        const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
+        DragRows(top, top + 1, *target, CentreOf(*target, 2, 3));
+        if (!c.lands) {
+            ExpectBothAsBefore(sourceBefore, targetBefore, "the move was refused");
+            EXPECT_FALSE(grid->UndoRedo()->CanUndo());
+            EXPECT_FALSE(target->UndoRedo()->CanUndo());
+            continue;
+        }
+        EXPECT_EQ(StoredCellsOf(*grid), WithoutRows(sourceBefore, grid->RealRowIndex(top), 2)) << "both rows left";
+        EXPECT_EQ(StoredCellsOf(*target).size(), targetBefore.size() + 2) << "both rows came";
+    }
 }
 
 // A row of one column whose cell is empty is a row of the move like any other, the last one

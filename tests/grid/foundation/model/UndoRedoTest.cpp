@@ -221,18 +221,20 @@ TEST_F(UndoRedoTest, ACellTheGridNoLongerHoldsIsNotWritten)
     EXPECT_EQ(history.Level(), 0);
 }
 
-TEST_F(UndoRedoTest, ANewChangeAfterAnUndoIsUndoneFirstThenTheEarlierEntriesAgain)
+// A step already undone is never undone again: the new change replaces it, and walking back
+// undoes the new change alone.
+TEST_F(UndoRedoTest, ANewChangeAfterAnUndoReplacesTheUndoneSteps)
 {
     grid.Edit(history, 0, 0, "x");
     history.Undo();
     grid.Edit(history, 1, 0, "y");
     EXPECT_FALSE(history.CanRedo());
-    EXPECT_EQ(history.Level(), 2);
+    EXPECT_EQ(history.Level(), 1);
+    EXPECT_EQ(history.Items().Count(), 1);
     history.Undo();
     history.Undo();
-    EXPECT_EQ(grid.writes, (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(grid.row, 0);
-    EXPECT_EQ(grid.col, 1);
+    EXPECT_EQ(grid.writes, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(grid.col, 2);
 }
 
 TEST_F(UndoRedoTest, MaxLevelKeepsTheNewestEntries)
