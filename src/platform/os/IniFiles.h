@@ -43,7 +43,7 @@ public:
 private:
     struct TValue {
         std::string Name;
-        // Where the value stands in the text; npos for a value the file does not hold yet.
+        // Where the value stands in the text; npos for a value new to the file, which the save adds.
         size_t At, End;
         // What was written, to replace or add it.
         std::optional<std::string> Written;
@@ -52,7 +52,7 @@ private:
     struct THeader {
         size_t NameAt, NameEnd, BodyAt, BodyEnd;
     };
-    // A section looked into, its values read from its lines, or one the file does not hold yet.
+    // A section looked into, its values read from its lines, or one new to the file, which the save adds.
     struct TSection {
         // Its header in FHeaders; npos for a section added at the end.
         size_t Header;
