@@ -36,6 +36,7 @@
 #include "grid/control/keyboard/IncrementalSearch.h"
 #include "grid/control/mouse/HeaderMove.h"
 #include "grid/control/selection/FillHandle.h"
+#include "grid/control/selection/PickedCells.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/settings/SortSettings.h"
@@ -1036,8 +1037,9 @@ public:
     void SetRowColorTo(int ARow, TColor Value);
     void SetRowFontColor(int ARow, TColor Value);
     void ClearModifiedRows();
-    // With disjunct cell selection the row flags' selected cells are the selection, otherwise
-    // they are rebuilt from the selection rectangle when counted.
+    // With disjunct cell selection the picked cells are the selection, otherwise they are
+    // rebuilt from the selection rectangle when counted. Cells are named by display place;
+    // a picked cell out of view is neither seen nor counted.
     bool SelectedCells(int ACol, int ARow) const;
     void SetSelectedCells(int ACol, int ARow, bool Value);
     int SelectedCellsCount();
@@ -2096,6 +2098,11 @@ private:
     void PressDisjunctCells(TShiftState Shift, TSelectedCell Place);
     bool ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place);
     void RepaintSelectedCells();
+    TPickedCells FPickedCells{ContentsNotices()};
+    // The stored cell at a place of the selection; none off the shown cells.
+    std::optional<TStoredCell> PickableCellAt(TSelectedCell Place) const;
+    // The picked cells in view, by display place, in the order they were picked.
+    std::vector<TSelectedCell> ShownPickedCells() const;
     // The keys' part of it (keyboard/ExtGridKeyDown.cpp), after the key went up.
     void KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRect& OldSel);
     void EndFixedSizing(int X, int Y);
