@@ -35,6 +35,7 @@
 #include "grid/control/editing/EditSession.h"
 #include "grid/control/keyboard/IncrementalSearch.h"
 #include "grid/control/mouse/HeaderMove.h"
+#include "grid/control/mouse/MousePress.h"
 #include "grid/control/selection/FillHandle.h"
 #include "grid/control/selection/PickedCells.h"
 #include "grid/control/settings/ControlLook.h"
@@ -575,7 +576,7 @@ public:
     // The cursor over a client point: the select mode's, the cell selector's, the cell's own,
     // and over the sizing edge of a fixed cell the split cursor.
     TCursor CursorAt(TPoint ClientPos);
-    TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
+    TMouseSelectMode MouseSelectMode() const { return FMousePress.SelectMode; }
     // The grid's own cursor changes keep the select mode; any other resets it.
     void SetMouseSelectMode(TMouseSelectMode Value, TCursor ACursor);
 
@@ -868,10 +869,7 @@ private:
     TIncrementalSearch FSearchInc{FContentsNotice};
     bool FGridBlink = false;
     THoverFixedCells FHoverFixedCells = hfNone;
-    TMouseSelectMode FMouseSelectMode = msNormal;
     bool FInvokedChange = false;
-    // The last mouse position over the client area, while the mouse is there.
-    std::optional<TPoint> FMousePos;
     std::vector<int> FOrigColSizes;
     std::array<int, MaxHideableCol + 1> FPrintColWidths{};
     std::array<int, MaxHideableCol + 1> FPrintColOffsets{};
@@ -2044,7 +2042,6 @@ private:
     // first stands at display row To.
     void MoveShownRows(TDisplRow From, int Count, TDisplRow To);
     void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
-    bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
     bool PressSelectionResizer(TShiftState Shift, int X, int Y);
     void EndSelectionResize();
@@ -2139,7 +2136,7 @@ private:
     // The fixed column (row) whose right (bottom) border lies less than 3 pixels from Pos; -1 none.
     int FixedBorderAt(bool Cols, int Pos) const;
 
-    int FMouseSelectStart = -1;
+    TMousePress FMousePress;
     int Colclicked = -1;
     int Rowclicked = -1;
     // The column (row) the user's release is sizing, -1 none, and its size before.
@@ -2159,13 +2156,6 @@ private:
     // A left press with MouseActions.CaretPositioning: the editor opened by it puts its
     // caret at the pressed point (Clickposx, Clickposy).
     bool LButFlg = false;
-    bool FDoOnClick = false;
-    bool FMouseDownMove = false;
-    bool FMouseKeepDown = false;
-    // A press on a disjunct row or column selection is under way: the painter keeps the
-    // pressed cell's selection look until the release.
-    bool FMouseDown = false;
-    bool FDeselectState = false;
     bool FDblClk = false;
     bool ColMoveFlg = false;
     bool ColSizeFlg = false;
@@ -2176,19 +2166,12 @@ private:
     int FOldKeepLeftCol = 0;
     TPoint FLastHintPos{-1, -1};
     std::string FAnchor;
-    // The platform and the base grid both report a click; the grid fires one per press.
-    bool FClickFired = false;
-    bool FDblClickFired = false;
     bool FSyncedMove = false;
     // The cell whose in-cell or expand button (or, with FixedAsButtons, fixed cell) is held
     // down; (-1, -1) none.
     TPoint FPushedCellButton{-1, -1};
     // The rectangle of the fixed cell held down as a button; empty when none.
     TRect FPushedFixedCell;
-    // The press hit the upper (lower) half of a spin button drawn in the cell: the spin
-    // editor it opens makes that step at once.
-    bool FSpinUpClick = false;
-    bool FSpinDnClick = false;
     void PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, int X, int Y);
     THintWindow* FSizingHint = nullptr;
     bool FUseHTMLHints = false;

@@ -355,7 +355,7 @@ void TExtStringGrid::ShowSpinEditor(const TRect& Rect, TShownCell Cell)
 // as the user's first change.
 void TExtStringGrid::StepSpinAsPressed()
 {
-    const bool up = std::exchange(FSpinUpClick, false), down = std::exchange(FSpinDnClick, false);
+    const bool up = std::exchange(FMousePress.SpinUpClick, false), down = std::exchange(FMousePress.SpinDnClick, false);
     if (!FEditSpin || !EditMode) return;
     if (up) FEditSpin->UpClick(FEditSpin);
     if (down) FEditSpin->DownClick(FEditSpin);
