@@ -33,6 +33,9 @@
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
+#include "grid/control/editing/FixedCellEdit.h"
+#include "grid/control/editing/LoadedEditText.h"
+#include "grid/control/editing/SpecialEditors.h"
 #include "grid/control/keyboard/IncrementalSearch.h"
 #include "grid/control/mouse/HeaderMove.h"
 #include "grid/control/mouse/MousePress.h"
@@ -1614,22 +1617,12 @@ protected:
     bool FModified = false;
     bool FGridModified = false;
     std::string FNewCellText;
-    // The text the editor was loaded with, for (real column, row): an unchanged text may
-    // lack the markup the cell holds, and must not replace it.
-    std::string FLoadedEditText;
-    TPoint FLoadedEditCell{-1, -1};
-    // The cell's stored text when the editor was loaded: while the cell follows the typing,
-    // it is what an unchanged text stands for.
-    std::string FLoadedEditStored;
     // Writes the editor's text into the cell while the edit goes on.
     void WriteEditText(TSelectedCell Place, const std::string& Value);
-    TGridCombo* FEditCombo = nullptr;
-    TGridEditBtn* FEditBtn = nullptr;
-    TGridSpin* FEditSpin = nullptr;
-    TGridUnitEditBtn* FUnitEditBtn = nullptr;
-    TGridCheckBox* FEditCheck = nullptr;
+    // Forwarders for descendants to the spin editor and the date picker the editor set keeps.
+    TGridSpin*& FEditSpin = FEditors.Spin;
+    TGridDatePicker*& FEditDate = FEditors.Date;
     TGridButton* FGridButton = nullptr;
-    TGridDatePicker* FEditDate = nullptr;
     std::vector<TGridChangeNotifier*> FNotifierList;
 
 
@@ -1719,7 +1712,8 @@ private:
     void ShowRichEditor(const TRect& Rect, TShownCell Cell);
     void RichEditResizeRequest(TExtRichEdit* Sender, const TRect& Rect);
     TExtRichEdit* FRichEdit = nullptr;
-    TExtRichEdit* FInplaceRichEdit = nullptr;
+    TSpecialEditors FEditors;
+    TLoadedEditText FLoadedEdit;
 
 public:
     TGridDateTimePicker* DateAndTimePicker();
@@ -1727,7 +1721,6 @@ public:
 private:
     friend class TGridDateTimePicker;
     void ShowDateTimePicker(const TRect& Rect, TShownCell Cell);
-    TGridDateTimePicker* FEditDateTime = nullptr;
 
 public:
     TCustomStrToDateEvent OnCustomStrToDate;
@@ -2701,10 +2694,7 @@ private:
     void EditLinkWndProc(TWinControl* Control, TMessage& Message);
     std::function<void(TMessage&)> FGridControlWndProc;
     void FixedEditChange(TObject* Sender);
-    TGridTransEdit* FEditTrans = nullptr;
-    TGridTransCombo* FComboTrans = nullptr;
-    int FFixedColEdit = -1;
-    int FFixedRowEdit = -1;
+    TFixedCellEdit FFixedCellEdit;
     TControlEdit* FEditControl = nullptr;
     TControlCombo* FComboControl = nullptr;
     TPoint FCtrlXY{-1, -1}; // real column, row
