@@ -41,6 +41,7 @@
 #include "grid/control/mouse/MousePress.h"
 #include "grid/control/selection/FillHandle.h"
 #include "grid/control/selection/PickedCells.h"
+#include "grid/control/selection/SelectionState.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/settings/SortSettings.h"
@@ -449,7 +450,7 @@ public:
     void UpdateEditMode();
     void HideSelection();
     void UnHideSelection();
-    bool SelectionHidden() const { return FSelHidden; }
+    bool SelectionHidden() const { return FSelectionState.Hidden; }
     void SetSelection(const TGridRect& Value);
     void HideInplaceEdit();
     void RepaintRect(const TGridRect& R);
@@ -841,14 +842,10 @@ private:
     TRowAxis FRows{&FRenumbering};
     int FFilterLevel = 0;
 
-    // Current cell.
-    int FOldRowSel = -1;
-    TGridRect FOldSelection;
-    bool FSelHidden = false;
+    TSelectionState FSelectionState;
     ITExtStringGridSelect* FISelect = nullptr;
 
     bool FUseEnabledRows = false;
-    bool FSelChange = false;
 
     int FUpdateCount = 0;
     // A cell, row or column changed while the lock held its repaint back.
@@ -1883,7 +1880,6 @@ private:
     void EndPan();
     void PanTick();
 
-    TGridRect FMoveSelection;
     int FLastTabCol = -1;
     int FLastTabRow = -1;
     TPoint FLastKeyCell{-1, -1};

@@ -103,7 +103,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         SetGridState(gsNormal);
     }
     // The row left the selection on purpose: leaving the grid does not put it back.
-    if (deselected) FSelChange = false;
+    if (deselected) FSelectionState.Changed = false;
     EndSelectionResize();
     if (sizing) ColSizeFlg = true;
     if (moving) ColMoveFlg = true;

@@ -105,8 +105,8 @@ void TExtStringGrid::EditOnFocus(TWinControl* Lost)
 void TExtStringGrid::DoExit()
 {
     if (FEditSession.Ending()) return;
-    if (FSelChange && MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
-    FSelChange = false;
+    if (FSelectionState.Changed && MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
+    FSelectionState.Changed = false;
     TBaseGrid::DoExit();
 }
 
