@@ -2946,10 +2946,6 @@ private:
     // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
-    // The cell of a node row that holds its value (or the merged header's one cell over it),
-    // and a row that heads a group while the grid is grouped (control/nodes/ExtGridGroupRows.cpp).
-    bool IsGroupValueCell(TShownCell Cell) const;
-    bool IsGroupHeaderRow(TDisplRow ADisplRow) const;
     // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;

@@ -409,7 +409,7 @@ void TExtStringGrid::InsertRowByKey()
 // before it once ungrouped.
 void TExtStringGrid::DeleteRowByKey()
 {
-    if (IsGroupHeaderRow(TDisplRow(Row()))) return;
+    if (FRowSpace.IsGroupHeaderRow(TDisplRow(Row()))) return;
     const int oldRow = Row();
     const int realRow = RealRowIndex(oldRow);
     {
@@ -452,7 +452,7 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
         // row, it would put rows under another group's value.
         bool headerMoves = false;
         for (int r = std::min(sel.Top, sel.Top + d); r <= std::max(sel.Bottom, sel.Bottom + d); ++r)
-            headerMoves = headerMoves || IsGroupHeaderRow(TDisplRow(r));
+            headerMoves = headerMoves || FRowSpace.IsGroupHeaderRow(TDisplRow(r));
         const bool can = (d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows()) && !headerMoves;
         if (can) {
             const TRowsChange change(*this);
