@@ -215,8 +215,17 @@ inline void FlagRowsAround(TExtStringGrid& Grid, int At)
         }
 }
 
-// The flags of every shown row by its original row: "m" modified, "d" disabled and "c" a
-// selected cell in column 3, "s" selected; with the selection kept by real row, hidden rows
+// Whether the cell of the original column 3 in display row Row is picked, found by its text
+// wherever its column went.
+inline bool PicksCellOfColumn3(const TExtStringGrid& Grid, int Row)
+{
+    for (int c = 0; c < Grid.ColCount(); ++c)
+        if (Grid.SelectedCells(c, Row) && Grid.Cells(Grid.RealColIndex(c), Row).starts_with("3,")) return true;
+    return false;
+}
+
+// The flags of every shown row by its original row: "m" modified, "d" disabled and "c" its
+// cell of column 3 picked, "s" selected; with the selection kept by real row, hidden rows
 // have their "s" too.
 inline std::map<int, std::string> RowFlagsByOriginalRow(const TExtStringGrid& Grid)
 {
@@ -227,7 +236,7 @@ inline std::map<int, std::string> RowFlagsByOriginalRow(const TExtStringGrid& Gr
         std::string& f = flags[order[Grid.RealRowIndex(d)]];
         if (Grid.RowModified(d)) f += "m";
         if (!Grid.RowEnabled(d)) f += "d";
-        if (Grid.SelectedCells(Grid.DisplColIndex(3), d)) f += "c";
+        if (PicksCellOfColumn3(Grid, d)) f += "c";
     }
     for (int line : Grid.SelectedRows())
         flags[order[byReal ? line : Grid.RealRowIndex(line)]] += "s";

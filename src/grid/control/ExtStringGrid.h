@@ -33,9 +33,15 @@
 #include "grid/control/dragging/MoveMarkers.h"
 #include "grid/control/editing/CursorWalk.h"
 #include "grid/control/editing/EditSession.h"
+#include "grid/control/editing/FixedCellEdit.h"
+#include "grid/control/editing/LoadedEditText.h"
+#include "grid/control/editing/SpecialEditors.h"
 #include "grid/control/keyboard/IncrementalSearch.h"
 #include "grid/control/mouse/HeaderMove.h"
+#include "grid/control/mouse/MousePress.h"
 #include "grid/control/selection/FillHandle.h"
+#include "grid/control/selection/PickedCells.h"
+#include "grid/control/selection/SelectionState.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/settings/SortSettings.h"
@@ -444,7 +450,7 @@ public:
     void UpdateEditMode();
     void HideSelection();
     void UnHideSelection();
-    bool SelectionHidden() const { return FSelHidden; }
+    bool SelectionHidden() const { return FSelectionState.Hidden; }
     void SetSelection(const TGridRect& Value);
     void HideInplaceEdit();
     void RepaintRect(const TGridRect& R);
@@ -574,7 +580,7 @@ public:
     // The cursor over a client point: the select mode's, the cell selector's, the cell's own,
     // and over the sizing edge of a fixed cell the split cursor.
     TCursor CursorAt(TPoint ClientPos);
-    TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
+    TMouseSelectMode MouseSelectMode() const { return FMousePress.SelectMode; }
     // The grid's own cursor changes keep the select mode; any other resets it.
     void SetMouseSelectMode(TMouseSelectMode Value, TCursor ACursor);
 
@@ -836,14 +842,10 @@ private:
     TRowAxis FRows{&FRenumbering};
     int FFilterLevel = 0;
 
-    // Current cell.
-    int FOldRowSel = -1;
-    TGridRect FOldSelection;
-    bool FSelHidden = false;
+    TSelectionState FSelectionState;
     ITExtStringGridSelect* FISelect = nullptr;
 
     bool FUseEnabledRows = false;
-    bool FSelChange = false;
 
     int FUpdateCount = 0;
     // A cell, row or column changed while the lock held its repaint back.
@@ -867,10 +869,7 @@ private:
     TIncrementalSearch FSearchInc{FContentsNotice};
     bool FGridBlink = false;
     THoverFixedCells FHoverFixedCells = hfNone;
-    TMouseSelectMode FMouseSelectMode = msNormal;
     bool FInvokedChange = false;
-    // The last mouse position over the client area, while the mouse is there.
-    std::optional<TPoint> FMousePos;
     std::vector<int> FOrigColSizes;
     std::array<int, MaxHideableCol + 1> FPrintColWidths{};
     std::array<int, MaxHideableCol + 1> FPrintColOffsets{};
@@ -1036,8 +1035,9 @@ public:
     void SetRowColorTo(int ARow, TColor Value);
     void SetRowFontColor(int ARow, TColor Value);
     void ClearModifiedRows();
-    // With disjunct cell selection the row flags' selected cells are the selection, otherwise
-    // they are rebuilt from the selection rectangle when counted.
+    // With disjunct cell selection the picked cells are the selection, otherwise they are
+    // rebuilt from the selection rectangle when counted. Cells are named by display place;
+    // a picked cell out of view is neither seen nor counted.
     bool SelectedCells(int ACol, int ARow) const;
     void SetSelectedCells(int ACol, int ARow, bool Value);
     int SelectedCellsCount();
@@ -1614,22 +1614,12 @@ protected:
     bool FModified = false;
     bool FGridModified = false;
     std::string FNewCellText;
-    // The text the editor was loaded with, for (real column, row): an unchanged text may
-    // lack the markup the cell holds, and must not replace it.
-    std::string FLoadedEditText;
-    TPoint FLoadedEditCell{-1, -1};
-    // The cell's stored text when the editor was loaded: while the cell follows the typing,
-    // it is what an unchanged text stands for.
-    std::string FLoadedEditStored;
     // Writes the editor's text into the cell while the edit goes on.
     void WriteEditText(TSelectedCell Place, const std::string& Value);
-    TGridCombo* FEditCombo = nullptr;
-    TGridEditBtn* FEditBtn = nullptr;
-    TGridSpin* FEditSpin = nullptr;
-    TGridUnitEditBtn* FUnitEditBtn = nullptr;
-    TGridCheckBox* FEditCheck = nullptr;
+    // Forwarders for descendants to the spin editor and the date picker the editor set keeps.
+    TGridSpin*& FEditSpin = FEditors.Spin;
+    TGridDatePicker*& FEditDate = FEditors.Date;
     TGridButton* FGridButton = nullptr;
-    TGridDatePicker* FEditDate = nullptr;
     std::vector<TGridChangeNotifier*> FNotifierList;
 
 
@@ -1719,7 +1709,8 @@ private:
     void ShowRichEditor(const TRect& Rect, TShownCell Cell);
     void RichEditResizeRequest(TExtRichEdit* Sender, const TRect& Rect);
     TExtRichEdit* FRichEdit = nullptr;
-    TExtRichEdit* FInplaceRichEdit = nullptr;
+    TSpecialEditors FEditors;
+    TLoadedEditText FLoadedEdit;
 
 public:
     TGridDateTimePicker* DateAndTimePicker();
@@ -1727,7 +1718,6 @@ public:
 private:
     friend class TGridDateTimePicker;
     void ShowDateTimePicker(const TRect& Rect, TShownCell Cell);
-    TGridDateTimePicker* FEditDateTime = nullptr;
 
 public:
     TCustomStrToDateEvent OnCustomStrToDate;
@@ -1890,7 +1880,6 @@ private:
     void EndPan();
     void PanTick();
 
-    TGridRect FMoveSelection;
     int FLastTabCol = -1;
     int FLastTabRow = -1;
     TPoint FLastKeyCell{-1, -1};
@@ -2042,7 +2031,6 @@ private:
     // first stands at display row To.
     void MoveShownRows(TDisplRow From, int Count, TDisplRow To);
     void ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y);
-    bool FSelectionClick = false;
     // A press on the selection's resize handle starts resizing it.
     bool PressSelectionResizer(TShiftState Shift, int X, int Y);
     void EndSelectionResize();
@@ -2096,6 +2084,11 @@ private:
     void PressDisjunctCells(TShiftState Shift, TSelectedCell Place);
     bool ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place);
     void RepaintSelectedCells();
+    TPickedCells FPickedCells{ContentsNotices()};
+    // The stored cell at a place of the selection; none off the shown cells.
+    std::optional<TStoredCell> PickableCellAt(TSelectedCell Place) const;
+    // The picked cells in view, by display place, in the order they were picked.
+    std::vector<TSelectedCell> ShownPickedCells() const;
     // The keys' part of it (keyboard/ExtGridKeyDown.cpp), after the key went up.
     void KeyDisjunctCells(Word Key, TShiftState Shift, const TGridRect& OldSel);
     void EndFixedSizing(int X, int Y);
@@ -2132,7 +2125,7 @@ private:
     // The fixed column (row) whose right (bottom) border lies less than 3 pixels from Pos; -1 none.
     int FixedBorderAt(bool Cols, int Pos) const;
 
-    int FMouseSelectStart = -1;
+    TMousePress FMousePress;
     int Colclicked = -1;
     int Rowclicked = -1;
     // The column (row) the user's release is sizing, -1 none, and its size before.
@@ -2152,13 +2145,6 @@ private:
     // A left press with MouseActions.CaretPositioning: the editor opened by it puts its
     // caret at the pressed point (Clickposx, Clickposy).
     bool LButFlg = false;
-    bool FDoOnClick = false;
-    bool FMouseDownMove = false;
-    bool FMouseKeepDown = false;
-    // A press on a disjunct row or column selection is under way: the painter keeps the
-    // pressed cell's selection look until the release.
-    bool FMouseDown = false;
-    bool FDeselectState = false;
     bool FDblClk = false;
     bool ColMoveFlg = false;
     bool ColSizeFlg = false;
@@ -2169,19 +2155,12 @@ private:
     int FOldKeepLeftCol = 0;
     TPoint FLastHintPos{-1, -1};
     std::string FAnchor;
-    // The platform and the base grid both report a click; the grid fires one per press.
-    bool FClickFired = false;
-    bool FDblClickFired = false;
     bool FSyncedMove = false;
     // The cell whose in-cell or expand button (or, with FixedAsButtons, fixed cell) is held
     // down; (-1, -1) none.
     TPoint FPushedCellButton{-1, -1};
     // The rectangle of the fixed cell held down as a button; empty when none.
     TRect FPushedFixedCell;
-    // The press hit the upper (lower) half of a spin button drawn in the cell: the spin
-    // editor it opens makes that step at once.
-    bool FSpinUpClick = false;
-    bool FSpinDnClick = false;
     void PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, int X, int Y);
     THintWindow* FSizingHint = nullptr;
     bool FUseHTMLHints = false;
@@ -2711,10 +2690,7 @@ private:
     void EditLinkWndProc(TWinControl* Control, TMessage& Message);
     std::function<void(TMessage&)> FGridControlWndProc;
     void FixedEditChange(TObject* Sender);
-    TGridTransEdit* FEditTrans = nullptr;
-    TGridTransCombo* FComboTrans = nullptr;
-    int FFixedColEdit = -1;
-    int FFixedRowEdit = -1;
+    TFixedCellEdit FFixedCellEdit;
     TControlEdit* FEditControl = nullptr;
     TControlCombo* FComboControl = nullptr;
     TPoint FCtrlXY{-1, -1}; // real column, row
@@ -2970,10 +2946,6 @@ private:
     // takes its place.
     TRealCol GroupValueCol(TRealCol Besides = TRealCol(-1)) const;
     TRealCol HeaderValueColOfNode(TDisplRow ADisplRow) const;
-    // The cell of a node row that holds its value (or the merged header's one cell over it),
-    // and a row that heads a group while the grid is grouped (control/nodes/ExtGridGroupRows.cpp).
-    bool IsGroupValueCell(TShownCell Cell) const;
-    bool IsGroupHeaderRow(TDisplRow ADisplRow) const;
     // The graphic (a node's or a summary's mark) in column 0 of a stored row, shown or out of
     // the grid: the row's cell properties go with its cells.
     const TCellGraphic* StoredRowGraphic(TRealRow ARealRow) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
@@ -221,44 +222,51 @@ void TExtStringGrid::ClearModifiedRows()
 
 bool TExtStringGrid::SelectedCells(int ACol, int ARow) const
 {
-    if (MouseActions()->DisjunctCellSelect())
-        return FRows.Flags().CellSelected(ACol, ARow);
+    if (MouseActions()->DisjunctCellSelect()) {
+        const std::optional<TStoredCell> cell = PickableCellAt({TDisplCol(ACol), TDisplRow(ARow)});
+        return cell && FPickedCells.Picked(*cell);
+    }
     const TGridRect sel = Selection();
     return Between(ACol, sel.Left, sel.Right) && Between(ARow, sel.Top, sel.Bottom);
 }
 
 void TExtStringGrid::SetSelectedCells(int ACol, int ARow, bool Value)
 {
-    if (FRows.Flags().SetCellSelected(ACol, ARow, Value)) RepaintCell(ACol, ARow);
+    const std::optional<TStoredCell> cell = PickableCellAt({TDisplCol(ACol), TDisplRow(ARow)});
+    if (cell && FPickedCells.SetPicked(*cell, Value)) RepaintCell(ACol, ARow);
 }
 
 // Without disjunct cell selection the set is the selection rectangle, column by column.
 int TExtStringGrid::SelectedCellsCount()
 {
     if (!MouseActions()->DisjunctCellSelect()) {
-        FRows.Flags().ClearCells();
+        FPickedCells.Clear();
+        const auto pick = [this](int ACol, int ARow) {
+            if (const std::optional<TStoredCell> cell = PickableCellAt({TDisplCol(ACol), TDisplRow(ARow)}))
+                FPickedCells.SetPicked(*cell, true);
+        };
         const TGridRect sel = Selection();
         if (sel.Left == sel.Right && sel.Top == sel.Bottom) {
-            FRows.Flags().SetCellSelected(Col(), Row(), true);
+            pick(Col(), Row());
         } else {
             for (int c = std::min(sel.Left, sel.Right); c <= std::max(sel.Left, sel.Right); ++c)
                 for (int r = std::min(sel.Top, sel.Bottom); r <= std::max(sel.Top, sel.Bottom); ++r)
-                    FRows.Flags().SetCellSelected(c, r, true);
+                    pick(c, r);
         }
     }
-    return static_cast<int>(FRows.Flags().SelectedCells().size());
+    return static_cast<int>(ShownPickedCells().size());
 }
 
 TGridCoord TExtStringGrid::SelectedCell(int Index) const
 {
-    const TFlagCell& cell = FRows.Flags().SelectedCells().at(static_cast<size_t>(Index));
-    return {cell.Col, cell.Line};
+    const TSelectedCell cell = ShownPickedCells().at(static_cast<size_t>(Index));
+    return {cell.Col.Index(), cell.Row.Index()};
 }
 
 void TExtStringGrid::ClearSelectedCells()
 {
     SetSelection({FixedCols(), FixedRows(), FixedCols(), FixedRows()});
-    FRows.Flags().ClearCells();
+    FPickedCells.Clear();
     Invalidate();
 }
 

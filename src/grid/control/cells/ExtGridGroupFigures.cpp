@@ -27,7 +27,7 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         const bool hasSummary = IsStoredGroupRow(summaryRow, ctSummary);
         // A header keeps its value, which UnGroup gives back to the rows: a result there
         // (also the merged header's one cell) would stand in for it.
-        if (!hasSummary && IsGroupValueCell({TRealCol(ACol), r})) {
+        if (!hasSummary && FRowSpace.IsGroupValueCell({TRealCol(ACol), r})) {
             r = next;
             continue;
         }

@@ -21,15 +21,15 @@ TExtRichEdit* TExtStringGrid::RichEdit()
 
 TExtRichEdit* TExtStringGrid::InplaceRichEdit()
 {
-    if (!FInplaceRichEdit) {
-        FInplaceRichEdit = new TExtRichEdit(this);
-        FInplaceRichEdit->SetVisible(false);
-        FInplaceRichEdit->SetParent(this);
-        FInplaceRichEdit->OnSelectionChange = [this](TObject* Sender) {
+    if (!FEditors.InplaceRich) {
+        FEditors.InplaceRich = new TExtRichEdit(this);
+        FEditors.InplaceRich->SetVisible(false);
+        FEditors.InplaceRich->SetParent(this);
+        FEditors.InplaceRich->OnSelectionChange = [this](TObject* Sender) {
             if (OnRichEditSelectionChange) OnRichEditSelectionChange(Sender);
         };
     }
-    return FInplaceRichEdit;
+    return FEditors.InplaceRich;
 }
 
 void TExtStringGrid::CellToRich(int ACol, int ARow, TRichEdit* Richeditor) const
@@ -96,7 +96,7 @@ void TExtStringGrid::RichEditResizeRequest(TExtRichEdit* Sender, const TRect& Re
         Sender->FReqHeight = Rect.Height();
         return;
     }
-    if (Sender != FInplaceRichEdit || !SizeWhileTyping()->Height || Sender->Locked() || !EditMode) return;
+    if (Sender != FEditors.InplaceRich || !SizeWhileTyping()->Height || Sender->Locked() || !EditMode) return;
     const int h = Rect.Height();
     if (RowHeights(Row()) < h + 5 && CellRect(Col(), Row()).Top + h + 5 < Height()) {
         Sender->SetHeight(h + 9);

@@ -27,7 +27,7 @@ bool TUserCellWrites::Locked(TShownCell Cell) const
     const TShownCell base = BaseOf(Cell);
     // A group header's value is the grouping's, which UnGroup gives back to the group's rows:
     // a cut or paste over it leaves it as it leaves a locked cell.
-    if (grid_.IsGroupHeaderRow(base.Row) && grid_.IsGroupValueCell(base)) return true;
+    if (grid_.FRowSpace.IsGroupHeaderRow(base.Row) && grid_.FRowSpace.IsGroupValueCell(base)) return true;
     // Whether the grid edits at all is each path's own question (a paste may write with
     // AllowClipboardAlways while it does not): the lock is asked as while it edits.
     const TValueHold<bool> editing(grid_.FEditDisable, true);

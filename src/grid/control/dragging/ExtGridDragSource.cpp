@@ -41,7 +41,7 @@ bool TExtStringGrid::PressDragSource(TShiftState Shift, TSelectedCell Place, TSe
         return false;
     SetFocus();
     if (OnMouseDown) OnMouseDown(this, mbLeft, Shift, X, Y);
-    FSelectionClick = true;
+    FMousePress.SelectionClick = true;
     if (OnClickCell) OnClickCell(this, Clicked.Row.Index(), Clicked.Col.Index());
     return true;
 }
@@ -51,11 +51,11 @@ bool TExtStringGrid::StartCellDrag(TSelectedCell Place, int X, int Y)
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool travelled =
         std::abs(X - Clickposx) > kDragStartDistance || std::abs(Y - Clickposy) > kDragStartDistance;
-    if (!FSelectionClick || displCol < 0 || displRow < 0 || !FMouseDownMove || !travelled ||
+    if (!FMousePress.SelectionClick || displCol < 0 || displRow < 0 || !FMousePress.DownMove || !travelled ||
         !DragDropSettings()->OleDropSource || GridState() == gsColSizing ||
         SelectionResizeHandle().Contains({X, Y}))
         return false;
-    FSelectionClick = false;
+    FMousePress.SelectionClick = false;
     const int col = RealColIndex(displCol);
     bool allow = true;
     if (DragDropSettings()->OleColumnsOnly && displRow >= FixedRows())
@@ -81,7 +81,7 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
     DWORD effect = DROPEFFECT_NONE;
     const DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     // The drag's loop runs here; the press it came from is over when it returns.
-    FMouseDownMove = FMouseKeepDown = false;
+    FMousePress.DownMove = FMousePress.KeepDown = false;
     const bool column = displRow < FixedRows() && dd.OleColumnDragDrop;
     ShowDragFeedback(column, Place.Col);
     if (column) {
@@ -223,8 +223,8 @@ bool TExtStringGrid::MoveLeavesTextBehind() const
 void TExtStringGrid::ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y)
 {
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
-    if (!FSelectionClick) return;
-    FSelectionClick = false;
+    if (!FMousePress.SelectionClick) return;
+    FMousePress.SelectionClick = false;
     if (displCol < FixedCols() || displRow < FixedRows()) return;
     const TMouseActions& ma = *MouseActions();
     if (ma.DisjunctRowSelect() && DragDropSettings()->OleDropSource) {

@@ -41,19 +41,19 @@ template <typename TEditor> TEditor* IdleEditor(TEditor*& Field, TExtStringGrid*
 
 } // namespace
 
-TGridCombo* TExtStringGrid::EditCombo() { return IdleEditor(FEditCombo, this); }
+TGridCombo* TExtStringGrid::EditCombo() { return IdleEditor(FEditors.Combo, this); }
 
-TGridEditBtn* TExtStringGrid::EditBtn() { return IdleEditor(FEditBtn, this); }
+TGridEditBtn* TExtStringGrid::EditBtn() { return IdleEditor(FEditors.Btn, this); }
 
-TGridSpin* TExtStringGrid::SpinEdit() { return IdleEditor(FEditSpin, this); }
+TGridSpin* TExtStringGrid::SpinEdit() { return IdleEditor(FEditors.Spin, this); }
 
-TGridUnitEditBtn* TExtStringGrid::UnitEditBtn() { return IdleEditor(FUnitEditBtn, this); }
+TGridUnitEditBtn* TExtStringGrid::UnitEditBtn() { return IdleEditor(FEditors.UnitBtn, this); }
 
-TGridCheckBox* TExtStringGrid::EditCheck() { return IdleEditor(FEditCheck, this); }
+TGridCheckBox* TExtStringGrid::EditCheck() { return IdleEditor(FEditors.Check, this); }
 
-TGridDatePicker* TExtStringGrid::DatePicker() { return IdleEditor(FEditDate, this); }
+TGridDatePicker* TExtStringGrid::DatePicker() { return IdleEditor(FEditors.Date, this); }
 
-TGridDateTimePicker* TExtStringGrid::DateAndTimePicker() { return IdleEditor(FEditDateTime, this); }
+TGridDateTimePicker* TExtStringGrid::DateAndTimePicker() { return IdleEditor(FEditors.DateTime, this); }
 
 TGridButton* TExtStringGrid::GridButton()
 {
@@ -124,54 +124,54 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
                                  nullptr};
     static const TEditorRow spin{[](G& g, const TRect& r, TShownCell c) { g.ShowSpinEditor(r, c); },
                                  [](G& g, TShownCell c) { g.StoreSpinValue(c); },
-                                 [](const G& g) -> TWinControl* { return g.FEditSpin; }, nullptr,
+                                 [](const G& g) -> TWinControl* { return g.FEditors.Spin; }, nullptr,
                                  [](G& g) -> std::optional<std::string> { return g.SpinValueText(); }};
     static const TEditorRow combo{[](G& g, const TRect& r, TShownCell c) { g.ShowComboEditor(r, c); },
                                   [](G& g, TShownCell c) {
                                       if (g.EditMode)
-                                          g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditCombo->Text());
+                                          g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditors.Combo->Text());
                                   },
-                                  [](const G& g) -> TWinControl* { return g.FEditCombo; }, nullptr,
+                                  [](const G& g) -> TWinControl* { return g.FEditors.Combo; }, nullptr,
                                   // A list combo on which nothing is picked holds no value.
                                   [](G& g) -> std::optional<std::string> {
-                                      if (!g.FEditCombo->Picked()) return std::nullopt;
-                                      return g.FEditCombo->Text();
+                                      if (!g.FEditors.Combo->Picked()) return std::nullopt;
+                                      return g.FEditors.Combo->Text();
                                   }};
     static const TEditorRow editBtn{[](G& g, const TRect& r, TShownCell c) { g.ShowEditBtnEditor(r, c); },
                                     [](G& g, TShownCell c) {
                                         if (g.EditMode)
-                                            g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditBtn->Text());
+                                            g.SetEditTextEx(c.Col.Index(), c.Row.Index(), g.FEditors.Btn->Text());
                                     },
-                                    [](const G& g) -> TWinControl* { return g.FEditBtn; }, nullptr,
-                                    [](G& g) -> std::optional<std::string> { return g.FEditBtn->Text(); }};
+                                    [](const G& g) -> TWinControl* { return g.FEditors.Btn; }, nullptr,
+                                    [](G& g) -> std::optional<std::string> { return g.FEditors.Btn->Text(); }};
     static const TEditorRow unit{[](G& g, const TRect& r, TShownCell c) { g.ShowUnitEditor(r, c); },
                                  [](G& g, TShownCell c) {
                                      g.SetEditTextEx(c.Col.Index(), c.Row.Index(),
-                                                     g.FUnitEditBtn->TextAndUnit());
+                                                     g.FEditors.UnitBtn->TextAndUnit());
                                  },
-                                 [](const G& g) -> TWinControl* { return g.FUnitEditBtn; }, nullptr,
-                                 [](G& g) -> std::optional<std::string> { return g.FUnitEditBtn->TextAndUnit(); }};
+                                 [](const G& g) -> TWinControl* { return g.FEditors.UnitBtn; }, nullptr,
+                                 [](G& g) -> std::optional<std::string> { return g.FEditors.UnitBtn->TextAndUnit(); }};
     static const TEditorRow check{[](G& g, const TRect& r, TShownCell c) { g.ShowCheckEditor(r, c); },
-                                  nullptr, [](const G& g) -> TWinControl* { return g.FEditCheck; }, nullptr};
+                                  nullptr, [](const G& g) -> TWinControl* { return g.FEditors.Check; }, nullptr};
     static const TEditorRow button{[](G& g, const TRect& r, TShownCell c) { g.ShowButtonEditor(r, c); },
                                    nullptr, [](const G& g) -> TWinControl* { return g.FGridButton; },
                                    nullptr};
     static const TEditorRow date{[](G& g, const TRect& r, TShownCell c) { g.ShowDatePicker(r, c); },
                                  [](G& g, TShownCell c) { g.StoreDatePickerValue(c); },
-                                 [](const G& g) -> TWinControl* { return g.FEditDate; }, nullptr,
+                                 [](const G& g) -> TWinControl* { return g.FEditors.Date; }, nullptr,
                                  [](G& g) -> std::optional<std::string> { return g.DatePickerValueText(); }};
     static const TEditorRow dateTime{[](G& g, const TRect& r, TShownCell c) { g.ShowDateTimePicker(r, c); },
                                      [](G& g, TShownCell c) { g.StoreDateTimePickerValue(c); },
-                                     [](const G& g) -> TWinControl* { return g.FEditDateTime; }, nullptr,
+                                     [](const G& g) -> TWinControl* { return g.FEditors.DateTime; }, nullptr,
                                      [](G& g) -> std::optional<std::string> { return g.DateTimePickerValueText(); }};
     static const TEditorRow rich{[](G& g, const TRect& r, TShownCell c) { g.ShowRichEditor(r, c); },
                                  [](G& g, TShownCell c) { g.StoreRichEditValue(c); },
-                                 [](const G& g) -> TWinControl* { return g.FInplaceRichEdit; }, nullptr,
+                                 [](const G& g) -> TWinControl* { return g.FEditors.InplaceRich; }, nullptr,
                                  // An unmodified document holds no value: it keeps what the
                                  // rich edit cannot show (fonts, tables).
                                  [](G& g) -> std::optional<std::string> {
-                                     if (!g.FInplaceRichEdit->Modified()) return std::nullopt;
-                                     return g.RichToString(g.FInplaceRichEdit);
+                                     if (!g.FEditors.InplaceRich->Modified()) return std::nullopt;
+                                     return g.RichToString(g.FEditors.InplaceRich);
                                  }};
     // The link's own leaving keys store its value before the end (HideEditLink); the grid's
     // ends store it here, while the link is open.
@@ -263,7 +263,7 @@ void TExtStringGrid::ShowCheckEditor(const TRect& Rect, TShownCell Cell)
     EditCheck()->SetCaption(GetEditText(Col(), Cell.Row.Index()));
     EditCheck()->SetState(cbUnchecked);
     FStartEditChar = 0;
-    PresentEditor(FEditCheck, Rect);
+    PresentEditor(FEditors.Check, Rect);
     // The check box is no value editor of the cell.
     EditCtrl = nullptr;
 }
@@ -355,10 +355,10 @@ void TExtStringGrid::ShowSpinEditor(const TRect& Rect, TShownCell Cell)
 // as the user's first change.
 void TExtStringGrid::StepSpinAsPressed()
 {
-    const bool up = std::exchange(FSpinUpClick, false), down = std::exchange(FSpinDnClick, false);
-    if (!FEditSpin || !EditMode) return;
-    if (up) FEditSpin->UpClick(FEditSpin);
-    if (down) FEditSpin->DownClick(FEditSpin);
+    const bool up = std::exchange(FMousePress.SpinUpClick, false), down = std::exchange(FMousePress.SpinDnClick, false);
+    if (!FEditors.Spin || !EditMode) return;
+    if (up) FEditors.Spin->UpClick(FEditors.Spin);
+    if (down) FEditors.Spin->DownClick(FEditors.Spin);
 }
 
 void TExtStringGrid::ShowUnitEditor(const TRect& Rect, TShownCell Cell)
@@ -395,7 +395,7 @@ void TExtStringGrid::ShowDateTimePicker(const TRect& Rect, TShownCell Cell)
     TGridDateTimePicker* picker = DateAndTimePicker();
     picker->SetDateTime(TGridDateTimePicker::ReadCellText(GetEditText(Col(), Cell.Row.Index())));
     // Closing unchanged keeps the cell's own text, which may be written differently.
-    FLoadedEditText = TGridDateTimePicker::CellText(picker->DateTime());
+    FLoadedEdit.ShownAs(TGridDateTimePicker::CellText(picker->DateTime()));
     picker->SetBorderStyle(bsNone);
     GetEditorProp(Cell.Col.Index(), Cell.Row.Index(), nullptr);
     FStartEditChar = 0;
@@ -408,16 +408,16 @@ void TExtStringGrid::ShowDateTimePicker(const TRect& Rect, TShownCell Cell)
 // cell's float format only shows it.
 std::string TExtStringGrid::SpinValueText() const
 {
-    if (FEditSpin->AllowEmptyValue() && Trim(FEditSpin->Text()).empty()) return "";
+    if (FEditors.Spin->AllowEmptyValue() && Trim(FEditors.Spin->Text()).empty()) return "";
     switch (EditControl) {
     case edSpinEdit:
-        return std::to_string(FEditSpin->Value());
+        return std::to_string(FEditors.Spin->Value());
     case edFloatSpinEdit:
-        return FloatToStr(FEditSpin->FloatValue());
+        return FloatToStr(FEditors.Spin->FloatValue());
     case edTimeSpinEdit:
-        return FEditSpin->Text();
+        return FEditors.Spin->Text();
     default: {
-        const TDateTime date = FEditSpin->DateValue();
+        const TDateTime date = FEditors.Spin->DateValue();
         return date > 0 || ShowNullDates ? DateToStr(date) : "";
     }
     }
@@ -426,16 +426,16 @@ std::string TExtStringGrid::SpinValueText() const
 void TExtStringGrid::StoreSpinValue(TShownCell Cell)
 {
     const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
-    if (FEditSpin->AllowEmptyValue() && Trim(FEditSpin->Text()).empty())
+    if (FEditors.Spin->AllowEmptyValue() && Trim(FEditors.Spin->Text()).empty())
         SetCells(realCol, row, "");
     else if (EditControl == edFloatSpinEdit)
-        SetFloats(realCol, row, FEditSpin->FloatValue());
+        SetFloats(realCol, row, FEditors.Spin->FloatValue());
     else
         SetEditTextEx(realCol, row, SpinValueText());
 }
 
 // A cleared check box of the picker means no date.
-std::string TExtStringGrid::DatePickerValueText() const { return FEditDate->Checked() ? FEditDate->Text() : ""; }
+std::string TExtStringGrid::DatePickerValueText() const { return FEditors.Date->Checked() ? FEditors.Date->Text() : ""; }
 
 void TExtStringGrid::StoreDatePickerValue(TShownCell Cell)
 {
@@ -444,7 +444,7 @@ void TExtStringGrid::StoreDatePickerValue(TShownCell Cell)
 
 std::string TExtStringGrid::DateTimePickerValueText() const
 {
-    return FEditDateTime->Checked() ? TGridDateTimePicker::CellText(FEditDateTime->DateTime()) : "";
+    return FEditors.DateTime->Checked() ? TGridDateTimePicker::CellText(FEditors.DateTime->DateTime()) : "";
 }
 
 void TExtStringGrid::StoreDateTimePickerValue(TShownCell Cell)
@@ -454,7 +454,7 @@ void TExtStringGrid::StoreDateTimePickerValue(TShownCell Cell)
 
 void TExtStringGrid::StoreRichEditValue(TShownCell Cell)
 {
-    RichToCell(Cell.Col.Index(), Cell.Row.Index(), FInplaceRichEdit);
+    RichToCell(Cell.Col.Index(), Cell.Row.Index(), FEditors.InplaceRich);
 }
 
 void TExtStringGrid::HideEditControl(TSelectedCell Place) { EndEdit(TEditEnd::Accepted, ShownCellAt(Place)); }
@@ -493,7 +493,7 @@ void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
                                if (!textEditor) SetCellAt(Cell, FEditSession.TextBefore());
                            },
                            .Done = [&] {
-                               FLoadedEditCell = {-1, -1};
+                               FLoadedEdit.Forget();
                                // The text editor announces its end as it loses the focus.
                                if (!textEditor) EditingDone(Cell);
                            }});

@@ -122,10 +122,8 @@ std::string TExtStringGrid::GetEditText(int ACol, int ARow)
     const int realCol = RealColIndex(ACol);
     const TPoint base = BaseCell(realCol, ARow);
     std::string text = TBaseGrid::GetEditText(base.X, base.Y);
-    FLoadedEditStored = GridCells(base.X, base.Y);
     if (!EditWithTags) text = HtmlDecodeEntities(HtmlToPlainText(text), true);
-    FLoadedEditText = text;
-    FLoadedEditCell = base;
+    FLoadedEdit.Load(base, GridCells(base.X, base.Y), text);
     return text;
 }
 
@@ -134,8 +132,7 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
     // A refused value is put back by the validation itself.
     if (FEditSession.Validating()) return;
     WriteEditText({TDisplCol(ACol), TDisplRow(ARow)}, Value);
-    // The editor is done with the text it was loaded with.
-    FLoadedEditCell = {-1, -1};
+    FLoadedEdit.Forget();
 }
 
 // The history hears of the value when its validation settles it.

@@ -24,38 +24,38 @@ template <typename TEditor> TEditor* HiddenFixedCellEditor(TEditor*& Field, TExt
 
 TGridTransEdit* TExtStringGrid::EditTrans()
 {
-    if (!FEditTrans) {
-        HiddenFixedCellEditor(FEditTrans, this)->SetBorderStyle(bsNone);
-        FEditTrans->OnChange = [this](TObject* Sender) { FixedEditChange(Sender); };
+    if (!FFixedCellEdit.Edit) {
+        HiddenFixedCellEditor(FFixedCellEdit.Edit, this)->SetBorderStyle(bsNone);
+        FFixedCellEdit.Edit->OnChange = [this](TObject* Sender) { FixedEditChange(Sender); };
     }
-    return FEditTrans;
+    return FFixedCellEdit.Edit;
 }
 
 TGridTransCombo* TExtStringGrid::ComboTrans()
 {
-    if (!FComboTrans) {
-        HiddenFixedCellEditor(FComboTrans, this)->OnChange = [this](TObject* Sender) {
+    if (!FFixedCellEdit.Combo) {
+        HiddenFixedCellEditor(FFixedCellEdit.Combo, this)->OnChange = [this](TObject* Sender) {
             FixedEditChange(Sender);
         };
     }
-    return FComboTrans;
+    return FFixedCellEdit.Combo;
 }
 
 void TExtStringGrid::FixedEditChange(TObject* Sender)
 {
     if (OnEditChange)
-        OnEditChange(this, FFixedColEdit, FFixedRowEdit, static_cast<TWinControl*>(Sender)->Text());
+        OnEditChange(this, FFixedCellEdit.Col, FFixedCellEdit.Row, static_cast<TWinControl*>(Sender)->Text());
 }
 
 void TExtStringGrid::StartFixedCellEdit(int ACol, int ARow)
 {
-    if (FEditTrans && FEditTrans->Visible() && !FEditTrans->StopEdit()) return;
-    if (FComboTrans && FComboTrans->Visible() && !FComboTrans->StopEdit()) return;
+    if (FFixedCellEdit.Edit && FFixedCellEdit.Edit->Visible() && !FFixedCellEdit.Edit->StopEdit()) return;
+    if (FFixedCellEdit.Combo && FFixedCellEdit.Combo->Visible() && !FFixedCellEdit.Combo->StopEdit()) return;
     bool canEdit = true;
     if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, canEdit);
     if (!canEdit) return;
-    FFixedColEdit = ACol;
-    FFixedRowEdit = ARow;
+    FFixedCellEdit.Col = ACol;
+    FFixedCellEdit.Row = ARow;
     const TMouseActions& mouse = *MouseActions();
     TGridFixedCellEditor kind = ACol == 0 ? mouse.FixedColsEditor : mouse.FixedRowsEditor;
     TStringList values = *mouse.FixedComboValues();

@@ -12,9 +12,7 @@
 
 std::string TExtStringGrid::UneditedToStored(TShownCell Cell, const std::string& Value) const
 {
-    if (FLoadedEditCell == TPoint{Cell.Col.Index(), Cell.Row.Index()} && Value == FLoadedEditText)
-        return FLoadedEditStored;
-    return Value;
+    return FLoadedEdit.StoredFor({Cell.Col.Index(), Cell.Row.Index()}, Value);
 }
 
 bool TExtStringGrid::ValidateCell(const std::string& NewValue)
@@ -188,7 +186,7 @@ bool TExtStringGrid::RefuseEdit(const TValidatedCell& Cell, const std::string& C
     }
     const int displCol = ToDisplCol(Cell.Stored.Col).Index();
     FEditSession.End(TEditEnd::Refused, {.Close = [&] {
-                                             FLoadedEditCell = {-1, -1};
+                                             FLoadedEdit.Forget();
                                              HideEditor();
                                          },
                                          .Restore = [&] {
@@ -213,7 +211,7 @@ bool TExtStringGrid::CanTakeEditor(const TValidatedCell& Cell) const
 void TExtStringGrid::CloseEditorOverAnotherCell()
 {
     FEditSession.End(TEditEnd::Cancelled, {.Close = [this] {
-                                               FLoadedEditCell = {-1, -1};
+                                               FLoadedEdit.Forget();
                                                HideEditor();
                                            }});
     FEditSession.Settle();

@@ -23,21 +23,21 @@ void TExtRichEdit::WMGetDlgCode(TMessage& Message)
 void TExtRichEdit::WMKillFocus(TMessage& Message)
 {
     if (FGrid->FEditSession.FocusFromEditor()) return;
-    if (reinterpret_cast<TWinControl*>(Message.WParam) == FGrid && this == FGrid->FInplaceRichEdit)
+    if (reinterpret_cast<TWinControl*>(Message.WParam) == FGrid && this == FGrid->FEditors.InplaceRich)
         FGrid->HideInplaceEdit();
     TRichEdit::WMKillFocus(Message);
 }
 
 void TExtRichEdit::DoExit()
 {
-    if (this == FGrid->FInplaceRichEdit) FGrid->SpecialEditorLeft();
+    if (this == FGrid->FEditors.InplaceRich) FGrid->SpecialEditorLeft();
     TRichEdit::DoExit();
 }
 
 void TExtRichEdit::KeyDown(Word& Key, TShiftState Shift)
 {
     TRichEdit::KeyDown(Key, Shift);
-    if (this != FGrid->FInplaceRichEdit || !FGrid->IsEditMode()) return;
+    if (this != FGrid->FEditors.InplaceRich || !FGrid->IsEditMode()) return;
     const bool multiLine = FGrid->WordWrap() || FGrid->Multilinecells;
     const TNavigation& nav = *FGrid->Navigation();
     if (Key == VK_TAB && FGrid->Options().Contains(goTabs)) {

@@ -47,7 +47,7 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     // An editor a key opens was not opened by the last click.
     LButFlg = false;
     const int savedLeft = LeftCol();
-    FMoveSelection = Selection();
+    FSelectionState.KeyMoved = Selection();
     const TRealCol realCol = FocusedShownCell().Col;
     const bool vertical = key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN;
     // Moving up and down a row-selecting grid never scrolls it sideways.
@@ -72,9 +72,9 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     if (ArrowKeyBefore(Message, shift)) return;
 
     if (key == VK_DOWN && IsLastNormalRow() && Navigation()->AppendOnArrowDown) AutoAppendRow();
-    if (SelectionRectangle && !(Selection() == FMoveSelection)) {
+    if (SelectionRectangle && !(Selection() == FSelectionState.KeyMoved)) {
         RepaintRect(Normalised(Selection()));
-        FMoveSelection = Selection();
+        FSelectionState.KeyMoved = Selection();
     }
     // At the bottom of a grid with the search footer the keys must not bring rows under it.
     const bool footerGuard = SearchFooter()->Visible() && TopRow() >= RowCount() - VisibleRowCount();
@@ -100,10 +100,10 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
 
 void TExtStringGrid::KeyDownDone()
 {
-    if (Selection() == FMoveSelection) return;
+    if (Selection() == FSelectionState.KeyMoved) return;
     const TGridRect s = Selection();
     SelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
-    FMoveSelection = Selection();
+    FSelectionState.KeyMoved = Selection();
 }
 
 // In the last row, Down only lifts that row above the search footer, and Left and Right
@@ -409,7 +409,7 @@ void TExtStringGrid::InsertRowByKey()
 // before it once ungrouped.
 void TExtStringGrid::DeleteRowByKey()
 {
-    if (IsGroupHeaderRow(TDisplRow(Row()))) return;
+    if (FRowSpace.IsGroupHeaderRow(TDisplRow(Row()))) return;
     const int oldRow = Row();
     const int realRow = RealRowIndex(oldRow);
     {
@@ -452,7 +452,7 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
         // row, it would put rows under another group's value.
         bool headerMoves = false;
         for (int r = std::min(sel.Top, sel.Top + d); r <= std::max(sel.Bottom, sel.Bottom + d); ++r)
-            headerMoves = headerMoves || IsGroupHeaderRow(TDisplRow(r));
+            headerMoves = headerMoves || FRowSpace.IsGroupHeaderRow(TDisplRow(r));
         const bool can = (d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows()) && !headerMoves;
         if (can) {
             const TRowsChange change(*this);
@@ -533,7 +533,7 @@ void TExtStringGrid::KeyUp(Word& Key, TShiftState Shift)
     if (Navigation()->AlwaysEdit && (IsArrowKey(key) || (key == VK_TAB && Options().Contains(goTabs))) &&
         !IsControlCell(RealCol(), Row()))
         ShowInplaceEdit();
-    if (moveKey && !(Selection() == FMoveSelection)) {
+    if (moveKey && !(Selection() == FSelectionState.KeyMoved)) {
         const TGridRect s = Selection();
         SelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
     }

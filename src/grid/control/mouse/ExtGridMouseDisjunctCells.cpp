@@ -10,7 +10,7 @@ void TExtStringGrid::PressDisjunctCells(TShiftState Shift, TSelectedCell Place)
     if (!MouseActions()->DisjunctCellSelect() || Shift.Contains(ssCtrl) || displCol < 0 || displRow < 0 ||
         IsFixed(displCol, displRow))
         return;
-    FRows.Flags().ClearCells();
+    FPickedCells.Clear();
     Invalidate();
 }
 
@@ -31,11 +31,11 @@ bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place
             SetSelectedCells(base.X, base.Y, !SelectedCells(base.X, base.Y));
         } else {
             RepaintSelectedCells();
-            FRows.Flags().ClearCells();
+            FPickedCells.Clear();
             SetSelectedCells(base.X, base.Y, true);
         }
     } else if (!ctrl && !IsFixed(displCol, displRow)) {
-        FRows.Flags().ClearCells();
+        FPickedCells.Clear();
         Invalidate();
     }
     const TGridRect sel = Selection();
@@ -51,6 +51,6 @@ bool TExtStringGrid::ReleaseDisjunctCells(TShiftState Shift, TSelectedCell Place
 
 void TExtStringGrid::RepaintSelectedCells()
 {
-    for (const TFlagCell& cell : FRows.Flags().SelectedCells())
-        RepaintCell(cell.Col, cell.Line);
+    for (const TSelectedCell cell : ShownPickedCells())
+        RepaintCell(cell.Col.Index(), cell.Row.Index());
 }

@@ -27,12 +27,12 @@ constexpr int kHintBelowCell = 6;
 
 void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
-    FMousePos = TPoint{X, Y};
+    FMousePress.Pos = TPoint{X, Y};
     int ACol = -1, ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
     const TGridRect entrySel = Selection();
     const bool designing = ComponentState().Contains(csDesigning);
-    if (FMouseDownMove && MouseActions()->RangeSelectAndEdit && Options().Contains(goEditing) &&
+    if (FMousePress.DownMove && MouseActions()->RangeSelectAndEdit && Options().Contains(goEditing) &&
         !EditorMode())
         ApplyOptions(Options() - TGridOptions{goEditing});
     if (ACol >= 0 && ARow >= 0 && !designing && HoverRow() && ARow != FHoverRowIdx) {
@@ -65,7 +65,7 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
     TBaseGrid::MouseMove(Shift, X, Y);
     // The base grid shows the split cursor over a sizable line; elsewhere the grid's own.
     if (!ShowsSizingCursor()) ShowCursor(CursorAt({X, Y}));
-    if (Navigation()->KeepHorizScroll && FMouseKeepDown && GridState() != gsColMoving &&
+    if (Navigation()->KeepHorizScroll && FMousePress.KeepDown && GridState() != gsColMoving &&
         LeftCol() != FOldKeepLeftCol) {
         StartUpdate();
         SetLeftCol(FOldKeepLeftCol);
@@ -125,13 +125,13 @@ void TExtStringGrid::SetHoverButton(TPoint Cell)
 bool TExtStringGrid::HeaderDragSelect(TSelectedCell Place, int Y)
 {
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
-    if (FMouseSelectStart == -1) return false;
+    if (FMousePress.SelectStart == -1) return false;
     const TMouseActions& ma = *MouseActions();
     if (ma.RowSelect && MouseSelectMode() == msRow) {
         if (displRow >= FixedRows() && displRow <= RowCount() - FixedFooters - 1) {
             const int to = std::max(FixedRows(), displRow);
-            SetSelection({FixedCols(), std::min(FMouseSelectStart, to), ColCount() - 1,
-                          std::max(FMouseSelectStart, to)});
+            SetSelection({FixedCols(), std::min(FMousePress.SelectStart, to), ColCount() - 1,
+                          std::max(FMousePress.SelectStart, to)});
         }
         if (Y > Height() - kAutoScrollStrip && TopRow() + VisibleRowCount() < RowCount()) {
             SetTopRow(TopRow() + 1);
@@ -141,8 +141,8 @@ bool TExtStringGrid::HeaderDragSelect(TSelectedCell Place, int Y)
         }
     } else if (ma.ColSelect && MouseSelectMode() == msColumn) {
         const int to = std::max(FixedCols(), displCol);
-        SetSelection(
-            {std::min(FMouseSelectStart, to), FixedRows(), std::max(FMouseSelectStart, to), RowCount() - 1});
+        SetSelection({std::min(FMousePress.SelectStart, to), FixedRows(),
+                      std::max(FMousePress.SelectStart, to), RowCount() - 1});
     }
     return false;
 }

@@ -76,9 +76,9 @@ bool TExtStringGrid::OnHeaderSizingBorder(TSelectedCell Place, int X) const
 
 void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
 {
-    FDoOnClick = FMouseDownMove = FMouseKeepDown = true;
-    FClickFired = false;
-    FSpinUpClick = FSpinDnClick = false;
+    FMousePress.DoOnClick = FMousePress.DownMove = FMousePress.KeepDown = true;
+    FMousePress.ClickFired = false;
+    FMousePress.SpinUpClick = FMousePress.SpinDnClick = false;
     if (PressSelectionResizer(Shift, X, Y)) return;
     const TGridRect oldSel = Selection();
     int ACol = -1, ARow = -1;
@@ -238,17 +238,17 @@ void TExtStringGrid::DisjunctPress(TShiftState Shift, TSelectedCell Place, const
             return;
         }
         if (Shift.Contains(ssCtrl) || ma.DisjunctRowSelectNoCtrl) {
-            if (RowSelect(row)) FDeselectState = true;
+            if (RowSelect(row)) FMousePress.DeselectState = true;
         } else {
-            FMouseDown = true;
+            FMousePress.Down = true;
             if (!Shift.Contains(ssAlt)) ClearRowSelect();
         }
     }
     if (ma.DisjunctColSelect() && displCol >= FixedCols()) {
         if (Shift.Contains(ssCtrl) && ColSelect(displCol)) {
-            FDeselectState = true;
+            FMousePress.DeselectState = true;
         } else {
-            FMouseDown = true;
+            FMousePress.Down = true;
             ClearColSelect();
         }
     }
@@ -269,7 +269,7 @@ bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, TSelectedCell Place
                MouseSelectMode() == msRow) {
         if (Options().Contains(goEditing)) SetFocus();
         sel = {FixedCols(), Shift.Contains(ssShift) ? OldSel.Top : displRow, ColCount() - 1, displRow};
-        FMouseSelectStart = displRow;
+        FMousePress.SelectStart = displRow;
     } else if (displRow < FixedRows() && displCol >= FixedCols() && ma.ColSelect && range &&
                MouseSelectMode() == msColumn) {
         SetFocus();
@@ -280,7 +280,7 @@ bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, TSelectedCell Place
         else if (Shift.Contains(ssShift))
             from = OldSel.Left;
         sel = {from, FixedRows(), to, RowCount() - 1};
-        FMouseSelectStart = displCol;
+        FMousePress.SelectStart = displCol;
     } else {
         return false;
     }
@@ -362,7 +362,7 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
     if (ACol == -1) {
         if (FixedRowAlways) {
             LibraryPress(mbLeft, Shift, X, Y);
-            FDblClickFired = false;
+            FMousePress.DblClickFired = false;
             return;
         }
         ACol = ColCount() - 1;
@@ -382,7 +382,7 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
         if (sized) {
             FForceSel = false;
             LibraryPress(mbLeft, Shift, X, Y);
-            FDblClickFired = false;
+            FMousePress.DblClickFired = false;
             return;
         }
     }
@@ -390,7 +390,7 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
     // The button's own press and release have answered already.
     if (ARow >= 0 && OnCellButton(place, {X, Y})) return;
     LibraryPress(mbLeft, Shift, X, Y);
-    FDblClickFired = false;
+    FMousePress.DblClickFired = false;
     // A cell holding a control answers the click itself.
     if (ARow >= 0 && IsControlCell(RealColIndex(ACol), ARow)) return;
     if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
@@ -476,17 +476,17 @@ void TExtStringGrid::RightPress(TShiftState Shift, int X, int Y)
 // and the base grid both report them.
 void TExtStringGrid::Click()
 {
-    if (FDoOnClick) {
+    if (FMousePress.DoOnClick) {
         const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
-        if (FClickFired || sizing || FSizingFixed || FSizingFixedR) return;
-        FClickFired = true;
+        if (FMousePress.ClickFired || sizing || FSizingFixed || FSizingFixedR) return;
+        FMousePress.ClickFired = true;
     }
     TBaseGrid::Click();
 }
 
 void TExtStringGrid::DblClick()
 {
-    if (FDblClickFired) return;
-    FDblClickFired = true;
+    if (FMousePress.DblClickFired) return;
+    FMousePress.DblClickFired = true;
     TBaseGrid::DblClick();
 }

@@ -107,9 +107,9 @@ void TExtStringGrid::PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, in
         !HasSpinEdit(Cell.Col.Index(), Cell.Row.Index()))
         return;
     if (Y > (Rect.Top + Rect.Bottom) / 2)
-        FSpinDnClick = true;
+        FMousePress.SpinDnClick = true;
     else
-        FSpinUpClick = true;
+        FMousePress.SpinUpClick = true;
 }
 
 // Only a grid that draws both fixed lines shows fixed cells as buttons; a node glyph stays

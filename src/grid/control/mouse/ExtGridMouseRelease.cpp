@@ -37,10 +37,10 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     int ACol = -1, ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
     const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
-    ColMoveFlg = ColSizeFlg = FMouseKeepDown = FMouseDownMove = FMouseDown = false;
+    ColMoveFlg = ColSizeFlg = FMousePress.KeepDown = FMousePress.DownMove = FMousePress.Down = false;
     ReleaseControlButton();
     SetMouseSelectMode(msNormal, Cursor());
-    FMouseSelectStart = -1;
+    FMousePress.SelectStart = -1;
     FMoveMarkers.Hide();
     EndMoveImage();
     ReleaseFilterButton(X, Y);
@@ -48,7 +48,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     const bool onCellButton = ReleaseCellButton(place, X, Y);
     HideSizingHint();
     if (onCellButton) {
-        FDoOnClick = FClickFired = false;
+        FMousePress.DoOnClick = FMousePress.ClickFired = false;
         return;
     }
 
@@ -57,18 +57,18 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     bool deselected = false;
     if (ma.DisjunctRowSelect() && ACol >= 0) {
         if (!(ACol == 0 && ma.HotmailRowSelect())) SyncRowSelect(false);
-        if (ARow >= FixedRows() && ARow < RowCount() - FixedFooters && FDeselectState) {
+        if (ARow >= FixedRows() && ARow < RowCount() - FixedFooters && FMousePress.DeselectState) {
             SetRowSelect(ma.RowSelectPersistent ? RealRowIndex(ARow) : ARow, false);
             deselected = true;
         }
-        FDeselectState = false;
+        FMousePress.DeselectState = false;
     }
     if (Grouping()->AutoSelectGroup && ACol > 0 && IsNode(ARow) && !GetNodeState(ARow)) SelectGroupRows(ARow);
     if (ma.DisjunctColSelect()) {
         SyncColSelect(false);
-        if (ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && FDeselectState)
+        if (ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && FMousePress.DeselectState)
             SetColSelect(ACol, false);
-        FDeselectState = false;
+        FMousePress.DeselectState = false;
     }
 
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
@@ -103,13 +103,13 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         SetGridState(gsNormal);
     }
     // The row left the selection on purpose: leaving the grid does not put it back.
-    if (deselected) FSelChange = false;
+    if (deselected) FSelectionState.Changed = false;
     EndSelectionResize();
     if (sizing) ColSizeFlg = true;
     if (moving) ColMoveFlg = true;
 
     // The press's one click has been reported by now, by the platform or the base grid.
-    FDoOnClick = FClickFired = false;
+    FMousePress.DoOnClick = FMousePress.ClickFired = false;
     if (ColMoveFlg || ColSizeFlg || ACol < 0 || ARow < 0 ||
         (ACol < FixedCols() && !SortSettings()->FixedCols)) {
         FDblClk = false;

@@ -58,7 +58,7 @@ void TExtStringGrid::EndPan()
 void TExtStringGrid::PanTick()
 {
     const TGridRect selAtEntry = Selection();
-    const TPanDirection d = PanDirection(FPanStart, FMousePos.value_or(FPanStart), IntelliPan);
+    const TPanDirection d = PanDirection(FPanStart, FMousePress.Pos.value_or(FPanStart), IntelliPan);
     const int lastCol = ColCount() - FixedRightCols - 1;
     if (Row() < FixedRows() || Row() > LastNormalRow())
         SetRow(std::clamp(Row(), FixedRows(), std::max(FixedRows(), LastNormalRow())));

@@ -36,20 +36,6 @@ TRealCol TExtStringGrid::HeaderValueColOfNode(TDisplRow ADisplRow) const
     return subGrouped == -1 ? GroupValueCol() : TRowGrouping::SubGroupValueCol(TRealCol(subGrouped), ColCount());
 }
 
-bool TExtStringGrid::IsGroupValueCell(TShownCell Cell) const
-{
-    const int row = Cell.Row.Index();
-    return IsNode(row) && BaseCell(Cell.Col.Index(), row).X == BaseCell(HeaderValueColOfNode(Cell.Row).Index(), row).X;
-}
-
-// UnGroup reads each group's value back from its header and gives it to the rows below it:
-// a header row is the grouping's, not a row like the others.
-bool TExtStringGrid::IsGroupHeaderRow(TDisplRow ADisplRow) const
-{
-    return GroupColumn != -1 && ADisplRow >= TDisplRow(0) && ADisplRow < TDisplRow(RowCount()) &&
-           IsNode(ADisplRow.Index());
-}
-
 void TExtStringGrid::SelectGroupRows(int ARow)
 {
     const TDisplRow end = NodeSpanEnd(TDisplRow(ARow));

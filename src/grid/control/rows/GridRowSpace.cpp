@@ -206,7 +206,7 @@ void TGridRowSpace::ShowHiddenSelection()
 {
     if (FGrid.SelectionHidden()) FGrid.UnHideSelection();
 }
-void TGridRowSpace::SelectionShownAfterFilter() { FGrid.FSelHidden = false; }
+void TGridRowSpace::SelectionShownAfterFilter() { FGrid.FSelectionState.Hidden = false; }
 void TGridRowSpace::KeepFixedRowsShown() { FGrid.FixedRowAlways = true; }
 void TGridRowSpace::FiguresChanged() { FGrid.CalcFooterCells(-1); }
 
@@ -305,4 +305,19 @@ void TGridRowSpace::ColorCell(TShownCell Cell, TColor Color, TColor ColorTo, TCo
     if (Color != clNone) FGrid.SetColors(col, row, Color);
     if (ColorTo != clNone) FGrid.SetColorsTo(col, row, ColorTo);
     if (TextColor != clNone) FGrid.SetFontColors(col, row, TextColor);
+}
+
+bool TGridRowSpace::IsGroupValueCell(TShownCell Cell) const
+{
+    const int row = Cell.Row.Index();
+    return FGrid.IsNode(row) && FGrid.BaseCell(Cell.Col.Index(), row).X ==
+                                    FGrid.BaseCell(FGrid.HeaderValueColOfNode(Cell.Row).Index(), row).X;
+}
+
+// UnGroup reads each group's value back from its header and gives it to the rows below it:
+// a header row is the grouping's, not a row like the others.
+bool TGridRowSpace::IsGroupHeaderRow(TDisplRow ADisplRow) const
+{
+    return FGrid.GroupColumn != -1 && ADisplRow >= TDisplRow(0) && ADisplRow < TDisplRow(FGrid.RowCount()) &&
+           FGrid.IsNode(ADisplRow.Index());
 }

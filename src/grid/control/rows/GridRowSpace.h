@@ -126,6 +126,12 @@ public:
     void ColorRow(TDisplRow Row, TColor Color, TColor ColorTo, TColor TextColor) override;
     void ColorCell(TShownCell Cell, TColor Color, TColor ColorTo, TColor TextColor) override;
 
+    // ---- the grouping's rows as the grid's own behaviours meet them
+    // The cell of a node row that holds its value (or the merged header's one cell over it),
+    // and a row that heads a group while the grid is grouped.
+    bool IsGroupValueCell(TShownCell Cell) const;
+    bool IsGroupHeaderRow(TDisplRow ADisplRow) const;
+
 private:
     class TReorderFollow;
     TExtStringGrid& FGrid;

@@ -123,8 +123,6 @@ void TRowFlags::OpenLines(const std::vector<int>& Displ, const std::vector<int>&
 {
     InsertEntries(FModified, Displ);
     InsertEntries(FDisabled, Displ);
-    for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterInsert(cell.Line, Displ);
     InsertEntries(FSelected, Select);
     for (int& line : FSelectionOrder)
         line = LineAfterInsert(line, Select);
@@ -144,9 +142,6 @@ void TRowFlags::CloseLines(const std::vector<int>& Displ, const std::vector<int>
     std::erase_if(FSelectionOrder, [&](int l) { return removed(Select, l); });
     for (int& l : FSelectionOrder)
         l = LineAfterRemove(l, Select);
-    std::erase_if(FCells, [&](const TFlagCell& cell) { return removed(Displ, cell.Line); });
-    for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterRemove(cell.Line, Displ);
 }
 
 void TRowFlags::Inserted(const std::vector<TFlagLine>& At)
@@ -168,11 +163,9 @@ void TRowFlags::Moved(const TLineMove& Displ, const TLineMove& Select)
     MoveEntries(FSelected, Select);
     for (int& l : FSelectionOrder)
         l = Select.Map(l);
-    for (TFlagCell& cell : FCells)
-        cell.Line = Displ.Map(cell.Line);
 }
 
-// The modified, disabled and cell flags count display rows, so a row that leaves the grid
+// The modified and disabled flags count display rows, so a row that leaves the grid
 // takes them out of their lists instead of leaving them on the row that moves up into its
 // line.
 TRowOwnFlags TRowFlags::TakeOut(TFlagLine Line, bool WithSelection)
@@ -180,14 +173,12 @@ TRowOwnFlags TRowFlags::TakeOut(TFlagLine Line, bool WithSelection)
     // Most rows lie past every list and take nothing out, and a filter takes rows out by the
     // hundred thousand.
     const auto reaches = [](const auto& List, int At) { return At < static_cast<int>(List.size()); };
-    if (FSelectionOrder.empty() && FCells.empty() && !reaches(FModified, Line.Displ) && !reaches(FDisabled, Line.Displ) &&
+    if (FSelectionOrder.empty() && !reaches(FModified, Line.Displ) && !reaches(FDisabled, Line.Displ) &&
         !(WithSelection && reaches(FSelected, Line.Select)))
         return {};
     TRowOwnFlags own;
     own.Modified = Modified(Line.Displ);
     own.Disabled = !Enabled(Line.Displ);
-    for (const TFlagCell& cell : FCells)
-        if (cell.Line == Line.Displ) own.SelectedCellCols.push_back(cell.Col);
     if (WithSelection) {
         own.Selected = Selected(Line.Select);
         own.InSelectionOrder = std::ranges::find(FSelectionOrder, Line.Select) != FSelectionOrder.end();
@@ -201,8 +192,6 @@ void TRowFlags::PutBack(TFlagLine Line, const TRowOwnFlags& Flags, bool WithSele
     OpenLines({Line.Displ}, WithSelection ? std::vector<int>{Line.Select} : std::vector<int>{});
     if (Flags.Modified) Store(FModified, Line.Displ, 1);
     if (Flags.Disabled) Store(FDisabled, Line.Displ, 1);
-    for (int col : Flags.SelectedCellCols)
-        FCells.push_back({col, Line.Displ});
     if (!WithSelection) return;
     if (Flags.Selected) Store(FSelected, Line.Select, true);
     if (Flags.InSelectionOrder) FSelectionOrder.push_back(Line.Select);
@@ -217,7 +206,6 @@ void TRowFlags::Truncated(TFlagLine From)
     cut(FDisabled, From.Displ);
     cut(FSelected, From.Select);
     std::erase_if(FSelectionOrder, [&](int l) { return l >= From.Select; });
-    std::erase_if(FCells, [&](const TFlagCell& cell) { return cell.Line >= From.Displ; });
 }
 
 void TRowFlags::SwapModified(int A, int B) { SwapEntries(FModified, A, B); }
@@ -229,28 +217,6 @@ void TRowFlags::SwapSelected(int A, int B)
     SwapEntries(FSelected, A, B);
     for (int& l : FSelectionOrder)
         l = LineAfterSwap(l, A, B);
-}
-
-void TRowFlags::SwapCells(int A, int B)
-{
-    for (TFlagCell& cell : FCells)
-        cell.Line = LineAfterSwap(cell.Line, A, B);
-}
-
-bool TRowFlags::CellSelected(int Col, int Line) const
-{
-    return std::find(FCells.begin(), FCells.end(), TFlagCell{Col, Line}) != FCells.end();
-}
-
-bool TRowFlags::SetCellSelected(int Col, int Line, bool Value)
-{
-    const auto found = std::find(FCells.begin(), FCells.end(), TFlagCell{Col, Line});
-    if (Value == (found != FCells.end())) return false;
-    if (Value)
-        FCells.push_back({Col, Line});
-    else
-        FCells.erase(found);
-    return true;
 }
 
 std::string TRowFlags::CheckConsistency(int ShownLines, int SelectLines) const
@@ -268,9 +234,5 @@ std::string TRowFlags::CheckConsistency(int ShownLines, int SelectLines) const
     if (std::adjacent_find(order.begin(), order.end()) != order.end()) return "a row selected twice in order";
     for (int line : order)
         if (!Selected(line)) return "row " + std::to_string(line) + " in the selection order is not selected";
-    for (const TFlagCell& cell : FCells) {
-        if (cell.Line >= ShownLines) return "a selected cell beyond the rows";
-        if (std::count(FCells.begin(), FCells.end(), cell) > 1) return "a cell selected twice";
-    }
     return {};
 }

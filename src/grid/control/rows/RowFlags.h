@@ -22,19 +22,10 @@ struct TRowOwnFlags {
     bool Disabled = false;
     bool Selected = false;
     bool InSelectionOrder = false;
-    // The columns of the row's disjunctly selected cells, in the order they were selected.
-    std::vector<int> SelectedCellCols;
 };
 
-// One cell of the disjunct cell selection: a column and the display row's line.
-struct TFlagCell {
-    int Col = 0;
-    int Line = 0;
-    bool operator==(const TFlagCell&) const = default;
-};
-
-// Every row-keyed flag of the grid: modified, disabled, row-selected, the order in which
-// rows were selected and the disjunctly selected cells. The lists count the shown rows;
+// Every row-keyed flag of the grid: modified, disabled, row-selected and the order in which
+// rows were selected. The lists count the shown rows;
 // a row out of the grid holds its own flags (TRowOwnFlags) until it comes back. Rows that come, go, move or swap renumber all of them here,
 // so no operation keeps its own list of what travels with a row. Lines past the end of a
 // list read as cleared.
@@ -59,13 +50,6 @@ public:
     // The selected lines in the order they were selected.
     const std::vector<int>& SelectionOrder() const { return FSelectionOrder; }
 
-    bool CellSelected(int Col, int Line) const;
-    // False when the cell already was as asked.
-    bool SetCellSelected(int Col, int Line, bool Value);
-    void ClearCells() { FCells.clear(); }
-    // The selected cells in the order they were selected.
-    const std::vector<TFlagCell>& SelectedCells() const { return FCells; }
-
     // One row opened at each line of At (ascending; a line listed n times opens n rows).
     void Inserted(const std::vector<TFlagLine>& At);
     void Inserted(TFlagLine At, int Count) { Inserted(std::vector<TFlagLine>(static_cast<size_t>(Count), At)); }
@@ -83,7 +67,6 @@ public:
     void SwapModified(int A, int B);
     void SwapEnabled(int A, int B);
     void SwapSelected(int A, int B);
-    void SwapCells(int A, int B);
 
     // Empty when the flags agree with each other for a grid of ShownLines display rows and
     // SelectLines lines of the selection; otherwise what is wrong.
@@ -101,5 +84,4 @@ private:
     std::vector<int> FDisabled;
     std::vector<bool> FSelected;
     std::vector<int> FSelectionOrder;
-    std::vector<TFlagCell> FCells;
 };

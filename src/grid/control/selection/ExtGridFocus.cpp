@@ -39,11 +39,11 @@ void TExtStringGrid::WndProc(TMessage& Message)
         if (!FPanning && HandleWheelMessage(Message)) return;
         break;
     case CM_MOUSELEAVE:
-        FMousePos.reset();
+        FMousePress.Pos.reset();
         break;
     case CM_CURSORCHANGED:
         TBaseGrid::WndProc(Message);
-        if (!FInvokedChange) FMouseSelectMode = msNormal;
+        if (!FInvokedChange) FMousePress.SelectMode = msNormal;
         FInvokedChange = false;
         return;
     case CM_ENABLEDCHANGED:
@@ -105,14 +105,14 @@ void TExtStringGrid::EditOnFocus(TWinControl* Lost)
 void TExtStringGrid::DoExit()
 {
     if (FEditSession.Ending()) return;
-    if (FSelChange && MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
-    FSelChange = false;
+    if (FSelectionState.Changed && MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
+    FSelectionState.Changed = false;
     TBaseGrid::DoExit();
 }
 
 void TExtStringGrid::SetMouseSelectMode(TMouseSelectMode Value, TCursor ACursor)
 {
-    FMouseSelectMode = Value;
+    FMousePress.SelectMode = Value;
     FInvokedChange = true;
     SetCursor(ACursor);
     Perform(CM_CURSORCHANGED);
@@ -124,9 +124,9 @@ TCursor TExtStringGrid::CursorAt(TPoint ClientPos)
                                                  crSelectAll, crDefault,      crSelectAll};
     TCursor cursor = Cursor();
     const bool sizing = GridState() == gsRowSizing || GridState() == gsColSizing;
-    if (FMouseSelectMode != msNormal && !sizing) {
+    if (FMousePress.SelectMode != msNormal && !sizing) {
         // Over a link the link's own cursor stays.
-        if (FMouseSelectMode != msURL) cursor = kSelectCursors[FMouseSelectMode];
+        if (FMousePress.SelectMode != msURL) cursor = kSelectCursors[FMousePress.SelectMode];
     } else if (FCellSelectorMode) {
         cursor = crCellSelector;
     } else {

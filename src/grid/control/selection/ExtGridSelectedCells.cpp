@@ -2,6 +2,7 @@
 // selection counts shown columns, the cells are kept by real column, and the crossing is
 // made here once.
 #include <algorithm>
+#include <optional>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
@@ -99,4 +100,21 @@ TExtStringGrid::TShownCellWalk TExtStringGrid::TagArea(TTagScope Scope, int Inde
                        {TDisplCol(ColCount() - 1 - (DoFixed ? 0 : FixedRightCols)), bottom}};
     if (Scope == tsRow) area.From.Row = area.To.Row = TDisplRow(Index);
     return ShownCellsOf(area, PlusHidden);
+}
+
+std::optional<TStoredCell> TExtStringGrid::PickableCellAt(TSelectedCell Place) const
+{
+    if (Place.Col.Index() < 0 || Place.Col.Index() >= ColCount() || Place.Row.Index() < 0 ||
+        Place.Row.Index() >= RowCount())
+        return std::nullopt;
+    return TStoredCell{ToRealCol(Place.Col), DisplToRealRow(Place.Row)};
+}
+
+std::vector<TSelectedCell> TExtStringGrid::ShownPickedCells() const
+{
+    std::vector<TSelectedCell> shown;
+    for (const TStoredCell cell : FPickedCells.Cells())
+        if (!FRows.IsHidden(cell.Row) && !FColumns.IsHidden(cell.Col))
+            shown.push_back({ToDisplCol(cell.Col), RealToDisplRow(cell.Row)});
+    return shown;
 }

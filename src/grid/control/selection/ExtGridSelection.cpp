@@ -70,9 +70,9 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     repaintIndicator();
     if (FISelect) FISelect->CellSelected(oldCol, ARow);
     RepaintSelectionAftermath({TDisplCol(oldCol), TDisplRow(oldRow)}, TDisplRow(ARow), S);
-    if (!ComponentState().Contains(csLoading) && ARow != FOldRowSel && OnRowChanged) {
-        OnRowChanged(this, FOldRowSel, ARow);
-        FOldRowSel = ARow;
+    if (!ComponentState().Contains(csLoading) && ARow != FSelectionState.ToldRow && OnRowChanged) {
+        OnRowChanged(this, FSelectionState.ToldRow, ARow);
+        FSelectionState.ToldRow = ARow;
     }
     FEditSession.Keep(text);
     return result;
@@ -148,9 +148,9 @@ void TExtStringGrid::SetRow(int ARow)
 {
     if (Col() < 0 || Col() >= ColCount()) MoveColRow(FixedCols(), ARow, true, true);
     TBaseGrid::SetRow(ARow);
-    if (Row() != FOldRowSel) {
-        if (OnRowChanged) OnRowChanged(this, FOldRowSel, Row());
-        FOldRowSel = Row();
+    if (Row() != FSelectionState.ToldRow) {
+        if (OnRowChanged) OnRowChanged(this, FSelectionState.ToldRow, Row());
+        FSelectionState.ToldRow = Row();
     }
     if (MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
 }
@@ -211,16 +211,16 @@ void TExtStringGrid::UpdateEditMode() { SelectCell(Col(), Row()); }
 // The selection moves to a cell outside the grid, where nothing is drawn selected.
 void TExtStringGrid::HideSelection()
 {
-    FOldSelection = Selection();
+    FSelectionState.Kept = Selection();
     SetSelection({ColCount(), RowCount(), ColCount(), RowCount()});
-    FSelHidden = true;
+    FSelectionState.Hidden = true;
 }
 
 void TExtStringGrid::UnHideSelection()
 {
-    FSelHidden = false;
-    if (FOldSelection.Top < RowCount() && FOldSelection.Left < ColCount()) {
-        SetSelection(FOldSelection);
+    FSelectionState.Hidden = false;
+    if (FSelectionState.Kept.Top < RowCount() && FSelectionState.Kept.Left < ColCount()) {
+        SetSelection(FSelectionState.Kept);
         return;
     }
     const int left = FixedColAlways && FixedCols() == ColCount() ? 0 : FixedCols();

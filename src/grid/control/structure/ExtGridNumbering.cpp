@@ -117,7 +117,6 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
     // A row's mark is the row's own, shown or not: the application writes back the rows it marks.
     FRows.Flags().SwapModified(ARow1, ARow2);
     FRows.Flags().SwapEnabled(ARow1, ARow2);
-    FRows.Flags().SwapCells(ARow1, ARow2);
     if (SortRow == ARow1)
         SortRow = ARow2;
     else if (SortRow == ARow2)

@@ -29,10 +29,10 @@ void TExtStringGrid::GridTimerTick()
     ++FTimerTicks;
     if (Navigation()->AutoGotoIncremental) FSearchInc.Tick(kSearchForgetTicks);
     // The current cell follows the mouse over the normal cells.
-    if (Hovering && FMousePos && !ComponentState().Contains(csDesigning) &&
-        PtInRect(ClientRect(), *FMousePos)) {
+    if (Hovering && FMousePress.Pos && !ComponentState().Contains(csDesigning) &&
+        PtInRect(ClientRect(), *FMousePress.Pos)) {
         int col = -1, row = -1;
-        MouseToCell(FMousePos->X, FMousePos->Y, col, row);
+        MouseToCell(FMousePress.Pos->X, FMousePress.Pos->Y, col, row);
         if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
             SetFocus();
             SetRow(row);

@@ -31,14 +31,15 @@ bool PicksCellsOnly(const TMouseActions& Mouse)
 }
 
 // The smallest area that holds every picked cell.
-TRect PickedCellsBounds(const std::vector<TFlagCell>& Cells)
+TRect PickedCellsBounds(const std::vector<TSelectedCell>& Cells)
 {
-    TRect area{Cells.front().Col, Cells.front().Line, Cells.front().Col, Cells.front().Line};
-    for (const TFlagCell& cell : Cells) {
-        area.Left = std::min(area.Left, cell.Col);
-        area.Right = std::max(area.Right, cell.Col);
-        area.Top = std::min(area.Top, cell.Line);
-        area.Bottom = std::max(area.Bottom, cell.Line);
+    const auto [col, row] = Cells.front();
+    TRect area{col.Index(), row.Index(), col.Index(), row.Index()};
+    for (const TSelectedCell cell : Cells) {
+        area.Left = std::min(area.Left, cell.Col.Index());
+        area.Right = std::max(area.Right, cell.Col.Index());
+        area.Top = std::min(area.Top, cell.Row.Index());
+        area.Bottom = std::max(area.Bottom, cell.Row.Index());
     }
     return area;
 }
@@ -146,8 +147,8 @@ TExtStringGrid::TCopiedArea TExtStringGrid::CopySelection()
         area = {TRect{FixedCols(), SaveStartRow(), ColCount() - FixedRightCols - 1, SaveEndRow()}, true};
     else if (mouse.DisjunctColSelect() && !formatted)
         area = {SaveArea(), true};
-    else if (PicksCellsOnly(mouse) && !FRows.Flags().SelectedCells().empty())
-        area = {PickedCellsBounds(FRows.Flags().SelectedCells()), true};
+    else if (const std::vector<TSelectedCell> picked = ShownPickedCells(); PicksCellsOnly(mouse) && !picked.empty())
+        area = {PickedCellsBounds(picked), true};
     CopyRectToClipboard(area.Rect, area.Filter);
     return area;
 }

@@ -78,27 +78,22 @@ TEST(RowSpaceCutTest, ReplacingEveryRowLeavesNoHiddenRowAndNoFlag)
     space.Flags().SetModified(2, true);
     space.Flags().SetEnabled(3, false);
     space.Flags().SetSelected(2, true, 1);
-    space.Flags().SetCellSelected(1, 2, true);
     EXPECT_EQ(RowsOfItems(space.Replaced()), (std::vector<int>{1, 4}));
     EXPECT_EQ(space.HiddenCount(), 0);
     EXPECT_EQ(space.Flags().ModifiedCount(), 0);
     EXPECT_TRUE(space.Flags().Enabled(3));
     EXPECT_TRUE(space.Flags().SelectionOrder().empty());
-    EXPECT_TRUE(space.Flags().SelectedCells().empty());
     EXPECT_EQ(space.CheckConsistency(0), "");
 }
 
-// Lines 1..4 carry: 1 modified and selected, 2 disabled with a selected cell in column 5,
-// 3 selected with a selected cell in column 2, 4 modified.
+// Lines 1..4 carry: 1 modified and selected, 2 disabled, 3 selected, 4 modified.
 TRowFlags FlagsOnLinesOneToFour()
 {
     TRowFlags flags;
     flags.SetModified(1, true);
     flags.SetSelected(1, true, 1);
     flags.SetEnabled(2, false);
-    flags.SetCellSelected(5, 2, true);
     flags.SetSelected(3, true, 1);
-    flags.SetCellSelected(2, 3, true);
     flags.SetModified(4, true);
     return flags;
 }
@@ -111,13 +106,10 @@ TEST(RowOwnFlagsTest, ARowLeavingTheGridTakesItsFlagsOutAndBringsThemBack)
         bool withSelection;
         TRowOwnFlags own;
         std::vector<int> modifiedOut, disabledOut, selectionOut;
-        std::vector<TFlagCell> cellsOut;
     } cases[] = {
-        {"a modified, selected row", 1, true, {true, false, true, true, {}}, {3}, {1}, {2}, {{5, 1}, {2, 2}}},
-        {"a disabled row with a selected cell", 2, true, {false, true, false, false, {5}}, {1, 3}, {}, {1, 2},
-         {{2, 2}}},
-        {"a selected row, the selection by real row", 3, false, {false, false, false, false, {2}}, {1, 3}, {2},
-         {1, 3}, {{5, 2}}},
+        {"a modified, selected row", 1, true, {true, false, true, true}, {3}, {1}, {2}},
+        {"a disabled row", 2, true, {false, true, false, false}, {1, 3}, {}, {1, 2}},
+        {"a selected row, the selection by real row", 3, false, {false, false, false, false}, {1, 3}, {2}, {1, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,20 +120,15 @@ TEST(RowOwnFlagsTest, ARowLeavingTheGridTakesItsFlagsOutAndBringsThemBack)
         EXPECT_EQ(own.Disabled, c.own.Disabled);
         EXPECT_EQ(own.Selected, c.own.Selected);
         EXPECT_EQ(own.InSelectionOrder, c.own.InSelectionOrder);
-        EXPECT_EQ(own.SelectedCellCols, c.own.SelectedCellCols);
         EXPECT_EQ(FlagLines(flags, &TRowFlags::Modified, true), c.modifiedOut);
         EXPECT_EQ(FlagLines(flags, &TRowFlags::Enabled, false), c.disabledOut);
         EXPECT_EQ(flags.SelectionOrder(), c.selectionOut);
-        EXPECT_EQ(flags.SelectedCells(), c.cellsOut);
         EXPECT_EQ(flags.CheckConsistency(4, 5), "");
 
         flags.PutBack(TFlagLine{c.line, c.line}, own, c.withSelection);
         EXPECT_EQ(FlagLines(flags, &TRowFlags::Modified, true), FlagLines(before, &TRowFlags::Modified, true));
         EXPECT_EQ(FlagLines(flags, &TRowFlags::Enabled, false), FlagLines(before, &TRowFlags::Enabled, false));
         EXPECT_EQ(FlagLines(flags, &TRowFlags::Selected, true), FlagLines(before, &TRowFlags::Selected, true));
-        for (const TFlagCell& cell : before.SelectedCells())
-            EXPECT_TRUE(flags.CellSelected(cell.Col, cell.Line)) << cell.Col << "," << cell.Line;
-        EXPECT_EQ(flags.SelectedCells().size(), before.SelectedCells().size());
         EXPECT_EQ(flags.CheckConsistency(5), "");
     }
 }
@@ -153,7 +140,6 @@ TEST(RowOwnFlagsTest, ACutDropsTheFlagsFromItsLineOn)
     EXPECT_EQ(FlagLines(flags, &TRowFlags::Modified, true), std::vector<int>{1});
     EXPECT_EQ(FlagLines(flags, &TRowFlags::Enabled, false), std::vector<int>{});
     EXPECT_EQ(flags.SelectionOrder(), std::vector<int>{1});
-    EXPECT_TRUE(flags.SelectedCells().empty());
     EXPECT_EQ(flags.CheckConsistency(2, 3), "");
     EXPECT_EQ(FlagsOnLinesOneToFour().CheckConsistency(2, 3), "a modified flag beyond the rows");
 }

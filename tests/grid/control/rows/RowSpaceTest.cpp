@@ -101,7 +101,6 @@ TEST(RowSpaceTest, RowsOpenedAtSeveralPlacesAtOnceMoveWhatFollowsEach)
         space.Flags().SetModified(2, true);   // display row 2: real row 3
         space.Flags().SetEnabled(4, false);   // display row 4: real row 7
         space.Flags().SetSelected(5, true, 0); // real row 5, hidden
-        space.Flags().SetCellSelected(1, 6, true);
         return space;
     };
     const auto linesOf = [](const TRowAxis& Space, int Real) {
@@ -131,7 +130,6 @@ TEST(RowSpaceTest, RowsOpenedAtSeveralPlacesAtOnceMoveWhatFollowsEach)
     EXPECT_FALSE(atOnce.Flags().Enabled(8)) << "real row 7 now stands at display row 8";
     EXPECT_TRUE(atOnce.Flags().Selected(9)) << "hidden real row 5 is now real row 9";
     EXPECT_EQ(atOnce.Flags().SelectionOrder(), oneByOne.Flags().SelectionOrder());
-    EXPECT_EQ(atOnce.Flags().SelectedCells(), (std::vector<TFlagCell>{{1, 10}}));
 }
 
 TEST(RowSpaceTest, MovedRowsTakeTheHiddenRowsBelowThemAlong)
@@ -279,19 +277,17 @@ TEST(RowFlagsTest, FlagsFollowTheirRowsThroughMovesAndSwaps)
         const char* what;
         std::function<void(TRowFlags&)> change;
         std::vector<int> modified, disabled, selectionOrder;
-        std::vector<TFlagCell> cells;
     } cases[] = {
-        {"moved down", [](TRowFlags& f) { f.Moved({1, 1, 4}, {1, 1, 4}); }, {4}, {1}, {4, 1}, {{3, 4}, {5, 1}}},
-        {"moved up", [](TRowFlags& f) { f.Moved({2, 1, 0}, {2, 1, 0}); }, {2}, {0}, {2, 0}, {{3, 2}, {5, 0}}},
-        {"moved past the lists' end", [](TRowFlags& f) { f.Moved({1, 1, 9}, {1, 1, 9}); }, {9}, {1}, {9, 1},
-         {{3, 9}, {5, 1}}},
-        {"a block moved down", [](TRowFlags& f) { f.Moved({1, 2, 3}, {1, 2, 3}); }, {3}, {4}, {3, 4}, {{3, 3}, {5, 4}}},
-        {"a block moved up", [](TRowFlags& f) { f.Moved({1, 2, 0}, {1, 2, 0}); }, {0}, {1}, {0, 1}, {{3, 0}, {5, 1}}},
+        {"moved down", [](TRowFlags& f) { f.Moved({1, 1, 4}, {1, 1, 4}); }, {4}, {1}, {4, 1}},
+        {"moved up", [](TRowFlags& f) { f.Moved({2, 1, 0}, {2, 1, 0}); }, {2}, {0}, {2, 0}},
+        {"moved past the lists' end", [](TRowFlags& f) { f.Moved({1, 1, 9}, {1, 1, 9}); }, {9}, {1}, {9, 1}},
+        {"a block moved down", [](TRowFlags& f) { f.Moved({1, 2, 3}, {1, 2, 3}); }, {3}, {4}, {3, 4}},
+        {"a block moved up", [](TRowFlags& f) { f.Moved({1, 2, 0}, {1, 2, 0}); }, {0}, {1}, {0, 1}},
         {"swapped",
-         [](TRowFlags& f) { f.SwapModified(1, 2), f.SwapEnabled(1, 2), f.SwapSelected(1, 2), f.SwapCells(1, 2); },
-         {2}, {1}, {2, 1}, {{3, 2}, {5, 1}}},
-        {"inserted above", [](TRowFlags& f) { f.Inserted({0, 0}, 2); }, {3}, {4}, {3, 4}, {{3, 3}, {5, 4}}},
-        {"removed", [](TRowFlags& f) { f.Removed({{0, 0}, {2, 2}}); }, {0}, {}, {0}, {{3, 0}}},
+         [](TRowFlags& f) { f.SwapModified(1, 2), f.SwapEnabled(1, 2), f.SwapSelected(1, 2); },
+         {2}, {1}, {2, 1}},
+        {"inserted above", [](TRowFlags& f) { f.Inserted({0, 0}, 2); }, {3}, {4}, {3, 4}},
+        {"removed", [](TRowFlags& f) { f.Removed({{0, 0}, {2, 2}}); }, {0}, {}, {0}},
     };
     for (const auto& c : cases) {
         TRowFlags flags;
@@ -299,8 +295,6 @@ TEST(RowFlagsTest, FlagsFollowTheirRowsThroughMovesAndSwaps)
         flags.SetEnabled(2, false);
         flags.SetSelected(1, true, 0);
         flags.SetSelected(2, true, 0);
-        flags.SetCellSelected(3, 1, true);
-        flags.SetCellSelected(5, 2, true);
         c.change(flags);
         std::vector<int> modified, disabled;
         for (int line = 0; line < 12; ++line) {
@@ -310,7 +304,6 @@ TEST(RowFlagsTest, FlagsFollowTheirRowsThroughMovesAndSwaps)
         EXPECT_EQ(modified, c.modified) << c.what;
         EXPECT_EQ(disabled, c.disabled) << c.what;
         EXPECT_EQ(flags.SelectionOrder(), c.selectionOrder) << c.what;
-        EXPECT_EQ(flags.SelectedCells(), c.cells) << c.what;
         EXPECT_EQ(flags.CheckConsistency(12), "") << c.what;
     }
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/grids/Grids.h"
+
+// What the grid remembers of its selection between calls: the row the application was last
+// told of, the selection put aside while it is hidden, whether the selection changed since the
+// row flags were last brought in line with it, and the selection as the last key left it.
+struct TSelectionState {
+    // The row OnRowChanged last reported; -1 none yet.
+    int ToldRow = -1;
+    // The selection is hidden (moved to a cell outside the grid); Kept is the selection it
+    // had, which comes back when it is shown again and still lies inside the grid.
+    bool Hidden = false;
+    TGridRect Kept{};
+    // The selection rectangle changed since the row flags were last synchronised with it.
+    bool Changed = false;
+    // The selection as a key's move last left it: a key that leaves it otherwise announces
+    // the change.
+    TGridRect KeyMoved{};
+};
