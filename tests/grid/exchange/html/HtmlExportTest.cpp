@@ -4,7 +4,9 @@
 #include <map>
 #include <regex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
@@ -534,17 +536,24 @@ TEST_F(HtmlExportTest, AnAppendToALargePageReadsOnlyItsHeadAndEnd)
                              comment(1000000) + "</body></html>\r\n";
     const std::string file = dir.File("large.html");
     WriteTestFile(file, page);
+    // On the disk before the append starts: its own flush would write the page too.
+    const int onDisk = open(file.c_str(), O_RDONLY);
+    ASSERT_EQ(fsync(onDisk), 0);
+    close(onDisk);
     FillPlain({{"new a1", "new b1"}, {"new a2", "new b2"}});
     grid->SetColors(1, 0, clRed);
+    WriteTestFile(dir.File("small.html"), "<html>\r\n");
     const TChildOutcome outcome = RunInBoundedChild(
         [&] {
+            // An append to a small page first, so that what is timed is what the page adds.
+            grid->AppendToHTML(dir.File("small.html"), false, false);
             const std::clock_t start = std::clock();
             grid->AppendToHTML(file, false, false);
             return std::to_string(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
         },
         size_t{64} << 20, 2 * kSanitizerSlowdown);
     ASSERT_TRUE(outcome.Finished) << outcome.Failure;
-    EXPECT_LT(std::stod(outcome.Result), 0.1 * kSanitizerSlowdown) << "seconds of processor time";
+    EXPECT_LT(std::stod(outcome.Result), 0.05 * kSanitizerSlowdown) << "seconds of processor time";
 
     const std::string written = ReadTestFile(file);
     ASSERT_EQ(written.compare(0, page.size(), page), 0) << "the page's own bytes changed";
