@@ -11,7 +11,8 @@ bool IsBlank(char Byte) { return Byte == ' ' || Byte == '\t' || Byte == '\n' || 
 bool StartsName(char Byte)
 {
     const auto byte = static_cast<unsigned char>(Byte);
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '_' || byte == ':' || byte >= 0x80;
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte == '_' || byte == ':' ||
+           byte >= 0x80;
 }
 
 // A byte-order mark or a zero byte among the first four: UTF-16 or UTF-32, whose blanks are
@@ -48,7 +49,8 @@ void TXMLLayoutFilter::NextPiece()
     if (FXml[FAt] != '<') {
         if (FBefore != TBefore::Other && IsBlank(FXml[FAt])) {
             size_t end = FAt;
-            while (end < FXml.size() && IsBlank(FXml[end])) ++end;
+            while (end < FXml.size() && IsBlank(FXml[end]))
+                ++end;
             if (LayoutRunEndsAt(end)) FAt = end;
         }
         if (FXml[FAt] != '<') {
@@ -118,5 +120,6 @@ bool TXMLLayoutFilter::LayoutRunEndsAt(size_t End) const
 {
     if (End + 1 >= FXml.size() || FXml[End] != '<') return false;
     const bool endTag = FXml[End + 1] == '/', startTag = StartsName(FXml[End + 1]);
-    return (FBefore == TBefore::ElementEnd && (endTag || startTag)) || (FBefore == TBefore::ElementStart && startTag);
+    return (FBefore == TBefore::ElementEnd && (endTag || startTag)) ||
+           (FBefore == TBefore::ElementStart && startTag);
 }

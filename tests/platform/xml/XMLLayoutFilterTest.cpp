@@ -19,8 +19,10 @@ std::string Filtered(const std::string& Xml, size_t ReadSize)
 // blanks that a read cuts is filtered as if it were read whole.
 TEST(XMLLayoutFilterTest, EveryReadSizeGivesTheSameText)
 {
-    const std::string xml = "<?xml version=\"1.0\"?>\n<a v=\"x > y\">\n  <b>  t  </b>\n  <c/>\r\n\t<!-- -->\n <t> </t>\n</a>\n";
-    const std::string expected = "<?xml version=\"1.0\"?>\n<a v=\"x > y\"><b>  t  </b><c/>\r\n\t<!-- -->\n <t> </t></a>\n";
+    const std::string xml =
+        "<?xml version=\"1.0\"?>\n<a v=\"x > y\">\n  <b>  t  </b>\n  <c/>\r\n\t<!-- -->\n <t> </t>\n</a>\n";
+    const std::string expected =
+        "<?xml version=\"1.0\"?>\n<a v=\"x > y\"><b>  t  </b><c/>\r\n\t<!-- -->\n <t> </t></a>\n";
     for (const size_t size : {1, 2, 3, 7, 64}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(Filtered(xml, size), expected);

@@ -43,7 +43,8 @@ void THtmlNumberingScan::Add(const std::string& Text)
 void THtmlNumberingScan::AddUnread(size_t PageBytes)
 {
     constexpr size_t kFewestBytesOfAClass = 8;
-    const size_t below = std::min(PageBytes / kFewestBytesOfAClass, size_t{std::numeric_limits<int>::max() / 2});
+    const size_t below =
+        std::min(PageBytes / kFewestBytesOfAClass, size_t{std::numeric_limits<int>::max() / 2});
     FLastStyle = std::max(FLastStyle, static_cast<int>(below));
 }
 
