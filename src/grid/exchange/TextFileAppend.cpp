@@ -15,8 +15,6 @@ namespace {
 constexpr size_t kHeadBytes = 64u << 10, kTailBytes = 64u << 10;
 // The most a piece of the added text holds, unless one line alone is longer.
 constexpr size_t kPieceBytes = 64u << 10;
-// What a piece of ScanText reads.
-constexpr size_t kScanBytes = 1u << 20;
 
 bool IsAscii(std::string_view Bytes)
 {
@@ -97,14 +95,14 @@ TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, b
         FMark = EncodeText("", FCoding);
         return;
     }
-    const std::string tail = whole ? std::string() : FFile.Read(size - kTailBytes, kTailBytes);
-    FCoding = CodingOf(FHead, tail, Coding);
+    if (!whole) FTail = FFile.Read(size - kTailBytes, kTailBytes);
+    FCoding = CodingOf(FHead, FTail, Coding);
     // Text added after half a character would stand at odd offsets, unreadable to the end.
     if (IsWide(FCoding) && size % 2 != 0)
         throw EExtGridError("Cannot add to file \"" + FFileName +
                             "\": it is UTF-16 but ends within a character, so it is damaged");
     FEmpty = FHead.size() == MarkSize();
-    const std::string end = DecodeTextUnmarked(whole ? FHead.substr(MarkSize()) : tail, FCoding);
+    const std::string end = DecodeTextUnmarked(whole ? FHead.substr(MarkSize()) : FTail, FCoding);
     FLineOpen = !end.empty() && end.back() != '\n' && end.back() != '\r';
     const size_t last = end.find_last_of("\r\n");
     if (last != std::string::npos && end[last] == '\r')
@@ -122,14 +120,12 @@ std::string TTextFileAppend::HeadText() const
     return text;
 }
 
-void TTextFileAppend::ScanText(const std::function<void(const std::string&)>& Piece) const
+std::string TTextFileAppend::TailText() const
 {
-    // Four bytes a character at the most, in every coding; even, for UTF-16.
-    constexpr size_t overlap = kScanOverlap * 4;
-    for (size_t at = MarkSize(); at < FFile.Size(); at += kScanBytes - overlap) {
-        Piece(DecodeTextUnmarked(FFile.Read(at, kScanBytes), FCoding));
-        if (at + kScanBytes >= FFile.Size()) break;
-    }
+    // The tail's first line starts before it, and its first character may too.
+    const std::string text = DecodeTextUnmarked(FTail, FCoding);
+    const size_t firstEnd = text.find_first_of("\r\n");
+    return firstEnd == std::string::npos ? std::string() : text.substr(firstEnd + 1);
 }
 
 // The grid's own files end their lines with CR LF, but rows added to a file of LF (or CR)

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -32,11 +31,14 @@ public:
     // The text (UTF-8) of the file's first lines, those its head holds whole: what a reader
     // learns the file's layout from.
     std::string HeadText() const;
-    // The whole file's text, as UTF-8, a piece at a time, each decoded on its own: for names
-    // written in ASCII. Pieces overlap by at least kScanOverlap characters, so that such a
-    // name no longer than that stands whole in one of them.
-    static constexpr size_t kScanOverlap = 64;
-    void ScanText(const std::function<void(const std::string&)>& Piece) const;
+    // The text (UTF-8) of the file's last lines, those its end holds whole; empty when the
+    // head holds the whole file.
+    std::string TailText() const;
+    // Whether HeadText holds the whole file; else what lies between its head and its end
+    // is never read.
+    bool ReadWhole() const { return FTail.empty(); }
+    // The file's size in bytes before the append.
+    size_t Size() const { return FFile.Size(); }
     // The coding the added text is written in.
     TTextFileCoding Coding() const { return FCoding; }
     // Adds a piece of UTF-8 text whose lines end with CR LF, and which ends at a line's end;
@@ -56,6 +58,8 @@ private:
     TFileAppend FFile;
     // The file's first bytes; the whole file when it is small.
     std::string FHead;
+    // The file's last bytes when the head is not all of it.
+    std::string FTail;
     TTextFileCoding FCoding;
     // The file holds no text, only a byte-order mark if any: it takes every character.
     bool FEmpty = true;

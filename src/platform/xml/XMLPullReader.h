@@ -22,9 +22,10 @@ public:
     TXMLPullReader& operator=(const TXMLPullReader&) = delete;
 
     // The next element start or end, or text (character data, with its references resolved);
-    // comments, instructions and declarations are passed over. Raises EXMLDocError, naming
-    // the subject and the line, where the text is not well-formed or nests deeper than
-    // MaxDepth.
+    // comments, instructions and declarations are passed over, and so are the blanks between
+    // element tags that are no element's text (see TXMLLayoutFilter), without being read
+    // into a token. Raises EXMLDocError, naming the subject and the line, where the text is
+    // not well-formed or nests deeper than MaxDepth.
     TToken Next();
     // Of the element just started or ended.
     const std::string& Name() const { return FName; }

@@ -14,3 +14,12 @@ inline std::string XmlLintComplaint(const std::string& File)
 }
 
 inline bool HaveXmlLint() { return std::system("xmllint --version > /dev/null 2>&1") == 0; }
+
+// What xmllint's HTML reader prints of the file at XPath, with what it says of the file's
+// markup after it; empty when the reader finds nothing there and says nothing.
+inline std::string HtmlXPath(const std::string& File, const std::string& XPath)
+{
+    const std::string out = File + ".xpath";
+    std::system(("xmllint --html --xpath \"" + XPath + "\" '" + File + "' > '" + out + "' 2>&1").c_str());
+    return ReadTestFile(out);
+}

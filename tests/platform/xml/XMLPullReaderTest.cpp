@@ -27,6 +27,31 @@ TEST(XMLPullReaderTest, TokensComeWithTheirDepthAndWithoutPrefixes)
     EXPECT_EQ(Tokens("<a> </a>"), "<a@1 ' @1 >a@1 ");
 }
 
+// The blanks between element tags that are no element's text are passed over; an element's
+// whole text of blanks, blanks beside text or a CDATA section, and whatever a tag, a comment
+// or a section holds come as they were.
+TEST(XMLPullReaderTest, LayoutBetweenElementsIsPassedOver)
+{
+    const struct {
+        const char* Xml;
+        const char* Tokens;
+    } cases[] = {
+        {"<a>\n  <b> x </b>\r\n\t<c/>\n  <t> </t>\n</a>\n", "<a@1 <b@2 ' x @2 >b@2 <c@2 >c@2 <t@2 ' @2 >t@2 >a@1 "},
+        {"<a> x <b/> y </a>", "<a@1 ' x @1 <b@2 >b@2 ' y @1 >a@1 "},
+        {"<a>  <![CDATA[ c ]]>  </a>", "<a@1 '  @1 ' c @1 '  @1 >a@1 "},
+        {"<a> <!-- c > d --> <b/></a>", "<a@1 ' @1 ' @1 <b@2 >b@2 >a@1 "},
+        {"<a v=\"1 > 2\"> <b v='/'>  </b></a>", "<a@1 <b@2 '  @2 >b@2 >a@1 "},
+        {"<a v=\"it's > 1\" w='\"'>\n<b/></a>", "<a@1 <b@2 >b@2 >a@1 "},
+        {"<a>x> <b/></a>", "<a@1 'x> @1 <b@2 >b@2 >a@1 "},
+        {"<a><![CDATA[x>  <y]]></a>", "<a@1 'x>  <y@1 >a@1 "},
+        {"<a><!-- <b> --> <c/></a>", "<a@1 ' @1 <c@2 >c@2 >a@1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Xml);
+        EXPECT_EQ(Tokens(c.Xml), c.Tokens);
+    }
+}
+
 TEST(XMLPullReaderTest, AttributesAreFoundByTheirWrittenName)
 {
     const std::string xml = "<c r=\"B2\" t=\"s\" xml:space=\"preserve\" e=\"&lt;\xC3\xA4\"/>";
@@ -79,6 +104,8 @@ TEST(XMLPullReaderTest, ABoundedReaderRefusesDeeperNesting)
     };
     EXPECT_EQ(read("<a><b><c/></b><b>\n<c>t</c></b></a>"), "read");
     EXPECT_EQ(read("<a><b>\n<c><d/></c></b></a>"), "The part nests its elements deeper than 3 (line 2)");
+    // The layout passed over holds lines too.
+    EXPECT_EQ(read("<a>\n\n<b>\n  <c>\n <d/></c></b></a>"), "The part nests its elements deeper than 3 (line 5)");
 }
 
 } // namespace

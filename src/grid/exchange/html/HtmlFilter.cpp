@@ -53,10 +53,13 @@ void THtmlFilter::Save(const std::string& FileName, bool Unicode, bool Append)
     const size_t slash = FileName.rfind('/');
     const std::string dir = slash == std::string::npos ? "" : FileName.substr(0, slash + 1);
     THtmlExport table(FCells, FLooks, FOptions, dir);
-    // The header file's styles and pictures count as the page's.
+    // The header file's styles and pictures count as the page's. Of a large page only its
+    // head and its end are read: an append costs what it adds, not what the page holds.
     if (page) {
         THtmlNumberingScan numbers;
-        page->ScanText([&numbers](const std::string& Piece) { numbers.Add(Piece); });
+        numbers.Add(page->HeadText());
+        numbers.Add(page->TailText());
+        if (!page->ReadWhole()) numbers.AddUnread(page->Size());
         numbers.Add(lines.Text());
         table.ContinueAfter(numbers.After(dir + "images"));
     }

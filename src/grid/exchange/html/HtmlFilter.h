@@ -19,8 +19,9 @@ public:
     // The page in FileName: the settings' header file, the table and their footer file; with
     // Append after the bytes of the page the file holds, in its coding (a missing file counts
     // as empty, one that cannot be read is refused), the table's styles and pictures numbered
-    // on after the page's. A new file is UTF-16 with Unicode; without it the grid's text is
-    // ASCII with character references for every other character.
+    // on after the page's (of a large page only its head and end are read: see
+    // THtmlNumberingScan::AddUnread). A new file is UTF-16 with Unicode; without it the grid's
+    // text is ASCII with character references for every other character.
     void Save(const std::string& FileName, bool Unicode, bool Append);
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 #include "platform/os/FileSystem.h"
 
@@ -31,6 +32,20 @@ void THtmlNumberingScan::Add(const std::string& Text)
 {
     FLastStyle = std::max({FLastStyle, HighestBetween(Text, ".c", " {"), HighestBetween(Text, "class=\"c", "\"")});
     FLastPicture = std::max(FLastPicture, HighestBetween(Text, "images/img", ".jpg"));
+}
+
+// The grid numbers each table's classes on from the page's, and each class it defines takes
+// at least 8 bytes of the page (".c0 {}" and a line end), so every class the grid wrote into
+// a page is numbered below an eighth of the page's bytes: a table numbered from there
+// restyles none of them, wherever they stand. Numbers stay far from where an int ends, for a
+// table to count on from them. Pictures need no such count: each export's take names that
+// no file of the folder has.
+void THtmlNumberingScan::AddUnread(size_t PageBytes)
+{
+    constexpr size_t kFewestBytesOfAClass = 8;
+    const size_t below =
+        std::min(PageBytes / kFewestBytesOfAClass, size_t{std::numeric_limits<int>::max() / 2});
+    FLastStyle = std::max(FLastStyle, static_cast<int>(below));
 }
 
 THtmlNumbering THtmlNumberingScan::After(const std::string& ImagesFolder) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // Where a table added to an existing page starts its numbers, so that its style classes
@@ -8,12 +9,15 @@ struct THtmlNumbering {
     int FirstPicture = 1;
 };
 
-// The numbers a page names, gathered from its text a piece at a time, so that a large page
-// is never held whole.
+// The numbers a page names, gathered from the pieces of its text that were read, so that a
+// large page is never read whole.
 class THtmlNumberingScan {
 public:
     // A piece of the page's text; pieces may overlap.
     void Add(const std::string& Text);
+    // The page, of PageBytes bytes, was read only in pieces: style classes that the rest
+    // defines count too, unseen.
+    void AddUnread(size_t PageBytes);
     // The numbers after every style class and picture the pieces named and every picture
     // file "imgN.jpg" that ImagesFolder holds.
     THtmlNumbering After(const std::string& ImagesFolder) const;

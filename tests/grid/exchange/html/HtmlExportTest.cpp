@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <regex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "../../GridOnForm.h"
 #include "../XmlLint.h"
@@ -505,6 +508,65 @@ TEST_F(HtmlExportTest, AMergedBlockSpansItsShownColumnsOnly)
         grid->SplitCells(1, 1);
         grid->UnHideColumnsAll();
     }
+}
+
+// An append to a large page reads the page's head and its end, never all of it: adding a
+// table to a page of tens of megabytes takes a fraction of the processor time that a pass
+// over the page would. Its style classes still restyle none of the page's, not even those of
+// a table in the part of the page it did not read, numbered on from the head's as the grid
+// numbers a table it adds; and an HTML reader finds the page's tables and the new one after
+// them.
+TEST_F(HtmlExportTest, AnAppendToALargePageReadsOnlyItsHeadAndEnd)
+{
+    const auto table = [](int FirstClass, int Classes, const std::string& Text) {
+        std::string styles = "<style>\r\n", rows;
+        for (int c = FirstClass; c < FirstClass + Classes; ++c) {
+            styles += ".c" + std::to_string(c) + " {color: #0000" + std::to_string(10 + c) + "}\r\n";
+            rows += "<tr><td class=\"c" + std::to_string(c) + "\">" + Text + "</td></tr>\r\n";
+        }
+        return styles + "</style>\r\n<table>\r\n" + rows + "</table>\r\n";
+    };
+    const auto comment = [](size_t Lines) {
+        std::string text = "<!--\r\n";
+        for (size_t line = 0; line < Lines; ++line)
+            text += "a line of the page's notes\r\n";
+        return text + "-->\r\n";
+    };
+    const std::string page = "<html><body>\r\n" + table(0, 10, "head") + comment(100000) + table(10, 10, "middle") +
+                             comment(1000000) + "</body></html>\r\n";
+    const std::string file = dir.File("large.html");
+    WriteTestFile(file, page);
+    // On the disk before the append starts: its own flush would write the page too.
+    const int onDisk = open(file.c_str(), O_RDONLY);
+    ASSERT_EQ(fsync(onDisk), 0);
+    close(onDisk);
+    FillPlain({{"new a1", "new b1"}, {"new a2", "new b2"}});
+    grid->SetColors(1, 0, clRed);
+    WriteTestFile(dir.File("small.html"), "<html>\r\n");
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            // An append to a small page first, so that what is timed is what the page adds.
+            grid->AppendToHTML(dir.File("small.html"), false, false);
+            const std::clock_t start = std::clock();
+            grid->AppendToHTML(file, false, false);
+            return std::to_string(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        },
+        size_t{64} << 20, 2 * kSanitizerSlowdown);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_LT(std::stod(outcome.Result), 0.05 * kSanitizerSlowdown) << "seconds of processor time";
+
+    const std::string written = ReadTestFile(file);
+    ASSERT_EQ(written.compare(0, page.size(), page), 0) << "the page's own bytes changed";
+    const std::string added = written.substr(page.size());
+    const auto classes = StyleClasses(added);
+    for (const int c : {0, 9, 10, 19})
+        EXPECT_FALSE(classes.contains("c" + std::to_string(c))) << "the page's class c" << c << " is restyled";
+    for (const char* text : {"new a1", "new b1"})
+        EXPECT_TRUE(classes.contains(ClassAndPicture(added, text).first)) << text << " has no style of its own";
+    if (!HaveXmlLint()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed: the page is not read back";
+    // The last row of each table, and the new table's cells.
+    EXPECT_EQ(HtmlXPath(file, "//tr[last()]/td/text() | //td[starts-with(., 'new')]/text()"),
+              "head\nmiddle\nnew a1\nnew b1\nnew a2\nnew b2\n");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "support/PythonReader.h"
 #include "support/BoundedChild.h"
 #include "support/TestFiles.h"
+#include "grid/exchange/office/XlsxWorkbook.h"
+#include "platform/zip/ZipArchive.h"
 
 namespace {
 
@@ -154,6 +156,51 @@ TEST_F(WorkbookBoundsTest, SavesIntoAMillionCellWorkbookWithinAGibibyte)
               "['Data', 'Grid'] 200000 ('grid a1', 'grid b1', 1.5) ('grid a2', None, 3) "
               "('row200000', 200000, 300000, 'name0', 'text 200000 here') "
               "[('grid a1', 'grid b1'), ('grid a2', None)]\n");
+}
+
+// A workbook of a few hundred kilobytes whose sheet holds 200 MB of blanks and line ends
+// between its rows: the blanks are layout, passed over as they are read rather than built
+// into a token, so that the load and a save into the sheet take little more than the
+// unpacked part itself (they took 1.4 GiB while the blanks were a token). The time is
+// generous: the part is unpacked twice, for the load and for the save, which a loaded
+// machine stretches.
+TEST_F(WorkbookBoundsTest, BlanksBetweenRowsAreReadAndWrittenWithoutTakingMemoryByTheBlank)
+{
+    const std::string made = CachedWorkbook("blanks.xlsx", [](const std::string& File) {
+        TXlsxWorkbook book;
+        book.AddSheet("S");
+        book.SaveToFile(File);
+        std::string blanks(size_t{100} << 20, ' ');
+        for (size_t i = 0; i < blanks.size(); i += 4096)
+            blanks[i] = '\n';
+        TZipArchive zip = TZipArchive::LoadFromFile(File);
+        zip.Write("xl/worksheets/sheet1.xml",
+                  "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                  "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c></row>" +
+                      blanks + "<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>last</t></is></c></row>" + blanks +
+                      "</sheetData></worksheet>");
+        zip.SaveToFile(File);
+    });
+    const std::string file = dir.File("blanks.xlsx");
+    std::filesystem::copy_file(made, file);
+    ASSERT_LT(std::filesystem::file_size(file), size_t{300} << 10);
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            grid->LoadFromXLS(file);
+            const std::string read = std::to_string(grid->ColCount()) + " x " + std::to_string(grid->RowCount()) +
+                                     ": " + grid->Cells(0, 0) + " | " + grid->Cells(1, 1);
+            grid->SetCells(1, 0, "grid");
+            grid->SaveToXLSSheet(file, "S");
+            return read + "; saved";
+        },
+        size_t{512} << 20, 3 * kTenSecondsHere);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_EQ(outcome.Result, "2 x 2: first | last; saved");
+    if (PythonModuleAvailable("openpyxl")) {
+        const char* const script = "import sys, openpyxl\n"
+                                   "print(list(openpyxl.load_workbook(sys.argv[1])[\"S\"].iter_rows(values_only=True)))\n";
+        EXPECT_EQ(RunPython(script, file), "[('first', 'grid'), (None, 'last')]\n");
+    }
 }
 
 } // namespace
