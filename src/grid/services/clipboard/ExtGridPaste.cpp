@@ -201,11 +201,14 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         stream.SetPosition(0);
         const TNavigation& nav = *Navigation();
         if (nav.AllowClipboardColGrow && ACol + header.ColCount >= ColCount()) SetColCount(ACol + header.ColCount);
-        // As the text paste, the grid grows above its footers, and no cell lands in them.
-        if (nav.AllowClipboardRowGrow) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
+        // As the text paste, the grid grows above its footers, and no cell lands in them. An
+        // inserting paste opens a row for each row it brings, which is room enough: grown
+        // too, the grid would keep empty rows below its last that the paste's undo leaves.
+        const bool inserting = nav.ClipboardPasteAction == paInsert;
+        if (nav.AllowClipboardRowGrow && !inserting) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
         Cols = ColCount();
         Rows = RowCount();
-        if (nav.ClipboardPasteAction == paInsert) OpenPastedRows(TDisplRow(ARow), header.RowCount);
+        if (inserting) OpenPastedRows(TDisplRow(ARow), header.RowCount);
         const TRect target{ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1};
         ReadBinStreamRecorded(TPoint{ACol, ARow}, stream, target);
         SetRowModifiedFlag(header.ID == StreamID() ? FClipOrigin : TPoint{-1, -1}, target, FLastClipOperation);

@@ -153,6 +153,44 @@ TEST_P(InsertingPasteTest, TheGridsOwnCellsGetNewRowsThatOneUndoTakesOut)
     ExpectUndoAndRedo(before, pasted);
 }
 
+// A block of the grid's own cells, two rows across the columns from "2,5" on, hidden ones
+// between them, pasted as new rows on the row it was copied from and on the last row: the
+// paste opens a row for each copied row and nothing else, each holding the copied cells in
+// the shown columns they were copied from and nothing in a hidden one, every other stored
+// cell as it was. One undo gives back the cells before, one redo the pasted ones.
+TEST_P(InsertingPasteTest, TheGridsOwnBlockGetsARowForEachOfItsRowsAndNoMore)
+{
+    const TPoint start = DisplayCellShowing(*grid, "2,5");
+    if (start.X < 0) GTEST_SKIP() << "the shape shows no row 5";
+    grid->Navigation()->AllowFmtClipboard = true;
+    grid->SetOptions(grid->Options() + goRangeSelect);
+    const TGridRect block{start.X, start.Y, grid->ColCount() - 1, std::min(start.Y + 1, grid->LastNormalRow())};
+    for (const int at : {start.Y, grid->LastNormalRow()}) {
+        SCOPED_TRACE("pasted on shown row " + std::to_string(at));
+        const TStoredCells before = StoredCellsOf(*grid);
+        TStoredCells copied;
+        for (int r = block.Top; r <= block.Bottom; ++r) {
+            copied.emplace_back(before.front().size());
+            for (int c = block.Left; c <= block.Right; ++c) {
+                const auto real = static_cast<size_t>(grid->RealColIndex(c));
+                copied.back()[real] = before[static_cast<size_t>(grid->RealRowIndex(r))][real];
+            }
+        }
+        TStoredCells pasted = before;
+        const auto openedAt = pasted.begin() + grid->RealRowIndex(at);
+        pasted.insert(openedAt, copied.begin(), copied.end());
+
+        grid->SetSelection(block);
+        SendKey('C', TShiftState{ssCtrl});
+        grid->FocusCell(start.X, at);
+        SendKey('V', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, pasted, "the paste");
+        ExpectUndoAndRedo(before, pasted);
+        SendKey('Z', TShiftState{ssCtrl});
+        history->Reset();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, InsertingPasteTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
 
 } // namespace
