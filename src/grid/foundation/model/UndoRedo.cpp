@@ -104,7 +104,13 @@ void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRea
     AddChange(TUndoRedoEntry::RowMove(DropBefore, TRole::DropBefore));
 }
 
-void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEntry::RowInserted(Row)); }
+void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { RegisterRowsInserted({Row}); }
+
+void TExtGridUndoRedo::RegisterRowsInserted(const std::vector<TRealRow>& Rows)
+{
+    for (const TRealRow row : Rows) Append(TUndoRedoEntry::RowInserted(row));
+    TrimToMaxLevel();
+}
 
 void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
 {
@@ -112,7 +118,8 @@ void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
     // Before the rows' entries wait for them: the steps it replaces go first.
     BeginChange();
     for (TKeptRow& kept : KeepRows(Rows))
-        AddChange(TUndoRedoEntry::RowRemoved(kept.Before, kept.Id, kept.Texts));
+        Append(TUndoRedoEntry::RowRemoved(kept.Before, kept.Id, kept.Texts));
+    TrimToMaxLevel();
 }
 
 // The user action under way opens its sequence with its first change.
@@ -127,12 +134,17 @@ void TExtGridUndoRedo::BeginChange()
 
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
 {
+    Append(std::move(Entry));
+    TrimToMaxLevel();
+}
+
+void TExtGridUndoRedo::Append(TUndoRedoEntry Entry)
+{
     BeginChange();
     const TStoredCell cell = ReachOf(Entry);
     items_.Add(std::move(Entry));
     level_ = items_.Count();
     Reaches(cell);
-    TrimToMaxLevel();
 }
 
 void TExtGridUndoRedo::StartSequence() { AddMarker(true); }
@@ -146,6 +158,7 @@ void TExtGridUndoRedo::StopSequence()
 
 void TExtGridUndoRedo::AddMarker(bool Start)
 {
+    trimWaitsForStep_ = false;
     if (Start) DropUndoneSteps();
     items_.Add(TUndoRedoEntry::Marker(Start));
     level_ = items_.Count();
@@ -175,8 +188,9 @@ void TExtGridUndoRedo::CloseStep()
 
 void TExtGridUndoRedo::TrimToMaxLevel()
 {
-    while (MaxLevel > 0 && items_.Count() > MaxLevel) {
+    while (MaxLevel > 0 && items_.Count() > MaxLevel && !trimWaitsForStep_) {
         const int last = OldestStepEnd();
+        trimWaitsForStep_ = last < 0;
         if (last < 0 || last + 1 >= items_.Count()) return;
         items_.DeleteRange(0, last);
         level_ = std::max(0, level_ - (last + 1));
@@ -595,6 +609,7 @@ void TExtGridUndoRedo::Reset()
     reach_ = Unreached();
     columnAside_ = false;
     nextKeptId_ = 0;
+    trimWaitsForStep_ = false;
 }
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
@@ -74,8 +75,10 @@ void TExtStringGrid::OpenPastedRows(TDisplRow ARow, int Count)
 {
     const TRealRow at = InsertedRowsPlace(ARow);
     InsertRows(ARow.Index(), Count);
-    for (int i = 0; UndoRedo() && i < Count; ++i)
-        UndoRedo()->RegisterRowInserted(at + i);
+    if (!UndoRedo()) return;
+    std::vector<TRealRow> opened;
+    for (int i = 0; i < Count; ++i) opened.push_back(at + i);
+    UndoRedo()->RegisterRowsInserted(opened);
 }
 
 void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const

@@ -9,6 +9,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/BoundedChild.h"
 
 // A paste that inserts its lines opens a new row for each line that is not empty, above the
 // row the line would be written to, and writes the line there; an empty line opens nothing
@@ -189,6 +190,55 @@ TEST_P(InsertingPasteTest, TheGridsOwnBlockGetsARowForEachOfItsRowsAndNoMore)
         SendKey('Z', TShiftState{ssCtrl});
         history->Reset();
     }
+}
+
+// 10,000 lines pasted as new rows into 100,000, undone and redone with the keys, in a
+// history that keeps a thousand changes as an application holding its memory down does:
+// each takes its rows in one move, and the step, though larger than the limit, is recorded
+// and kept whole without walking itself again for each change.
+TEST(InsertingPasteOfManyLines, ItsUndoAndRedoTakeTheRowsOutAndBackWithinBounds)
+{
+    constexpr int rows = 100000, lines = 10000;
+    TForm form(nullptr);
+    form.SetClientSize(500, 300);
+    auto* grid = new TExtStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SetColCount(4);
+    grid->SetRowCount(rows);
+    for (int r = 1; r < rows; ++r) grid->SetCells(1, r, std::to_string(r));
+    TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+    history->MaxLevel = 1000;
+    grid->Navigation()->AllowClipboardShortCuts = true;
+    grid->Navigation()->ClipboardPasteAction = paInsert;
+    grid->SetOptions(grid->Options() + goEditing);
+    form.Show();
+    grid->SetFocus();
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += "p" + std::to_string(i) + "\tq\r\n";
+    Clipboard()->SetAsText(text);
+    grid->FocusCell(1, rows / 2);
+
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            std::string seen;
+            const auto note = [&](const char* Step) {
+                seen += std::string(Step) + " " + std::to_string(grid->RowCount()) + " " +
+                        grid->Cells(1, rows / 2) + " " + grid->Cells(1, rows / 2 + lines) + ";";
+            };
+            SendKey('V', TShiftState{ssCtrl});
+            note("paste");
+            SendKey('Z', TShiftState{ssCtrl});
+            note("undo");
+            SendKey('Y', TShiftState{ssCtrl});
+            note("redo");
+            return seen;
+        },
+        size_t{2} << 30, 20 * kSanitizerSlowdown);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    const std::string half = std::to_string(rows / 2), below = std::to_string(rows / 2 + lines);
+    EXPECT_EQ(outcome.Result, "paste " + std::to_string(rows + lines) + " p0 " + half + ";" + "undo " +
+                                  std::to_string(rows) + " " + half + " " + below + ";" + "redo " +
+                                  std::to_string(rows + lines) + " p0 " + half + ";");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InsertingPasteTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
