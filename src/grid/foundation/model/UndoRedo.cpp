@@ -1,15 +1,29 @@
 #include "grid/foundation/model/UndoRedo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <optional>
 
 namespace {
-// A row's texts in one text, each as its length, a colon and itself.
+// A row's texts in one text, each as its length, a colon and itself. A move of many rows
+// packs every one of their cells: each goes straight into the one text.
 std::string PackRow(const std::vector<std::string>& Texts)
 {
+    constexpr size_t kDigits = 20;
+    char digits[kDigits];
+    const auto lengthOf = [&](const std::string& Text) {
+        return std::string_view(digits, static_cast<size_t>(std::to_chars(digits, digits + kDigits, Text.size()).ptr - digits));
+    };
+    size_t size = 0;
+    for (const std::string& text : Texts) size += lengthOf(text).size() + 1 + text.size();
     std::string packed;
-    for (const std::string& text : Texts) packed += std::to_string(text.size()) + ":" + text;
+    packed.reserve(size);
+    for (const std::string& text : Texts) {
+        packed += lengthOf(text);
+        packed += ':';
+        packed += text;
+    }
     return packed;
 }
 
@@ -17,10 +31,11 @@ std::vector<std::string> UnpackRow(std::string_view Packed)
 {
     std::vector<std::string> texts;
     while (!Packed.empty()) {
-        const size_t colon = Packed.find(':');
-        const size_t length = std::stoul(std::string(Packed.substr(0, colon)));
-        texts.emplace_back(Packed.substr(colon + 1, length));
-        Packed.remove_prefix(colon + 1 + length);
+        size_t length = 0;
+        const char* colon = std::from_chars(Packed.data(), Packed.data() + Packed.size(), length).ptr;
+        const size_t start = static_cast<size_t>(colon - Packed.data()) + 1;
+        texts.emplace_back(Packed.substr(start, length));
+        Packed.remove_prefix(std::min(Packed.size(), start + length));
     }
     return texts;
 }
