@@ -531,18 +531,18 @@ TSideRuns SparseSortPlainly(int Rows, int Rounds)
 }
 
 // The same 10,000 lines pasted at mid-table, inserted as new rows or written over the rows
-// there; each round's paste is undone untimed, which takes out the rows it opened, and the
-// rows it grew the grid by are taken out again.
+// there, and each round's paste undone, which takes out the rows it opened; the rows it grew
+// the grid by are taken out again.
 TSideRuns PasteLinesOnGrid(int Rows, int Rounds, TClipboardPasteAction Action)
 {
     TPastingGrid pasting(Rows, true);
     pasting.Grid().Navigation()->ClipboardPasteAction = Action;
     const int rowCount = pasting.Grid().RowCount();
-    TSideRuns runs(1);
+    TSideRuns runs(2);
     for (int round = 0; round < Rounds; ++round) {
         runs[0].push_back(pasting.Paste());
         Expect(Action != paInsert || pasting.Grid().RowCount() == rowCount + 10000, "the paste opened other rows");
-        pasting.Undo();
+        runs[1].push_back(pasting.Undo());
         const int grown = pasting.Grid().RowCount() - rowCount;
         Expect(Action != paInsert || grown == 0, "the undo left rows the paste opened");
         if (grown > 0) pasting.Grid().RemoveRows(rowCount, grown);
@@ -645,9 +645,11 @@ const TSessionMeasure kSessionMeasures[] = {
       {"grid Sort, -N/2..N/2, 1% empty, 1% text", "grid", 2, kPlainSort, "plain", 2},
       {"grid Sort, -N/2..N/2, 10% empty, 10% text", "grid", 3, kPlainSort, "plain", 3}}},
     {"insertpaste",
-     "10,000 lines of 10 fields pasted at mid-table as new rows, beside the same lines written over rows",
-     {{"insert", 1, InsertingPaste}, {"overwrite", 1, OverwritingPaste}},
-     {{"paste inserting rows", "insert", 0, "the paste writing over rows", "overwrite", 0}}},
+     "10,000 lines of 10 fields pasted at mid-table as new rows, beside the same lines written over rows, and its undo "
+     "beside the paste",
+     {{"insert", 2, InsertingPaste}, {"overwrite", 2, OverwritingPaste}},
+     {{"paste inserting rows", "insert", 0, "the paste writing over rows", "overwrite", 0},
+      {"  its undo", "insert", 1, "the paste inserting rows", "insert", 0}}},
     {"rowmove",
      "A tenth of the rows moved by mouse from mid-table into another grid, and each grid's undo, beside the same lines "
      "pasted as new rows into the target and the same rows removed from the source",

@@ -56,12 +56,17 @@ public:
         FTarget->SetTopRow(Top());
         Application->ProcessMessages();
     }
-    // Each step timed until the window has caught up with it.
-    static double Timed(const std::function<void()>& Work)
+    // Each step timed until the window has caught up with it: both grids painted. The
+    // window asks for its paint a moment later than the messages it is sent, so a step that
+    // ends quickly would otherwise leave its paint to the next step, and a long one, a drag,
+    // pay for it.
+    double Timed(const std::function<void()>& Work)
     {
         return MillisecondsOf([&] {
             Work();
             Application->ProcessMessages();
+            FSource->Update();
+            FTarget->Update();
         });
     }
     void Forget()
@@ -112,12 +117,12 @@ std::vector<TRuns> RowsMovedBetweenGrids(int Rows, int Rounds)
     std::vector<TRuns> runs(3);
     for (int round = 0; round < Rounds; ++round) {
         grids.SelectMovedRows();
-        runs[0].push_back(TTwoGrids::Timed([&] { DragMovedRows(grids); }));
+        runs[0].push_back(grids.Timed([&] { DragMovedRows(grids); }));
         Expect(grids.Source().RowCount() == sourceRows - grids.Moved() &&
                    grids.Target().RowCount() == targetRows + grids.Moved(),
                "the rows did not move");
-        runs[1].push_back(TTwoGrids::Timed([&] { grids.Target().UndoRedo()->Undo(); }));
-        runs[2].push_back(TTwoGrids::Timed([&] { grids.Source().UndoRedo()->Undo(); }));
+        runs[1].push_back(grids.Timed([&] { grids.Target().UndoRedo()->Undo(); }));
+        runs[2].push_back(grids.Timed([&] { grids.Source().UndoRedo()->Undo(); }));
         Expect(grids.Source().RowCount() == sourceRows && grids.Target().RowCount() == targetRows,
                "the undo did not take the move back");
         grids.Forget();
@@ -134,7 +139,7 @@ std::vector<TRuns> RowsPastedAndRemoved(int Rows, int Rounds)
         grids.SelectMovedRows();
         const std::string lines = grids.Source().SelectedText() + "\r\n";
         grids.Target().Navigation()->ClipboardPasteAction = paInsert;
-        runs[0].push_back(TTwoGrids::Timed([&] {
+        runs[0].push_back(grids.Timed([&] {
             int pastedRows = 0, pastedCols = 0;
             grids.Target().PasteTextAt(0, grids.Top(), pastedRows, pastedCols, lines);
             grids.Source().RemoveRows(grids.Top(), grids.Moved());

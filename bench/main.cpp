@@ -253,7 +253,7 @@ const TGridMeasure kGridMeasures[] = {
     {"--paste", TimePasteBesideSplit, "a 100,000-cell paste beside splitting the same text into rows of QString"},
     {"--sparse-sort", TimeSparseSort,
      "sort of numeric columns with empty and text cells, numbers from 1 on or of both signs, beside std::stable_sort"},
-    {"--insert-paste", TimeInsertingPaste, "10,000 lines pasted as new rows beside the same lines written over rows"},
+    {"--insert-paste", TimeInsertingPaste, "10,000 lines pasted as new rows beside the same lines written over rows, and its undo"},
     {"--row-move", TimeRowMove,
      "a tenth of the rows moved into another grid, and each undo, beside an inserting paste plus a removal"},
     {"--csv", TimeCsv, "CSV load into a new grid and CSV save beside python's csv"},

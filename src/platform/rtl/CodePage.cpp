@@ -72,7 +72,8 @@ std::string EncodeUtf16(const std::string& text, bool bigEndian)
         out += bigEndian ? high : low;
         out += bigEndian ? low : high;
     };
-    for (char32_t cp : utf8::Decode(text)) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = utf8::DecodeNext(text, i);
         if (cp < 0x10000) {
             unit(cp);
             continue;

@@ -113,12 +113,16 @@ std::u32string Decode(const std::string& s)
 {
     std::u32string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        const size_t len = SequenceLength(s, i);
-        out += DecodeAt(s, i, len);
-        i += len == 0 ? 1 : len;
-    }
+    for (size_t i = 0; i < s.size();) out += DecodeNext(s, i);
     return out;
+}
+
+char32_t DecodeNext(const std::string& s, size_t& i)
+{
+    const size_t len = SequenceLength(s, i);
+    const char32_t cp = DecodeAt(s, i, len);
+    i += len == 0 ? 1 : len;
+    return cp;
 }
 
 std::string Encode(const std::u32string& s)

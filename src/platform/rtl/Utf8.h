@@ -14,5 +14,8 @@ bool IsValid(const std::string& s);
 std::string Repaired(std::string s);
 void Append(std::string& out, char32_t codePoint);
 std::u32string Decode(const std::string& s);
+// The character at byte i, with i moved past it: a walk through a long text that needs no
+// copy of it as code points.
+char32_t DecodeNext(const std::string& s, size_t& i);
 std::string Encode(const std::u32string& s);
 }  // namespace utf8

@@ -246,6 +246,16 @@ void TControl::PaintTo(TCanvas* canvas, int x, int y)
     d_->Widget()->render(p, QPoint(x, y), QRegion(), QWidget::DrawChildren);
 }
 
+void TControl::PaintAreaTo(TCanvas* canvas, const TRect& area, int x, int y)
+{
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+    QPainter* p = BeginCanvasPainter(*canvas);
+    if (!p) return;
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    d_->Widget()->render(p, QPoint(x, y), QRegion(area.Left, area.Top, area.Width(), area.Height()),
+                         QWidget::DrawChildren);
+}
+
 void TControl::BringToFront()
 {
     d_->Widget()->raise();

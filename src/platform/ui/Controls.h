@@ -154,6 +154,10 @@ public:
     void Repaint() { Invalidate(), Update(); }
     // Paints the control and its children onto a canvas with the top-left corner at (x, y).
     void PaintTo(TCanvas* canvas, int x, int y);
+    // Puts the part Area of the control (its own pixels, the border included) with its
+    // children onto a canvas, Area's top-left corner at (x, y), as the screen shows it: only
+    // what is out of date there is painted, the rest is copied as it stands.
+    void PaintAreaTo(TCanvas* canvas, const TRect& area, int x, int y);
     void BringToFront();
     void SendToBack();
     // While captured, the mouse messages come to this control wherever the mouse is.

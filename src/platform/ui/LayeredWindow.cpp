@@ -4,6 +4,7 @@
 
 #include "platform/ui/BitmapBits.h"
 #include "platform/ui/LayeredWindow.h"
+#include "platform/ui/QtGraphics.h"
 #include "platform/ui/QtControls.h"
 
 namespace {
@@ -35,9 +36,14 @@ TLayeredPainter* PainterOf(const TWinControl* window)
 }
 
 // The picture's pixels as they are: premultiplied when they carry per-pixel alpha,
-// otherwise opaque colours.
+// otherwise opaque colours. A bitmap of opaque colours is shown as it is, its pixels shared
+// until either side changes them: a copy would cost the picture's size in memory again.
 QImage PictureOf(const TBitmap& source, bool perPixelAlpha)
 {
+    if (!perPixelAlpha && source.Qt().image.format() == QImage::Format_RGB32) {
+        EndCanvasPainter(*const_cast<TBitmap&>(source).Canvas());
+        return source.Qt().image;
+    }
     QImage image(source.Width(), source.Height(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < source.Height(); ++y) {
         const uint32_t* from = BitmapScanLine(source, y);
@@ -75,7 +81,10 @@ bool UpdateLayeredWindow(TWinControl* window, const TPoint* screenPos, const TSi
     if (source) {
         const bool perPixel = (flags & ULW_ALPHA) && blend && (blend->AlphaFormat & AC_SRC_ALPHA);
         const TPoint from = sourcePos ? *sourcePos : TPoint{0, 0};
-        painter->picture = PictureOf(*source, perPixel).copy(from.X, from.Y, w->width(), w->height());
+        QImage picture = PictureOf(*source, perPixel);
+        const QRect part(from.X, from.Y, w->width(), w->height());
+        // The whole picture is taken as it is; a copy of it would cost its size in memory again.
+        painter->picture = part == picture.rect() ? std::move(picture) : picture.copy(part);
     }
     if ((flags & ULW_ALPHA) && blend) {
         painter->alpha = blend->SourceConstantAlpha;

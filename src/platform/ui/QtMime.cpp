@@ -33,6 +33,34 @@ std::string WithoutTerminator(std::string bytes, size_t unit)
     return bytes;
 }
 
+// A text travels as the desktop's wide text, two bytes a unit, low byte first, ended by a zero
+// unit. A QString holds those units already: each side converts them in one pass, where a
+// way through UTF-8 would copy a large drag's text several times over.
+std::string WideBytesOf(const QString& text)
+{
+    std::string bytes((static_cast<size_t>(text.size()) + 1) * 2, '\0');
+    const QChar* units = text.constData();
+    for (size_t i = 0; i < static_cast<size_t>(text.size()); ++i) {
+        bytes[2 * i] = static_cast<char>(units[i].unicode() & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(units[i].unicode() >> 8);
+    }
+    return bytes;
+}
+
+QString TextOfWideBytes(const std::string& bytes)
+{
+    const auto unitAt = [&](size_t i) {
+        return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                     static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    };
+    size_t count = 0;
+    while (count < bytes.size() / 2 && unitAt(count) != 0) ++count;
+    QString text(static_cast<qsizetype>(count), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (size_t i = 0; i < count; ++i) out[i] = QChar(unitAt(i));
+    return text;
+}
+
 void AppendUInt32(std::string& out, uint32_t v)
 {
     for (int k = 0; k < 4; ++k)
@@ -91,8 +119,7 @@ QVariant TDataObjectMime::retrieveData(const QString& mimeType, QMetaType) const
         return std::find(offered_.begin(), offered_.end(), f) != offered_.end();
     };
     if (mimeType == kTextMime) {
-        if (offers(CF_UNICODETEXT))
-            return QString::fromStdString(Utf16LeToUtf8(WithoutTerminator(Fetch(CF_UNICODETEXT), 2)));
+        if (offers(CF_UNICODETEXT)) return TextOfWideBytes(Fetch(CF_UNICODETEXT));
         if (offers(CF_TEXT))
             return QString::fromStdString(Win1252ToUtf8(WithoutTerminator(Fetch(CF_TEXT), 1)));
         return {};
@@ -142,7 +169,7 @@ std::string TMimeDataObject::Bytes(TClipFormat format) const
                 text = url.toString();
                 break;
             }
-    if (format == CF_UNICODETEXT) return Utf8ToUtf16Le(text.toStdString()) + std::string(2, '\0');
+    if (format == CF_UNICODETEXT) return WideBytesOf(text);
     if (format == CF_TEXT) return Utf8ToWin1252(text.toStdString()) + '\0';
     if (format == CF_HDROP) {
         QList<QUrl> files;

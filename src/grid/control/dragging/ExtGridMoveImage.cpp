@@ -16,32 +16,32 @@ constexpr int kDragImageAlpha = 192;
 
 std::unique_ptr<TNoActiveForm> TExtStringGrid::SelectionToForm(const TGridRect& ARect)
 {
-    TBitmap whole(Width(), Height());
-    PaintTo(whole.Canvas(), 0, 0);
-    // The picture of the whole control starts with its border.
-    const TPoint origin = ClientToScreen({0, 0});
-    const TPoint corner = Parent() ? Parent()->ClientToScreen({Left(), Top()}) : origin;
-    const int dx = origin.X - corner.X, dy = origin.Y - corner.Y;
     const TRect a = CellRectUnclipped(ARect.Left, ARect.Top), b = CellRectUnclipped(ARect.Right, ARect.Bottom);
     const int left = std::min(a.Left, b.Left), top = std::min(a.Top, b.Top);
     const int right = std::max(a.Right, b.Right), bottom = std::max(a.Bottom, b.Bottom);
-    // The cells with the grid lines at their right and bottom.
-    TBitmap picture(right - left + 1, bottom - top + 1);
-    TCanvas& canvas = *picture.Canvas();
-    canvas.CopyRect({0, 0, picture.Width(), picture.Height()}, whole.Canvas(),
-                    {left + dx, top + dy, right + 1 + dx, bottom + 1 + dy});
+    // The cells with the grid lines at their right and bottom, as the screen shows them: only
+    // they are taken, and painted only where they are out of date, so that the picture costs
+    // what it shows, however large the control or its table. The window shows these pixels
+    // themselves, uncopied.
+    auto picture = std::make_unique<TBitmap>(right - left + 1, bottom - top + 1);
+    // The control's pixels start with its border.
+    const TPoint origin = ClientToScreen({0, 0});
+    const TPoint corner = Parent() ? Parent()->ClientToScreen({Left(), Top()}) : origin;
+    const int dx = origin.X - corner.X, dy = origin.Y - corner.Y;
+    TCanvas& canvas = *picture->Canvas();
+    PaintAreaTo(&canvas, {left + dx, top + dy, right + 1 + dx, bottom + 1 + dy}, 0, 0);
     // Cut out of the header, the picture gets the header's outer line back.
     canvas.Pen()->SetColor(GridFixedLineColor());
     if (ARect.Left == 0 && FixedCols() > 0 && Options().Contains(goFixedHorzLine)) {
         canvas.MoveTo(0, 0);
-        canvas.LineTo(0, picture.Height());
+        canvas.LineTo(0, picture->Height());
     }
     if (ARect.Top == 0 && FixedRows() > 0 && Options().Contains(goFixedVertLine)) {
         canvas.MoveTo(0, 0);
-        canvas.LineTo(picture.Width(), 0);
+        canvas.LineTo(picture->Width(), 0);
     }
     auto form = std::make_unique<TNoActiveForm>(this);
-    form->SetPicture(picture);
+    form->SetPicture(std::move(picture));
     form->SetOpacity(kDragImageAlpha);
     return form;
 }

@@ -12,7 +12,15 @@ TNoActiveForm::TNoActiveForm(TWinControl* AGrid) : TCustomControl(nullptr), FPic
 
 void TNoActiveForm::SetPicture(const TBitmap& Value)
 {
-    FPicture->Assign(Value);
+    auto copy = std::make_unique<TBitmap>();
+    copy->Assign(Value);
+    SetPicture(std::move(copy));
+}
+
+void TNoActiveForm::SetPicture(std::unique_ptr<TBitmap> Value)
+{
+    FPicture = std::move(Value);
+    FPictureShown = false;
     SetBounds(Left(), Top(), FPicture->Width(), FPicture->Height());
 }
 
@@ -22,6 +30,9 @@ void TNoActiveForm::ShowAt(TPoint ScreenPos)
     const TSize size{FPicture->Width(), FPicture->Height()};
     TBlendFunction blend;
     blend.SourceConstantAlpha = static_cast<BYTE>(FAlpha);
-    UpdateLayeredWindow(this, &ScreenPos, &size, FPicture.get(), nullptr, clNone, &blend, ULW_ALPHA);
+    // The window keeps the picture it was given: following the pointer only moves it.
+    const TBitmap* picture = FPictureShown ? nullptr : FPicture.get();
+    UpdateLayeredWindow(this, &ScreenPos, &size, picture, nullptr, clNone, &blend, ULW_ALPHA);
+    FPictureShown = true;
     SetVisible(true);
 }

@@ -10,8 +10,10 @@ class TNoActiveForm : public TCustomControl {
 public:
     explicit TNoActiveForm(TWinControl* AGrid);
 
-    // The window takes the picture's size.
+    // The window takes the picture's size. A picture handed over is shown as it is, with no
+    // copy of its pixels.
     void SetPicture(const TBitmap& Value);
+    void SetPicture(std::unique_ptr<TBitmap> Value);
     const TBitmap& Picture() const { return *FPicture; }
     // 255 is opaque.
     void SetOpacity(int Alpha) { FAlpha = Alpha; }
@@ -22,5 +24,7 @@ public:
 private:
     std::unique_ptr<TBitmap> FPicture;
     int FAlpha = 255;
+    // The window holds the picture since it was last set.
+    bool FPictureShown = false;
     TPoint FScreenPos{};
 };

@@ -17,8 +17,12 @@ uint32_t UInt32At(const std::string& bytes, size_t offset)
 // The text from offset up to its terminating zero unit, or up to the end of the memory.
 std::string Terminated(const std::string& bytes, size_t offset, size_t unit, bool* terminated = nullptr)
 {
+    const auto isZero = [&](size_t At) {
+        return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(At),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(At + unit), [](char c) { return c == '\0'; });
+    };
     size_t end = offset;
-    while (end + unit <= bytes.size() && bytes.compare(end, unit, std::string(unit, '\0')) != 0)
+    while (end + unit <= bytes.size() && !isZero(end))
         end += unit;
     if (terminated) *terminated = end + unit <= bytes.size();
     return bytes.substr(offset, std::min(end, bytes.size()) - offset);

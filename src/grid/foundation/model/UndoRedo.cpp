@@ -1,15 +1,29 @@
 #include "grid/foundation/model/UndoRedo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <optional>
 
 namespace {
-// A row's texts in one text, each as its length, a colon and itself.
+// A row's texts in one text, each as its length, a colon and itself. A move of many rows
+// packs every one of their cells: each goes straight into the one text.
 std::string PackRow(const std::vector<std::string>& Texts)
 {
+    constexpr size_t kDigits = 20;
+    char digits[kDigits];
+    const auto lengthOf = [&](const std::string& Text) {
+        return std::string_view(digits, static_cast<size_t>(std::to_chars(digits, digits + kDigits, Text.size()).ptr - digits));
+    };
+    size_t size = 0;
+    for (const std::string& text : Texts) size += lengthOf(text).size() + 1 + text.size();
     std::string packed;
-    for (const std::string& text : Texts) packed += std::to_string(text.size()) + ":" + text;
+    packed.reserve(size);
+    for (const std::string& text : Texts) {
+        packed += lengthOf(text);
+        packed += ':';
+        packed += text;
+    }
     return packed;
 }
 
@@ -17,10 +31,11 @@ std::vector<std::string> UnpackRow(std::string_view Packed)
 {
     std::vector<std::string> texts;
     while (!Packed.empty()) {
-        const size_t colon = Packed.find(':');
-        const size_t length = std::stoul(std::string(Packed.substr(0, colon)));
-        texts.emplace_back(Packed.substr(colon + 1, length));
-        Packed.remove_prefix(colon + 1 + length);
+        size_t length = 0;
+        const char* colon = std::from_chars(Packed.data(), Packed.data() + Packed.size(), length).ptr;
+        const size_t start = static_cast<size_t>(colon - Packed.data()) + 1;
+        texts.emplace_back(Packed.substr(start, length));
+        Packed.remove_prefix(std::min(Packed.size(), start + length));
     }
     return texts;
 }
@@ -104,7 +119,13 @@ void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRea
     AddChange(TUndoRedoEntry::RowMove(DropBefore, TRole::DropBefore));
 }
 
-void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { AddChange(TUndoRedoEntry::RowInserted(Row)); }
+void TExtGridUndoRedo::RegisterRowInserted(TRealRow Row) { RegisterRowsInserted({Row}); }
+
+void TExtGridUndoRedo::RegisterRowsInserted(const std::vector<TRealRow>& Rows)
+{
+    for (const TRealRow row : Rows) Append(TUndoRedoEntry::RowInserted(row));
+    TrimToMaxLevel();
+}
 
 void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
 {
@@ -112,7 +133,8 @@ void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
     // Before the rows' entries wait for them: the steps it replaces go first.
     BeginChange();
     for (TKeptRow& kept : KeepRows(Rows))
-        AddChange(TUndoRedoEntry::RowRemoved(kept.Before, kept.Id, kept.Texts));
+        Append(TUndoRedoEntry::RowRemoved(kept.Before, kept.Id, kept.Texts));
+    TrimToMaxLevel();
 }
 
 // The user action under way opens its sequence with its first change.
@@ -127,12 +149,17 @@ void TExtGridUndoRedo::BeginChange()
 
 void TExtGridUndoRedo::AddChange(TUndoRedoEntry Entry)
 {
+    Append(std::move(Entry));
+    TrimToMaxLevel();
+}
+
+void TExtGridUndoRedo::Append(TUndoRedoEntry Entry)
+{
     BeginChange();
     const TStoredCell cell = ReachOf(Entry);
     items_.Add(std::move(Entry));
     level_ = items_.Count();
     Reaches(cell);
-    TrimToMaxLevel();
 }
 
 void TExtGridUndoRedo::StartSequence() { AddMarker(true); }
@@ -146,6 +173,7 @@ void TExtGridUndoRedo::StopSequence()
 
 void TExtGridUndoRedo::AddMarker(bool Start)
 {
+    trimWaitsForStep_ = false;
     if (Start) DropUndoneSteps();
     items_.Add(TUndoRedoEntry::Marker(Start));
     level_ = items_.Count();
@@ -175,8 +203,9 @@ void TExtGridUndoRedo::CloseStep()
 
 void TExtGridUndoRedo::TrimToMaxLevel()
 {
-    while (MaxLevel > 0 && items_.Count() > MaxLevel) {
+    while (MaxLevel > 0 && items_.Count() > MaxLevel && !trimWaitsForStep_) {
         const int last = OldestStepEnd();
+        trimWaitsForStep_ = last < 0;
         if (last < 0 || last + 1 >= items_.Count()) return;
         items_.DeleteRange(0, last);
         level_ = std::max(0, level_ - (last + 1));
@@ -595,6 +624,7 @@ void TExtGridUndoRedo::Reset()
     reach_ = Unreached();
     columnAside_ = false;
     nextKeptId_ = 0;
+    trimWaitsForStep_ = false;
 }
 
 TUndoStep::TUndoStep(TExtGridUndoRedo* History) : history_(History)

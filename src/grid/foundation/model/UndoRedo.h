@@ -169,6 +169,8 @@ public:
     // before) waits for it under that number, and names it again where it comes back. So
     // rows come and go whole with their history, wherever the rows about them went meanwhile.
     void RegisterRowInserted(TRealRow Row);
+    // The rows the step under way opened, recorded at once.
+    void RegisterRowsInserted(const std::vector<TRealRow>& Rows);
     void RegisterRowsRemoved(const std::vector<TRealRow>& Rows);
     virtual void StartSequence();
     virtual void StopSequence();
@@ -188,6 +190,8 @@ protected:
 private:
     void AddMarker(bool Start);
     void AddChange(TUndoRedoEntry Entry);
+    // Adds an entry to the step under way; AddChange then holds the history to its limit.
+    void Append(TUndoRedoEntry Entry);
     // Opens the sequence of the user action under way, and drops the steps undone.
     void BeginChange();
     // A user action's sequence opens with its first change, so that an action that changed
@@ -268,6 +272,9 @@ private:
     // up to it alone (rows a paste adds at the end, one by one) needs no walk of the entries.
     static TStoredCell Unreached() { return {TRealCol(-1), TRealRow(-1)}; }
     TStoredCell reach_ = Unreached();
+    // The oldest step is the one under way, which the limit never drops: until it closes,
+    // each change it adds needs no walk of it to learn so again.
+    bool trimWaitsForStep_ = false;
     // The user actions under way (TUndoStep); only the outermost brackets its changes.
     int openSteps_ = 0;
     bool stepStartPending_ = false;

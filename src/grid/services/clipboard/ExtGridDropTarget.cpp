@@ -204,8 +204,11 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
             InsertRows(row, lines);
             // Rows from elsewhere are new here: an undo takes them out again. The rows the
             // grid's own drag opens are its move's, which takes out rows it does not record.
-            for (int i = 0; !FCellDrag.Running() && UndoRedo() && i < lines; ++i)
-                UndoRedo()->RegisterRowInserted(DisplToRealRow(TDisplRow(row + i)));
+            if (!FCellDrag.Running() && UndoRedo()) {
+                std::vector<TRealRow> opened;
+                for (int i = 0; i < lines; ++i) opened.push_back(DisplToRealRow(TDisplRow(row + i)));
+                UndoRedo()->RegisterRowsInserted(opened);
+            }
             const int newTop = top + (top > FixedRows() ? 1 : 0);
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/cells/UserCellWrites.h"
@@ -74,8 +75,10 @@ void TExtStringGrid::OpenPastedRows(TDisplRow ARow, int Count)
 {
     const TRealRow at = InsertedRowsPlace(ARow);
     InsertRows(ARow.Index(), Count);
-    for (int i = 0; UndoRedo() && i < Count; ++i)
-        UndoRedo()->RegisterRowInserted(at + i);
+    if (!UndoRedo()) return;
+    std::vector<TRealRow> opened;
+    for (int i = 0; i < Count; ++i) opened.push_back(at + i);
+    UndoRedo()->RegisterRowsInserted(opened);
 }
 
 void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const
@@ -201,11 +204,14 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         stream.SetPosition(0);
         const TNavigation& nav = *Navigation();
         if (nav.AllowClipboardColGrow && ACol + header.ColCount >= ColCount()) SetColCount(ACol + header.ColCount);
-        // As the text paste, the grid grows above its footers, and no cell lands in them.
-        if (nav.AllowClipboardRowGrow) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
+        // As the text paste, the grid grows above its footers, and no cell lands in them. An
+        // inserting paste opens a row for each row it brings, which is room enough: grown
+        // too, the grid would keep empty rows below its last that the paste's undo leaves.
+        const bool inserting = nav.ClipboardPasteAction == paInsert;
+        if (nav.AllowClipboardRowGrow && !inserting) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
         Cols = ColCount();
         Rows = RowCount();
-        if (nav.ClipboardPasteAction == paInsert) OpenPastedRows(TDisplRow(ARow), header.RowCount);
+        if (inserting) OpenPastedRows(TDisplRow(ARow), header.RowCount);
         const TRect target{ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1};
         ReadBinStreamRecorded(TPoint{ACol, ARow}, stream, target);
         SetRowModifiedFlag(header.ID == StreamID() ? FClipOrigin : TPoint{-1, -1}, target, FLastClipOperation);

@@ -105,6 +105,19 @@ TEST_F(GridDropTest, ACopyToAnotherGridPastesAndSelectsTheBlockAndKeepsTheSource
     EXPECT_EQ(Row(left, 1), (std::vector<std::string>{"a", "b", "", ""}));
 }
 
+// The text travels as the desktop's wide text and comes out as it went in: accents, a
+// character beyond 16 bits (a pair of units), a tab and an empty cell.
+TEST_F(GridDropTest, TextsBeyondAsciiArriveAsTheyLeft)
+{
+    const std::vector<std::vector<std::string>> texts{{"caf\xC3\xA9", "\xF0\x9F\x98\x80 smile"},
+                                                      {"", "\xE2\x82\xAC 5"}};
+    Fill(left, texts, 1, 1);
+    keys = MK_CONTROL;
+    DragBlock(left, {1, 1, 2, 2}, right, Centre(right, 1, 3));
+    EXPECT_EQ(Row(right, 3), (std::vector<std::string>{texts[0][0], texts[0][1], "", ""}));
+    EXPECT_EQ(Row(right, 4), (std::vector<std::string>{texts[1][0], texts[1][1], "", ""}));
+}
+
 TEST_F(GridDropTest, CellsTravelInTheGridsOwnFormatWhereItLetsThemOut)
 {
     Fill(left, {{"a", "b"}}, 1, 1);

@@ -9,6 +9,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/BoundedChild.h"
 
 // A paste that inserts its lines opens a new row for each line that is not empty, above the
 // row the line would be written to, and writes the line there; an empty line opens nothing
@@ -151,6 +152,93 @@ TEST_P(InsertingPasteTest, TheGridsOwnCellsGetNewRowsThatOneUndoTakesOut)
     const TStoredCells pasted = StoredCellsOf(*grid);
     ASSERT_EQ(pasted.size(), before.size() + 1) << "a row for the copied row";
     ExpectUndoAndRedo(before, pasted);
+}
+
+// A block of the grid's own cells, two rows across the columns from "2,5" on, hidden ones
+// between them, pasted as new rows on the row it was copied from and on the last row: the
+// paste opens a row for each copied row and nothing else, each holding the copied cells in
+// the shown columns they were copied from and nothing in a hidden one, every other stored
+// cell as it was. One undo gives back the cells before, one redo the pasted ones.
+TEST_P(InsertingPasteTest, TheGridsOwnBlockGetsARowForEachOfItsRowsAndNoMore)
+{
+    const TPoint start = DisplayCellShowing(*grid, "2,5");
+    if (start.X < 0) GTEST_SKIP() << "the shape shows no row 5";
+    grid->Navigation()->AllowFmtClipboard = true;
+    grid->SetOptions(grid->Options() + goRangeSelect);
+    const TGridRect block{start.X, start.Y, grid->ColCount() - 1, std::min(start.Y + 1, grid->LastNormalRow())};
+    for (const int at : {start.Y, grid->LastNormalRow()}) {
+        SCOPED_TRACE("pasted on shown row " + std::to_string(at));
+        const TStoredCells before = StoredCellsOf(*grid);
+        TStoredCells copied;
+        for (int r = block.Top; r <= block.Bottom; ++r) {
+            copied.emplace_back(before.front().size());
+            for (int c = block.Left; c <= block.Right; ++c) {
+                const auto real = static_cast<size_t>(grid->RealColIndex(c));
+                copied.back()[real] = before[static_cast<size_t>(grid->RealRowIndex(r))][real];
+            }
+        }
+        TStoredCells pasted = before;
+        const auto openedAt = pasted.begin() + grid->RealRowIndex(at);
+        pasted.insert(openedAt, copied.begin(), copied.end());
+
+        grid->SetSelection(block);
+        SendKey('C', TShiftState{ssCtrl});
+        grid->FocusCell(start.X, at);
+        SendKey('V', TShiftState{ssCtrl});
+        ExpectStoredCellsAre(*grid, pasted, "the paste");
+        ExpectUndoAndRedo(before, pasted);
+        SendKey('Z', TShiftState{ssCtrl});
+        history->Reset();
+    }
+}
+
+// 10,000 lines pasted as new rows into 100,000, undone and redone with the keys, in a
+// history that keeps a thousand changes as an application holding its memory down does:
+// each takes its rows in one move, and the step, though larger than the limit, is recorded
+// and kept whole without walking itself again for each change.
+TEST(InsertingPasteOfManyLines, ItsUndoAndRedoTakeTheRowsOutAndBackWithinBounds)
+{
+    constexpr int rows = 100000, lines = 10000;
+    TForm form(nullptr);
+    form.SetClientSize(500, 300);
+    auto* grid = new TExtStringGrid(&form);
+    grid->SetParent(&form);
+    grid->SetColCount(4);
+    grid->SetRowCount(rows);
+    for (int r = 1; r < rows; ++r) grid->SetCells(1, r, std::to_string(r));
+    TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+    history->MaxLevel = 1000;
+    grid->Navigation()->AllowClipboardShortCuts = true;
+    grid->Navigation()->ClipboardPasteAction = paInsert;
+    grid->SetOptions(grid->Options() + goEditing);
+    form.Show();
+    grid->SetFocus();
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += "p" + std::to_string(i) + "\tq\r\n";
+    Clipboard()->SetAsText(text);
+    grid->FocusCell(1, rows / 2);
+
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            std::string seen;
+            const auto note = [&](const char* Step) {
+                seen += std::string(Step) + " " + std::to_string(grid->RowCount()) + " " +
+                        grid->Cells(1, rows / 2) + " " + grid->Cells(1, rows / 2 + lines) + ";";
+            };
+            SendKey('V', TShiftState{ssCtrl});
+            note("paste");
+            SendKey('Z', TShiftState{ssCtrl});
+            note("undo");
+            SendKey('Y', TShiftState{ssCtrl});
+            note("redo");
+            return seen;
+        },
+        size_t{2} << 30, 20 * kSanitizerSlowdown);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    const std::string half = std::to_string(rows / 2), below = std::to_string(rows / 2 + lines);
+    EXPECT_EQ(outcome.Result, "paste " + std::to_string(rows + lines) + " p0 " + half + ";" + "undo " +
+                                  std::to_string(rows) + " " + half + " " + below + ";" + "redo " +
+                                  std::to_string(rows + lines) + " p0 " + half + ";");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InsertingPasteTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
