@@ -453,7 +453,10 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
         bool headerMoves = false;
         for (int r = std::min(sel.Top, sel.Top + d); r <= std::max(sel.Bottom, sel.Bottom + d); ++r)
             headerMoves = headerMoves || IsGroupHeaderRow(TDisplRow(r));
-        const bool can = (d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows()) && !headerMoves;
+        // The footers stay the last rows: a row moved below them would be taken for a footer,
+        // and the footer for a row the user types into.
+        const bool can = sel.Bottom <= LastNormalRow() &&
+                         (d > 0 ? sel.Bottom < LastNormalRow() : sel.Top > FixedRows()) && !headerMoves;
         if (can) {
             const TRowsChange change(*this);
             const int row = Row();
