@@ -40,7 +40,8 @@ using seqdriver::TFamily;
 // The families CI plays: every one.
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
-    TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped};
+    TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
+    TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::RowKeys};
 
 seqdriver::TPlayOptions Options()
 {
@@ -315,6 +316,28 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideCol, 3181660332, 747587980, 303711824, 1099808695},
       {TAction::Merge, 128081343, 2981410034, 2506523138, 65897033},
       {TAction::ReplaceOverMerged, 16098797, 2038925161, 1426879017, 3429802665}}},
+    // A load of more lines than the rows in view: the old footer, where a loaded row comes,
+    // kept its text in a hidden column.
+    {{TFamily::LoadsOutOfView}, "EverythingAtOnce", {{TAction::LoadOutOfView, 1414593627, 2157051521, 2779126782, 1251726778}}},
+    // ClearAll took the node of a row out of view, and the rows under it stayed out for good.
+    {{TFamily::LoadsOutOfView},
+     "ContractedNode",
+     {{TAction::HideRow, 1462141621, 2125844541, 3279831454, 3145037138},
+      {TAction::ClearContents, 2673545759, 1801008921, 344118784, 2092809701},
+      {TAction::UnHideRow, 953776438, 1703622160, 2941200703, 2076624480}}},
+    // A load into a grid with a contracted node and filtered rows left node levels on loaded
+    // rows, which the sort then kept in place.
+    {{TFamily::LoadsOutOfView},
+     "ContractedNode",
+     {{TAction::FilterOn, 3052666079, 1108146571, 3315699329, 3334394162},
+      {TAction::RemoveRow, 3440027356, 2896487967, 3383536366, 724737706},
+      {TAction::LoadOutOfView, 4029018987, 3006168881, 139052361, 3001628434},
+      {TAction::Sort, 3358753506, 395602086, 1794989723, 860775756}}},
+    // Ctrl+Down on the last normal row moved it below the footer.
+    {{TFamily::RowKeys},
+     "EverythingAtOnce",
+     {{TAction::HideRow, 4172906861, 1095503745, 257621227, 3945036566},
+      {TAction::RowKey, 688854303, 4061014000, 1125741063, 3891546442}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -165,7 +165,19 @@ std::vector<int> NewOfOldFromOrder(const std::vector<int>& Order)
 } // namespace
 
 void TGridModel::InsertRow(int At) { RemapRows(Shifted(TotalRows(), At, 1), TotalRows() + 1); }
-void TGridModel::RemoveRow(int Row) { RemapRows(Shifted(TotalRows(), Row, -1), TotalRows() - 1); }
+void TGridModel::RemoveRow(int Row)
+{
+    RemoveNode(Row);
+    RemapRows(Shifted(TotalRows(), Row, -1), TotalRows() - 1);
+}
+
+void TGridModel::RemoveNode(int Row)
+{
+    if (!Rows[static_cast<size_t>(Row)].Node) return;
+    Rows[static_cast<size_t>(Row)].Node = false;
+    for (size_t child = static_cast<size_t>(Row) + 1; child < Rows.size() && Rows[child].Out == TRowOut::Contracted; ++child)
+        Rows[child].Out = TRowOut::Shown;
+}
 void TGridModel::InsertCol(int At) { RemapCols(Shifted(TotalCols(), At, 1), TotalCols() + 1); }
 void TGridModel::RemoveCol(int Col) { RemapCols(Shifted(TotalCols(), Col, -1), TotalCols() - 1); }
 
@@ -423,6 +435,12 @@ void TGridModel::Redo()
     if (step.BringsRows) ApplyRows(step, false);
     for (const TChange& change : step.Changes) Apply(change, change.New);
     if (step.MovesRows) ApplyMove(step.Move, false);
+}
+
+void TGridModel::ForgetHistory()
+{
+    FSteps.clear();
+    FLevel = 0;
 }
 
 bool TGridModel::EmptiesTheView(bool Undoing) const

@@ -115,7 +115,10 @@ public:
     void RemapRows(const std::vector<int>& NewOfOld, int NewCount);
     void RemapCols(const std::vector<int>& NewOfOld, int NewCount);
     void InsertRow(int At);
+    // A node's row that goes takes its node along: the rows under it are in view again.
     void RemoveRow(int Row);
+    // The node on the stored row goes: the rows contracted under it are in view again.
+    void RemoveNode(int Row);
     void InsertCol(int At);
     void RemoveCol(int Col);
     // The shown row at display row From, with the rows out of view below it, moves so that
@@ -164,6 +167,8 @@ public:
     void TakeOutRecorded(std::vector<int> Rows);
     void Undo();
     void Redo();
+    // The contents were replaced as a whole: no step of the history has its cells any more.
+    void ForgetHistory();
     // Whether the next undo, or redo, takes out every shown normal row. The grid is then left
     // with its fixed rows alone, which it cannot keep fixed: a grid the model does not know.
     bool EmptiesTheView(bool Undoing) const;

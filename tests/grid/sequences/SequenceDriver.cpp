@@ -35,7 +35,8 @@ std::string ActionName(TAction Action)
                                         "FilterOn",  "FilterOff", "GroupAndUnGroup", "Merge", "Split",
                                         "DragBlockToOther", "DragBlockFromOther", "DragRowsToOther", "DragRowsFromOther",
                                         "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
-                                        "ReplaceOverMerged", "ClickType"};
+                                        "ReplaceOverMerged", "ClickType", "LoadOutOfView", "ClearContents", "InsertCsv",
+                                        "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -54,6 +55,13 @@ TFamily FamilyOf(TAction Action)
     case TAction::PickerEscape: return TFamily::PickerEscape;
     case TAction::ReplaceOverMerged: return TFamily::ReplaceOverMerged;
     case TAction::ClickType: return TFamily::ClickedCell;
+    case TAction::LoadOutOfView:
+    case TAction::ClearContents:
+    case TAction::InsertCsv: return TFamily::LoadsOutOfView;
+    case TAction::EditUnderChange: return TFamily::EditsUnderChange;
+    case TAction::HeldUnderChange: return TFamily::HeldUnderChange;
+    case TAction::RowKey:
+    case TAction::RowKeyOnHeader: return TFamily::RowKeys;
     default: return TFamily::Basic;
     }
 }
@@ -61,7 +69,8 @@ TFamily FamilyOf(TAction Action)
 std::string FamilyName(TFamily Family)
 {
     static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
-                                        "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell"};
+                                        "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell",
+                                        "LoadsOutOfView", "EditsUnderChange", "HeldUnderChange", "RowKeys"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
     return names[static_cast<size_t>(Family)];
 }
@@ -142,7 +151,8 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     if (Shape.OddRowsFiltered) {
         KeepOddRows(*FGrid, 1);
         FModel.FilterActive = true;
-        FModel.FilterPass([](const seqmodel::TRow& Row) { return EndsInOddDigit(Row.Cells[1]); });
+        FFilterKeeps = [](const seqmodel::TRow& Row) { return EndsInOddDigit(Row.Cells[1]); };
+        FModel.FilterPass(FFilterKeeps);
     }
     FHistory = new TExtGridUndoRedo(&FForm);
     FGrid->SetUndoRedo(FHistory);
@@ -365,103 +375,103 @@ void TPlayer::Clear()
 }
 
 // Rows and columns inserted and removed, up to a size that keeps the steps quick.
-void TPlayer::Structure(const TStep& Step)
+bool TPlayer::Structure(const TStep& Step)
 {
     const int normalCols = FModel.TotalCols() - FModel.FixedCols;
     const int realCol = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(normalCols + 1));
     int row = 0;
     switch (Step.Action) {
     case TAction::InsertRow:
-        if (FModel.TotalRows() >= 20 || !PickRow(Step.A, row, 1)) return;
+        if (FModel.TotalRows() >= 20 || !PickRow(Step.A, row, 1)) return false;
         FGrid->InsertRows(row, 1);
         FModel.InsertRow(FModel.RealRow(row));
-        return;
+        return true;
     case TAction::RemoveRow:
-        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, row)) return;
+        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, row)) return false;
         FGrid->RemoveRows(row, 1);
         FModel.RemoveRow(FModel.RealRow(row));
-        return;
+        return true;
     case TAction::InsertCol:
-        if (FModel.TotalCols() >= 9) return;
+        if (FModel.TotalCols() >= 9) return false;
         FGrid->InsertCols(realCol, 1);
         FModel.InsertCol(realCol);
-        return;
+        return true;
     case TAction::RemoveCol: {
-        if (realCol >= FModel.TotalCols() || FModel.ShownColCount() - FModel.FixedCols < 2) return;
-        if (!FModel.HiddenCols[static_cast<size_t>(realCol)] && FModel.ShownColCount() - FModel.FixedCols < 3) return;
+        if (realCol >= FModel.TotalCols() || FModel.ShownColCount() - FModel.FixedCols < 2) return false;
+        if (!FModel.HiddenCols[static_cast<size_t>(realCol)] && FModel.ShownColCount() - FModel.FixedCols < 3) return false;
         FGrid->RemoveCols(realCol, 1);
         FModel.RemoveCol(realCol);
-        return;
+        return true;
     }
-    default: return;
+    default: return false;
     }
 }
 
 // Rows and columns moved, swapped, hidden and shown again.
-void TPlayer::Lines(const TStep& Step)
+bool TPlayer::Lines(const TStep& Step)
 {
     int from = 0, to = 0;
     switch (Step.Action) {
     case TAction::MoveRow: {
-        if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return;
+        if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return false;
         FGrid->MoveRows(from, to, 1);
         FModel.MoveShownRow(from, from + 1 < to ? to - 1 : to);
-        return;
+        return true;
     }
     case TAction::SwapRows: {
-        if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return;
+        if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return false;
         FGrid->SwapRows(from, to);
         const int upper = std::min(from, to), lower = std::max(from, to);
         FModel.MoveShownRow(lower, upper);
         FModel.MoveShownRow(upper + 1, lower);
-        return;
+        return true;
     }
     case TAction::MoveCol:
-        if (!PickShownCol(Step.A, from) || !PickShownCol(Step.B, to)) return;
+        if (!PickShownCol(Step.A, from) || !PickShownCol(Step.B, to)) return false;
         FGrid->MoveColumn(from, to);
         FModel.MoveCol(FModel.RealCol(from), FModel.RealCol(to));
-        return;
+        return true;
     case TAction::SwapCols: {
         const int normal = FModel.TotalCols() - FModel.FixedCols;
         const int a = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(normal));
         const int b = FModel.FixedCols + static_cast<int>(Step.B % static_cast<uint32_t>(normal));
         FGrid->SwapColumns(a, b);
         if (a != b) FModel.SwapColCells(a, b);
-        return;
+        return true;
     }
     case TAction::HideRow:
-        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return;
+        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return false;
         to = FModel.RealRow(from);
         FGrid->HideRow(to);
         FModel.Rows[static_cast<size_t>(to)].Out = TRowOut::Hidden;
-        return;
+        return true;
     case TAction::UnHideRow: {
         std::vector<int> hidden;
         for (int r = 0; r < FModel.TotalRows(); ++r)
             if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Hidden) hidden.push_back(r);
-        if (hidden.empty()) return;
+        if (hidden.empty()) return false;
         const int r = hidden[Step.A % hidden.size()];
         FGrid->UnHideRow(r);
         FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Shown;
-        return;
+        return true;
     }
     case TAction::HideCol:
-        if (FModel.ShownColCount() - FModel.FixedCols < 2 || !PickShownCol(Step.A, from)) return;
+        if (FModel.ShownColCount() - FModel.FixedCols < 2 || !PickShownCol(Step.A, from)) return false;
         to = FModel.RealCol(from);
         FGrid->HideColumn(to);
         FModel.HiddenCols[static_cast<size_t>(to)] = true;
-        return;
+        return true;
     case TAction::UnHideCol: {
         std::vector<int> hidden;
         for (int c = 0; c < FModel.TotalCols(); ++c)
             if (FModel.HiddenCols[static_cast<size_t>(c)]) hidden.push_back(c);
-        if (hidden.empty()) return;
+        if (hidden.empty()) return false;
         const int c = hidden[Step.A % hidden.size()];
         FGrid->UnHideColumn(c);
         FModel.HiddenCols[static_cast<size_t>(c)] = false;
-        return;
+        return true;
     }
-    default: return;
+    default: return false;
     }
 }
 
@@ -496,19 +506,20 @@ bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
     return true;
 }
 
-void TPlayer::Sort(const TStep& Step)
+bool TPlayer::Sort(const TStep& Step)
 {
     int displCol = 0;
-    if (!PickShownCol(Step.A, displCol)) return;
+    if (!PickShownCol(Step.A, displCol)) return false;
     const int col = FModel.RealCol(displCol);
     const bool down = Step.B % 2 == 1;
     std::vector<int> order;
-    if (!SortedOrder(col, down, order)) return;
+    if (!SortedOrder(col, down, order)) return false;
     FGrid->SortSettings()->AutoFormat = false;
     FGrid->SortSettings()->Column = col;
     FGrid->SortSettings()->Direction = down ? sdDescending : sdAscending;
     FGrid->QSort();
     SortModelRows(order);
+    return true;
 }
 
 void TPlayer::SortModelRows(const std::vector<int>& Order)
@@ -585,6 +596,15 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::PickerEscape: PickerEscape(Step); return;
     case TAction::ReplaceOverMerged: Replace(Step, Step.C / 16 % 2 == 0, true); return;
     case TAction::ClickType: ClickType(Step); return;
+    case TAction::LoadOutOfView:
+        if (Loads(Step)) LoadFile(Step);
+        return;
+    case TAction::ClearContents: ClearContents(Step); return;
+    case TAction::InsertCsv: InsertCsv(Step); return;
+    case TAction::EditUnderChange: EditUnderChange(Step); return;
+    case TAction::HeldUnderChange: HeldUnderChange(Step); return;
+    case TAction::RowKey: RowKey(Step); return;
+    case TAction::RowKeyOnHeader: RowKeyOnHeader(Step); return;
     default: Lines(Step); return;
     }
 }
@@ -612,6 +632,9 @@ std::string GridDifference(const TExtStringGrid& Grid, const TGridModel& Model)
     for (int r = 0; r < Model.TotalRows(); ++r)
         if (Grid.IsHiddenRow(r) != (Model.Rows[static_cast<size_t>(r)].Out != TRowOut::Shown))
             return "stored row " + std::to_string(r) + (Grid.IsHiddenRow(r) ? " out of view" : " in view");
+    for (int d = 0; d < Model.ShownRowCount(); ++d)
+        if (Grid.IsNode(d) != Model.Rows[static_cast<size_t>(Model.RealRow(d))].Node)
+            return "stored row " + std::to_string(Model.RealRow(d)) + (Grid.IsNode(d) ? " a node" : " no node");
     for (int c = 0; c < Model.TotalCols(); ++c)
         if (Grid.IsHiddenColumn(c) != Model.HiddenCols[static_cast<size_t>(c)])
             return "column " + std::to_string(c) + (Grid.IsHiddenColumn(c) ? " hidden" : " shown");
