@@ -376,6 +376,7 @@ void TExtStringGrid::InsertRowByKey()
     int newRow = Row();
     int at = realRow;
     const bool filtered = FilterActive();
+    const int fixedRows = FixedRows();
     {
         // The filter's rows come back and go again around the row's change: merged blocks
         // follow the change as a whole, so that a block over filtered rows keeps its rows.
@@ -397,8 +398,11 @@ void TExtStringGrid::InsertRowByKey()
     // The filter, applied again, fails the new empty row: it comes back into view, as a row
     // that Tab or Down appends stays in view, for the user's typing to go into it rather
     // than into the row that took its place.
+    // A filter that passes no row at all took the header rows for normal ones, as a grid keeps
+    // a normal row: with the new row below them they are the header again.
     if (filtered && IsHiddenRow(at)) {
         UnHideRow(at);
+        if (FixedRows() < fixedRows && RowCount() > fixedRows) SetFixedRows(fixedRows);
         newRow = DisplRowIndex(at);
     }
     if (newRow < RowCount()) SetRow(newRow);
