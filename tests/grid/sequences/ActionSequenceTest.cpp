@@ -41,7 +41,8 @@ using seqdriver::TFamily;
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
-    TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::RowKeys};
+    TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::RowKeys,
+    TFamily::Nodes,         TFamily::TwoGridWidths};
 
 seqdriver::TPlayOptions Options()
 {
@@ -338,6 +339,24 @@ const TFoundSequence kFoundSequences[] = {
      "EverythingAtOnce",
      {{TAction::HideRow, 4172906861, 1095503745, 257621227, 3945036566},
       {TAction::RowKey, 688854303, 4061014000, 1125741063, 3891546442}}},
+    // Insert under a filter that no row passed any longer left the header row a normal one.
+    {{TFamily::RowKeys, TFamily::TwoGridRows},
+     "FilterActive",
+     {{TAction::InsertCol, 1256826936, 1205118462, 447044954, 2699787747},
+      {TAction::RowKey, 2625186635, 2377489436, 654889960, 1104713141},
+      {TAction::DragRowsFromOther, 3585344202, 3914189733, 1069675011, 3168119025},
+      {TAction::FilterOn, 4055436351, 2117960426, 2040499530, 160580462}}},
+    // Delete under a filter that no row passes any longer, which the model leaves alone.
+    {{TFamily::RowKeys},
+     "FilterActive",
+     {{TAction::Clear, 2157564240, 3001102551, 1804046051, 172002417},
+      {TAction::RowKey, 3439886310, 1810229402, 3784973941, 3969777740},
+      {TAction::ReplaceAll, 2577141783, 2808942641, 435346295, 2223797467}}},
+    // A key after the fill handle, which the screen's mouse took the focus from.
+    {{TFamily::HeldUnderChange},
+     "Plain",
+     {{TAction::HeldUnderChange, 2551673542, 3746107901, 700221577, 1012103472},
+      {TAction::F2Enter, 776750552, 2931979942, 4021117294, 1953148162}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

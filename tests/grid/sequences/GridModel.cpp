@@ -174,9 +174,26 @@ void TGridModel::RemoveRow(int Row)
 void TGridModel::RemoveNode(int Row)
 {
     if (!Rows[static_cast<size_t>(Row)].Node) return;
+    ExpandNode(Row);
     Rows[static_cast<size_t>(Row)].Node = false;
-    for (size_t child = static_cast<size_t>(Row) + 1; child < Rows.size() && Rows[child].Out == TRowOut::Contracted; ++child)
-        Rows[child].Out = TRowOut::Shown;
+}
+
+void TGridModel::ContractNode(int Row)
+{
+    TRow& node = Rows[static_cast<size_t>(Row)];
+    node.NodeContracted = true;
+    const int end = std::min(Row + node.NodeSpan, RealRow(EndNormalRow()));
+    for (int r = Row + 1; r < end; ++r)
+        if (Rows[static_cast<size_t>(r)].Out == TRowOut::Shown) Rows[static_cast<size_t>(r)].Out = TRowOut::Contracted;
+}
+
+void TGridModel::ExpandNode(int Row)
+{
+    TRow& node = Rows[static_cast<size_t>(Row)];
+    node.NodeContracted = false;
+    const int end = std::min(Row + node.NodeSpan, RealRow(EndNormalRow()));
+    for (int r = Row + 1; r < end && Rows[static_cast<size_t>(r)].Out != TRowOut::Shown; ++r)
+        if (Rows[static_cast<size_t>(r)].Out == TRowOut::Contracted) Rows[static_cast<size_t>(r)].Out = TRowOut::Shown;
 }
 void TGridModel::InsertCol(int At) { RemapCols(Shifted(TotalCols(), At, 1), TotalCols() + 1); }
 void TGridModel::RemoveCol(int Col) { RemapCols(Shifted(TotalCols(), Col, -1), TotalCols() - 1); }

@@ -19,8 +19,11 @@ struct TRow {
     // The filter pass that took a filtered row out: switching the filter off brings back
     // the newest pass only.
     int FilterLevel = 0;
-    // A node's row, whose children stand contracted below it.
+    // A node's row over NodeSpan stored rows, itself among them, which stand contracted below
+    // it while NodeContracted.
     bool Node = false;
+    int NodeSpan = 0;
+    bool NodeContracted = false;
 };
 
 // A merged block: its base cell, which holds its text, and the real columns and stored rows
@@ -119,6 +122,11 @@ public:
     void RemoveRow(int Row);
     // The node on the stored row goes: the rows contracted under it are in view again.
     void RemoveNode(int Row);
+    // The rows of the node's span below it that stand in view go out of view with it, up to
+    // the footers; the rows it took out come back, up to the next row in view. A row out of
+    // view otherwise stays out either way.
+    void ContractNode(int Row);
+    void ExpandNode(int Row);
     void InsertCol(int At);
     void RemoveCol(int Col);
     // The shown row at display row From, with the rows out of view below it, moves so that

@@ -36,7 +36,8 @@ std::string ActionName(TAction Action)
                                         "DragBlockToOther", "DragBlockFromOther", "DragRowsToOther", "DragRowsFromOther",
                                         "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
                                         "ReplaceOverMerged", "ClickType", "LoadOutOfView", "ClearContents", "InsertCsv",
-                                        "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader"};
+                                        "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader",
+                                        "ToggleNode", "OtherWidth"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -62,6 +63,8 @@ TFamily FamilyOf(TAction Action)
     case TAction::HeldUnderChange: return TFamily::HeldUnderChange;
     case TAction::RowKey:
     case TAction::RowKeyOnHeader: return TFamily::RowKeys;
+    case TAction::ToggleNode: return TFamily::Nodes;
+    case TAction::OtherWidth: return TFamily::TwoGridWidths;
     default: return TFamily::Basic;
     }
 }
@@ -70,7 +73,8 @@ std::string FamilyName(TFamily Family)
 {
     static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
                                         "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell",
-                                        "LoadsOutOfView", "EditsUnderChange", "HeldUnderChange", "RowKeys"};
+                                        "LoadsOutOfView", "EditsUnderChange", "HeldUnderChange", "RowKeys", "Nodes",
+                                        "TwoGridWidths"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
     return names[static_cast<size_t>(Family)];
 }
@@ -136,9 +140,10 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     if (Shape.ContractedNode >= 0) {
         FGrid->AddNode(Shape.ContractedNode, Shape.NodeSpan);
         FGrid->ContractNode(Shape.ContractedNode);
-        FModel.Rows[static_cast<size_t>(Shape.ContractedNode)].Node = true;
-        for (int r = Shape.ContractedNode + 1; r < Shape.ContractedNode + Shape.NodeSpan; ++r)
-            FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Contracted;
+        seqmodel::TRow& node = FModel.Rows[static_cast<size_t>(Shape.ContractedNode)];
+        node.Node = true;
+        node.NodeSpan = Shape.NodeSpan;
+        FModel.ContractNode(Shape.ContractedNode);
     }
     for (const int c : Shape.HiddenCols) {
         FGrid->HideColumn(c);
@@ -161,7 +166,8 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     FGrid->Navigation()->AllowClipboardShortCuts = true;
     FGrid->Navigation()->AllowClipboardRowGrow = false;
     FGrid->Navigation()->AllowClipboardColGrow = false;
-    if (FOptions.Families.contains(TFamily::TwoGridBlocks) || FOptions.Families.contains(TFamily::TwoGridRows))
+    if (FOptions.Families.contains(TFamily::TwoGridBlocks) || FOptions.Families.contains(TFamily::TwoGridRows) ||
+        FOptions.Families.contains(TFamily::TwoGridWidths))
         MakeSecondGrid();
     FGrid->SetFocus();
 }
@@ -605,6 +611,8 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::HeldUnderChange: HeldUnderChange(Step); return;
     case TAction::RowKey: RowKey(Step); return;
     case TAction::RowKeyOnHeader: RowKeyOnHeader(Step); return;
+    case TAction::ToggleNode: ToggleNode(Step); return;
+    case TAction::OtherWidth: OtherWidth(Step); return;
     default: Lines(Step); return;
     }
 }
@@ -633,8 +641,10 @@ std::string GridDifference(const TExtStringGrid& Grid, const TGridModel& Model)
         if (Grid.IsHiddenRow(r) != (Model.Rows[static_cast<size_t>(r)].Out != TRowOut::Shown))
             return "stored row " + std::to_string(r) + (Grid.IsHiddenRow(r) ? " out of view" : " in view");
     for (int d = 0; d < Model.ShownRowCount(); ++d)
-        if (Grid.IsNode(d) != Model.Rows[static_cast<size_t>(Model.RealRow(d))].Node)
-            return "stored row " + std::to_string(Model.RealRow(d)) + (Grid.IsNode(d) ? " a node" : " no node");
+        if (const seqmodel::TRow& row = Model.Rows[static_cast<size_t>(Model.RealRow(d))];
+            Grid.IsNode(d) != row.Node || (row.Node && Grid.GetNodeState(d) != row.NodeContracted))
+            return "stored row " + std::to_string(Model.RealRow(d)) + (Grid.IsNode(d) ? " a node" : " no node") +
+                   (Grid.GetNodeState(d) ? ", contracted" : "");
     for (int c = 0; c < Model.TotalCols(); ++c)
         if (Grid.IsHiddenColumn(c) != Model.HiddenCols[static_cast<size_t>(c)])
             return "column " + std::to_string(c) + (Grid.IsHiddenColumn(c) ? " hidden" : " shown");

@@ -73,6 +73,8 @@ enum class TAction {
     HeldUnderChange,    // a drag or the fill handle held while the program changes the grid
     RowKey,             // Delete, Insert, Ctrl+Up or Ctrl+Down on a row, or a row appended by Down or Tab
     RowKeyOnHeader,     // the rows grouped, Delete, Ctrl+Up or Ctrl+Down on a header row, then UnGroup
+    ToggleNode,         // a node expanded or contracted by the program
+    OtherWidth,         // the second grid made narrower or wider by the program
     Count
 };
 
@@ -92,6 +94,8 @@ enum class TFamily {
     EditsUnderChange,  // an open editor ended by a change the program makes
     HeldUnderChange,   // a drag or the fill handle cancelled by a change the program makes
     RowKeys,           // the keys that add, remove and move rows, on group header rows too
+    Nodes,             // nodes expanded and contracted
+    TwoGridWidths,     // a second grid of another width than the first
     Count
 };
 

@@ -113,6 +113,7 @@ private:
     bool GroupAndUnGroup(const TStep& Step, const std::function<void()>& WhileGrouped = {});
     void Merge(const TStep& Step);
     void Split(const TStep& Step);
+    void ToggleNode(const TStep& Step);
 
     // SequencePlayerTwoGrids.cpp
     // A block of cells of From dragged onto Onto; a block dropped over merged cells lands its
@@ -121,6 +122,7 @@ private:
     // Whole rows of From dragged before a row of Onto or below its last row.
     void DragRowsBetween(const TStep& Step, TSide From, TSide Onto);
     void UndoRedoOther(bool Undo);
+    void OtherWidth(const TStep& Step);
 
     // SequencePlayerLoads.cpp
     // Whether LoadFile plays the step.
@@ -139,8 +141,8 @@ private:
     void HoldFillHandle(const TStep& Step, const TMeanwhile& Meanwhile);
 
     // SequencePlayerRowKeys.cpp
-    // The model's side of a change made while the filter's rows are back.
-    void WithFilterLifted(const std::function<void()>& Change);
+    // The model as a change made while the filter's rows are back leaves it.
+    seqmodel::TGridModel WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const;
     void DeleteRowKey(const TStep& Step);
     void InsertRowKey(const TStep& Step);
     void MoveRowKey(const TStep& Step);

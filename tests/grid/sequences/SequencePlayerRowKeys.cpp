@@ -54,30 +54,37 @@ bool HasNode(const seqmodel::TGridModel& Model)
 } // namespace
 
 // The filter's rows come back while Insert or Delete changes the rows, and the filter passes
-// the rows again afterwards, as they are then.
-void TPlayer::WithFilterLifted(const std::function<void()>& Change)
+// the rows again afterwards, as they are then: Model as the key leaves it.
+seqmodel::TGridModel TPlayer::WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const
 {
-    const bool filtered = FModel.FilterActive;
-    if (filtered) FModel.FilterOff();
-    Change();
-    if (!filtered) return;
-    FModel.FilterActive = true;
-    FModel.FilterPass(FFilterKeeps);
+    seqmodel::TGridModel model = FModel;
+    const bool filtered = model.FilterActive;
+    if (filtered) model.FilterOff();
+    Change(model);
+    if (filtered) {
+        model.FilterActive = true;
+        model.FilterPass(FFilterKeeps);
+    }
+    return model;
 }
 
 // Delete removes the row stood on, which its history does not bring back; the grid keeps
-// one normal row at least, whose cells Delete would only empty, which the action leaves.
+// one normal row at least, whose cells Delete would only empty, which the action leaves. A
+// filter passed again may leave no normal row in view, where the grid takes its header row
+// for one, which the model does not know: the action leaves that too.
 void TPlayer::DeleteRowKey(const TStep& Step)
 {
     int col = 0, row = 0;
     if (!PickCell(Step, col, row) || FModel.EndNormalRow() - FModel.FirstNormalRow() < 2) return;
     const int real = FModel.RealRow(row);
+    seqmodel::TGridModel after = WithFilterLifted([real](seqmodel::TGridModel& Model) { Model.RemoveRow(real); });
+    if (after.EndNormalRow() <= after.FirstNormalRow()) return;
     StandOn(col, row);
     {
         const TRowKeyOption option(*FGrid, &TNavigationOptions::AllowDeleteRow);
         SendKey(VK_DELETE);
     }
-    WithFilterLifted([&] { FModel.RemoveRow(real); });
+    FModel = std::move(after);
 }
 
 // Insert puts an empty row in view before the row stood on, or after it, and makes it the
@@ -95,7 +102,7 @@ void TPlayer::InsertRowKey(const TStep& Step)
         FGrid->Navigation()->InsertPosition = after ? pInsertAfter : pInsertBefore;
         SendKey(VK_INSERT);
     }
-    WithFilterLifted([&] { FModel.InsertRow(at); });
+    FModel = WithFilterLifted([at](seqmodel::TGridModel& Model) { Model.InsertRow(at); });
     FModel.Rows[static_cast<size_t>(at)].Out = TRowOut::Shown;
     SendText(text);
     SendKey(VK_RETURN);

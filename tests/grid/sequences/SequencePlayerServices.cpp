@@ -215,6 +215,24 @@ bool TPlayer::GroupAndUnGroup(const TStep& Step, const std::function<void()>& Wh
     return true;
 }
 
+// A node's row in view expanded when it stands contracted, else contracted, by the program.
+void TPlayer::ToggleNode(const TStep& Step)
+{
+    std::vector<int> nodes;
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        if (FModel.Rows[static_cast<size_t>(r)].Node && FModel.Rows[static_cast<size_t>(r)].Out == seqmodel::TRowOut::Shown)
+            nodes.push_back(r);
+    if (nodes.empty()) return;
+    const int node = nodes[Step.A % nodes.size()];
+    if (FModel.Rows[static_cast<size_t>(node)].NodeContracted) {
+        FGrid->ExpandNode(node);
+        FModel.ExpandNode(node);
+    } else {
+        FGrid->ContractNode(node);
+        FModel.ContractNode(node);
+    }
+}
+
 // A block of one to three real columns, hidden ones among them, and one or two shown rows,
 // over cells of no other block.
 void TPlayer::Merge(const TStep& Step)

@@ -106,6 +106,9 @@ void TPlayer::HoldFillHandle(const TStep& Step, const TMeanwhile& Meanwhile)
     FGrid->SetSelectionResizer(false);
     FGrid->SetOptions(options + goEditing);
     FGrid->SetSelection({FGrid->Col(), FGrid->Row(), FGrid->Col(), FGrid->Row()});
+    // The offscreen platform takes the focus from the window a press of the screen's mouse
+    // lands on, which a desktop leaves it: the grid has it back, as on the desktop.
+    FGrid->SetFocus();
 }
 
 } // namespace seqdriver
