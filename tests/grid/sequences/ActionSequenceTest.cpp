@@ -42,7 +42,7 @@ const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
     TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::RowKeys,
-    TFamily::Nodes,         TFamily::TwoGridWidths};
+    TFamily::Nodes,         TFamily::TwoGridWidths, TFamily::GroupStanding};
 
 seqdriver::TPlayOptions Options()
 {
@@ -357,6 +357,12 @@ const TFoundSequence kFoundSequences[] = {
      "Plain",
      {{TAction::HeldUnderChange, 2551673542, 3746107901, 700221577, 1012103472},
       {TAction::F2Enter, 776750552, 2931979942, 4021117294, 1953148162}}},
+    // A node expanded, then a sort of Group's, which sorts inside the node's rows: the model
+    // leaves sorts to grids without nodes.
+    {{TFamily::Nodes},
+     "ContractedNode",
+     {{TAction::ToggleNode, 2452121435, 266871207, 289545075, 1806844964},
+      {TAction::GroupAndUnGroup, 1949439242, 4279984514, 65503579, 1933075014}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -44,6 +44,12 @@ int TGridModel::RealCol(int DisplCol) const
     return DisplCol < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(DisplCol)] : TotalCols();
 }
 
+int TGridModel::DisplColOf(int RealCol) const
+{
+    const std::vector<int> shown = ShownCols();
+    return static_cast<int>(std::find(shown.begin(), shown.end(), RealCol) - shown.begin());
+}
+
 namespace {
 // Where a line goes, or -1.
 int MapLine(const std::vector<int>& NewOfOld, int Line)

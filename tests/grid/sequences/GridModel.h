@@ -94,6 +94,8 @@ public:
     // The real row shown at a display row; past the shown rows, the end of the stored rows.
     int RealRow(int DisplRow) const;
     int RealCol(int DisplCol) const;
+    // The display column of a real column shown.
+    int DisplColOf(int RealCol) const;
     // The display rows a user may write: below the fixed rows, above the footers.
     int FirstNormalRow() const { return FixedRows; }
     int EndNormalRow() const { return ShownRowCount() - Footers; }

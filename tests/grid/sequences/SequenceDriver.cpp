@@ -37,7 +37,7 @@ std::string ActionName(TAction Action)
                                         "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
                                         "ReplaceOverMerged", "ClickType", "LoadOutOfView", "ClearContents", "InsertCsv",
                                         "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader",
-                                        "ToggleNode", "OtherWidth"};
+                                        "ToggleNode", "OtherWidth", "EditWhileGrouped"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -65,6 +65,7 @@ TFamily FamilyOf(TAction Action)
     case TAction::RowKeyOnHeader: return TFamily::RowKeys;
     case TAction::ToggleNode: return TFamily::Nodes;
     case TAction::OtherWidth: return TFamily::TwoGridWidths;
+    case TAction::EditWhileGrouped: return TFamily::GroupStanding;
     default: return TFamily::Basic;
     }
 }
@@ -74,7 +75,7 @@ std::string FamilyName(TFamily Family)
     static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
                                         "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell",
                                         "LoadsOutOfView", "EditsUnderChange", "HeldUnderChange", "RowKeys", "Nodes",
-                                        "TwoGridWidths"};
+                                        "TwoGridWidths", "GroupStanding"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
     return names[static_cast<size_t>(Family)];
 }
@@ -491,11 +492,13 @@ void TPlayer::Lock(const TStep& Step, bool Value)
 }
 
 // Played where the order is the texts' alone: every row in view, no two texts alike in the
-// column, so that no tie leaves the order to the sort's own way, and no merged block over
-// rows or over the column.
+// column, so that no tie leaves the order to the sort's own way, no node, inside whose rows a
+// sort sorts, and no merged block over rows or over the column.
 bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
 {
-    if (FModel.ShownRowCount() != FModel.TotalRows()) return false;
+    if (FModel.ShownRowCount() != FModel.TotalRows() ||
+        std::any_of(FModel.Rows.begin(), FModel.Rows.end(), [](const seqmodel::TRow& Row) { return Row.Node; }))
+        return false;
     // A cell a merged block covers sorts by what the block shows, and which of a block's rows
     // stay together is the sort's own way.
     for (const seqmodel::TBlock& block : FModel.Blocks)
@@ -613,6 +616,7 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::RowKeyOnHeader: RowKeyOnHeader(Step); return;
     case TAction::ToggleNode: ToggleNode(Step); return;
     case TAction::OtherWidth: OtherWidth(Step); return;
+    case TAction::EditWhileGrouped: EditWhileGrouped(Step); return;
     default: Lines(Step); return;
     }
 }

@@ -75,6 +75,7 @@ enum class TAction {
     RowKeyOnHeader,     // the rows grouped, Delete, Ctrl+Up or Ctrl+Down on a header row, then UnGroup
     ToggleNode,         // a node expanded or contracted by the program
     OtherWidth,         // the second grid made narrower or wider by the program
+    EditWhileGrouped,   // the rows grouped, cells of the rows edited by F2, then UnGroup
     Count
 };
 
@@ -96,6 +97,7 @@ enum class TFamily {
     RowKeys,           // the keys that add, remove and move rows, on group header rows too
     Nodes,             // nodes expanded and contracted
     TwoGridWidths,     // a second grid of another width than the first
+    GroupStanding,     // edits while the rows stand grouped
     Count
 };
 

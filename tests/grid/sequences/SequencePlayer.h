@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GridModel.h"
 #include "SequenceDriver.h"
@@ -11,9 +12,11 @@
 
 // The grid and its model side by side; each action is played on both. The editing actions
 // live in SequenceDriver.cpp, the mouse's drags and the cell-format paste in
-// SequencePlayerMoves.cpp, and the grid's services (replace, filter, grouping, merging) in
-// SequencePlayerServices.cpp, the second grid's drags and the actions of the families that wait
-// for mends in SequencePlayerFamilies.cpp.
+// SequencePlayerMoves.cpp, the grid's services (replace, filter, grouping, merging, nodes) in
+// SequencePlayerServices.cpp, the second grid's drags and width in SequencePlayerTwoGrids.cpp,
+// the loads and Clear in SequencePlayerLoads.cpp, the program's changes under a view the user
+// holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, and the
+// actions of the other families in SequencePlayerFamilies.cpp.
 namespace seqdriver {
 
 // What the filter condition "*1|*3|*5|*7|*9" keeps: the texts that end in an odd digit.
@@ -109,8 +112,10 @@ private:
     bool SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
     bool FilterOn(const TStep& Step);
     void FilterOff();
-    // Whether it was played. WhileGrouped plays between Group and UnGroup.
-    bool GroupAndUnGroup(const TStep& Step, const std::function<void()>& WhileGrouped = {});
+    // Whether it was played. WhileGrouped plays between Group and UnGroup, told the grouped
+    // real column and the stored rows in the order Group sorts them.
+    using TWhileGrouped = std::function<void(int Col, const std::vector<int>& Order)>;
+    bool GroupAndUnGroup(const TStep& Step, const TWhileGrouped& WhileGrouped = {});
     void Merge(const TStep& Step);
     void Split(const TStep& Step);
     void ToggleNode(const TStep& Step);
@@ -153,6 +158,7 @@ private:
     // SequencePlayerFamilies.cpp
     void GroupThenUndo(const TStep& Step);
     void PickerEscape(const TStep& Step);
+    void EditWhileGrouped(const TStep& Step);
     void ClickType(const TStep& Step);
 
     TPlayOptions FOptions;

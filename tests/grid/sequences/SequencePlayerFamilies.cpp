@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,37 @@ void TPlayer::GroupThenUndo(const TStep& Step)
     if (!GroupAndUnGroup(Step)) return;
     SendKey('Z', TShiftState{ssCtrl});
     FModel.Undo();
+}
+
+// The rows grouped on a column of different texts, each row a group of its own below its
+// header row, and the grouped column out of view; F2, a text and Enter on cells of the rows,
+// one to three of them, then UnGroup: each edit lands in the cell it was typed into, as a step
+// of the history, and every row gets its value back. The header rows are found where the grid
+// shows them; a grid that shows a row count other than Group's is left as it is.
+void TPlayer::EditWhileGrouped(const TStep& Step)
+{
+    GroupAndUnGroup(Step, [&](int Col, const std::vector<int>& Order) {
+        std::vector<int> rows;
+        for (int d = FGrid->FixedRows(); d < FGrid->RowCount() - FGrid->FixedFooters; ++d)
+            if (!FGrid->IsNode(d)) rows.push_back(d);
+        const int groupedAt = FModel.DisplColOf(Col);
+        if (rows.size() != Order.size()) return;
+        for (uint32_t edit = 0, n = 1 + Step.C % 3; edit < n; ++edit) {
+            int displCol = 0;
+            const size_t k = (Step.B / 3 + edit * 7) % rows.size();
+            if (!PickShownCol(Step.D / 3 + edit, displCol) || displCol == groupedAt ||
+                FModel.Locked(FModel.RealCol(displCol), Order[k]))
+                continue;
+            const std::string text = NewText();
+            FGrid->FocusCell(displCol > groupedAt ? displCol - 1 : displCol, rows[k]);
+            SendKey(VK_F2);
+            SendText(text);
+            SendKey(VK_RETURN);
+            LeaveEditor();
+            // Every row stands in view: a row's display row is its stored one.
+            TypedInto(displCol, Order[k], FModel.Text(FModel.RealCol(displCol), Order[k]) + text);
+        }
+    });
 }
 
 // F2 opens the picker on a cell that is not locked, Alt+Down its list, and Escape leaves the

@@ -79,22 +79,22 @@ std::vector<bool> HiddenColsAfterLoad(const TGridModel& Old)
 
 } // namespace
 
-// A load replaces the contents: the grid holds the file's table, every row of it in view, and
-// nothing else. The rows that were out of view went with the contents, and the nodes with
-// them; no merged block or lock is left (Clear() takes the locks of the rows in view, and the
-// rows out of view go), and the history is empty. The file's fields land in the shown columns;
-// a hidden column, which the file does not carry, is empty in every loaded normal row, and
-// keeps its captions in the fixed rows and the footers, wherever the footers stand now, but
-// where Clear() emptied them. The filter's
-// settings and which columns are hidden stay the program's. With the default save settings a
-// file holds the whole grid, footers among its lines: every kind gives the grid the file's
-// size.
+// Played where no merged block stands, the file's fields find a shown column each, and no
+// lock stands unless Clear() comes first: a load leaves a lock where it stood.
 bool TPlayer::Loads(const TStep& Step) const
 {
     return FModel.Blocks.empty() && FModel.ShownColCount() <= kFileCols &&
            (Step.D % 2 == 1 || std::none_of(FModel.Rows.begin(), FModel.Rows.end(), HoldsLock));
 }
 
+// A load replaces the contents: the grid holds the file's table, every row of it in view, and
+// nothing else. The rows that were out of view went with the contents, and the nodes with
+// them; no merged block or lock is left, and the history is empty. The file's fields land in
+// the shown columns; a hidden column, which the file does not carry, is empty in every loaded
+// normal row, and keeps its captions in the fixed rows and the footers, wherever the footers
+// stand now, but where Clear() emptied them. The filter's settings and which columns are
+// hidden stay the program's. With the default save settings a file holds the whole grid,
+// footers among its lines: every kind gives the grid the file's size.
 void TPlayer::LoadFile(const TStep& Step)
 {
     const bool clears = Step.D % 2 == 1;

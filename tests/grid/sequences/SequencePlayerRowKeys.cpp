@@ -171,7 +171,7 @@ void TPlayer::RowKey(const TStep& Step)
 void TPlayer::RowKeyOnHeader(const TStep& Step)
 {
     if (HasNode(FModel)) return;
-    GroupAndUnGroup(Step, [&] {
+    GroupAndUnGroup(Step, [&](int, const std::vector<int>&) {
         std::vector<int> headers;
         for (int r = FGrid->FixedRows(); r < FGrid->RowCount(); ++r)
             if (FGrid->IsNode(r)) headers.push_back(r);

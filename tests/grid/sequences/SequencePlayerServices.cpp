@@ -189,7 +189,7 @@ void TPlayer::FilterOff()
 // does not know. The sort must leave no tie to its own way, as the sort action, and a merged
 // block would have to follow a column that goes and comes back, which the grid merges its
 // headers over.
-bool TPlayer::GroupAndUnGroup(const TStep& Step, const std::function<void()>& WhileGrouped)
+bool TPlayer::GroupAndUnGroup(const TStep& Step, const TWhileGrouped& WhileGrouped)
 {
     int displCol = 0;
     if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty()) return false;
@@ -200,7 +200,7 @@ bool TPlayer::GroupAndUnGroup(const TStep& Step, const std::function<void()>& Wh
     FGrid->SortSettings()->AutoFormat = false;
     FGrid->SortSettings()->Direction = sdAscending;
     FGrid->Group(col);
-    if (WhileGrouped) WhileGrouped();
+    if (WhileGrouped) WhileGrouped(col, order);
     FGrid->UnGroup();
     SortModelRows(order);
     if (FOptions.Families.contains(TFamily::GroupHistory)) {
