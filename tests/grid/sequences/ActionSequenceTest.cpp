@@ -363,6 +363,14 @@ const TFoundSequence kFoundSequences[] = {
      "ContractedNode",
      {{TAction::ToggleNode, 2452121435, 266871207, 289545075, 1806844964},
       {TAction::GroupAndUnGroup, 1949439242, 4279984514, 65503579, 1933075014}}},
+    // A load left a hidden node's row counted, and Group's sort sorted inside groups.
+    {{TFamily::LoadsOutOfView, TFamily::RowKeys},
+     "ContractedNode",
+     {{TAction::InsertCsv, 2543214044, 3380794841, 3604062150, 3706677979},
+      {TAction::HideRow, 253122977, 3780273933, 668175552, 1308863950},
+      {TAction::HideRow, 21288015, 2574897154, 1286842834, 1249021641},
+      {TAction::LoadOutOfView, 2779279167, 2466939156, 2371774869, 1282113448},
+      {TAction::RowKeyOnHeader, 569730974, 1435653634, 1664530190, 1555044886}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

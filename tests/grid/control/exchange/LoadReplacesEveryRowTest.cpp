@@ -6,6 +6,7 @@
 
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
@@ -128,6 +129,26 @@ TEST_F(LoadReplacesEveryRowTest, AHiddenColumnKeepsItsFooterCaptionInTheFooterAl
     EXPECT_EQ(grid->Cells(1, 0), ShapedCellText(1, 0)) << "the fixed row's caption";
     for (int r = 1; r < FileRows - 1; ++r) EXPECT_EQ(grid->Cells(1, r), "") << "row " << r;
     EXPECT_EQ(grid->Cells(1, FileRows - 1), ShapedCellText(1, 11)) << "the footer's caption";
+}
+
+// A node whose row the user hid goes with the rows out of view: the loaded grid has no node,
+// and a sort sorts every row.
+TEST_F(LoadReplacesEveryRowTest, ANodeOutOfViewGoesAndASortSortsEveryLoadedRow)
+{
+    const TLoader& csv = Loaders().front();
+    const std::string file = FileOfTable(csv);
+    FillInShape(*grid, TGridShape::ContractedNode);
+    grid->HideRow(2);
+
+    csv.Load(*grid, file);
+
+    EXPECT_FALSE(grid->HasNodes());
+    grid->SortSettings()->AutoFormat = false;
+    grid->SortSettings()->Column = 1;
+    grid->SortSettings()->Direction = sdDescending;
+    grid->QSort();
+    for (int r = 1; r + 1 < grid->RowCount(); ++r)
+        EXPECT_GT(grid->Cells(1, r), grid->Cells(1, r + 1)) << "rows " << r << " and " << r + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LoadReplacesEveryRowTest,
