@@ -40,7 +40,9 @@ using seqdriver::TFamily;
 // The families CI plays: every one.
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
-    TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped};
+    TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
+    TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::RowKeys,
+    TFamily::Nodes,         TFamily::TwoGridWidths, TFamily::GroupStanding};
 
 seqdriver::TPlayOptions Options()
 {
@@ -315,6 +317,60 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideCol, 3181660332, 747587980, 303711824, 1099808695},
       {TAction::Merge, 128081343, 2981410034, 2506523138, 65897033},
       {TAction::ReplaceOverMerged, 16098797, 2038925161, 1426879017, 3429802665}}},
+    // A load of more lines than the rows in view: the old footer, where a loaded row comes,
+    // kept its text in a hidden column.
+    {{TFamily::LoadsOutOfView}, "EverythingAtOnce", {{TAction::LoadOutOfView, 1414593627, 2157051521, 2779126782, 1251726778}}},
+    // ClearAll took the node of a row out of view, and the rows under it stayed out for good.
+    {{TFamily::LoadsOutOfView},
+     "ContractedNode",
+     {{TAction::HideRow, 1462141621, 2125844541, 3279831454, 3145037138},
+      {TAction::ClearContents, 2673545759, 1801008921, 344118784, 2092809701},
+      {TAction::UnHideRow, 953776438, 1703622160, 2941200703, 2076624480}}},
+    // A load into a grid with a contracted node and filtered rows left node levels on loaded
+    // rows, which the sort then kept in place.
+    {{TFamily::LoadsOutOfView},
+     "ContractedNode",
+     {{TAction::FilterOn, 3052666079, 1108146571, 3315699329, 3334394162},
+      {TAction::RemoveRow, 3440027356, 2896487967, 3383536366, 724737706},
+      {TAction::LoadOutOfView, 4029018987, 3006168881, 139052361, 3001628434},
+      {TAction::Sort, 3358753506, 395602086, 1794989723, 860775756}}},
+    // Ctrl+Down on the last normal row moved it below the footer.
+    {{TFamily::RowKeys},
+     "EverythingAtOnce",
+     {{TAction::HideRow, 4172906861, 1095503745, 257621227, 3945036566},
+      {TAction::RowKey, 688854303, 4061014000, 1125741063, 3891546442}}},
+    // Insert under a filter that no row passed any longer left the header row a normal one.
+    {{TFamily::RowKeys, TFamily::TwoGridRows},
+     "FilterActive",
+     {{TAction::InsertCol, 1256826936, 1205118462, 447044954, 2699787747},
+      {TAction::RowKey, 2625186635, 2377489436, 654889960, 1104713141},
+      {TAction::DragRowsFromOther, 3585344202, 3914189733, 1069675011, 3168119025},
+      {TAction::FilterOn, 4055436351, 2117960426, 2040499530, 160580462}}},
+    // Delete under a filter that no row passes any longer, which the model leaves alone.
+    {{TFamily::RowKeys},
+     "FilterActive",
+     {{TAction::Clear, 2157564240, 3001102551, 1804046051, 172002417},
+      {TAction::RowKey, 3439886310, 1810229402, 3784973941, 3969777740},
+      {TAction::ReplaceAll, 2577141783, 2808942641, 435346295, 2223797467}}},
+    // A key after the fill handle, which the screen's mouse took the focus from.
+    {{TFamily::HeldUnderChange},
+     "Plain",
+     {{TAction::HeldUnderChange, 2551673542, 3746107901, 700221577, 1012103472},
+      {TAction::F2Enter, 776750552, 2931979942, 4021117294, 1953148162}}},
+    // A node expanded, then a sort of Group's, which sorts inside the node's rows: the model
+    // leaves sorts to grids without nodes.
+    {{TFamily::Nodes},
+     "ContractedNode",
+     {{TAction::ToggleNode, 2452121435, 266871207, 289545075, 1806844964},
+      {TAction::GroupAndUnGroup, 1949439242, 4279984514, 65503579, 1933075014}}},
+    // A load left a hidden node's row counted, and Group's sort sorted inside groups.
+    {{TFamily::LoadsOutOfView, TFamily::RowKeys},
+     "ContractedNode",
+     {{TAction::InsertCsv, 2543214044, 3380794841, 3604062150, 3706677979},
+      {TAction::HideRow, 253122977, 3780273933, 668175552, 1308863950},
+      {TAction::HideRow, 21288015, 2574897154, 1286842834, 1249021641},
+      {TAction::LoadOutOfView, 2779279167, 2466939156, 2371774869, 1282113448},
+      {TAction::RowKeyOnHeader, 569730974, 1435653634, 1664530190, 1555044886}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -44,6 +44,12 @@ int TGridModel::RealCol(int DisplCol) const
     return DisplCol < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(DisplCol)] : TotalCols();
 }
 
+int TGridModel::DisplColOf(int RealCol) const
+{
+    const std::vector<int> shown = ShownCols();
+    return static_cast<int>(std::find(shown.begin(), shown.end(), RealCol) - shown.begin());
+}
+
 namespace {
 // Where a line goes, or -1.
 int MapLine(const std::vector<int>& NewOfOld, int Line)
@@ -165,7 +171,36 @@ std::vector<int> NewOfOldFromOrder(const std::vector<int>& Order)
 } // namespace
 
 void TGridModel::InsertRow(int At) { RemapRows(Shifted(TotalRows(), At, 1), TotalRows() + 1); }
-void TGridModel::RemoveRow(int Row) { RemapRows(Shifted(TotalRows(), Row, -1), TotalRows() - 1); }
+void TGridModel::RemoveRow(int Row)
+{
+    RemoveNode(Row);
+    RemapRows(Shifted(TotalRows(), Row, -1), TotalRows() - 1);
+}
+
+void TGridModel::RemoveNode(int Row)
+{
+    if (!Rows[static_cast<size_t>(Row)].Node) return;
+    ExpandNode(Row);
+    Rows[static_cast<size_t>(Row)].Node = false;
+}
+
+void TGridModel::ContractNode(int Row)
+{
+    TRow& node = Rows[static_cast<size_t>(Row)];
+    node.NodeContracted = true;
+    const int end = std::min(Row + node.NodeSpan, RealRow(EndNormalRow()));
+    for (int r = Row + 1; r < end; ++r)
+        if (Rows[static_cast<size_t>(r)].Out == TRowOut::Shown) Rows[static_cast<size_t>(r)].Out = TRowOut::Contracted;
+}
+
+void TGridModel::ExpandNode(int Row)
+{
+    TRow& node = Rows[static_cast<size_t>(Row)];
+    node.NodeContracted = false;
+    const int end = std::min(Row + node.NodeSpan, RealRow(EndNormalRow()));
+    for (int r = Row + 1; r < end && Rows[static_cast<size_t>(r)].Out != TRowOut::Shown; ++r)
+        if (Rows[static_cast<size_t>(r)].Out == TRowOut::Contracted) Rows[static_cast<size_t>(r)].Out = TRowOut::Shown;
+}
 void TGridModel::InsertCol(int At) { RemapCols(Shifted(TotalCols(), At, 1), TotalCols() + 1); }
 void TGridModel::RemoveCol(int Col) { RemapCols(Shifted(TotalCols(), Col, -1), TotalCols() - 1); }
 
@@ -423,6 +458,12 @@ void TGridModel::Redo()
     if (step.BringsRows) ApplyRows(step, false);
     for (const TChange& change : step.Changes) Apply(change, change.New);
     if (step.MovesRows) ApplyMove(step.Move, false);
+}
+
+void TGridModel::ForgetHistory()
+{
+    FSteps.clear();
+    FLevel = 0;
 }
 
 bool TGridModel::EmptiesTheView(bool Undoing) const

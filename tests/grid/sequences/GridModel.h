@@ -19,8 +19,11 @@ struct TRow {
     // The filter pass that took a filtered row out: switching the filter off brings back
     // the newest pass only.
     int FilterLevel = 0;
-    // A node's row, whose children stand contracted below it.
+    // A node's row over NodeSpan stored rows, itself among them, which stand contracted below
+    // it while NodeContracted.
     bool Node = false;
+    int NodeSpan = 0;
+    bool NodeContracted = false;
 };
 
 // A merged block: its base cell, which holds its text, and the real columns and stored rows
@@ -91,6 +94,8 @@ public:
     // The real row shown at a display row; past the shown rows, the end of the stored rows.
     int RealRow(int DisplRow) const;
     int RealCol(int DisplCol) const;
+    // The display column of a real column shown.
+    int DisplColOf(int RealCol) const;
     // The display rows a user may write: below the fixed rows, above the footers.
     int FirstNormalRow() const { return FixedRows; }
     int EndNormalRow() const { return ShownRowCount() - Footers; }
@@ -115,7 +120,15 @@ public:
     void RemapRows(const std::vector<int>& NewOfOld, int NewCount);
     void RemapCols(const std::vector<int>& NewOfOld, int NewCount);
     void InsertRow(int At);
+    // A node's row that goes takes its node along: the rows under it are in view again.
     void RemoveRow(int Row);
+    // The node on the stored row goes: the rows contracted under it are in view again.
+    void RemoveNode(int Row);
+    // The rows of the node's span below it that stand in view go out of view with it, up to
+    // the footers; the rows it took out come back, up to the next row in view. A row out of
+    // view otherwise stays out either way.
+    void ContractNode(int Row);
+    void ExpandNode(int Row);
     void InsertCol(int At);
     void RemoveCol(int Col);
     // The shown row at display row From, with the rows out of view below it, moves so that
@@ -164,6 +177,8 @@ public:
     void TakeOutRecorded(std::vector<int> Rows);
     void Undo();
     void Redo();
+    // The contents were replaced as a whole: no step of the history has its cells any more.
+    void ForgetHistory();
     // Whether the next undo, or redo, takes out every shown normal row. The grid is then left
     // with its fixed rows alone, which it cannot keep fixed: a grid the model does not know.
     bool EmptiesTheView(bool Undoing) const;

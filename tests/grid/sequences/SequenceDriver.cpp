@@ -35,7 +35,9 @@ std::string ActionName(TAction Action)
                                         "FilterOn",  "FilterOff", "GroupAndUnGroup", "Merge", "Split",
                                         "DragBlockToOther", "DragBlockFromOther", "DragRowsToOther", "DragRowsFromOther",
                                         "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
-                                        "ReplaceOverMerged", "ClickType"};
+                                        "ReplaceOverMerged", "ClickType", "LoadOutOfView", "ClearContents", "InsertCsv",
+                                        "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader",
+                                        "ToggleNode", "OtherWidth", "EditWhileGrouped"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -54,6 +56,16 @@ TFamily FamilyOf(TAction Action)
     case TAction::PickerEscape: return TFamily::PickerEscape;
     case TAction::ReplaceOverMerged: return TFamily::ReplaceOverMerged;
     case TAction::ClickType: return TFamily::ClickedCell;
+    case TAction::LoadOutOfView:
+    case TAction::ClearContents:
+    case TAction::InsertCsv: return TFamily::LoadsOutOfView;
+    case TAction::EditUnderChange: return TFamily::EditsUnderChange;
+    case TAction::HeldUnderChange: return TFamily::HeldUnderChange;
+    case TAction::RowKey:
+    case TAction::RowKeyOnHeader: return TFamily::RowKeys;
+    case TAction::ToggleNode: return TFamily::Nodes;
+    case TAction::OtherWidth: return TFamily::TwoGridWidths;
+    case TAction::EditWhileGrouped: return TFamily::GroupStanding;
     default: return TFamily::Basic;
     }
 }
@@ -61,7 +73,9 @@ TFamily FamilyOf(TAction Action)
 std::string FamilyName(TFamily Family)
 {
     static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
-                                        "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell"};
+                                        "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell",
+                                        "LoadsOutOfView", "EditsUnderChange", "HeldUnderChange", "RowKeys", "Nodes",
+                                        "TwoGridWidths", "GroupStanding"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
     return names[static_cast<size_t>(Family)];
 }
@@ -127,9 +141,10 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     if (Shape.ContractedNode >= 0) {
         FGrid->AddNode(Shape.ContractedNode, Shape.NodeSpan);
         FGrid->ContractNode(Shape.ContractedNode);
-        FModel.Rows[static_cast<size_t>(Shape.ContractedNode)].Node = true;
-        for (int r = Shape.ContractedNode + 1; r < Shape.ContractedNode + Shape.NodeSpan; ++r)
-            FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Contracted;
+        seqmodel::TRow& node = FModel.Rows[static_cast<size_t>(Shape.ContractedNode)];
+        node.Node = true;
+        node.NodeSpan = Shape.NodeSpan;
+        FModel.ContractNode(Shape.ContractedNode);
     }
     for (const int c : Shape.HiddenCols) {
         FGrid->HideColumn(c);
@@ -142,7 +157,8 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     if (Shape.OddRowsFiltered) {
         KeepOddRows(*FGrid, 1);
         FModel.FilterActive = true;
-        FModel.FilterPass([](const seqmodel::TRow& Row) { return EndsInOddDigit(Row.Cells[1]); });
+        FFilterKeeps = [](const seqmodel::TRow& Row) { return EndsInOddDigit(Row.Cells[1]); };
+        FModel.FilterPass(FFilterKeeps);
     }
     FHistory = new TExtGridUndoRedo(&FForm);
     FGrid->SetUndoRedo(FHistory);
@@ -151,7 +167,8 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     FGrid->Navigation()->AllowClipboardShortCuts = true;
     FGrid->Navigation()->AllowClipboardRowGrow = false;
     FGrid->Navigation()->AllowClipboardColGrow = false;
-    if (FOptions.Families.contains(TFamily::TwoGridBlocks) || FOptions.Families.contains(TFamily::TwoGridRows))
+    if (FOptions.Families.contains(TFamily::TwoGridBlocks) || FOptions.Families.contains(TFamily::TwoGridRows) ||
+        FOptions.Families.contains(TFamily::TwoGridWidths))
         MakeSecondGrid();
     FGrid->SetFocus();
 }
@@ -365,103 +382,103 @@ void TPlayer::Clear()
 }
 
 // Rows and columns inserted and removed, up to a size that keeps the steps quick.
-void TPlayer::Structure(const TStep& Step)
+bool TPlayer::Structure(const TStep& Step)
 {
     const int normalCols = FModel.TotalCols() - FModel.FixedCols;
     const int realCol = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(normalCols + 1));
     int row = 0;
     switch (Step.Action) {
     case TAction::InsertRow:
-        if (FModel.TotalRows() >= 20 || !PickRow(Step.A, row, 1)) return;
+        if (FModel.TotalRows() >= 20 || !PickRow(Step.A, row, 1)) return false;
         FGrid->InsertRows(row, 1);
         FModel.InsertRow(FModel.RealRow(row));
-        return;
+        return true;
     case TAction::RemoveRow:
-        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, row)) return;
+        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, row)) return false;
         FGrid->RemoveRows(row, 1);
         FModel.RemoveRow(FModel.RealRow(row));
-        return;
+        return true;
     case TAction::InsertCol:
-        if (FModel.TotalCols() >= 9) return;
+        if (FModel.TotalCols() >= 9) return false;
         FGrid->InsertCols(realCol, 1);
         FModel.InsertCol(realCol);
-        return;
+        return true;
     case TAction::RemoveCol: {
-        if (realCol >= FModel.TotalCols() || FModel.ShownColCount() - FModel.FixedCols < 2) return;
-        if (!FModel.HiddenCols[static_cast<size_t>(realCol)] && FModel.ShownColCount() - FModel.FixedCols < 3) return;
+        if (realCol >= FModel.TotalCols() || FModel.ShownColCount() - FModel.FixedCols < 2) return false;
+        if (!FModel.HiddenCols[static_cast<size_t>(realCol)] && FModel.ShownColCount() - FModel.FixedCols < 3) return false;
         FGrid->RemoveCols(realCol, 1);
         FModel.RemoveCol(realCol);
-        return;
+        return true;
     }
-    default: return;
+    default: return false;
     }
 }
 
 // Rows and columns moved, swapped, hidden and shown again.
-void TPlayer::Lines(const TStep& Step)
+bool TPlayer::Lines(const TStep& Step)
 {
     int from = 0, to = 0;
     switch (Step.Action) {
     case TAction::MoveRow: {
-        if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return;
+        if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return false;
         FGrid->MoveRows(from, to, 1);
         FModel.MoveShownRow(from, from + 1 < to ? to - 1 : to);
-        return;
+        return true;
     }
     case TAction::SwapRows: {
-        if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return;
+        if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return false;
         FGrid->SwapRows(from, to);
         const int upper = std::min(from, to), lower = std::max(from, to);
         FModel.MoveShownRow(lower, upper);
         FModel.MoveShownRow(upper + 1, lower);
-        return;
+        return true;
     }
     case TAction::MoveCol:
-        if (!PickShownCol(Step.A, from) || !PickShownCol(Step.B, to)) return;
+        if (!PickShownCol(Step.A, from) || !PickShownCol(Step.B, to)) return false;
         FGrid->MoveColumn(from, to);
         FModel.MoveCol(FModel.RealCol(from), FModel.RealCol(to));
-        return;
+        return true;
     case TAction::SwapCols: {
         const int normal = FModel.TotalCols() - FModel.FixedCols;
         const int a = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(normal));
         const int b = FModel.FixedCols + static_cast<int>(Step.B % static_cast<uint32_t>(normal));
         FGrid->SwapColumns(a, b);
         if (a != b) FModel.SwapColCells(a, b);
-        return;
+        return true;
     }
     case TAction::HideRow:
-        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return;
+        if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return false;
         to = FModel.RealRow(from);
         FGrid->HideRow(to);
         FModel.Rows[static_cast<size_t>(to)].Out = TRowOut::Hidden;
-        return;
+        return true;
     case TAction::UnHideRow: {
         std::vector<int> hidden;
         for (int r = 0; r < FModel.TotalRows(); ++r)
             if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Hidden) hidden.push_back(r);
-        if (hidden.empty()) return;
+        if (hidden.empty()) return false;
         const int r = hidden[Step.A % hidden.size()];
         FGrid->UnHideRow(r);
         FModel.Rows[static_cast<size_t>(r)].Out = TRowOut::Shown;
-        return;
+        return true;
     }
     case TAction::HideCol:
-        if (FModel.ShownColCount() - FModel.FixedCols < 2 || !PickShownCol(Step.A, from)) return;
+        if (FModel.ShownColCount() - FModel.FixedCols < 2 || !PickShownCol(Step.A, from)) return false;
         to = FModel.RealCol(from);
         FGrid->HideColumn(to);
         FModel.HiddenCols[static_cast<size_t>(to)] = true;
-        return;
+        return true;
     case TAction::UnHideCol: {
         std::vector<int> hidden;
         for (int c = 0; c < FModel.TotalCols(); ++c)
             if (FModel.HiddenCols[static_cast<size_t>(c)]) hidden.push_back(c);
-        if (hidden.empty()) return;
+        if (hidden.empty()) return false;
         const int c = hidden[Step.A % hidden.size()];
         FGrid->UnHideColumn(c);
         FModel.HiddenCols[static_cast<size_t>(c)] = false;
-        return;
+        return true;
     }
-    default: return;
+    default: return false;
     }
 }
 
@@ -475,11 +492,13 @@ void TPlayer::Lock(const TStep& Step, bool Value)
 }
 
 // Played where the order is the texts' alone: every row in view, no two texts alike in the
-// column, so that no tie leaves the order to the sort's own way, and no merged block over
-// rows or over the column.
+// column, so that no tie leaves the order to the sort's own way, no node, inside whose rows a
+// sort sorts, and no merged block over rows or over the column.
 bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
 {
-    if (FModel.ShownRowCount() != FModel.TotalRows()) return false;
+    if (FModel.ShownRowCount() != FModel.TotalRows() ||
+        std::any_of(FModel.Rows.begin(), FModel.Rows.end(), [](const seqmodel::TRow& Row) { return Row.Node; }))
+        return false;
     // A cell a merged block covers sorts by what the block shows, and which of a block's rows
     // stay together is the sort's own way.
     for (const seqmodel::TBlock& block : FModel.Blocks)
@@ -496,19 +515,20 @@ bool TPlayer::SortedOrder(int Col, bool Down, std::vector<int>& Order) const
     return true;
 }
 
-void TPlayer::Sort(const TStep& Step)
+bool TPlayer::Sort(const TStep& Step)
 {
     int displCol = 0;
-    if (!PickShownCol(Step.A, displCol)) return;
+    if (!PickShownCol(Step.A, displCol)) return false;
     const int col = FModel.RealCol(displCol);
     const bool down = Step.B % 2 == 1;
     std::vector<int> order;
-    if (!SortedOrder(col, down, order)) return;
+    if (!SortedOrder(col, down, order)) return false;
     FGrid->SortSettings()->AutoFormat = false;
     FGrid->SortSettings()->Column = col;
     FGrid->SortSettings()->Direction = down ? sdDescending : sdAscending;
     FGrid->QSort();
     SortModelRows(order);
+    return true;
 }
 
 void TPlayer::SortModelRows(const std::vector<int>& Order)
@@ -585,6 +605,18 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::PickerEscape: PickerEscape(Step); return;
     case TAction::ReplaceOverMerged: Replace(Step, Step.C / 16 % 2 == 0, true); return;
     case TAction::ClickType: ClickType(Step); return;
+    case TAction::LoadOutOfView:
+        if (Loads(Step)) LoadFile(Step);
+        return;
+    case TAction::ClearContents: ClearContents(Step); return;
+    case TAction::InsertCsv: InsertCsv(Step); return;
+    case TAction::EditUnderChange: EditUnderChange(Step); return;
+    case TAction::HeldUnderChange: HeldUnderChange(Step); return;
+    case TAction::RowKey: RowKey(Step); return;
+    case TAction::RowKeyOnHeader: RowKeyOnHeader(Step); return;
+    case TAction::ToggleNode: ToggleNode(Step); return;
+    case TAction::OtherWidth: OtherWidth(Step); return;
+    case TAction::EditWhileGrouped: EditWhileGrouped(Step); return;
     default: Lines(Step); return;
     }
 }
@@ -612,6 +644,11 @@ std::string GridDifference(const TExtStringGrid& Grid, const TGridModel& Model)
     for (int r = 0; r < Model.TotalRows(); ++r)
         if (Grid.IsHiddenRow(r) != (Model.Rows[static_cast<size_t>(r)].Out != TRowOut::Shown))
             return "stored row " + std::to_string(r) + (Grid.IsHiddenRow(r) ? " out of view" : " in view");
+    for (int d = 0; d < Model.ShownRowCount(); ++d)
+        if (const seqmodel::TRow& row = Model.Rows[static_cast<size_t>(Model.RealRow(d))];
+            Grid.IsNode(d) != row.Node || (row.Node && Grid.GetNodeState(d) != row.NodeContracted))
+            return "stored row " + std::to_string(Model.RealRow(d)) + (Grid.IsNode(d) ? " a node" : " no node") +
+                   (Grid.GetNodeState(d) ? ", contracted" : "");
     for (int c = 0; c < Model.TotalCols(); ++c)
         if (Grid.IsHiddenColumn(c) != Model.HiddenCols[static_cast<size_t>(c)])
             return "column " + std::to_string(c) + (Grid.IsHiddenColumn(c) ? " hidden" : " shown");

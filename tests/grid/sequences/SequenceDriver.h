@@ -66,6 +66,16 @@ enum class TAction {
     PickerEscape,       // F2 in a list picker, Alt+Down, Escape, then Enter, Tab or a click elsewhere
     ReplaceOverMerged,  // the find's Replace over the whole grid, or a selection, holding merged blocks
     ClickType,          // a cell made current by a click of the mouse, a text typed over it or after F2, Enter
+    LoadOutOfView,      // Clear() or not, then a file the test wrote loaded, whatever lines are out of view
+    ClearContents,      // Clear() or ClearAll() by the program
+    InsertCsv,          // the first lines of a CSV inserted as new rows below the last normal row
+    EditUnderChange,    // F2, a text, a change of the rows, columns or contents by the program, then a key
+    HeldUnderChange,    // a drag or the fill handle held while the program changes the grid
+    RowKey,             // Delete, Insert, Ctrl+Up or Ctrl+Down on a row, or a row appended by Down or Tab
+    RowKeyOnHeader,     // the rows grouped, Delete, Ctrl+Up or Ctrl+Down on a header row, then UnGroup
+    ToggleNode,         // a node expanded or contracted by the program
+    OtherWidth,         // the second grid made narrower or wider by the program
+    EditWhileGrouped,   // the rows grouped, cells of the rows edited by F2, then UnGroup
     Count
 };
 
@@ -81,6 +91,13 @@ enum class TFamily {
     PickerEscape,      // the list pickers left by Escape
     ReplaceOverMerged, // Replace over merged blocks
     ClickedCell,       // the current cell chosen by a click
+    LoadsOutOfView,    // loads, Clear() and ClearAll() with lines out of view, and rows inserted from a file
+    EditsUnderChange,  // an open editor ended by a change the program makes
+    HeldUnderChange,   // a drag or the fill handle cancelled by a change the program makes
+    RowKeys,           // the keys that add, remove and move rows, on group header rows too
+    Nodes,             // nodes expanded and contracted
+    TwoGridWidths,     // a second grid of another width than the first
+    GroupStanding,     // edits while the rows stand grouped
     Count
 };
 

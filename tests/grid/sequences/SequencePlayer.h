@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GridModel.h"
 #include "SequenceDriver.h"
@@ -10,9 +12,11 @@
 
 // The grid and its model side by side; each action is played on both. The editing actions
 // live in SequenceDriver.cpp, the mouse's drags and the cell-format paste in
-// SequencePlayerMoves.cpp, and the grid's services (replace, filter, grouping, merging) in
-// SequencePlayerServices.cpp, the second grid's drags and the actions of the families that wait
-// for mends in SequencePlayerFamilies.cpp.
+// SequencePlayerMoves.cpp, the grid's services (replace, filter, grouping, merging, nodes) in
+// SequencePlayerServices.cpp, the second grid's drags and width in SequencePlayerTwoGrids.cpp,
+// the loads and Clear in SequencePlayerLoads.cpp, the program's changes under a view the user
+// holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, and the
+// actions of the other families in SequencePlayerFamilies.cpp.
 namespace seqdriver {
 
 // What the filter condition "*1|*3|*5|*7|*9" keeps: the texts that end in an odd digit.
@@ -81,33 +85,40 @@ private:
     void PasteFill(const TStep& Step, bool FromLocked);
     void Cut(const TStep& Step);
     void Clear();
-    void Structure(const TStep& Step);
-    void Lines(const TStep& Step);
+    // Whether the step was played.
+    bool Structure(const TStep& Step);
+    bool Lines(const TStep& Step);
     void Lock(const TStep& Step, bool Value);
     // The order of the normal rows sorted on a real column, or nothing where a tie or a row
     // out of view would leave the order to the sort's own way.
     bool SortedOrder(int Col, bool Down, std::vector<int>& Order) const;
     // The model's rows take the sorted order.
     void SortModelRows(const std::vector<int>& Order);
-    void Sort(const TStep& Step);
+    bool Sort(const TStep& Step);
 
     // SequencePlayerMoves.cpp
     // The display cell is shown whole within the grid's client area.
     bool OnScreen(int DisplCol, int DisplRow) const;
-    void DragBlock(const TStep& Step);
-    void DragRows(const TStep& Step);
+    // Meanwhile runs while the button is held, and says whether it changed the grid, which
+    // cancels the drag.
+    using TMeanwhile = std::function<bool()>;
+    void DragBlock(const TStep& Step, const TMeanwhile& Meanwhile = {});
+    void DragRows(const TStep& Step, const TMeanwhile& Meanwhile = {});
     void CopyPasteCells(const TStep& Step);
 
     // SequencePlayerServices.cpp
     // Over merged blocks, which a selection holds whole, only while OverMerged.
     void Replace(const TStep& Step, bool All, bool OverMerged = false);
     bool SelectOverBlocks(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom);
-    void FilterOn(const TStep& Step);
+    bool FilterOn(const TStep& Step);
     void FilterOff();
-    // Whether it was played.
-    bool GroupAndUnGroup(const TStep& Step);
+    // Whether it was played. WhileGrouped plays between Group and UnGroup, told the grouped
+    // real column and the stored rows in the order Group sorts them.
+    using TWhileGrouped = std::function<void(int Col, const std::vector<int>& Order)>;
+    bool GroupAndUnGroup(const TStep& Step, const TWhileGrouped& WhileGrouped = {});
     void Merge(const TStep& Step);
     void Split(const TStep& Step);
+    void ToggleNode(const TStep& Step);
 
     // SequencePlayerTwoGrids.cpp
     // A block of cells of From dragged onto Onto; a block dropped over merged cells lands its
@@ -116,11 +127,38 @@ private:
     // Whole rows of From dragged before a row of Onto or below its last row.
     void DragRowsBetween(const TStep& Step, TSide From, TSide Onto);
     void UndoRedoOther(bool Undo);
+    void OtherWidth(const TStep& Step);
+
+    // SequencePlayerLoads.cpp
+    // Whether LoadFile plays the step.
+    bool Loads(const TStep& Step) const;
+    void LoadFile(const TStep& Step);
+    void LoadGrouped(const TStep& Step);
+    bool ClearContents(const TStep& Step);
+    void InsertCsv(const TStep& Step);
+
+    // SequencePlayerUnderChange.cpp
+    // A change of the rows, columns or contents the program makes, the Kind-th of those it
+    // makes, on the numbers of Step; whether it was made.
+    bool ProgramChange(const TStep& Step, uint32_t Kind);
+    void EditUnderChange(const TStep& Step);
+    void HeldUnderChange(const TStep& Step);
+    void HoldFillHandle(const TStep& Step, const TMeanwhile& Meanwhile);
+
+    // SequencePlayerRowKeys.cpp
+    // The model as a change made while the filter's rows are back leaves it.
+    seqmodel::TGridModel WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const;
+    void DeleteRowKey(const TStep& Step);
+    void InsertRowKey(const TStep& Step);
+    void MoveRowKey(const TStep& Step);
+    void AppendRowKey(const TStep& Step);
+    void RowKey(const TStep& Step);
+    void RowKeyOnHeader(const TStep& Step);
 
     // SequencePlayerFamilies.cpp
-    void LoadGrouped(const TStep& Step);
     void GroupThenUndo(const TStep& Step);
     void PickerEscape(const TStep& Step);
+    void EditWhileGrouped(const TStep& Step);
     void ClickType(const TStep& Step);
 
     TPlayOptions FOptions;
@@ -133,6 +171,9 @@ private:
     TExtGridUndoRedo* FOtherHistory = nullptr;
     seqmodel::TGridModel FOtherModel;
     int FTexts = 0;
+    // What the filter's condition keeps, which the filter passes the rows by when it is
+    // applied again.
+    std::function<bool(const seqmodel::TRow&)> FFilterKeeps;
 };
 
 // The first difference between a grid and its model, or "".

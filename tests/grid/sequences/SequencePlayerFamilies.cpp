@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,65 +8,13 @@
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
-#include "support/PythonReader.h"
-#include "support/TestFiles.h"
 
-// Loads into a grouped grid, grouping with a history, the list pickers left by Escape and the
+// Grouping with a history, the list pickers left by Escape and the
 // current cell chosen by a click.
 
 namespace seqdriver {
 
-using seqmodel::TGridModel;
-
 namespace {
-
-// The table every loaded file holds, fixed cells with it: texts no other action writes.
-constexpr int kFileCols = 6, kFileRows = 12;
-std::string FileText(int Col, int Row) { return "L" + std::to_string(Col) + "r" + std::to_string(Row); }
-
-enum class TFileKind { Csv, GridText, Workbook };
-
-// The files, written once by the test: a CSV and the grid's text format by hand, the workbook
-// by openpyxl; without openpyxl there is no workbook, and a CSV is loaded instead.
-class TLoadedFiles {
-public:
-    TLoadedFiles()
-    {
-        std::string csv, text = std::to_string(kFileCols) + "," + std::to_string(kFileRows) + "\r\n";
-        for (int r = 0; r < kFileRows; ++r)
-            for (int c = 0; c < kFileCols; ++c) {
-                csv += (c > 0 ? "," : "") + FileText(c, r) + (c == kFileCols - 1 ? "\r\n" : "");
-                text += std::to_string(c) + "," + std::to_string(r) + "," + FileText(c, r) + "\r\n";
-            }
-        WriteTestFile(Path(TFileKind::Csv), csv);
-        WriteTestFile(Path(TFileKind::GridText), text);
-        if (PythonModuleAvailable("openpyxl"))
-            FWorkbook = RunPython("import sys, openpyxl\n"
-                                  "book = openpyxl.Workbook()\n"
-                                  "for r in range(" + std::to_string(kFileRows) + "):\n"
-                                  "    book.active.append([\"L%dr%d\" % (c, r) for c in range(" +
-                                      std::to_string(kFileCols) + ")])\n"
-                                  "book.save(sys.argv[1])\n",
-                                  Path(TFileKind::Workbook))
-                            .empty();
-    }
-    std::string Path(TFileKind Kind) const
-    {
-        static const char* const names[] = {"table.csv", "table.txt", "table.xlsx"};
-        return FFolder.File(names[static_cast<int>(Kind)]);
-    }
-    bool HasWorkbook() const { return FWorkbook; }
-
-private:
-    TempDir FFolder;
-    bool FWorkbook = false;
-};
-
-const TLoadedFiles& LoadedFiles()
-{
-    static const TLoadedFiles files;
-    return files;
-}
 
 // The pickers' lists, as an application fills them.
 void FillPickers(TExtStringGrid& Grid)
@@ -81,49 +30,43 @@ void FillPickers(TExtStringGrid& Grid)
 
 } // namespace
 
-// The rows grouped on a column, the grid emptied by Clear() or not, then the file loaded: a
-// load replaces the contents. The grid holds the file's table: no group, node, merged block or
-// lock of Clear() is left, and the history is empty. With the default save settings a file
-// holds the whole grid, footers among its lines: every kind gives the grid the file's size.
-// Then the rows are grouped and ungrouped again.
-// A load sets the counts of the shown lines only: hidden, filtered and contracted lines stay
-// out with their cells, and a lock a load leaves without Clear() stays on the row where
-// Group's sort put it. The model follows neither, so the action plays on grids whose lines
-// are all in view, and on locked cells only after Clear().
-void TPlayer::LoadGrouped(const TStep& Step)
-{
-    int displCol = 0;
-    const bool clears = Step.D % 2 == 1;
-    const auto locked = [](const seqmodel::TRow& Row) {
-        return std::find(Row.Locked.begin(), Row.Locked.end(), true) != Row.Locked.end();
-    };
-    if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty() || FModel.TotalCols() > kFileCols + 1 ||
-        FModel.ShownColCount() != FModel.TotalCols() || FModel.ShownRowCount() != FModel.TotalRows() ||
-        (!clears && std::any_of(FModel.Rows.begin(), FModel.Rows.end(), locked)))
-        return;
-    TFileKind kind = static_cast<TFileKind>(Step.C % 3);
-    if (kind == TFileKind::Workbook && !LoadedFiles().HasWorkbook()) kind = TFileKind::Csv;
-    FGrid->Group(FModel.RealCol(displCol));
-    if (clears) FGrid->Clear();
-    const std::string path = LoadedFiles().Path(kind);
-    switch (kind) {
-    case TFileKind::Csv: FGrid->LoadFromCSV(path, 0); break;
-    case TFileKind::GridText: FGrid->LoadFromFile(path); break;
-    case TFileKind::Workbook: FGrid->LoadFromXLS(path); break;
-    }
-    TGridModel loaded(kFileCols, kFileRows, FModel.FixedCols, FModel.FixedRows, FModel.Footers);
-    for (int r = 0; r < kFileRows; ++r)
-        for (int c = 0; c < kFileCols; ++c) loaded.Text(c, r) = FileText(c, r);
-    FModel = std::move(loaded);
-    GroupAndUnGroup({TAction::GroupAndUnGroup, Step.B, 0, 0, 0});
-}
-
 // A step recorded before the grouping undoes whole after it.
 void TPlayer::GroupThenUndo(const TStep& Step)
 {
     if (!GroupAndUnGroup(Step)) return;
     SendKey('Z', TShiftState{ssCtrl});
     FModel.Undo();
+}
+
+// The rows grouped on a column of different texts, each row a group of its own below its
+// header row, and the grouped column out of view; F2, a text and Enter on cells of the rows,
+// one to three of them, then UnGroup: each edit lands in the cell it was typed into, as a step
+// of the history, and every row gets its value back. The header rows are found where the grid
+// shows them; a grid that shows a row count other than Group's is left as it is.
+void TPlayer::EditWhileGrouped(const TStep& Step)
+{
+    GroupAndUnGroup(Step, [&](int Col, const std::vector<int>& Order) {
+        std::vector<int> rows;
+        for (int d = FGrid->FixedRows(); d < FGrid->RowCount() - FGrid->FixedFooters; ++d)
+            if (!FGrid->IsNode(d)) rows.push_back(d);
+        const int groupedAt = FModel.DisplColOf(Col);
+        if (rows.size() != Order.size()) return;
+        for (uint32_t edit = 0, n = 1 + Step.C % 3; edit < n; ++edit) {
+            int displCol = 0;
+            const size_t k = (Step.B / 3 + edit * 7) % rows.size();
+            if (!PickShownCol(Step.D / 3 + edit, displCol) || displCol == groupedAt ||
+                FModel.Locked(FModel.RealCol(displCol), Order[k]))
+                continue;
+            const std::string text = NewText();
+            FGrid->FocusCell(displCol > groupedAt ? displCol - 1 : displCol, rows[k]);
+            SendKey(VK_F2);
+            SendText(text);
+            SendKey(VK_RETURN);
+            LeaveEditor();
+            // Every row stands in view: a row's display row is its stored one.
+            TypedInto(displCol, Order[k], FModel.Text(FModel.RealCol(displCol), Order[k]) + text);
+        }
+    });
 }
 
 // F2 opens the picker on a cell that is not locked, Alt+Down its list, and Escape leaves the

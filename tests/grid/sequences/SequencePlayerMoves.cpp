@@ -39,7 +39,7 @@ bool TPlayer::OnScreen(int DisplCol, int DisplRow) const { return OnScreenIn(*FG
 // ones. The drop and the emptying are one step of the history. A move that cannot land
 // whole, past an edge of the normal cells or onto a locked cell, is refused whole: nothing
 // changes.
-void TPlayer::DragBlock(const TStep& Step)
+void TPlayer::DragBlock(const TStep& Step, const TMeanwhile& Meanwhile)
 {
     int left = 0, top = 0, right = 0, bottom = 0, toCol = 0, toRow = 0;
     if (!PickBlock(Step, left, top, right, bottom) || !PickShownCol(Step.C / 3, toCol) || !PickRow(Step.D / 3, toRow))
@@ -58,6 +58,7 @@ void TPlayer::DragBlock(const TStep& Step)
             texts[static_cast<size_t>(r - top)].push_back(FModel.Text(FModel.RealCol(c), FModel.RealRow(r)));
 
     StandOn(left, top);
+    bool changed = false;
     {
         const TDraggingGrid dragging(*FGrid, TGridOptions{goRangeSelect});
         for (int c = left; c < right; ++c) SendKey(VK_RIGHT, TShiftState{ssShift});
@@ -66,8 +67,10 @@ void TPlayer::DragBlock(const TStep& Step)
         // cells are shown now, or does not drag.
         if (!OnScreen(left, top) || !OnScreen(toCol, toRow)) return;
         TDropOnPoint drop;
+        if (Meanwhile) drop.MidDrag = [&] { changed = Meanwhile(); };
         drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow});
     }
+    if (changed) return;
 
     if (toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
     for (int r = toRow; r <= toBottom; ++r)
@@ -96,7 +99,7 @@ void TPlayer::DragBlock(const TStep& Step)
 // it, each with every stored cell and lock of its own and the rows out of view below it, as
 // a row moved in the grid does. Dropped on themselves, or on the row below them, they stand
 // there already: that is no move. A move is one step of the history, which moves them back.
-void TPlayer::DragRows(const TStep& Step)
+void TPlayer::DragRows(const TStep& Step, const TMeanwhile& Meanwhile)
 {
     int top = 0, onto = 0;
     if (!PickRow(Step.A, top) || !PickRow(Step.B, onto)) return;
@@ -117,6 +120,7 @@ void TPlayer::DragRows(const TStep& Step)
         FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(onto)))
         return;
     StandOn(pressCol, top);
+    bool changed = false;
     {
         const TDraggingGrid dragging(*FGrid, TGridOptions{goRowSelect});
         FGrid->DragDropSettings()->OleRemoveRows = true;
@@ -132,12 +136,13 @@ void TPlayer::DragRows(const TStep& Step)
             // fixed column is never merged.
             const TRect cell = FGrid->CellRect(pressCol, onto), strip = FGrid->CellRect(0, onto);
             TDropOnPoint drop;
+            if (Meanwhile) drop.MidDrag = [&] { changed = Meanwhile(); };
             drop.DragTo(*FGrid, {pressCol, top}, *FGrid,
                         {(cell.Left + cell.Right) / 2, (strip.Top + strip.Bottom) / 2});
         }
         FGrid->DragDropSettings()->OleRemoveRows = false;
         FGrid->DragDropSettings()->OleInsertRows = false;
-        if (!shown) return;
+        if (!shown || changed) return;
     }
     FModel.RecordRowMove({moved, below < FModel.TotalRows() ? below : seqmodel::TRowMove::kEnd, anchor});
     FModel.MoveRowsBefore(moved, anchor);

@@ -150,14 +150,14 @@ void TPlayer::Replace(const TStep& Step, bool All, bool OverMerged)
 // A pass that would leave no normal row is not played: a grid keeps a row below its fixed
 // ones, and takes its header row for a normal one then, which only FixedRowAlways keeps
 // from it.
-void TPlayer::FilterOn(const TStep& Step)
+bool TPlayer::FilterOn(const TStep& Step)
 {
     const int col = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(FModel.TotalCols() - FModel.FixedCols));
     const TFilterCase& filter = kFilterCases[Step.B % std::size(kFilterCases)];
     bool keepsARow = false;
     for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
         keepsARow = keepsARow || filter.Keeps(FModel.Text(col, FModel.RealRow(d)));
-    if (!keepsARow) return;
+    if (!keepsARow) return false;
     FGrid->Filter()->Clear();
     TFilterData& item = FGrid->Filter()->Add();
     item.Column = static_cast<int16_t>(col);
@@ -169,7 +169,9 @@ void TPlayer::FilterOn(const TStep& Step)
         FGrid->SetFilterActive(true);
         FModel.FilterActive = true;
     }
-    FModel.FilterPass([&](const TRow& Row) { return filter.Keeps(Row.Cells[static_cast<size_t>(col)]); });
+    FFilterKeeps = [col, keeps = filter.Keeps](const TRow& Row) { return keeps(Row.Cells[static_cast<size_t>(col)]); };
+    FModel.FilterPass(FFilterKeeps);
+    return true;
 }
 
 void TPlayer::FilterOff()
@@ -187,7 +189,7 @@ void TPlayer::FilterOff()
 // does not know. The sort must leave no tie to its own way, as the sort action, and a merged
 // block would have to follow a column that goes and comes back, which the grid merges its
 // headers over.
-bool TPlayer::GroupAndUnGroup(const TStep& Step)
+bool TPlayer::GroupAndUnGroup(const TStep& Step, const TWhileGrouped& WhileGrouped)
 {
     int displCol = 0;
     if (!PickShownCol(Step.A, displCol) || !FModel.Blocks.empty()) return false;
@@ -198,6 +200,7 @@ bool TPlayer::GroupAndUnGroup(const TStep& Step)
     FGrid->SortSettings()->AutoFormat = false;
     FGrid->SortSettings()->Direction = sdAscending;
     FGrid->Group(col);
+    if (WhileGrouped) WhileGrouped(col, order);
     FGrid->UnGroup();
     SortModelRows(order);
     if (FOptions.Families.contains(TFamily::GroupHistory)) {
@@ -210,6 +213,24 @@ bool TPlayer::GroupAndUnGroup(const TStep& Step)
     FModel.InsertCol(col);
     for (int r = 0; r < FModel.TotalRows(); ++r) FModel.Text(col, r) = texts[static_cast<size_t>(r)];
     return true;
+}
+
+// A node's row in view expanded when it stands contracted, else contracted, by the program.
+void TPlayer::ToggleNode(const TStep& Step)
+{
+    std::vector<int> nodes;
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        if (FModel.Rows[static_cast<size_t>(r)].Node && FModel.Rows[static_cast<size_t>(r)].Out == seqmodel::TRowOut::Shown)
+            nodes.push_back(r);
+    if (nodes.empty()) return;
+    const int node = nodes[Step.A % nodes.size()];
+    if (FModel.Rows[static_cast<size_t>(node)].NodeContracted) {
+        FGrid->ExpandNode(node);
+        FModel.ExpandNode(node);
+    } else {
+        FGrid->ContractNode(node);
+        FModel.ContractNode(node);
+    }
 }
 
 // A block of one to three real columns, hidden ones among them, and one or two shown rows,

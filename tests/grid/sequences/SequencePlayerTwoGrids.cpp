@@ -208,4 +208,19 @@ void TPlayer::UndoRedoOther(bool Undo)
         FOtherModel.Redo();
 }
 
+// The second grid made narrower or wider by the program, from two to eight normal columns:
+// columns go at its right end, each with its cells and their history, or come there empty.
+// Lowering the count alone would keep the cells beyond it for a count raised again.
+void TPlayer::OtherWidth(const TStep& Step)
+{
+    if (!FOther) return;
+    const int cols = FOtherModel.FixedCols + 2 + static_cast<int>(Step.A % 7);
+    if (cols < FOtherModel.TotalCols())
+        FOther->RemoveCols(cols, FOtherModel.TotalCols() - cols);
+    else
+        FOther->SetColCount(cols);
+    while (FOtherModel.TotalCols() < cols) FOtherModel.InsertCol(FOtherModel.TotalCols());
+    while (FOtherModel.TotalCols() > cols) FOtherModel.RemoveCol(FOtherModel.TotalCols() - 1);
+}
+
 } // namespace seqdriver

@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/CellGraphic.h"
+#include "grid/foundation/model/CellProperties.h"
 
 // A cell in column 0 emptied with its look takes its row's node level along, as it takes
 // the node's mark: the row is left under no node.
@@ -118,14 +120,25 @@ void TExtStringGrid::Clear()
     ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
 }
 
-// A hidden row's cells keep their places, empty, so that showing it again still works.
+namespace {
+bool HoldsNode(const TObject* Object)
+{
+    const auto* props = dynamic_cast<const TCellProperties*>(Object);
+    const auto* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+    return graphic && graphic->CellType == ctNode;
+}
+} // namespace
+
+// A hidden row's cells keep their places, empty, so that showing it again still works. A node's
+// row out of view keeps its node, as Clear leaves it: the rows under it are out of view with
+// it, and would stay out for good with no node to expand.
 void TExtStringGrid::ClearAll()
 {
     Clear();
     for (int i = 0; i < FRows.Hidden().Count(); ++i) {
         TGridStrings& items = FRows.Hidden().Item(i).Items;
         for (int c = 0; c < items.Count(); ++c) {
-            if (!ClearTextOnly) {
+            if (!ClearTextOnly && !(c == 0 && HoldsNode(items.Objects[c]))) {
                 FreeCellObject(items.Objects[c]);
                 items.Objects[c] = nullptr;
             }

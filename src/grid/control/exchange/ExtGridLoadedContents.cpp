@@ -23,6 +23,9 @@ void TExtStringGrid::ContentsReplacedByLoad()
         FreeStoredRows(FRows.RemovedAllHidden());
     }
     if (HasNodes()) RemoveAllNodes();
+    // A node's row that was out of view went with the rows out of view, uncounted: no node
+    // is left, and a count left over would have every sort sort inside groups.
+    FNumNodes = 0;
     const int rows = std::min(RowCount() - FixedFooters, KeptRowCount());
     for (int c = 0; c < TotalColCount(); ++c) {
         if (!IsHiddenColumn(c)) continue;

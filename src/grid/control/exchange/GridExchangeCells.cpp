@@ -1,5 +1,8 @@
 #include "grid/control/exchange/GridExchangeCells.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellGraphic.h"
 
@@ -19,7 +22,11 @@ bool TGridExchangeCells::SaveHiddenCells() const { return FGrid.SaveHiddenCells;
 bool TGridExchangeCells::SaveFixedCols() const { return FGrid.SaveFixedCols; }
 bool TGridExchangeCells::SaveFixedRows() const { return FGrid.SaveFixedRows; }
 void TGridExchangeCells::SetSaveAreaColCount(int Cols) { FGrid.SetSaveAreaColCount(Cols); }
-void TGridExchangeCells::SetSaveAreaRowCount(int Rows) { FGrid.SetSaveAreaRowCount(Rows); }
+void TGridExchangeCells::SetSaveAreaRowCount(int Rows)
+{
+    FGrid.SetSaveAreaRowCount(Rows);
+    MoveFooterCaptions();
+}
 
 void TGridExchangeCells::SaveCell(int ACol, int ARow, std::string& Value) { FGrid.SaveCell(ACol, ARow, Value); }
 void TGridExchangeCells::LoadCell(int ACol, int ARow, const std::string& Value) { FGrid.LoadCell(ACol, ARow, Value); }
@@ -63,7 +70,37 @@ void TGridExchangeCells::SetGridCells(int ACol, int ARow, const std::string& Val
 }
 int TGridExchangeCells::AddNormalRows(int Count) { return FGrid.AddNormalRows(Count); }
 
-void TGridExchangeCells::ContentsReplaced() { FGrid.ContentsReplacedByLoad(); }
+void TGridExchangeCells::ContentsReplaced()
+{
+    FGrid.ContentsReplacedByLoad();
+    TakeFooterCaptions();
+}
+
+void TGridExchangeCells::TakeFooterCaptions()
+{
+    FFooterCaptions = {std::max(FGrid.RowCount() - FGrid.FixedFooters, FGrid.FixedRows()), {}};
+    for (int r = FFooterCaptions.From; r < FGrid.RowCount(); ++r) {
+        FFooterCaptions.Texts.emplace_back();
+        for (int c = 0; c < FGrid.TotalColCount(); ++c)
+            if (FGrid.IsHiddenColumn(c))
+                FFooterCaptions.Texts.back().emplace_back(c, FGrid.AllGridCells(c, FGrid.RealRowIndex(r)));
+    }
+}
+
+// Rows the load added or cut put the footers elsewhere: the row the old footer stood on is a
+// loaded row now, and keeps no footer's text.
+void TGridExchangeCells::MoveFooterCaptions()
+{
+    const TFooterCaptions captions = std::exchange(FFooterCaptions, {});
+    const int from = FGrid.RowCount() - static_cast<int>(captions.Texts.size());
+    if (captions.Texts.empty() || from == captions.From) return;
+    for (size_t f = 0; f < captions.Texts.size(); ++f)
+        for (const auto& [col, text] : captions.Texts[f]) {
+            const int old = captions.From + static_cast<int>(f);
+            if (old < from && old < FGrid.RowCount()) FGrid.SetAllGridCells(col, FGrid.RealRowIndex(old), "");
+            FGrid.SetAllGridCells(col, FGrid.RealRowIndex(from + static_cast<int>(f)), text);
+        }
+}
 void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }
 void TGridExchangeCells::DoCellsChanged(const TRect& R) { FGrid.DoCellsChanged(R); }
 void TGridExchangeCells::BeginUpdate() { FGrid.BeginUpdate(); }

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExchangeLooks.h"
 #include "grid/foundation/model/ExchangeWholeCells.h"
@@ -90,5 +94,16 @@ public:
     TCellPicture CellPicture(int ACol, int ARow) const override;
 
 private:
+    // The footers' texts in the hidden columns, which a file does not carry, taken as the load
+    // replaces the contents, from the first footer's display row: they stay the footers'
+    // wherever the load's count of rows puts the footers, and leave the rows a loaded row
+    // comes into.
+    struct TFooterCaptions {
+        int From = -1;
+        std::vector<std::vector<std::pair<int, std::string>>> Texts;
+    };
+    void TakeFooterCaptions();
+    void MoveFooterCaptions();
     TExtStringGrid& FGrid;
+    TFooterCaptions FFooterCaptions;
 };

@@ -376,6 +376,7 @@ void TExtStringGrid::InsertRowByKey()
     int newRow = Row();
     int at = realRow;
     const bool filtered = FilterActive();
+    const int fixedRows = FixedRows();
     {
         // The filter's rows come back and go again around the row's change: merged blocks
         // follow the change as a whole, so that a block over filtered rows keeps its rows.
@@ -397,8 +398,11 @@ void TExtStringGrid::InsertRowByKey()
     // The filter, applied again, fails the new empty row: it comes back into view, as a row
     // that Tab or Down appends stays in view, for the user's typing to go into it rather
     // than into the row that took its place.
+    // A filter that passes no row at all took the header rows for normal ones, as a grid keeps
+    // a normal row: with the new row below them they are the header again.
     if (filtered && IsHiddenRow(at)) {
         UnHideRow(at);
+        if (FixedRows() < fixedRows && RowCount() > fixedRows) SetFixedRows(fixedRows);
         newRow = DisplRowIndex(at);
     }
     if (newRow < RowCount()) SetRow(newRow);
@@ -453,7 +457,10 @@ void TExtStringGrid::KeyDown(Word& Key, TShiftState Shift)
         bool headerMoves = false;
         for (int r = std::min(sel.Top, sel.Top + d); r <= std::max(sel.Bottom, sel.Bottom + d); ++r)
             headerMoves = headerMoves || FRowSpace.IsGroupHeaderRow(TDisplRow(r));
-        const bool can = (d > 0 ? sel.Bottom < RowCount() - 1 : sel.Top > FixedRows()) && !headerMoves;
+        // The footers stay the last rows: a row moved below them would be taken for a footer,
+        // and the footer for a row the user types into.
+        const bool can = sel.Bottom <= LastNormalRow() &&
+                         (d > 0 ? sel.Bottom < LastNormalRow() : sel.Top > FixedRows()) && !headerMoves;
         if (can) {
             const TRowsChange change(*this);
             const int row = Row();

@@ -47,8 +47,6 @@ void TExtStringGrid::RemoveChildRow(int ARow)
         UpdateNodeSpan(node.Index(), -1);
         UpdateSubNodeCount(node.Index(), -1);
     }
-    // A removed node no longer counts.
-    if (IsNode(row)) --FNumNodes;
-    // Removing the row lowers the largest row count already.
+    // Removing the row takes a node on it along, and lowers the largest row count already.
     RemoveRowsInternal(row, 1);
 }

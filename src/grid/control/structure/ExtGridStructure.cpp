@@ -89,13 +89,22 @@ void TExtStringGrid::RestoreRowAfterRemoval(TDisplRow OldRow, TDisplRow OldTopRo
     FForceSel = false;
 }
 
+// A node's row that goes takes its node along as RemoveNode does: the rows under it come
+// back in view, under no node, and the node stops counting. Freed with the row's properties
+// instead, the node would leave its contracted rows out of view for good, and a count that
+// makes every later sort sort inside groups.
 void TExtStringGrid::RemoveRowBlock(TDisplRow ADisplRow, int RCount, TRowRemoval How)
 {
     if (ADisplRow < TDisplRow(0) || ADisplRow >= TDisplRow(RowCount()) || RCount <= 0) return;
     RCount = std::min(RCount, TDisplRow(RowCount()) - ADisplRow);
-    std::vector<TDisplRow> rows;
+    std::vector<TRealRow> removed;
     for (TDisplRow r = ADisplRow; r < ADisplRow + RCount; r = r + 1)
-        rows.push_back(r);
+        removed.push_back(DisplToRealRow(r));
+    for (const TRealRow r : removed)
+        if (How != TRowRemoval::KeepObjects && IsNode(RealToDisplRow(r).Index())) RemoveNode(r.Index());
+    std::vector<TDisplRow> rows;
+    for (const TRealRow r : removed)
+        rows.push_back(RealToDisplRow(r));
     RemoveShownRows(rows, How);
 }
 

@@ -6,6 +6,7 @@
 
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
@@ -39,6 +40,18 @@ const std::vector<TLoader>& Loaders()
 
 class LoadReplacesEveryRowTest : public GridOnForm, public testing::WithParamInterface<TGridShape> {
 protected:
+    // The file's table written by a grid of its own, as Loader saves it; the file's path.
+    std::string FileOfTable(const TLoader& Loader)
+    {
+        const std::string file = dir.File(std::string("table.") + Loader.Name);
+        TExtStringGrid source(&form);
+        source.SetColCount(FileCols);
+        source.SetRowCount(FileRows);
+        for (int c = 0; c < FileCols; ++c)
+            for (int r = 0; r < FileRows; ++r) source.SetCells(c, r, FileText(c, r));
+        Loader.Save(source, file);
+        return file;
+    }
     TempDir dir;
 };
 
@@ -52,15 +65,7 @@ TEST_P(LoadReplacesEveryRowTest, ShowingEveryLineShowsTheFilesTableAndNothingEls
     for (const TLoader& loader : Loaders())
         for (const bool clearedFirst : {false, true}) {
             SCOPED_TRACE(std::string(loader.Name) + (clearedFirst ? ", Clear first" : ""));
-            const std::string file = dir.File(std::string("table.") + loader.Name);
-            {
-                TExtStringGrid source(&form);
-                source.SetColCount(FileCols);
-                source.SetRowCount(FileRows);
-                for (int c = 0; c < FileCols; ++c)
-                    for (int r = 0; r < FileRows; ++r) source.SetCells(c, r, FileText(c, r));
-                loader.Save(source, file);
-            }
+            const std::string file = FileOfTable(loader);
             auto* g = new TExtStringGrid(&form);
             g->SetParent(&form);
             FillInShape(*g, GetParam());
@@ -102,6 +107,48 @@ TEST_P(LoadReplacesEveryRowTest, ShowingEveryLineShowsTheFilesTableAndNothingEls
             }
             delete g;
         }
+}
+
+// A file saved with its fixed rows holds the footers among its lines: the rows out of view
+// leave, the old footer stands where a loaded normal row comes, and the file's lines replace
+// it with the rest. A hidden column keeps no old text in a loaded normal row, whichever row it
+// was before, and its caption in the fixed rows, the footer's where the footer is now.
+TEST_F(LoadReplacesEveryRowTest, AHiddenColumnKeepsItsFooterCaptionInTheFooterAlone)
+{
+    const TLoader& csv = Loaders().front();
+    const std::string file = FileOfTable(csv);
+    FillInShape(*grid, TGridShape::FixedFooter);
+    grid->HideColumn(1);
+    // The footer, real row 11, stands at display row 3.
+    grid->HideRows(2, 9);
+
+    csv.Load(*grid, file);
+    grid->UnHideColumnsAll();
+
+    ASSERT_EQ(grid->TotalRowCount(), FileRows);
+    EXPECT_EQ(grid->Cells(1, 0), ShapedCellText(1, 0)) << "the fixed row's caption";
+    for (int r = 1; r < FileRows - 1; ++r) EXPECT_EQ(grid->Cells(1, r), "") << "row " << r;
+    EXPECT_EQ(grid->Cells(1, FileRows - 1), ShapedCellText(1, 11)) << "the footer's caption";
+}
+
+// A node whose row the user hid goes with the rows out of view: the loaded grid has no node,
+// and a sort sorts every row.
+TEST_F(LoadReplacesEveryRowTest, ANodeOutOfViewGoesAndASortSortsEveryLoadedRow)
+{
+    const TLoader& csv = Loaders().front();
+    const std::string file = FileOfTable(csv);
+    FillInShape(*grid, TGridShape::ContractedNode);
+    grid->HideRow(2);
+
+    csv.Load(*grid, file);
+
+    EXPECT_FALSE(grid->HasNodes());
+    grid->SortSettings()->AutoFormat = false;
+    grid->SortSettings()->Column = 1;
+    grid->SortSettings()->Direction = sdDescending;
+    grid->QSort();
+    for (int r = 1; r + 1 < grid->RowCount(); ++r)
+        EXPECT_GT(grid->Cells(1, r), grid->Cells(1, r + 1)) << "rows " << r << " and " << r + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LoadReplacesEveryRowTest,

@@ -396,6 +396,23 @@ TEST_F(ExtGridKeyboardTest, CtrlUpAndDownMoveTheCurrentRowWithCursorMoveRows)
     EXPECT_EQ(grid->Row(), 3);
 }
 
+// The footers stay the last rows: the last normal row goes no further down, past rows out
+// of view or not.
+TEST_F(ExtGridKeyboardTest, CtrlDownLeavesTheFootersWhereTheyAre)
+{
+    Nav().CursorMoveRows = true;
+    grid->SetFixedFooters(1);
+    for (const bool hiddenBelow : {false, true}) {
+        if (hiddenBelow) grid->HideRows(17, 18);
+        const int last = grid->RowCount() - 2;
+        const std::string lastText = grid->Cells(2, last), footer = grid->Cells(2, last + 1);
+        GoTo(2, last);
+        Key(VK_DOWN, {ssCtrl});
+        EXPECT_EQ(grid->Cells(2, last), lastText) << (hiddenBelow ? "rows out of view below" : "");
+        EXPECT_EQ(grid->Cells(2, last + 1), footer) << (hiddenBelow ? "rows out of view below" : "");
+    }
+}
+
 TEST_F(ExtGridKeyboardTest, ArrowsSkipDisabledRows)
 {
     grid->SetRowEnabled(5, false);
