@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,8 +147,9 @@ private:
     void HoldFillHandle(const TStep& Step, const TMeanwhile& Meanwhile);
 
     // SequencePlayerRowKeys.cpp
-    // The model as a change made while the filter's rows are back leaves it.
-    seqmodel::TGridModel WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const;
+    // The model as a change made while the filter's rows are back leaves it; none where the
+    // filter's column is gone, whose condition the model cannot pass the rows by.
+    std::optional<seqmodel::TGridModel> WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const;
     void DeleteRowKey(const TStep& Step);
     void InsertRowKey(const TStep& Step);
     void MoveRowKey(const TStep& Step);
@@ -174,6 +176,8 @@ private:
     // What the filter's condition keeps, which the filter passes the rows by when it is
     // applied again.
     std::function<bool(const seqmodel::TRow&)> FFilterKeeps;
+    // The real column the filter's condition is on, which a removal may have taken away.
+    int FFilterCol = 1;
 };
 
 // The first difference between a grid and its model, or "".

@@ -55,10 +55,11 @@ bool HasNode(const seqmodel::TGridModel& Model)
 
 // The filter's rows come back while Insert or Delete changes the rows, and the filter passes
 // the rows again afterwards, as they are then: Model as the key leaves it.
-seqmodel::TGridModel TPlayer::WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const
+std::optional<seqmodel::TGridModel> TPlayer::WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const
 {
+    const bool filtered = FModel.FilterActive;
+    if (filtered && FFilterCol >= FModel.TotalCols()) return std::nullopt;
     seqmodel::TGridModel model = FModel;
-    const bool filtered = model.FilterActive;
     if (filtered) model.FilterOff();
     Change(model);
     if (filtered) {
@@ -77,14 +78,15 @@ void TPlayer::DeleteRowKey(const TStep& Step)
     int col = 0, row = 0;
     if (!PickCell(Step, col, row) || FModel.EndNormalRow() - FModel.FirstNormalRow() < 2) return;
     const int real = FModel.RealRow(row);
-    seqmodel::TGridModel after = WithFilterLifted([real](seqmodel::TGridModel& Model) { Model.RemoveRow(real); });
-    if (after.EndNormalRow() <= after.FirstNormalRow()) return;
+    std::optional<seqmodel::TGridModel> after =
+        WithFilterLifted([real](seqmodel::TGridModel& Model) { Model.RemoveRow(real); });
+    if (!after || after->EndNormalRow() <= after->FirstNormalRow()) return;
     StandOn(col, row);
     {
         const TRowKeyOption option(*FGrid, &TNavigationOptions::AllowDeleteRow);
         SendKey(VK_DELETE);
     }
-    FModel = std::move(after);
+    FModel = std::move(*after);
 }
 
 // Insert puts an empty row in view before the row stood on, or after it, and makes it the
@@ -95,6 +97,9 @@ void TPlayer::InsertRowKey(const TStep& Step)
     const bool after = Step.C % 2 == 1;
     if (!PickCell(Step, col, row) || FModel.TotalRows() >= 20 || (after && FModel.FilterActive)) return;
     const int at = FModel.RealRow(after ? row + 1 : row);
+    std::optional<seqmodel::TGridModel> inserted =
+        WithFilterLifted([at](seqmodel::TGridModel& Model) { Model.InsertRow(at); });
+    if (!inserted) return;
     const std::string text = NewText();
     StandOn(col, row);
     {
@@ -102,7 +107,7 @@ void TPlayer::InsertRowKey(const TStep& Step)
         FGrid->Navigation()->InsertPosition = after ? pInsertAfter : pInsertBefore;
         SendKey(VK_INSERT);
     }
-    FModel = WithFilterLifted([at](seqmodel::TGridModel& Model) { Model.InsertRow(at); });
+    FModel = std::move(*inserted);
     FModel.Rows[static_cast<size_t>(at)].Out = TRowOut::Shown;
     SendText(text);
     SendKey(VK_RETURN);

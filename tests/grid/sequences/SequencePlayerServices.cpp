@@ -169,6 +169,7 @@ bool TPlayer::FilterOn(const TStep& Step)
         FGrid->SetFilterActive(true);
         FModel.FilterActive = true;
     }
+    FFilterCol = col;
     FFilterKeeps = [col, keeps = filter.Keeps](const TRow& Row) { return keeps(Row.Cells[static_cast<size_t>(col)]); };
     FModel.FilterPass(FFilterKeeps);
     return true;
