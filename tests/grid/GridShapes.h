@@ -9,6 +9,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 // The shapes a grid takes between its cells and what the user sees: a behaviour that
 // works on a plain grid must also work when rows or columns are hidden around the cell,
@@ -245,6 +246,18 @@ inline std::map<int, std::string> RowFlagsByOriginalRow(const TExtStringGrid& Gr
 
 // Brings back every row and column that the shapes take out of the grid: the filter's
 // rows, the contracted nodes' children, the hidden rows and the hidden columns.
+// Sorts column 1 descending by program and expects every row of the grid in that order: a
+// grid left with a stray node would sort only within the node's rows.
+inline void ExpectASortSortsEveryRow(TExtStringGrid& Grid)
+{
+    Grid.SortSettings()->AutoFormat = false;
+    Grid.SortSettings()->Column = 1;
+    Grid.SortSettings()->Direction = sdDescending;
+    Grid.QSort();
+    for (int r = 1; r + 1 < Grid.RowCount(); ++r)
+        EXPECT_GT(Grid.Cells(1, r), Grid.Cells(1, r + 1)) << "rows " << r << " and " << r + 1;
+}
+
 inline void BringEverythingBack(TExtStringGrid& Grid)
 {
     Grid.SetFilterActive(false);

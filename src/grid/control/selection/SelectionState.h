@@ -5,7 +5,7 @@
 // told of, the selection put aside while it is hidden, whether the selection changed since the
 // row flags were last brought in line with it, and the selection as the last key left it.
 struct TSelectionState {
-    // The row OnRowChanged last reported; -1 none yet.
+    // The row OnRowChanged last reported; -1 before its first report.
     int ToldRow = -1;
     // The selection is hidden (moved to a cell outside the grid); Kept is the selection it
     // had, which comes back when it is shown again and still lies inside the grid.

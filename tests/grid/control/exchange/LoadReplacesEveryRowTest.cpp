@@ -6,7 +6,6 @@
 
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
-#include "grid/foundation/settings/SortSettings.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
@@ -143,12 +142,7 @@ TEST_F(LoadReplacesEveryRowTest, ANodeOutOfViewGoesAndASortSortsEveryLoadedRow)
     csv.Load(*grid, file);
 
     EXPECT_FALSE(grid->HasNodes());
-    grid->SortSettings()->AutoFormat = false;
-    grid->SortSettings()->Column = 1;
-    grid->SortSettings()->Direction = sdDescending;
-    grid->QSort();
-    for (int r = 1; r + 1 < grid->RowCount(); ++r)
-        EXPECT_GT(grid->Cells(1, r), grid->Cells(1, r + 1)) << "rows " << r << " and " << r + 1;
+    ExpectASortSortsEveryRow(*grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LoadReplacesEveryRowTest,

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "../../GridShapes.h"
-#include "grid/foundation/settings/SortSettings.h"
 
 // A contracted node's row removed by the program takes its node along: the rows under it come
 // back in view, and the grid has no node left, so that a sort sorts every row again.
@@ -21,12 +20,7 @@ TEST_F(RemovedNodeRowTest, TheRowsUnderItComeBackAndASortSortsEveryRow)
     EXPECT_FALSE(grid->HasNodes());
     ASSERT_EQ(grid->RowCount(), grid->TotalRowCount()) << "rows stay out of view under no node";
     EXPECT_EQ(grid->Cells(1, 2), ShapedCellText(1, 3));
-    grid->SortSettings()->AutoFormat = false;
-    grid->SortSettings()->Column = 1;
-    grid->SortSettings()->Direction = sdDescending;
-    grid->QSort();
-    for (int r = 1; r + 1 < grid->RowCount(); ++r)
-        EXPECT_GT(grid->Cells(1, r), grid->Cells(1, r + 1)) << "rows " << r << " and " << r + 1;
+    ExpectASortSortsEveryRow(*grid);
 }
 
 } // namespace
