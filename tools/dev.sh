@@ -62,7 +62,9 @@ case "${1:-}" in
     cmake --build build-test
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
     tools/check_virtual_calls.py build-test -j "$(nproc)"
-    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON
+    # A sanitizer's report names functions and lines, which the line tables give.
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON \
+      -DCMAKE_CXX_FLAGS_DEBUG=-g1
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
     ;;
   *)
