@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -13,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/os/FileSystem.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/BitmapBits.h"
 #include "platform/rtl/DateUtils.h"
 #include "support/TestFiles.h"
 
@@ -507,12 +509,14 @@ TEST_F(GridPrintTest, ColumnsStartAtTheMarginOrAreCentred)
 }
 
 // The ink of a band at the top of a page, column by column.
-std::vector<int> InkPerColumn(TBitmap& Page, int BandHeight)
+std::vector<int> InkPerColumn(const TBitmap& Page, int BandHeight)
 {
     std::vector<int> ink(static_cast<size_t>(Page.Width()), 0);
-    for (int x = 0; x < Page.Width(); ++x)
-        for (int y = 0; y < BandHeight; ++y)
-            if (IsInk(Page.Canvas()->Pixels(x, y))) ++ink[static_cast<size_t>(x)];
+    for (int y = 0; y < BandHeight; ++y) {
+        const uint32_t* row = BitmapScanLine(Page, y);
+        for (int x = 0; x < Page.Width(); ++x)
+            if (IsInk(row[x])) ++ink[static_cast<size_t>(x)];
+    }
     return ink;
 }
 

@@ -18,8 +18,8 @@ bool PdfPageImage(const std::string& Pdf, int Page, int Dpi, TBitmap& Image)
     return true;
 }
 
-bool IsInk(TColor Pixel)
+bool IsInk(uint32_t Pixel)
 {
-    const int r = Pixel & 0xFF, g = (Pixel >> 8) & 0xFF, b = (Pixel >> 16) & 0xFF;
-    return r + g + b < 3 * 224;
+    const uint32_t red = (Pixel >> 16) & 0xFF, green = (Pixel >> 8) & 0xFF, blue = Pixel & 0xFF;
+    return red + green + blue < 3 * 224;
 }

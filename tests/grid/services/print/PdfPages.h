@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/Graphics.h"
@@ -9,5 +10,7 @@ bool HavePdfToPpm();
 // "<Pdf>-<Page>.png" to look at; false when pdftoppm fails.
 bool PdfPageImage(const std::string& Pdf, int Page, int Dpi, TBitmap& Image);
 
-// Whether a pixel is ink rather than paper; pdftoppm smooths edges into greys.
-bool IsInk(TColor Pixel);
+// Whether a pixel of a row of the image's bits (0xAARRGGBB) is ink rather than paper; pdftoppm
+// smooths edges into greys. The rows' bits, not the canvas's pixels, are read: a whole page read
+// a canvas pixel at a time takes seconds, and many times that under the sanitizers.
+bool IsInk(uint32_t Pixel);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "PdfPages.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/BitmapBits.h"
 #include "support/TestFiles.h"
 
 // The title lines on the printed page, looked at on the page's image: the grid's cells are
@@ -19,14 +22,13 @@ constexpr int kDpi = 150;
 
 // The runs of image rows that hold ink, by their top and bottom rows: one per printed line of
 // text.
-std::vector<std::pair<int, int>> InkLines(TBitmap& Page)
+std::vector<std::pair<int, int>> InkLines(const TBitmap& Page)
 {
     std::vector<std::pair<int, int>> lines;
     bool inLine = false;
     for (int y = 0; y < Page.Height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < Page.Width() && !ink; ++x)
-            ink = IsInk(Page.Canvas()->Pixels(x, y));
+        const uint32_t* row = BitmapScanLine(Page, y);
+        const bool ink = std::any_of(row, row + Page.Width(), IsInk);
         if (ink && !inLine) lines.emplace_back(y, y);
         if (ink) lines.back().second = y;
         inLine = ink;
