@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../GridShapes.h"
+#include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScreenInput.h"
@@ -87,8 +88,8 @@ TEST_P(HeaderPressUnderChangeTest, RowsSelectedByTheMouseStopWhereTheProgramChan
         ScreenMouse(smMove, grid->ClientToScreen(Centre(0, 2)));
         ScreenMouse(smRelease, grid->ClientToScreen(Centre(0, 2)));
         const TGridRect sel = grid->Selection();
-        EXPECT_TRUE(sel == left) << "rows " << sel.Top << ".." << sel.Bottom << " selected after the change left "
-                                 << left.Top << ".." << left.Bottom;
+        EXPECT_TRUE(sel == left) << "rows " << sel.Top << ".." << sel.Bottom
+                                 << " selected after the change left " << left.Top << ".." << left.Bottom;
         EXPECT_LT(sel.Bottom, grid->RowCount()) << "the selection runs past the grid";
     }
 }
@@ -110,15 +111,15 @@ TEST_P(HeaderPressUnderChangeTest, ColumnsSelectedByTheMouseStopWhereTheProgramC
         ScreenMouse(smMove, grid->ClientToScreen(Centre(1, 0)));
         ScreenMouse(smRelease, grid->ClientToScreen(Centre(1, 0)));
         const TGridRect sel = grid->Selection();
-        EXPECT_TRUE(sel == left) << "columns " << sel.Left << ".." << sel.Right << " selected after the change left "
-                                 << left.Left << ".." << left.Right;
+        EXPECT_TRUE(sel == left) << "columns " << sel.Left << ".." << sel.Right
+                                 << " selected after the change left " << left.Left << ".." << left.Right;
         EXPECT_LT(sel.Right, grid->ColCount()) << "the selection runs past the grid";
     }
 }
 
 // Rows picked one by one (each press picks, a press on a picked row takes it out at the
-// release): a change of the rows made meanwhile, which brings another row under the pointer,
-// leaves the pick as it was.
+// release, in the selection too): a change of the rows made meanwhile, which brings another
+// row under the pointer, leaves the pick as it was.
 TEST_P(HeaderPressUnderChangeTest, ARowPickedIsTakenOutOnlyByAReleaseOnItself)
 {
     const TChange cases[] = {
@@ -127,23 +128,27 @@ TEST_P(HeaderPressUnderChangeTest, ARowPickedIsTakenOutOnlyByAReleaseOnItself)
         {"the two picked rows swapped",
          [](G& g) { g.SwapRows(DisplayCellShowing(g, "2,5").Y, DisplayCellShowing(g, "2,7").Y); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Restart();
-        grid->MouseActions()->SetDisjunctRowSelect(true);
-        grid->MouseActions()->DisjunctRowSelectNoCtrl = true;
-        const TPoint five = DisplayCellShowing(*grid, "2,5"), seven = DisplayCellShowing(*grid, "2,7");
-        SendClick(grid, Centre(five.X, five.Y).X, Centre(five.X, five.Y).Y);
-        SendClick(grid, Centre(seven.X, seven.Y).X, Centre(seven.X, seven.Y).Y);
-        ASSERT_EQ(PickedRows(), (std::vector<std::string>{"2,5", "2,7"}));
-        const TPoint at = grid->ClientToScreen(Centre(seven.X, seven.Y));
-        ScreenMouse(smPress, at);
-        c.meanwhile(*grid);
-        ScreenMouse(smRelease, at);
-        EXPECT_EQ(PickedRows(), (std::vector<std::string>{"2,5", "2,7"}));
-    }
+    // As a drag source, a press in the selection may start a drag of its cells instead.
+    for (const bool dragSource : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (dragSource ? ", a drag source" : ""));
+            Restart();
+            grid->MouseActions()->SetDisjunctRowSelect(true);
+            grid->MouseActions()->DisjunctRowSelectNoCtrl = true;
+            grid->DragDropSettings()->OleDropSource = dragSource;
+            const TPoint five = DisplayCellShowing(*grid, "2,5"), seven = DisplayCellShowing(*grid, "2,7");
+            SendClick(grid, Centre(five.X, five.Y).X, Centre(five.X, five.Y).Y);
+            SendClick(grid, Centre(seven.X, seven.Y).X, Centre(seven.X, seven.Y).Y);
+            ASSERT_EQ(PickedRows(), (std::vector<std::string>{"2,5", "2,7"}));
+            const TPoint at = grid->ClientToScreen(Centre(seven.X, seven.Y));
+            ScreenMouse(smPress, at);
+            c.meanwhile(*grid);
+            ScreenMouse(smRelease, at);
+            EXPECT_EQ(PickedRows(), (std::vector<std::string>{"2,5", "2,7"}));
+        }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HeaderPressUnderChangeTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
+INSTANTIATE_TEST_SUITE_P(Shapes, HeaderPressUnderChangeTest, testing::ValuesIn(AllGridShapes),
+                         GridShapeParamName);
 
 } // namespace
