@@ -2125,7 +2125,7 @@ private:
     // The fixed column (row) whose right (bottom) border lies less than 3 pixels from Pos; -1 none.
     int FixedBorderAt(bool Cols, int Pos) const;
 
-    TMousePress FMousePress;
+    TMousePress FMousePress{ContentsNotices()};
     int Colclicked = -1;
     int Rowclicked = -1;
     // The column (row) the user's release is sizing, -1 none, and its size before.

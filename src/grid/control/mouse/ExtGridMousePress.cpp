@@ -77,7 +77,7 @@ bool TExtStringGrid::OnHeaderSizingBorder(TSelectedCell Place, int X) const
 void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
 {
     FMousePress.DoOnClick = FMousePress.DownMove = FMousePress.KeepDown = true;
-    FMousePress.ClickFired = false;
+    FMousePress.ClickFired = FMousePress.EndedByChange = false;
     FMousePress.SpinUpClick = FMousePress.SpinDnClick = false;
     if (PressSelectionResizer(Shift, X, Y)) return;
     const TGridRect oldSel = Selection();

@@ -55,7 +55,8 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     ReleaseDragSourcePress(Shift, place, X, Y);
     TMouseActions& ma = *MouseActions();
     bool deselected = false;
-    if (ma.DisjunctRowSelect() && ACol >= 0) {
+    const bool picks = !std::exchange(FMousePress.EndedByChange, false);
+    if (picks && ma.DisjunctRowSelect() && ACol >= 0) {
         if (!(ACol == 0 && ma.HotmailRowSelect())) SyncRowSelect(false);
         if (ARow >= FixedRows() && ARow < RowCount() - FixedFooters && FMousePress.DeselectState) {
             SetRowSelect(ma.RowSelectPersistent ? RealRowIndex(ARow) : ARow, false);
@@ -64,7 +65,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         FMousePress.DeselectState = false;
     }
     if (Grouping()->AutoSelectGroup && ACol > 0 && IsNode(ARow) && !GetNodeState(ARow)) SelectGroupRows(ARow);
-    if (ma.DisjunctColSelect()) {
+    if (picks && ma.DisjunctColSelect()) {
         SyncColSelect(false);
         if (ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && FMousePress.DeselectState)
             SetColSelect(ACol, false);

@@ -2,13 +2,22 @@
 #include <optional>
 
 #include "grid/control/ExtGridEnums.h"
+#include "grid/foundation/model/ContentsWatch.h"
 #include "platform/ui/Types.h"
 
 // What a press of the mouse button on the grid set going, from the press to its release,
 // and where the mouse last was: the grid reads it at the move and the release to finish
-// what the press began.
+// what the press began. What the press holds of the lines it began on (the row or column a
+// selection of whole lines runs from, the pick the release takes a line out of, the
+// selection a drag may start from) names them by their display place, which a change of the
+// rows, columns or contents made meanwhile gives to other lines: such a change ends that
+// part of the press as a release with nothing further done would.
 class TMousePress {
 public:
+    explicit TMousePress(const TContentsNotices& Notices) : FWatch(Notices, [this] { EndViewOfLines(); }) {}
+    TMousePress(const TMousePress&) = delete;
+    TMousePress& operator=(const TMousePress&) = delete;
+
     // The release fires OnClick for this press.
     bool DoOnClick = false;
     // The mouse moved with the button down since the press.
@@ -37,4 +46,17 @@ public:
     // editor it opens makes that step at once.
     bool SpinUpClick = false;
     bool SpinDnClick = false;
+    // A change of the rows, columns or contents came since the press: the release picks no
+    // line by the selection, which now stands on other lines.
+    bool EndedByChange = false;
+
+private:
+    void EndViewOfLines()
+    {
+        SelectStart = -1;
+        Down = DeselectState = SelectionClick = false;
+        EndedByChange = true;
+    }
+
+    TContentsWatch FWatch;
 };

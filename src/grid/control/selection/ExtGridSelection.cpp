@@ -219,7 +219,7 @@ void TExtStringGrid::HideSelection()
 void TExtStringGrid::UnHideSelection()
 {
     FSelectionState.Hidden = false;
-    if (FSelectionState.Kept.Top < RowCount() && FSelectionState.Kept.Left < ColCount()) {
+    if (FSelectionState.KeptStands(ColCount(), RowCount())) {
         SetSelection(FSelectionState.Kept);
         return;
     }

@@ -11,6 +11,9 @@ struct TSelectionState {
     // had, which comes back when it is shown again and still lies inside the grid.
     bool Hidden = false;
     TGridRect Kept{};
+    // Whether Kept still stands in a grid of Cols columns and Rows rows: whole, since lines
+    // taken away meanwhile may have left its far corner past the grid's end.
+    bool KeptStands(int Cols, int Rows) const { return Kept.Bottom < Rows && Kept.Right < Cols; }
     // The selection rectangle changed since the row flags were last synchronised with it.
     bool Changed = false;
     // The selection as a key's move last left it: a key that leaves it otherwise announces
