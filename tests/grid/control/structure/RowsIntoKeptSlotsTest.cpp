@@ -18,8 +18,8 @@ namespace {
 constexpr int kFileCols = 6, kFileLines = 8;
 std::string FileText(int Col, int Line) { return "L" + std::to_string(Col) + "r" + std::to_string(Line); }
 
-// The loaded grid on the left, in the shape of the parameter; the other grid on the right, plain,
-// gives whole rows to it by the mouse.
+// The loaded grid on the left, in the shape of the parameter; the other grid on the right,
+// plain, gives whole rows to it by the mouse.
 class RowsIntoKeptSlotsTest : public TwoPlainGridsOnForm, public testing::WithParamInterface<TGridShape> {
 protected:
     void SetUp() override
@@ -37,19 +37,14 @@ protected:
                 csv += (c > 0 ? "," : "") + FileText(c, r) + (c == kFileCols - 1 ? "\r\n" : "");
         WriteTestFile(file, csv);
     }
-    // A filter on column 1 that keeps the file's odd lines, over whatever filter stood.
+    // A filter on column 1 that keeps the file's odd lines, in place of whatever filter stood:
+    // one switched on already takes its new condition when applied again.
     void KeepOddLines()
     {
         grid->Filter()->Clear();
-        if (grid->FilterActive()) {
-            TFilterData& item = grid->Filter()->Add();
-            item.Column = 1;
-            item.Condition = "*1|*3|*5|*7|*9";
-            item.Data = fcNormal;
-            grid->ApplyFilter();
-        } else {
-            KeepOddRows(*grid, 1);
-        }
+        const bool active = grid->FilterActive();
+        KeepOddRows(*grid, 1);
+        if (active) grid->ApplyFilter();
     }
     // The file's line as the loaded grid stores it once its last column went and came back empty.
     static std::vector<std::string> LoadedLine(int Line)
