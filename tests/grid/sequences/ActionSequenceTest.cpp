@@ -371,6 +371,17 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideRow, 21288015, 2574897154, 1286842834, 1249021641},
       {TAction::LoadOutOfView, 2779279167, 2466939156, 2371774869, 1282113448},
       {TAction::RowKeyOnHeader, 569730974, 1435653634, 1664530190, 1555044886}}},
+    // A filtered row shown again, pushed by rows dragged in above it into the slot of a row a
+    // load cut, showed that old row's text past its own cells.
+    {{TFamily::LoadsOutOfView, TFamily::TwoGridRows},
+     "FixedFooter",
+     {{TAction::InsertRow, 2828966024, 1459470062, 835105511, 877160603},
+      {TAction::LoadOutOfView, 1855771885, 3489509607, 613034623, 3970029486},
+      {TAction::FilterOn, 669707580, 3325154626, 658195281, 1428847468},
+      {TAction::RemoveCol, 618665386, 2027706166, 1566709013, 3476210680},
+      {TAction::InsertCsv, 2341384083, 167953404, 1811532749, 396407670},
+      {TAction::DragRowsFromOther, 2683735091, 2354947260, 2771178267, 261382507},
+      {TAction::FilterOff, 3160149711, 1618452291, 2081454144, 2593895903}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

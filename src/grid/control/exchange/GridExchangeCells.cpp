@@ -24,8 +24,18 @@ bool TGridExchangeCells::SaveFixedRows() const { return FGrid.SaveFixedRows; }
 void TGridExchangeCells::SetSaveAreaColCount(int Cols) { FGrid.SetSaveAreaColCount(Cols); }
 void TGridExchangeCells::SetSaveAreaRowCount(int Rows)
 {
-    FGrid.SetSaveAreaRowCount(Rows);
+    CountedWithoutKeptRows([&] { FGrid.SetSaveAreaRowCount(Rows); });
     MoveFooterCaptions();
+}
+
+// The cells a lowered count kept past the last row are no contents of a file: the rows a
+// reader's count adds come empty, for the file's cells alone, and the rows it cuts leave
+// nothing that a count raised later would bring back among the file's rows.
+void TGridExchangeCells::CountedWithoutKeptRows(const std::function<void()>& SetCount)
+{
+    FGrid.EmptyRowSlots(TDisplRow(FGrid.RowCount()), TDisplRow(FGrid.KeptRowCount()));
+    SetCount();
+    FGrid.EmptyRowSlots(TDisplRow(FGrid.RowCount()), TDisplRow(FGrid.KeptRowCount()));
 }
 
 void TGridExchangeCells::SaveCell(int ACol, int ARow, std::string& Value) { FGrid.SaveCell(ACol, ARow, Value); }
@@ -49,7 +59,10 @@ int TGridExchangeCells::FixedRows() const { return FGrid.FixedRows(); }
 int TGridExchangeCells::FixedCols() const { return FGrid.FixedCols(); }
 int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
 int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
-void TGridExchangeCells::SetRowCount(int Rows) { FGrid.SetRowCount(Rows); }
+void TGridExchangeCells::SetRowCount(int Rows)
+{
+    CountedWithoutKeptRows([&] { FGrid.SetRowCount(Rows); });
+}
 void TGridExchangeCells::SetColCount(int Cols) { FGrid.SetColCount(Cols); }
 void TGridExchangeCells::SetFixedRows(int Rows) { FGrid.SetFixedRows(Rows); }
 void TGridExchangeCells::SetFixedCols(int Cols) { FGrid.SetFixedCols(Cols); }

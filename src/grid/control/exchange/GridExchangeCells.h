@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,8 @@ public:
     TCellPicture CellPicture(int ACol, int ARow) const override;
 
 private:
+    // Sets the grid's row count with SetCount, the slots past the rows emptied before and after.
+    void CountedWithoutKeptRows(const std::function<void()>& SetCount);
     // The footers' texts in the hidden columns, which a file does not carry, taken as the load
     // replaces the contents, from the first footer's display row: they stay the footers'
     // wherever the load's count of rows puts the footers, and leave the rows a loaded row

@@ -125,8 +125,9 @@ void TExtStringGrid::SetRowCount(int Value)
 }
 
 // A lowered count keeps the cut rows' cells in their slots, freed with the grid or brought
-// back by a higher count. Rows opened among the others push the rows below into those slots:
-// what the slots kept is freed first, never written over, which would lose its objects.
+// back by a higher count. Rows the grid shifts itself into those slots (rows opened among the
+// others, rows back from out of view) find them empty: what the slots kept is freed first,
+// never written over, which would lose its objects, nor left past the cells a row brings.
 void TExtStringGrid::EmptyRowSlots(TDisplRow From, TDisplRow To)
 {
     const int kept = std::min(To.Index(), CellStore().KeptRows());
@@ -139,6 +140,7 @@ void TExtStringGrid::EmptyRowSlots(TDisplRow From, TDisplRow To)
 
 void TExtStringGrid::SetRowCountShifted(int Value)
 {
+    if (Value > RowCount()) EmptyRowSlots(TDisplRow(RowCount()), TDisplRow(Value));
     FShiftingRows = true;
     SetRowCount(Value);
     FShiftingRows = false;

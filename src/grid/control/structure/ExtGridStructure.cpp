@@ -302,7 +302,6 @@ void TExtStringGrid::InsertRowsBefore(const std::vector<TRealRow>& Before)
 void TExtStringGrid::OpenDisplayRows(const std::vector<TDisplRow>& At)
 {
     TDisplRow oldRow(RowCount() - 1);
-    EmptyRowSlots(oldRow + 1, oldRow + 1 + static_cast<int>(At.size()));
     SetRowCountShifted(RowCount() + static_cast<int>(At.size()));
     int pending = static_cast<int>(At.size()) - 1;
     for (TDisplRow target(RowCount() - 1); pending >= 0; target = target - 1) {

@@ -108,6 +108,26 @@ TEST_P(LoadReplacesEveryRowTest, ShowingEveryLineShowsTheFilesTableAndNothingEls
         }
 }
 
+// The rows a load cut leave no cell behind: rows the program adds after it come empty.
+TEST_P(LoadReplacesEveryRowTest, RowsAddedAfterTheLoadComeEmpty)
+{
+    for (const TLoader& loader : Loaders()) {
+        SCOPED_TRACE(loader.Name);
+        const std::string file = FileOfTable(loader);
+        auto* g = new TExtStringGrid(&form);
+        g->SetParent(&form);
+        FillInShape(*g, GetParam());
+
+        loader.Load(*g, file);
+        g->SetRowCount(ShapedGridRows);
+        ASSERT_EQ(g->TotalRowCount(), ShapedGridRows);
+        for (int r = FileRows; r < ShapedGridRows; ++r)
+            for (int c = 0; c < g->TotalColCount(); ++c)
+                EXPECT_EQ(g->AllGridCells(c, r), "") << "cell " << c << "," << r;
+        delete g;
+    }
+}
+
 // A file saved with its fixed rows holds the footers among its lines: the rows out of view
 // leave, the old footer stands where a loaded normal row comes, and the file's lines replace
 // it with the rest. A hidden column keeps no old text in a loaded normal row, whichever row it
