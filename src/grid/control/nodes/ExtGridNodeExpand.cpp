@@ -30,10 +30,10 @@ void TExtStringGrid::ExpandNodeRows(TDisplRow ADisplRow)
     TCellGraphic* graphic = NodeGraphic(ADisplRow);
     if (!graphic || !graphic->CellBoolean) return;
     graphic->CellBoolean = false;
-    // Only the node's own rows come back, never rows hidden below its span for other reasons.
-    const TRealRow nextShown =
-        ADisplRow + 1 < TDisplRow(RowCount()) ? DisplToRealRow(ADisplRow + 1) : TRealRow(TotalRowCount());
-    const TRealRow last = std::min(nextShown - 1, NodeLastRealRow(ADisplRow));
+    // Every row of the span the contraction took out comes back, also past a row that came
+    // into view meanwhile (one the user showed again, or one inserted there): stopping at it
+    // would leave the rows below it out of view with nothing left to bring them back.
+    const TRealRow last = NodeLastRealRow(ADisplRow);
     const TRealRow first = DisplToRealRow(ADisplRow) + 1;
     if (first <= last) ShowNodeRows(first, last);
 }

@@ -106,6 +106,53 @@ TEST_F(ExtGridNodesTest, ExpandingANodeLeavesRowsHiddenBelowItsSpanHidden)
     EXPECT_EQ(ShownRows(), Rows({0, 1, 2, 3, 5, 6, 7, 8, 9}));
 }
 
+// Rows the program shows again while their node stands contracted come into view among the
+// rows the node still holds out; opening the node (a click on its glyph) or taking it away
+// must bring back every one of those, and nothing but the rows still hidden by the program.
+TEST_F(ExtGridNodesTest, EveryRowTheNodeTookOutComesBackPastARowShownAgainMeanwhile)
+{
+    enum class TEnd { ClickGlyph, RemoveNode };
+    const struct {
+        std::vector<int> hiddenFirst;
+        int shownAgain;
+        TEnd end;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{2}, 2, TEnd::ClickGlyph, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {{3}, 3, TEnd::ClickGlyph, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {{2, 4}, 2, TEnd::ClickGlyph, Rows({0, 1, 2, 3, 5, 6, 7, 8, 9})},
+        {{2}, 2, TEnd::RemoveNode, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {{3, 4}, 4, TEnd::RemoveNode, Rows({0, 1, 2, 4, 5, 6, 7, 8, 9})},
+    };
+    // The glyph's box of a node of the first level stands some 5 to 15 pixels into its cell.
+    const auto clickGlyph = [this] {
+        const TRect r = grid->CellRect(0, 1);
+        SendClick(grid, r.Left + 8, (r.Top + r.Bottom) / 2);
+    };
+    for (const auto& c : cases) {
+        grid->SetParent(nullptr);
+        SetUp();
+        grid->SetBounds(0, 0, 400, 300);
+        grid->AddNode(1, 4);
+        for (const int r : c.hiddenFirst) grid->HideRow(r);
+        clickGlyph();
+        ASSERT_TRUE(grid->GetNodeState(1));
+        grid->UnHideRow(c.shownAgain);
+        if (c.end == TEnd::ClickGlyph) {
+            clickGlyph();
+            EXPECT_FALSE(grid->GetNodeState(1));
+        } else {
+            grid->RemoveNode(1);
+        }
+        const std::string which = "rows " + std::to_string(c.hiddenFirst.front()) + ".. shown again " +
+                                  std::to_string(c.shownAgain) + (c.end == TEnd::ClickGlyph ? ", opened" : ", removed");
+        EXPECT_EQ(ShownRows(), c.shown) << which;
+        ASSERT_EQ(grid->TotalRowCount(), 10) << which;
+        for (int r = 0; r < 10; ++r)
+            EXPECT_EQ(grid->AllGridCells(1, r), "r" + std::to_string(r)) << which << ", stored row " << r;
+    }
+}
+
 TEST_F(ExtGridNodesTest, ExpandOneKeepsOnlyTheExpandedNodeOpen)
 {
     grid->AddNode(1, 3);
