@@ -382,6 +382,20 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::InsertCsv, 2341384083, 167953404, 1811532749, 396407670},
       {TAction::DragRowsFromOther, 2683735091, 2354947260, 2771178267, 261382507},
       {TAction::FilterOff, 3160149711, 1618452291, 2081454144, 2593895903}}},
+    // A row shown again while its node stood contracted: opening the node brought back only
+    // the rows above that one, and removing the node's row left the others out for good.
+    {{TFamily::Nodes, TFamily::TwoGridRows},
+     "ContractedNode",
+     {{TAction::RemoveRow, 531763043, 1235838900, 2303601885, 3794247974},
+      {TAction::ToggleNode, 502064683, 143858551, 3737504084, 3887659229},
+      {TAction::HideRow, 889806852, 1795991623, 3680422624, 2823535410},
+      {TAction::RemoveRow, 3462501252, 3941410400, 2130164392, 519372524},
+      {TAction::ToggleNode, 2255674856, 925449309, 1507061724, 2738320920},
+      {TAction::UnHideRow, 3065303714, 239664184, 2908160337, 591203694},
+      {TAction::DragRowsFromOther, 2059469982, 1371147709, 3632136453, 1355850161},
+      {TAction::ToggleNode, 2038830808, 767869148, 1582872623, 610815272},
+      {TAction::HideRow, 1344154162, 2911609693, 3683047496, 1677402004},
+      {TAction::RemoveRow, 3320815042, 2765237564, 4018118275, 1468521211}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -198,7 +198,7 @@ void TGridModel::ExpandNode(int Row)
     TRow& node = Rows[static_cast<size_t>(Row)];
     node.NodeContracted = false;
     const int end = std::min(Row + node.NodeSpan, RealRow(EndNormalRow()));
-    for (int r = Row + 1; r < end && Rows[static_cast<size_t>(r)].Out != TRowOut::Shown; ++r)
+    for (int r = Row + 1; r < end; ++r)
         if (Rows[static_cast<size_t>(r)].Out == TRowOut::Contracted) Rows[static_cast<size_t>(r)].Out = TRowOut::Shown;
 }
 void TGridModel::InsertCol(int At) { RemapCols(Shifted(TotalCols(), At, 1), TotalCols() + 1); }

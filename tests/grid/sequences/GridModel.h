@@ -125,8 +125,8 @@ public:
     // The node on the stored row goes: the rows contracted under it are in view again.
     void RemoveNode(int Row);
     // The rows of the node's span below it that stand in view go out of view with it, up to
-    // the footers; the rows it took out come back, up to the next row in view. A row out of
-    // view otherwise stays out either way.
+    // the footers; every row it took out comes back, rows that came into view meanwhile
+    // among them or not. A row out of view otherwise stays out either way.
     void ContractNode(int Row);
     void ExpandNode(int Row);
     void InsertCol(int At);

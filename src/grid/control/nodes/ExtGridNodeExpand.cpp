@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/CellNode.h"
@@ -30,10 +34,10 @@ void TExtStringGrid::ExpandNodeRows(TDisplRow ADisplRow)
     TCellGraphic* graphic = NodeGraphic(ADisplRow);
     if (!graphic || !graphic->CellBoolean) return;
     graphic->CellBoolean = false;
-    // Only the node's own rows come back, never rows hidden below its span for other reasons.
-    const TRealRow nextShown =
-        ADisplRow + 1 < TDisplRow(RowCount()) ? DisplToRealRow(ADisplRow + 1) : TRealRow(TotalRowCount());
-    const TRealRow last = std::min(nextShown - 1, NodeLastRealRow(ADisplRow));
+    // Every row of the span the contraction took out comes back, also past a row that came
+    // into view meanwhile (one the user showed again, or one inserted there): stopping at it
+    // would leave the rows below it out of view with nothing left to bring them back.
+    const TRealRow last = NodeLastRealRow(ADisplRow);
     const TRealRow first = DisplToRealRow(ADisplRow) + 1;
     if (first <= last) ShowNodeRows(first, last);
 }
@@ -46,10 +50,21 @@ void TExtStringGrid::ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow)
     const bool rowSelect = Options().Contains(goRowSelect);
     MouseActions()->SetDisjunctRowSelectDirect(false);
     if (rowSelect) ApplyOptions(Options() - goRowSelect);
+    // A node in view among the rows that stands contracted (shown again and contracted while
+    // the outer node was) keeps its own rows: they come back when it opens.
+    std::vector<std::pair<TRealRow, TRealRow>> held;
+    for (TDisplRow r = RealToDisplRow(AFromRealRow); r < TDisplRow(RowCount()) && DisplToRealRow(r) <= AToRealRow;
+         r = r + 1)
+        if (GetNodeState(r.Index())) held.emplace_back(DisplToRealRow(r) + 1, NodeLastRealRow(r));
+    const auto isHeld = [&held](TRealRow ARow) {
+        return std::any_of(held.begin(), held.end(),
+                           [ARow](const auto& Span) { return ARow >= Span.first && ARow <= Span.second; });
+    };
     BeginUpdate();
     // Rows of the span that a filter or HideRows took out stay out.
     RestoreItemsWhere([&](const TGridItem& Item) {
-        return Item.Reason == THideReason::Node && Item.Row >= AFromRealRow && Item.Row <= AToRealRow;
+        return Item.Reason == THideReason::Node && Item.Row >= AFromRealRow && Item.Row <= AToRealRow &&
+               !isHeld(Item.Row);
     });
     EndUpdate();
     if (rowSelect) {

@@ -14,6 +14,14 @@ namespace {
 
 using ExtGridNodesTest = NamedRowsGrid;
 
+// A user's click on the glyph of the node on a display row, whose box stands some 5 to 15
+// pixels into its level's indent.
+void ClickNodeGlyph(TExtStringGrid& Grid, int ADisplRow, int Level = 1)
+{
+    const TRect r = Grid.CellRect(0, ADisplRow);
+    SendClick(&Grid, r.Left + 8 + (Level - 1) * Grid.CellNode()->NodeIndent(), (r.Top + r.Bottom) / 2);
+}
+
 TEST_F(ExtGridNodesTest, ANodeCoversItsSpanAndIsTheParentOfItsRows)
 {
     grid->AddNode(1, 3);
@@ -104,6 +112,69 @@ TEST_F(ExtGridNodesTest, ExpandingANodeLeavesRowsHiddenBelowItsSpanHidden)
     grid->ContractNode(1);
     grid->ExpandNode(1);
     EXPECT_EQ(ShownRows(), Rows({0, 1, 2, 3, 5, 6, 7, 8, 9}));
+}
+
+// Rows the program shows again while their node stands contracted come into view among the
+// rows the node still holds out; opening the node (a click on its glyph) or taking it away
+// must bring back every one of those, and nothing but the rows still hidden by the program.
+TEST_F(ExtGridNodesTest, EveryRowTheNodeTookOutComesBackPastARowShownAgainMeanwhile)
+{
+    enum class TEnd { ClickGlyph, RemoveNode };
+    const struct {
+        std::vector<int> hiddenFirst;
+        int shownAgain;
+        TEnd end;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{2}, 2, TEnd::ClickGlyph, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {{3}, 3, TEnd::ClickGlyph, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {{2, 4}, 2, TEnd::ClickGlyph, Rows({0, 1, 2, 3, 5, 6, 7, 8, 9})},
+        {{2}, 2, TEnd::RemoveNode, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9})},
+        {{3, 4}, 4, TEnd::RemoveNode, Rows({0, 1, 2, 4, 5, 6, 7, 8, 9})},
+    };
+    for (const auto& c : cases) {
+        grid->SetParent(nullptr);
+        SetUp();
+        grid->SetBounds(0, 0, 400, 300);
+        grid->AddNode(1, 4);
+        for (const int r : c.hiddenFirst) grid->HideRow(r);
+        ClickNodeGlyph(*grid, 1);
+        ASSERT_TRUE(grid->GetNodeState(1));
+        grid->UnHideRow(c.shownAgain);
+        if (c.end == TEnd::ClickGlyph) {
+            ClickNodeGlyph(*grid, 1);
+            EXPECT_FALSE(grid->GetNodeState(1));
+        } else {
+            grid->RemoveNode(1);
+        }
+        const std::string which = "rows " + std::to_string(c.hiddenFirst.front()) + ".. shown again " +
+                                  std::to_string(c.shownAgain) + (c.end == TEnd::ClickGlyph ? ", opened" : ", removed");
+        EXPECT_EQ(ShownRows(), c.shown) << which;
+        ASSERT_EQ(grid->TotalRowCount(), 10) << which;
+        for (int r = 0; r < 10; ++r)
+            EXPECT_EQ(grid->AllGridCells(1, r), "r" + std::to_string(r)) << which << ", stored row " << r;
+    }
+}
+
+// An inner node shown again while its outer node stands contracted, and contracted there by
+// the user, keeps its rows when the outer node opens: they come back with the inner node.
+TEST_F(ExtGridNodesTest, AnInnerNodeContractedWhileItsOuterNodeStoodContractedKeepsItsRows)
+{
+    grid->SetBounds(0, 0, 400, 300);
+    grid->AddNode(1, 6);
+    grid->AddNode(3, 3);
+    ClickNodeGlyph(*grid, 1);
+    grid->UnHideRow(3);
+    ASSERT_EQ(ShownRows(), Rows({0, 1, 3, 7, 8, 9}));
+    ClickNodeGlyph(*grid, 2, 2);
+    ASSERT_TRUE(grid->GetNodeState(2));
+    ClickNodeGlyph(*grid, 1);
+    EXPECT_FALSE(grid->GetNodeState(1));
+    EXPECT_TRUE(grid->GetNodeState(3));
+    EXPECT_EQ(ShownRows(), Rows({0, 1, 2, 3, 6, 7, 8, 9}));
+    ClickNodeGlyph(*grid, 3, 2);
+    EXPECT_EQ(ShownRows(), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(grid->AllGridCells(1, r), "r" + std::to_string(r)) << "stored row " << r;
 }
 
 TEST_F(ExtGridNodesTest, ExpandOneKeepsOnlyTheExpandedNodeOpen)
