@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/settings/DragDropSettings.h"
@@ -68,6 +69,25 @@ public:
             FSource->Update();
             FTarget->Update();
         });
+    }
+    // Every stored cell of the moved rows, for the peer to put them back as the move's undo
+    // does: rows put back empty would leave the next rounds a paste and a removal of empty
+    // rows, which cost far less than the rows the move carries in every round.
+    std::vector<std::vector<std::string>> MovedRowTexts() const
+    {
+        std::vector<std::vector<std::string>> rows;
+        for (int r = Top(); r < Top() + Moved(); ++r) {
+            rows.emplace_back();
+            for (int c = 0; c < FSource->ColCount(); ++c) rows.back().push_back(FSource->Cells(c, r));
+        }
+        return rows;
+    }
+    void PutBackMovedRows(const std::vector<std::vector<std::string>>& Rows)
+    {
+        FSource->InsertRows(Top(), Moved());
+        for (size_t r = 0; r < Rows.size(); ++r)
+            for (size_t c = 0; c < Rows[r].size(); ++c)
+                FSource->SetCells(static_cast<int>(c), Top() + static_cast<int>(r), Rows[r][c]);
     }
     void Forget()
     {
@@ -138,6 +158,7 @@ std::vector<TRuns> RowsPastedAndRemoved(int Rows, int Rounds)
     for (int round = 0; round < Rounds; ++round) {
         grids.SelectMovedRows();
         const std::string lines = grids.Source().SelectedText() + "\r\n";
+        const std::vector<std::vector<std::string>> taken = grids.MovedRowTexts();
         grids.Target().Navigation()->ClipboardPasteAction = paInsert;
         runs[0].push_back(grids.Timed([&] {
             int pastedRows = 0, pastedCols = 0;
@@ -148,7 +169,7 @@ std::vector<TRuns> RowsPastedAndRemoved(int Rows, int Rounds)
                    grids.Target().RowCount() == targetRows + grids.Moved(),
                "the paste and the removal did other work");
         grids.Target().RemoveRows(grids.Top(), grids.Moved());
-        grids.Source().InsertRows(grids.Top(), grids.Moved());
+        grids.PutBackMovedRows(taken);
         grids.Forget();
     }
     return runs;

@@ -58,6 +58,7 @@
 #include "platform/rtl/Exceptions.h"
 
 class TMemoryStream;
+struct TClipboardLine;
 class TBackGround;
 class TBalloonSettings;
 class TBalloonWindow;
@@ -3130,6 +3131,9 @@ private:
     // Whether the clipboard may write the shown cell: an unlocked cell (UserWrites) while the
     // grid edits, or with AllowAlways (when AllowClipboardAlways is set) while it does not.
     bool ClipboardMayWrite(TSelectedCell Place, bool AllowAlways);
+    // PasteTextAt of a text split already: a drop measures its text before it pastes it, and
+    // splitting it twice would cost it as much again.
+    int PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const std::vector<TClipboardLine>& Lines);
     // One pasted field at Place: the editability test, the paste events, the write.
     bool PasteField(TSelectedCell Place, const std::string& Field);
     // Opens Count rows at display row ARow for a paste's lines, in the step under way: its

@@ -114,10 +114,14 @@ size_t TClipboardTextFilter::PastedLineCount(const std::vector<TClipboardLine>& 
 
 void TClipboardTextFilter::PastedSize(const std::string& Text, int& Cols, int& Rows)
 {
-    const std::vector<TClipboardLine> lines = Split(Text);
+    PastedSize(Split(Text), Cols, Rows);
+}
+
+void TClipboardTextFilter::PastedSize(const std::vector<TClipboardLine>& Lines, int& Cols, int& Rows)
+{
     Cols = 0;
-    for (const TClipboardLine& line : lines) Cols = std::max(Cols, static_cast<int>(line.Fields.size()));
-    Rows = static_cast<int>(PastedLineCount(lines));
+    for (const TClipboardLine& line : Lines) Cols = std::max(Cols, static_cast<int>(line.Fields.size()));
+    Rows = static_cast<int>(PastedLineCount(Lines));
 }
 
 void TClipboardTextFilter::Size(const std::string& Text, int& Cols, int& RowsLessOne)

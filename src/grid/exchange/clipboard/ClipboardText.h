@@ -41,4 +41,6 @@ public:
     static size_t PastedLineCount(const std::vector<TClipboardLine>& Lines);
     // The widest line's field count and the lines a paste of the text covers.
     static void PastedSize(const std::string& Text, int& Cols, int& Rows);
+    // The same of a text split already.
+    static void PastedSize(const std::vector<TClipboardLine>& Lines, int& Cols, int& Rows);
 };

@@ -165,8 +165,9 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     int col = cell.X, row = cell.Y;
     // Measured as the paste lays the text out, empty lines included: a move whose rows were
     // counted without them would be let in where its last rows cannot land.
+    const std::vector<TClipboardLine> split = TClipboardTextFilter::Split(Text);
     int fields = 0, lines = 0;
-    TClipboardTextFilter::PastedSize(Text, fields, lines);
+    TClipboardTextFilter::PastedSize(split, fields, lines);
     const bool rowSelect = Options().Contains(goRowSelect);
     if (rowSelect) col = dd.OleEntireRows ? 0 : FixedCols();
 
@@ -213,7 +214,7 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
             if (newTop > 0 && newTop < RowCount()) SetTopRow(newTop);
         }
         int pastedRows = 0, pastedCols = 0;
-        PasteTextAt(col, row, pastedRows, pastedCols, Text);
+        PasteLinesAt({TDisplCol(col), TDisplRow(row)}, pastedRows, pastedCols, split);
         col = std::max(col, FixedCols());
         const int right = rowSelect ? col + fields - FixedCols() : col + fields - 1;
         TGridRect dropped{col, row, std::min(right, ColCount() - 1), std::min(row + lines - 1, RowCount() - 1)};

@@ -88,42 +88,47 @@ void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& 
 
 int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const std::string& Text)
 {
+    return PasteLinesAt({TDisplCol(ACol), TDisplRow(ARow)}, Rows, Cols, TClipboardTextFilter::Split(Text));
+}
+
+int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const std::vector<TClipboardLine>& Lines)
+{
+    const int firstCol = At.Col.Index(), firstRow = At.Row.Index();
     Rows = Cols = 0;
-    if (ACol < 0 || ARow < 0) return 0;
+    if (firstCol < 0 || firstRow < 0) return 0;
     // A read-only current cell switches goEditing off for the moment only (FEditDisable): the
     // grid still edits, and the cells that may be edited take the paste.
     if (!Options().Contains(goEditing) && !FEditDisable && !Navigation()->AllowClipboardAlways &&
         !MouseActions()->RangeSelectAndEdit)
         return 0;
-    const std::vector<TClipboardLine> lines = TClipboardTextFilter::Split(Text);
     // A text that starts in the header rows carries the whole grid, its footers' lines last:
     // as the header's lines land on the header, those land on the footers, and neither takes
     // a paste nor grows the grid.
-    const size_t textLines = TClipboardTextFilter::PastedLineCount(lines);
-    const size_t firstFooterLine = ARow < FixedRows() ? textLines - std::min<size_t>(FixedFooters, textLines) : lines.size();
+    const size_t textLines = TClipboardTextFilter::PastedLineCount(Lines);
+    const size_t firstFooterLine = firstRow < FixedRows() ? textLines - std::min<size_t>(FixedFooters, textLines) : Lines.size();
     TWrittenRange<TSelectedCell> written;
-    int pasted = 0, row = ARow;
+    int pasted = 0, row = firstRow;
     // Each line that is not empty opens a row of its own at the row it is written to. From a
     // normal row, a run of such lines opens its rows at once: one at a time, each would move
     // every row below it. The grid grows below the last normal row only, which the run's
     // rows never reach, so the rows it ends with are those the lines one by one would open.
     size_t insertedUpTo = 0;
     std::optional<TUndoStep> step(std::in_place, UndoRedo());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const TClipboardLine& line = lines[i];
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        const TClipboardLine& line = Lines[i];
         ++Rows;
         ImportNotification(FPasteAll ? 1 : 3, row);
         if (!TClipboardTextFilter::IsEmptyLine(line) && Navigation()->ClipboardPasteAction == paInsert && i >= insertedUpTo) {
             insertedUpTo = i + 1;
             int count = 1;
             if (row >= FixedRows() && row <= LastNormalRow())
-                while (insertedUpTo < firstFooterLine && insertedUpTo < lines.size() &&
-                       !TClipboardTextFilter::IsEmptyLine(lines[insertedUpTo]) && lines[insertedUpTo - 1].Ended)
+                while (insertedUpTo < firstFooterLine && insertedUpTo < Lines.size() &&
+                       !TClipboardTextFilter::IsEmptyLine(Lines[insertedUpTo]) && Lines[insertedUpTo - 1].Ended)
                     ++insertedUpTo, ++count;
             OpenPastedRows(TDisplRow(row), count);
         }
         Cols = 1;
-        int col = ACol;
+        int col = firstCol;
         for (size_t k = 0; k < line.Fields.size(); ++k) {
             const bool last = k + 1 == line.Fields.size();
             const TSelectedCell place{TDisplCol(col), TDisplRow(row)};
@@ -136,7 +141,7 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
             if (col + 1 >= ColCount() && Navigation()->AllowClipboardColGrow) SetColCount(ColCount() + 1);
             ++col;
         }
-        const bool moreText = line.Ended && !(i + 2 == lines.size() && TClipboardTextFilter::IsEmptyLine(lines.back()));
+        const bool moreText = line.Ended && !(i + 2 == Lines.size() && TClipboardTextFilter::IsEmptyLine(Lines.back()));
         if (moreText && i + 1 >= firstFooterLine) {
             row = LastNormalRow() + 1 + static_cast<int>(i + 1 - firstFooterLine);
         } else if (moreText) {

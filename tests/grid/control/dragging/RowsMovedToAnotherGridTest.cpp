@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
+#include "support/BoundedChild.h"
 
 // Whole rows dragged from one grid into another on the same form: each grid's own history
 // takes back its side whole, the rows the source gives up lose no stored cell and come back
@@ -325,6 +327,45 @@ TEST_F(RowsMovedToAnotherGridTest, AppendedRowsStandAboveTheFooter)
         EXPECT_EQ(onto.Cells(1, onto.RowCount() - 1), ontoBefore[static_cast<size_t>(footer)][1])
             << "the footer stays last";
     }
+}
+
+// 10,000 rows dragged out of 100,000 into another grid of 100,000, then each grid's Ctrl+Z:
+// the source gives its rows up and takes them back, and the target opens and closes its
+// rows, each in one pass. Row by row, each would move every row below it, and the move and
+// each undo would cost far more than the bound.
+TEST_F(RowsMovedToAnotherGridTest, ManyRowsMoveAndComeBackWithinBounds)
+{
+    constexpr int rows = 100000, moved = 10000, top = rows / 2;
+    for (TExtStringGrid* g : {grid, target}) {
+        g->SetRowCount(rows);
+        for (int r = g->FixedRows(); r < rows; ++r)
+            g->SetCells(1, r, (g == grid ? "s" : "t") + std::to_string(r));
+        g->SetTopRow(top);
+    }
+    std::string seen;
+    const auto note = [&](const char* Step) {
+        seen += std::string(Step) + " " + std::to_string(grid->RowCount()) + " " + grid->Cells(1, top) + " " +
+                std::to_string(target->RowCount()) + " " + target->Cells(1, top) + " " +
+                target->Cells(1, top + moved) + ";";
+    };
+    // The processor time this process spends, not the clock: on a busy machine the steps
+    // wait for a core as long as they must.
+    const std::clock_t start = std::clock();
+    DragRows(top, top + moved - 1, *target, CentreOf(*target, 2, top));
+    note("move");
+    Press(*target, 'Z');
+    note("target undo");
+    Press(*grid, 'Z');
+    note("source undo");
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(seconds, 10.0 * kSanitizerSlowdown);
+    const std::string all = std::to_string(rows), source = "s" + std::to_string(top),
+                      own = "t" + std::to_string(top);
+    EXPECT_EQ(seen, "move " + std::to_string(rows - moved) + " s" + std::to_string(top + moved) + " " +
+                        std::to_string(rows + moved) + " " + source + " " + own + ";" + "target undo " +
+                        std::to_string(rows - moved) + " s" + std::to_string(top + moved) + " " + all + " " +
+                        own + " t" + std::to_string(top + moved) + ";" + "source undo " + all + " " + source +
+                        " " + all + " " + own + " t" + std::to_string(top + moved) + ";");
 }
 
 } // namespace
