@@ -371,6 +371,8 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideRow, 21288015, 2574897154, 1286842834, 1249021641},
       {TAction::LoadOutOfView, 2779279167, 2466939156, 2371774869, 1282113448},
       {TAction::RowKeyOnHeader, 569730974, 1435653634, 1664530190, 1555044886}}},
+    // Insert before a group's header row, then UnGroup.
+    {{TFamily::RowKeys}, "Plain", {{TAction::RowKeyOnHeader, 160794951, 3948571438, 1078382180, 1044951805}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -118,6 +118,9 @@ public:
     // A group header's value is the grouping's: a user's write leaves it as a locked cell.
     bool Refuses(int Col, int Row) const { return Locked(Col, Row) || (GroupHeader(Row) && Col == GroupValueCol); }
     bool GroupHeader(int Row) const { return GroupedCol >= 0 && Rows[static_cast<size_t>(Row)].Node; }
+    // The grid's column of a real column of the model other than the grouped one: the grid
+    // holds none for that.
+    int GridCol(int Col) const { return GroupedCol >= 0 && Col > GroupedCol ? Col - 1 : Col; }
     void SetLocked(int Col, int Row, bool Value)
     {
         Rows[static_cast<size_t>(Row)].Locked[static_cast<size_t>(Col)] = Value;

@@ -488,7 +488,7 @@ void TPlayer::Lock(const TStep& Step, bool Value)
     int col = 0, row = 0;
     if (!PickCell(Step, col, row)) return;
     const int realCol = FModel.RealCol(col);
-    FGrid->SetReadOnly(realCol, row, Value);
+    FGrid->SetReadOnly(FModel.GridCol(realCol), row, Value);
     FModel.SetLocked(realCol, FModel.RealRow(row), Value);
 }
 
@@ -638,7 +638,7 @@ std::vector<TModelCol> ColsInGrid(const TGridModel& Model)
 {
     std::vector<TModelCol> cols;
     for (int c = 0; c < Model.TotalCols(); ++c)
-        if (c != Model.GroupedCol) cols.push_back({c, Model.GroupedCol >= 0 && c > Model.GroupedCol ? c - 1 : c});
+        if (c != Model.GroupedCol) cols.push_back({c, Model.GridCol(c)});
     return cols;
 }
 

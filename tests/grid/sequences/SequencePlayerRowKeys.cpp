@@ -97,6 +97,13 @@ void TPlayer::InsertRowKey(const TStep& Step)
     int col = 0, row = 0;
     const bool after = Step.C % 2 == 1;
     if (!PickCell(Step, col, row) || RowsFull() || (after && FModel.FilterActive)) return;
+    // Before a group's header row a new row would stand outside the group: the key is refused.
+    if (!after && FModel.GroupHeader(FModel.RealRow(row))) {
+        StandOn(col, row);
+        const TRowKeyOption option(*FGrid, &TNavigationOptions::AllowInsertRow);
+        SendKey(VK_INSERT);
+        return;
+    }
     const int at = FModel.RealRow(after ? row + 1 : row);
     std::optional<seqmodel::TGridModel> inserted =
         WithFilterLifted([at](seqmodel::TGridModel& Model) { Model.InsertRow(at); });

@@ -157,10 +157,10 @@ bool TPlayer::FilterOn(const TStep& Step)
     bool keepsARow = false;
     for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
         keepsARow = keepsARow || filter.Keeps(FModel.Text(col, FModel.RealRow(d)));
-    if (!keepsARow) return false;
+    if (!keepsARow || col == FModel.GroupedCol) return false;
     FGrid->Filter()->Clear();
     TFilterData& item = FGrid->Filter()->Add();
-    item.Column = static_cast<int16_t>(col);
+    item.Column = static_cast<int16_t>(FModel.GridCol(col));
     item.Condition = filter.Condition;
     item.Data = fcNormal;
     if (FModel.FilterActive) {
@@ -268,13 +268,12 @@ std::string BlockDifference(const TExtStringGrid& Grid, const seqmodel::TGridMod
     const std::vector<int> shown = Model.ShownRows();
     const auto displayOf = [&](int Row) { return static_cast<int>(std::find(shown.begin(), shown.end(), Row) - shown.begin()); };
     const std::vector<TModelCol> cols = ColsInGrid(Model);
-    const auto gridColOf = [&](int Col) { return Model.GroupedCol >= 0 && Col > Model.GroupedCol ? Col - 1 : Col; };
     for (int d = 0; d < static_cast<int>(shown.size()); ++d)
         for (const auto& [c, gridCol] : cols) {
             TPoint base{gridCol, d}, span{0, 0};
             if (const TBlock* block = Model.BlockOf(c, shown[static_cast<size_t>(d)]);
                 block && Model.Rows[static_cast<size_t>(block->BaseRow())].Out == seqmodel::TRowOut::Shown) {
-                base = {gridColOf(block->BaseCol()), displayOf(block->BaseRow())};
+                base = {Model.GridCol(block->BaseCol()), displayOf(block->BaseRow())};
                 span = {static_cast<int>(block->Cols.size()) - 1, static_cast<int>(block->Rows.size()) - 1};
             }
             if (Grid.BaseCell(gridCol, d) == base && Grid.CellSpan(gridCol, d) == span) continue;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 
 namespace seqdriver {
 
-// The actions whose rules the model states on the grouped grid. Left out: the program's
-// row, column and merge changes, filters, replaces over hidden columns, drags, sorts and the
+// The actions whose rules the model states on the grouped grid; a filter passes the normal
+// rows alone, header rows left in view. Left out: the program's
+// row, column and merge changes, replaces over hidden columns, drags, sorts and the
 // second grid's rows, whose places among the set-aside column or the header rows are the
 // grid's own way; Clear of the normal cells, which empties the headers' values the groups are
 // known by; nodes toggled, whose spans follow rows that come into a group; and the actions that
@@ -32,6 +34,10 @@ bool PlaysWhileGrouped(TAction Action)
     case TAction::Cut:
     case TAction::Undo:
     case TAction::Redo:
+    case TAction::Lock:
+    case TAction::Unlock:
+    case TAction::FilterOn:
+    case TAction::FilterOff:
     case TAction::HideRow:
     case TAction::UnHideRow:
     case TAction::LoadOutOfView:
@@ -128,10 +134,13 @@ void TPlayer::UnGroupStanding()
     GroupedColumnBack(col);
 }
 
-// The header rows stay as plain rows with what the new contents give them.
+// The header rows stay as plain rows with what the new contents give them. A filter on a
+// column after the grouped one now stands on the column before: its condition, which the
+// model passes the rows by, names the column it had, and the model takes it for gone.
 void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
+    if (FFilterCol > FModel.GroupedCol) FFilterCol = std::numeric_limits<int>::max();
     for (int r = 0; r < FModel.TotalRows(); ++r)
         if (FModel.GroupHeader(r)) FModel.RemoveNode(r);
     FModel.RemoveCol(FModel.GroupedCol);

@@ -124,4 +124,36 @@ TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeade
     }
 }
 
+// Insert on a group's header row: before it the new row would stand outside the header's
+// group, and the key is refused as Delete is; after it the new row is the group's first, and
+// UnGroup gives it the group's value with the text typed into it.
+TEST_F(HeaderRowActionsTest, InsertOnAHeaderRowAddsARowOfItsGroupOrIsRefused)
+{
+    const TStoredCells untouched{
+        {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
+    TStoredCells added = untouched;
+    // Column 2 of the grouped grid is "qty": "grp" left it.
+    added.insert(added.begin() + 2, {"", "y", "", "n"});
+    const struct {
+        TInsertPosition position;
+        TStoredCells ungrouped;
+    } cases[] = {{pInsertBefore, untouched}, {pInsertAfter, added}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position == pInsertBefore ? "before" : "after");
+        grid->SetParent(nullptr);
+        SetUp();
+        grid->Navigation()->AllowInsertRow = true;
+        grid->Navigation()->InsertPosition = c.position;
+        grid->FocusCell(2, 3);
+        ASSERT_TRUE(grid->IsNode(3));
+        SendKey(VK_INSERT);
+        if (c.position == pInsertAfter) {
+            SendText("n");
+            SendKey(VK_RETURN);
+        }
+        grid->UnGroup();
+        ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
+    }
+}
+
 } // namespace
