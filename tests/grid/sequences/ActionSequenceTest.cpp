@@ -373,6 +373,14 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::RowKeyOnHeader, 569730974, 1435653634, 1664530190, 1555044886}}},
     // Insert before a group's header row, then UnGroup.
     {{TFamily::RowKeys}, "Plain", {{TAction::RowKeyOnHeader, 160794951, 3948571438, 1078382180, 1044951805}}},
+    // A header row hidden while the rows stand grouped keeps its node through ClearAll, as a
+    // node's row out of view does.
+    {{TFamily::GroupStanding, TFamily::LoadsOutOfView},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 961924024, 2200135875, 2127749416, 2558146519},
+      {TAction::HideRow, 2823719064, 1475108831, 870776702, 458219675},
+      {TAction::ClearContents, 3215074149, 1432011574, 4232711084, 3751828699},
+      {TAction::UnHideRow, 2391746193, 1396205512, 3338677464, 3203995772}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -134,15 +134,16 @@ void TPlayer::UnGroupStanding()
     GroupedColumnBack(col);
 }
 
-// The header rows stay as plain rows with what the new contents give them. A filter on a
-// column after the grouped one now stands on the column before: its condition, which the
-// model passes the rows by, names the column it had, and the model takes it for gone.
+// The column the rows were grouped on goes with the old contents. The header rows are rows
+// of the contents as any other: a load or Clear() takes their nodes as it takes any node in
+// view, and a header row the user hid keeps what Clear() leaves a row out of view, its node
+// with it. A filter on a column after the grouped one now stands on the column before: its
+// condition, which the model passes the rows by, names the column it had, and the model
+// takes it for gone.
 void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
     if (FFilterCol > FModel.GroupedCol) FFilterCol = std::numeric_limits<int>::max();
-    for (int r = 0; r < FModel.TotalRows(); ++r)
-        if (FModel.GroupHeader(r)) FModel.RemoveNode(r);
     FModel.RemoveCol(FModel.GroupedCol);
     FModel.GroupedCol = FModel.GroupValueCol = -1;
 }
