@@ -16,8 +16,9 @@
 // SequencePlayerMoves.cpp, the grid's services (replace, filter, grouping, merging, nodes) in
 // SequencePlayerServices.cpp, the second grid's drags and width in SequencePlayerTwoGrids.cpp,
 // the loads and Clear in SequencePlayerLoads.cpp, the program's changes under a view the user
-// holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, and the
-// actions of the other families in SequencePlayerFamilies.cpp.
+// holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, the rows
+// left grouped across other actions in SequencePlayerStandingGroup.cpp, and the actions of the
+// other families in SequencePlayerFamilies.cpp.
 namespace seqdriver {
 
 // What the filter condition "*1|*3|*5|*7|*9" keeps: the texts that end in an odd digit.

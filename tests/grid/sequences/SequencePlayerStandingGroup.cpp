@@ -13,13 +13,12 @@
 
 namespace seqdriver {
 
-// The actions whose rules the model states on the grouped grid; a filter passes the normal
-// rows alone, header rows left in view. Left out: the program's
-// row, column and merge changes, replaces over hidden columns, drags, sorts and the
-// second grid's rows, whose places among the set-aside column or the header rows are the
-// grid's own way; Clear of the normal cells, which empties the headers' values the groups are
-// known by; nodes toggled, whose spans follow rows that come into a group; and the actions that
-// group of their own.
+// The actions whose rules the model states on the grouped grid: a filter passes the normal
+// rows alone, header rows left in view, and Clear of the normal cells empties the headers'
+// values with every other cell. Left out: the program's row, column and merge changes,
+// replaces over hidden columns, drags, sorts and the second grid's rows, whose places among
+// the set-aside column or the header rows are the grid's own way; nodes toggled, whose spans
+// follow rows that come into a group; and the actions that group of their own.
 bool PlaysWhileGrouped(TAction Action)
 {
     switch (Action) {
@@ -32,6 +31,7 @@ bool PlaysWhileGrouped(TAction Action)
     case TAction::PasteFill:
     case TAction::PasteFillLocked:
     case TAction::Cut:
+    case TAction::Clear:
     case TAction::Undo:
     case TAction::Redo:
     case TAction::Lock:
@@ -51,14 +51,14 @@ bool PlaysWhileGrouped(TAction Action)
     }
 }
 
-// Played where GroupAndUnGroup plays, on the first column it can play on, and where a normal column stays shown besides the
-// grouped one, for the headers to show their values in. No two values are alike: each row is
-// a group of its own below its header row.
+// Played where GroupAndUnGroup plays, on the first column from the one Step picks that it can
+// play on, and where a normal column stays shown besides the grouped one, for the headers to
+// show their values in. No two values are alike: each row is a group of its own below its
+// header row.
 bool TPlayer::GroupStanding(const TStep& Step)
 {
     const int normalCols = FModel.ShownColCount() - FModel.FixedCols;
     if (!FModel.Blocks.empty() || normalCols < 2) return false;
-    // The first shown column from the one Step picks whose values are all different.
     int col = -1;
     std::vector<int> order;
     for (int k = 0; k < normalCols && col < 0; ++k) {
