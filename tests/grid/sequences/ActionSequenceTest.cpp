@@ -373,6 +373,13 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::RowKeyOnHeader, 569730974, 1435653634, 1664530190, 1555044886}}},
     // Insert before a group's header row, then UnGroup.
     {{TFamily::RowKeys}, "Plain", {{TAction::RowKeyOnHeader, 160794951, 3948571438, 1078382180, 1044951805}}},
+    // Insert after a group's last row, before the next header row, once a Delete emptied the
+    // group before.
+    {{TFamily::GroupStanding, TFamily::RowKeys},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 1276000575, 1234688244, 3924658394, 84934252},
+      {TAction::RowKey, 2940411815, 3235116270, 17074050, 2841978400},
+      {TAction::RowKey, 1717832226, 3815406596, 142813635, 301331873}}},
     // A header row hidden while the rows stand grouped keeps its node through ClearAll, as a
     // node's row out of view does.
     {{TFamily::GroupStanding, TFamily::LoadsOutOfView},

@@ -396,7 +396,14 @@ void TExtStringGrid::InsertRowByKey()
                 ++newRow;
             }
         }
-        InsertRowNode(at);
+        // Before a group's header row the node operations would give the new row the
+        // header's node: inserted after the row above it, the new row is that row's group's
+        // last instead.
+        if (Navigation()->InsertPosition == pInsertAfter && at < TotalRowCount() && at != realRow &&
+            FRowSpace.IsGroupHeaderRow(TDisplRow(DisplRowIndex(at))))
+            InsertChildRow(RealRowIndex(Row()), 1);
+        else
+            InsertRowNode(at);
         if (OnAutoInsertRow) OnAutoInsertRow(this, at);
         FGridModified = true;
     }
