@@ -14,8 +14,8 @@
 namespace seqdriver {
 
 // The actions whose rules the model states on the grouped grid: a filter passes the normal
-// rows alone, header rows left in view, and Clear of the normal cells empties the headers'
-// values with every other cell. Left out: the program's row, column and merge changes,
+// rows alone, header rows left in view. Left out: Clear of the normal cells, which reaches
+// the fixed row's caption of the column the grid shows first; the program's row, column and merge changes,
 // replaces over hidden columns, drags, sorts and the second grid's rows, whose places among
 // the set-aside column or the header rows are the grid's own way; nodes toggled, whose spans
 // follow rows that come into a group; and the actions that group of their own.
@@ -31,7 +31,6 @@ bool PlaysWhileGrouped(TAction Action)
     case TAction::PasteFill:
     case TAction::PasteFillLocked:
     case TAction::Cut:
-    case TAction::Clear:
     case TAction::Undo:
     case TAction::Redo:
     case TAction::Lock:
@@ -144,6 +143,14 @@ void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
     if (FFilterCol > FModel.GroupedCol) FFilterCol = std::numeric_limits<int>::max();
+    // A node left spans its group's rows, as many as came into the group or left it.
+    const int end = FModel.TotalRows() - FModel.Footers;
+    for (int r = FModel.FixedRows; r < end; ++r) {
+        if (!FModel.GroupHeader(r)) continue;
+        int next = r + 1;
+        while (next < end && !FModel.GroupHeader(next)) ++next;
+        FModel.Rows[static_cast<size_t>(r)].NodeSpan = next - r;
+    }
     FModel.RemoveCol(FModel.GroupedCol);
     FModel.GroupedCol = FModel.GroupValueCol = -1;
 }
