@@ -396,6 +396,36 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::ToggleNode, 2038830808, 767869148, 1582872623, 610815272},
       {TAction::HideRow, 1344154162, 2911609693, 3683047496, 1677402004},
       {TAction::RemoveRow, 3320815042, 2765237564, 4018118275, 1468521211}}},
+    // Insert before a group's header row, then UnGroup.
+    {{TFamily::RowKeys}, "Plain", {{TAction::RowKeyOnHeader, 160794951, 3948571438, 1078382180, 1044951805}}},
+    // Insert after a group's last row, before the next header row, once a Delete emptied the
+    // group before.
+    {{TFamily::GroupStanding, TFamily::RowKeys},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 1276000575, 1234688244, 3924658394, 84934252},
+      {TAction::RowKey, 2940411815, 3235116270, 17074050, 2841978400},
+      {TAction::RowKey, 1717832226, 3815406596, 142813635, 301331873}}},
+    // A header row hidden while its group took in a new row keeps a node over the group's
+    // rows through Clear(), which is toggled once the row is shown again.
+    {{TFamily::GroupStanding, TFamily::RowKeys, TFamily::LoadsOutOfView, TFamily::Nodes},
+     "Plain",
+     {{TAction::InsertRow, 823711309, 2282576737, 3115264844, 1301058614},
+      {TAction::InsertRow, 2972190903, 3288052517, 2029766838, 1183977377},
+      {TAction::CopyPasteCells, 2942514274, 1151229069, 2732139217, 110440177},
+      {TAction::GroupOrUnGroup, 2408227065, 3510947149, 189853294, 1063661334},
+      {TAction::RowKey, 1643069322, 2055470167, 3510640981, 1561527521},
+      {TAction::HideRow, 1182504957, 54337799, 1403452554, 757437909},
+      {TAction::ClearContents, 3430953276, 2740075046, 794288493, 1031488823},
+      {TAction::UnHideRow, 184040317, 3596542520, 942318131, 2048687134},
+      {TAction::ToggleNode, 3052108633, 1465557252, 1436759382, 2673396771}}},
+    // A header row hidden while the rows stand grouped keeps its node through ClearAll, as a
+    // node's row out of view does.
+    {{TFamily::GroupStanding, TFamily::LoadsOutOfView},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 961924024, 2200135875, 2127749416, 2558146519},
+      {TAction::HideRow, 2823719064, 1475108831, 870776702, 458219675},
+      {TAction::ClearContents, 3215074149, 1432011574, 4232711084, 3751828699},
+      {TAction::UnHideRow, 2391746193, 1396205512, 3338677464, 3203995772}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

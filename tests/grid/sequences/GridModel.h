@@ -83,6 +83,12 @@ public:
     // The filter passes whose rows are out, and whether the filter is on.
     int FilterLevels = 0;
     bool FilterActive = false;
+    // While the rows stand grouped: the real column the grid set aside, which the model keeps
+    // among its columns, hidden, for the history's entries of it, -1 when the rows are not
+    // grouped; whether it was hidden before; and the real column where each header row shows
+    // its group's value.
+    int GroupedCol = -1, GroupValueCol = -1;
+    bool GroupedColHidden = false;
 
     int TotalCols() const { return static_cast<int>(HiddenCols.size()); }
     int TotalRows() const { return static_cast<int>(Rows.size()); }
@@ -109,6 +115,12 @@ public:
     {
         return Rows[static_cast<size_t>(Row)].Locked[static_cast<size_t>(Col)];
     }
+    // A group header's value is the grouping's: a user's write leaves it as a locked cell.
+    bool Refuses(int Col, int Row) const { return Locked(Col, Row) || (GroupHeader(Row) && Col == GroupValueCol); }
+    bool GroupHeader(int Row) const { return GroupedCol >= 0 && Rows[static_cast<size_t>(Row)].Node; }
+    // The grid's column of a real column of the model other than the grouped one: the grid
+    // holds none for that.
+    int GridCol(int Col) const { return GroupedCol >= 0 && Col > GroupedCol ? Col - 1 : Col; }
     void SetLocked(int Col, int Row, bool Value)
     {
         Rows[static_cast<size_t>(Row)].Locked[static_cast<size_t>(Col)] = Value;

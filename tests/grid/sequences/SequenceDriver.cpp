@@ -37,7 +37,7 @@ std::string ActionName(TAction Action)
                                         "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
                                         "ReplaceOverMerged", "ClickType", "LoadOutOfView", "ClearContents", "InsertCsv",
                                         "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader",
-                                        "ToggleNode", "OtherWidth", "EditWhileGrouped"};
+                                        "ToggleNode", "OtherWidth", "EditWhileGrouped", "GroupOrUnGroup"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -65,7 +65,8 @@ TFamily FamilyOf(TAction Action)
     case TAction::RowKeyOnHeader: return TFamily::RowKeys;
     case TAction::ToggleNode: return TFamily::Nodes;
     case TAction::OtherWidth: return TFamily::TwoGridWidths;
-    case TAction::EditWhileGrouped: return TFamily::GroupStanding;
+    case TAction::EditWhileGrouped:
+    case TAction::GroupOrUnGroup: return TFamily::GroupStanding;
     default: return TFamily::Basic;
     }
 }
@@ -248,7 +249,7 @@ bool TPlayer::TouchesMergedBlock(int Left, int Top, int Right, int Bottom) const
 void TPlayer::TypedInto(int DisplCol, int DisplRow, const std::string& Text)
 {
     const int col = FModel.RealCol(DisplCol), row = FModel.RealRow(DisplRow);
-    if (FModel.Locked(col, row)) return;
+    if (FModel.Refuses(col, row)) return;
     FModel.Record({{col, row, FModel.Text(col, row), Text}});
     FModel.Text(col, row) = Text;
 }
@@ -299,7 +300,7 @@ void TPlayer::PasteText(const TStep& Step)
             text += (c > 0 ? "\t" : "") + field;
             if (row + r >= FModel.EndNormalRow() || col + c >= FModel.ShownColCount()) continue;
             const int realCol = FModel.RealCol(col + c), realRow = FModel.RealRow(row + r);
-            if (FModel.Locked(realCol, realRow)) continue;
+            if (FModel.Refuses(realCol, realRow)) continue;
             step.push_back({realCol, realRow, FModel.Text(realCol, realRow), field});
         }
         text += "\r\n";
@@ -334,7 +335,7 @@ void TPlayer::WriteBlock(int Left, int Top, int Right, int Bottom, const std::st
     for (int r = Top; r <= Bottom; ++r)
         for (int c = Left; c <= Right; ++c) {
             const int realCol = FModel.RealCol(c), realRow = FModel.RealRow(r);
-            if (FModel.Locked(realCol, realRow)) continue;
+            if (FModel.Refuses(realCol, realRow)) continue;
             step.push_back({realCol, realRow, FModel.Text(realCol, realRow), Text});
             FModel.Text(realCol, realRow) = Text;
         }
@@ -487,7 +488,7 @@ void TPlayer::Lock(const TStep& Step, bool Value)
     int col = 0, row = 0;
     if (!PickCell(Step, col, row)) return;
     const int realCol = FModel.RealCol(col);
-    FGrid->SetReadOnly(realCol, row, Value);
+    FGrid->SetReadOnly(FModel.GridCol(realCol), row, Value);
     FModel.SetLocked(realCol, FModel.RealRow(row), Value);
 }
 
@@ -552,6 +553,7 @@ void TPlayer::PlayAction(const TStep& Step)
     // A step replayed without its family has nothing to play on.
     if ((FamilyOf(Step.Action) == TFamily::TwoGridBlocks || FamilyOf(Step.Action) == TFamily::TwoGridRows) && !FOther)
         return;
+    if (FModel.GroupedCol >= 0 && !PlaysWhileGrouped(Step.Action)) return;
     switch (Step.Action) {
     case TAction::Type: TypeOver(Step); return;
     case TAction::F2Enter: EditByF2(Step, VK_RETURN); return;
@@ -617,6 +619,7 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::ToggleNode: ToggleNode(Step); return;
     case TAction::OtherWidth: OtherWidth(Step); return;
     case TAction::EditWhileGrouped: EditWhileGrouped(Step); return;
+    case TAction::GroupOrUnGroup: GroupOrUnGroup(Step); return;
     default: Lines(Step); return;
     }
 }
@@ -631,13 +634,22 @@ std::string TPlayer::Difference() const
     return "";
 }
 
+std::vector<TModelCol> ColsInGrid(const TGridModel& Model)
+{
+    std::vector<TModelCol> cols;
+    for (int c = 0; c < Model.TotalCols(); ++c)
+        if (c != Model.GroupedCol) cols.push_back({c, Model.GridCol(c)});
+    return cols;
+}
+
 std::string GridDifference(const TExtStringGrid& Grid, const TGridModel& Model)
 {
     std::ostringstream out;
-    if (Grid.TotalRowCount() != Model.TotalRows() || Grid.TotalColCount() != Model.TotalCols() ||
+    const std::vector<TModelCol> cols = ColsInGrid(Model);
+    if (Grid.TotalRowCount() != Model.TotalRows() || Grid.TotalColCount() != static_cast<int>(cols.size()) ||
         Grid.RowCount() != Model.ShownRowCount()) {
         out << "grid " << Grid.TotalColCount() << "x" << Grid.TotalRowCount() << " (" << Grid.RowCount()
-            << " rows shown), model " << Model.TotalCols() << "x" << Model.TotalRows() << " ("
+            << " rows shown), model " << cols.size() << "x" << Model.TotalRows() << " ("
             << Model.ShownRowCount() << ")";
         return out.str();
     }
@@ -649,20 +661,20 @@ std::string GridDifference(const TExtStringGrid& Grid, const TGridModel& Model)
             Grid.IsNode(d) != row.Node || (row.Node && Grid.GetNodeState(d) != row.NodeContracted))
             return "stored row " + std::to_string(Model.RealRow(d)) + (Grid.IsNode(d) ? " a node" : " no node") +
                    (Grid.GetNodeState(d) ? ", contracted" : "");
-    for (int c = 0; c < Model.TotalCols(); ++c)
-        if (Grid.IsHiddenColumn(c) != Model.HiddenCols[static_cast<size_t>(c)])
-            return "column " + std::to_string(c) + (Grid.IsHiddenColumn(c) ? " hidden" : " shown");
+    for (const auto& [c, gridCol] : cols)
+        if (Grid.IsHiddenColumn(gridCol) != Model.HiddenCols[static_cast<size_t>(c)])
+            return "column " + std::to_string(gridCol) + (Grid.IsHiddenColumn(gridCol) ? " hidden" : " shown");
     for (int r = 0; r < Model.TotalRows(); ++r)
-        for (int c = 0; c < Model.TotalCols(); ++c)
-            if (Grid.AllGridCells(c, r) != Model.Text(c, r)) {
-                out << "stored cell " << c << "," << r << ": grid \"" << Grid.AllGridCells(c, r) << "\", model \""
-                    << Model.Text(c, r) << "\"";
+        for (const auto& [c, gridCol] : cols)
+            if (Grid.AllGridCells(gridCol, r) != Model.Text(c, r)) {
+                out << "stored cell " << gridCol << "," << r << ": grid \"" << Grid.AllGridCells(gridCol, r)
+                    << "\", model \"" << Model.Text(c, r) << "\"";
                 return out.str();
             }
     for (int d = 0; d < Model.ShownRowCount(); ++d)
-        for (int c = 0; c < Model.TotalCols(); ++c)
-            if (Grid.ReadOnly(c, d) != Model.Locked(c, Model.RealRow(d)))
-                return "lock of cell " + std::to_string(c) + " in stored row " + std::to_string(Model.RealRow(d));
+        for (const auto& [c, gridCol] : cols)
+            if (Grid.ReadOnly(gridCol, d) != Model.Locked(c, Model.RealRow(d)))
+                return "lock of cell " + std::to_string(gridCol) + " in stored row " + std::to_string(Model.RealRow(d));
     return BlockDifference(Grid, Model);
 }
 

@@ -76,6 +76,7 @@ enum class TAction {
     ToggleNode,         // a node expanded or contracted by the program
     OtherWidth,         // the second grid made narrower or wider by the program
     EditWhileGrouped,   // the rows grouped, cells of the rows edited by F2, then UnGroup
+    GroupOrUnGroup,     // the rows grouped and left grouped for the steps after, or ungrouped
     Count
 };
 
@@ -97,7 +98,7 @@ enum class TFamily {
     RowKeys,           // the keys that add, remove and move rows, on group header rows too
     Nodes,             // nodes expanded and contracted
     TwoGridWidths,     // a second grid of another width than the first
-    GroupStanding,     // edits while the rows stand grouped
+    GroupStanding,     // edits and other actions while the rows stand grouped
     Count
 };
 

@@ -16,8 +16,9 @@
 // SequencePlayerMoves.cpp, the grid's services (replace, filter, grouping, merging, nodes) in
 // SequencePlayerServices.cpp, the second grid's drags and width in SequencePlayerTwoGrids.cpp,
 // the loads and Clear in SequencePlayerLoads.cpp, the program's changes under a view the user
-// holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, and the
-// actions of the other families in SequencePlayerFamilies.cpp.
+// holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, the rows
+// left grouped across other actions in SequencePlayerStandingGroup.cpp, and the actions of the
+// other families in SequencePlayerFamilies.cpp.
 namespace seqdriver {
 
 // What the filter condition "*1|*3|*5|*7|*9" keeps: the texts that end in an odd digit.
@@ -30,6 +31,8 @@ bool PickShownColIn(const seqmodel::TGridModel& Model, uint32_t N, int& DisplCol
 bool TouchesMergedBlockIn(const seqmodel::TGridModel& Model, int Left, int Top, int Right, int Bottom);
 // The display cell is shown whole within the grid's client area.
 bool OnScreenIn(const TExtStringGrid& Grid, int DisplCol, int DisplRow);
+// Whether the model states the action on a grid whose rows stand grouped.
+bool PlaysWhileGrouped(TAction Action);
 
 class TPlayer {
 public:
@@ -161,6 +164,21 @@ private:
     void GroupThenUndo(const TStep& Step);
     void PickerEscape(const TStep& Step);
     void EditWhileGrouped(const TStep& Step);
+
+    // SequencePlayerStandingGroup.cpp
+    // The rows grouped and left grouped, or ungrouped when they stand grouped.
+    void GroupOrUnGroup(const TStep& Step);
+    // The rows grouped and left grouped; whether they were.
+    bool GroupStanding(const TStep& Step);
+    void UnGroupStanding();
+    // The grid's contents were replaced while the rows stood grouped: the groups end, and the
+    // column they were grouped on goes with the old contents.
+    void GroupsEndWithContents();
+    // After UnGroup: the column's locks are gone with it, and until grouping keeps the history
+    // (GroupHistory off) its entries too.
+    void GroupedColumnBack(int Col);
+    // Whether the rows, with the headers the grouping added, leave room for one more.
+    bool RowsFull() const;
     void ClickType(const TStep& Step);
 
     TPlayOptions FOptions;
@@ -179,6 +197,13 @@ private:
     // The real column the filter's condition is on, which a removal may have taken away.
     int FFilterCol = 1;
 };
+
+// A column of the model and the grid's column it stands for: the grid holds no column for the
+// one the rows stand grouped on.
+struct TModelCol {
+    int Model = 0, Grid = 0;
+};
+std::vector<TModelCol> ColsInGrid(const seqmodel::TGridModel& Model);
 
 // The first difference between a grid and its model, or "".
 std::string GridDifference(const TExtStringGrid& Grid, const seqmodel::TGridModel& Model);

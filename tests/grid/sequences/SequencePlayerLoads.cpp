@@ -107,6 +107,7 @@ void TPlayer::LoadFile(const TStep& Step)
     case TFileKind::GridText: FGrid->LoadFromFile(path); break;
     case TFileKind::Workbook: FGrid->LoadFromXLS(path); break;
     }
+    GroupsEndWithContents();
     const std::vector<bool> hidden = HiddenColsAfterLoad(FModel);
     TGridModel loaded(static_cast<int>(hidden.size()), kFileRows, FModel.FixedCols, FModel.FixedRows, FModel.Footers);
     loaded.HiddenCols = hidden;
@@ -159,6 +160,7 @@ bool TPlayer::ClearContents(const TStep& Step)
         FGrid->ClearAll();
     else
         FGrid->Clear();
+    GroupsEndWithContents();
     FModel.ForgetHistory();
     for (int r = 0; r < FModel.TotalRows(); ++r)
         if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Shown) FModel.RemoveNode(r);

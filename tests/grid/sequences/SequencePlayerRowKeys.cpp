@@ -78,8 +78,9 @@ void TPlayer::DeleteRowKey(const TStep& Step)
     int col = 0, row = 0;
     if (!PickCell(Step, col, row) || FModel.EndNormalRow() - FModel.FirstNormalRow() < 2) return;
     const int real = FModel.RealRow(row);
+    // A group's header row is the grouping's: Delete leaves it, and its group's rows, as they are.
     std::optional<seqmodel::TGridModel> after =
-        WithFilterLifted([real](seqmodel::TGridModel& Model) { Model.RemoveRow(real); });
+        FModel.GroupHeader(real) ? FModel : WithFilterLifted([real](seqmodel::TGridModel& Model) { Model.RemoveRow(real); });
     if (!after || after->EndNormalRow() <= after->FirstNormalRow()) return;
     StandOn(col, row);
     {
@@ -95,7 +96,14 @@ void TPlayer::InsertRowKey(const TStep& Step)
 {
     int col = 0, row = 0;
     const bool after = Step.C % 2 == 1;
-    if (!PickCell(Step, col, row) || FModel.TotalRows() >= 20 || (after && FModel.FilterActive)) return;
+    if (!PickCell(Step, col, row) || RowsFull() || (after && FModel.FilterActive)) return;
+    // Before a group's header row a new row would stand outside the group: the key is refused.
+    if (!after && FModel.GroupHeader(FModel.RealRow(row))) {
+        StandOn(col, row);
+        const TRowKeyOption option(*FGrid, &TNavigationOptions::AllowInsertRow);
+        SendKey(VK_INSERT);
+        return;
+    }
     const int at = FModel.RealRow(after ? row + 1 : row);
     std::optional<seqmodel::TGridModel> inserted =
         WithFilterLifted([at](seqmodel::TGridModel& Model) { Model.InsertRow(at); });
@@ -129,7 +137,11 @@ void TPlayer::MoveRowKey(const TStep& Step)
         const TRowKeyOption option(*FGrid, &TNavigationOptions::CursorMoveRows);
         SendKey(down ? VK_DOWN : VK_UP, TShiftState{ssCtrl});
     }
-    if (to < FModel.FirstNormalRow() || to >= FModel.EndNormalRow()) return;
+    // A group's header row stays where the grouping put it, and no row passes it: a row would
+    // stand under another group's value.
+    if (to < FModel.FirstNormalRow() || to >= FModel.EndNormalRow() || FModel.GroupHeader(FModel.RealRow(row)) ||
+        FModel.GroupHeader(FModel.RealRow(to)))
+        return;
     FModel.MoveShownRow(row, to);
 }
 
@@ -141,7 +153,7 @@ void TPlayer::AppendRowKey(const TStep& Step)
     int col = 0;
     const int row = FModel.EndNormalRow() - 1;
     const bool byTab = Step.C % 2 == 1;
-    if (!PickShownCol(Step.B, col) || row < FModel.FirstNormalRow() || FModel.TotalRows() >= 20) return;
+    if (!PickShownCol(Step.B, col) || row < FModel.FirstNormalRow() || RowsFull()) return;
     if (byTab) col = FModel.ShownColCount() - 1;
     const int anchor = FModel.Footers > 0 ? FModel.RealRow(FModel.EndNormalRow()) : FModel.TotalRows();
     const std::string text = NewText();
@@ -159,9 +171,13 @@ void TPlayer::AppendRowKey(const TStep& Step)
               text);
 }
 
+// On a grid whose rows stand grouped too, with its header rows among the rows: a new row is a
+// row of the group it stands in, which UnGroup gives that group's value. The filter passed
+// again would pass the header rows by a rule of its own: the keys wait for no filter to stand.
 void TPlayer::RowKey(const TStep& Step)
 {
-    if (HasNode(FModel) || !FModel.Blocks.empty()) return;
+    const bool grouped = FModel.GroupedCol >= 0;
+    if ((HasNode(FModel) && !grouped) || !FModel.Blocks.empty() || (grouped && FModel.FilterActive)) return;
     switch (Step.D % 4) {
     case 0: DeleteRowKey(Step); return;
     case 1: InsertRowKey(Step); return;
@@ -170,24 +186,21 @@ void TPlayer::RowKey(const TStep& Step)
     }
 }
 
-// The rows grouped on a column, Delete, Ctrl+Down or Ctrl+Up on a group's header row, then
-// UnGroup: a header row is the grouping's, which the keys neither remove nor move, and every
-// row gets its value back, as Group and UnGroup alone leave them.
+// The rows grouped on a column, a row key on a group's header row (Delete, Insert before or
+// after it, Ctrl+Down or Ctrl+Up), or an append by Down or Tab from the last row, which
+// follows a header row, then UnGroup: a header row is the grouping's, which the keys neither
+// remove nor move, a new row is a row of the group it stands in, and every row gets its value
+// back, the new row its group's.
 void TPlayer::RowKeyOnHeader(const TStep& Step)
 {
-    if (HasNode(FModel)) return;
-    GroupAndUnGroup(Step, [&](int, const std::vector<int>&) {
-        std::vector<int> headers;
-        for (int r = FGrid->FixedRows(); r < FGrid->RowCount(); ++r)
-            if (FGrid->IsNode(r)) headers.push_back(r);
-        if (headers.empty()) return;
-        FGrid->FocusCell(FGrid->FixedCols(), headers[Step.B % headers.size()]);
-        static const Word keys[] = {VK_DELETE, VK_DOWN, VK_UP};
-        const Word key = keys[Step.C % 3];
-        const TRowKeyOption option(
-            *FGrid, key == VK_DELETE ? &TNavigationOptions::AllowDeleteRow : &TNavigationOptions::CursorMoveRows);
-        SendKey(key, key == VK_DELETE ? TShiftState{} : TShiftState{ssCtrl});
-    });
+    if (HasNode(FModel) || !GroupStanding(Step)) return;
+    std::vector<int> headers;
+    for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
+        if (FModel.GroupHeader(FModel.RealRow(d))) headers.push_back(d);
+    TStep key = Step;
+    key.A = static_cast<uint32_t>(headers[Step.B % headers.size()] - FModel.FirstNormalRow());
+    RowKey(key);
+    UnGroupStanding();
 }
 
 } // namespace seqdriver

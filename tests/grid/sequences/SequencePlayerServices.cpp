@@ -157,10 +157,10 @@ bool TPlayer::FilterOn(const TStep& Step)
     bool keepsARow = false;
     for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
         keepsARow = keepsARow || filter.Keeps(FModel.Text(col, FModel.RealRow(d)));
-    if (!keepsARow) return false;
+    if (!keepsARow || col == FModel.GroupedCol) return false;
     FGrid->Filter()->Clear();
     TFilterData& item = FGrid->Filter()->Add();
-    item.Column = static_cast<int16_t>(col);
+    item.Column = static_cast<int16_t>(FModel.GridCol(col));
     item.Condition = filter.Condition;
     item.Data = fcNormal;
     if (FModel.FilterActive) {
@@ -204,15 +204,7 @@ bool TPlayer::GroupAndUnGroup(const TStep& Step, const TWhileGrouped& WhileGroup
     if (WhileGrouped) WhileGrouped(col, order);
     FGrid->UnGroup();
     SortModelRows(order);
-    if (FOptions.Families.contains(TFamily::GroupHistory)) {
-        for (int r = 0; r < FModel.TotalRows(); ++r) FModel.SetLocked(col, r, false);
-        return true;
-    }
-    std::vector<std::string> texts;
-    for (const TRow& row : FModel.Rows) texts.push_back(row.Cells[static_cast<size_t>(col)]);
-    FModel.RemoveCol(col);
-    FModel.InsertCol(col);
-    for (int r = 0; r < FModel.TotalRows(); ++r) FModel.Text(col, r) = texts[static_cast<size_t>(r)];
+    GroupedColumnBack(col);
     return true;
 }
 
@@ -275,18 +267,19 @@ std::string BlockDifference(const TExtStringGrid& Grid, const seqmodel::TGridMod
 {
     const std::vector<int> shown = Model.ShownRows();
     const auto displayOf = [&](int Row) { return static_cast<int>(std::find(shown.begin(), shown.end(), Row) - shown.begin()); };
+    const std::vector<TModelCol> cols = ColsInGrid(Model);
     for (int d = 0; d < static_cast<int>(shown.size()); ++d)
-        for (int c = 0; c < Model.TotalCols(); ++c) {
-            TPoint base{c, d}, span{0, 0};
+        for (const auto& [c, gridCol] : cols) {
+            TPoint base{gridCol, d}, span{0, 0};
             if (const TBlock* block = Model.BlockOf(c, shown[static_cast<size_t>(d)]);
                 block && Model.Rows[static_cast<size_t>(block->BaseRow())].Out == seqmodel::TRowOut::Shown) {
-                base = {block->BaseCol(), displayOf(block->BaseRow())};
+                base = {Model.GridCol(block->BaseCol()), displayOf(block->BaseRow())};
                 span = {static_cast<int>(block->Cols.size()) - 1, static_cast<int>(block->Rows.size()) - 1};
             }
-            if (Grid.BaseCell(c, d) == base && Grid.CellSpan(c, d) == span) continue;
+            if (Grid.BaseCell(gridCol, d) == base && Grid.CellSpan(gridCol, d) == span) continue;
             std::ostringstream out;
-            const TPoint gridBase = Grid.BaseCell(c, d), gridSpan = Grid.CellSpan(c, d);
-            out << "merge of cell " << c << " in stored row " << shown[static_cast<size_t>(d)] << ": grid base "
+            const TPoint gridBase = Grid.BaseCell(gridCol, d), gridSpan = Grid.CellSpan(gridCol, d);
+            out << "merge of cell " << gridCol << " in stored row " << shown[static_cast<size_t>(d)] << ": grid base "
                 << gridBase.X << "," << gridBase.Y << " span " << gridSpan.X << "," << gridSpan.Y << ", model base "
                 << base.X << "," << base.Y << " span " << span.X << "," << span.Y;
             return out.str();

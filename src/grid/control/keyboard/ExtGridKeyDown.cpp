@@ -367,8 +367,13 @@ private:
 
 // Rows are inserted and deleted at their real index. Rows hidden otherwise than by the
 // filter stay hidden meanwhile, so the real row is mapped to where it is shown.
+// A group's header row heads its group: a row inserted before it would stand outside the
+// group, and the node operations would give it the header's node and leave the header's value
+// to a row of the group, which UnGroup then loses. The key is refused there as Delete is;
+// inserted after it, the row is the group's first.
 void TExtStringGrid::InsertRowByKey()
 {
+    if (Navigation()->InsertPosition == pInsertBefore && FRowSpace.IsGroupHeaderRow(TDisplRow(Row()))) return;
     bool canInsert = true;
     CanInsertRow(Row(), canInsert);
     if (!canInsert) return;
@@ -391,7 +396,14 @@ void TExtStringGrid::InsertRowByKey()
                 ++newRow;
             }
         }
-        InsertRowNode(at);
+        // Before a group's header row the node operations would give the new row the
+        // header's node: inserted after the row above it, the new row is that row's group's
+        // last instead.
+        if (Navigation()->InsertPosition == pInsertAfter && at < TotalRowCount() && at != realRow &&
+            FRowSpace.IsGroupHeaderRow(TDisplRow(DisplRowIndex(at))))
+            InsertChildRow(RealRowIndex(Row()), 1);
+        else
+            InsertRowNode(at);
         if (OnAutoInsertRow) OnAutoInsertRow(this, at);
         FGridModified = true;
     }

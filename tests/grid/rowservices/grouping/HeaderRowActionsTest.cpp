@@ -124,4 +124,42 @@ TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeade
     }
 }
 
+// Insert on a group's header row: before it the new row would stand outside the header's
+// group, and the key is refused as Delete is; after it the new row is the group's first.
+// Insert after a group's last row, before the next header row, adds the group's last row.
+// UnGroup gives a new row its group's value with the text typed into it.
+TEST_F(HeaderRowActionsTest, InsertOnAHeaderRowAddsARowOfItsGroupOrIsRefused)
+{
+    const TStoredCells untouched{
+        {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
+    // Column 2 of the grouped grid is "qty": "grp" left it.
+    TStoredCells firstOfY = untouched, lastOfX = untouched;
+    firstOfY.insert(firstOfY.begin() + 2, {"", "y", "", "n"});
+    lastOfX.insert(lastOfX.begin() + 2, {"", "x", "", "n"});
+    const struct {
+        const char* where;
+        TInsertPosition position;
+        int row;
+        TStoredCells ungrouped;
+    } cases[] = {{"before the header of y", pInsertBefore, 3, untouched},
+                 {"after the header of y", pInsertAfter, 3, firstOfY},
+                 {"after the row of a", pInsertAfter, 2, lastOfX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        grid->SetParent(nullptr);
+        SetUp();
+        grid->Navigation()->AllowInsertRow = true;
+        grid->Navigation()->InsertPosition = c.position;
+        grid->FocusCell(2, c.row);
+        ASSERT_TRUE(grid->IsNode(3));
+        SendKey(VK_INSERT);
+        if (c.ungrouped.size() > untouched.size()) {
+            SendText("n");
+            SendKey(VK_RETURN);
+        }
+        grid->UnGroup();
+        ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
+    }
+}
+
 } // namespace

@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "SequencePlayer.h"
+#include "grid/foundation/settings/SortSettings.h"
+
+// The rows grouped and left grouped while other actions play on the grid, and ungrouped by a
+// later step. The model takes the grouped grid's shape: a header row, a node, before each
+// group, its value in the first normal column shown, and the grouped column kept hidden
+// among the model's columns, where the history's entries of it wait for its return.
+
+namespace seqdriver {
+
+// The actions whose rules the model states on the grouped grid: a filter passes the normal
+// rows alone, header rows left in view. Left out: Clear of the normal cells, which reaches
+// the fixed row's caption of the column the grid shows first; the program's row, column and merge changes,
+// replaces over hidden columns, drags, sorts and the second grid's rows, whose places among
+// the set-aside column or the header rows are the grid's own way; nodes toggled, whose spans
+// follow rows that come into a group; and the actions that group of their own.
+bool PlaysWhileGrouped(TAction Action)
+{
+    switch (Action) {
+    case TAction::Type:
+    case TAction::F2Enter:
+    case TAction::F2Tab:
+    case TAction::F2Escape:
+    case TAction::F2Locked:
+    case TAction::PasteText:
+    case TAction::PasteFill:
+    case TAction::PasteFillLocked:
+    case TAction::Cut:
+    case TAction::Undo:
+    case TAction::Redo:
+    case TAction::Lock:
+    case TAction::Unlock:
+    case TAction::FilterOn:
+    case TAction::FilterOff:
+    case TAction::HideRow:
+    case TAction::UnHideRow:
+    case TAction::LoadOutOfView:
+    case TAction::ClearContents:
+    case TAction::RowKey:
+    case TAction::ClickType:
+    case TAction::PickerEscape:
+    case TAction::OtherWidth:
+    case TAction::GroupOrUnGroup: return true;
+    default: return false;
+    }
+}
+
+// Played where GroupAndUnGroup plays, on the first column from the one Step picks that it can
+// play on, and where a normal column stays shown besides the grouped one, for the headers to
+// show their values in. No two values are alike: each row is a group of its own below its
+// header row.
+bool TPlayer::GroupStanding(const TStep& Step)
+{
+    const int normalCols = FModel.ShownColCount() - FModel.FixedCols;
+    if (!FModel.Blocks.empty() || normalCols < 2) return false;
+    int col = -1;
+    std::vector<int> order;
+    for (int k = 0; k < normalCols && col < 0; ++k) {
+        int displCol = 0;
+        PickShownCol(Step.A + static_cast<uint32_t>(k), displCol);
+        if (SortedOrder(FModel.RealCol(displCol), false, order)) col = FModel.RealCol(displCol);
+    }
+    if (col < 0 || order.empty()) return false;
+    FGrid->SortSettings()->AutoFormat = false;
+    FGrid->SortSettings()->Direction = sdAscending;
+    FGrid->Group(col);
+    SortModelRows(order);
+    FModel.GroupedColHidden = FModel.HiddenCols[static_cast<size_t>(col)];
+    FModel.HiddenCols[static_cast<size_t>(col)] = true;
+    FModel.GroupedCol = col;
+    // Column 0 holds the nodes' marks: the value stands in the first normal column after it.
+    FModel.GroupValueCol = FModel.RealCol(std::max(FModel.FixedCols, 1));
+    // Every row stands in view: a display row is its stored one.
+    for (int r = FModel.EndNormalRow() - 1; r >= FModel.FirstNormalRow(); --r) {
+        FModel.InsertRow(r);
+        seqmodel::TRow& header = FModel.Rows[static_cast<size_t>(r)];
+        header.Node = true;
+        header.NodeSpan = 2;
+        FModel.Text(FModel.GroupValueCol, r) = FModel.Text(col, r + 1);
+    }
+    return true;
+}
+
+// The program brings the rows out of view back first, as Group's sort would leave their
+// places to its own way: the filter goes off and the hidden rows are shown.
+void TPlayer::GroupOrUnGroup(const TStep& Step)
+{
+    if (FModel.GroupedCol >= 0) {
+        UnGroupStanding();
+        return;
+    }
+    if (!FModel.Blocks.empty()) return;
+    if (FModel.FilterActive) FilterOff();
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        if (FModel.Rows[static_cast<size_t>(r)].Out == seqmodel::TRowOut::Hidden) {
+            FGrid->UnHideRow(r);
+            FModel.Rows[static_cast<size_t>(r)].Out = seqmodel::TRowOut::Shown;
+        }
+    GroupStanding(Step);
+}
+
+// Each row below a header row, in view or not, up to the next header row, gets the header's
+// group value; a row above the first header row stands in no group and gets an empty one. The
+// header rows go, and the column comes back where it stood, hidden as it was.
+void TPlayer::UnGroupStanding()
+{
+    FGrid->UnGroup();
+    const int col = FModel.GroupedCol;
+    const int end = FModel.TotalRows() - FModel.Footers;
+    std::vector<int> newOfOld(static_cast<size_t>(FModel.TotalRows()));
+    std::string value;
+    int kept = 0;
+    for (int r = 0; r < FModel.TotalRows(); ++r) {
+        const bool normal = r >= FModel.FixedRows && r < end;
+        if (normal && FModel.GroupHeader(r)) {
+            value = FModel.Text(FModel.GroupValueCol, r);
+            newOfOld[static_cast<size_t>(r)] = -1;
+            continue;
+        }
+        if (normal) FModel.Text(col, r) = value;
+        newOfOld[static_cast<size_t>(r)] = kept++;
+    }
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        if (FModel.GroupHeader(r)) FModel.Rows[static_cast<size_t>(r)].Node = false;
+    FModel.RemapRows(newOfOld, kept);
+    FModel.HiddenCols[static_cast<size_t>(col)] = FModel.GroupedColHidden;
+    FModel.GroupedCol = FModel.GroupValueCol = -1;
+    GroupedColumnBack(col);
+}
+
+// The column the rows were grouped on goes with the old contents. The header rows are rows
+// of the contents as any other: a load or Clear() takes their nodes as it takes any node in
+// view, and a header row the user hid keeps what Clear() leaves a row out of view, its node
+// with it. A filter on a column after the grouped one now stands on the column before: its
+// condition, which the model passes the rows by, names the column it had, and the model
+// takes it for gone.
+void TPlayer::GroupsEndWithContents()
+{
+    if (FModel.GroupedCol < 0) return;
+    if (FFilterCol > FModel.GroupedCol) FFilterCol = std::numeric_limits<int>::max();
+    // A node left spans its group's rows, as many as came into the group or left it.
+    const int end = FModel.TotalRows() - FModel.Footers;
+    for (int r = FModel.FixedRows; r < end; ++r) {
+        if (!FModel.GroupHeader(r)) continue;
+        int next = r + 1;
+        while (next < end && !FModel.GroupHeader(next)) ++next;
+        FModel.Rows[static_cast<size_t>(r)].NodeSpan = next - r;
+    }
+    FModel.RemoveCol(FModel.GroupedCol);
+    FModel.GroupedCol = FModel.GroupValueCol = -1;
+}
+
+void TPlayer::GroupedColumnBack(int Col)
+{
+    if (FOptions.Families.contains(TFamily::GroupHistory)) {
+        for (int r = 0; r < FModel.TotalRows(); ++r) FModel.SetLocked(Col, r, false);
+        return;
+    }
+    std::vector<std::string> texts;
+    for (const seqmodel::TRow& row : FModel.Rows) texts.push_back(row.Cells[static_cast<size_t>(Col)]);
+    FModel.RemoveCol(Col);
+    FModel.InsertCol(Col);
+    for (int r = 0; r < FModel.TotalRows(); ++r) FModel.Text(Col, r) = texts[static_cast<size_t>(r)];
+}
+
+bool TPlayer::RowsFull() const
+{
+    const auto headers = std::count_if(FModel.Rows.begin(), FModel.Rows.end(),
+                                       [&](const seqmodel::TRow& Row) { return FModel.GroupedCol >= 0 && Row.Node; });
+    return FModel.TotalRows() - headers >= 20;
+}
+
+} // namespace seqdriver
