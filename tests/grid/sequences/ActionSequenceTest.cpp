@@ -426,6 +426,17 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideRow, 2823719064, 1475108831, 870776702, 458219675},
       {TAction::ClearContents, 3215074149, 1432011574, 4232711084, 3751828699},
       {TAction::UnHideRow, 2391746193, 1396205512, 3338677464, 3203995772}}},
+    // A filter only the groups' header rows passed, left on across UnGroup: no normal row was
+    // left in view, and Clear emptied the header row the grid took for one.
+    {{TFamily::GroupStanding},
+     "HiddenColumnLeft",
+     {{TAction::InsertCol, 3125252731, 3308346671, 2289183934, 2780376028},
+      {TAction::InsertCol, 1228794648, 2509813065, 2864351927, 150526280},
+      {TAction::InsertCol, 425153961, 91930549, 2938469872, 2423670093},
+      {TAction::GroupOrUnGroup, 1006125428, 473925265, 3139755587, 3675836691},
+      {TAction::FilterOn, 1965478913, 1477108598, 1970670657, 1684130653},
+      {TAction::GroupOrUnGroup, 4184038724, 3748259233, 344697814, 638463530},
+      {TAction::Clear, 2902342018, 3132990666, 2770897947, 1656409192}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

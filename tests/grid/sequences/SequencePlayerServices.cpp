@@ -155,8 +155,12 @@ bool TPlayer::FilterOn(const TStep& Step)
     const int col = FModel.FixedCols + static_cast<int>(Step.A % static_cast<uint32_t>(FModel.TotalCols() - FModel.FixedCols));
     const TFilterCase& filter = kFilterCases[Step.B % std::size(kFilterCases)];
     bool keepsARow = false;
-    for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d)
-        keepsARow = keepsARow || filter.Keeps(FModel.Text(col, FModel.RealRow(d)));
+    // A group's header rows count for none: UnGroup takes them out, and a filter that only
+    // they passed would leave no normal row then.
+    for (int d = FModel.FirstNormalRow(); d < FModel.EndNormalRow(); ++d) {
+        const int row = FModel.RealRow(d);
+        keepsARow = keepsARow || (!FModel.GroupHeader(row) && filter.Keeps(FModel.Text(col, row)));
+    }
     if (!keepsARow || col == FModel.GroupedCol) return false;
     FGrid->Filter()->Clear();
     TFilterData& item = FGrid->Filter()->Add();
