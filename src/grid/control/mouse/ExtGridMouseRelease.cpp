@@ -64,7 +64,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         }
         FMousePress.DeselectState = false;
     }
-    if (Grouping()->AutoSelectGroup && ACol > 0 && IsNode(ARow) && !GetNodeState(ARow)) SelectGroupRows(ARow);
+    if (picks && Grouping()->AutoSelectGroup && ACol > 0 && IsNode(ARow) && !GetNodeState(ARow)) SelectGroupRows(ARow);
     if (picks && ma.DisjunctColSelect()) {
         SyncColSelect(false);
         if (ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && FMousePress.DeselectState)

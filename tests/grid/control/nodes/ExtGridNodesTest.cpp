@@ -9,6 +9,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/Grouping.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ScreenInput.h"
 
 namespace {
 
@@ -437,6 +438,26 @@ TEST_F(ExtGridNodesTest, AClickOnAnOpenNodeSelectsItsGroup)
     grid->ContractNode(2);
     click(1, 2);
     EXPECT_FALSE(grid->RowSelect(3)) << "a closed node selects nothing more";
+}
+
+// The program takes the pressed node's rows out while the button is held, and the next node
+// comes up under the pointer: the release selects no group, as it picks no row, by a place
+// the change gave to other rows.
+TEST_F(ExtGridNodesTest, AReleaseAfterTheProgramMovedAnotherNodeUnderThePointerSelectsNoGroup)
+{
+    grid->SetBounds(0, 0, 400, 300);
+    grid->AddNode(2, 3);
+    grid->AddNode(5, 3);
+    grid->Grouping()->AutoSelectGroup = true;
+    const TRect r = grid->CellRect(1, 2);
+    const TPoint at = grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    SendMouseMove(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    ScreenMouse(smPress, at);
+    grid->RemoveRows(2, 3);
+    ASSERT_TRUE(grid->IsNode(2));
+    const TGridRect left = grid->Selection();
+    ScreenMouse(smRelease, at);
+    EXPECT_EQ(grid->Selection(), left);
 }
 
 TEST_F(ExtGridNodesTest, LeftAndRightCloseAndOpenANodeFromItsMergedCell)
