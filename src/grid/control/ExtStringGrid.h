@@ -2491,6 +2491,10 @@ private:
     void SetHiddenCheckBoxState(TStoredCell Cell, bool State);
     // The parent row of ADisplRow and the nodes enclosing it, from the nearest up.
     std::vector<TDisplRow> ParentNodes(TDisplRow ADisplRow) const;
+    // A row to open at the stored row Row (Delta 1), or the row there to go (-1), within the
+    // span of nodes the user hid: their spans follow. The search for a parent among the rows
+    // in view passes such a node by. The level of the nearest of them, 0 when none.
+    int FollowHiddenParentNodes(TRealRow Row, int Delta);
     // Opens a contracted node at ADisplRow without touching the other nodes.
     void ExpandNodeRows(TDisplRow ADisplRow);
     // Contracts every open node except those holding the real row Keep.

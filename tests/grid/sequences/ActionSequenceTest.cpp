@@ -437,6 +437,46 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::FilterOn, 1965478913, 1477108598, 1970670657, 1684130653},
       {TAction::GroupOrUnGroup, 4184038724, 3748259233, 344697814, 638463530},
       {TAction::Clear, 2902342018, 3132990666, 2770897947, 1656409192}}},
+    // A filter set while the rows stood grouped, on a column after the grouped one, left on
+    // across UnGroup: the column came back before it, and Delete or Insert, which pass the
+    // rows by the filter again, passed them by the column before.
+    {{TFamily::GroupStanding, TFamily::RowKeys},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 1382837451, 4256576984, 2197136863, 2213643958},
+      {TAction::Type, 2153289773, 2317011579, 1497797819, 3241467479},
+      {TAction::FilterOn, 1082697244, 2459270742, 2563104004, 1992450974},
+      {TAction::GroupOrUnGroup, 1257340196, 3437099599, 38810824, 1460445821},
+      {TAction::RowKey, 991890617, 148608943, 2607272304, 3729598732}}},
+    // Insert after the last row of a group, whose next group's header row the user hid: the
+    // row came into that group, whose span did not grow, and the group, contracted, left its
+    // last row in view.
+    {{TFamily::GroupStanding, TFamily::RowKeys, TFamily::LoadsOutOfView, TFamily::Nodes,
+      TFamily::EditsUnderChange},
+     "FixedFooter",
+     {{TAction::EditUnderChange, 1088708217, 3306446438, 2015668438, 721118607},
+      {TAction::GroupOrUnGroup, 1497294454, 555432020, 133346172, 2208736572},
+      {TAction::FilterOn, 1043677159, 1731503189, 1713042045, 1654455256},
+      {TAction::HideRow, 2455995471, 79714278, 1738707579, 644484365},
+      {TAction::FilterOff, 158978604, 1766148307, 2520205132, 172307071},
+      {TAction::RowKey, 627513065, 1384996371, 2827972360, 4164255445},
+      {TAction::ClearContents, 3759200483, 4177158676, 747603365, 3390344087},
+      {TAction::UnHideRow, 2659032344, 967818681, 2057559692, 2268196287},
+      {TAction::ToggleNode, 1425629326, 3845190447, 489687778, 2349962542}}},
+    // The filter's column removed, and its condition with it: Insert passed the rows again,
+    // every row came back into view, and the text typed went into the row that then stood
+    // where the new one had been in view.
+    {{TFamily::RowKeys},
+     "FilterActive",
+     {{TAction::RemoveCol, 2974526004, 850136754, 3412828161, 2484979177},
+      {TAction::RowKey, 3544230171, 2578786626, 1461601136, 3678897589}}},
+    // Rows grouped on the filter's column, then a file loaded: the condition went with the
+    // column, which the model kept.
+    {{TFamily::LoadsIntoGrouped, TFamily::RowKeys, TFamily::EditsUnderChange},
+     "FilterActive",
+     {{TAction::SwapCols, 616234118, 3334498480, 3787278411, 3556986193},
+      {TAction::EditUnderChange, 1865164137, 1916392258, 2418623774, 999982924},
+      {TAction::LoadGrouped, 2862441893, 662956410, 3577609428, 33237656},
+      {TAction::RowKey, 1007477885, 3499224619, 4015698560, 401511728}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

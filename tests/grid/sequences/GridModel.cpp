@@ -148,6 +148,7 @@ void TGridModel::RemapCols(const std::vector<int>& NewOfOld, int NewCount)
     for (THistoryStep& step : FSteps)
         for (TRow& row : step.Lines.Kept) follow(row);
     HiddenCols = Remapped(HiddenCols, NewOfOld, NewCount, false);
+    if (FilterCol >= 0) FilterCol = NewOfOld[static_cast<size_t>(FilterCol)];
     FollowHistory(NewOfOld, &TChange::Col);
     FollowBlocks(NewOfOld, &TBlock::Cols);
 }

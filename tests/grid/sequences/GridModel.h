@@ -83,6 +83,9 @@ public:
     // The filter passes whose rows are out, and whether the filter is on.
     int FilterLevels = 0;
     bool FilterActive = false;
+    // The real column the filter's condition tests, -1 for none: it follows its column and
+    // goes with it. While it is the grouped column the condition waits and keeps every row.
+    int FilterCol = -1;
     // While the rows stand grouped: the real column the grid set aside, which the model keeps
     // among its columns, hidden, for the history's entries of it, -1 when the rows are not
     // grouped; whether it was hidden before; and the real column where each header row shows
@@ -153,8 +156,9 @@ public:
     // The cells of two columns change places; which columns are hidden stays.
     void SwapColCells(int A, int B);
 
-    // A filter pass over the shown normal rows, nodes' rows left out, takes out those that
-    // fail Keeps, as the newest pass; switching the filter off brings that pass's rows back.
+    // A filter pass over the shown normal rows, nodes' rows left out, takes out those whose
+    // text in FilterCol fails Keeps, as the newest pass; switching the filter off brings that
+    // pass's rows back.
     template <typename TKeeps> void FilterPass(TKeeps Keeps);
     void FilterOff();
 
@@ -231,11 +235,12 @@ template <typename TKeeps> void TGridModel::FilterPass(TKeeps Keeps)
 {
     const std::vector<int> shown = ShownRows();
     const int end = EndNormalRow();
+    const bool tests = FilterCol >= 0 && FilterCol != GroupedCol;
     ++FilterLevels;
     for (int d = FirstNormalRow(); d < end; ++d) {
         TRow& row = Rows[static_cast<size_t>(shown[static_cast<size_t>(d)])];
         // A node's row stays: the filter passes the normal rows only (FilterNormalCellsOnly).
-        if (row.Node || Keeps(row)) continue;
+        if (row.Node || !tests || Keeps(row.Cells[static_cast<size_t>(FilterCol)])) continue;
         row.Out = TRowOut::Filtered;
         row.FilterLevel = FilterLevels;
     }

@@ -158,7 +158,8 @@ TPlayer::TPlayer(const TStartShape& Shape, const TPlayOptions& Options)
     if (Shape.OddRowsFiltered) {
         KeepOddRows(*FGrid, 1);
         FModel.FilterActive = true;
-        FFilterKeeps = [](const seqmodel::TRow& Row) { return EndsInOddDigit(Row.Cells[1]); };
+        FModel.FilterCol = 1;
+        FFilterKeeps = EndsInOddDigit;
         FModel.FilterPass(FFilterKeeps);
     }
     FHistory = new TExtGridUndoRedo(&FForm);

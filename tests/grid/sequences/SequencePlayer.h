@@ -191,11 +191,9 @@ private:
     TExtGridUndoRedo* FOtherHistory = nullptr;
     seqmodel::TGridModel FOtherModel;
     int FTexts = 0;
-    // What the filter's condition keeps, which the filter passes the rows by when it is
-    // applied again.
-    std::function<bool(const seqmodel::TRow&)> FFilterKeeps;
-    // The real column the filter's condition is on, which a removal may have taken away.
-    int FFilterCol = 1;
+    // The texts the filter's condition keeps, in the model's FilterCol, which the filter
+    // passes the rows by when it is applied again.
+    std::function<bool(const std::string&)> FFilterKeeps;
 };
 
 // A column of the model and the grid's column it stands for: the grid holds no column for the

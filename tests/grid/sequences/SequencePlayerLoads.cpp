@@ -113,6 +113,7 @@ void TPlayer::LoadFile(const TStep& Step)
     loaded.HiddenCols = hidden;
     loaded.FilterActive = FModel.FilterActive;
     loaded.FilterLevels = FModel.FilterLevels;
+    loaded.FilterCol = FModel.FilterCol;
     // The display row whose captions a loaded row keeps: a fixed row its own, a footer the
     // footer's that stood at its place from the end; -1 for none.
     const auto captionsOf = [&](int Row) {
@@ -142,8 +143,12 @@ void TPlayer::LoadGrouped(const TStep& Step)
         FModel.ShownRowCount() != FModel.TotalRows())
         return;
     if (!Loads(Step)) return;
-    FGrid->Group(FModel.RealCol(displCol));
+    const int grouped = FModel.RealCol(displCol);
+    FGrid->Group(grouped);
     LoadFile(Step);
+    // The load took the grouped column for good, and the filter's condition on it; one on a
+    // column after it stayed on that column, which stood one place to the left then.
+    if (FModel.FilterCol >= grouped) FModel.FilterCol = FModel.FilterCol == grouped ? -1 : FModel.FilterCol - 1;
     GroupAndUnGroup({TAction::GroupAndUnGroup, Step.B, 0, 0, 0});
 }
 

@@ -58,7 +58,6 @@ bool HasNode(const seqmodel::TGridModel& Model)
 std::optional<seqmodel::TGridModel> TPlayer::WithFilterLifted(const std::function<void(seqmodel::TGridModel&)>& Change) const
 {
     const bool filtered = FModel.FilterActive;
-    if (filtered && FFilterCol >= FModel.TotalCols()) return std::nullopt;
     seqmodel::TGridModel model = FModel;
     if (filtered) model.FilterOff();
     Change(model);

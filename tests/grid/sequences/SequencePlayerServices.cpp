@@ -173,8 +173,8 @@ bool TPlayer::FilterOn(const TStep& Step)
         FGrid->SetFilterActive(true);
         FModel.FilterActive = true;
     }
-    FFilterCol = col;
-    FFilterKeeps = [col, keeps = filter.Keeps](const TRow& Row) { return keeps(Row.Cells[static_cast<size_t>(col)]); };
+    FModel.FilterCol = col;
+    FFilterKeeps = filter.Keeps;
     FModel.FilterPass(FFilterKeeps);
     return true;
 }

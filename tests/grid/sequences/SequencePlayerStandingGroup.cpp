@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,13 +135,11 @@ void TPlayer::UnGroupStanding()
 // The column the rows were grouped on goes with the old contents. The header rows are rows
 // of the contents as any other: a load or Clear() takes their nodes as it takes any node in
 // view, and a header row the user hid keeps what Clear() leaves a row out of view, its node
-// with it. A filter on a column after the grouped one now stands on the column before: its
-// condition, which the model passes the rows by, names the column it had, and the model
-// takes it for gone.
+// with it. A filter's condition on the grouped column goes with it; one on another column
+// follows it.
 void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
-    if (FFilterCol > FModel.GroupedCol) FFilterCol = std::numeric_limits<int>::max();
     // A node left spans its group's rows, as many as came into the group or left it.
     const int end = FModel.TotalRows() - FModel.Footers;
     for (int r = FModel.FixedRows; r < end; ++r) {
@@ -162,10 +159,15 @@ void TPlayer::GroupedColumnBack(int Col)
         return;
     }
     std::vector<std::string> texts;
-    for (const seqmodel::TRow& row : FModel.Rows) texts.push_back(row.Cells[static_cast<size_t>(Col)]);
+    for (const seqmodel::TRow& row : FModel.Rows)
+        texts.push_back(row.Cells[static_cast<size_t>(Col)]);
+    // The filter's condition waited for the column, and tests it again.
+    const int filterCol = FModel.FilterCol;
     FModel.RemoveCol(Col);
     FModel.InsertCol(Col);
-    for (int r = 0; r < FModel.TotalRows(); ++r) FModel.Text(Col, r) = texts[static_cast<size_t>(r)];
+    FModel.FilterCol = filterCol;
+    for (int r = 0; r < FModel.TotalRows(); ++r)
+        FModel.Text(Col, r) = texts[static_cast<size_t>(r)];
 }
 
 bool TPlayer::RowsFull() const

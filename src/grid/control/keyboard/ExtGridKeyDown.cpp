@@ -412,11 +412,13 @@ void TExtStringGrid::InsertRowByKey()
     // than into the row that took its place.
     // A filter that passes no row at all took the header rows for normal ones, as a grid keeps
     // a normal row: with the new row below them they are the header again.
+    // The pass may also bring back rows it took out before, as when its condition went with
+    // its column: the new row is found where it now stands.
     if (filtered && IsHiddenRow(at)) {
         UnHideRow(at);
         if (FixedRows() < fixedRows && RowCount() > fixedRows) SetFixedRows(fixedRows);
-        newRow = DisplRowIndex(at);
     }
+    if (filtered) newRow = DisplRowIndex(at);
     if (newRow < RowCount()) SetRow(newRow);
     CalcFooter(-1);
 }

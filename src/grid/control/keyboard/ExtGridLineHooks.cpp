@@ -7,18 +7,24 @@
 void TExtStringGrid::InsertRowNode(int ARow)
 {
     const int displRow = DisplRowIndex(ARow);
-    if (!HasNodes())
+    if (!HasNodes()) {
         InsertRows(displRow, 1, true);
-    else if (displRow < RowCount() && GetParentRow(displRow) >= 0)
+        return;
+    }
+    const int hiddenParentLevel = FollowHiddenParentNodes(TRealRow(ARow), 1);
+    if (displRow < RowCount() && GetParentRow(displRow) >= 0)
         InsertChildRow(ARow, 0);
     else
         InsertNormalRow(ARow);
+    if (hiddenParentLevel > FRows.NodeLevels().Level(TRealRow(ARow)))
+        FRows.NodeLevels().Set(TRealRow(ARow), hiddenParentLevel);
 }
 
 void TExtStringGrid::AutoDeleteRow(int ARow)
 {
     const int displRow = DisplRowIndex(ARow);
     if (HasNodes()) {
+        FollowHiddenParentNodes(TRealRow(ARow), -1);
         if (GetParentRow(displRow) >= 0)
             RemoveChildRow(ARow);
         else

@@ -68,7 +68,7 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FFindRow(FFind->FindRow)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);
-    FRowFilter = std::make_unique<TRowFilter>(FRowSpace);
+    FRowFilter = std::make_unique<TRowFilter>(FRowSpace, FRenumbering, FContentsNotice);
     FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace, FContentsNotice, GroupColumn);
     FEditSession.Hear(FRenumbering, FContentsNotice, [this] { EndEditBeforeLinesChange(); });
     const bool designing = ComponentState().Contains(csDesigning);

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/CellGraphic.h"
+#include "grid/foundation/model/CellProperties.h"
 
 std::vector<TDisplRow> TExtStringGrid::ParentNodes(TDisplRow ADisplRow) const
 {
@@ -12,6 +16,21 @@ std::vector<TDisplRow> TExtStringGrid::ParentNodes(TDisplRow ADisplRow) const
         row = parent;
     }
     return nodes;
+}
+
+// A span of 0 or less reaches the next node row by itself.
+int TExtStringGrid::FollowHiddenParentNodes(TRealRow Row, int Delta)
+{
+    int innerLevel = 0;
+    for (TRealRow r = Row - 1; r >= TRealRow(0); r = r - 1) {
+        if (!IsHiddenRow(r.Index()) || !IsStoredGroupRow(r, ctNode)) continue;
+        auto* node = dynamic_cast<TCellGraphic*>(RealCellProperties({TRealCol(0), r})->GraphicObject);
+        if (node->CellIndex <= 0 || r + node->CellIndex <= Row || node->CellIndex + Delta < 1) continue;
+        node->CellIndex += Delta;
+        node->CellErrFrom += Delta;
+        innerLevel = std::max(innerLevel, FRows.NodeLevels().Level(r));
+    }
+    return innerLevel;
 }
 
 // The nodes are opened before their spans change, so that opening shows only their own rows.

@@ -99,7 +99,7 @@ void TExtStringGrid::OpenFilterList(TRealCol ARealCol, const TRect& HeaderCell)
         const std::string condition = name.find(' ') != std::string::npos ? "\"" + name + "\"" : name;
         bool checked = false;
         for (int f = 0; f < Filter()->Count(); ++f)
-            checked = checked || (Filter()->Items(f).Column == ARealCol.Index() &&
+            checked = checked || (Filter()->Items(f).TestsColumn(ARealCol.Index()) &&
                                   Filter()->Items(f).Condition == condition);
         FDropCheckList->SetChecked(i, checked);
     }

@@ -52,6 +52,8 @@ public:
     }
 
     bool ChangesColumns() const { return FAxis == TAxis::Cols; }
+    // Whether the change only ends its axis at a line: a lower count.
+    bool Cuts() const { return FKind == TKind::Cut; }
     // Where Cell stands after the change, or nothing when its row or column is gone.
     std::optional<TStoredCell> Map(TStoredCell Cell) const;
     // Where a row taken as a whole stands after the change, or nothing when it is gone: a

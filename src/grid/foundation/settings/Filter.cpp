@@ -1,5 +1,7 @@
 #include "grid/foundation/settings/Filter.h"
 
+#include <utility>
+
 #include "platform/rtl/Exceptions.h"
 
 void TFilterData::Assign(const TPersistent& Source)
@@ -37,7 +39,7 @@ void TFilter::Delete(int Index)
 TFilterData& TFilter::ColumnFilter(int Col)
 {
     for (const auto& item : FItems)
-        if (item->Column == Col) return *item;
+        if (item->TestsColumn(Col)) return *item;
     TFilterData& item = Add();
     item.Column = static_cast<int16_t>(Col);
     return item;
@@ -46,15 +48,42 @@ TFilterData& TFilter::ColumnFilter(int Col)
 void TFilter::RemoveColumnFilter(int Col)
 {
     for (int i = Count() - 1; i >= 0; --i)
-        if (Items(i).Column == Col) Delete(i);
+        if (Items(i).TestsColumn(Col)) Delete(i);
     if (OnColumnFilterRemoved) OnColumnFilterRemoved(Col);
 }
 
 bool TFilter::HasFilter(int Col) const
 {
     for (const auto& item : FItems)
-        if (item->Column == Col) return true;
+        if (item->TestsColumn(Col)) return true;
     return false;
+}
+
+void TFilter::FollowColumns(const std::function<std::optional<int>(int Col)>& NewColumn)
+{
+    std::erase_if(FItems, [&NewColumn](const std::unique_ptr<TFilterData>& Item) {
+        if (!Item->OnColumn() || Item->FColumnAside) return false;
+        const std::optional<int> col = NewColumn(Item->Column);
+        if (col) Item->Column = static_cast<int16_t>(*col);
+        return !col;
+    });
+}
+
+void TFilter::SetColumnAside(int Col)
+{
+    for (const auto& item : FItems)
+        if (item->TestsColumn(Col)) item->FColumnAside = true;
+}
+
+void TFilter::PutColumnBack(int Col)
+{
+    for (const auto& item : FItems)
+        if (std::exchange(item->FColumnAside, false)) item->Column = static_cast<int16_t>(Col);
+}
+
+void TFilter::DropColumnAside()
+{
+    std::erase_if(FItems, [](const std::unique_ptr<TFilterData>& Item) { return Item->FColumnAside; });
 }
 
 void TFilter::Assign(const TPersistent& Source)

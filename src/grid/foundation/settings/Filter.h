@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,19 @@ struct TFilterDataValues {
 // combines with the conditions before it.
 class TFilterData : public TPersistent, public TFilterDataValues {
 public:
+    // Copies the values; whether the item waits for its column stays this item's own.
     void Assign(const TPersistent& Source) override;
+    // Whether the item tests the cells of a column: a whole-row item names none.
+    bool OnColumn() const { return Data != fcRow; }
+    // Whether the item's column is out of the grid for a while (the grouping took it out):
+    // the item then tests nothing until the column is put back.
+    bool ColumnAside() const { return FColumnAside; }
+    // Whether the item tests the real column Col now.
+    bool TestsColumn(int Col) const { return OnColumn() && !FColumnAside && Column == Col; }
+
+private:
+    friend class TFilter;
+    bool FColumnAside = false;
 };
 
 // The grid's filter conditions, in order. The filter itself runs elsewhere; this is the
@@ -56,6 +69,18 @@ public:
     bool HasFilter(int Col) const;
 
     std::function<void(int Col)> OnColumnFilterRemoved;
+
+    // The items follow their columns through a change of the real columns, so that each
+    // still tests the cells it was set on. NewColumn gives where a column stands after the
+    // change, or nothing when the column is gone: its items go with it.
+    void FollowColumns(const std::function<std::optional<int>(int Col)>& NewColumn);
+    // Col leaves the grid for a while: its items wait, testing nothing, until it is put back
+    // at the column PutColumnBack names. The changes of the other columns meanwhile pass
+    // them by.
+    void SetColumnAside(int Col);
+    void PutColumnBack(int Col);
+    // The column set aside is gone for good, and its items with it.
+    void DropColumnAside();
 
     // From another filter: its items, copied; the event stays.
     void Assign(const TPersistent& Source) override;

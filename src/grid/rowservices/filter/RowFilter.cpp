@@ -43,6 +43,28 @@ bool MatchFilterItemText(const TFilterData& Item, const TFilterCondition& Condit
 
 } // namespace
 
+TRowFilter::TRowFilter(TRowSpace& Rows, TRenumberingNotice& Lines, TContentsNotice& Contents)
+    : FRows(Rows), FFollowing(Lines.Listen([this](const TRenumbering& Change) { FollowColumns(Change); })),
+      FForgetting(Contents.Listen([this] { FRows.FilterSettings().DropColumnAside(); }))
+{
+}
+
+// A lower column count leaves the conditions past it as they were: they name the same
+// columns when the count grows again, as they always have.
+void TRowFilter::FollowColumns(const TRenumbering& Change)
+{
+    if (!Change.ChangesColumns()) return;
+    TFilter& filter = FRows.FilterSettings();
+    if (const auto col = Change.ColumnSetAside()) return filter.SetColumnAside(col->Index());
+    if (const auto col = Change.ColumnPutBack()) return filter.PutColumnBack(col->Index());
+    if (Change.Cuts()) return;
+    filter.FollowColumns([&Change](int Col) -> std::optional<int> {
+        const std::optional<TStoredCell> now = Change.Map({TRealCol(Col), TRealRow(0)});
+        if (!now) return std::nullopt;
+        return now->Col.Index();
+    });
+}
+
 std::string TRowFilter::ItemText(const TFilterData& Item, TDisplRow Row)
 {
     const TShownCell cell{TRealCol(Item.Column), Row};
@@ -69,6 +91,7 @@ bool TRowFilter::Matches(TDisplRow Row)
     const TFilter& filter = FRows.FilterSettings();
     for (int i = 0; i < filter.Count(); ++i) {
         const TFilterData& item = filter.Items(i);
+        if (item.ColumnAside()) continue;
         std::string text = Trim(ItemText(item, Row));
         if (text.find("|\\") != std::string::npos) text = DecodeWideCellText(text);
         const bool match = MatchFilterItemText(item, FConditions.For(i, item.Condition, item.CaseSensitive), std::move(text));

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Notice.h"
+#include "grid/foundation/model/Renumbering.h"
 #include "grid/foundation/text/FilterExpression.h"
 
 class TFilterData;
@@ -10,10 +12,11 @@ class TRowSpace;
 // The grid's filter: the rows that fail its conditions leave the grid into the hidden row
 // store, one level per pass; switching the filter off or removing a level brings the newest
 // level back. It owns whether it is on, the fixed rows it found, the last narrowing text and
-// the conditions read for a pass, and reaches the grid only through its row space.
+// the conditions read for a pass, and reaches the grid only through its row space. Its
+// conditions follow their columns through every change of the real columns.
 class TRowFilter {
 public:
-    explicit TRowFilter(TRowSpace& Rows) : FRows(Rows) {}
+    TRowFilter(TRowSpace& Rows, TRenumberingNotice& Lines, TContentsNotice& Contents);
 
     // Whether the display row passes every condition, as the application then decides.
     bool Matches(TDisplRow Row);
@@ -37,10 +40,14 @@ private:
     std::string ItemText(const TFilterData& Item, TDisplRow Row);
     // Brings back the rows of the newest level.
     void RestoreLevel();
+    void FollowColumns(const TRenumbering& Change);
 
     TRowSpace& FRows;
     bool FActive = false;
     int FFixedRows = 0;
     std::string FLastCondition;
     TFilterConditionCache FConditions;
+    TRenumberingNotice::TSubscription FFollowing;
+    // A load or Clear() while the rows stand grouped takes the grouped column for good.
+    TContentsNotice::TSubscription FForgetting;
 };

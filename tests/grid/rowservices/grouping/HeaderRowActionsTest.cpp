@@ -162,4 +162,55 @@ TEST_F(HeaderRowActionsTest, InsertOnAHeaderRowAddsARowOfItsGroupOrIsRefused)
     }
 }
 
+// The header row of y (the rows stand x, a, y, b, x, c, y, d) hidden by the user: Insert and
+// Delete in its group change its span, which the parent search among the rows in view does not
+// see. Shown again, the header contracts over its group's rows, and UnGroup gives them its
+// value.
+TEST_F(HeaderRowActionsTest, InsertAndDeleteUnderAHiddenHeaderRowKeepItsGroupWhole)
+{
+    const TStoredCells untouched{{"", "grp", "name", "qty"},
+                                 {"", "x", "a", "1"},
+                                 {"", "y", "b", "2"},
+                                 {"", "x", "c", "3"},
+                                 {"", "y", "d", "4"}};
+    TStoredCells firstOfY = untouched, withoutB = untouched;
+    firstOfY.insert(firstOfY.begin() + 2, {"", "y", "", "n"});
+    withoutB.erase(withoutB.begin() + 2);
+    const struct {
+        const char* key;
+        TInsertPosition position;
+        const char* standOn;
+        int rowsUnderY;
+        TStoredCells ungrouped;
+    } cases[] = {{"Insert after the row of a", pInsertAfter, "1", 2, firstOfY},
+                 {"Insert before the row of b", pInsertBefore, "2", 2, firstOfY},
+                 {"Delete on the row of b", pInsertBefore, "2", 0, withoutB}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        grid->SetParent(nullptr);
+        SetUp();
+        grid->Navigation()->AllowInsertRow = true;
+        grid->Navigation()->AllowDeleteRow = true;
+        grid->Navigation()->InsertPosition = c.position;
+        ASSERT_TRUE(grid->IsNode(3));
+        grid->HideRow(3);
+        StandOn(*grid, c.standOn);
+        if (c.rowsUnderY > 0) {
+            SendKey(VK_INSERT);
+            SendText("n");
+            SendKey(VK_RETURN);
+        } else {
+            SendKey(VK_DELETE);
+        }
+        grid->UnHideRow(3);
+        ASSERT_TRUE(grid->IsNode(3));
+        const int shown = grid->RowCount();
+        grid->ContractNode(3);
+        EXPECT_EQ(shown - grid->RowCount(), c.rowsUnderY) << "rows the header of y contracts over";
+        grid->ExpandNode(3);
+        grid->UnGroup();
+        ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
+    }
+}
+
 } // namespace
