@@ -63,57 +63,48 @@ struct TChange {
     std::function<void(G&)> meanwhile;
 };
 
-TEST_P(HeaderPressUnderChangeTest, RowsSelectedByTheMouseStopWhereTheProgramChangedTheRows)
+// Whole rows are pressed on from the fixed cell of "0,9" and dragged up one row, whole
+// columns from the fixed cell of "4,0" and dragged right one column; the button comes up over
+// the second line of the axis.
+TEST_P(HeaderPressUnderChangeTest, LinesSelectedByTheMouseStopWhereTheProgramChangedThem)
 {
-    const TChange cases[] = {
-        {"the rows from 6 on removed", [](G& g) { g.RemoveRows(6, g.RowCount() - 6); }},
-        {"a row inserted above", [](G& g) { g.InsertRows(1, 1); }},
-        {"a row above hidden", [](G& g) { g.HideRow(g.RealRowIndex(1)); }},
-        {"sorted descending",
+    const struct {
+        bool rows;
+        const char* what;
+        std::function<void(G&)> meanwhile;
+    } cases[] = {
+        {true, "the rows from 6 on removed", [](G& g) { g.RemoveRows(6, g.RowCount() - 6); }},
+        {true, "a row inserted above", [](G& g) { g.InsertRows(1, 1); }},
+        {true, "a row above hidden", [](G& g) { g.HideRow(g.RealRowIndex(1)); }},
+        {true, "sorted descending",
          [](G& g) {
              g.SortSettings()->AutoFormat = false;
              g.SortSettings()->Column = 2;
              g.SortSettings()->Direction = sdDescending;
              g.QSort();
          }},
-        {"cleared", [](G& g) { g.Clear(); }},
+        {true, "cleared", [](G& g) { g.Clear(); }},
+        {false, "the columns from 3 on removed", [](G& g) { g.RemoveCols(3, g.TotalColCount() - 3); }},
+        {false, "a column inserted left", [](G& g) { g.InsertCols(1, 1); }},
+        {false, "a column left hidden", [](G& g) { g.HideColumn(g.RealColIndex(1)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
-        const int from = DisplayCellShowing(*grid, "0,9").Y;
-        PressAndDrag({0, from}, {0, from - 1});
+        const TPoint from = c.rows ? TPoint{0, DisplayCellShowing(*grid, "0,9").Y}
+                                   : TPoint{DisplayCellShowing(*grid, "4,0").X, 0};
+        PressAndDrag(from, c.rows ? TPoint{0, from.Y - 1} : TPoint{from.X + 1, 0});
         c.meanwhile(*grid);
         const TGridRect left = grid->Selection();
-        ScreenMouse(smMove, grid->ClientToScreen(Centre(0, 2)));
-        ScreenMouse(smRelease, grid->ClientToScreen(Centre(0, 2)));
+        const TPoint release = c.rows ? Centre(0, 2) : Centre(1, 0);
+        ScreenMouse(smMove, grid->ClientToScreen(release));
+        ScreenMouse(smRelease, grid->ClientToScreen(release));
         const TGridRect sel = grid->Selection();
-        EXPECT_TRUE(sel == left) << "rows " << sel.Top << ".." << sel.Bottom
-                                 << " selected after the change left " << left.Top << ".." << left.Bottom;
-        EXPECT_LT(sel.Bottom, grid->RowCount()) << "the selection runs past the grid";
-    }
-}
-
-TEST_P(HeaderPressUnderChangeTest, ColumnsSelectedByTheMouseStopWhereTheProgramChangedTheColumns)
-{
-    const TChange cases[] = {
-        {"the columns from 3 on removed", [](G& g) { g.RemoveCols(3, g.TotalColCount() - 3); }},
-        {"a column inserted left", [](G& g) { g.InsertCols(1, 1); }},
-        {"a column left hidden", [](G& g) { g.HideColumn(g.RealColIndex(1)); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Restart();
-        const int from = DisplayCellShowing(*grid, "4,0").X;
-        PressAndDrag({from, 0}, {from + 1, 0});
-        c.meanwhile(*grid);
-        const TGridRect left = grid->Selection();
-        ScreenMouse(smMove, grid->ClientToScreen(Centre(1, 0)));
-        ScreenMouse(smRelease, grid->ClientToScreen(Centre(1, 0)));
-        const TGridRect sel = grid->Selection();
-        EXPECT_TRUE(sel == left) << "columns " << sel.Left << ".." << sel.Right
-                                 << " selected after the change left " << left.Left << ".." << left.Right;
-        EXPECT_LT(sel.Right, grid->ColCount()) << "the selection runs past the grid";
+        EXPECT_TRUE(sel == left) << "cells " << sel.Left << "," << sel.Top << ".." << sel.Right << "," << sel.Bottom
+                                 << " selected after the change left " << left.Left << "," << left.Top << ".."
+                                 << left.Right << "," << left.Bottom;
+        EXPECT_LT(c.rows ? sel.Bottom : sel.Right, c.rows ? grid->RowCount() : grid->ColCount())
+            << "the selection runs past the grid";
     }
 }
 
