@@ -53,6 +53,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    # The large files the tests make once (workbooks of a million cells, the peers' copies)
+    # serve both builds.
+    export VANTREL_TEST_CACHE="$PWD/build-test-cache"
     python3 tools/check_grid_index_types.py
     # Line tables and function names are all a failing test's backtrace needs; full debug
     # information would double what this build writes and links.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/PythonReader.h"
@@ -40,8 +41,11 @@ std::string ResavedByOpenpyxl(const std::vector<std::string>& Files, const std::
 
 std::string BuildTreeCache(const std::string& Name)
 {
+    const char* shared = std::getenv("VANTREL_TEST_CACHE");
     const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "office-cache" / Name;
+        (shared && *shared ? std::filesystem::path(shared)
+                           : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "office-cache") /
+        Name;
     std::filesystem::create_directories(folder);
     return folder.string();
 }

@@ -17,7 +17,8 @@ std::string ConvertedBySoffice(const std::vector<std::string>& Files, const std:
                                const std::string& OutDir);
 // Each workbook loaded and saved by openpyxl into OutDir, under its own name; one run.
 std::string ResavedByOpenpyxl(const std::vector<std::string>& Files, const std::string& OutDir);
-// A folder of the build tree for files a test makes once and keeps between runs.
+// A folder for files a test makes once and keeps between runs: under $VANTREL_TEST_CACHE,
+// which builds of one source tree may share, else in the build tree.
 std::string BuildTreeCache(const std::string& Name);
 
 // The sanitizers' build runs several times slower: its children may use more processor time.
