@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Keeps the names the libraries publish: a name listed in api/<library>.txt that the
-library's headers no longer declare fails the check.
+"""Keeps the list of the names the libraries publish equal to their headers: a name listed in
+api/<library>.txt that the library's headers no longer declare fails the check, and so does a
+name the headers publish that the list does not hold yet, so that a list never lags its headers.
 
 A library is a layer of src/CMakeLists.txt (vantrel_layer), and its names are those declared
 in the headers under its folders: classes, structs, unions and enumerations, their public
@@ -21,7 +22,7 @@ build gives the library (BUILD/compile_commands.json). Headers that do not compi
 fail the check as well: what the parser could not read would show as names gone.
 
 Usage: check_public_api.py [--update] [--build DIR] [--src DIR] [--api DIR]
-  without --update: exits 1 naming each listed name that is gone; new names are only shown
+  without --update: exits 1 naming each listed name that is gone and each published name not listed
   --update: rewrites the lists from the headers (the one command after a merge)
   defaults: --build build-test, --src src, --api api, beside this script's folder
 """
@@ -217,8 +218,10 @@ def main():
                   f"tools/check_public_api.py --update.")
             failed = True
         if new:
-            print(f"{library}: {len(new)} names not listed yet (tools/check_public_api.py --update lists them):",
-                  *new, sep="\n  ")
+            print(f"{library}: {len(new)} published names are not listed yet:", *new, sep="\n  ")
+            print(f"A name published on purpose is listed in {listing} in the same change: add its line, "
+                  f"or run tools/check_public_api.py --update.")
+            failed = True
     return 1 if failed else 0
 
 

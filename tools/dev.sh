@@ -2,7 +2,7 @@
 # Set-up, build, run and test on a Debian machine.
 #   tools/dev.sh run    installs what is missing, builds, starts the configurator
 #   tools/dev.sh test   installs what is missing, checks that the grid's non-public rows and
-#                       columns are typed and that no published name is gone from the
+#                       columns are typed and that the published names' lists equal the
 #                       headers, builds, runs every test and the check for
 #                       virtual calls in constructors and destructors; then builds again with
 #                       clang under AddressSanitizer and UndefinedBehaviorSanitizer, runs

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The published-names check lists what a library publishes and fails on a listed name gone."""
+"""The published-names check lists what a library publishes and fails on a listed name gone or a
+published name not listed."""
 import itertools
 import pathlib
 import subprocess
@@ -116,6 +117,9 @@ kNoShape
 TRing
 """.splitlines()))
 
+# What the lower library of the fixture publishes, listed as it stands.
+BASE_PUBLISHED = ["TBase", "TBase::Paint()"]
+
 FILES = {
     "CMakeLists.txt": LAYERS,
     # A lower library's header, included but not this library's.
@@ -135,16 +139,21 @@ class PublicApiCheck(unittest.TestCase):
                 (root / "src" / name).write_text(text)
             (root / "api").mkdir()
             (root / "api" / "shapes.txt").write_text("".join(f"{n}\n" for n in listed))
+            (root / "api" / "base.txt").write_text("".join(f"{n}\n" for n in BASE_PUBLISHED))
             done = subprocess.run([sys.executable, str(CHECK), "--src", str(root / "src"), "--api", str(root / "api"),
                                    "--build", str(root / "no-build"), *args], capture_output=True, text=True)
             return done, (root / "api" / "shapes.txt").read_text().splitlines()
 
     @staticmethod
-    def reported_gone(done):
-        """The names the check's output says are gone."""
+    def reported(done, heading):
+        """The names the check's output lists under its line that holds heading."""
         lines = done.stdout.splitlines()
-        start = next((i + 1 for i, line in enumerate(lines) if "gone" in line), len(lines))
+        start = next((i + 1 for i, line in enumerate(lines) if heading in line), len(lines))
         return [line.strip() for line in itertools.takewhile(lambda line: line.startswith("  "), lines[start:])]
+
+    @classmethod
+    def reported_gone(cls, done):
+        return cls.reported(done, "gone")
 
     def test_update_lists_the_published_names_and_no_other(self):
         done, written = self.run_check([], "--update")
@@ -155,8 +164,6 @@ class PublicApiCheck(unittest.TestCase):
         cases = [
             # (what the list holds, the names the check says are gone)
             (PUBLISHED, []),
-            # A new name is no fault.
-            ([n for n in PUBLISHED if n != "TPlain::Draw()"], []),
             (PUBLISHED + ["TShape::Height() const"], ["TShape::Height() const"]),           # a member removed
             (PUBLISHED + ["TCircle", "TCircle::Radius"], ["TCircle", "TCircle::Radius"]),   # a class removed
             (PUBLISHED + ["TShape::Resize()", "TPlain::Helper()"], ["TPlain::Helper()", "TShape::Resize()"]),  # private now
@@ -167,6 +174,20 @@ class PublicApiCheck(unittest.TestCase):
                 self.assertEqual((done.returncode, self.reported_gone(done)), (1 if gone else 0, gone), done.stdout)
                 if gone:
                     self.assertIn("delete its line", done.stdout)
+
+    def test_fails_on_the_published_names_not_listed_and_only_on_them(self):
+        cases = [
+            # (names left out of the list, the names the check says are not listed)
+            (["TPlain::Draw()"], ["TPlain::Draw()"]),                                # a member added
+            (["TRing", "kNoShape"], ["TRing", "kNoShape"]),                          # a class, an enumerator
+            (["CountShapes(const TShape *, int)"], ["CountShapes(const TShape *, int)"]),  # an overload added
+        ]
+        for unlisted, new in cases:
+            with self.subTest(new=new):
+                done, _ = self.run_check([n for n in PUBLISHED if n not in unlisted])
+                self.assertEqual((done.returncode, self.reported(done, "not listed"), self.reported_gone(done)),
+                                 (1, sorted(new), []), done.stdout)
+                self.assertIn("add its line", done.stdout)
 
     def test_fails_when_one_overload_changes_in_the_header_and_the_others_stay(self):
         cases = [
