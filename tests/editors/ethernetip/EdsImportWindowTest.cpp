@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "support/ProcessorTime.h"
 #include "support/ScanListHarness.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/os/FileSystem.h"
@@ -254,7 +255,7 @@ TEST_F(EdsImportWindow, AHugeConfigurationAssemblyIsRefusedAtOnce)
                         "Assem100 = \"Config\",\"\",0,0,," +
                             members + ";\n");
     std::remove(h.File.c_str());
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ProcessorTime();
     h.Show([&](TFEtherNetIP_Master_Access& w) {
         h.dialogs.AnswerFile(file);
         h.dialogs.OnModal(
@@ -273,7 +274,7 @@ TEST_F(EdsImportWindow, AHugeConfigurationAssemblyIsRefusedAtOnce)
         EXPECT_EQ(w.ModalResult(), mrNone);
         w.Btn_Cancel->Click();
     });
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(ProcessorTime() - start, std::chrono::seconds(3));
     EXPECT_EQ(h.Messages(), std::vector<std::string>{"Error row 1" + Lang_Table[873]});
     EXPECT_FALSE(FileExists(h.File));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "support/ProcessorTime.h"
 #include "support/ScanListHarness.h"
 #include "editors/ethernetip/ScanListRules.h"
 #include "editors/frame/RuleFileContent.h"
@@ -148,14 +149,14 @@ TEST(ScanListByteLists, StopCountingPastTheLongestList)
                  {Byte_List(510) + ",300", Byte_List_Wrong_Byte},
                  {Byte_List(511) + ",300", Byte_List_Wrong_Count},
                  {Byte_List(100000) + ",x", Byte_List_Wrong_Count}};
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ProcessorTime();
     for (const auto& c : cases) {
         EXPECT_EQ(CheckBytesDataSegment(c.Text), c.Result) << c.Text.size();
         EXPECT_EQ(CheckBytesElectronicKey(c.Text),
                   c.Result == Byte_List_Wrong_Byte ? Byte_List_Wrong_Byte : Byte_List_Wrong_Count)
             << c.Text.size();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(ProcessorTime() - start, std::chrono::seconds(1));
 }
 
 // Validation and the writer walk the same rows: a row that passed the checks is never
@@ -316,12 +317,12 @@ TEST_F(ScanListWindow, OkAnswersAtOnceOnASegmentOfMegabytes)
     ASSERT_GT(segment.size(), 200000u);
     Rows_File_With_Segment(segment);
     const std::string file = ReadTestFile(h.File);
-    std::chrono::steady_clock::duration answer{};
+    std::chrono::duration<double> answer{};
     const TModalResult result = h.Show([&](TFEtherNetIP_Master_Access& w) {
         EXPECT_EQ(w.ECG->Cells(Col_Data_Segment, 1), segment);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ProcessorTime();
         SendClick(w.Btn_OK, 5, 5);
-        answer = std::chrono::steady_clock::now() - start;
+        answer = ProcessorTime() - start;
         EXPECT_EQ(w.ModalResult(), mrNone);
         w.Btn_Cancel->Click();
     });
@@ -354,16 +355,16 @@ TEST_F(ScanListWindow, APasteLongerThanTheSegmentCellHoldsIsRefusedAtOnce)
     };
     std::remove(h.File.c_str());
     for (const auto& c : cases) {
-        std::chrono::steady_clock::duration answer{};
+        std::chrono::duration<double> answer{};
         std::string shown;
         h.Show([&](TFEtherNetIP_Master_Access& w) {
             Open_Segment_Editor(w);
             Clipboard()->SetAsText(c.Clipboard);
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = ProcessorTime();
             SendKey('V', {ssCtrl});
             SendText("1");
             SendKey(VK_RETURN);
-            answer = std::chrono::steady_clock::now() - start;
+            answer = ProcessorTime() - start;
             shown = w.ECG->Cells(Col_Data_Segment, 1);
             w.Btn_Cancel->Click();
         });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SettingsCase.h"
+#include "../../SettingsCase.h"
 #include "grid/control/settings/BarAppearance.h"
 #include "grid/control/settings/ButtonAppearance.h"
 #include "platform/rtl/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SettingsCase.h"
+#include "../../SettingsCase.h"
 #include "grid/control/settings/BarAppearance.h"
 #include "grid/control/settings/ControlLook.h"
 #include "grid/control/settings/FloatingFooter.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SettingsCase.h"
+#include "../../SettingsCase.h"
 #include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/model/HTMLSettings.h"

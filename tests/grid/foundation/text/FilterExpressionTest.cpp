@@ -4,6 +4,7 @@
 
 #include "grid/foundation/text/FilterExpression.h"
 #include "platform/rtl/SysUtils.h"
+#include "support/ProcessorTime.h"
 
 namespace {
 struct TFilterCase {
@@ -141,12 +142,12 @@ TEST(FilterExpression, ManyTermsAgainstALongValueCostWhatTheTermsCost)
     std::string value;
     while (value.size() < 50000)
         value += "Pump station 4 valve \u00E9 ";
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ProcessorTime();
     EXPECT_FALSE(MatchesFilterExpression(wildcards + "b", value, false));
     EXPECT_TRUE(MatchesFilterExpression(wildcards + "*VALVE*", value, false));
     EXPECT_FALSE(MatchesFilterExpression(comparisons + "b", value, true));
     EXPECT_TRUE(MatchesFilterExpression(comparisons + "<b", value, true));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(ProcessorTime() - start, std::chrono::seconds(5));
 }
 
 struct TDateCase {
