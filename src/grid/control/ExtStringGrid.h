@@ -37,6 +37,8 @@
 #include "grid/control/editing/LoadedEditText.h"
 #include "grid/control/editing/SpecialEditors.h"
 #include "grid/control/keyboard/IncrementalSearch.h"
+#include "grid/control/mouse/FixedEdgeSizing.h"
+#include "grid/control/mouse/GridPan.h"
 #include "grid/control/mouse/HeaderMove.h"
 #include "grid/control/mouse/MousePress.h"
 #include "grid/control/selection/FillHandle.h"
@@ -644,11 +646,8 @@ protected:
     // The stretch column fills the width; false when the other columns leave no room.
     bool StretchToWidth();
     bool FCellSelectorMode = false;
-    // The mouse is over (or drags) the sizing edge of a fixed column or of a fixed row.
-    bool FSizeFixed = false;
-    bool FSizingFixed = false;
-    bool FSizeFixedR = false;
-    bool FSizingFixedR = false;
+    // The mouse over, or sizing by, the edge of a fixed column or of a fixed row.
+    TFixedEdgeSizing FFixedEdges;
     TPoint FHoverFixed{-1, -1};
     bool FNoMouseLeave = false;
     void Paint() override;
@@ -1802,7 +1801,7 @@ public:
     // Middle-button panning moves one step per tick of its timer.
     static constexpr int PanTimerID = 999;
     static constexpr int PanTimerPeriod = 10;
-    bool Panning() const { return FPanning; }
+    bool Panning() const { return FPan.Active(); }
 
     TAutoAddRowEvent OnAutoAddRow;
     TAutoInsertColEvent OnAutoInsertCol;
@@ -1889,9 +1888,7 @@ private:
     int FAERow = -1;
     // Set while the Enter advance moves the current cell: OnCellChanging has already fired.
     bool FDisableChange = false;
-    bool FPanning = false;
-    TPoint FPanStart;
-    TCursor FCursorBeforePan = crDefault;
+    TPan FPan;
     // ==== end of keyboard, window procedure, wheel and zoom ====
 public:
     // ==== mouse ====
@@ -2149,10 +2146,6 @@ private:
     bool FDblClk = false;
     bool ColMoveFlg = false;
     bool ColSizeFlg = false;
-    int FSizingFixedCol = -1;
-    int FSizingFixedRow = -1;
-    int FSizeFixedX = 0;
-    int FSizeFixedY = 0;
     int FOldKeepLeftCol = 0;
     TPoint FLastHintPos{-1, -1};
     std::string FAnchor;

@@ -164,11 +164,9 @@ void TExtStringGrid::TrackFixedBorders(TSelectedCell Place, int X, int Y)
     const bool valid =
         Place.Col >= TDisplCol(0) && Place.Row >= TDisplRow(0) && !ComponentState().Contains(csDesigning);
     const TMouseActions& ma = *MouseActions();
-    FSizeFixed = valid && ma.SizeFixedCol && FixedBorderAt(true, X) >= 0;
-    FSizeFixedR = valid && ma.SizeFixedRow && FixedBorderAt(false, Y) >= 0;
     // A fixed border being sized shows no line: the new size appears at the release.
-    if (FSizingFixed) FSizeFixedX = X;
-    if (FSizingFixedR) FSizeFixedY = Y;
+    FFixedEdges.Track(valid && ma.SizeFixedCol && FixedBorderAt(true, X) >= 0,
+                      valid && ma.SizeFixedRow && FixedBorderAt(false, Y) >= 0, X, Y);
 }
 
 void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
@@ -184,8 +182,7 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
         Screen->SetCursor(crDefault);
         return;
     }
-    if (RowCount() <= 1 || (X == Clickposx && Y == Clickposy) || !EnhRowColMove || FSizingFixed ||
-        FSizingFixedR)
+    if (RowCount() <= 1 || (X == Clickposx && Y == Clickposy) || !EnhRowColMove || FFixedEdges.Held())
         return;
     MoveImageFeedback(colMoving, Place, X, Y);
     // The arrows mark the target of the movement before, so the first one shows none.
@@ -259,13 +256,13 @@ void TExtStringGrid::UpdateSelectMode(TSelectedCell Place, int X, int Y, bool Sc
 void TExtStringGrid::SizingFeedback(int X, int Y)
 {
     const bool colSizing = GridState() == gsColSizing, rowSizing = GridState() == gsRowSizing;
-    if (!colSizing && !rowSizing && !FSizingFixed && !FSizingFixedR) return;
-    const bool cols = colSizing || FSizingFixed;
+    if (!colSizing && !rowSizing && !FFixedEdges.Held()) return;
+    const bool cols = colSizing || FFixedEdges.Col().Held;
     std::string text;
     TPoint at;
     int size = 0;
-    if (FSizingFixed || FSizingFixedR) {
-        size = FSizingFixed ? FSizeFixedX : FSizeFixedY;
+    if (FFixedEdges.Held()) {
+        size = FFixedEdges.Col().Held ? FFixedEdges.Col().Pos : FFixedEdges.Row().Pos;
         const TRect r = CellRect(0, 0);
         at = {r.Left, r.Top};
         if (cols && OnColumnSizing) OnColumnSizing(this, 0, size);
@@ -323,7 +320,7 @@ void TExtStringGrid::CMMouseLeave(TMessage& Message)
     PopBalloon();
     SetHoverButton({-1, -1});
     SetMouseSelectMode(msNormal, Cursor());
-    FSizeFixed = FSizeFixedR = false;
+    FFixedEdges.Leave();
     if (!FNoMouseLeave && HoverFixedCells() != hfNone && (FHoverFixed.X != -1 || FHoverFixed.Y != -1)) {
         const TPoint old = FHoverFixed;
         FHoverFixed = {-1, -1};

@@ -209,16 +209,12 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
 bool TExtStringGrid::PressFixedSizing(int X, int Y)
 {
     if (ComponentState().Contains(csDesigning)) return false;
-    if (FSizeFixed && FixedCols() > 0) {
-        FSizingFixed = true;
-        FSizeFixedX = X;
-        FSizingFixedCol = FixedBorderAt(true, X);
+    if (FFixedEdges.Col().Over && FixedCols() > 0) {
+        FFixedEdges.Hold(true, FixedBorderAt(true, X), X);
         return true;
     }
-    if (FSizeFixedR && FixedRows() > 0) {
-        FSizingFixedR = true;
-        FSizeFixedY = Y;
-        FSizingFixedRow = FixedBorderAt(false, Y);
+    if (FFixedEdges.Row().Over && FixedRows() > 0) {
+        FFixedEdges.Hold(false, FixedBorderAt(false, Y), Y);
         return true;
     }
     return false;
@@ -478,7 +474,7 @@ void TExtStringGrid::Click()
 {
     if (FMousePress.DoOnClick) {
         const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
-        if (FMousePress.ClickFired || sizing || FSizingFixed || FSizingFixedR) return;
+        if (FMousePress.ClickFired || sizing || FFixedEdges.Held()) return;
         FMousePress.ClickFired = true;
     }
     TBaseGrid::Click();

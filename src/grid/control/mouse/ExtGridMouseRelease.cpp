@@ -134,19 +134,20 @@ void TExtStringGrid::EndFixedSizing(int X, int Y)
             Pos -= Cols ? ColWidths(i) : RowHeights(i);
         return Pos;
     };
-    if (FSizingFixed && FSizingFixedCol >= 0) {
-        const int width = sizeTo(true, FSizingFixedCol, X);
-        SetColWidths(FSizingFixedCol, width);
-        if (OnEndColumnSize) OnEndColumnSize(this, FSizingFixedCol);
+    const TFixedEdgeSizing::TEdge col = FFixedEdges.Col(), row = FFixedEdges.Row();
+    if (col.Held && col.Line >= 0) {
+        const int width = sizeTo(true, col.Line, X);
+        SetColWidths(col.Line, width);
+        if (OnEndColumnSize) OnEndColumnSize(this, col.Line);
         int updated = width;
-        UpdateColumnSize(FSizingFixedCol, updated);
-        if (updated != width) SetColWidths(FSizingFixedCol, updated);
+        UpdateColumnSize(col.Line, updated);
+        if (updated != width) SetColWidths(col.Line, updated);
     }
-    if (FSizingFixedR && FSizingFixedRow >= 0) {
-        SetRowHeights(FSizingFixedRow, sizeTo(false, FSizingFixedRow, Y));
-        if (OnEndRowSize) OnEndRowSize(this, FSizingFixedRow);
+    if (row.Held && row.Line >= 0) {
+        SetRowHeights(row.Line, sizeTo(false, row.Line, Y));
+        if (OnEndRowSize) OnEndRowSize(this, row.Line);
     }
-    FSizeFixed = FSizingFixed = FSizeFixedR = FSizingFixedR = false;
+    FFixedEdges.End();
 }
 
 // A move drops only on a normal column (row) other than the moved one, and only where the
@@ -236,7 +237,7 @@ void TExtStringGrid::CalcSizingState(int X, int Y, TGridState& State, int& Index
                                      int& SizingOfs, TGridDrawInfo& FixedInfo)
 {
     TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPos, SizingOfs, FixedInfo);
-    if (FSizeFixed || FSizeFixedR) State = gsNormal;
+    if (FFixedEdges.Over()) State = gsNormal;
     int c = -1, r = -1;
     MouseToCell(X - 6, Y, c, r);
     if (c >= 0 && r >= 0 && r < FixedRows() && OnColumnSize) {
@@ -244,7 +245,7 @@ void TExtStringGrid::CalcSizingState(int X, int Y, TGridState& State, int& Index
         OnColumnSize(this, c, allow);
         if (!allow) {
             State = gsNormal;
-            FSizeFixed = false;
+            FFixedEdges.RefuseColEdge();
         }
     }
     MouseToCell(X, Y - 6, c, r);

@@ -11,11 +11,11 @@ bool TExtStringGrid::HandlePanMessage(const TMessage& Message)
 {
     switch (Message.Msg) {
     case WM_TIMER:
-        if (static_cast<int>(Message.WParam) != PanTimerID || !FPanning) return false;
+        if (static_cast<int>(Message.WParam) != PanTimerID || !FPan.Active()) return false;
         if (IntelliPan != ipNone) PanTick();
         return true;
     case WM_MBUTTONDOWN:
-        if (FPanning) {
+        if (FPan.Active()) {
             EndPan();
         } else if (IntelliPan != ipNone && RowCount() > FixedRows()) {
             StartPan(
@@ -25,7 +25,7 @@ bool TExtStringGrid::HandlePanMessage(const TMessage& Message)
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_KEYDOWN:
-        if (FPanning) EndPan();
+        if (FPan.Active()) EndPan();
         return false;
     default:
         return false;
@@ -35,9 +35,7 @@ bool TExtStringGrid::HandlePanMessage(const TMessage& Message)
 // No pan indicator is drawn at the start point yet: the grid has no pictures for it.
 void TExtStringGrid::StartPan(TPoint At)
 {
-    FCursorBeforePan = Cursor();
-    FPanning = true;
-    FPanStart = At;
+    FPan.Begin(At, Cursor());
     SetTimer(PanTimerID, PanTimerPeriod);
     SetCapture(this);
     SetShowHint(false);
@@ -48,17 +46,17 @@ void TExtStringGrid::EndPan()
 {
     ReleaseCapture();
     KillTimer(PanTimerID);
-    SetCursor(FCursorBeforePan);
+    SetCursor(FPan.End());
     SetShowHint(true);
-    FPanning = false;
-    InvalidateRect({FPanStart.X, FPanStart.Y, FPanStart.X + 32, FPanStart.Y + 32});
+    const TPoint start = FPan.Start();
+    InvalidateRect({start.X, start.Y, start.X + 32, start.Y + 32});
 }
 
 // Every pan tick moves one step towards the side the mouse lies on.
 void TExtStringGrid::PanTick()
 {
     const TGridRect selAtEntry = Selection();
-    const TPanDirection d = PanDirection(FPanStart, FMousePress.Pos.value_or(FPanStart), IntelliPan);
+    const TPanDirection d = PanDirection(FPan.Start(), FMousePress.Pos.value_or(FPan.Start()), IntelliPan);
     const int lastCol = ColCount() - FixedRightCols - 1;
     if (Row() < FixedRows() || Row() > LastNormalRow())
         SetRow(std::clamp(Row(), FixedRows(), std::max(FixedRows(), LastNormalRow())));

@@ -36,7 +36,7 @@ void TExtStringGrid::WndProc(TMessage& Message)
         EditOnFocus(reinterpret_cast<TWinControl*>(Message.WParam));
         return;
     case WM_MOUSEWHEEL:
-        if (!FPanning && HandleWheelMessage(Message)) return;
+        if (!FPan.Active() && HandleWheelMessage(Message)) return;
         break;
     case CM_MOUSELEAVE:
         FMousePress.Pos.reset();
@@ -137,8 +137,8 @@ TCursor TExtStringGrid::CursorAt(TPoint ClientPos)
             cursor = ShownCursor();
         }
     }
-    if (FSizeFixed || FSizingFixed) cursor = crHSplit;
-    if (FSizeFixedR || FSizingFixedR) cursor = crVSplit;
+    if (FFixedEdges.Col().Over || FFixedEdges.Col().Held) cursor = crHSplit;
+    if (FFixedEdges.Row().Over || FFixedEdges.Row().Held) cursor = crVSplit;
     return cursor;
 }
 
@@ -158,7 +158,8 @@ bool TExtStringGrid::IsHoverFixedCell(int ACol, int ARow) const
 
 void TExtStringGrid::ResetFixedCellHighlight()
 {
-    FSizeFixed = FSizeFixedR = FNoMouseLeave = false;
+    FFixedEdges.Leave();
+    FNoMouseLeave = false;
     if (FHoverFixedCells == hfNone || (FHoverFixed.X == -1 && FHoverFixed.Y == -1)) return;
     const TPoint old = FHoverFixed;
     FHoverFixed = {-1, -1};

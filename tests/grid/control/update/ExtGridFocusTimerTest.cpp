@@ -19,7 +19,7 @@ public:
     using TExtStringGrid::FCellSelectorMode;
     using TExtStringGrid::FEditSession;
     using TExtStringGrid::FOldCellText;
-    using TExtStringGrid::FSizeFixed;
+    using TExtStringGrid::FFixedEdges;
     using TExtStringGrid::TExtStringGrid;
     void RepaintCell(int ACol, int ARow) override
     {
@@ -176,7 +176,7 @@ TEST_F(ExtGridFocusTimerTest, TheCursorFollowsTheSelectModeTheSelectorAndTheSizi
         cursor = col == 2 ? crIBeam : cursor;
     };
     EXPECT_EQ(grid->CursorAt(inside), crIBeam);
-    grid->FSizeFixed = true;
+    grid->FFixedEdges.Track(true, false, 0, 0);
     EXPECT_EQ(grid->CursorAt(inside), crHSplit);
 }
 
