@@ -453,7 +453,7 @@ public:
     void UpdateEditMode();
     void HideSelection();
     void UnHideSelection();
-    bool SelectionHidden() const { return FSelectionState.Hidden; }
+    bool SelectionHidden() const { return FSelectionState.Hidden(); }
     void SetSelection(const TGridRect& Value);
     void HideInplaceEdit();
     void RepaintRect(const TGridRect& R);

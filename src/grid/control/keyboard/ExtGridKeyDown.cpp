@@ -47,7 +47,7 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     // An editor a key opens was not opened by the last click.
     LButFlg = false;
     const int savedLeft = LeftCol();
-    FSelectionState.KeyMoved = Selection();
+    FSelectionState.KeyLeft(Selection());
     const TRealCol realCol = FocusedShownCell().Col;
     const bool vertical = key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN;
     // Moving up and down a row-selecting grid never scrolls it sideways.
@@ -72,9 +72,9 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
     if (ArrowKeyBefore(Message, shift)) return;
 
     if (key == VK_DOWN && IsLastNormalRow() && Navigation()->AppendOnArrowDown) AutoAppendRow();
-    if (SelectionRectangle && !(Selection() == FSelectionState.KeyMoved)) {
+    if (SelectionRectangle && FSelectionState.MovedSinceKey(Selection())) {
         RepaintRect(Normalised(Selection()));
-        FSelectionState.KeyMoved = Selection();
+        FSelectionState.KeyLeft(Selection());
     }
     // At the bottom of a grid with the search footer the keys must not bring rows under it.
     const bool footerGuard = SearchFooter()->Visible() && TopRow() >= RowCount() - VisibleRowCount();
@@ -100,10 +100,10 @@ void TExtStringGrid::WMKeyDown(TMessage& Message)
 
 void TExtStringGrid::KeyDownDone()
 {
-    if (Selection() == FSelectionState.KeyMoved) return;
+    if (!FSelectionState.MovedSinceKey(Selection())) return;
     const TGridRect s = Selection();
     SelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
-    FSelectionState.KeyMoved = Selection();
+    FSelectionState.KeyLeft(Selection());
 }
 
 // In the last row, Down only lifts that row above the search footer, and Left and Right
@@ -554,7 +554,7 @@ void TExtStringGrid::KeyUp(Word& Key, TShiftState Shift)
     if (Navigation()->AlwaysEdit && (IsArrowKey(key) || (key == VK_TAB && Options().Contains(goTabs))) &&
         !IsControlCell(RealCol(), Row()))
         ShowInplaceEdit();
-    if (moveKey && !(Selection() == FSelectionState.KeyMoved)) {
+    if (moveKey && FSelectionState.MovedSinceKey(Selection())) {
         const TGridRect s = Selection();
         SelectionChanged(s.Left, s.Top, s.Right, s.Bottom);
     }

@@ -44,7 +44,7 @@ void TExtStringGrid::Notification(TComponent* AComponent, TOperation Operation)
 void TExtStringGrid::SelectionChanged(int ALeft, int ATop, int ARight, int ABottom)
 {
     if (FLook == glVista || FLook == glWin7 || FLook == glOffice2007) RepaintRect(Selection());
-    FSelectionState.Changed = true;
+    FSelectionState.MarkChanged();
     if (OnSelectionChanged) OnSelectionChanged(this, ALeft, ATop, ARight, ABottom);
 }
 

@@ -104,7 +104,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         SetGridState(gsNormal);
     }
     // The row left the selection on purpose: leaving the grid does not put it back.
-    if (deselected) FSelectionState.Changed = false;
+    if (deselected) FSelectionState.Synchronised();
     EndSelectionResize();
     if (sizing) ColSizeFlg = true;
     if (moving) ColMoveFlg = true;

@@ -91,14 +91,14 @@ void TExtStringGrid::SelectRows(int RowIndex, int RCount)
             SetSelection({FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
     }
     if (!FRowIndicator->Empty()) RepaintCol(0);
-    FSelectionState.Changed = false;
+    FSelectionState.Synchronised();
 }
 
 void TExtStringGrid::UnSelectRows(int RowIndex, int RCount)
 {
     if (MouseActions()->DisjunctRowSelect())
         SetRunSelect(TDisplRow(RowIndex), std::min(RCount, RowCount() - RowIndex), false);
-    FSelectionState.Changed = false;
+    FSelectionState.Synchronised();
 }
 
 void TExtStringGrid::SetColRunSelect(TDisplCol ADisplCol, int CCount, bool Value)

@@ -206,7 +206,7 @@ void TGridRowSpace::ShowHiddenSelection()
 {
     if (FGrid.SelectionHidden()) FGrid.UnHideSelection();
 }
-void TGridRowSpace::SelectionShownAfterFilter() { FGrid.FSelectionState.Hidden = false; }
+void TGridRowSpace::SelectionShownAfterFilter() { FGrid.FSelectionState.ShownElsewhere(); }
 void TGridRowSpace::KeepFixedRowsShown() { FGrid.FixedRowAlways = true; }
 void TGridRowSpace::FiguresChanged() { FGrid.CalcFooterCells(-1); }
 

@@ -105,8 +105,8 @@ void TExtStringGrid::EditOnFocus(TWinControl* Lost)
 void TExtStringGrid::DoExit()
 {
     if (FEditSession.Ending()) return;
-    if (FSelectionState.Changed && MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
-    FSelectionState.Changed = false;
+    if (FSelectionState.Changed() && MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
+    FSelectionState.Synchronised();
     TBaseGrid::DoExit();
 }
 

@@ -70,9 +70,9 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     repaintIndicator();
     if (FISelect) FISelect->CellSelected(oldCol, ARow);
     RepaintSelectionAftermath({TDisplCol(oldCol), TDisplRow(oldRow)}, TDisplRow(ARow), S);
-    if (!ComponentState().Contains(csLoading) && ARow != FSelectionState.ToldRow && OnRowChanged) {
-        OnRowChanged(this, FSelectionState.ToldRow, ARow);
-        FSelectionState.ToldRow = ARow;
+    if (!ComponentState().Contains(csLoading) && ARow != FSelectionState.ToldRow() && OnRowChanged) {
+        OnRowChanged(this, FSelectionState.ToldRow(), ARow);
+        FSelectionState.Told(ARow);
     }
     FEditSession.Keep(text);
     return result;
@@ -148,9 +148,9 @@ void TExtStringGrid::SetRow(int ARow)
 {
     if (Col() < 0 || Col() >= ColCount()) MoveColRow(FixedCols(), ARow, true, true);
     TBaseGrid::SetRow(ARow);
-    if (Row() != FSelectionState.ToldRow) {
-        if (OnRowChanged) OnRowChanged(this, FSelectionState.ToldRow, Row());
-        FSelectionState.ToldRow = Row();
+    if (Row() != FSelectionState.ToldRow()) {
+        if (OnRowChanged) OnRowChanged(this, FSelectionState.ToldRow(), Row());
+        FSelectionState.Told(Row());
     }
     if (MouseActions()->DisjunctRowSelect()) SyncRowSelect(false);
 }
@@ -211,16 +211,15 @@ void TExtStringGrid::UpdateEditMode() { SelectCell(Col(), Row()); }
 // The selection moves to a cell outside the grid, where nothing is drawn selected.
 void TExtStringGrid::HideSelection()
 {
-    FSelectionState.Kept = Selection();
+    const TGridRect kept = Selection();
     SetSelection({ColCount(), RowCount(), ColCount(), RowCount()});
-    FSelectionState.Hidden = true;
+    FSelectionState.Hide(kept);
 }
 
 void TExtStringGrid::UnHideSelection()
 {
-    FSelectionState.Hidden = false;
-    if (FSelectionState.KeptStands(ColCount(), RowCount())) {
-        SetSelection(FSelectionState.Kept);
+    if (const std::optional<TGridRect> kept = FSelectionState.Show(ColCount(), RowCount())) {
+        SetSelection(*kept);
         return;
     }
     const int left = FixedColAlways && FixedCols() == ColCount() ? 0 : FixedCols();

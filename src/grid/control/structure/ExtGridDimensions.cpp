@@ -109,7 +109,7 @@ void TExtStringGrid::SetRowCount(int Value)
     // Rows added at the end cut no merged block; a cut may.
     std::optional<TRowsChange> change;
     if (Value != RowCount()) change.emplace(*this, Value < RowCount());
-    if (TBaseGrid::RowCount() == TBaseGrid::FixedRows() && FixedRowAlways && FSelectionState.Hidden) UnHideSelection();
+    if (TBaseGrid::RowCount() == TBaseGrid::FixedRows() && FixedRowAlways && FSelectionState.Hidden()) UnHideSelection();
     const int oldCount = RowCount();
     if (!FShiftingRows && std::max(Value, 1) < oldCount) {
         const TDisplRow end(std::max(Value, 1));

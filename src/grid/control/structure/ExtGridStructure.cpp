@@ -206,7 +206,7 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
 {
     const TRowsChange change(*this);
     const TDisplRow at = RealToDisplRow(At);
-    if (FSelectionState.Hidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
+    if (FSelectionState.Hidden() || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
     {
         TUpdateScope lock(*this);
         if (UpdateCellControls) OpenCellControls(At.Index(), RCount, true);
@@ -278,7 +278,7 @@ void TExtStringGrid::InsertRowsBefore(const std::vector<TRealRow>& Before)
 {
     if (Before.empty()) return;
     const TRowsChange change(*this);
-    if (FSelectionState.Hidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
+    if (FSelectionState.Hidden() || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
     // Where each new row stands among the shown rows before any opens, and its flags' line.
     std::vector<TDisplRow> at;
     std::vector<TFlagLine> lines;

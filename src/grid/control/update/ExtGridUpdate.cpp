@@ -9,7 +9,7 @@ void TExtStringGrid::EndUpdate()
 {
     if (FUpdateCount > 0) --FUpdateCount;
     if (FUpdateCount > 0 || ComponentState().Contains(csDestroying)) return;
-    FSelectionState.Changed = false;
+    FSelectionState.Synchronised();
     FRepaintHeldBack = false;
     Invalidate();
 }
