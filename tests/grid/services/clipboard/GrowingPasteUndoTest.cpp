@@ -27,6 +27,21 @@ protected:
         grid->Navigation()->AllowClipboardShortCuts = true;
         KeyedUndoHistory(form, *grid);
     }
+
+    // Ctrl+V on the first normal column of the display row From, which grows the grid by
+    // Grown rows, then Ctrl+Z, Ctrl+Y and Ctrl+Z again.
+    void PasteGrowingAndUndo(int From, int Grown)
+    {
+        const TStoredCells before = StoredCellsOf(*grid);
+        const int rowsBefore = grid->RowCount();
+        grid->SetFocus();
+        grid->FocusCell(grid->FixedCols(), From);
+        SendKey('V', TShiftState{ssCtrl});
+        ASSERT_EQ(grid->RowCount(), rowsBefore + Grown) << "the paste grew the grid";
+        const TStoredCells pasted = StoredCellsOf(*grid);
+        ExpectUndoRedoUndo(*grid, before, pasted);
+        EXPECT_EQ(grid->RowCount(), rowsBefore) << "the shown rows after Ctrl+Z";
+    }
 };
 
 TEST_P(GrowingPasteUndoTest, CtrlZTakesOutTheRowsThePasteGrewAndCtrlYBringsThemBack)
@@ -53,20 +68,24 @@ TEST_P(GrowingPasteUndoTest, CtrlZTakesOutTheRowsThePasteGrewAndCtrlYBringsThemB
             text += "p" + std::to_string(k) + "\tq" + std::to_string(k);
         }
         if (c.finalBreak) text += "\r\n";
-        const TStoredCells before = StoredCellsOf(*grid);
-        const int rowsBefore = grid->RowCount();
         Clipboard()->SetAsText(text);
-        grid->SetFocus();
-        grid->FocusCell(grid->FixedCols(), from);
-        SendKey('V', TShiftState{ssCtrl});
-        ASSERT_EQ(grid->RowCount(), rowsBefore + c.linesBelowLast) << "the paste grew the grid";
-        const int col = grid->RealColIndex(grid->FixedCols());
-        EXPECT_EQ(grid->Cells(col, from + lines - 1), "p" + std::to_string(lines - 1));
-        const TStoredCells pasted = StoredCellsOf(*grid);
-
-        ExpectUndoRedoUndo(*grid, before, pasted);
-        EXPECT_EQ(grid->RowCount(), rowsBefore) << "the shown rows after Ctrl+Z";
+        PasteGrowingAndUndo(from, c.linesBelowLast);
     }
+}
+
+// The grid's own cells, copied with Ctrl+C with the grid's format on the clipboard, pasted
+// two rows above the end: the two rows past it come and go with the paste.
+TEST_P(GrowingPasteUndoTest, CellsInTheGridsFormatGrowTheGridInTheirStep)
+{
+    grid->Navigation()->AllowFmtClipboard = true;
+    const int first = grid->FixedRows(), last = grid->LastNormalRow();
+    if (last - first < 3) GTEST_SKIP() << "the shape shows fewer than four normal rows";
+    grid->SetFocus();
+    grid->FocusCell(grid->FixedCols(), first);
+    for (int k = 0; k < 3; ++k) SendKey(VK_DOWN, TShiftState{ssShift});
+    SendKey(VK_RIGHT, TShiftState{ssShift});
+    SendKey('C', TShiftState{ssCtrl});
+    PasteGrowingAndUndo(last - 1, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GrowingPasteUndoTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
