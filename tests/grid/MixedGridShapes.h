@@ -8,6 +8,7 @@
 
 #include "GridShapes.h"
 #include "grid/foundation/settings/Filter.h"
+#include "platform/ui/Input.h"
 
 // A shape a test runs on: one of the basic shapes, several of them at once, or an extreme
 // one. Make fills the grid as FillInShape does and puts it into the shape.
@@ -105,4 +106,16 @@ inline void ExpectStoredCellsAre(const TExtStringGrid& Grid, const TStoredCells&
         for (size_t c = 0; c < now[r].size(); ++c)
             EXPECT_EQ(now[r][c], Expected[r][c]) << Step << ": stored cell " << c << "," << r;
     }
+}
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Z again on the grid that has the focus, after a step that took
+// Before to After: each key gives back, or makes again, every stored cell.
+inline void ExpectUndoRedoUndo(const TExtStringGrid& Grid, const TStoredCells& Before, const TStoredCells& After)
+{
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(Grid, Before, "Ctrl+Z");
+    SendKey('Y', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(Grid, After, "Ctrl+Y");
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(Grid, Before, "Ctrl+Z again");
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -174,25 +175,34 @@ void TExtStringGrid::TakeMovedRows()
         return;
     }
     const TGridRect dropped = ownDrop->Area;
-    std::vector<int> from;
-    for (int i = 0; i < count; ++i)
-        from.push_back(RowAfterOwnDrop(TDisplRow(sel.Top + i), &dropped, ownDrop->Inserted).Index());
+    const int top = RowAfterOwnDrop(TDisplRow(sel.Top), &dropped, ownDrop->Inserted).Index();
+    // The cells taken along are the move's as much as the texts the drop wrote: an undo of
+    // the move gives the rows written over their own again.
     for (int c = 0; c < TotalColCount(); ++c) {
         const int shownAt = DisplColIndex(c);
         if (!IsHiddenColumn(c) && shownAt >= dropped.Left && shownAt <= dropped.Right) continue;
         std::vector<std::string> texts;
-        for (const int row : from) texts.push_back(GridCells(c, row));
-        for (int i = 0; i < count && dropped.Top + i < RowCount(); ++i)
-            SetGridCells(c, dropped.Top + i, texts[static_cast<size_t>(i)]);
+        for (int i = 0; i < count; ++i) texts.push_back(GridCells(c, top + i));
+        for (int i = 0; i < count && dropped.Top + i < RowCount(); ++i) {
+            const TDisplRow onto(dropped.Top + i);
+            const std::string before = GridCells(c, onto.Index());
+            SetGridCells(c, onto.Index(), texts[static_cast<size_t>(i)]);
+            UserWrites().Record(TStoredCell{TRealCol(c), DisplToRealRow(onto)}, before, texts[static_cast<size_t>(i)]);
+        }
     }
-    for (auto row = from.rbegin(); row != from.rend(); ++row)
-        if (*row < dropped.Top || *row > dropped.Bottom) RemoveRowsInternal(*row, 1);
+    // The rows dragged from stand together, and those the drop wrote over together: what
+    // leaves is the run below the drop, then the run above it, each in one pass.
+    const int bottom = top + count - 1;
+    const int belowTop = std::max(top, dropped.Bottom + 1);
+    if (belowTop <= bottom) TakeRowsMovedOut(belowTop, bottom - belowTop + 1);
+    const int aboveBottom = std::min(bottom, dropped.Top - 1);
+    if (top <= aboveBottom) TakeRowsMovedOut(top, aboveBottom - top + 1);
 }
 
-// Rows moved into another grid went there as text, which carries their shown cells only,
-// and their fixed ones where the drop takes entire rows; a move of rows holding text in a
-// cell that does not travel is refused whole (MoveLeavesTextBehind). They go in one pass,
-// recorded with every stored cell, so that an undo brings them back whole where they stood.
+// Rows moved out went as text, which carries their shown cells only, and their fixed ones
+// where the drop takes entire rows; a move of rows holding text in a cell that does not
+// travel is refused whole (MoveLeavesTextBehind). They go in one pass, recorded with every
+// stored cell, so that an undo brings them back whole where they stood.
 void TExtStringGrid::TakeRowsMovedOut(int Top, int Count)
 {
     std::vector<TDisplRow> shown;

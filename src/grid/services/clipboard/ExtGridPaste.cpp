@@ -114,11 +114,28 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
     // rows never reach, so the rows it ends with are those the lines one by one would open.
     size_t insertedUpTo = 0;
     std::optional<TUndoStep> step(std::in_place, UndoRedo());
+    const auto moreTextAfter = [&](size_t Line) {
+        return Lines[Line].Ended && !(Line + 2 == Lines.size() && TClipboardTextFilter::IsEmptyLine(Lines.back()));
+    };
+    const bool inserting = Navigation()->ClipboardPasteAction == paInsert;
+    // The grid grows above its footers (the floating footer's row among them), which stay the
+    // last rows: grown below them, a footer would end up among the data. It grows once, by
+    // every row the lines run past its last normal row, as a step of the paste that an undo
+    // takes out again: a row at a time, each would walk every row under a filter.
+    if (Navigation()->AllowClipboardRowGrow) {
+        int grown = 0, last = LastNormalRow();
+        for (size_t i = 0, row = static_cast<size_t>(firstRow); i + 1 < Lines.size() && i + 1 < firstFooterLine; ++i) {
+            if (inserting && !TClipboardTextFilter::IsEmptyLine(Lines[i])) ++last;
+            if (!moreTextAfter(i)) break;
+            if (static_cast<int>(++row) == last + 1) ++grown, ++last;
+        }
+        if (grown > 0) OpenPastedRows(TDisplRow(RowCount() - FixedFooters), grown);
+    }
     for (size_t i = 0; i < Lines.size(); ++i) {
         const TClipboardLine& line = Lines[i];
         ++Rows;
         ImportNotification(FPasteAll ? 1 : 3, row);
-        if (!TClipboardTextFilter::IsEmptyLine(line) && Navigation()->ClipboardPasteAction == paInsert && i >= insertedUpTo) {
+        if (!TClipboardTextFilter::IsEmptyLine(line) && inserting && i >= insertedUpTo) {
             insertedUpTo = i + 1;
             int count = 1;
             if (row >= FixedRows() && row <= LastNormalRow())
@@ -141,15 +158,10 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
             if (col + 1 >= ColCount() && Navigation()->AllowClipboardColGrow) SetColCount(ColCount() + 1);
             ++col;
         }
-        const bool moreText = line.Ended && !(i + 2 == Lines.size() && TClipboardTextFilter::IsEmptyLine(Lines.back()));
-        if (moreText && i + 1 >= firstFooterLine) {
+        if (moreTextAfter(i) && i + 1 >= firstFooterLine)
             row = LastNormalRow() + 1 + static_cast<int>(i + 1 - firstFooterLine);
-        } else if (moreText) {
+        else if (moreTextAfter(i))
             ++row;
-            // The grid grows above its footers (the floating footer's row among them), which
-            // stay the last rows: grown below them, a footer would end up among the data.
-            if (row == LastNormalRow() + 1 && Navigation()->AllowClipboardRowGrow) AddNormalRows(1);
-        }
     }
     step.reset();
     if (!written.Empty()) {
@@ -213,7 +225,8 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         // inserting paste opens a row for each row it brings, which is room enough: grown
         // too, the grid would keep empty rows below its last that the paste's undo leaves.
         const bool inserting = nav.ClipboardPasteAction == paInsert;
-        if (nav.AllowClipboardRowGrow && !inserting) AddNormalRows(ARow + header.RowCount - (LastNormalRow() + 1));
+        const int grown = ARow + header.RowCount - (LastNormalRow() + 1);
+        if (nav.AllowClipboardRowGrow && !inserting && grown > 0) OpenPastedRows(TDisplRow(RowCount() - FixedFooters), grown);
         Cols = ColCount();
         Rows = RowCount();
         if (inserting) OpenPastedRows(TDisplRow(ARow), header.RowCount);

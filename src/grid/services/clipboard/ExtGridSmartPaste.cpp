@@ -1,7 +1,6 @@
 // The smart paste into the selection: one cell fills it, a pair continues as a series, a
 // pattern repeats, and a pasted row or column repeats across the selection.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,67 +11,39 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/exchange/clipboard/ClipboardText.h"
-#include "platform/rtl/DateFormat.h"
-#include "platform/rtl/SysUtils.h"
+#include "grid/services/clipboard/PastedSeries.h"
 #include "platform/ui/Clipboard.h"
 
 namespace {
-bool HasChar(const std::string& Text, char C) { return Text.find(C) != std::string::npos; }
-
-// A date, a time, or a date and a time split by a blank, in the format settings.
-bool TrySmartPasteDateTime(const std::string& Text, TDateTime& Value)
-{
-    const std::string text = Trim(Text);
-    const size_t blank = text.find(' ');
-    TDateTime date = 0, time = 0;
-    if (blank != std::string::npos) {
-        if (!TryStrToDate(text.substr(0, blank), date) || !TryStrToTime(Trim(text.substr(blank + 1)), time))
-            return false;
-        Value = date + time;
-        return true;
-    }
-    if (TryStrToDate(text, date)) {
-        Value = date;
-        return true;
-    }
-    if (TryStrToTime(text, time)) {
-        Value = time;
-        return true;
-    }
-    return false;
-}
-
-// A date text, or a text with the time separator: a lone number is no time here.
-bool IsSmartPasteDate(const std::string& Text)
-{
-    TDateTime unused;
-    return TryStrToDate(Trim(Text), unused) || HasChar(Text, FormatSettings().TimeSeparator);
-}
-
-// The next value of a date series: by whole days, months or years when only that part
-// differs between the first two, else by the plain difference.
-struct TDateStep {
-    TDateTime Step = 0;
-    int Years = 0, Months = 0, Days = 0;
-    TDateTime Next(TDateTime Value) const
-    {
-        if (Years == 0 && Months == 0 && Days != 0) return Value + Days;
-        if (Years != 0 && Months == 0 && Days == 0) return IncMonth(Value, 12 * Years);
-        if (Years == 0 && Months != 0 && Days == 0) return IncMonth(Value, Months);
-        return Value + Step;
-    }
-};
-
-// The text the paste laid on the K-th cell of a line of cells, as the clipboard's text holds
-// it: down its lines, or along its first line's fields (Across); nothing past its texts.
-std::optional<std::string> PastedText(size_t K = 0, bool Across = false)
+// The lines of the text the paste laid, as the clipboard holds it; none without a text.
+std::vector<TClipboardLine> PastedLines()
 {
     TClipboard& clipboard = *Clipboard();
-    if (!clipboard.HasFormat(CF_UNICODETEXT) && !clipboard.HasFormat(CF_TEXT)) return std::nullopt;
-    const std::vector<TClipboardLine> lines = TClipboardTextFilter::Split(clipboard.AsText());
+    if (!clipboard.HasFormat(CF_UNICODETEXT) && !clipboard.HasFormat(CF_TEXT)) return {};
+    return TClipboardTextFilter::Split(clipboard.AsText());
+}
+
+// The text the paste laid on the K-th cell of a line of cells: down its lines, or along its
+// first line's fields (Across); nothing past its texts.
+std::optional<std::string> PastedText(size_t K = 0, bool Across = false)
+{
+    const std::vector<TClipboardLine> lines = PastedLines();
+    if (lines.empty()) return std::nullopt;
     if (Across) return K < lines.front().Fields.size() ? std::optional(lines.front().Fields[K]) : std::nullopt;
     if (K >= lines.size() || lines[K].Fields.empty()) return std::nullopt;
     return lines[K].Fields.front();
+}
+
+// How many cells of a line of cells the paste laid a text on: its lines down, or its first
+// line's fields along (Across), as the paste writes them.
+int PastedCount(bool Across)
+{
+    const std::vector<TClipboardLine> lines = PastedLines();
+    if (lines.empty()) return 0;
+    if (!Across) return static_cast<int>(TClipboardTextFilter::PastedLineCount(lines));
+    const TClipboardLine& line = lines.front();
+    const bool lastWritten = line.Ended || line.Fields.empty() || !line.Fields.back().empty();
+    return static_cast<int>(line.Fields.size()) - (lastWritten ? 0 : 1);
 }
 } // namespace
 
@@ -123,7 +94,7 @@ void TExtStringGrid::SmartFill(const TGridRect& S)
 }
 
 // Runs a date, decimal or integer series through S; false when the first two cells hold
-// no such pair.
+// no such pair. The cells the paste wrote keep what it wrote: the series goes on after them.
 bool TExtStringGrid::SmartSeries(const TGridRect& S)
 {
     const bool singleRow = S.Top == S.Bottom;
@@ -134,74 +105,28 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
         if (ClipboardMayWrite(Place, false)) return TextAt(Place);
         return PastedText(K, singleRow).value_or(TextAt(Place));
     };
-    const std::string c1 = startAt(first, 0);
-    const std::string c2 =
-        startAt(singleRow ? TSelectedCell{TDisplCol(S.Left + 1), first.Row} : TSelectedCell{first.Col, first.Row + 1}, 1);
-    // Every cell of S in order, given its text; Written says whether it took it.
-    const auto run = [&](auto&& TextOf, bool AfterEveryEditable) {
-        for (int c = S.Left; c <= S.Right; ++c)
-            for (int r = S.Top; r <= S.Bottom; ++r) {
-                std::string text;
-                if (!TextOf(text)) return;
-                const TSelectedCell place{TDisplCol(c), TDisplRow(r)};
-                const bool editable = ClipboardMayWrite(place, false);
-                const bool written = editable && PasteSmartText(place, text, false);
-                if (written || (editable && AfterEveryEditable)) {
-                    SetRowModifiedFlag(FClipOrigin, TRect{c, r, c, r}, coCopy);
-                    if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, c, r, TextAt(place));
-                }
+    // The values follow the given texts' own shape rather than FloatFormat: a series written
+    // through the grid's format would round what the user gave, drop the time of a date or
+    // the zeros of a code, and no longer be the series the user began.
+    const TPastedSeries series(
+        startAt(first, 0),
+        startAt(singleRow ? TSelectedCell{TDisplCol(S.Left + 1), first.Row} : TSelectedCell{first.Col, first.Row + 1}, 1));
+    if (!series.IsSeries()) return false;
+    const int given = PastedCount(singleRow);
+    int k = 0;
+    for (int c = S.Left; c <= S.Right; ++c)
+        for (int r = S.Top; r <= S.Bottom; ++r, ++k) {
+            const std::optional<std::string> text = series.At(k);
+            if (!text) return true;
+            if (k < given) continue;
+            const TSelectedCell place{TDisplCol(c), TDisplRow(r)};
+            const bool editable = ClipboardMayWrite(place, false);
+            const bool written = editable && PasteSmartText(place, *text, false);
+            if (written || (editable && series.IsDates())) {
+                SetRowModifiedFlag(FClipOrigin, TRect{c, r, c, r}, coCopy);
+                if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, c, r, TextAt(place));
             }
-    };
-    const TFormatSettings& fs = FormatSettings();
-    if (IsSmartPasteDate(c1) && IsSmartPasteDate(c2)) {
-        TDateTime d1 = 0, d2 = 0;
-        if (!TrySmartPasteDateTime(c1, d1) || !TrySmartPasteDateTime(c2, d2)) return true;
-        TDateStep step;
-        step.Step = d2 - d1;
-        int y1, m1, dd1, y2, m2, dd2;
-        DecodeDate(d1, y1, m1, dd1);
-        DecodeDate(d2, y2, m2, dd2);
-        step.Years = y2 - y1;
-        step.Months = m2 - m1;
-        step.Days = dd2 - dd1;
-        const bool asDate = HasChar(c1, fs.DateSeparator);
-        TDateTime value = d1;
-        run(
-            [&](std::string& Text) {
-                Text = asDate ? DateToStr(value) : FormatDateTime(fs.LongTimeFormat, value);
-                try {
-                    value = step.Next(value);
-                } catch (const Exception&) {
-                    return false;
-                }
-                return true;
-            },
-            true);
-        return true;
-    }
-    if (HasChar(c1, fs.DecimalSeparator) || HasChar(c2, fs.DecimalSeparator)) {
-        double v1 = 0, v2 = 0;
-        if (!TryStrToFloat(c1, v1) || !TryStrToFloat(c2, v2)) return true;
-        double value = v1;
-        run(
-            [&](std::string& Text) {
-                Text = Format(FloatFormat, {value});
-                value += v2 - v1;
-                return true;
-            },
-            false);
-        return true;
-    }
-    int32_t i1 = 0, i2 = 0;
-    if (!TryStrToInt(c1, i1) || !TryStrToInt(c2, i2)) return false;
-    int64_t value = i1;
-    run(
-        [&](std::string& Text) {
-            Text = std::to_string(value);
-            value += int64_t{i2} - i1;
-            return true;
-        },
-        false);
+        }
     return true;
 }
 

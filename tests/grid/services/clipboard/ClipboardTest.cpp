@@ -137,7 +137,8 @@ TEST_F(ClipboardTest, SmartPasteFillsContinuesAndRepeats)
     EXPECT_EQ(Column(0), (std::vector<std::string>{"a", "b", "a", "b", "a"}));
 
     SmartPaste(1, 3, TGridRect{0, 0, 0, 2}, "1.5\r\n2.0\r\n");
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"1.50", "2.00", "2.50"}));
+    // The pasted texts stay as pasted, and the series goes on with their one decimal.
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1.5", "2.0", "2.5"}));
 
     // Only the month differs: the series steps by months, not by 31 days.
     SmartPaste(1, 3, TGridRect{0, 0, 0, 2}, "15/01/2026\r\n15/02/2026\r\n");

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
+#include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Input.h"
+#include "support/BoundedChild.h"
+
+// A paste of more lines than rows are left below grows the grid, with the default settings;
+// Ctrl+Z takes the paste back whole, the rows it grew the grid by with it, and Ctrl+Y brings
+// it all again: no empty row stays at the end for a save to write.
+
+namespace {
+
+class GrowingPasteUndoTest : public GridOnForm, public testing::WithParamInterface<TShapeCase> {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        GetParam().Make(*grid);
+        grid->SetOptions(grid->Options() + goEditing);
+        grid->Navigation()->AllowClipboardShortCuts = true;
+        KeyedUndoHistory(form, *grid);
+    }
+
+    // Ctrl+V on the first normal column of the display row From, which grows the grid by
+    // Grown rows, then Ctrl+Z, Ctrl+Y and Ctrl+Z again.
+    void PasteGrowingAndUndo(int From, int Grown)
+    {
+        const TStoredCells before = StoredCellsOf(*grid);
+        const int rowsBefore = grid->RowCount();
+        grid->SetFocus();
+        grid->FocusCell(grid->FixedCols(), From);
+        SendKey('V', TShiftState{ssCtrl});
+        ASSERT_EQ(grid->RowCount(), rowsBefore + Grown) << "the paste grew the grid";
+        const TStoredCells pasted = StoredCellsOf(*grid);
+        ExpectUndoRedoUndo(*grid, before, pasted);
+        EXPECT_EQ(grid->RowCount(), rowsBefore) << "the shown rows after Ctrl+Z";
+    }
+};
+
+TEST_P(GrowingPasteUndoTest, CtrlZTakesOutTheRowsThePasteGrewAndCtrlYBringsThemBack)
+{
+    const struct {
+        const char* what;
+        int linesBelowLast; // lines the text runs past the last normal row
+        bool finalBreak;
+    } cases[] = {
+        {"one line past the end", 1, true},
+        {"four lines past the end, no final line break", 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetParent(nullptr);
+        SetUp();
+        const int last = grid->LastNormalRow();
+        if (last < grid->FixedRows()) GTEST_SKIP() << "the shape shows no normal row";
+        const int from = last > grid->FixedRows() ? last - 1 : last;
+        const int lines = last - from + 1 + c.linesBelowLast;
+        std::string text;
+        for (int k = 0; k < lines; ++k) {
+            if (k > 0) text += "\r\n";
+            text += "p" + std::to_string(k) + "\tq" + std::to_string(k);
+        }
+        if (c.finalBreak) text += "\r\n";
+        Clipboard()->SetAsText(text);
+        PasteGrowingAndUndo(from, c.linesBelowLast);
+    }
+}
+
+// The grid's own cells, copied with Ctrl+C with the grid's format on the clipboard, pasted
+// two rows above the end: the two rows past it come and go with the paste.
+TEST_P(GrowingPasteUndoTest, CellsInTheGridsFormatGrowTheGridInTheirStep)
+{
+    grid->Navigation()->AllowFmtClipboard = true;
+    const int first = grid->FixedRows(), last = grid->LastNormalRow();
+    if (last - first < 3) GTEST_SKIP() << "the shape shows fewer than four normal rows";
+    grid->SetFocus();
+    grid->FocusCell(grid->FixedCols(), first);
+    for (int k = 0; k < 3; ++k) SendKey(VK_DOWN, TShiftState{ssShift});
+    SendKey(VK_RIGHT, TShiftState{ssShift});
+    SendKey('C', TShiftState{ssCtrl});
+    PasteGrowingAndUndo(last - 1, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GrowingPasteUndoTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
+
+// 100,000 rows under a filter and a paste at the last row of 20,000 lines: the grid grows by
+// them at once. Row by row, each new row would walk every row the filter holds.
+using GrowingPasteUnderAFilterTest = GridOnForm;
+
+TEST_F(GrowingPasteUnderAFilterTest, GrowsInOnePassAndComesBackWhole)
+{
+    constexpr int rows = 100000, lines = 20000;
+    grid->SetColCount(3);
+    grid->SetRowCount(rows);
+    for (int r = 1; r < rows; ++r) grid->SetCells(1, r, std::to_string(r));
+    KeepOddRows(*grid, 1);
+    grid->SetOptions(grid->Options() + goEditing);
+    grid->Navigation()->AllowClipboardShortCuts = true;
+    KeyedUndoHistory(form, *grid);
+    const int shown = grid->RowCount(), stored = grid->TotalRowCount();
+    std::string text;
+    for (int k = 0; k < lines; ++k) text += "p" + std::to_string(k) + "\r\n";
+    Clipboard()->SetAsText(text);
+    grid->SetFocus();
+    grid->FocusCell(2, grid->RowCount() - 1);
+
+    const std::clock_t start = std::clock();
+    SendKey('V', TShiftState{ssCtrl});
+    const int grown = grid->RowCount() - shown;
+    SendKey('Z', TShiftState{ssCtrl});
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+
+    EXPECT_EQ(grown, lines - 1);
+    EXPECT_EQ(grid->RowCount(), shown);
+    EXPECT_EQ(grid->TotalRowCount(), stored);
+    EXPECT_EQ(grid->Cells(2, shown - 1), "");
+    EXPECT_LT(seconds, 10.0 * kSanitizerSlowdown) << "seconds of processor time";
+}
+
+} // namespace
