@@ -31,10 +31,13 @@ bool Passes(const TRuleColumn& Column, int Value, int ArraySize)
 }
 } // namespace
 
+// Blanks after a number are read as the blanks before it are: both are invisible in a cell,
+// and a number that reads with a blank typed before it must not be refused with one typed
+// after it. The cell keeps the text as typed.
 int Rule_Number(const std::string& text)
 {
     int32_t value = 0;
-    return TryStrToInt(text, value) ? value : -1;
+    return TryStrToInt(Trim(text), value) ? value : -1;
 }
 
 bool Rule_In_Range(const std::string& text, int Min, int Max)
