@@ -1127,7 +1127,8 @@ const char* const Builtin_Texts[Builtin_Text_Count] = {
     " it and keeps it beside it as",  // 1109
     "these rules make a file larger than a rule window reads, and OK writes nothing: the file s"
     "tays as it was. Shorten the longest texts or delete rows, then press OK again",  // 1110
-    " ",  // 1111
+    "Error!! The table is full: it holds %d rows, and Insert Row would lose the data of the las"
+    "t one. Delete a row before inserting one",  // 1111
     " ",  // 1112
     " ",  // 1113
     " ",  // 1114

@@ -72,6 +72,8 @@ const BuiltinCase BuiltinCases[] = {
     {1106, "These rows could not be read and are shown empty:"},
     {1110, "these rules make a file larger than a rule window reads, and OK writes nothing: the file stays as "
            "it was. Shorten the longest texts or delete rows, then press OK again"},
+    {1111, "Error!! The table is full: it holds %d rows, and Insert Row would lose the data of the last one. "
+           "Delete a row before inserting one"},
     {2293, "!! [SDO in Read] N Byte differs from the N Byte of an earlier row of the same Index and "
            "SubIndex: the entry has one size for reading and writing"},
     {2295, "!! [SDO in Read] SubIndex 0xFF is reserved and cannot be used"},
@@ -90,7 +92,7 @@ TEST_P(BuiltinText, HoldsItsListedText)
 INSTANTIATE_TEST_SUITE_P(Entries, BuiltinText, testing::ValuesIn(BuiltinCases));
 
 // The listed blocks leave 1144 fillers; the configurator's own messages take some of them.
-constexpr int Added_Texts = 37;
+constexpr int Added_Texts = 38;
 
 TEST(BuiltinTexts, FillEveryIndexWith1144FillersLessTheAddedTexts)
 {

@@ -24,7 +24,7 @@ namespace {
 // read like a missing value.
 int32_t Read_Dimension(const TXMLNode& row)
 {
-    const int32_t dimension = StrToIntDef(row.Attribute("Dimension"), 8);
+    const int32_t dimension = StrToIntDef(Trim(row.Attribute("Dimension")), 8);
     return dimension >= 1 && dimension <= 8 ? dimension : 8;
 }
 
@@ -32,7 +32,7 @@ int32_t Read_Dimension(const TXMLNode& row)
 void Read_PDO_Section(const TRuleFileContent::TTable& rows, EDS_PDO_Table& table, int& count)
 {
     For_Each_Row(File_PDO_CANopen, rows, [&](const TXMLNode& row) {
-        table[count].COB_ID = static_cast<uint32_t>(StrToIntDef(row.Attribute("COB-ID"), 0));
+        table[count].COB_ID = static_cast<uint32_t>(StrToIntDef(Trim(row.Attribute("COB-ID")), 0));
         table[count].Dimension = Read_Dimension(row);
         ++count;
     });

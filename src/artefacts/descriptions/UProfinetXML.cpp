@@ -51,8 +51,8 @@ void Read_Targets(const std::string& path, TRuleFileNotes& notes)
     int targets = 0;
     for (const TXMLNode& row : content.Table(0).Nodes) {
         if (!row) continue;
-        const int32_t in = StrToIntDef(row.Attribute("Num_Input"), 0);
-        const int32_t out = StrToIntDef(row.Attribute("Num_Output"), 0);
+        const int32_t in = StrToIntDef(Trim(row.Attribute("Num_Input")), 0);
+        const int32_t out = StrToIntDef(Trim(row.Attribute("Num_Output")), 0);
         auto& sizes = PROFINET_Module_Sizes[PROFINET_Single_Module ? 0 : targets];
         sizes = PROFINET_Single_Module
                     ? std::pair{Add_Clamped(sizes.first, in), Add_Clamped(sizes.second, out)}

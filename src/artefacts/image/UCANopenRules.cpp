@@ -47,9 +47,10 @@ const TRule_File Rule_Files[] = {
       {"Transmit_PDO", Transmit_PDO, TRule_Layout::PDO, "Send_Time", Mode_On_Change}}},
 };
 
+// Blanks around a number are read as the windows read them.
 uint32_t Required_Int(const TXMLNode& row, const std::string& name)
 {
-    return static_cast<uint32_t>(StrToInt(row.Attribute(name)));
+    return static_cast<uint32_t>(StrToInt(Trim(row.Attribute(name))));
 }
 
 uint16_t Address_Of_Byte(const TXMLNode& row, int byte)

@@ -16,7 +16,7 @@ bool Is_Yes(const TXMLNode& row, const std::string& name)
 
 uint32_t Attribute_Int(const TXMLNode& row, const std::string& name, int32_t def)
 {
-    return static_cast<uint32_t>(StrToIntDef(row.Attribute(name), def));
+    return static_cast<uint32_t>(StrToIntDef(Trim(row.Attribute(name)), def));
 }
 
 TOctets Target_Address(const TXMLNode& row)
@@ -32,7 +32,7 @@ uint32_t Header_Size(const TXMLNode& row, const std::string& name, int32_t def)
 {
     const std::string text = row.HasAttribute(name) ? row.Attribute(name) : "Default";
     if (UpperCase(text) == "DEFAULT") return static_cast<uint32_t>(def);
-    return static_cast<uint32_t>(StrToIntDef(text, def)) & 7u;
+    return static_cast<uint32_t>(StrToIntDef(Trim(text), def)) & 7u;
 }
 
 struct TBlock_Addresses {

@@ -33,10 +33,11 @@ std::string TSDO_Server_Rows::Take(TSDO_Table Table, const TSDO_Row& Row)
     return first || entry->second == Row.NByte ? "" : Lang_Table[Texts_Of(Table).Resized_Entry];
 }
 
+// Blanks around a number are read as the window reads them.
 TSDO_Row Read_SDO_Server_Row(const TXMLNode& Row, TSDO_Table Table, TSDO_Server_Rows& Rows)
 {
-    const TSDO_Row row{StrToInt(Row.Attribute("Index")), StrToInt(Row.Attribute("SubIndex")),
-                       StrToInt(Row.Attribute("NByte"))};
+    const TSDO_Row row{StrToInt(Trim(Row.Attribute("Index"))), StrToInt(Trim(Row.Attribute("SubIndex"))),
+                       StrToInt(Trim(Row.Attribute("NByte")))};
     if (const std::string fault = Rows.Take(Table, row); !fault.empty()) throw EConvertError(fault);
     return row;
 }

@@ -125,6 +125,7 @@ void TFEtherNetIP_Master_Access::Set_Lang()
 void TFEtherNetIP_Master_Access::FormShow()
 {
     Do_Copy[0] = false;
+    Copied_Config.reset();
     Clear_Grids();
     for (auto& config : ArrTargetConf)
         config.reset();
@@ -204,10 +205,26 @@ void TFEtherNetIP_Master_Access::Btn_DelRow_Click()
 void TFEtherNetIP_Master_Access::Btn_InsRowClick()
 {
     const int row = ECG->Row();
-    // The last row's content is lost to the insert, and its configuration with it.
+    if (!Insert_Grid_Row(row, *ECG, true)) return;
+    // The last row was free, so a configuration left there belongs to no target.
     std::move_backward(ArrTargetConf.begin() + row - 1, ArrTargetConf.end() - 1, ArrTargetConf.end());
     ArrTargetConf[row - 1].reset();
-    TRuleEditorForm::Btn_InsRowClick();
+}
+
+// A pasted row is the copied target: its data segment text was built from the copied
+// configuration, which is the one the data-segment editor must edit and the file must keep.
+void TFEtherNetIP_Master_Access::Btn_CopyRowClick()
+{
+    TRuleEditorForm::Btn_CopyRowClick();
+    const std::unique_ptr<TTargetConfig>& config = ArrTargetConf[ECG->Row() - 1];
+    Copied_Config = config ? TFEtherNetIP_Data_Seg::CopyTargetConf(*config) : nullptr;
+}
+
+void TFEtherNetIP_Master_Access::Btn_PasteRowClick()
+{
+    const int row = ECG->Row();
+    if (!Paste_Grid_Row(*ECG, row, Do_Copy[0])) return;
+    ArrTargetConf[row - 1] = Copied_Config ? TFEtherNetIP_Data_Seg::CopyTargetConf(*Copied_Config) : nullptr;
 }
 
 void TFEtherNetIP_Master_Access::DblClickCell(TObject* Sender, int ARow, int ACol)

@@ -9,7 +9,8 @@ class TFEtherNEtIP_EDS;
 // row of ECG, each with its address, the placing of its bytes in the exchange arrays, its
 // connection path and optional electronic key and configuration data segment; stored in
 // EtherNetIP_Master_Rules.xml. A row's target configuration (ArrTargetConf) moves with the
-// row through delete and insert, and is written under the row.
+// row through delete and insert, goes with its texts through copy and paste, and is written
+// under the row.
 class TFEtherNetIP_Master_Access : public TRuleEditorForm {
 public:
     explicit TFEtherNetIP_Master_Access(TComponent* owner);
@@ -19,6 +20,8 @@ public:
     bool Controllo_dati() override;
     void Btn_DelRow_Click() override;
     void Btn_InsRowClick() override;
+    void Btn_CopyRowClick() override;
+    void Btn_PasteRowClick() override;
     // On a Data Segment cell whose row has a configuration, opens the data-segment editor.
     void DblClickCell(TObject* Sender, int ARow, int ACol) override;
     // Fills the first free row from a connection of an EDS file the user picks.
@@ -43,6 +46,9 @@ private:
     int Free_Target_Row() const;
     void Import_Connection(const TFEtherNEtIP_EDS& Chooser, int Row);
     void Edit_Data_Segment(int Row);
+
+    // The configuration of the row Copy Row took, as it was then; none when that row had none.
+    std::unique_ptr<TTargetConfig> Copied_Config;
 };
 
 extern TFEtherNetIP_Master_Access* FEtherNetIP_Master_Access;

@@ -22,7 +22,11 @@ void Clear_Row_Cells(TExtColumnGrid& Grid, int Row, const std::string& FirstCell
         Grid.SetCells(c, Row, c == 1 ? FirstCell : std::string());
 }
 
-void Paste_Refused(int Text) { MessageDlg(Lang_Table[Text], mtError, {mbOK}, 0); }
+bool Refused(const std::string& Text)
+{
+    MessageDlg(Text, mtError, {mbOK}, 0);
+    return false;
+}
 } // namespace
 
 bool Row_In_Use(TExtColumnGrid& Grid, int Row)
@@ -42,11 +46,16 @@ void Delete_Grid_Row(int Row, TExtColumnGrid& Grid)
     Clear_Row_Cells(Grid, Grid.RowCount() - 1, "");
 }
 
-void Insert_Grid_Row(int Row, TExtColumnGrid& Grid, bool SetEnable)
+// Moving the rows down would overwrite the last one: on a full table the user is told,
+// and deletes the row he can spare, rather than losing the last one without a word.
+bool Insert_Grid_Row(int Row, TExtColumnGrid& Grid, bool SetEnable)
 {
+    const int last = Grid.RowCount() - 1;
+    if (Row_In_Use(Grid, last)) return Refused(Format(Lang_Table[Txt_Table_Full], {last}));
     for (int r = Grid.RowCount() - 2; r >= Row; --r)
         Copy_Row_Cells(Grid, r, r + 1);
     Clear_Row_Cells(Grid, Row, SetEnable ? "Y" : "");
+    return true;
 }
 
 void Copy_Grid_Row(TExtColumnGrid& Grid, int Row)
@@ -56,14 +65,15 @@ void Copy_Grid_Row(TExtColumnGrid& Grid, int Row)
         Copy_Row_Buffer.Add(Grid.Cells(c, Row));
 }
 
-void Paste_Grid_Row(TExtColumnGrid& Grid, int Row, bool Copied)
+bool Paste_Grid_Row(TExtColumnGrid& Grid, int Row, bool Copied)
 {
-    if (!Copied) return Paste_Refused(1102);
-    if (Span_End(Grid) != Copy_Row_Buffer.Count() + 1) return Paste_Refused(1101);
+    if (!Copied) return Refused(Lang_Table[1102]);
+    if (Span_End(Grid) != Copy_Row_Buffer.Count() + 1) return Refused(Lang_Table[1101]);
     if (Row_In_Use(Grid, Row) && MessageDlg(Lang_Table[1100], mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
-        return;
+        return false;
     for (int c = 1; c < Span_End(Grid); ++c)
         Grid.SetCells(c, Row, Copy_Row_Buffer[c - 1]);
+    return true;
 }
 
 void Grid_Auto_Size_Col(TExtColumnGrid& Grid, int Row, int Col)

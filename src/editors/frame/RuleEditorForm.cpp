@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "editors/frame/GridRowHelpers.h"
+#include "editors/frame/OneLineCells.h"
 #include "editors/frame/RefusalFocus.h"
 #include "editors/frame/RuleFile.h"
 #include "grid/control/ExtColumnGrid.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
@@ -31,10 +33,13 @@ bool Passes(const TRuleColumn& Column, int Value, int ArraySize)
 }
 } // namespace
 
+// Blanks after a number are read as the blanks before it are: both are invisible in a cell,
+// and a number that reads with a blank typed before it must not be refused with one typed
+// after it. The cell keeps the text as typed.
 int Rule_Number(const std::string& text)
 {
     int32_t value = 0;
-    return TryStrToInt(text, value) ? value : -1;
+    return TryStrToInt(Trim(text), value) ? value : -1;
 }
 
 bool Rule_In_Range(const std::string& text, int Min, int Max)
@@ -56,6 +61,11 @@ TRuleEditorForm::TRuleEditorForm(TComponent* owner, const TRuleWindow& window)
     Btn_InsRow = Add_Button(P_Button, "Btn_InsRow", 16 + 3 * Button_Step, mrNone);
     Btn_CopyRow = Add_Button(P_Button, "Btn_CopyRow", 16 + 4 * Button_Step, mrNone);
     Btn_PasteRow = Add_Button(P_Button, "Btn_PasteRow", 16 + 5 * Button_Step, mrNone);
+    // Escape closes the window as Cancel does, once no cell editor is open to take it. OK is
+    // no default button: Return belongs to the cells, so that the first Return after the
+    // window opens, or after OK was refused, edits a cell instead of saving and closing; Tab
+    // past the last cell reaches OK, which then answers Return itself.
+    Btn_Cancel->SetCancel(true);
     Btn_OK->OnClick = [this](TObject*) { Btn_OK_Click(); };
     Btn_DelRow->OnClick = [this](TObject*) { Btn_DelRow_Click(); };
     Btn_InsRow->OnClick = [this](TObject*) { Btn_InsRowClick(); };
@@ -95,7 +105,11 @@ void TRuleEditorForm::Build_Grid(const TRuleTable& Table, TWinControl* Parent)
     grid->SetDefaultRowHeight(21);
     grid->SetRowHeights(0, 22);
     grid->SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goColSizing,
-                      goDrawFocusSelected});
+                      goDrawFocusSelected, goTabs});
+    // Tab moves from cell to cell, so that what is typed after it goes to the next cell and not
+    // to a button; only past the last cell does it go on to the buttons.
+    grid->Navigation()->TabToNextAtEnd = true;
+    Keep_Cells_One_Line(*grid);
     grid->SetShowHint(true);
     grid->SetColWidths(0, 40);
     for (size_t c = 0; c < Table.Columns.size(); ++c) {

@@ -46,8 +46,8 @@ public:
     virtual void Btn_OK_Click();
     virtual void Btn_DelRow_Click();
     virtual void Btn_InsRowClick();
-    void Btn_CopyRowClick();
-    void Btn_PasteRowClick();
+    virtual void Btn_CopyRowClick();
+    virtual void Btn_PasteRowClick();
     void GridHint(TObject* Sender, int ARow, int ACol, std::string& hintstr);
     void ClickCell(TObject* Sender, int ARow, int ACol);
     virtual void DblClickCell(TObject* Sender, int ARow, int ACol);

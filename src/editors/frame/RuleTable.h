@@ -69,7 +69,8 @@ struct TRuleWindow {
 constexpr int Rule_Key_Column = 1;
 inline int Key_Column(const TRuleTable& Table) { return Table.EnableColumn ? 2 : Rule_Key_Column; }
 
-// The number rule of every rule editor; a text that does not read gives -1.
+// The number rule of every rule editor, blanks around the number aside; a text that does not
+// read gives -1.
 int Rule_Number(const std::string& text);
 // Whether the text reads by the number rule as a value from Min to Max.
 bool Rule_In_Range(const std::string& text, int Min, int Max);

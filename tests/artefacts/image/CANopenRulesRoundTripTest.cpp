@@ -78,3 +78,45 @@ TEST(CANopenRulesRoundTrip, WindowsToImageTablesAndEds)
     EXPECT_NE(text.find("[2000sub1]"), std::string::npos);
     EXPECT_NE(text.find("[2001sub2]"), std::string::npos);
 }
+
+// The windows read a number with blanks around it, and keep the cell as typed: the image
+// builder and the EDS generator read the same number.
+TEST(CANopenRulesRoundTrip, NumbersWithBlanksAroundThemReadAsTheWindowReadsThem)
+{
+    TRuleWindowHarness<TFSet_SDO_Server_Access> server{File_SDO_Server_CANopen, "SDO_Server_CANopen.xml"};
+    Save_Window(server, {"0x2000 ", "1 ", "2 ", "5 ", " 6 ", "", "", "Speed"}, {" 8193 ", " 3", "1 ", "7 ", "", "", "", ""});
+    TRuleWindowHarness<TFSet_PDO_Access> pdo{File_PDO_CANopen, "PDO_CANopen.xml"};
+    Save_Window(pdo, {"0x181 ", "2 ", "30 ", " 31 ", "", "", "", "", "", "", "250 ", "In"},
+                {" 0x201 ", "1 ", "40 ", "", "", "", "", "", "", "", " 10", "Y", "Out"});
+
+    TCANopen_Tables tables;
+    TRuleFileNotes notes;
+    Read_CANopen_Rules({server.File, "", pdo.File}, tables, notes);
+    EXPECT_TRUE(notes.empty());
+    const CANopen_Rule_Rec& read = tables.Records[SDO_Server_Read][0];
+    EXPECT_EQ(read.Index, 0x2000);
+    EXPECT_EQ(read.SubIndex, 1);
+    EXPECT_EQ(read.NByte, 2);
+    EXPECT_EQ(read.Address[5], 6);
+    EXPECT_EQ(tables.Records[SDO_Server_Write][0].Index, 0x2001);
+    const CANopen_Rule_Rec& received = tables.Records[Receive_PDO][0];
+    EXPECT_EQ(received.COB_ID, 0x181u);
+    EXPECT_EQ(received.NByte, 2);
+    EXPECT_EQ(received.Address[0], 30);
+    EXPECT_EQ(received.Address[1], 31);
+    EXPECT_EQ(received.Time, 250u);
+    EXPECT_EQ(tables.Records[Transmit_PDO][0].COB_ID, 0x201u);
+    EXPECT_EQ(tables.Records[Transmit_PDO][0].Time, 10u);
+
+    SDO_Indexes.clear();
+    TRuleFileNotes sdoNotes;
+    Read_SDO_Server_Rules(sdoNotes);
+    EXPECT_TRUE(sdoNotes.empty());
+    ASSERT_EQ(SDO_Indexes.size(), 2u);
+    EXPECT_EQ(SDO_Indexes[1].Index, 0x2001);
+    TRuleFileNotes pdoNotes;
+    Read_PDO_Rules(pdoNotes);
+    EXPECT_EQ(EDS_RPDO_Table[0].COB_ID, 0x181u);
+    EXPECT_EQ(EDS_RPDO_Table[0].Dimension, 2);
+    EXPECT_EQ(EDS_TPDO_Table[0].COB_ID, 0x201u);
+}

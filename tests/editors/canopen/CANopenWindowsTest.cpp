@@ -131,7 +131,7 @@ TEST(SDOServerWindowFile, WritesTheGoldenFile)
         {{"8194", "0", "2", "10", "11", "", "", "Set point"}}, "SDO_Server_CANopen.xml");
 }
 
-TEST(PDOWindow, InsertRowOnAFullTableLosesTheLastPDO)
+TEST(PDOWindow, InsertRowOnAFullTableKeepsEveryPDO)
 {
     TRuleWindowHarness<TFSet_PDO_Access> h{File_PDO_CANopen, "PDO_CANopen.xml"};
     h.Show([](TFSet_PDO_Access& w) {
@@ -139,8 +139,11 @@ TEST(PDOWindow, InsertRowOnAFullTableLosesTheLastPDO)
         for (int r = 1; r <= 30; ++r)
             Fill_Row(grid, r, Row_With(Transmit, 13, "PDO " + std::to_string(r)));
         w.Btn_InsRowClick();
-        EXPECT_EQ(Row_Cells(grid, 1), std::vector<std::string>(13, ""));
-        EXPECT_EQ(grid.Cells(13, 30), "PDO 29");
+        EXPECT_EQ(Row_Cells(grid, 1), Row_With(Transmit, 13, "PDO 1"));
+        EXPECT_EQ(grid.Cells(13, 30), "PDO 30");
         EXPECT_EQ(grid.Cells(0, 30), "30");
     });
+    EXPECT_EQ(h.Messages(), std::vector<std::string>{"Error!! The table is full: it holds 30 rows, and Insert Row "
+                                                     "would lose the data of the last one. Delete a row before "
+                                                     "inserting one"});
 }

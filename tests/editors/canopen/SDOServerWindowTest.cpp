@@ -41,7 +41,8 @@ TEST_F(SDOServerWindow, ChecksEveryRuleOfBothTables)
         {1,
          {Valid, With(1, "0x6000")},
          "Error row 2!! [SDO in Write] Index must be between 0x2000 and 0x5FFF"},
-        {0, {With(1, "0x2000 ")}, read + "Index must be between 0x2000 and 0x5FFF"},
+        // Blanks after a number are read as blanks before it are.
+        {0, {With(1, "0x2000 "), With(1, " 8192 ")}, ""},
         // Nine hexadecimal digits are no number, leading zeros or not.
         {0, {With(1, "0x000002000")}, read + "Index must be between 0x2000 and 0x5FFF"},
         {0, {With(1, "0x00002000")}, ""},

@@ -6,9 +6,11 @@
 #include "support/ProcessorTime.h"
 #include "support/ScanListHarness.h"
 #include "editors/ethernetip/ScanListRules.h"
+#include "editors/frame/GridRowHelpers.h"
 #include "editors/frame/RuleFileContent.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/os/FileSystem.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 #include "platform/xml/XMLDoc.h"
@@ -238,7 +240,8 @@ TEST_F(ScanListWindow, ReadsMissingAttributesAsTheirDefaultsAndNoMoreThanTenRows
                                         " EtherNetIP_Master_Rules.xml.damaged"}));
 }
 
-// Delete and insert move a row's configuration with the row; copy and paste move texts only.
+// Delete and insert move a row's configuration with the row, and paste brings the copied row's;
+// an insert on a full list is refused and moves nothing.
 TEST_F(ScanListWindow, ConfigurationsStayWithTheirRows)
 {
     std::string rows;
@@ -266,13 +269,14 @@ TEST_F(ScanListWindow, ConfigurationsStayWithTheirRows)
         EXPECT_EQ(formats(w), "- F1 F3 F4 F5 F6 F7 F8 F9 F10 ");
         w.ECG->SetRow(10);
         w.Btn_InsRow->Click();
-        EXPECT_EQ(formats(w), "- F1 F3 F4 F5 F6 F7 F8 F9 - ");
+        EXPECT_EQ(formats(w), "- F1 F3 F4 F5 F6 F7 F8 F9 F10 ");
+        EXPECT_EQ(w.ECG->Cells(Col_IP_Address, 10), "10.0.0.10");
         w.ECG->SetRow(2);
         w.Btn_CopyRow->Click();
         w.ECG->SetRow(1);
         w.Btn_PasteRow->Click();
         EXPECT_EQ(w.ECG->Cells(Col_IP_Address, 1), "10.0.0.1");
-        EXPECT_EQ(formats(w), "- F1 F3 F4 F5 F6 F7 F8 F9 - ");
+        EXPECT_EQ(formats(w), "F1 F1 F3 F4 F5 F6 F7 F8 F9 F10 ");
         Fill_Row(*w.ECG, 1, Target_With({{Col_IP_Address, "10.0.0.20"}}));
         Fill_Row(*w.ECG, 10, Target_With({{Col_IP_Address, "10.0.0.21"}}));
         w.Btn_OK->Click();
@@ -285,7 +289,10 @@ TEST_F(ScanListWindow, ConfigurationsStayWithTheirRows)
         // A configuration without parameters still has its (empty) parameter list.
         EXPECT_TRUE(!config || config.FindNode("ParamObjects")) << written;
     }
-    EXPECT_EQ(written, "- F1 F3 F4 F5 F6 F7 F8 F9 - ");
+    EXPECT_EQ(written, "F1 F1 F3 F4 F5 F6 F7 F8 F9 F10 ");
+    const std::string question = Lang_Table[840] + "2";
+    EXPECT_EQ(h.Messages(), (std::vector<std::string>{question, question,
+                                                      Format(Lang_Table[Txt_Table_Full], {Scan_List_Targets})}));
 }
 
 // The user walks to the Data Segment cell of row 1 and opens its editor by F2.
@@ -390,4 +397,65 @@ TEST_F(ScanListWindow, ASegmentLongerThanTheEditorTakesIsKeptByOpeningItsEditor)
         w.Btn_Cancel->Click();
     });
     EXPECT_EQ(kept, segment);
+}
+
+// Copy Row on a target imported with a configuration, Paste Row over another imported target:
+// the pasted row is the copied target, so its data segment opens on the copied configuration
+// and the file keeps that configuration under it.
+TEST_F(ScanListWindow, PasteRowBringsTheCopiedConfiguration)
+{
+    const std::string other =
+        R"(<row Enable="Y" IP_Address="10.0.0.2" Start_Input="4" Num_Input="4" Start_Output="4" Num_Output="4")"
+        R"( Time_Poll="50" Instance_T_O="1" Connection_Point_T_O="100" Instance_O_T="1" Connection_Point_O_T="101")"
+        R"( Dim_Header_T_O="Default" Dim_Header_O_T="Default" EnableElectronicKey="N" ElectronicKey="")"
+        R"( EnableDataSegment="Y" DataSegment="0x2A,0x00,0x00,0x00" Mnemonic="Drive">)"
+        R"(<TargetCong FileName="/eds/drive.eds" Size="4" Format="Assem7" AO_Name="Setup" AO_SizeBit="32">)"
+        R"(<ParamObjects><ParamObject BitSize="32" ParamName="Param9" Name="Level" DataSizeByte="4" DataType="200")"
+        R"( Min="0" Max="100000" Default="42" Value="42" Enum="0"><EnumList/></ParamObject>)"
+        R"(</ParamObjects></TargetCong></row>)";
+    std::string file = Rules_File_With_Configuration;
+    file.insert(file.find("</EtherNetIP_Master_Access>"), other);
+    WriteTestFile(h.File, file);
+    std::string edited;
+    const TModalResult result = h.Show([&](TFEtherNetIP_Master_Access& w) {
+        const auto click_cell = [&](int Col, int Row) {
+            const TRect cell = w.ECG->CellRect(Col, Row);
+            SendClick(w.ECG, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        };
+        click_cell(Col_IP_Address, 1);
+        SendClick(w.Btn_CopyRow, 5, 5);
+        click_cell(Col_IP_Address, 2);
+        h.dialogs.AnswerMessage(mrYes);
+        SendClick(w.Btn_PasteRow, 5, 5);
+        EXPECT_EQ(Row_Cells(*w.ECG, 2), Row_Cells(*w.ECG, 1));
+        // The segment's column lies right of the window's edge.
+        click_cell(Col_Start_Input, 2);
+        for (int col = Col_Start_Input; col < Col_Data_Segment; ++col)
+            SendKey(VK_RIGHT);
+        h.dialogs.OnModal([&](TCustomForm& editor) {
+            TFEtherNetIP_Data_Seg& segment = static_cast<TFEtherNetIP_Data_Seg&>(editor);
+            edited = segment.TC->Format;
+            segment.ESG_DataSeg->SetCells(4, 1, "258");
+            SendClick(segment.Btn_OK, 5, 5);
+        });
+        const TRect cell = w.ECG->CellRect(Col_Data_Segment, 2);
+        SendDoubleClick(w.ECG, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        EXPECT_EQ(w.ECG->Cells(Col_Data_Segment, 2), "0x02,0x01,0x00");
+        SendClick(w.Btn_OK, 5, 5);
+    });
+    EXPECT_EQ(edited, "Assem100");
+    EXPECT_EQ(result, mrOk);
+    TXMLDocument xml;
+    const std::vector<TXMLNode> rows = Written_Rows(xml);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Attribute("IP_Address"), "10.0.0.1");
+    EXPECT_EQ(rows[1].Attribute("DataSegment"), "0x02,0x01,0x00");
+    const TXMLNode config = rows[1].FindNode("TargetCong");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config.Attribute("Format"), "Assem100");
+    const TXMLNode params = config.FindNode("ParamObjects");
+    ASSERT_EQ(params.ChildNodes().Count(), 2);
+    EXPECT_EQ(params.ChildNodes()[0].Attribute("Value"), "258");
+    // The copied row keeps its own configuration, untouched by the pasted row's edit.
+    EXPECT_EQ(rows[0].FindNode("TargetCong").FindNode("ParamObjects").ChildNodes()[0].Attribute("Value"), "0");
 }

@@ -50,23 +50,40 @@ TEST_F(GridRowHelpers, DeleteMovesTheRowsBelowUpAndEmptiesTheLast)
     EXPECT_EQ(grid->RowCount(), 4);
 }
 
-TEST_F(GridRowHelpers, InsertOnAFullTableLosesTheLastRow)
+// A last row holding nothing but blanks and its check box is free; one holding text makes the
+// table full, and the insert is refused rather than losing it.
+TEST_F(GridRowHelpers, InsertMovesTheRowsDownOrRefusesOnAFullTable)
 {
+    const std::vector<std::string> free{" ", "", "N"};
+    const std::string full = "Error!! The table is full: it holds 3 rows, and Insert Row would lose the data of the "
+                             "last one. Delete a row before inserting one";
     struct Case {
         int Row;
         bool SetEnable;
+        std::vector<std::string> Last; // row 3 before the insert
         Rows Expected;
+        bool Refused;
     };
+    const std::vector<std::string> a1{"a1", "b1", "Y"}, a2{"a2", "b2", "Y"}, a3{"a3", "b3", "Y"};
     const Case cases[] = {
-        {1, false, {{"", "", ""}, {"a1", "b1", "Y"}, {"a2", "b2", "Y"}}},
-        {2, true, {{"a1", "b1", "Y"}, {"Y", "", ""}, {"a2", "b2", "Y"}}},
-        {3, false, {{"a1", "b1", "Y"}, {"a2", "b2", "Y"}, {"", "", ""}}},
+        {1, false, free, {{"", "", ""}, a1, a2}, false},
+        {2, true, free, {a1, {"Y", "", ""}, a2}, false},
+        {3, false, free, {a1, a2, {"", "", ""}}, false},
+        {1, false, a3, {a1, a2, a3}, true},
+        {3, true, a3, {a1, a2, a3}, true},
+        {2, false, {"", "c3", "N"}, {a1, a2, {"", "c3", "N"}}, true},
     };
     for (const Case& c : cases) {
-        for (int r = 1; r <= 3; ++r)
-            Fill_Row(*grid, r, {"a" + std::to_string(r), "b" + std::to_string(r), "Y"});
-        Insert_Grid_Row(c.Row, *grid, c.SetEnable);
+        TFakeDialogs answers;
+        Fill_Row(*grid, 1, a1);
+        Fill_Row(*grid, 2, a2);
+        Fill_Row(*grid, 3, c.Last);
+        EXPECT_EQ(Insert_Grid_Row(c.Row, *grid, c.SetEnable), !c.Refused) << "row " << c.Row;
         EXPECT_EQ(All_Rows(), c.Expected) << "row " << c.Row;
+        std::vector<std::string> shown;
+        for (const auto& message : answers.Messages())
+            shown.push_back(message.Text);
+        EXPECT_EQ(shown, c.Refused ? std::vector<std::string>{full} : std::vector<std::string>{}) << "row " << c.Row;
     }
     EXPECT_EQ(Numbers(), (std::vector<std::string>{"1", "2", "3"}));
 }
