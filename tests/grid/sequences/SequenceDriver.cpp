@@ -316,14 +316,16 @@ void TPlayer::PasteText(const TStep& Step)
 bool TPlayer::PastedOrRefused(int Top, int Bottom)
 {
     bool overHeader = false;
-    for (int d = Top; d <= Bottom; ++d) overHeader = overHeader || FModel.GroupHeader(FModel.RealRow(d));
+    for (int d = Top; d <= Bottom; ++d)
+        overHeader = overHeader || FModel.GroupHeader(FModel.RealRow(d));
     if (!overHeader) {
         SendKey('V', TShiftState{ssCtrl});
         return true;
     }
     const TFakeDialogs told;
     SendKey('V', TShiftState{ssCtrl});
-    if (told.Messages().size() != 1 && FUnsaid.empty()) FUnsaid = "a paste over a group's header row refused unsaid";
+    if (told.Messages().size() != 1 && FUnsaid.empty())
+        FUnsaid = "a paste over a group's header row refused unsaid";
     return false;
 }
 

@@ -162,8 +162,9 @@ bool TUserCellWrites::MeetsGroupHeader(const TGridRect& Area) const
 bool TUserCellWrites::RefusesOverGroupHeader(const TGridRect& Area) const
 {
     if (!MeetsGroupHeader(Area)) return false;
-    MessageDlg("A group's header row takes no text: nothing was pasted or dropped. Ungroup the rows to write there.",
-               mtWarning, {mbOK}, 0);
+    MessageDlg(
+        "A group's header row takes no text: nothing was pasted or dropped. Ungroup the rows to write there.",
+        mtWarning, {mbOK}, 0);
     return true;
 }
 

@@ -105,7 +105,8 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
     if (Navigation()->ClipboardPasteAction != paInsert) {
         int cols = 0, rows = 0;
         TClipboardTextFilter::PastedSize(Lines, cols, rows);
-        if (UserWrites().RefusesOverGroupHeader({firstCol, firstRow, firstCol + cols - 1, firstRow + rows - 1}))
+        if (UserWrites().RefusesOverGroupHeader(
+                {firstCol, firstRow, firstCol + cols - 1, firstRow + rows - 1}))
             return 0;
     }
     // A text that starts in the header rows carries the whole grid, its footers' lines last:

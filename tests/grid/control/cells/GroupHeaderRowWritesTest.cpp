@@ -38,7 +38,8 @@ protected:
         SetBeeper([] {});
         DragWithinOwnGrid(form, *grid, TGridOptions{goRangeSelect});
         grid->Navigation()->AllowClipboardShortCuts = true;
-        for (int r = 1; r < grid->TotalRowCount(); ++r) grid->SetAllGridCells(KeyCol, r, GroupKey(r));
+        for (int r = 1; r < grid->TotalRowCount(); ++r)
+            grid->SetAllGridCells(KeyCol, r, GroupKey(r));
         grid->SortSettings()->AutoSortForGrouping = false;
         grid->Group(KeyCol);
         // The count of each group stands in its header row, beside the group's value.
@@ -111,7 +112,8 @@ protected:
         source.SetFixedCols(0);
         source.SetColCount(1);
         source.SetRowCount(Rows);
-        for (int r = 0; r < Rows; ++r) source.SetCells(0, r, "f" + std::to_string(r));
+        for (int r = 0; r < Rows; ++r)
+            source.SetCells(0, r, "f" + std::to_string(r));
         source.Navigation()->AllowFmtClipboard = true;
         source.SetSelection(TGridRect{0, 0, 0, Rows - 1});
         source.CopySelectionToClipboard();
@@ -145,25 +147,43 @@ struct THeaderCase {
 TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhatTheDataRowsTook)
 {
     const THeaderCase cases[] = {
-        {"Ctrl+V of three lines from two rows above the header", [this](int h) { Select(h - 2, h - 2); PasteText("p\r\nq\r\nr"); },
-         {}, true},
-        {"Ctrl+V of two lines ending above the header", [this](int h) { Select(h - 2, h - 2); PasteText("p\r\nq\r\n"); },
-         {{-2, "p"}, {-1, "q"}}, false},
-        {"Ctrl+V onto the header's cell beside its value", [this](int h) { Select(h, h); PasteText("p"); }, {}, true},
+        {"Ctrl+V of three lines from two rows above the header",
+         [this](int h) {
+             Select(h - 2, h - 2);
+             PasteText("p\r\nq\r\nr");
+         },
+         {},
+         true},
+        {"Ctrl+V of two lines ending above the header",
+         [this](int h) {
+             Select(h - 2, h - 2);
+             PasteText("p\r\nq\r\n");
+         },
+         {{-2, "p"}, {-1, "q"}},
+         false},
+        {"Ctrl+V onto the header's cell beside its value",
+         [this](int h) {
+             Select(h, h);
+             PasteText("p");
+         },
+         {},
+         true},
         {"Ctrl+V of the grid's own cells, three rows from two above the header",
          [this](int h) {
              CopyCellsFromAnotherGrid(3);
              Select(h - 2, h - 2);
              SendKey('V', {ssCtrl});
          },
-         {}, true},
+         {},
+         true},
         {"a smart Ctrl+V of one text into a column across the header",
          [this](int h) {
              grid->Navigation()->AllowSmartClipboard = true;
              Select(h - 1, h + 1);
              PasteText("z");
          },
-         {{-1, "z"}, {1, "z"}}, false},
+         {{-1, "z"}, {1, "z"}},
+         false},
         {"a typed key and Enter on the header's cell",
          [this](int h) {
              Type(h, [] {
@@ -171,7 +191,8 @@ TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhat
                  SendKey(VK_RETURN);
              });
          },
-         {}, false},
+         {},
+         false},
         {"F2, a key and Enter on the header's cell",
          [this](int h) {
              Type(h, [] {
@@ -180,7 +201,8 @@ TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhat
                  SendKey(VK_RETURN);
              });
          },
-         {}, false},
+         {},
+         false},
         {"a typed key and Enter on the row above the header",
          [this](int h) {
              Type(h - 1, [] {
@@ -188,18 +210,24 @@ TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhat
                  SendKey(VK_RETURN);
              });
          },
-         {{-1, "x"}}, false},
+         {{-1, "x"}},
+         false},
         {"a data cell dragged onto the header's cell", [this](int h) { DragCell(h - 1, h); }, {}, true},
-        {"a data cell dragged onto the first row of the group", [this](int h) { DragCell(h - 1, h + 1); },
-         {{-1, ""}, {1, "=-1"}}, false},
+        {"a data cell dragged onto the first row of the group",
+         [this](int h) { DragCell(h - 1, h + 1); },
+         {{-1, ""}, {1, "=-1"}},
+         false},
         {"Ctrl+X across the header",
          [this](int h) {
              Select(h - 1, h + 1);
              SendKey('X', {ssCtrl});
          },
-         {{-1, ""}, {1, ""}}, false},
-        {"the fill handle stretched across the header", [this](int h) { StretchFillHandle(h - 1, h + 1); },
-         {{1, "=-1"}}, false},
+         {{-1, ""}, {1, ""}},
+         false},
+        {"the fill handle stretched across the header",
+         [this](int h) { StretchFillHandle(h - 1, h + 1); },
+         {{1, "=-1"}},
+         false},
     };
     for (const THeaderCase& c : cases) {
         SCOPED_TRACE(c.action);
@@ -226,7 +254,8 @@ TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhat
         }
         const size_t shown = dialogs.Messages().size();
         c.act(h);
-        EXPECT_EQ(dialogs.TextsSince(shown).size(), c.refused ? 1u : 0u) << "a refusal says so, and only a refusal";
+        EXPECT_EQ(dialogs.TextsSince(shown).size(), c.refused ? 1u : 0u)
+            << "a refusal says so, and only a refusal";
         ExpectStoredCellsAre(*grid, grouped, "after the action");
         ExpectRowsConsistent(*grid, "after the action");
         grid->UnGroup();
@@ -240,6 +269,7 @@ TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhat
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GroupHeaderRowWritesTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
+INSTANTIATE_TEST_SUITE_P(Shapes, GroupHeaderRowWritesTest, testing::ValuesIn(AllGridShapes),
+                         GridShapeParamName);
 
 } // namespace
