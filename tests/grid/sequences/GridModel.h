@@ -118,8 +118,9 @@ public:
     {
         return Rows[static_cast<size_t>(Row)].Locked[static_cast<size_t>(Col)];
     }
-    // A group header's value is the grouping's: a user's write leaves it as a locked cell.
-    bool Refuses(int Col, int Row) const { return Locked(Col, Row) || (GroupHeader(Row) && Col == GroupValueCol); }
+    // A group's header row is the grouping's: a user's write leaves each of its cells as a
+    // locked cell.
+    bool Refuses(int Col, int Row) const { return Locked(Col, Row) || GroupHeader(Row); }
     bool GroupHeader(int Row) const { return GroupedCol >= 0 && Rows[static_cast<size_t>(Row)].Node; }
     // The grid's column of a real column of the model other than the grouped one: the grid
     // holds none for that.

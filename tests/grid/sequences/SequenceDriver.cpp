@@ -308,9 +308,25 @@ void TPlayer::PasteText(const TStep& Step)
     }
     Clipboard()->SetAsText(text);
     StandOn(col, row);
-    SendKey('V', TShiftState{ssCtrl});
+    if (!PastedOrRefused(row, std::min(row + rows, FModel.EndNormalRow()) - 1)) return;
     for (const TChange& change : step) FModel.Text(change.Col, change.Row) = change.New;
     FModel.Record(std::move(step));
+}
+
+bool TPlayer::PastedOrRefused(int Top, int Bottom)
+{
+    bool overHeader = false;
+    for (int d = Top; d <= Bottom; ++d)
+        overHeader = overHeader || FModel.GroupHeader(FModel.RealRow(d));
+    if (!overHeader) {
+        SendKey('V', TShiftState{ssCtrl});
+        return true;
+    }
+    const TFakeDialogs told;
+    SendKey('V', TShiftState{ssCtrl});
+    if (told.Messages().size() != 1 && FUnsaid.empty())
+        FUnsaid = "a paste over a group's header row refused unsaid";
+    return false;
 }
 
 bool TPlayer::PickBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom) const
@@ -351,9 +367,10 @@ void TPlayer::PasteFill(const TStep& Step, bool FromLocked)
     if (!PickCell(Step, left, top) || FModel.Locked(FModel.RealCol(left), FModel.RealRow(top)) != FromLocked) return;
     if (!SelectBlock(Step, left, top, right, bottom)) return;
     FGrid->Navigation()->AllowSmartClipboard = true;
-    SendKey('V', TShiftState{ssCtrl});
+    // The one line lands on the block's first row; the fill then goes to its data rows.
+    const bool pasted = PastedOrRefused(top, top);
     FGrid->Navigation()->AllowSmartClipboard = false;
-    WriteBlock(left, top, right, bottom, text);
+    if (pasted) WriteBlock(left, top, right, bottom, text);
 }
 
 void TPlayer::Cut(const TStep& Step)
@@ -628,6 +645,7 @@ void TPlayer::PlayAction(const TStep& Step)
 std::string TPlayer::Difference() const
 {
     if (!FDialogs.Messages().empty()) return "a message box: " + FDialogs.Messages().front().Text;
+    if (!FUnsaid.empty()) return FUnsaid;
     if (std::string difference = GridDifference(*FGrid, FModel); !difference.empty()) return difference;
     if (FOther)
         if (std::string difference = GridDifference(*FOther, FOtherModel); !difference.empty())

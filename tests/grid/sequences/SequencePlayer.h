@@ -78,6 +78,9 @@ private:
     // The edit is on a locked cell when OnLocked, else on one that is not.
     void EditByF2(const TStep& Step, Word EndKey, bool OnLocked = false);
     void PasteText(const TStep& Step);
+    // Ctrl+V whose text would land on the display rows Top..Bottom: over a group's header row
+    // it is refused whole, and the grid says so; false then.
+    bool PastedOrRefused(int Top, int Bottom);
     // The block from the shown cell Step picks, C cells right and D rows down, clipped to
     // the normal cells; false when there is no cell or the block touches a merged one.
     bool PickBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom) const;
@@ -183,6 +186,8 @@ private:
 
     TPlayOptions FOptions;
     TFakeDialogs FDialogs;
+    // A paste refused over a group's header row that the grid did not say it refused.
+    std::string FUnsaid;
     TForm FForm{nullptr};
     TExtStringGrid* FGrid = nullptr;
     TExtGridUndoRedo* FHistory = nullptr;

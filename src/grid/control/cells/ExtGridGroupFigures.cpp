@@ -53,7 +53,7 @@ void TExtStringGrid::GroupCalc(int ACol, int Method)
         const TRealRow target = hasSummary ? summaryRow : DisplToRealRow(r);
         const std::string result = Method == 5 ? std::to_string(static_cast<int>(value))
                                                : Format(GetFloatFormat(ACol, RealToDisplRow(target).Index()), {value});
-        UserWrites().Write(TStoredCell{TRealCol(ACol), target}, result);
+        TUserCellWrites::ForGroupFigures(*this).Write(TStoredCell{TRealCol(ACol), target}, result);
         r = next;
     }
     static constexpr TColumnCalcType kFooterCalcs[] = {acNONE, acSUM, acAVG, acMIN, acMAX, acCOUNT};

@@ -1,5 +1,6 @@
 #include "grid/control/cells/UserCellWrites.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
@@ -7,6 +8,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/model/ValueHold.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Dialogs.h"
 
 TShownCell TUserCellWrites::BaseOf(TShownCell Cell) const
 {
@@ -19,15 +21,24 @@ std::string TUserCellWrites::TextOf(TShownCell Cell) const
     return grid_.GridCells(Cell.Col.Index(), Cell.Row.Index());
 }
 
+TUserCellWrites TUserCellWrites::ForGroupFigures(TExtStringGrid& Grid)
+{
+    TUserCellWrites writes(Grid);
+    writes.figures_ = true;
+    return writes;
+}
+
 bool TUserCellWrites::Locked(TShownCell Cell) const
+{
+    return Held(Cell) || (!figures_ && grid_.FRowSpace.IsGroupHeaderRow(BaseOf(Cell).Row));
+}
+
+bool TUserCellWrites::Held(TShownCell Cell) const
 {
     if (Cell.Col.Index() < 0 || Cell.Col.Index() >= grid_.TotalColCount() || Cell.Row.Index() < 0 ||
         Cell.Row.Index() >= grid_.RowCount())
         return true;
     const TShownCell base = BaseOf(Cell);
-    // A group header's value is the grouping's, which UnGroup gives back to the group's rows:
-    // a cut or paste over it leaves it as it leaves a locked cell.
-    if (grid_.FRowSpace.IsGroupHeaderRow(base.Row) && grid_.FRowSpace.IsGroupValueCell(base)) return true;
     // Whether the grid edits at all is each path's own question (a paste may write with
     // AllowClipboardAlways while it does not): the lock is asked as while it edits.
     const TValueHold<bool> editing(grid_.FEditDisable, true);
@@ -39,6 +50,8 @@ bool TUserCellWrites::Locked(TShownCell Cell) const
 bool TUserCellWrites::Locked(TStoredCell Cell) const
 {
     if (grid_.IsRowShown(Cell.Row)) return Locked(TShownCell{Cell.Col, grid_.ShownRowOf(Cell.Row)});
+    // Out of view, a header row is known by the node it still heads.
+    if (!figures_ && grid_.GroupColumn != -1 && grid_.IsStoredGroupRow(Cell.Row, ctNode)) return true;
     if (const TCellProperties* props = grid_.RealCellProperties(Cell); props && props->ReadOnly) return true;
     bool canEdit = true;
     grid_.CanEditCell(Cell.Col.Index(), Cell.Row.Index(), canEdit);
@@ -55,9 +68,9 @@ bool TUserCellWrites::Write(TStoredCell Cell, const std::string& Text)
     return true;
 }
 
-bool TUserCellWrites::Change(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply)
+bool TUserCellWrites::Change(TShownCell Cell, bool Takes, const std::function<void()>& Apply)
 {
-    if (!TakesClick(Cell, AlwaysActive)) return false;
+    if (!Takes) return false;
     const std::string before = TextOf(BaseOf(Cell));
     Apply();
     Record(Cell, before);
@@ -66,7 +79,7 @@ bool TUserCellWrites::Change(TShownCell Cell, bool AlwaysActive, const std::func
 
 bool TUserCellWrites::Write(TShownCell Cell, const std::string& Text)
 {
-    return Change(Cell, false, [&] { grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text); });
+    return Change(Cell, !Locked(Cell), [&] { grid_.SetCells(Cell.Col.Index(), Cell.Row.Index(), Text); });
 }
 
 namespace {
@@ -94,7 +107,7 @@ bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
     grid_.GetCheckFalse(col, row, checkFalse);
     const std::optional<bool> checked = CheckedMeaning(Text, checkTrue, checkFalse);
     if (!checked) return false;
-    return Change(Cell, false, [&] { grid_.SetCheckBoxState(col, row, *checked); });
+    return Change(Cell, !Locked(Cell), [&] { grid_.SetCheckBoxState(col, row, *checked); });
 }
 
 // A cell taken with its look is recorded whole, so that an undo gives its look back too.
@@ -113,12 +126,12 @@ bool TUserCellWrites::Empty(TShownCell Cell, bool WithLook)
 
 bool TUserCellWrites::TakesClick(TShownCell Cell, bool AlwaysActive) const
 {
-    return AlwaysActive || !Locked(Cell);
+    return AlwaysActive || !Held(Cell);
 }
 
 bool TUserCellWrites::Click(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply)
 {
-    return Change(Cell, AlwaysActive, Apply);
+    return Change(Cell, TakesClick(Cell, AlwaysActive), Apply);
 }
 
 bool TUserCellWrites::TakesWhole(const TGridRect& Area)
@@ -135,6 +148,23 @@ bool TUserCellWrites::TakesWhole(const TGridRect& Area)
             // be shown nowhere.
             if (inGrid && grid_.IsMergedNonBaseCell(grid_.RealColIndex(c), r)) return false;
         }
+    return true;
+}
+
+bool TUserCellWrites::MeetsGroupHeader(const TGridRect& Area) const
+{
+    if (Area.Left >= grid_.ColCount()) return false;
+    for (int r = std::max(Area.Top, 0); r <= Area.Bottom && r < grid_.RowCount(); ++r)
+        if (grid_.FRowSpace.IsGroupHeaderRow(TDisplRow(r))) return true;
+    return false;
+}
+
+bool TUserCellWrites::RefusesOverGroupHeader(const TGridRect& Area) const
+{
+    if (!MeetsGroupHeader(Area)) return false;
+    MessageDlg(
+        "A group's header row takes no text: nothing was pasted or dropped. Ungroup the rows to write there.",
+        mtWarning, {mbOK}, 0);
     return true;
 }
 

@@ -15,12 +15,17 @@ struct TGridRect;
 // columns are out of view.
 //
 // A locked cell is a read-only one: by its own flag, its column's (a fixed column item
-// among them) or the application's OnCanEditCell. Which other cells a path may reach (a
-// fixed cell by the editing rules, a fixed row by the clipboard) is the path's own rule. A
-// write that leaves the text as it was records nothing.
+// among them) or the application's OnCanEditCell. Every cell of a group's header row counts
+// as locked too: the row is the grouping's, UnGroup deletes it, and a text the user put there
+// would be lost with it. Which other cells a path may reach (a fixed cell by the editing
+// rules, a fixed row by the clipboard) is the path's own rule. A write that leaves the text
+// as it was records nothing.
 class TUserCellWrites {
 public:
     explicit TUserCellWrites(TExtStringGrid& Grid) : grid_(Grid) {}
+    // The gate for the grouping's own figures (a group calculation's results), which go into
+    // its header and summary rows: only the lock keeps them out.
+    static TUserCellWrites ForGroupFigures(TExtStringGrid& Grid);
 
     bool Locked(TShownCell Cell) const;
     // A cell of a row out of view (a Replace over hidden rows, a contracted group's summary
@@ -39,7 +44,8 @@ public:
     // Whether a click or a key may change a control the cell draws (a check box, a radio,
     // a rating, a form control of its markup): an unlocked cell's, or any cell's where the
     // look keeps that kind of control always active (ControlLook's CheckAlwaysActive and
-    // RadioAlwaysActive: the application opened the control to the user, lock or none).
+    // RadioAlwaysActive: the application opened the control to the user, lock or none). A
+    // group's header row keeps its controls: its check box checks the group's rows.
     bool TakesClick(TShownCell Cell, bool AlwaysActive) const;
     // Changes such a control: Apply sets its state, its text or both, and a changed text is
     // recorded. False, with nothing applied, when the cell takes no click.
@@ -49,6 +55,12 @@ public:
     // to take it (AllowClipboardColGrow, AllowClipboardRowGrow), and no cell a merged block
     // covers.
     bool TakesWhole(const TGridRect& Area);
+    // Whether a display area meets a group's header row.
+    bool MeetsGroupHeader(const TGridRect& Area) const;
+    // A paste or drop whose text would land on a group's header row is refused whole, and the
+    // user is told: a line that went round the row would land on a row it was not meant for.
+    // True, after the message, when Area meets one.
+    bool RefusesOverGroupHeader(const TGridRect& Area) const;
     // Puts back the text an unfinished edit showed in the cell while it was typed: the
     // history never heard of that text, so nothing is recorded; a locked cell keeps its own.
     void RestoreUnfinished(TShownCell Cell, const std::string& Text);
@@ -61,7 +73,10 @@ public:
 private:
     TShownCell BaseOf(TShownCell Cell) const;
     std::string TextOf(TShownCell Cell) const;
-    // Applies a change to a cell that takes it (TakesClick) and records its text.
-    bool Change(TShownCell Cell, bool AlwaysActive, const std::function<void()>& Apply);
+    // The cell's own lock, whatever row it stands in.
+    bool Held(TShownCell Cell) const;
+    // Applies a change to a cell that takes it and records its text.
+    bool Change(TShownCell Cell, bool Takes, const std::function<void()>& Apply);
     TExtStringGrid& grid_;
+    bool figures_ = false;
 };

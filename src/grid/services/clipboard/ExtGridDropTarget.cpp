@@ -179,8 +179,10 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     const bool insert = dd.OleInsertRows || append;
     // New rows take whatever a drop brings; cells written over may refuse it. The fields a
     // drop lays on fixed columns are the fixed cells of dragged rows, which no paste writes.
-    if (allow && col >= 0 && row >= 0 && DropMoves(FGridDropTarget.get()) && !insert)
-        allow = UserWrites().TakesWhole({std::max(col, FixedCols()), row, col + fields - 1, row + lines - 1});
+    const TGridRect landing{std::max(col, FixedCols()), row, col + fields - 1, row + lines - 1};
+    if (allow && col >= 0 && row >= 0 && !insert)
+        allow = !UserWrites().RefusesOverGroupHeader(landing) &&
+                (!DropMoves(FGridDropTarget.get()) || UserWrites().TakesWhole(landing));
     // A move lands whole or not at all: its rows' fields past the columns a paste may fill,
     // or text its rows leave behind in another grid, would be lost, or stand in both grids.
     if (allow && DropMoves(FGridDropTarget.get()) && !FCellDrag.Running())
@@ -270,7 +272,8 @@ void TExtStringGrid::OleDropCells(TPoint ScreenPt, TMemoryStream& Cells)
         header.Read(in);
     }
     const TGridRect area{cell.X, cell.Y, cell.X + header.ColCount - 1, cell.Y + header.RowCount - 1};
-    if (DropMoves(FGridDropTarget.get()) && !UserWrites().TakesWhole(area)) {
+    if (UserWrites().RefusesOverGroupHeader(area) ||
+        (DropMoves(FGridDropTarget.get()) && !UserWrites().TakesWhole(area))) {
         RefuseDrop(FGridDropTarget.get());
         return;
     }
@@ -292,6 +295,7 @@ void TExtStringGrid::OleDropCellText(TPoint ScreenPt, const std::string& Text, b
     HideDropMarkers();
     const TUndoStep step(UndoRedo());
     if (!allow || cell.X < 0 || cell.Y < 0 ||
+        UserWrites().RefusesOverGroupHeader({cell.X, cell.Y, cell.X, cell.Y}) ||
         !UserWrites().Write(ShownCellAt({TDisplCol(cell.X), TDisplRow(cell.Y)}), Text))
         RefuseDrop(FGridDropTarget.get());
 }

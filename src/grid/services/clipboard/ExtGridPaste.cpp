@@ -101,6 +101,14 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
     if (!Options().Contains(goEditing) && !FEditDisable && !Navigation()->AllowClipboardAlways &&
         !MouseActions()->RangeSelectAndEdit)
         return 0;
+    // New rows opened for the lines take them whatever rows stand around them.
+    if (Navigation()->ClipboardPasteAction != paInsert) {
+        int cols = 0, rows = 0;
+        TClipboardTextFilter::PastedSize(Lines, cols, rows);
+        if (UserWrites().RefusesOverGroupHeader(
+                {firstCol, firstRow, firstCol + cols - 1, firstRow + rows - 1}))
+            return 0;
+    }
     // A text that starts in the header rows carries the whole grid, its footers' lines last:
     // as the header's lines land on the header, those land on the footers, and neither takes
     // a paste nor grows the grid.
@@ -220,13 +228,19 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         }
         stream.SetPosition(0);
         const TNavigation& nav = *Navigation();
+        const bool inserting = nav.ClipboardPasteAction == paInsert;
+        if (!inserting && UserWrites().RefusesOverGroupHeader(
+                              {ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1})) {
+            Rows = Cols = 0;
+            return 0;
+        }
         if (nav.AllowClipboardColGrow && ACol + header.ColCount >= ColCount()) SetColCount(ACol + header.ColCount);
         // As the text paste, the grid grows above its footers, and no cell lands in them. An
         // inserting paste opens a row for each row it brings, which is room enough: grown
         // too, the grid would keep empty rows below its last that the paste's undo leaves.
-        const bool inserting = nav.ClipboardPasteAction == paInsert;
         const int grown = ARow + header.RowCount - (LastNormalRow() + 1);
-        if (nav.AllowClipboardRowGrow && !inserting && grown > 0) OpenPastedRows(TDisplRow(RowCount() - FixedFooters), grown);
+        if (nav.AllowClipboardRowGrow && !inserting && grown > 0)
+            OpenPastedRows(TDisplRow(RowCount() - FixedFooters), grown);
         Cols = ColCount();
         Rows = RowCount();
         if (inserting) OpenPastedRows(TDisplRow(ARow), header.RowCount);
@@ -238,6 +252,10 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
     if (Navigation()->AllowRTFClipboard && clipboard.HasFormat(richText)) {
         std::string text = Utf16LeToUtf8(clipboard.GetBuffer(richText));
         text = text.substr(0, text.find('\0'));
+        if (UserWrites().RefusesOverGroupHeader({ACol, ARow, ACol, ARow})) {
+            Cols = Rows = 0;
+            return 0;
+        }
         if (ClipboardMayWrite({TDisplCol(ACol), TDisplRow(ARow)}, false)) PasteCellText(ACol, ARow, text);
         Cols = Rows = 1;
         return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
@@ -161,8 +162,11 @@ void TExtStringGrid::PasteBlockRepeat(const TGridRect& S, int Rows, int Cols)
 {
     if (S.Top == S.Bottom || S.Left == S.Right) return;
     int rows = 0, cols = 0;
+    // A row repeated down the block goes to its data rows: a group's header row among them
+    // takes none, as a locked cell takes none of a fill.
     if (Rows == 1)
         for (int r = S.Top + 1; r <= S.Bottom; ++r) {
+            if (UserWrites().MeetsGroupHeader({S.Left, r, S.Right, r})) continue;
             SetRow(r);
             PasteFromClipboardAt(S.Left, r, rows, cols);
         }

@@ -10,6 +10,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/FakeDialogs.h"
 
 namespace {
 
@@ -45,27 +46,25 @@ protected:
         SendKey(VK_DOWN, {ssShift});
     }
     TExtGridUndoRedo* history = nullptr;
+    TFakeDialogs dialogs;
 };
 
 // A cut, a paste, Delete, Ctrl+Down or Ctrl+Up that takes in a group's header row leaves the
-// group its value: the header's value cell is the grouping's and no action of the user writes
-// it, and a header row is neither deleted nor moved by the row keys, nor passed by a row they
-// move. UnGroup then gives every
-// row its value; what the action changed of the other cells stays, and Ctrl+Z after UnGroup
-// takes it back.
+// group its value: the header row is the grouping's and no action of the user writes it (a
+// paste that would is refused, and says so), and a header row is neither deleted nor moved by
+// the row keys, nor passed by a row they move. UnGroup then gives every row its value; what
+// the action changed of the other cells stays, and Ctrl+Z after UnGroup takes it back.
 TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeaderRow)
 {
     const TStoredCells untouched{
         {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
     TStoredCells emptied = untouched;
     emptied[1][2] = emptied[1][3] = "";
-    TStoredCells pasted = untouched;
-    pasted[1][2] = "p3";
-    pasted[1][3] = "p4";
     const struct {
         const char* action;
         std::function<void()> act;
         TStoredCells ungrouped;
+        size_t messages = 0;
     } cases[] = {
         {"Ctrl+X",
          [this] {
@@ -79,7 +78,7 @@ TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeade
              Clipboard()->SetAsText("p1\tp2\r\np3\tp4\r\n");
              SendKey('V', {ssCtrl});
          },
-         pasted},
+         untouched, 1},
         {"Delete",
          [this] {
              grid->Navigation()->AllowDeleteRow = true;
@@ -116,7 +115,9 @@ TEST_F(HeaderRowActionsTest, UnGroupGivesEveryRowItsValueAfterAnActionOverAHeade
         SCOPED_TRACE(c.action);
         grid->SetParent(nullptr);
         SetUp();
+        const size_t shown = dialogs.Messages().size();
         c.act();
+        EXPECT_EQ(dialogs.TextsSince(shown).size(), c.messages) << "a refused action says so";
         grid->UnGroup();
         ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
         while (history->CanUndo()) SendKey('Z', {ssCtrl});
