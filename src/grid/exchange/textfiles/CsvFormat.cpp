@@ -243,6 +243,7 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
             // Line breaks need no quotes here, but a separator inside a field does.
             if (!quoted && field.find(separator) != std::string::npos) field = "\"" + field + "\"";
         } else {
+            // The line breaks stay in the record, inside the quotes.
             field = WithLineBreakMarks(TExchangeFormat::Csv, field);
             if (!quoted) field = "\"" + field + "\"";
         }

@@ -32,8 +32,9 @@ TEST(CsvField, QuotesWhatWouldOtherwiseBreakTheLine)
              {"", plain, "\"\""},
              {"", noEmptyQuotes, ""},
              {"", java, "^"},
-             {"a\r\nb", plain, "\"a\x0B" "b\""},
-             {"\"q\"\r\nb", plain, "\"\"\"q\"\"\x0B" "b\""},
+             {"a\r\nb", plain, "\"a\r\nb\""},
+             {"a\rb\nc", plain, "\"a\rb\nc\""},
+             {"\"q\"\r\nb", plain, "\"\"\"q\"\"\r\nb\""},
              {"a\r\nb", java, "a~b"},
              {"a,b", java, "\"a,b\""},
              {"x", always, "\"x\""},
@@ -144,7 +145,7 @@ TEST(CsvLine, EveryWrittenFieldReadsBack)
         std::string line;
         for (const std::string& text : texts)
             line += (line.empty() ? "" : ",") + CsvField(text, coding);
-        ASSERT_EQ(SplitTextLines(line).size(), 1u) << line;
+        ASSERT_EQ(SplitCsvRecords(line + "\r\n", ',').size(), 1u) << line;
         EXPECT_EQ(SplitCsvLine(line, ',', java), texts) << line;
     }
 }
