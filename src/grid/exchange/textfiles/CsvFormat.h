@@ -39,9 +39,9 @@ void AppendCsvField(std::string& Out, const std::string& Text, const TCsvCoding&
 std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimiter, size_t MaxRecords = SIZE_MAX);
 
 // The delimiter of records split without one (Delimiter 0): the first candidate that every
-// record holds equally often outside its quoted fields, else the one the first two records
-// hold equally often, the most often of such, else the one either holds most often; 0 when
-// no candidate stands in them.
+// record holds equally often outside its quoted fields, past title lines that do not hold it;
+// else the one the first two records that hold a candidate hold equally often, the most often
+// of such, else the one either holds most often; 0 when no candidate stands in them.
 char DetectCsvDelimiter(const std::vector<std::string_view>& Records);
 // The same for two records.
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord);

@@ -165,4 +165,38 @@ TEST_F(CsvFileTermsTest, AnAnsiWriteRefusesACellItsCodePageCannotHold)
     }
 }
 
+// A report's title lines above its table neither hide the table's separator from a load
+// nor make a save quote each record whole: the title lands in the first column, the records
+// in theirs, and the file saved again reads so in Python's csv.
+TEST_F(CsvFileTermsTest, TitleLinesAboveTheRecordsLeaveTheSeparatorToThem)
+{
+    const struct {
+        const char* Name;
+        std::string Text;
+        char Separator;
+        TRows Cells;
+    } cases[] = {
+        {"two title lines", "Sales report\r\nMarch 2024\r\nName;Qty\r\nTea;1\r\nCoffee;3\r\n", ';',
+         {{"Sales report", ""}, {"March 2024", ""}, {"Name", "Qty"}, {"Tea", "1"}, {"Coffee", "3"}}},
+        {"a title with commas and a blank line", "Sales, by region, 2024\r\n\r\nName;Qty;Price\r\nTea;1;2,5\r\nCoffee;3;4\r\n", ';',
+         {{"Sales, by region, 2024", "", ""}, {"", "", ""}, {"Name", "Qty", "Price"}, {"Tea", "1", "2,5"},
+          {"Coffee", "3", "4"}}},
+        {"tabs below a title", "Stock\nName\tQty\nTea\t1\nCoffee\t3\n", '\t',
+         {{"Stock", ""}, {"Name", "Qty"}, {"Tea", "1"}, {"Coffee", "3"}}},
+        {"rows as long as their data below titles", "Log\r\nMarch\r\n2024-03-01,start\r\n2024-03-02,a,b\r\n", ',',
+         {{"Log", "", ""}, {"March", "", ""}, {"2024-03-01", "start", ""}, {"2024-03-02", "a", "b"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir.File("report.csv");
+        WriteTestFile(file, c.Text);
+        EXPECT_EQ(Read(file), c.Cells);
+        TExtStringGrid user(&form);
+        MakeEmpty(user);
+        user.LoadFromCSV(file, 0);
+        user.SaveToCSV(file, false);
+        EXPECT_EQ(PythonRows(file, c.Separator), Joined(c.Cells)) << ReadTestFile(file);
+    }
+}
+
 } // namespace
