@@ -11,8 +11,8 @@ using X = TForbiddenChars;
 using L = TLineBreaks;
 
 // Spreadsheets write a line break inside a cell as character 11 in the cells they copy; the
-// copied cells for a spreadsheet mark theirs the same way. The grid's older CSV files marked line breaks so
-// too, and the CSV reader still takes the mark for one.
+// copied cells for a spreadsheet mark theirs the same way. The grid's older CSV files marked
+// line breaks so too, and the CSV reader still takes the mark for one.
 constexpr char kSpreadsheetLineBreakMark = '\x0B';
 
 // CSV writes a line break inside a field as a line break inside its quotes, not as the
