@@ -116,7 +116,8 @@ std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string&
 {
     switch (FormatCarriage(Format).LineBreaks) {
     case TLineBreaks::Whole:
-    case TLineBreaks::Quoted: break;
+    case TLineBreaks::Quoted:
+        break;
     case TLineBreaks::FirstLineOnly: return {std::string(LineWritten(FormatCarriage(Format), Text))};
     case TLineBreaks::Marked:
     case TLineBreaks::OneBreakEach:

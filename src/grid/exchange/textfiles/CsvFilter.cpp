@@ -105,7 +105,8 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
     const TTextFileCoding coding = CsvFileCoding(Unicode, FOptions.OemConvert);
-    const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter : SeparatorOfFile(FileName, FOptions.OemConvert),
+    const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
+                                                : SeparatorOfFile(FileName, FOptions.OemConvert),
                              coding, "\r\n", "save file \"" + FileName + "\""};
     TTextFileWriter file(FileName, coding);
     std::string text;

@@ -130,13 +130,13 @@ bool TitleLines(size_t Titles, size_t Count) { return Count - Titles >= Titles; 
 char ConsistentCandidate(const std::vector<TCandidateCounts>& Counts)
 {
     const auto titleLines = [&](size_t k) -> std::optional<size_t> {
-        const auto first = std::find_if(Counts.begin(), Counts.end(), [&](const TCandidateCounts& Record) {
-            return Record[k] > 0;
-        });
+        const auto first = std::find_if(Counts.begin(), Counts.end(),
+                                        [&](const TCandidateCounts& Record) { return Record[k] > 0; });
         const auto titles = static_cast<size_t>(first - Counts.begin());
         if (first == Counts.end() || !TitleLines(titles, Counts.size())) return std::nullopt;
         const int count = (*first)[k];
-        if (!std::all_of(first, Counts.end(), [&](const TCandidateCounts& Record) { return Record[k] == count; }))
+        if (!std::all_of(first, Counts.end(),
+                         [&](const TCandidateCounts& Record) { return Record[k] == count; }))
             return std::nullopt;
         return titles;
     };
@@ -294,7 +294,8 @@ char DetectCsvDelimiter(const std::vector<std::string_view>& Records)
     };
     const auto first = std::find_if(counts.begin(), counts.end(), holdsOne);
     if (first == counts.end()) return 0;
-    const auto from = TitleLines(static_cast<size_t>(first - counts.begin()), counts.size()) ? first : counts.begin();
+    const auto from =
+        TitleLines(static_cast<size_t>(first - counts.begin()), counts.size()) ? first : counts.begin();
     return MostFrequentCandidate(*from, from + 1 != counts.end() ? from[1] : TCandidateCounts{});
 }
 

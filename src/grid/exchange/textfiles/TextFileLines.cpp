@@ -149,8 +149,8 @@ bool CodingHolds(const std::string& Text, TTextFileCoding Coding)
 void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action, const std::string& What)
 {
     const char* coding = Coding == TTextFileCoding::Oem ? "code page 850" : "Windows-1252";
-    throw EExtGridError("Cannot " + Action + ": it is written in " + coding + ", which cannot hold every character of " +
-                        What);
+    throw EExtGridError("Cannot " + Action + ": it is written in " + coding +
+                        ", which cannot hold every character of " + What);
 }
 
 std::string WholeLines(std::string Text, bool Cut)

@@ -46,7 +46,8 @@ bool CodingHolds(const std::string& Text, TTextFileCoding Coding);
 // Refuses text that the coding cannot hold, with the grid's error: "Cannot " + Action + ": it
 // is written in <the coding>, which cannot hold every character of " + What. Every writer of
 // the grid's text files refuses so, rather than write "?" and report success.
-[[noreturn]] void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action, const std::string& What);
+[[noreturn]] void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action,
+                                   const std::string& What);
 // The text of a file's first bytes up to its last line end, when Cut (the bytes end before
 // the file does): the lines that the bytes hold whole.
 std::string WholeLines(std::string Text, bool Cut);

@@ -40,12 +40,13 @@ protected:
     // between "|", a line a record.
     static std::string PythonRows(const std::string& File, char Separator)
     {
-        return RunPython("import csv, sys\n"
-                         "for row in csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\"), delimiter=chr(" +
-                             std::to_string(static_cast<int>(Separator)) +
-                             ")):\n"
-                             "    print(\"|\".join(row))\n",
-                         File);
+        return RunPython(
+            "import csv, sys\n"
+            "for row in csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\"), delimiter=chr(" +
+                std::to_string(static_cast<int>(Separator)) +
+                ")):\n"
+                "    print(\"|\".join(row))\n",
+            File);
     }
 
     static std::string Joined(const TRows& Rows)
@@ -82,14 +83,26 @@ TEST_F(CsvFileTermsTest, ASaveOfAFileTheGridReadKeepsItsSeparator)
         TRows Cells;
         char Saved;
     } cases[] = {
-        {"semicolons and decimal commas", "Name;Price\r\nTea;1,5\r\nCoffee;2,25\r\n", 0,
-         {{"Name", "Price"}, {"Tea", "1,5"}, {"Coffee", "2,25"}}, ';'},
-        {"tabs, LF lines", "Name\tPrice\nTea\t1,5\nCoffee\t2,25\n", 0,
-         {{"Name", "Price"}, {"Tea", "1,5"}, {"Coffee", "2,25"}}, '\t'},
-        {"pipes", "Name|Price\r\nTea|1.5\r\nCoffee|2.25\r\n", 0,
-         {{"Name", "Price"}, {"Tea", "1.5"}, {"Coffee", "2.25"}}, '|'},
-        {"semicolons, a delimiter set", "Name;Price\r\nTea;1.5\r\nCoffee;2.25\r\n", ',',
-         {{"Name", "Price"}, {"Tea", "1.5"}, {"Coffee", "2.25"}}, ','},
+        {"semicolons and decimal commas",
+         "Name;Price\r\nTea;1,5\r\nCoffee;2,25\r\n",
+         0,
+         {{"Name", "Price"}, {"Tea", "1,5"}, {"Coffee", "2,25"}},
+         ';'},
+        {"tabs, LF lines",
+         "Name\tPrice\nTea\t1,5\nCoffee\t2,25\n",
+         0,
+         {{"Name", "Price"}, {"Tea", "1,5"}, {"Coffee", "2,25"}},
+         '\t'},
+        {"pipes",
+         "Name|Price\r\nTea|1.5\r\nCoffee|2.25\r\n",
+         0,
+         {{"Name", "Price"}, {"Tea", "1.5"}, {"Coffee", "2.25"}},
+         '|'},
+        {"semicolons, a delimiter set",
+         "Name;Price\r\nTea;1.5\r\nCoffee;2.25\r\n",
+         ',',
+         {{"Name", "Price"}, {"Tea", "1.5"}, {"Coffee", "2.25"}},
+         ','},
         {"one column", "Name\r\nTea\r\nCoffee\r\n", 0, {{"Name"}, {"Tea"}, {"Coffee"}}, ','},
         {"no file", "", 0, {{"Name", "Price"}, {"Tea", "1.5"}, {"Coffee", "2.25"}}, ','},
     };
@@ -176,14 +189,25 @@ TEST_F(CsvFileTermsTest, TitleLinesAboveTheRecordsLeaveTheSeparatorToThem)
         char Separator;
         TRows Cells;
     } cases[] = {
-        {"two title lines", "Sales report\r\nMarch 2024\r\nName;Qty\r\nTea;1\r\nCoffee;3\r\n", ';',
+        {"two title lines",
+         "Sales report\r\nMarch 2024\r\nName;Qty\r\nTea;1\r\nCoffee;3\r\n",
+         ';',
          {{"Sales report", ""}, {"March 2024", ""}, {"Name", "Qty"}, {"Tea", "1"}, {"Coffee", "3"}}},
-        {"a title with commas and a blank line", "Sales, by region, 2024\r\n\r\nName;Qty;Price\r\nTea;1;2,5\r\nCoffee;3;4\r\n", ';',
-         {{"Sales, by region, 2024", "", ""}, {"", "", ""}, {"Name", "Qty", "Price"}, {"Tea", "1", "2,5"},
+        {"a title with commas and a blank line",
+         "Sales, by region, 2024\r\n\r\nName;Qty;Price\r\nTea;1;2,5\r\nCoffee;3;4\r\n",
+         ';',
+         {{"Sales, by region, 2024", "", ""},
+          {"", "", ""},
+          {"Name", "Qty", "Price"},
+          {"Tea", "1", "2,5"},
           {"Coffee", "3", "4"}}},
-        {"tabs below a title", "Stock\nName\tQty\nTea\t1\nCoffee\t3\n", '\t',
+        {"tabs below a title",
+         "Stock\nName\tQty\nTea\t1\nCoffee\t3\n",
+         '\t',
          {{"Stock", ""}, {"Name", "Qty"}, {"Tea", "1"}, {"Coffee", "3"}}},
-        {"rows as long as their data below titles", "Log\r\nMarch\r\n2024-03-01,start\r\n2024-03-02,a,b\r\n", ',',
+        {"rows as long as their data below titles",
+         "Log\r\nMarch\r\n2024-03-01,start\r\n2024-03-02,a,b\r\n",
+         ',',
          {{"Log", "", ""}, {"March", "", ""}, {"2024-03-01", "start", ""}, {"2024-03-02", "a", "b"}}},
     };
     for (const auto& c : cases) {

@@ -53,7 +53,8 @@ std::vector<std::string> ControlAndLineBreakTexts()
     std::string controls;
     for (char c = 0; c < 32; ++c)
         controls += c;
-    return {"a" + controls + "z", "l1\r\nl2", "l3\nl4", "l5\rl6", "\r\n", "end\n", "v\vt", "two\r\n\r\nbreaks"};
+    return {"a" + controls + "z", "l1\r\nl2", "l3\nl4", "l5\rl6", "\r\n", "end\n", "v\vt",
+            "two\r\n\r\nbreaks"};
 }
 
 // Each record's fields in hex, a blank between, a line a record.
