@@ -10,10 +10,17 @@ using F = TExchangeFormat;
 using X = TForbiddenChars;
 using L = TLineBreaks;
 
-// Spreadsheets write a line break inside a cell as character 11, in their CSV files and in
-// the cells they copy; CSV and the copied cells for a spreadsheet mark theirs the same way.
+// Spreadsheets write a line break inside a cell as character 11 in the cells they copy; the
+// copied cells for a spreadsheet mark theirs the same way. The grid's older CSV files marked
+// line breaks so too, and the CSV reader still takes the mark for one.
 constexpr char kSpreadsheetLineBreakMark = '\x0B';
 
+// CSV writes a line break inside a field as a line break inside its quotes, not as the
+// mark that once kept every record on one line: LibreOffice, Python's csv and the other
+// readers of CSV take only a real line break for one, and read the mark as a character of
+// the text, so a multi-line field of a file the grid saved or added to would be changed for
+// every program but the grid. Reading still takes the mark for a line break, as the grid's
+// older files hold it; a text's own character 11 thus comes back as CR LF.
 // The grid text format keeps a text whole whatever Multilinecells says: the grid shows only
 // the first line without it, so cutting the stored text would only lose what the user wrote.
 // The XML file is one of the grid's own, read back by the grid: it escapes what XML forbids
@@ -24,7 +31,7 @@ constexpr char kSpreadsheetLineBreakMark = '\x0B';
 constexpr TFormatCarriage kCarriage[] = {
     {F::GridText, X::Carried, L::Whole, false, false, 0},
     {F::CellStream, X::Carried, L::Whole, false, false, 0},
-    {F::Csv, X::Carried, L::Marked, false, false, kSpreadsheetLineBreakMark},
+    {F::Csv, X::Carried, L::Quoted, false, false, kSpreadsheetLineBreakMark},
     {F::JavaCsv, X::Carried, L::Marked, false, false, '~'},
     {F::FixedWidth, X::Carried, L::FirstLineOnly, true, true, 0},
     {F::PlainText, X::Carried, L::LinesBelow, false, false, 0},
@@ -108,7 +115,9 @@ std::string XmlForbiddenCharsRead(TExchangeFormat Format, const std::string& Tex
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text)
 {
     switch (FormatCarriage(Format).LineBreaks) {
-    case TLineBreaks::Whole: break;
+    case TLineBreaks::Whole:
+    case TLineBreaks::Quoted:
+        break;
     case TLineBreaks::FirstLineOnly: return {std::string(LineWritten(FormatCarriage(Format), Text))};
     case TLineBreaks::Marked:
     case TLineBreaks::OneBreakEach:

@@ -41,6 +41,10 @@ enum class TLineBreaks {
     // Every CR LF, lone CR and lone LF is written as the format's one-character mark, and
     // every mark reads back as CR LF (a mark of the text's own too).
     Marked,
+    // Every line break is written as it is, inside the quoted field, and comes back as it
+    // was; the format's mark, which older files hold for a line break, reads back as CR LF
+    // (a mark of the text's own too).
+    Quoted,
     // A line holds one record: only the text before the first line break is written.
     FirstLineOnly,
     // The first line in the record's line, each further line at the field's place on a line
@@ -60,7 +64,8 @@ struct TFormatCarriage {
     // Characters up to a blank at the ends of a text are lost: a fixed-width field is read
     // trimmed, as its padding cannot be told from the text.
     bool TrimsEnds;
-    // The character that stands for a line break (Marked), else 0.
+    // The character that stands for a line break (Marked), or that is read as one (Quoted),
+    // else 0.
     char Mark;
 };
 
@@ -80,7 +85,7 @@ std::string WithXmlForbiddenChars(TExchangeFormat Format, const std::string& Tex
 std::string XmlForbiddenCharsRead(TExchangeFormat Format, const std::string& Text);
 
 // The lines Format writes of a text, a line break of the format's own between each two, as
-// its line breaks say: the whole text as one line (Whole), its first line alone
+// its line breaks say: the whole text as one line (Whole, Quoted), its first line alone
 // (FirstLineOnly), or every line that its CR LF, lone CR and lone LF part (Marked,
 // OneBreakEach, LinesBelow).
 std::vector<std::string> WrittenLines(TExchangeFormat Format, const std::string& Text);
@@ -91,10 +96,11 @@ std::string_view LineWritten(const TFormatCarriage& Carriage, std::string_view T
 // The lines Format writes of a text, joined by Break: a page's line break.
 std::string WithWrittenLineBreaks(TExchangeFormat Format, const std::string& Text, const std::string& Break);
 
-// The mark of a line break in CSV (the Csv row's): character 11, as spreadsheets write it.
+// The mark of a line break in CSV (the Csv row's): character 11, which the grid's older CSV
+// files hold for a line break, as some spreadsheets write it; the reader still takes it so.
 std::string CsvLineBreakMark();
 
-// The text with every line break written as Format's mark (Marked), and back: every mark
-// read as CR LF.
+// The text with every line break written as Format's mark (Marked; a Quoted format's text
+// stays as it is), and back: every mark read as CR LF (Marked, Quoted).
 std::string WithLineBreakMarks(TExchangeFormat Format, const std::string& Text);
 std::string LineBreakMarksRead(TExchangeFormat Format, const std::string& Text);

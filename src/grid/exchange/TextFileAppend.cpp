@@ -65,11 +65,6 @@ bool IsWide(TTextFileCoding Coding)
     return Coding == TTextFileCoding::Utf16Bom || Coding == TTextFileCoding::Utf16BeBom;
 }
 
-const char* CodingName(TTextFileCoding Coding)
-{
-    return Coding == TTextFileCoding::Oem ? "code page 850" : "Windows-1252";
-}
-
 // Where the piece of Text that starts at Start ends: after the last line end within
 // kPieceBytes, or after the first one beyond where a single line is longer.
 size_t PieceEnd(const std::string& Text, size_t Start, const std::string& LineEnd)
@@ -115,9 +110,7 @@ size_t TTextFileAppend::MarkSize() const { return FHead.empty() ? 0 : EncodeText
 
 std::string TTextFileAppend::HeadText() const
 {
-    std::string text = DecodeTextUnmarked(FHead.substr(MarkSize()), FCoding);
-    if (FFile.Size() > FHead.size()) text.resize(std::min(text.size(), text.find_last_of("\r\n") + 1));
-    return text;
+    return WholeLines(DecodeTextUnmarked(FHead.substr(MarkSize()), FCoding), FFile.Size() > FHead.size());
 }
 
 std::string TTextFileAppend::TailText() const
@@ -134,15 +127,33 @@ std::string TTextFileAppend::TailText() const
 void TTextFileAppend::Write(const std::string& Text)
 {
     std::string added = FLineEnd == "\r\n" ? Text : StringReplace(Text, "\r\n", FLineEnd, rfReplaceAll);
+    RequireHeld(added);
     if (std::exchange(FLineOpen, false)) added.insert(0, FLineEnd);
-    if (!FEmpty && !CodingHolds(added, FCoding))
-        throw EExtGridError("Cannot add to file \"" + FFileName + "\": it is written in " + CodingName(FCoding) +
-                            ", which cannot hold every character of the added text");
     for (size_t start = 0; start < added.size();) {
         const size_t end = PieceEnd(added, start, FLineEnd);
-        FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(added.substr(start, end - start), FCoding));
+        Put(added.substr(start, end - start));
         start = end;
     }
+}
+
+// A CSV record's quoted line breaks are its fields' text: made to end as the file's lines do,
+// a cell's CR LF would come back as another line break, and a piece cut at one would leave
+// half a record.
+void TTextFileAppend::WriteRecords(const std::string& Records)
+{
+    RequireHeld(Records);
+    Put(std::exchange(FLineOpen, false) ? FLineEnd + Records : Records);
+}
+
+void TTextFileAppend::RequireHeld(const std::string& Text) const
+{
+    if (!FEmpty && !CodingHolds(Text, FCoding))
+        RefuseUnheldText(FCoding, "add to file \"" + FFileName + "\"", "the added text");
+}
+
+void TTextFileAppend::Put(const std::string& Piece)
+{
+    FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(Piece, FCoding));
 }
 
 void TTextFileAppend::Commit()

@@ -41,18 +41,29 @@ public:
     size_t Size() const { return FFile.Size(); }
     // The coding the added text is written in.
     TTextFileCoding Coding() const { return FCoding; }
+    // How every added line ends: as the file's last ended line does (CR LF in a file none of
+    // whose lines ends).
+    const std::string& LineEnd() const { return FLineEnd; }
     // Adds a piece of UTF-8 text whose lines end with CR LF, and which ends at a line's end;
     // the first starts a line of its own: a last line the file leaves open is ended first.
     // Every line ends as the file's last ended line does (CR LF in a file none of whose lines
     // ends). An empty or missing file gets Coding's byte-order mark first. A piece that the
     // file's coding cannot hold raises EExtGridError.
     void Write(const std::string& Text);
+    // Adds records whose ends are LineEnd() already and whose fields may hold line breaks of
+    // their own, which stay as they are (the quoted fields of CSV records), in one piece that
+    // ends at a record's end; otherwise as Write.
+    void WriteRecords(const std::string& Records);
     // Ends the append. One that ends without it (an error on the way) leaves the file as it
     // was: the pieces written are taken back.
     void Commit();
 
 private:
     size_t MarkSize() const;
+    // Refuses text that the file's coding cannot hold.
+    void RequireHeld(const std::string& Text) const;
+    // Writes a piece of the added text, behind the byte-order mark an empty file gets.
+    void Put(const std::string& Piece);
 
     std::string FFileName;
     TFileAppend FFile;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -195,7 +196,9 @@ void CheckRegularFile(const std::string& path)
         throw EFOpenError(Not_A_File("open", path, st.st_mode));
 }
 
-std::string ReadFileBytes(const std::string& path)
+namespace {
+// The file's bytes up to limit.
+std::string Read_File(const std::string& path, size_t limit)
 {
     CheckRegularFile(path);
     // Never blocks on a FIFO put in place meanwhile; the opened file is checked again below.
@@ -207,14 +210,14 @@ std::string ReadFileBytes(const std::string& path)
     if (!S_ISREG(st.st_mode)) throw EFOpenError(Not_A_File("open", path, st.st_mode));
     // One buffer of the file's size: growing a buffer as the bytes come touched fresh
     // memory several times over, which cost more than parsing a large file.
-    std::string bytes(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), '\0');
+    std::string bytes(std::min(static_cast<size_t>(std::max<off_t>(st.st_size, 0)), limit), '\0');
     size_t done = 0;
     // A file that grew meanwhile, or whose size the system does not tell, reads to its end.
     char more[4096];
-    for (;;) {
+    while (done < limit) {
         const bool inPlace = done < bytes.size();
-        const ssize_t got =
-            ::read(fd, inPlace ? bytes.data() + done : more, inPlace ? bytes.size() - done : sizeof more);
+        const ssize_t got = ::read(fd, inPlace ? bytes.data() + done : more,
+                                   inPlace ? bytes.size() - done : std::min(sizeof more, limit - done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw EFOpenError(Failure("read", path, errno));
         if (got == 0) break;
@@ -224,6 +227,11 @@ std::string ReadFileBytes(const std::string& path)
     bytes.resize(done);
     return bytes;
 }
+} // namespace
+
+std::string ReadFileBytes(const std::string& path) { return Read_File(path, SIZE_MAX); }
+
+std::string ReadFileHead(const std::string& path, size_t count) { return Read_File(path, count); }
 
 void WriteFileBytes(const std::string& path, const std::string& bytes)
 {

@@ -8,6 +8,9 @@
 // are read or replaced: a directory, a device, a FIFO or a socket at the path (or at the end
 // of a link) is refused with an error that names it, without waiting and without reading.
 std::string ReadFileBytes(const std::string& path);
+// Up to count bytes from the file's start, with the same errors: what a writer learns a file's
+// terms from, without reading all of a large one.
+std::string ReadFileHead(const std::string& path, size_t count);
 
 // For readers that hand a path to a library of their own: raises EFOpenError naming the file
 // when something other than a regular file stands at the path (a missing path passes, for

@@ -72,7 +72,7 @@ TEST(FormatRegistry, WhatAFormatCarriesOfACellsText)
                 {F::Workbook, X::OfficeEscaped}},
                X::Carried);
     ExpectRule(&TFormatCarriage::LineBreaks,
-               {{F::Csv, L::Marked},
+               {{F::Csv, L::Quoted},
                 {F::JavaCsv, L::Marked},
                 {F::ClipboardText, L::Marked},
                 {F::SheetClipboardText, L::Marked},

@@ -54,6 +54,8 @@ enum class TKeptLines {
     Whole,
     // Every CR LF, lone CR and lone LF, and every Mark of the text's own, comes back as CR LF.
     AsCrLf,
+    // Every line break comes back as it was, but every Mark of the text's own as CR LF.
+    MarkAsCrLf,
     // The text before its first line break.
     FirstLine,
 };
@@ -143,7 +145,7 @@ const std::vector<TOwnFormat>& OwnFormats()
              s.SetPosition(0);
              g.LoadFromStream(s);
          }},
-        {"CSV", TCarriedCols::SaveArea, true, {TKeptLines::AsCrLf, '\x0B'},
+        {"CSV", TCarriedCols::SaveArea, true, {TKeptLines::MarkAsCrLf, '\x0B'},
          [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
         {"fixed width", TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, true, true},
@@ -281,8 +283,9 @@ std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
     std::string text;
     for (size_t i = 0; i < Text.size(); ++i) {
         const char c = Text[i];
-        const bool lineBreak = c == '\r' || c == '\n' || (kept.Mark && c == kept.Mark);
-        if (!lineBreak || kept.Lines == TKeptLines::Whole) {
+        const bool mark = kept.Mark && c == kept.Mark;
+        const bool lineBreak = c == '\r' || c == '\n' || mark;
+        if (!lineBreak || kept.Lines == TKeptLines::Whole || (kept.Lines == TKeptLines::MarkAsCrLf && !mark)) {
             text += c;
             continue;
         }

@@ -20,10 +20,23 @@ TEST(FileRead, GivesEveryByteOfFilesOfAnySize)
     }
 }
 
+// A head is the file's first bytes, as many as asked for or the whole of a shorter file.
+TEST(FileRead, GivesTheHeadOfAFile)
+{
+    TempDir dir;
+    std::string bytes(300001, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 256);
+    WriteTestFile(dir.File("f.bin"), bytes);
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{65536}, size_t{300001}, size_t{400000}})
+        EXPECT_EQ(ReadFileHead(dir.File("f.bin"), count), bytes.substr(0, count)) << count;
+}
+
 TEST(FileRead, ReadsToTheEndWhereTheSystemGivesNoSize)
 {
     // The system reports such files as empty.
     EXPECT_NE(ReadFileBytes("/proc/self/status").find("Name:"), std::string::npos);
+    EXPECT_EQ(ReadFileHead("/proc/self/status", 5), "Name:");
 }
 
 TEST(FileRead, RefusesDirectoriesAndMissingFiles)
@@ -31,6 +44,8 @@ TEST(FileRead, RefusesDirectoriesAndMissingFiles)
     TempDir dir;
     EXPECT_THROW(ReadFileBytes(dir.Path()), EFOpenError);
     EXPECT_THROW(ReadFileBytes(dir.File("missing")), EFOpenError);
+    EXPECT_THROW(ReadFileHead(dir.Path(), 10), EFOpenError);
+    EXPECT_THROW(ReadFileHead(dir.File("missing"), 10), EFOpenError);
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/UpdateScope.h"
+#include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Streams.h"
@@ -32,6 +33,16 @@ char DetectedDelimiter(std::string_view Text)
     return DetectCsvDelimiter(SplitCsvRecords(Text, 0, kDetectionRecords));
 }
 
+// The separator of the records a file holds, 0 where there is no file or none to detect.
+// Only the file's first lines are read.
+char SeparatorOfFile(const std::string& FileName, bool Oem)
+{
+    if (!PathExists(FileName)) return 0;
+    constexpr size_t kHeadBytes = 64u << 10;
+    const std::string head = ReadFileHead(FileName, kHeadBytes);
+    return DetectedDelimiter(WholeLines(DecodeTextBytes(head, Oem), head.size() == kHeadBytes));
+}
+
 // The records of a CSV file's text, split by the delimiter that is set or else by the one
 // its first records agree on (0: every line is one field, kept in Lines).
 std::vector<std::string_view> CsvRecords(std::string_view Text, char& Delimiter, std::vector<std::string>& Lines)
@@ -44,10 +55,11 @@ std::vector<std::string_view> CsvRecords(std::string_view Text, char& Delimiter,
 
 } // namespace
 
-void TCsvFilter::WriteRecords(std::string& Text, char Separator, size_t PartSize, const std::function<void()>& PartDone)
+void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size_t PartSize,
+                              const std::function<void()>& PartDone)
 {
     TCsvCoding coding;
-    coding.Separator = Separator ? Separator : ',';
+    coding.Separator = Terms.Separator ? Terms.Separator : ',';
     coding.AlwaysQuotes = FOptions.AlwaysQuotes;
     coding.QuoteEmptyCells = FOptions.QuoteEmptyCells;
     coding.JavaCSV = FOptions.JavaCSV;
@@ -64,9 +76,13 @@ void TCsvFilter::WriteRecords(std::string& Text, char Separator, size_t PartSize
         FCells.ExportNotification(5, r);
         for (int c = firstCol; c <= lastCol; ++c) {
             if (c > firstCol) Text += coding.Separator;
-            AppendCsvField(Text, FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)}), coding);
+            const std::string cell = FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)});
+            if (!CodingHolds(cell, Terms.Coding))
+                RefuseUnheldText(Terms.Coding, Terms.Action,
+                                 "cell [" + std::to_string(c) + ", " + std::to_string(r) + "]");
+            AppendCsvField(Text, cell, coding);
         }
-        Text += "\r\n";
+        Text += Terms.LineEnd;
         // The first record tells roughly what the others take: growing a text of many
         // megabytes step by step would copy it over and over.
         if (r == firstRow)
@@ -80,12 +96,21 @@ void TCsvFilter::WriteRecords(std::string& Text, char Separator, size_t PartSize
 
 // The file is written as its records are made, a part at a time, so that a large grid needs
 // no text of the file's size, and the disk writes while the next part is made.
+//
+// Without a delimiter set, a file that is there keeps the separator its records have, rather
+// than get ",": a file of ";" the grid read, usual where the decimal comma is, would
+// otherwise come back from a save with another separator, which the programs the user reads
+// it with are set for no more. A new file, or one without a separator, gets ",".
 void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
-    TTextFileWriter file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert));
+    const TTextFileCoding coding = CsvFileCoding(Unicode, FOptions.OemConvert);
+    const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
+                                                : SeparatorOfFile(FileName, FOptions.OemConvert),
+                             coding, "\r\n", "save file \"" + FileName + "\""};
+    TTextFileWriter file(FileName, coding);
     std::string text;
-    WriteRecords(text, FOptions.Delimiter, kPartSize, [&] {
+    WriteRecords(text, terms, kPartSize, [&] {
         file.Write(text);
         text.clear();
     });
@@ -100,15 +125,16 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 {
     TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
-    const char separator = FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(file.HeadText());
+    const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(file.HeadText()),
+                             file.Coding(), file.LineEnd(), "add to file \"" + FileName + "\""};
     // The records go to the file as they are made, in parts that each end at a record's end.
     constexpr size_t kPartSize = 32u << 10;
     std::string text;
-    WriteRecords(text, separator, kPartSize, [&] {
-        file.Write(text);
+    WriteRecords(text, terms, kPartSize, [&] {
+        file.WriteRecords(text);
         text.clear();
     });
-    file.Write(text);
+    file.WriteRecords(text);
     file.Commit();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/textfiles/TextFileLines.h"
 
 class TExchangeCells;
 class TMemoryStream;
@@ -30,6 +31,7 @@ public:
 
     TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options) : FCells(Cells), FOptions(Options) {}
 
+    // Without a delimiter set, a file that is there keeps the separator its records have.
     void Save(const std::string& FileName, bool Unicode);
     // The records after the file's bytes, in its coding and with its line end and (without
     // a delimiter set) the delimiter its records have; the file must exist.
@@ -42,10 +44,21 @@ public:
     void Load(TMemoryStream& Stream, int MaxRows);
 
 private:
-    // The save area's records appended to Text, fields split by Separator ("," for 0), with
-    // PartDone called whenever Text has grown to PartSize (it takes the records made so far
-    // and may empty Text).
-    void WriteRecords(std::string& Text, char Separator, size_t PartSize, const std::function<void()>& PartDone);
+    // The terms of the file that records go to.
+    struct TRecordTerms {
+        // "," for 0.
+        char Separator;
+        TTextFileCoding Coding;
+        std::string LineEnd;
+        // What a refusal of a cell the coding cannot hold names as refused: "save file ...".
+        std::string Action;
+    };
+
+    // The save area's records appended to Text in the file's terms, with PartDone called
+    // whenever Text has grown to PartSize (it takes the records made so far and may empty
+    // Text). A cell the coding cannot hold is refused (EExtGridError) before its record is made.
+    void WriteRecords(std::string& Text, const TRecordTerms& Terms, size_t PartSize,
+                      const std::function<void()>& PartDone);
     void Read(std::string Bytes, int MaxRows, bool Append);
 
     TExchangeCells& FCells;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "grid/foundation/text/CsvText.h"
@@ -115,23 +117,42 @@ TCandidateCounts CandidateCounts(std::string_view Record)
     return counts;
 }
 
-// The first candidate that every record holds equally often and at least once, or 0. A tab
-// comes first: a cell's text hardly ever holds one, while a tab-separated table of numbers
-// written with decimal commas holds as many commas on every line as tabs. The others follow
-// in the candidates' order.
+// Whether the first Titles of Count records may be title lines, which a report puts above
+// its table: only while the table is at least as long as they are, so that a column of plain
+// values with a candidate in its last ones is no table.
+bool TitleLines(size_t Titles, size_t Count) { return Count - Titles >= Titles; }
+
+// The candidate that every record from its first holds equally often, or 0; the records
+// before that first one must be title lines. Of such candidates the one with the fewest
+// title lines wins, and among those a tab comes first: a cell's text hardly ever holds one,
+// while a tab-separated table of numbers written with decimal commas holds as many commas on
+// every line as tabs. The others follow in the candidates' order.
 char ConsistentCandidate(const std::vector<TCandidateCounts>& Counts)
 {
-    const auto consistent = [&](size_t k) {
-        const int first = Counts.front()[k];
-        return first > 0 && std::all_of(Counts.begin(), Counts.end(),
-                                        [&](const TCandidateCounts& Record) { return Record[k] == first; });
+    const auto titleLines = [&](size_t k) -> std::optional<size_t> {
+        const auto first = std::find_if(Counts.begin(), Counts.end(),
+                                        [&](const TCandidateCounts& Record) { return Record[k] > 0; });
+        const auto titles = static_cast<size_t>(first - Counts.begin());
+        if (first == Counts.end() || !TitleLines(titles, Counts.size())) return std::nullopt;
+        const int count = (*first)[k];
+        if (!std::all_of(first, Counts.end(),
+                         [&](const TCandidateCounts& Record) { return Record[k] == count; }))
+            return std::nullopt;
+        return titles;
     };
     const size_t tab = std::find(std::begin(kDelimiterCandidates), std::end(kDelimiterCandidates), '\t') -
                        std::begin(kDelimiterCandidates);
-    if (consistent(tab)) return '\t';
+    std::vector<size_t> order = {tab};
     for (size_t k = 0; k < kCandidateCount; ++k)
-        if (consistent(k)) return kDelimiterCandidates[k];
-    return 0;
+        if (k != tab) order.push_back(k);
+    char best = 0;
+    size_t fewest = SIZE_MAX;
+    for (const size_t k : order)
+        if (const std::optional<size_t> titles = titleLines(k); titles && *titles < fewest) {
+            best = kDelimiterCandidates[k];
+            fewest = *titles;
+        }
+    return best;
 }
 
 // The candidate the first two records hold equally often, the most often of all such, or else
@@ -243,6 +264,7 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
             // Line breaks need no quotes here, but a separator inside a field does.
             if (!quoted && field.find(separator) != std::string::npos) field = "\"" + field + "\"";
         } else {
+            // The line breaks stay in the record, inside the quotes.
             field = WithLineBreakMarks(TExchangeFormat::Csv, field);
             if (!quoted) field = "\"" + field + "\"";
         }
@@ -257,16 +279,24 @@ std::string CsvField(const std::string& Text, const TCsvCoding& Coding)
 // first in the candidates' order, the comma before all the others. The records are told apart
 // by how many fields each candidate gives them, not by runs of the candidate of odd length:
 // empty fields that a program writes unquoted make runs of the delimiter. Empty records (blank
-// lines) give no count.
+// lines) give no count, and title lines above the table none either: a report's title alone
+// would tell no candidate from another, and its file would read as one column.
 char DetectCsvDelimiter(const std::vector<std::string_view>& Records)
 {
     std::vector<TCandidateCounts> counts;
     counts.reserve(Records.size());
     for (const std::string_view record : Records)
         if (!record.empty()) counts.push_back(CandidateCounts(record));
-    if (counts.empty()) return 0;
     if (const char consistent = ConsistentCandidate(counts)) return consistent;
-    return MostFrequentCandidate(counts[0], counts.size() > 1 ? counts[1] : TCandidateCounts{});
+    // Else the first two records past the title lines decide, which here hold no candidate.
+    const auto holdsOne = [](const TCandidateCounts& Record) {
+        return std::any_of(Record.begin(), Record.end(), [](int Count) { return Count > 0; });
+    };
+    const auto first = std::find_if(counts.begin(), counts.end(), holdsOne);
+    if (first == counts.end()) return 0;
+    const auto from =
+        TitleLines(static_cast<size_t>(first - counts.begin()), counts.size()) ? first : counts.begin();
+    return MostFrequentCandidate(*from, from + 1 != counts.end() ? from[1] : TCandidateCounts{});
 }
 
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord)

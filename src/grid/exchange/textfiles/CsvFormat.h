@@ -25,23 +25,23 @@ struct TCsvCoding {
 bool IsDelimiterCandidate(char C);
 
 // One field as written: quoted when it holds the separator, a double quote or a line break,
-// or begins or ends with a blank (or always, when asked), doubled quotes inside. Every line break of a multi-line text
-// becomes one character 11, so that each record stays on one line and reads back whole.
+// or begins or ends with a blank (or always, when asked), doubled quotes inside. A line break
+// is written as the Csv row of the format table says: as it is, inside the quotes.
 std::string CsvField(const std::string& Text, const TCsvCoding& Coding);
 // Appends CsvField(Text, Coding) to Out.
 void AppendCsvField(std::string& Out, const std::string& Text, const TCsvCoding& Coding);
 
 // The records of a text: a line ends at CR, LF or CR LF, but not inside a quoted field, so
-// a field that other programs wrote with a line break in it stays whole. A quote opens a
+// a field written with a line break in it stays whole. A quote opens a
 // quoted field at the start of a field (blanks before it allowed); with Delimiter 0 any
 // candidate delimiter starts a field. At most MaxRecords records are split off. The records
 // are views into Text: a file of many records is split without a copy of each.
 std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimiter, size_t MaxRecords = SIZE_MAX);
 
 // The delimiter of records split without one (Delimiter 0): the first candidate that every
-// record holds equally often outside its quoted fields, else the one the first two records
-// hold equally often, the most often of such, else the one either holds most often; 0 when
-// no candidate stands in them.
+// record holds equally often outside its quoted fields, past title lines that do not hold it;
+// else the one the first two records that hold a candidate hold equally often, the most often
+// of such, else the one either holds most often; 0 when no candidate stands in them.
 char DetectCsvDelimiter(const std::vector<std::string_view>& Records);
 // The same for two records.
 char DetectCsvDelimiter(const std::string& FirstRecord, const std::string& SecondRecord);

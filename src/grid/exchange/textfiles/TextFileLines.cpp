@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Files.h"
 
@@ -135,15 +136,27 @@ std::string EncodeText(std::string Text, TTextFileCoding Coding)
 
 bool CodingHolds(const std::string& Text, TTextFileCoding Coding)
 {
-    if (IsAscii(Text)) return true;
     switch (Coding) {
     case TTextFileCoding::Ansi:
-        return Win1252ToUtf8(Utf8ToWin1252(Text)) == Text;
+        return IsAscii(Text) || Win1252ToUtf8(Utf8ToWin1252(Text)) == Text;
     case TTextFileCoding::Oem:
-        return OemToUtf8(Utf8ToOem(Text)) == Text;
+        return IsAscii(Text) || OemToUtf8(Utf8ToOem(Text)) == Text;
     default:
         return true;
     }
+}
+
+void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action, const std::string& What)
+{
+    const char* coding = Coding == TTextFileCoding::Oem ? "code page 850" : "Windows-1252";
+    throw EExtGridError("Cannot " + Action + ": it is written in " + coding +
+                        ", which cannot hold every character of " + What);
+}
+
+std::string WholeLines(std::string Text, bool Cut)
+{
+    if (Cut) Text.resize(std::min(Text.size(), Text.find_last_of("\r\n") + 1));
+    return Text;
 }
 
 void WriteTextFileLines(const std::string& FileName, const std::vector<std::string>& Lines, TTextFileCoding Coding)

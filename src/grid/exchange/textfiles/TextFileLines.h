@@ -43,6 +43,14 @@ std::string DecodeTextUnmarked(std::string Bytes, TTextFileCoding Coding);
 // Whether the coding holds every character of the UTF-8 text (the 8-bit code pages write
 // "?" for the others).
 bool CodingHolds(const std::string& Text, TTextFileCoding Coding);
+// Refuses text that the coding cannot hold, with the grid's error: "Cannot " + Action + ": it
+// is written in <the coding>, which cannot hold every character of " + What. Every writer of
+// the grid's text files refuses so, rather than write "?" and report success.
+[[noreturn]] void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action,
+                                   const std::string& What);
+// The text of a file's first bytes up to its last line end, when Cut (the bytes end before
+// the file does): the lines that the bytes hold whole.
+std::string WholeLines(std::string Text, bool Cut);
 // Replaces the file in one step, so a failed write never leaves a cut-off file.
 void WriteTextFileLines(const std::string& FileName, const std::vector<std::string>& Lines,
                         TTextFileCoding Coding);

@@ -32,8 +32,9 @@ TEST(CsvField, QuotesWhatWouldOtherwiseBreakTheLine)
              {"", plain, "\"\""},
              {"", noEmptyQuotes, ""},
              {"", java, "^"},
-             {"a\r\nb", plain, "\"a\x0B" "b\""},
-             {"\"q\"\r\nb", plain, "\"\"\"q\"\"\x0B" "b\""},
+             {"a\r\nb", plain, "\"a\r\nb\""},
+             {"a\rb\nc", plain, "\"a\rb\nc\""},
+             {"\"q\"\r\nb", plain, "\"\"\"q\"\"\r\nb\""},
              {"a\r\nb", java, "a~b"},
              {"a,b", java, "\"a,b\""},
              {"x", always, "\"x\""},
@@ -83,6 +84,14 @@ TEST(CsvLine, DetectsTheDelimiterThatGivesEveryRecordAsManyFields)
         {{"2024-03-15,12.25,\"Sonne, klar\"", "2024-03-16,8.5,Regen"}, ','},
         // No candidate fits every record: the first two records decide.
         {{"a;b;c", "d;e;f", "g"}, ';'},
+        // Title lines above the table hold none of its separator, or another one.
+        {{"Sales report", "March 2024", "Name;Qty", "Tea;1", "Coffee;3"}, ';'},
+        {{"Sales, by region, 2024", "Name;Qty", "Tea;1", "Coffee;3"}, ';'},
+        {{"Sales, by region", "Name\tQty", "Tea\t1,5", "Coffee\t3"}, '\t'},
+        {{"Report", "Name,Qty", "Tea,1,x", "Coffee"}, ','},
+        // A candidate in the last values of one column makes no table of them.
+        {{"Tea", "Coffee", "Milk", "1,5"}, 0},
+        {{"Tea", "Coffee", "1,5", "2,5"}, ','},
         {{"abc", "def"}, 0},
         {{}, 0},
     };
@@ -144,7 +153,7 @@ TEST(CsvLine, EveryWrittenFieldReadsBack)
         std::string line;
         for (const std::string& text : texts)
             line += (line.empty() ? "" : ",") + CsvField(text, coding);
-        ASSERT_EQ(SplitTextLines(line).size(), 1u) << line;
+        ASSERT_EQ(SplitCsvRecords(line + "\r\n", ',').size(), 1u) << line;
         EXPECT_EQ(SplitCsvLine(line, ',', java), texts) << line;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -45,6 +46,43 @@ const TSemicolonListsCase kSemicolonLists[] = {
     {"as many in every row", {{"k", "a;b;c"}, {"l", "x;y;z"}, {"m", "p;q;r"}, {"n", "1;2;3"}, {"o", "u;v;w"}}},
     {"fewer after the first two rows", {{"k", "a;b;c"}, {"l", "x;y;z"}, {"m", "p;q"}, {"n", "1;2;3;4"}, {"o", "u"}}},
 };
+
+// Texts of every character 0-31 and of every kind of line break, one a cell.
+std::vector<std::string> ControlAndLineBreakTexts()
+{
+    std::string controls;
+    for (char c = 0; c < 32; ++c)
+        controls += c;
+    return {"a" + controls + "z", "l1\r\nl2", "l3\nl4", "l5\rl6", "\r\n", "end\n", "v\vt",
+            "two\r\n\r\nbreaks"};
+}
+
+// Each record's fields in hex, a blank between, a line a record.
+std::string HexRows(const TRows& Rows)
+{
+    std::string hex;
+    for (const auto& row : Rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) hex += ' ';
+            for (const char c : row[i]) {
+                char digits[3];
+                std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+                hex += digits;
+            }
+        }
+        hex += '\n';
+    }
+    return hex;
+}
+
+// What Python's csv reads of a UTF-8 file (a byte-order mark or none), as HexRows shows it.
+std::string PythonFieldsInHex(const std::string& File)
+{
+    return RunPython("import csv, sys\n"
+                     "for row in csv.reader(open(sys.argv[1], encoding=\"utf-8-sig\", newline=\"\")):\n"
+                     "    print(\" \".join(f.encode(\"utf-8\").hex() for f in row))\n",
+                     File);
+}
 
 bool HaveLibreOffice() { return std::system("soffice --version > /dev/null 2>&1") == 0; }
 
@@ -265,6 +303,67 @@ TEST_F(OwnCsvFileTest, LibreOfficeReadsAnAppendedFileOfAnotherProgram)
     ASSERT_EQ(std::system(("mkdir -p '" + out + "'").c_str()), 0);
     ResaveWithLibreOffice({file}, out, dir.File("profile"));
     EXPECT_EQ(PythonCsvRows(out + "/" + kForeignCsv[0].Name, "utf-8"), kForeignRows[0]);
+}
+
+// Every character 0-31 and every kind of line break reach Python's csv as the cells hold
+// them, from a save and from an append onto a file of LF lines, in both codings; the grid
+// reads its own file back with them too, but for character 11, which it takes for a line
+// break as its older files hold one.
+TEST_F(OwnCsvFileTest, ControlCharactersAndLineBreaksReachPythonAsTheCellsHoldThem)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    const std::vector<std::string> texts = ControlAndLineBreakTexts();
+    std::vector<std::string> readBack;
+    for (const std::string& text : texts) {
+        readBack.emplace_back();
+        for (const char c : text)
+            readBack.back() += c == '\v' ? std::string("\r\n") : std::string(1, c);
+    }
+    FillPlain({texts});
+    for (const bool unicode : {false, true}) {
+        SCOPED_TRACE(unicode ? "UTF-8" : "ANSI");
+        const std::string saved = dir.File("saved.csv");
+        grid->SaveToCSV(saved, unicode);
+        EXPECT_EQ(PythonFieldsInHex(saved), HexRows({texts}));
+        const std::string added = dir.File("added.csv");
+        WriteTestFile(added, "name,note\nx,y\n");
+        grid->AppendToCSV(added, unicode);
+        EXPECT_EQ(PythonFieldsInHex(added), HexRows({{"name", "note"}, {"x", "y"}, texts}));
+        TExtStringGrid other(&form);
+        other.SetFixedRows(0);
+        other.SetFixedCols(0);
+        other.SetColCount(1);
+        other.SetRowCount(1);
+        other.LoadFromCSV(saved, 0);
+        EXPECT_EQ(CellsOf(other), TRows{readBack});
+    }
+}
+
+// LibreOffice reads every line break of the grid's file as one (and writes each as a line
+// feed), and the other control characters as the cells hold them, but for character 0, which
+// it leaves out of any file it reads.
+TEST_F(OwnCsvFileTest, LibreOfficeReadsTheLineBreaksOfTheGridsFile)
+{
+    if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed";
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    const std::vector<std::string> texts = ControlAndLineBreakTexts();
+    std::vector<std::string> shown;
+    for (const std::string& text : texts) {
+        shown.emplace_back();
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\0') continue;
+            const bool lineBreak = text[i] == '\r' || text[i] == '\n';
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            shown.back() += lineBreak ? '\n' : text[i];
+        }
+    }
+    FillPlain({texts});
+    const std::string file = dir.File("breaks.csv");
+    grid->SaveToCSV(file, true);
+    const std::string out = dir.File("resaved");
+    ASSERT_EQ(std::system(("mkdir -p '" + out + "'").c_str()), 0);
+    ResaveWithLibreOffice({file}, out, dir.File("profile"));
+    EXPECT_EQ(PythonFieldsInHex(out + "/breaks.csv"), HexRows({shown}));
 }
 
 } // namespace

@@ -37,8 +37,12 @@ TEST(TextLineSplits, EachKeepsItsOwnEnds)
         EXPECT_EQ(WrittenLines(TExchangeFormat::Docx, c.Text), c.Document);
         EXPECT_EQ(WrittenLines(TExchangeFormat::FixedWidth, c.Text), c.FixedWidth);
         EXPECT_EQ(WrittenLines(TExchangeFormat::Xml, c.Text), TLines{c.Text});
+        EXPECT_EQ(WrittenLines(TExchangeFormat::Csv, c.Text), TLines{c.Text});
     }
-    EXPECT_EQ(WithWrittenLineBreaks(TExchangeFormat::Csv, "a\r\nb\rc\n", CsvLineBreakMark()), "a\vb\vc\v");
+    EXPECT_EQ(WithWrittenLineBreaks(TExchangeFormat::SheetClipboardText, "a\r\nb\rc\n", CsvLineBreakMark()),
+              "a\vb\vc\v");
+    EXPECT_EQ(WithLineBreakMarks(TExchangeFormat::Csv, "a\r\nb\rc\n"), "a\r\nb\rc\n");
+    EXPECT_EQ(LineBreakMarksRead(TExchangeFormat::Csv, "a\vb\r\nc\n"), "a\r\nb\r\nc\n");
     EXPECT_EQ(WithWrittenLineBreaks(TExchangeFormat::Html, "a\n\rb", "<br>"), "a<br><br>b");
 }
 
