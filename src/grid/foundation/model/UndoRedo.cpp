@@ -199,6 +199,7 @@ void TExtGridUndoRedo::CloseStep()
         stepStartPending_ = false;
     else
         StopSequence();
+    if (grid_) grid_->StepEnded();
 }
 
 void TExtGridUndoRedo::TrimToMaxLevel()
@@ -597,6 +598,7 @@ void TExtGridUndoRedo::Undo()
         level_ = stepLow_;
     }
     stepLow_ = stepCount_ = 0;
+    grid_->StepEnded();
 }
 
 void TExtGridUndoRedo::Redo()
@@ -615,6 +617,7 @@ void TExtGridUndoRedo::Redo()
         level_ = stepLow_ + stepCount_;
     }
     stepLow_ = stepCount_ = 0;
+    grid_->StepEnded();
 }
 
 void TExtGridUndoRedo::Reset()

@@ -65,6 +65,9 @@ public:
         return {};
     }
     virtual bool RemoveStoredRows(const std::vector<TRealRow>&) { return false; }
+    // A step ended: a user action recorded, or a step undone or redone. What the grid derives
+    // from its cells follows them once per step, however many cells the step changed.
+    virtual void StepEnded() {}
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
