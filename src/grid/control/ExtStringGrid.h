@@ -299,9 +299,10 @@ public:
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     void StepEnded() override { SettleFooter(); }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
-    std::vector<std::string> StoredRowTexts(TRealRow ARow) const override;
+    // Each cell as structure/KeptRowCells keeps it.
+    std::vector<std::string> StoredRowCells(TRealRow ARow) override;
     std::vector<TRealRow> InsertStoredRows(const std::vector<TRealRow>& Before,
-                                           const std::vector<std::vector<std::string>>& Texts) override;
+                                           const std::vector<std::vector<std::string>>& Cells) override;
     bool RemoveStoredRows(const std::vector<TRealRow>& Rows) override;
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowAxis& RowSpace() const { return FRows; }
