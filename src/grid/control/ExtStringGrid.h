@@ -299,10 +299,12 @@ public:
     std::string StoredWholeCell(TStoredCell Cell) override;
     bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
+    void StepEnded() override { SettleFooter(); }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
-    std::vector<std::string> StoredRowTexts(TRealRow ARow) const override;
+    // Each cell as structure/KeptRowCells keeps it.
+    std::vector<std::string> StoredRowCells(TRealRow ARow) override;
     std::vector<TRealRow> InsertStoredRows(const std::vector<TRealRow>& Before,
-                                           const std::vector<std::vector<std::string>>& Texts) override;
+                                           const std::vector<std::vector<std::string>>& Cells) override;
     bool RemoveStoredRows(const std::vector<TRealRow>& Rows) override;
     // The rows' owner, for reading: tests check its consistency after every step.
     const TRowAxis& RowSpace() const { return FRows; }
@@ -653,7 +655,8 @@ protected:
     void Paint() override;
     bool HoldsRepaintBack() override;
     // Cells are stored by real column: a cell is repainted at its display column, and not
-    // at all in a hidden column (columns/ExtGridIndexSpaces.cpp).
+    // at all in a hidden column (columns/ExtGridIndexSpaces.cpp). A change outside the footer
+    // row makes the footer's figures stale.
     void StoredCellChanged(int ARealCol, int ADisplRow) override;
     void Loaded() override;
     void ColWidthsChanged() override;
@@ -1171,6 +1174,10 @@ private:
     void SetRowCountShifted(int Value);
     // The footer row follows a new row count to the last row.
     void MoveFooterRow(int OldFooter);
+    // Recalculates the footer when its cells changed since, unless an update is under way,
+    // whose end settles it: once per action or step, and before the footer is shown or saved
+    // (structure/ExtGridFooter.cpp).
+    void SettleFooter();
     void SwapRowCellsAndHeights(TDisplRow ADisplRow1, TDisplRow ADisplRow2);
     // The raw texts and objects of two cells change places, blocks and all: for the swaps whose
     // merged blocks are followed afterwards (columns swapped, a sort of one column).

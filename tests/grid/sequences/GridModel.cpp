@@ -395,8 +395,8 @@ void TGridModel::TakeOut(int Id)
 }
 
 // The last row out first, each before its anchor where that stands now (the end, while that
-// row is out still). A row comes back as the history kept it: its texts, in view, with no
-// lock; every entry waiting for it names it again.
+// row is out still). A row comes back as the history kept it: its texts and locks, in view;
+// every entry waiting for it names it again.
 void TGridModel::BringIn(int Id)
 {
     while (!StepOf(Id).Lines.Kept.empty()) {
@@ -406,7 +406,7 @@ void TGridModel::BringIn(int Id)
         TRowsInOut& lines = StepOf(Id).Lines;
         TRow& row = Rows[static_cast<size_t>(at)];
         row.Cells = lines.Kept.back().Cells;
-        row.Locked.assign(row.Cells.size(), false);
+        row.Locked = lines.Kept.back().Locked;
         const int kept = lines.KeptIds.back();
         lines.Kept.pop_back();
         lines.KeptIds.pop_back();

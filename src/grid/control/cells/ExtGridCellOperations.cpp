@@ -49,8 +49,10 @@ bool TExtStringGrid::IsRotated(int ACol, int ARow, int& aAngle) const
     return graphic != nullptr;
 }
 
+// A footer saved with the cells holds their figures, not those of cells changed since.
 void TExtStringGrid::SaveCell(int ACol, int ARow, std::string& Value)
 {
+    SettleFooter();
     Value = SaveVirtCells ? GetFormattedCell(ACol, ARow) : GridCells(ACol, ARow);
     if (Value.empty() && HasCellTypeIn(ACol, ARow, {ctCheckBox, ctTriStateCheckBox})) {
         TCheckBoxState state = cbUnchecked;

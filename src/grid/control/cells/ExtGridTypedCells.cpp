@@ -139,6 +139,7 @@ void TExtStringGrid::WriteAllCells(TStoredCell Cell, const std::string& Value, b
         while (cells.Count() <= col)
             cells.Add("");
         cells.Strings[col] = Value;
+        FloatingFooter()->Figures().CellsChanged();
         return;
     }
     const int row = RealToDisplRow(Cell.Row).Index();

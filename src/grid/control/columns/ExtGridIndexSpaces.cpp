@@ -8,6 +8,7 @@ bool TExtStringGrid::IsHiddenColumn(int ColIndex) const { return FColumns.IsHidd
 // real ones maps beyond the shown ones, where there is nothing to repaint.
 void TExtStringGrid::StoredCellChanged(int ARealCol, int ADisplRow)
 {
+    if (!HasFooterRow() || ADisplRow != FooterRow().Index()) FloatingFooter()->Figures().CellsChanged();
     if (IsHiddenColumn(ARealCol)) return;
     TBaseGrid::StoredCellChanged(ToDisplCol(TRealCol(ARealCol)).Index(), ADisplRow);
 }

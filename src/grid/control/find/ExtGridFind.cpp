@@ -17,9 +17,13 @@ TPoint TExtStringGrid::FindFirst(const std::string& s, TFindParameters FindParam
 
 TPoint TExtStringGrid::FindNext() { return FFind->FindNext(); }
 
+// One action however many cells it changes: the footer follows once, at its end, also in
+// a grid without an undo history, whose steps would tell it.
 int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParameters FindParams)
 {
-    return FFind->Replace(OrigStr, NewStr, FindParams);
+    const int changed = FFind->Replace(OrigStr, NewStr, FindParams);
+    SettleFooter();
+    return changed;
 }
 
 bool TExtStringGrid::FindBusy() const { return FFind->FindBusy(); }

@@ -59,6 +59,7 @@ void TExtStringGrid::WireSettings()
         if (painted) Invalidate();
     };
 
+    FFloatingFooter->FollowCells(ContentsNotices(), [this] { CalcFooterCells(-1); });
     FFloatingFooter->OnChange = [this](TFloatingFooter* Footer, TFloatingFooterChange Change) {
         const bool footerRow = Footer->Visible() && Footer->FooterStyle() == fsFixedLastRow;
         if (Change == ffcVisible) FixedFooters = footerRow ? 1 : 0;

@@ -150,8 +150,10 @@ int TFooterPanel::PaintFooterCells(const std::vector<int>& Columns)
     return right;
 }
 
+// The footer row shows the figures of the cells as they are now.
 void TFooterPanel::Paint()
 {
+    FGrid->SettleFooter();
     const TFloatingFooter& footer = *FGrid->FloatingFooter();
     TCanvas* canvas = Canvas();
     const int width = ContentWidth();

@@ -1,5 +1,7 @@
 #include "grid/control/settings/FloatingFooter.h"
 
+#include <utility>
+
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellProperties.h"
 
@@ -32,4 +34,9 @@ void TFloatingFooter::SetColumnCalc(int Col, TColumnCalcType Calc)
     if (!FGrid) return;
     FGrid->GetCellProperties(Col, FGrid->RowCount() - 1)->CalcType = Calc;
     FGrid->CellsLoaded(Col, FGrid->RowCount() - 1);
+}
+
+void TFloatingFooter::FollowCells(const TContentsNotices& Notices, std::function<void()> Recalculate)
+{
+    FFigures = std::make_unique<TFooterFigures>(Notices, std::move(Recalculate));
 }

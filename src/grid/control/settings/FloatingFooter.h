@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "grid/control/structure/FooterFigures.h"
 #include "grid/foundation/model/GridEnums.h"
 #include "platform/ui/Graphics.h"
 
@@ -66,6 +68,11 @@ public:
     // OnCalcFooter stay.
     void Assign(const TPersistent& Source) override;
 
+    // Whether the figures of the footer row still hold for the cells: the grid has them
+    // follow its cells once its notices exist, Recalculate computing every column's.
+    void FollowCells(const TContentsNotices& Notices, std::function<void()> Recalculate);
+    TFooterFigures& Figures() { return *FFigures; }
+
 private:
     template <typename T> void Store(T& Field, const T& Value, TFloatingFooterChange Change)
     {
@@ -82,4 +89,5 @@ private:
     std::string FCustomTemplate;
     bool FShowHint = false;
     TColor FBorderColor = clNone;
+    std::unique_ptr<TFooterFigures> FFigures;
 };

@@ -43,6 +43,11 @@ void TExtStringGrid::UpdateFooter()
     if (HasFooterRow()) RepaintRow(FooterRow().Index());
 }
 
+void TExtStringGrid::SettleFooter()
+{
+    if (FUpdateCount == 0) FloatingFooter()->Figures().Settle();
+}
+
 void TExtStringGrid::FooterRowChanged()
 {
     TBaseGrid::FooterRowChanged();
@@ -81,6 +86,7 @@ TColumnStatistic StatisticOf(TColumnCalcType CalcType)
 void TExtStringGrid::CalcFooterCells(int ACol)
 {
     if (!HasFooterRow() || !FloatingFooter()->EnableCalculation) return;
+    if (ACol == -1) FloatingFooter()->Figures().Recalculated();
     const int hidden = FloatingFooter()->CalculateHiddenRows ? NumHiddenRows() : 0;
     const int footer = FooterRow().Index();
     const int first = FixedRows();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/structure/KeptRowCells.h"
 #include "grid/foundation/model/MergedBlockFollow.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UpdateScope.h"
@@ -220,17 +221,18 @@ void TExtStringGrid::InsertRowsAt(TRealRow At, int RCount, bool UpdateCellContro
 
 // Each cell's own text: a cell a merged block covers keeps its own, which the block's base
 // does not share.
-std::vector<std::string> TExtStringGrid::StoredRowTexts(TRealRow ARow) const
+std::vector<std::string> TExtStringGrid::StoredRowCells(TRealRow ARow)
 {
-    std::vector<std::string> texts;
-    for (int c = 0; c < TotalColCount(); ++c) texts.push_back(AllGridCells(c, ARow.Index()));
-    return texts;
+    std::vector<std::string> cells;
+    for (int c = 0; c < TotalColCount(); ++c)
+        cells.push_back(PackKeptCell(AllGridCells(c, ARow.Index()), RealCellProperties({TRealCol(c), ARow})));
+    return cells;
 }
 
 // Each row opened before a row stands where that row stood, moved on by the rows opened
 // before it.
 std::vector<TRealRow> TExtStringGrid::InsertStoredRows(const std::vector<TRealRow>& Before,
-                                                      const std::vector<std::vector<std::string>>& Texts)
+                                                      const std::vector<std::vector<std::string>>& Cells)
 {
     const TRealRow end(TotalRowCount());
     std::vector<TRealRow> before;
@@ -238,14 +240,19 @@ std::vector<TRealRow> TExtStringGrid::InsertStoredRows(const std::vector<TRealRo
         if (row > end) return {};
         before.push_back(row < TRealRow(0) ? end : row);
     }
-    if (!std::is_sorted(before.begin(), before.end()) || Texts.size() != before.size()) return {};
+    if (!std::is_sorted(before.begin(), before.end()) || Cells.size() != before.size()) return {};
     InsertRowsBefore(before);
     std::vector<TRealRow> opened;
     for (size_t k = 0; k < before.size(); ++k) {
         opened.push_back(before[k] + static_cast<int>(k));
-        const std::vector<std::string>& texts = Texts[k];
-        for (int c = 0; c < std::min(TotalColCount(), static_cast<int>(texts.size())); ++c)
-            SetStoredCellText({TRealCol(c), opened.back()}, texts[static_cast<size_t>(c)]);
+        const std::vector<std::string>& cells = Cells[k];
+        // An opened row is a shown one, where its cells keep their properties.
+        const int row = ShownRowOf(opened.back()).Index();
+        for (int c = 0; c < std::min(TotalColCount(), static_cast<int>(cells.size())); ++c) {
+            const std::string text =
+                UnpackKeptCell(cells[static_cast<size_t>(c)], [&]() -> TCellProperties& { return *GetCellProperties(c, row); });
+            SetStoredCellText({TRealCol(c), opened.back()}, text);
+        }
     }
     return opened;
 }

@@ -9,6 +9,7 @@ void TExtStringGrid::EndUpdate()
 {
     if (FUpdateCount > 0) --FUpdateCount;
     if (FUpdateCount > 0 || ComponentState().Contains(csDestroying)) return;
+    SettleFooter();
     FSelectionState.Synchronised();
     FRepaintHeldBack = false;
     Invalidate();

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace {
-// A row's texts in one text, each as its length, a colon and itself. A move of many rows
+// A row's cells in one text, each as its length, a colon and itself. A move of many rows
 // packs every one of their cells: each goes straight into the one text.
 std::string PackRow(const std::vector<std::string>& Texts)
 {
@@ -39,7 +39,7 @@ std::vector<std::string> UnpackRow(std::string_view Packed)
     }
     return texts;
 }
-// The texts an entry keeps a row out with, changed by Edit; the row it comes back before stays.
+// The cells an entry keeps a row out with, changed by Edit; the row it comes back before stays.
 template <class TEdit>
 void EditKeptTexts(TUndoRedoEntry& Entry, TEdit Edit)
 {
@@ -199,6 +199,7 @@ void TExtGridUndoRedo::CloseStep()
         stepStartPending_ = false;
     else
         StopSequence();
+    if (grid_) grid_->StepEnded();
 }
 
 void TExtGridUndoRedo::TrimToMaxLevel()
@@ -300,7 +301,7 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
         }
 }
 
-// The texts of a row kept out of the grid go to their columns' new places; a column gone
+// The cells of a row kept out of the grid go to their columns' new places; a column gone
 // takes its text along, and a column opened holds an empty one.
 void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change)
 {
@@ -531,7 +532,7 @@ std::vector<TExtGridUndoRedo::TKeptRow> TExtGridUndoRedo::KeepRows(const std::ve
     TRealRow before(-1);
     for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
         if (row == Rows.rbegin() || *row + 1 != *(row - 1)) before = RowOrEnd(*row + 1);
-        kept.push_back({0, before, PackKeptRow(grid_->StoredRowTexts(*row))});
+        kept.push_back({0, before, PackKeptRow(grid_->StoredRowCells(*row))});
     }
     std::reverse(kept.begin(), kept.end());
     for (TKeptRow& k : kept) k.Id = nextKeptId_++;
@@ -597,6 +598,7 @@ void TExtGridUndoRedo::Undo()
         level_ = stepLow_;
     }
     stepLow_ = stepCount_ = 0;
+    grid_->StepEnded();
 }
 
 void TExtGridUndoRedo::Redo()
@@ -615,6 +617,7 @@ void TExtGridUndoRedo::Redo()
         level_ = stepLow_ + stepCount_;
     }
     stepLow_ = stepCount_ = 0;
+    grid_->StepEnded();
 }
 
 void TExtGridUndoRedo::Reset()

@@ -51,11 +51,12 @@ public:
     // row), whole, as the user's move of rows does; false, with nothing moved, where the grid
     // cannot move them so.
     virtual bool MoveStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) { return false; }
-    // Every stored cell's text of a stored row, hidden columns too, by real column.
-    virtual std::vector<std::string> StoredRowTexts(TRealRow) const { return {}; }
+    // Every stored cell of a stored row, hidden columns too, by real column: each cell as the
+    // grid keeps it while its row is out, its text with its look (colours, lock ...).
+    virtual std::vector<std::string> StoredRowCells(TRealRow) { return {}; }
     // Opens a stored row before each stored row of Before (ascending, -1 last: below the last
     // row; a row may come more than once, and rows opened before one row stand in their
-    // order), each with the texts StoredRowTexts gave, and gives the rows it opened, in the
+    // order), each with the cells StoredRowCells gave, and gives the rows it opened, in the
     // order of Before; or takes the stored rows out (ascending), shown or not, as the user's
     // insert or removal of rows does. Each in one pass, so that the rows that stay move once.
     // Nothing, or false, with nothing changed, where the grid cannot.
@@ -65,6 +66,9 @@ public:
         return {};
     }
     virtual bool RemoveStoredRows(const std::vector<TRealRow>&) { return false; }
+    // A step ended: a user action recorded, or a step undone or redone. What the grid derives
+    // from its cells follows them once per step, however many cells the step changed.
+    virtual void StepEnded() {}
     // The notice through which the grid tells every renumbering of its rows and columns;
     // none for a grid that never renumbers them.
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
@@ -127,7 +131,8 @@ private:
 //
 // The history keeps texts, and whole cells (look and text) where an action took cells whole:
 // a cut in the grid's own format frees the colours, check boxes and other properties of the
-// cells it empties, and an undo that gave back their texts alone would leave them plain. It
+// cells it empties, as a row taken out of the grid takes its cells' along, and an undo that
+// gave back their texts alone would leave them plain, and a locked cell open to the user. It
 // cannot ignore the grid's structure either: an entry kept by row and column numbers would,
 // after a row or column came or went, write its text into whatever cell took those numbers. So each entry follows its cell through every
 // renumbering the grid announces, and an entry whose cell is gone is dropped (with the
@@ -160,7 +165,7 @@ public:
     void RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore, TRealRow DropBefore);
     // A row the step under way opened at Row: an undo takes it out again. Or the stored rows
     // (ascending) the step under way is about to take out, told before they go: an undo
-    // brings them back with their texts (StoredRowTexts).
+    // brings them back with their cells as StoredRowCells gave them, looks and all.
     //
     // A row out of the grid is kept by the step that took it out, under a number of its own,
     // with the row it comes back before: the next row that stayed, or, should that row go
@@ -226,7 +231,7 @@ private:
     void ReplayStep(bool Undoing);
     void TakeOutStepRows();
     void BringBackStepRows();
-    // A row on its way out: its number and texts, and the row it comes back before.
+    // A row on its way out: its number and cells, and the row it comes back before.
     struct TKeptRow {
         int Id = 0;
         TRealRow Before;
@@ -255,9 +260,9 @@ private:
     // Row while the grid holds it, else the end below the last row: the row a row kept out
     // comes back before when it stood just above Row.
     TRealRow RowOrEnd(TRealRow Row) const;
-    // A row's texts as an entry that keeps the row out holds them.
+    // A row's cells as an entry that keeps the row out holds them.
     std::string PackKeptRow(std::vector<std::string> Texts) const;
-    // The texts of a row kept out go where their columns went.
+    // The cells of a row kept out go where their columns went.
     static void FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change);
     // The cell an entry reaches as far as following renumberings goes.
     static TStoredCell ReachOf(const TUndoRedoEntry& Entry);

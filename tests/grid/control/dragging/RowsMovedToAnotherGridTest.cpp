@@ -29,26 +29,8 @@ protected:
         target->SetRowCount(8);
         for (int c = 0; c < ShapedGridCols; ++c)
             for (int r = 0; r < 8; ++r) target->SetCells(c, r, "t" + ShapedCellText(c, r));
-        for (TExtStringGrid* g : {grid, target}) {
-            g->SetOptions(g->Options() - TGridOptions{goRangeSelect} + TGridOptions{goRowSelect});
-            TDragDropSettings& dd = *g->DragDropSettings();
-            dd.OleRemoveRows = dd.OleInsertRows = dd.OleEntireRows = dd.OleAppendRows = true;
-            auto* history = new TExtGridUndoRedo(&form);
-            g->SetUndoRedo(history);
-        }
-        // Ctrl+Z and Ctrl+Y undo and redo in the grid that has the focus.
-        form.SetKeyPreview(true);
-        form.OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
-            if (!Shift.Contains(ssCtrl) || (Key != 'Z' && Key != 'Y')) return;
-            TExtGridUndoRedo* history = (target->Focused() ? target : grid)->UndoRedo();
-            Key == 'Z' ? history->Undo() : history->Redo();
-            Key = 0;
-        };
-    }
-    void Press(TExtStringGrid& Grid, Word Key)
-    {
-        Grid.SetFocus();
-        SendKey(Key, TShiftState{ssCtrl});
+        DragWholeRows(true);
+        UndoEachGridByKeys();
     }
     // The shown rows Top..Bottom of the source, dragged from their first normal column.
     void DragRows(int Top, int Bottom, TExtStringGrid& Onto, TPoint Point)
@@ -127,15 +109,15 @@ TEST_F(RowsMovedToAnotherGridTest, EachGridsUndoTakesBackItsSideOfTheMoveWhole)
         ExpectStoredCellsAre(*grid, sourceAfter, "the rows left the source");
         ExpectStoredCellsAre(*target, targetAfter, "the rows came into the target");
 
-        Press(*target, 'Z');
+        PressCtrl(*target, 'Z');
         ExpectStoredCellsAre(*target, targetBefore, "Ctrl+Z in the target");
         ExpectStoredCellsAre(*grid, sourceAfter, "the source's side stays until its own Ctrl+Z");
-        Press(*grid, 'Z');
+        PressCtrl(*grid, 'Z');
         ExpectStoredCellsAre(*grid, sourceBefore, "Ctrl+Z in the source");
 
-        Press(*grid, 'Y');
+        PressCtrl(*grid, 'Y');
         ExpectStoredCellsAre(*grid, sourceAfter, "Ctrl+Y in the source");
-        Press(*target, 'Y');
+        PressCtrl(*target, 'Y');
         ExpectStoredCellsAre(*target, targetAfter, "Ctrl+Y in the target");
     }
 }
@@ -156,17 +138,17 @@ TEST_F(RowsMovedToAnotherGridTest, EachSideComesBackWholeWhateverMovedOrHidItsRo
 
     // The target's new rows stand at 3 and 4: one hidden, then the other swapped away.
     target->HideRow(4);
-    Press(*target, 'Z');
+    PressCtrl(*target, 'Z');
     ExpectStoredCellsAre(*target, targetBefore, "Ctrl+Z took out the new row that was hidden");
-    Press(*target, 'Y');
+    PressCtrl(*target, 'Y');
     ExpectStoredCellsAre(*target, targetAfter, "Ctrl+Y brought both back, in view");
     target->SwapRows(4, 6);
-    Press(*target, 'Z');
+    PressCtrl(*target, 'Z');
     ExpectStoredCellsAre(*target, swapped(targetBefore, 3, 4), "Ctrl+Z took out the new rows apart");
 
     // The source's rows 7 and 8 closed the gap at 5 and 6; swapped, row 8 stands above it.
     grid->SwapRows(5, 6);
-    Press(*grid, 'Z');
+    PressCtrl(*grid, 'Z');
     TStoredCells sourceBack = sourceBefore;
     std::rotate(sourceBack.begin() + 5, sourceBack.begin() + 8, sourceBack.begin() + 9);
     ExpectStoredCellsAre(*grid, sourceBack, "Ctrl+Z brought the rows back before the row that stood below them");
@@ -184,17 +166,17 @@ TEST_F(RowsMovedToAnotherGridTest, ARowThatCameBackKeepsTheHistoryOfItsCells)
     DragRows(3, 3, *target, CentreOf(*target, 2, 3));
     ASSERT_EQ(StoredCellsOf(*grid).size(), before.size() - 1) << "the row left";
 
-    Press(*grid, 'Z');
+    PressCtrl(*grid, 'Z');
     ExpectStoredCellsAre(*grid, typed, "Ctrl+Z brought the row back with its text");
-    Press(*grid, 'Z');
+    PressCtrl(*grid, 'Z');
     TStoredCells expected = typed;
     expected[3][2] = before[3][2];
     ExpectStoredCellsAre(*grid, expected, "the next Ctrl+Z took back the text typed into it");
-    Press(*grid, 'Z');
+    PressCtrl(*grid, 'Z');
     ExpectStoredCellsAre(*grid, before, "and the one after that the text typed before it");
-    Press(*grid, 'Y');
-    Press(*grid, 'Y');
-    Press(*grid, 'Y');
+    PressCtrl(*grid, 'Y');
+    PressCtrl(*grid, 'Y');
+    PressCtrl(*grid, 'Y');
     ExpectStoredCellsAre(*grid, WithoutRows(typed, 3, 1), "Ctrl+Y three times did it all again");
 }
 
@@ -204,18 +186,18 @@ TEST_F(RowsMovedToAnotherGridTest, AStepUndoneIsNeverUndoneAgainAfterAnEdit)
 {
     const TStoredCells sourceBefore = StoredCellsOf(*grid), targetBefore = StoredCellsOf(*target);
     DragRows(3, 3, *target, CentreOf(*target, 2, 3));
-    Press(*target, 'Z');
-    Press(*grid, 'Z');
+    PressCtrl(*target, 'Z');
+    PressCtrl(*grid, 'Z');
     ExpectBothAsBefore(sourceBefore, targetBefore, "each grid took back its side");
 
     TypeInto(*grid, 2, 5, "edited");
     TypeInto(*target, 2, 5, "edited");
     for (TExtStringGrid* g : {grid, target}) {
-        Press(*g, 'Z');
-        Press(*g, 'Z');
+        PressCtrl(*g, 'Z');
+        PressCtrl(*g, 'Z');
     }
     ExpectBothAsBefore(sourceBefore, targetBefore, "Ctrl+Z once more than there are steps");
-    for (TExtStringGrid* g : {grid, target}) Press(*g, 'Y');
+    for (TExtStringGrid* g : {grid, target}) PressCtrl(*g, 'Y');
     TStoredCells sourceEdited = sourceBefore, targetEdited = targetBefore;
     sourceEdited[5][2] = targetEdited[5][2] = "edited";
     ExpectBothAsBefore(sourceEdited, targetEdited, "Ctrl+Y redoes the edit, and the move is gone from the history");
@@ -230,8 +212,8 @@ TEST_F(RowsMovedToAnotherGridTest, RowsComeBackBeforeARowThatLeftAfterThemAndCam
     for (int k = 0; k < 3; ++k) DragRows(3, 3, *target, CentreOf(*target, 2, 3));
     ASSERT_EQ(StoredCellsOf(*grid), WithoutRows(sourceBefore, 3, 3)) << "three rows left";
     for (int k = 0; k < 3; ++k) {
-        Press(*grid, 'Z');
-        Press(*target, 'Z');
+        PressCtrl(*grid, 'Z');
+        PressCtrl(*target, 'Z');
     }
     ExpectBothAsBefore(sourceBefore, targetBefore, "three Ctrl+Z in each grid");
     EXPECT_TRUE(grid->IsBaseCell(2, 7) && grid->IsMergedCell(3, 8)) << "the merged block stands as it stood";
@@ -244,7 +226,7 @@ TEST_F(RowsMovedToAnotherGridTest, RowsComeBackBeforeTheRowThatTookThePlaceOfARe
     const TStoredCells before = StoredCellsOf(*grid);
     DragRows(5, 6, *target, CentreOf(*target, 2, 3));
     grid->RemoveRows(5, 1);
-    Press(*grid, 'Z');
+    PressCtrl(*grid, 'Z');
     ExpectStoredCellsAre(*grid, WithoutRows(before, 7, 1), "the rows came back where they stood");
 }
 
@@ -353,9 +335,9 @@ TEST_F(RowsMovedToAnotherGridTest, ManyRowsMoveAndComeBackWithinBounds)
     const std::clock_t start = std::clock();
     DragRows(top, top + moved - 1, *target, CentreOf(*target, 2, top));
     note("move");
-    Press(*target, 'Z');
+    PressCtrl(*target, 'Z');
     note("target undo");
-    Press(*grid, 'Z');
+    PressCtrl(*grid, 'Z');
     note("source undo");
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_LT(seconds, 10.0 * kSanitizerSlowdown);

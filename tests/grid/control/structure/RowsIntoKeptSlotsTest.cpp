@@ -26,11 +26,7 @@ protected:
     {
         TwoPlainGridsOnForm::SetUp();
         FillInShape(*grid, GetParam());
-        for (TExtStringGrid* g : {grid, target}) {
-            g->SetOptions(g->Options() - TGridOptions{goRangeSelect} + TGridOptions{goRowSelect});
-            TDragDropSettings& dd = *g->DragDropSettings();
-            dd.OleRemoveRows = dd.OleInsertRows = dd.OleEntireRows = true;
-        }
+        DragWholeRows(false);
         std::string csv;
         for (int r = 0; r < kFileLines; ++r)
             for (int c = 0; c < kFileCols; ++c)

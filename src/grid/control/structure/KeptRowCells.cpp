@@ -1,0 +1,64 @@
+#include "grid/control/structure/KeptRowCells.h"
+
+#include <charconv>
+
+#include "grid/exchange/stream/CellStreamRecords.h"
+#include "grid/foundation/model/CellProperties.h"
+#include "grid/foundation/model/ComponentStream.h"
+#include "platform/rtl/Streams.h"
+
+namespace {
+// A plain cell is its mark and its text; a cell with properties its mark, the length of its
+// properties' record, a colon, the record and its text. An empty kept cell is an empty one.
+constexpr char kPlainCell = 'T';
+constexpr char kCellWithProperties = 'P';
+} // namespace
+
+std::string PackKeptCell(std::string_view Text, const TCellProperties* Props)
+{
+    std::string kept;
+    if (!Props) {
+        kept.reserve(Text.size() + 1);
+        kept += kPlainCell;
+        kept += Text;
+        return kept;
+    }
+    TGridCellPropIO record;
+    record.CellProperties().Assign(*Props);
+    record.CellProperties().SetBrushColorTo(Props->BrushColorTo());
+    record.CellProperties().GradientDirection = Props->GradientDirection;
+    // The row's in-cell controls are freed as it leaves: none comes back.
+    record.CellProperties().Control = nullptr;
+    TMemoryStream stream;
+    TComponentWriter out(stream);
+    record.Write(out);
+    kept += kCellWithProperties;
+    kept += std::to_string(stream.Bytes().size());
+    kept += ':';
+    kept += stream.Bytes();
+    kept += Text;
+    return kept;
+}
+
+std::string UnpackKeptCell(std::string_view Kept, const std::function<TCellProperties&()>& Props)
+{
+    if (Kept.empty()) return {};
+    if (Kept.front() != kCellWithProperties) return std::string(Kept.substr(1));
+    size_t length = 0;
+    const char* colon = std::from_chars(Kept.data() + 1, Kept.data() + Kept.size(), length).ptr;
+    const size_t start = static_cast<size_t>(colon - Kept.data()) + 1;
+    TMemoryStream stream(std::string(Kept.substr(start, length)));
+    TComponentReader in(stream);
+    TGridCellPropIO record;
+    record.Read(in);
+    TCellProperties& read = record.CellProperties();
+    // The merged blocks the row stood in closed up or went without it: it comes back as
+    // single cells, which no block's follower would otherwise know of.
+    read.CellSpanX = read.CellSpanY = -1;
+    read.IsBaseCell = true;
+    TCellProperties& target = Props();
+    target.Assign(read);
+    target.SetBrushColorTo(read.BrushColorTo());
+    target.GradientDirection = read.GradientDirection;
+    return std::string(Kept.substr(std::min(Kept.size(), start + length)));
+}
