@@ -79,11 +79,13 @@ std::vector<bool> HiddenColsAfterLoad(const TGridModel& Old)
 
 } // namespace
 
-// Played where no merged block stands, the file's fields find a shown column each, and no
-// lock stands unless Clear() comes first: a load leaves a lock where it stood.
+// Played where no merged block stands, the file's fields find a shown column each (the grouped
+// column among them when it comes back shown), and no lock stands unless Clear() comes first:
+// a load leaves a lock where it stood.
 bool TPlayer::Loads(const TStep& Step) const
 {
-    return FModel.Blocks.empty() && FModel.ShownColCount() <= kFileCols &&
+    const int comesBack = FModel.GroupedCol >= 0 && !FModel.GroupedColHidden ? 1 : 0;
+    return FModel.Blocks.empty() && FModel.ShownColCount() + comesBack <= kFileCols &&
            (Step.D % 2 == 1 || std::none_of(FModel.Rows.begin(), FModel.Rows.end(), HoldsLock));
 }
 
@@ -146,9 +148,6 @@ void TPlayer::LoadGrouped(const TStep& Step)
     const int grouped = FModel.RealCol(displCol);
     FGrid->Group(grouped);
     LoadFile(Step);
-    // The load took the grouped column for good, and the filter's condition on it; one on a
-    // column after it stayed on that column, which stood one place to the left then.
-    if (FModel.FilterCol >= grouped) FModel.FilterCol = FModel.FilterCol == grouped ? -1 : FModel.FilterCol - 1;
     GroupAndUnGroup({TAction::GroupAndUnGroup, Step.B, 0, 0, 0});
 }
 

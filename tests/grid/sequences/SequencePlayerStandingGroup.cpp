@@ -132,11 +132,12 @@ void TPlayer::UnGroupStanding()
     GroupedColumnBack(col);
 }
 
-// The column the rows were grouped on goes with the old contents. The header rows are rows
-// of the contents as any other: a load or Clear() takes their nodes as it takes any node in
-// view, and a header row the user hid keeps what Clear() leaves a row out of view, its node
-// with it. A filter's condition on the grouped column goes with it; one on another column
-// follows it.
+// The groups end with the old contents, and the column the rows were grouped on comes back
+// where it stood, shown or hidden as it was, empty in every row, in view or not, for the new
+// contents to fill. The header rows are rows of the contents as any other: a load or Clear()
+// takes their nodes as it takes any node in view, and a header row the user hid keeps what
+// Clear() leaves a row out of view, its node with it. A filter's condition on the grouped
+// column tests it again.
 void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
@@ -148,7 +149,12 @@ void TPlayer::GroupsEndWithContents()
         while (next < end && !FModel.GroupHeader(next)) ++next;
         FModel.Rows[static_cast<size_t>(r)].NodeSpan = next - r;
     }
-    FModel.RemoveCol(FModel.GroupedCol);
+    const int col = FModel.GroupedCol;
+    for (int r = 0; r < FModel.TotalRows(); ++r) {
+        FModel.Text(col, r).clear();
+        FModel.SetLocked(col, r, false);
+    }
+    FModel.HiddenCols[static_cast<size_t>(col)] = FModel.GroupedColHidden;
     FModel.GroupedCol = FModel.GroupValueCol = -1;
 }
 

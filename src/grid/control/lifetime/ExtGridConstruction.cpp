@@ -68,8 +68,8 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FFindRow(FFind->FindRow)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);
-    FRowFilter = std::make_unique<TRowFilter>(FRowSpace, FRenumbering, FContentsNotice);
-    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace, FContentsNotice, GroupColumn);
+    FRowFilter = std::make_unique<TRowFilter>(FRowSpace, FRenumbering);
+    FRowGrouping = std::make_unique<TRowGrouping>(FRowSpace, FRenumbering, FContentsNotice, GroupColumn);
     FEditSession.Hear(FRenumbering, FContentsNotice, [this] { EndEditBeforeLinesChange(); });
     const bool designing = ComponentState().Contains(csDesigning);
     SuiteGradientTo = ColorToRGB(clBtnFace);

@@ -10,6 +10,7 @@
 #include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/settings/SortSettings.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 #include "platform/ui/Forms.h"
 
 // What a release ends: a fixed column's sizing, a header drag, a row or column move, a
@@ -206,8 +207,15 @@ void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)
     }
 }
 
+// MoveRow moves the row's place first: a move the grouping refuses is taken back before any
+// cell moves.
 void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
+    switch (FRowGrouping->HearLibraryRowMove(TDisplRow(FromIndex), TDisplRow(ToIndex))) {
+    case TRowGrouping::TLibraryRowMove::Refused: TBaseGrid::MoveRow(ToIndex, FromIndex); return;
+    case TRowGrouping::TLibraryRowMove::TakingBack: return;
+    case TRowGrouping::TLibraryRowMove::Stands: break;
+    }
     const bool footer = FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow;
     if (footer && ToIndex == RowCount() - 1) return;
     // The handler hears of the move once the heights are in place too.

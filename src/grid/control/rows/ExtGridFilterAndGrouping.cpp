@@ -24,11 +24,11 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
     FRowFilter->NarrowDown(ACondition, AColumn);
 }
 
-void TExtStringGrid::Group(int ColIndex) { FRowGrouping->Group(ColIndex, GroupColumn); }
+void TExtStringGrid::Group(int ColIndex) { FRowGrouping->Group(ColIndex); }
 
-void TExtStringGrid::UnGroup() { FRowGrouping->UnGroup(GroupColumn); }
+void TExtStringGrid::UnGroup() { FRowGrouping->UnGroup(); }
 
-void TExtStringGrid::SubGroup(int ColIndex) { FRowGrouping->SubGroup(ColIndex, GroupColumn); }
+void TExtStringGrid::SubGroup(int ColIndex) { FRowGrouping->SubGroup(ColIndex); }
 
 void TExtStringGrid::SubUnGroup(int ColIndex) { FRowGrouping->SubUnGroup(ColIndex); }
 

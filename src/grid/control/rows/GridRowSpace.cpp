@@ -314,8 +314,8 @@ bool TGridRowSpace::IsGroupValueCell(TShownCell Cell) const
                                     FGrid.BaseCell(FGrid.HeaderValueColOfNode(Cell.Row).Index(), row).X;
 }
 
-// UnGroup reads each group's value back from its header and gives it to the rows below it:
-// a header row is the grouping's, not a row like the others.
+// A header row heads its group, whose rows take the group's value once ungrouped: it is the
+// grouping's, not a row like the others.
 bool TGridRowSpace::IsGroupHeaderRow(TDisplRow ADisplRow) const
 {
     return FGrid.GroupColumn != -1 && ADisplRow >= TDisplRow(0) && ADisplRow < TDisplRow(FGrid.RowCount()) &&

@@ -11,6 +11,7 @@
 #include "grid/exchange/LineBreakText.h"
 #include "grid/foundation/model/LineMove.h"
 #include "grid/foundation/model/MouseActions.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 #include "platform/rtl/Classes.h"
 
 // A request that cannot stretch anything does nothing: stretching off, a stretch already
@@ -277,14 +278,17 @@ void TExtStringGrid::ClearRowHeaders()
 }
 
 // The rows keep their cells over every real column, their objects, heights and flags, as a
-// row moved by the mouse does; the rows they pass shift the other way.
+// row moved by the mouse does; the rows they pass shift the other way. A move that would take
+// a group's header row along, or pass it, is refused (the grouping's rule).
 void TExtStringGrid::MoveRows(int FromIndex, int ToIndex, int Count)
 {
     if (FromIndex == ToIndex || Count <= 0) return;
     Count = std::min(Count, RowCount() - FromIndex);
     if (FromIndex < 0 || Count <= 0) return;
     const int target = FromIndex + Count < ToIndex ? ToIndex - Count : ToIndex;
-    MoveShownRows(TDisplRow(FromIndex), Count, TDisplRow(std::clamp(target, 0, RowCount() - Count)));
+    const TDisplRow from(FromIndex), to(std::clamp(target, 0, RowCount() - Count));
+    if (FRowGrouping->HeadsAGroup(std::min(from, to), std::max(from, to) + (Count - 1))) return;
+    MoveShownRows(from, Count, to);
 }
 
 void TExtStringGrid::MoveShownRows(TDisplRow From, int Count, TDisplRow To)

@@ -5,6 +5,7 @@
 #include "grid/foundation/model/MergedBlockFollow.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UpdateScope.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ void TExtStringGrid::RestoreRowAfterRemoval(TDisplRow OldRow, TDisplRow OldTopRo
 // A node's row that goes takes its node along as RemoveNode does: the rows under it come
 // back in view, under no node, and the node stops counting. Freed with the row's properties
 // instead, the node would leave its contracted rows out of view for good, and a count that
-// makes every later sort sort inside groups.
+// makes every later sort sort inside groups. A group's header row stays while the rows stand
+// grouped (the grouping's rule): a removal that takes one is refused whole.
 void TExtStringGrid::RemoveRowBlock(TDisplRow ADisplRow, int RCount, TRowRemoval How)
 {
     if (ADisplRow < TDisplRow(0) || ADisplRow >= TDisplRow(RowCount()) || RCount <= 0) return;
@@ -101,6 +103,8 @@ void TExtStringGrid::RemoveRowBlock(TDisplRow ADisplRow, int RCount, TRowRemoval
     std::vector<TRealRow> removed;
     for (TDisplRow r = ADisplRow; r < ADisplRow + RCount; r = r + 1)
         removed.push_back(DisplToRealRow(r));
+    if (std::any_of(removed.begin(), removed.end(), [this](TRealRow r) { return FRowGrouping->IsGroupHeader(r); }))
+        return;
     for (const TRealRow r : removed)
         if (How != TRowRemoval::KeepObjects && IsNode(RealToDisplRow(r).Index())) RemoveNode(r.Index());
     std::vector<TDisplRow> rows;

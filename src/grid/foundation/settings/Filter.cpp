@@ -81,11 +81,6 @@ void TFilter::PutColumnBack(int Col)
         if (std::exchange(item->FColumnAside, false)) item->Column = static_cast<int16_t>(Col);
 }
 
-void TFilter::DropColumnAside()
-{
-    std::erase_if(FItems, [](const std::unique_ptr<TFilterData>& Item) { return Item->FColumnAside; });
-}
-
 void TFilter::Assign(const TPersistent& Source)
 {
     const auto* other = dynamic_cast<const TFilter*>(&Source);

@@ -79,8 +79,6 @@ public:
     // them by.
     void SetColumnAside(int Col);
     void PutColumnBack(int Col);
-    // The column set aside is gone for good, and its items with it.
-    void DropColumnAside();
 
     // From another filter: its items, copied; the event stays.
     void Assign(const TPersistent& Source) override;

@@ -43,9 +43,8 @@ bool MatchFilterItemText(const TFilterData& Item, const TFilterCondition& Condit
 
 } // namespace
 
-TRowFilter::TRowFilter(TRowSpace& Rows, TRenumberingNotice& Lines, TContentsNotice& Contents)
-    : FRows(Rows), FFollowing(Lines.Listen([this](const TRenumbering& Change) { FollowColumns(Change); })),
-      FForgetting(Contents.Listen([this] { FRows.FilterSettings().DropColumnAside(); }))
+TRowFilter::TRowFilter(TRowSpace& Rows, TRenumberingNotice& Lines)
+    : FRows(Rows), FFollowing(Lines.Listen([this](const TRenumbering& Change) { FollowColumns(Change); }))
 {
 }
 

@@ -16,7 +16,7 @@ class TRowSpace;
 // conditions follow their columns through every change of the real columns.
 class TRowFilter {
 public:
-    TRowFilter(TRowSpace& Rows, TRenumberingNotice& Lines, TContentsNotice& Contents);
+    TRowFilter(TRowSpace& Rows, TRenumberingNotice& Lines);
 
     // Whether the display row passes every condition, as the application then decides.
     bool Matches(TDisplRow Row);
@@ -48,6 +48,4 @@ private:
     std::string FLastCondition;
     TFilterConditionCache FConditions;
     TRenumberingNotice::TSubscription FFollowing;
-    // A load or Clear() while the rows stand grouped takes the grouped column for good.
-    TContentsNotice::TSubscription FForgetting;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "grid/foundation/model/CellGraphic.h"
 #include "grid/foundation/model/CellProperties.h"
@@ -28,7 +29,64 @@ private:
     bool& FFlag;
 };
 
+// Where a place between the columns, before the column Place (or at the end), stands after a
+// change of the columns: before the same column wherever it went; when that went, before the
+// next column that stayed; when the columns now end before it, at their end.
+TRealCol PlaceOfColumn(const TRenumbering& Change, TRealCol Place)
+{
+    const auto stays = [&Change](int Col) { return Change.Map({TRealCol(Col), TRealRow(0)}); };
+    if (Change.Cuts()) {
+        int end = Place.Index();
+        while (end > 0 && !stays(end - 1)) --end;
+        return TRealCol(end);
+    }
+    // A removal maps every column past the ones it took, past the end as well.
+    for (int col = Place.Index();; ++col)
+        if (const auto now = stays(col)) return now->Col;
+}
+
 } // namespace
+
+TRowGrouping::TRowGrouping(TRowSpace& Rows, TRenumberingNotice& Lines, TContentsNotice& Contents, int& GroupedColumn)
+    : FRows(Rows), FGroupedColumn(GroupedColumn),
+      FFollowing(Lines.Listen([this](const TRenumbering& Change) { Follow(Change); })),
+      FForgetting(Contents.Listen([this] { Forget(); }))
+{
+}
+
+// Group and UnGroup move the column themselves, and the place it comes back to with it.
+void TRowGrouping::Follow(const TRenumbering& Change)
+{
+    if (!Change.ChangesColumns()) return Change.FollowRowValues(FHeaderOf, TRealCol(0));
+    if (FGrouping || FGroupedColumn == -1) return;
+    FGroupedColumn = PlaceOfColumn(Change, TRealCol(FGroupedColumn)).Index();
+}
+
+bool TRowGrouping::HeadsAGroup(TDisplRow First, TDisplRow Last) const
+{
+    if (FGroupedColumn == -1 || FGrouping) return false;
+    const TDisplRow shownEnd(FRows.RowCount());
+    First = std::max(First, TDisplRow(0));
+    if (First >= shownEnd || Last < First) return false;
+    // A row moves with the rows out of view below it.
+    const TRealRow end = Last + 1 < shownEnd ? FRows.ToRealRow(Last + 1) : TRealRow(FRows.TotalRowCount());
+    for (TRealRow r = FRows.ToRealRow(First); r < end; r = r + 1)
+        if (IsGroupHeader(r)) return true;
+    return false;
+}
+
+bool TRowGrouping::IsGroupHeader(TRealRow Row) const
+{
+    const auto at = static_cast<size_t>(Row.Index());
+    return FGroupedColumn != -1 && Row >= TRealRow(0) && at < FHeaderOf.size() && FHeaderOf[at] > 0;
+}
+
+TRowGrouping::TLibraryRowMove TRowGrouping::HearLibraryRowMove(TDisplRow From, TDisplRow To)
+{
+    if (std::exchange(FTakingBack, false)) return TLibraryRowMove::TakingBack;
+    FTakingBack = HeadsAGroup(std::min(From, To), std::max(From, To));
+    return FTakingBack ? TLibraryRowMove::Refused : TLibraryRowMove::Stands;
+}
 
 TRealRow TRowGrouping::NormalRowsEnd() const
 {
@@ -87,7 +145,7 @@ void TRowGrouping::MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, c
 // the group of its own value as a shown one does, with its header before it, so that UnGroup
 // gives every row its value back. Nodes the grid had before would be taken for groups by
 // UnGroup, which deletes their rows: the groups replace them.
-void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
+void TRowGrouping::Group(int ColIndex)
 {
     if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.TotalColCount()) return;
     // Column 0 holds the nodes' marks, which the column after it would take over once it
@@ -96,13 +154,13 @@ void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
     // The grid's only shown column cannot leave it: no column would be left to show the
     // groups in, and the grid would make up one of its own to stand in for it.
     if (!FRows.IsHiddenColumn(ColIndex) && FRows.ColCount() < 2) return;
-    if (GroupedColumn != -1) FRows.UnGroup();
+    if (FGroupedColumn != -1) FRows.UnGroup();
     if (FRows.RowCount() - FRows.FixedFooters() <= FRows.FixedRows()) return;
 
     const TUpdateScope update(FRows);
     if (FRows.HasNodes()) FRows.RemoveAllNodes();
     const TGroupingFlag grouping(FGrouping);
-    GroupedColumn = ColIndex;
+    FGroupedColumn = ColIndex;
     FWidth = FRows.ColWidth(ColIndex);
     FHidden = FRows.IsHiddenColumn(ColIndex);
     FFixedCols = FRows.FixedCols();
@@ -137,11 +195,15 @@ void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
     FRows.InsertRowsBefore(opened);
     const TRealCol valueCol = FRows.GroupValueCol(TRealCol(ColIndex));
     const int openedPerGroup = summary ? 2 : 1;
+    FHeaderOf.assign(static_cast<size_t>(FRows.TotalRowCount()), 0);
     for (size_t g = 0; g < starts.size(); ++g) {
         const int openedAbove = static_cast<int>(g) * openedPerGroup;
         const TRealRow next = g + 1 < starts.size() ? starts[g + 1] : end;
-        MakeGroup(starts[g] + openedAbove, next + openedAbove + 1, valueCol, values[g]);
+        const TRealRow header = starts[g] + openedAbove;
+        FHeaderOf[static_cast<size_t>(header.Index())] = static_cast<int>(g) + 1;
+        MakeGroup(header, next + openedAbove + 1, valueCol, values[g]);
     }
+    FValues = std::move(values);
     FRows.Announce(TRenumbering::SetAside(TRealCol(ColIndex)));
     FRows.RemoveCols(ColIndex, 1);
     const TRealCol mergeFrom = FRows.GroupValueCol(TRealCol(-1));
@@ -159,7 +221,7 @@ void TRowGrouping::Group(int ColIndex, int& GroupedColumn)
 // The column leaves the grid with nothing but its cells: whatever its going changed of the
 // columns around it (the fixed columns fall when it was the last normal one shown) is put
 // back, so that the columns stand as before Group.
-void TRowGrouping::PutColumnBack(TRealCol Column)
+void TRowGrouping::PutColumnBack(TRealCol Column, bool WithTexts)
 {
     const int col = Column.Index();
     FRows.InsertCols(col, 1);
@@ -167,6 +229,7 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
     if (FRows.FixedCols() != FFixedCols) FRows.SetFixedCols(FFixedCols);
     FRows.SetColWidth(col, FWidth);
     if (FHidden) FRows.HideColumn(col);
+    if (!WithTexts) return;
     if (FRows.FixedRows() > 0) FRows.SetCellText({Column, TDisplRow(0)}, FCaption);
     if (FRows.FixedFooters() > 0) FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - 1)}, FFooter);
 }
@@ -178,9 +241,9 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
 // stay with their rows. The same read leaves each grouped row's level of its group's node,
 // shown or not; taking a subgroup out after it lowers its rows by the subgroup's level, as
 // taking it out first would.
-void TRowGrouping::UnGroup(int& GroupedColumn)
+void TRowGrouping::UnGroup()
 {
-    if (GroupedColumn <= 0) return;
+    if (FGroupedColumn <= 0) return;
     const TRealRow first(FRows.FixedRows());
     std::vector<TCellType> marks;
     std::set<int> subGroupColumns;
@@ -218,7 +281,7 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
     };
     {
         const TGroupingFlag grouping(FGrouping);
-        const int groupCol = GroupedColumn;
+        const int groupCol = FGroupedColumn;
         // Merged header and summary cells are split before a column comes in between.
         const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
         for (TDisplRow r(FRows.FixedRows()); r < TDisplRow(FRows.RowCount()); r = r + 1) {
@@ -227,12 +290,11 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
                 !FRows.IsMergedNonBaseCell(cell))
                 FRows.SplitCells(cell);
         }
-        PutColumnBack(TRealCol(groupCol));
-        const TRealCol valueCol = FRows.GroupValueCol(TRealCol(groupCol));
+        PutColumnBack(TRealCol(groupCol), true);
         // The stored rows are walked, and each row's kind read from the row itself: a header
         // or summary row that a filter or HideRow took out is a group row all the same, and
-        // the rows below a header take its value, shown or not, as Group put each row under
-        // the header of its own value.
+        // the rows below a header take its group's value, shown or not, as Group put each row
+        // under the header of its own value. A node Group did not make gives no value.
         std::string value;
         std::vector<TRealRow> groupRows;
         int nodes = 0;
@@ -240,7 +302,7 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
             FRows.FetchAhead({TRealCol(groupCol), r + kRowsAhead}, false);
             const TCellType mark = marks[static_cast<size_t>(r - first)];
             if (mark == ctNode) {
-                value = FRows.StoredText(TStoredCell{valueCol, r});
+                if (IsGroupHeader(r)) value = FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(r.Index())] - 1)];
                 ++nodes;
             }
             if (mark == ctNode || mark == ctSummary)
@@ -250,17 +312,20 @@ void TRowGrouping::UnGroup(int& GroupedColumn)
         }
         FRows.RemoveGroupRows(groupRows, nodes);
     }
-    GroupedColumn = -1;
+    FGroupedColumn = -1;
+    FHeaderOf.clear();
+    FValues.clear();
     FRows.SetExpandsOne(expandOne);
     FRows.Invalidate();
 }
 
 // The groups are the grouping's own: Group took every node the grid had before, so each
 // node is a group's, and its merged header and summary rows with it. The rows under a
-// contracted group come back into the grid.
-void TRowGrouping::Forget(int& GroupedColumn)
+// contracted group come back into the grid, and the column grouped on comes back empty for
+// the new contents: a load defines the columns it fills, and Clear empties every cell.
+void TRowGrouping::Forget()
 {
-    if (GroupedColumn == -1) return;
+    if (FGroupedColumn == -1) return;
     const TUpdateScope update(FRows);
     const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
     std::vector<TRealRow> summaries;
@@ -273,17 +338,18 @@ void TRowGrouping::Forget(int& GroupedColumn)
     }
     if (FRows.HasNodes()) FRows.RemoveAllNodes();
     for (const TRealRow row : summaries) FRows.UnmarkSummaryRow(row);
-    GroupedColumn = -1;
-    FCaption.clear();
-    FFooter.clear();
+    const TRealCol column(std::exchange(FGroupedColumn, -1));
+    FHeaderOf.clear();
+    FValues.clear();
+    PutColumnBack(column, false);
 }
 
 // The nodes that Group makes keep -1 as their column; a subgroup's node its own column.
 // A run ends where the value changes and at every node or summary row, so subgroups never
 // reach across the groups around them.
-void TRowGrouping::SubGroup(int ColIndex, int GroupedColumn)
+void TRowGrouping::SubGroup(int ColIndex)
 {
-    if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.ColCount() || GroupedColumn == -1) return;
+    if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.ColCount() || FGroupedColumn == -1) return;
     const TUpdateScope update(FRows);
     FRows.ExpandAll();
     const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex), FRows.ColCount());

@@ -4,6 +4,7 @@
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/Notice.h"
+#include "grid/foundation/model/Renumbering.h"
 #include "platform/ui/Graphics.h"
 
 class TRowSpace;
@@ -11,31 +12,45 @@ class TRowSpace;
 // The grid's grouping: the rows are sorted on a column, each run of equal values gets a
 // header row that heads it as a node, and the column leaves the grid; UnGroup gives every
 // row its value back in the column, and the columns stand as they stood before. It owns what
-// the column was (caption, footer, width, hidden or not, the fixed columns around it) while
-// the rows are grouped, and reaches the grid only through its row space.
+// the column was (caption, footer, width, hidden or not, the fixed columns around it) and the
+// place it comes back to, each group's value by its header row, and the rule that keeps the
+// header rows where Group put them, and reaches the grid only through its row space.
+// The header row shows its group's value, but that text is only shown: columns moved, opened,
+// swapped or hidden take it elsewhere, and the value UnGroup gives is the grouping's own,
+// which follows its header row through every renumbering.
 // Group and UnGroup are no steps of the undo history: they leave every step recorded before
 // whole. The grouped column is set aside, not removed, for whoever keeps its cells, so the
 // history's entries of it wait for its return and an undo after UnGroup writes every cell
 // of its step.
 class TRowGrouping {
 public:
-    // GroupedColumn is the grid's column grouped on; the grouping forgets its groups as the
-    // contents they were made of are replaced (Contents).
-    TRowGrouping(TRowSpace& Rows, TContentsNotice& Contents, int& GroupedColumn)
-        : FRows(Rows), FForgetting(Contents.Listen([this, &GroupedColumn] { Forget(GroupedColumn); }))
-    {
-    }
+    // GroupedColumn is the grid's column grouped on: while the rows stand grouped it is the
+    // place the column comes back to, following the columns that change meanwhile (Lines).
+    // The grouping ends its groups as the contents they were made of are replaced (Contents).
+    TRowGrouping(TRowSpace& Rows, TRenumberingNotice& Lines, TContentsNotice& Contents, int& GroupedColumn);
 
-    // GroupedColumn is the grid's column grouped on, -1 for none; each member keeps it.
-    void Group(int ColIndex, int& GroupedColumn);
-    void UnGroup(int& GroupedColumn);
-    void SubGroup(int ColIndex, int GroupedColumn);
+    void Group(int ColIndex);
+    void UnGroup();
+    void SubGroup(int ColIndex);
     void SubUnGroup(int ColIndex);
-    // The grouped contents were replaced (a load, Clear): the column they were grouped on went
-    // with them, and an UnGroup would put it back into the new contents and take their rows
-    // for group rows.
-    void Forget(int& GroupedColumn);
+    // The grouped contents were replaced (a load, Clear): the groups end with them, and the
+    // column comes back, empty, for the new contents to fill as they define.
+    void Forget();
     bool Grouping() const { return FGrouping; }
+
+    // Whether a header row of a group stands among the shown rows First..Last. Such a row
+    // neither moves, nor is passed by a row that moves, nor goes while the rows stand
+    // grouped: the rows after it are its group's, and a header moved or gone would give them
+    // another group's value. Refusing is the one rule every way of moving and removing rows
+    // shares; UnGroup ends the groups first for whoever wants the rows elsewhere.
+    bool HeadsAGroup(TDisplRow First, TDisplRow Last) const;
+    // Whether the stored row is a group's header row, which no removal takes.
+    bool IsGroupHeader(TRealRow Row) const;
+    // The library grid moves a row's place before it tells of the move, and the cells follow
+    // only then: a move this rule refuses is taken back by the library's move the other way
+    // (Refused), which moves no cell either (TakingBack).
+    enum class TLibraryRowMove { Stands, Refused, TakingBack };
+    TLibraryRowMove HearLibraryRowMove(TDisplRow From, TDisplRow To);
 
     // A subheader's value stands in the column after the subgrouped one, or in the column
     // itself when it is the last of the ColCount shown ones.
@@ -54,12 +69,21 @@ private:
     // Header's value and looks, its node over the rows before End, and with Summary the
     // summary row at End.
     void MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value);
-    // The column comes back where it stood, as it stood.
-    void PutColumnBack(TRealCol Column);
+    // The column comes back at its place, as it stood, with its caption and footer when
+    // WithTexts.
+    void PutColumnBack(TRealCol Column, bool WithTexts);
+    // The group rows and the set-aside column follow the rows and columns that change.
+    void Follow(const TRenumbering& Change);
 
     TRowSpace& FRows;
+    int& FGroupedColumn;
+    TRenumberingNotice::TSubscription FFollowing;
     TContentsNotice::TSubscription FForgetting;
+    // By stored row: 0, or for a group's header row 1 + the index of its value in FValues.
+    std::vector<int> FHeaderOf;
+    std::vector<std::string> FValues;
     bool FGrouping = false;
+    bool FTakingBack = false;
     // The grouped column as it was: its width, caption and footer, whether it was hidden,
     // and the grid's fixed columns, which its leaving may have lowered.
     int FWidth = 0;

@@ -104,11 +104,11 @@ TEST_P(FilterColumnsTest, AConditionFollowsItsCellsThroughEveryChangeOfTheColumn
     }
 }
 
-// A load or Clear() while the rows stand grouped takes the grouped column for good: a
-// condition on it goes with it, one on a column after it stays on its cells.
+// A load or Clear() while the rows stand grouped ends the groups and gives the grouped column
+// back: a condition on it stands on it again, one on a column after it stays on its cells.
 using FilterColumnsAfterContentsTest = GridOnForm;
 
-TEST_F(FilterColumnsAfterContentsTest, AConditionOnTheGroupedColumnGoesWithTheContents)
+TEST_F(FilterColumnsAfterContentsTest, AConditionOnTheGroupedColumnStandsOnItAgain)
 {
     FillInShape(*grid, TGridShape::Plain);
     for (const int col : {3, 4}) {
@@ -118,9 +118,10 @@ TEST_F(FilterColumnsAfterContentsTest, AConditionOnTheGroupedColumnGoesWithTheCo
     }
     grid->Group(3);
     grid->Clear();
-    ASSERT_EQ(grid->Filter()->Count(), 1);
-    EXPECT_EQ(grid->Filter()->Items(0).Column, 3) << "the column after the grouped one stands at its place";
-    EXPECT_TRUE(grid->Filter()->HasFilter(3));
+    ASSERT_EQ(grid->Filter()->Count(), 2);
+    EXPECT_EQ(grid->Filter()->Items(0).Column, 3) << "the grouped column is back at its place";
+    EXPECT_FALSE(grid->Filter()->Items(0).ColumnAside());
+    EXPECT_EQ(grid->Filter()->Items(1).Column, 4) << "the column after the grouped one stands at its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FilterColumnsTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);

@@ -64,10 +64,12 @@ protected:
 // contracted and whether the groups had merged header and summary rows.
 TEST_F(ReplacedContentsTest, ALoadTakesTheGroupsOfTheContentsBeforeAway)
 {
-    // The file's contents: the grid as it stands once grouped on "grp", six rows of new
-    // names and quantities.
-    const TStoredCells loaded{{"", "name", "qty"}, {"", "n1", "5"}, {"", "n2", "6"}, {"", "n2", "7"},
-                              {"", "n4", "8"},     {"", "n5", "9"}, {"", "n5", "10"}};
+    // The file's contents: the grid's four columns, six rows of new kinds, names and
+    // quantities. The load ends the groups and the grouped column comes back, so the grid has
+    // its four columns for the file to fill.
+    const TStoredCells loaded{{"", "kind", "name", "qty"}, {"", "k", "n1", "5"}, {"", "k", "n2", "6"},
+                              {"", "m", "n2", "7"},        {"", "m", "n4", "8"}, {"", "k", "n5", "9"},
+                              {"", "m", "n5", "10"}};
     const struct {
         const char* kind;
         std::function<void(TExtStringGrid&, const std::string&)> save;

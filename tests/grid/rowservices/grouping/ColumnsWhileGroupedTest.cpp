@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../MixedGridShapes.h"
+#include "../../RowSpaceChecks.h"
+#include "../../UndoKeys.h"
+#include "grid/foundation/settings/SortSettings.h"
+#include "platform/ui/ScreenInput.h"
+
+namespace {
+
+// The column, counted from 0, of the caption "k,0" among the stored captions; -1 for none.
+int ColumnCaptioned(const TExtStringGrid& Grid, int Original)
+{
+    for (int c = 0; c < Grid.TotalColCount(); ++c)
+        if (Grid.AllGridCells(c, 0) == ShapedCellText(Original, 0)) return c;
+    return -1;
+}
+
+// What every stored cell of a shaped grid holds once its columns changed: a column captioned
+// "k,0" holds "k,r" in every row r, an opened column nothing.
+TStoredCells ShapedCellsUnderTheirCaptions(const TExtStringGrid& Grid)
+{
+    TStoredCells cells(ShapedGridRows);
+    for (int c = 0; c < Grid.TotalColCount(); ++c) {
+        const std::string caption = Grid.AllGridCells(c, 0);
+        const int original = caption.empty() ? -1 : std::stoi(caption.substr(0, caption.find(',')));
+        for (int r = 0; r < ShapedGridRows; ++r)
+            cells[static_cast<size_t>(r)].push_back(original < 0 ? std::string() : ShapedCellText(original, r));
+    }
+    return cells;
+}
+
+// The rows grouped on real column 2, each row a group of its own below its header row, and the
+// columns then changed as a user or the program changes them: UnGroup gives every row its own
+// value back, whatever column the header rows' captions went to, and the grouped column
+// comes back before the column that followed it.
+class ColumnsWhileGroupedTest : public GridOnForm, public testing::WithParamInterface<TShapeCase> {
+public:
+    TPoint HeaderCentre(int DisplCol) const
+    {
+        const TRect r = grid->CellRect(DisplCol, 0);
+        return grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    // The last shown column's header dragged onto the first normal one, by the mouse.
+    void DragLastColumnFirst()
+    {
+        grid->SetOptions(grid->Options() + TGridOptions{goColMoving});
+        const TPoint from = HeaderCentre(grid->ColCount() - 1), to = HeaderCentre(grid->FixedCols());
+        ScreenMouse(smPress, from);
+        ScreenMouse(smMove, {from.X - 8, from.Y});
+        ScreenMouse(smMove, to);
+        ScreenMouse(smRelease, to);
+    }
+};
+
+TEST_P(ColumnsWhileGroupedTest, UnGroupGivesEveryRowItsValueWhateverTheColumnsDid)
+{
+    const struct {
+        const char* change;
+        std::function<void(ColumnsWhileGroupedTest&, TExtStringGrid&)> make;
+        int opened;
+    } cases[] = {
+        {"the last column's header dragged before the first shown one",
+         [](ColumnsWhileGroupedTest& t, TExtStringGrid&) { t.DragLastColumnFirst(); }, 0},
+        {"MoveColumn of the last column before the first shown one",
+         [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.MoveColumn(g.ColCount() - 1, g.FixedCols()); }, 0},
+        {"SwapColumns of the first shown and the last",
+         [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.SwapColumns(g.FixedCols(), g.ColCount() - 1); }, 0},
+        {"InsertCols before the first shown column",
+         [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.InsertCols(g.RealColIndex(g.FixedCols()), 1); }, 1},
+        {"the first shown column hidden",
+         [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.HideColumn(g.RealColIndex(g.FixedCols())); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        grid->SetParent(nullptr);
+        SetUp();
+        GetParam().Make(*grid);
+        grid->SortSettings()->AutoSortForGrouping = false;
+        TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+        // The original columns of the grouped real column 2 and of the one after it.
+        const int grouped = std::stoi(grid->AllGridCells(2, 0));
+        const int followingGrouped = std::stoi(grid->AllGridCells(3, 0));
+        grid->Group(2);
+        ExpectRowsConsistent(*grid, "grouped");
+        c.make(*this, *grid);
+        ExpectRowsConsistent(*grid, "changed");
+
+        grid->UnGroup();
+        ExpectRowsConsistent(*grid, "ungrouped");
+        EXPECT_EQ(grid->GroupColumn, -1);
+        EXPECT_FALSE(grid->HasNodes());
+        EXPECT_EQ(grid->TotalColCount(), ShapedGridCols + c.opened);
+        std::vector<std::string> captions;
+        for (int col = 0; col < grid->TotalColCount(); ++col) captions.push_back(grid->AllGridCells(col, 0));
+        std::sort(captions.begin(), captions.end());
+        std::vector<std::string> expectedCaptions(static_cast<size_t>(c.opened));
+        for (int col = 0; col < ShapedGridCols; ++col) expectedCaptions.push_back(ShapedCellText(col, 0));
+        EXPECT_EQ(captions, expectedCaptions) << "every column once, with its caption";
+        ExpectStoredCellsAre(*grid, ShapedCellsUnderTheirCaptions(*grid), "ungrouped");
+        EXPECT_EQ(ColumnCaptioned(*grid, grouped) + 1, ColumnCaptioned(*grid, followingGrouped))
+            << "the grouped column comes back before the column that followed it";
+        EXPECT_FALSE(history->CanUndo()) << "neither grouping nor a column change is a step";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ColumnsWhileGroupedTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
+
+// Clear() and a load end the groups with the contents they were made of: the column grouped
+// on comes back, empty for Clear, and the grid has its full column count again.
+using ClearWhileGroupedTest = GridOnForm;
+
+TEST_F(ClearWhileGroupedTest, ClearGivesTheGroupedColumnBack)
+{
+    FillInShape(*grid, TGridShape::Plain);
+    grid->SetAllColWidths(1, 71);
+    grid->Group(1);
+    ASSERT_EQ(grid->TotalColCount(), ShapedGridCols - 1);
+    grid->Clear();
+    EXPECT_EQ(grid->GroupColumn, -1);
+    EXPECT_EQ(grid->TotalColCount(), ShapedGridCols);
+    EXPECT_EQ(grid->ColCount(), ShapedGridCols);
+    EXPECT_EQ(grid->AllColWidths(1), 71) << "the column comes back as wide as it was";
+    grid->UnGroup();
+    EXPECT_EQ(grid->TotalColCount(), ShapedGridCols);
+    const TStoredCells emptied(static_cast<size_t>(grid->TotalRowCount()), std::vector<std::string>(ShapedGridCols));
+    ExpectStoredCellsAre(*grid, emptied, "cleared and ungrouped");
+}
+
+} // namespace
