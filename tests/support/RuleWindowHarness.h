@@ -6,6 +6,7 @@
 #include "editors/frame/RuleEditorForm.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Input.h"
 #include "support/FakeDialogs.h"
 #include "support/TestFiles.h"
 #include "workspace/ULanguage.h"
@@ -129,4 +130,11 @@ inline TExtColumnGrid& Go_To(TRuleEditorForm& window, int Table, int Row)
     TExtColumnGrid& grid = *window.Grids[Table];
     grid.SetRow(Row);
     return grid;
+}
+
+// A click in the middle of the cell, as a user picks a cell of a rule grid.
+inline void Click_Cell(TExtColumnGrid& Grid, int Col, int Row)
+{
+    const TRect cell = Grid.CellRect(Col, Row);
+    SendClick(&Grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
 }

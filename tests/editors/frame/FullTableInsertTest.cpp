@@ -33,12 +33,6 @@ std::vector<std::string> Transmit_Pdo(int Number)
     return {std::to_string(0x180 + Number), "1", "0", "", "", "", "", "", "", "", "100", "N", "m"};
 }
 
-void Click_Cell(TExtColumnGrid& Grid, int Col, int Row)
-{
-    const TRect cell = Grid.CellRect(Col, Row);
-    SendClick(&Grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-}
-
 // The table of the window filled with Count rules and saved; then Insert Row clicked on row 2.
 template <class TWindow>
 void Expect_Insert(std::string& FilePath, const char* FileName, int Table, int Key, Rule_Of Rule, int Count)

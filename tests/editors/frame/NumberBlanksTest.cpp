@@ -12,7 +12,7 @@
 namespace {
 
 // Types the texts into the cells of the row from its first cell on, each ended by Return.
-void Type_Row(TExtColumnGrid& Grid, int Row, const std::vector<std::string>& Cells)
+void Type_Each_Cell(TExtColumnGrid& Grid, int Row, const std::vector<std::string>& Cells)
 {
     for (size_t c = 0; c < Cells.size(); ++c) {
         if (Cells[c].empty()) continue;
@@ -40,7 +40,7 @@ TEST(NumberBlanks, BlanksBeforeAndAfterANumberAreReadAlike)
         TModalResult result = mrNone;
         const auto shown = h.Ok_Messages(
             [&](TFSet_PDO_Access& w) {
-                Type_Row(*w.Grids[0], 1, typed);
+                Type_Each_Cell(*w.Grids[0], 1, typed);
                 EXPECT_EQ(Row_Cells(*w.Grids[0], 1), typed) << c.CobId;
             },
             &result);
@@ -73,7 +73,7 @@ TEST(NumberBlanks, ABlankNumberOrOneOutOfRangeIsStillRefused)
         TModalResult result = mrNone;
         const auto shown = h.Ok_Messages(
             [&](TFSet_PDO_Access& w) {
-                Type_Row(*w.Grids[0], 1, {"0x182", c.Dimension, "0", "", "", "", "", "", "", "", c.TimeOut});
+                Type_Each_Cell(*w.Grids[0], 1, {"0x182", c.Dimension, "0", "", "", "", "", "", "", "", c.TimeOut});
             },
             &result);
         EXPECT_EQ(shown, std::vector<std::string>{c.Expected}) << c.Dimension << "/" << c.TimeOut;

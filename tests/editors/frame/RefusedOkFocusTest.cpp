@@ -14,12 +14,6 @@ namespace {
 
 void Click(TControl& Control, int X = 5, int Y = 5) { SendClick(&Control, X, Y); }
 
-void Click_Cell(TExtColumnGrid& Grid, int Col, int Row)
-{
-    const TRect cell = Grid.CellRect(Col, Row);
-    Click(Grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-}
-
 // Types the row from its first cell on, as a user does: each text ended by Return, then Right.
 void Type_Row(TExtColumnGrid& Grid, int Row, const std::vector<std::string>& Cells)
 {

@@ -16,12 +16,6 @@
 // that nothing typed goes elsewhere; Escape does what Cancel does; a cell takes one line.
 namespace {
 
-void Click_Cell(TExtColumnGrid& Grid, int Col, int Row)
-{
-    const TRect cell = Grid.CellRect(Col, Row);
-    SendClick(&Grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-}
-
 // Clicks the cell and types the text, which opens the cell's editor.
 void Type_At(TExtColumnGrid& Grid, int Col, int Row, const std::string& Text)
 {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "../../ClipboardKeys.h"
 #include "../../DropOnPoint.h"
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
@@ -125,12 +126,6 @@ protected:
     int header = -1;
     int col = -1;
 };
-
-void PasteText(const std::string& Text)
-{
-    Clipboard()->SetAsText(Text);
-    SendKey('V', {ssCtrl});
-}
 
 // Each case acts on the grouped grid around the header row of B (display row h) in the data
 // column, and names the display rows whose data cells take a new text; a refused action

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../../ClipboardKeys.h"
 #include "../../DropOnPoint.h"
 #include "../../LockedCellCases.h"
 #include "grid/foundation/model/Navigation.h"
@@ -15,12 +16,6 @@
 // cell keeps its text and its lock, and the cells the action may write take what it writes.
 
 namespace {
-
-void PasteText(const std::string& Text)
-{
-    Clipboard()->SetAsText(Text);
-    SendKey('V', {ssCtrl});
-}
 
 class UserCellWritesTest : public LockedShapeTest {
 protected:
