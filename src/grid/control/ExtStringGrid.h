@@ -2569,9 +2569,8 @@ public:
     bool RemoveRotated(int ACol, int ARow) { return RemoveCellGraphicOfType(ACol, ARow, ctRotated); }
     bool IsRotated(int ACol, int ARow, int& aAngle) const;
 
-    // Encloses every visible occurrence of Text in the base cells of the range in the tag,
-    // and takes the tag away again. Both work on the stored text, so that markup and
-    // texts given by display hooks are never written back in their place.
+    // Draws every visible occurrence of Text in the base cells of the range in the tag, and
+    // takes the tag away again; the cell texts stay as they are.
     void TagTextInRange(const std::string& Text, const std::string& TagName, const TGridRect& Range,
                         bool DoCase);
     void UnTagTextInRange(const std::string& TagName, const TGridRect& Range);
@@ -2830,8 +2829,9 @@ public:
     int& FFindCol;
     int& FFindRow;
 
-    // Highlight tags "hi" and mark tags "e" (rowservices/find/CellTagging.cpp). They work on the stored
-    // texts, and a cell without an occurrence or a tag is left as it is.
+    // Highlights (tag "hi") and marks (tag "e"). The ...Text forms tag a string; the In... forms
+    // leave every cell text as it is: they stand in the find's record (rowservices/find/FindHighlights.h)
+    // and the painter draws them over the texts, so that no save, copy, sort or filter sees them.
     static std::string HilightText(bool DoCase, const std::string& S, const std::string& Text);
     static std::string UnHilightText(const std::string& S);
     static std::string MarkText(bool DoCase, const std::string& S, const std::string& Text);

@@ -60,17 +60,17 @@ void TExtStringGrid::HilightInCell(bool DoCase, int Col, int Row, const std::str
 
 void TExtStringGrid::HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
 {
-    FFind->TagInArea(HiText, kHighlightTag, tsColumn, Col, DoFixed, false, DoCase);
+    FFind->TagInArea(HiText, kHighlightTag, tsColumn, Col, DoFixed, DoCase);
 }
 
 void TExtStringGrid::HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
 {
-    FFind->TagInArea(HiText, kHighlightTag, tsRow, Row, DoFixed, false, DoCase);
+    FFind->TagInArea(HiText, kHighlightTag, tsRow, Row, DoFixed, DoCase);
 }
 
 void TExtStringGrid::HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
 {
-    FFind->TagInArea(HiText, kHighlightTag, tsGrid, -1, DoFixed, !DoFixed, DoCase);
+    FFind->TagInArea(HiText, kHighlightTag, tsGrid, -1, DoFixed, DoCase);
 }
 
 void TExtStringGrid::UnHilightInCell(int Col, int Row) { FFind->UnTagTextInRange(kHighlightTag, {Col, Row, Col, Row}); }
@@ -88,17 +88,17 @@ void TExtStringGrid::MarkInCell(bool DoCase, int Col, int Row, const std::string
 
 void TExtStringGrid::MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
 {
-    FFind->TagInArea(HiText, kMarkTag, tsColumn, Col, DoFixed, false, DoCase);
+    FFind->TagInArea(HiText, kMarkTag, tsColumn, Col, DoFixed, DoCase);
 }
 
 void TExtStringGrid::MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
 {
-    FFind->TagInArea(HiText, kMarkTag, tsRow, Row, DoFixed, false, DoCase);
+    FFind->TagInArea(HiText, kMarkTag, tsRow, Row, DoFixed, DoCase);
 }
 
 void TExtStringGrid::MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
 {
-    FFind->TagInArea(HiText, kMarkTag, tsGrid, -1, DoFixed, false, DoCase);
+    FFind->TagInArea(HiText, kMarkTag, tsGrid, -1, DoFixed, DoCase);
 }
 
 void TExtStringGrid::UnMarkInCell(int Col, int Row) { FFind->UnTagTextInRange(kMarkTag, {Col, Row, Col, Row}); }

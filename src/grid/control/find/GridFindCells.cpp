@@ -47,10 +47,6 @@ bool TGridFindCells::WriteForUser(TStoredCell Cell, const std::string& Value)
 }
 TExtGridUndoRedo* TGridFindCells::UndoRedo() { return FGrid.UndoRedo(); }
 
-TFindCellWalk TGridFindCells::TagArea(TTagScope Scope, int Index, bool DoFixed, bool PlusHidden) const
-{
-    return FGrid.TagArea(Scope, Index, DoFixed, PlusHidden);
-}
 TFindCellWalk TGridFindCells::CellsOfRange(const TGridRect& Range) const { return FGrid.CellsOfRange(Range); }
 
 TSelectedRect TGridFindCells::SelectedRect() const { return FGrid.SelectedRect(); }

@@ -36,7 +36,6 @@ public:
     bool WriteForUser(TStoredCell Cell, const std::string& Value) override;
     TExtGridUndoRedo* UndoRedo() override;
 
-    TFindCellWalk TagArea(TTagScope Scope, int Index, bool DoFixed, bool PlusHidden) const override;
     TFindCellWalk CellsOfRange(const TGridRect& Range) const override;
 
     TSelectedRect SelectedRect() const override;

@@ -2,6 +2,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/dragging/NoActiveForm.h"
+#include "grid/control/find/HighlightRedraw.h"
 #include "grid/control/rows/GridRowSpace.h"
 #include "grid/control/settings/BackGround.h"
 #include "grid/control/settings/BalloonSettings.h"
@@ -63,8 +64,8 @@ TExtStringGrid::TExtStringGrid(TComponent* AOwner)
       FGrouping(std::make_unique<TGrouping>()), FHTMLSettings(std::make_unique<THTMLSettings>()),
       FPrintSettings(std::make_unique<TPrintSettings>()),
       FDragDropSettings(std::make_unique<TDragDropSettings>()),
-      FFind(std::make_unique<TGridFind>(FFindCells, FRenumbering, FContentsNotice)), SearchCell(FFind->SearchCell),
-      SearchCache(FFind->SearchCache), SearchCacheWide(FFind->SearchCacheWide), FFindCol(FFind->FindCol),
+      FFind(std::make_unique<TGridFind>(FFindCells, FRenumbering, FContentsNotice, [this](const THighlightArea& Area) { RedrawHighlightArea(*this, Area); })),
+      SearchCell(FFind->SearchCell), SearchCache(FFind->SearchCache), SearchCacheWide(FFind->SearchCacheWide), FFindCol(FFind->FindCol),
       FFindRow(FFind->FindRow)
 {
     FRowSort = std::make_unique<TRowSort>(FRowSpace);

@@ -14,6 +14,7 @@
 #include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/foundation/text/TextUtils.h"
+#include "grid/rowservices/find/GridFind.h"
 #include "platform/rtl/Utf8.h"
 
 namespace {
@@ -121,10 +122,17 @@ void TCellTextPainter::ApplySelectionColors()
 
 std::string TCellTextPainter::CellText(int& TextType)
 {
-    std::string text = G.ShownCellText({TRealCol(C.RealCol), TDisplRow(C.Row)}, TextType);
+    const TShownCell cell{TRealCol(C.RealCol), TDisplRow(C.Row)};
+    std::string text = G.ShownCellText(cell, TextType);
     bool password = false;
     G.IsPasswordCell(C.RealCol, C.Row, password);
-    if (password && !G.PasswordChar.empty()) FillWithChar(text, utf8::Decode(G.PasswordChar).front());
+    if (password && !G.PasswordChar.empty()) {
+        FillWithChar(text, utf8::Decode(G.PasswordChar).front());
+    } else if (TextType == ttPlain || TextType == ttMarkup) {
+        // The find's highlights and marks are drawn over the text, never kept in it.
+        text = G.FFind->Highlights().Drawn(cell, std::move(text));
+        TextType = GetTextType(text, G.EnableHTML);
+    }
     return text;
 }
 

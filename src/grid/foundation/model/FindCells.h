@@ -68,10 +68,7 @@ public:
     // The history whose steps bracket a user's action.
     virtual TExtGridUndoRedo* UndoRedo() = 0;
 
-    // The cells of a tag scope (Index: the real column or the display row; -1 for the grid),
-    // the fixed ones with DoFixed, the hidden columns with PlusHidden; and the shown cells of
-    // a range of real columns and display rows.
-    virtual TFindCellWalk TagArea(TTagScope Scope, int Index, bool DoFixed, bool PlusHidden) const = 0;
+    // The shown cells of a range of real columns and display rows.
     virtual TFindCellWalk CellsOfRange(const TGridRect& Range) const = 0;
 
     // The selection and the current cell.

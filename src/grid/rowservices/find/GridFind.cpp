@@ -81,9 +81,10 @@ template <typename TCol, typename TRow> TPoint PointOf(const std::optional<TScan
 
 } // namespace
 
-TGridFind::TGridFind(TFindCells& Cells, TRenumberingNotice& Notice, TContentsNotice& Contents)
+TGridFind::TGridFind(TFindCells& Cells, TRenumberingNotice& Notice, TContentsNotice& Contents,
+                     std::function<void(const THighlightArea&)> Redraw)
     : FCells(Cells), FFindHitFollowing(Notice.Listen([this](const TRenumbering& Change) { FFindHit.Follow(Change); })),
-      FTaggedCells(Notice), FForgetting(Contents.Listen([this] { Forget(); }))
+      FHighlights(Cells, Notice, std::move(Redraw)), FForgetting(Contents.Listen([this] { Forget(); }))
 {
 }
 
@@ -92,7 +93,7 @@ void TGridFind::Forget()
     FFindHit.Release();
     FFindHitAt = {-1, -1};
     SearchCell = {-1, -1};
-    FTaggedCells.Forget();
+    FHighlights.Forget();
 }
 
 bool TGridFind::MatchFindText(std::string Text, TFindParameters FindParams, bool Wide) const

@@ -1,24 +1,27 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "grid/foundation/model/FindCells.h"
 #include "grid/foundation/model/HeldCell.h"
 #include "grid/foundation/settings/FindParameters.h"
+#include "grid/rowservices/find/FindHighlights.h"
 #include "grid/rowservices/find/FindScan.h"
-#include "grid/rowservices/find/TaggedCells.h"
 #include "platform/ui/Types.h"
 
-// The grid's find and replace, its highlight and mark tags and the search bar's handlers,
-// with the state they keep between calls: the last search, where it stopped, and the cells
-// the grid tagged. It reaches the grid only through TFindCells; the grid's members of the
-// same names pass to it.
+// The grid's find and replace, its highlights and marks and the search bar's handlers,
+// with the state they keep between calls: the last search, where it stopped, and the
+// highlights and marks standing. It reaches the grid only through TFindCells; the grid's
+// members of the same names pass to it.
 //
 // A found cell is reported at its place in the scan: a real or a display column, a real or
 // a display row, as the find parameters say.
 class TGridFind {
 public:
-    TGridFind(TFindCells& Cells, TRenumberingNotice& Notice, TContentsNotice& Contents);
+    // Redraw draws the cells of an area again, for the highlights and marks drawn over them.
+    TGridFind(TFindCells& Cells, TRenumberingNotice& Notice, TContentsNotice& Contents,
+              std::function<void(const THighlightArea&)> Redraw);
 
     // "Not found" is (-1, -1); StartCell (-1, -1) starts at the beginning of the area (its end
     // with fnBackward).
@@ -37,21 +40,20 @@ public:
     int FindCol = 0;
     int FindRow = 0;
 
-    // Encloses every visible occurrence of Text in the base cells walked in the tag, and
-    // takes the grid's tags out again.
-    void TagTextInCells(const std::string& Text, const std::string& TagName, const TFindCellWalk& Cells, bool DoCase);
-    void UnTagTextInCells(const std::string& TagName, const TFindCellWalk& Cells);
+    // Draws every visible occurrence of Text in the base cells of a range of real columns and
+    // display rows in the tag, and takes the grid's tag off them again.
     void TagTextInRange(const std::string& Text, const std::string& TagName, const TGridRect& Range, bool DoCase);
     void UnTagTextInRange(const std::string& TagName, const TGridRect& Range);
-    // The tag in the cells of a scope (TFindCells::TagArea), and taken out of them.
+    // The same over a scope (Index: the real column or the display row), the fixed cells
+    // with DoFixed.
     void TagInArea(const std::string& Text, const std::string& TagName, TTagScope Scope, int Index, bool DoFixed,
-                   bool PlusHidden, bool DoCase);
+                   bool DoCase);
     void UnTagInArea(const std::string& TagName, TTagScope Scope, int Index, bool DoFixed);
-    // The cells the grid tagged, with their texts from before.
-    TTaggedCells& TaggedCells() { return FTaggedCells; }
+    // The highlights and marks standing, which the painter draws.
+    TFindHighlights& Highlights() { return FHighlights; }
 
     // The search bar's handlers: typing searches at once, Enter and Ctrl+Enter step on and
-    // back, and the highlight button tags every occurrence.
+    // back, and the highlight button highlights every occurrence.
     void SearchEditChange();
     void SearchStep(bool Backward);
     void SearchHighlight();
@@ -60,6 +62,7 @@ public:
     void RemoveSearchHighlights();
 
 private:
+    std::optional<THighlightArea> AreaOf(TTagScope Scope, int Index, bool DoFixed) const;
     // The scans walk real or display columns and rows as the find parameters say, TCol and
     // TRow, and take and give the public members' places as points of those spaces.
     TPoint ScanForCell(TPoint StartCell, const std::string& s, TFindParameters FindParams, bool Wide);
@@ -90,9 +93,9 @@ private:
     THeldCell FFindHit;
     TPoint FFindHitAt{-1, -1};
     TRenumberingNotice::TSubscription FFindHitFollowing;
-    TTaggedCells FTaggedCells;
+    TFindHighlights FHighlights;
     // A load or a clear replaced the cells searched: a search goes on from the start, and
-    // no hit or tag of the cells before is taken for one of the new.
+    // no hit, highlight or mark of the cells before stands over the new.
     TContentsNotice::TSubscription FForgetting;
     void Forget();
 };

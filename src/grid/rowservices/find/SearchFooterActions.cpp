@@ -2,7 +2,7 @@
 #include "grid/rowservices/find/GridFind.h"
 
 // The search bar's handlers: typing searches at once, Enter and Ctrl+Enter step on and
-// back, and the highlight button tags every occurrence.
+// back, and the highlight button highlights every occurrence.
 
 namespace {
 
@@ -52,9 +52,9 @@ void TGridFind::HighlightSearchText()
     const std::optional<TDisplCol> col = SearchBarColumn();
     const std::string text = FCells.SearchText();
     if (col)
-        TagInArea(text, kHighlightTag, tsColumn, FCells.ToRealCol(*col).Index(), false, false, FCells.MatchCaseChecked());
+        TagInArea(text, kHighlightTag, tsColumn, FCells.ToRealCol(*col).Index(), false, FCells.MatchCaseChecked());
     else
-        TagInArea(text, kHighlightTag, tsGrid, -1, false, true, FCells.MatchCaseChecked());
+        TagInArea(text, kHighlightTag, tsGrid, -1, false, FCells.MatchCaseChecked());
 }
 
 void TGridFind::RemoveSearchHighlights()

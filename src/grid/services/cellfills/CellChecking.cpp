@@ -13,11 +13,15 @@ bool TExtStringGrid::CheckCell(int Col, int Row)
     const std::string unmarked = UnMarkText(shown);
     if (CellChecker->GotoCell) FocusCell(DisplColIndex(Col), Row);
     const std::string result = CellChecker->CheckText(Col, Row, unmarked);
-    // A cell the checker leaves alone keeps its stored text, not the shown one.
-    if (result != shown) SetCells(Col, Row, result);
-    // The checker's marks are the grid's own, which taking the marks out takes back.
-    if (const std::string plain = UnMarkText(result); plain != result)
-        FFind->TaggedCells().Tag(StoredCellOf({TRealCol(Col), TDisplRow(Row)}), kMarkTag, plain, result);
+    // The cell takes the checker's text without its error marks, which the grid draws over
+    // the cell while it holds that text, as the find's marks are: marks kept in the text
+    // would go out with every save and copy. A cell the checker leaves alone keeps its
+    // stored text, not the shown one.
+    const std::string plain = UnMarkText(result);
+    if (plain != shown) SetCells(Col, Row, plain);
+    const TStoredCell cell = StoredCellOf({TRealCol(Col), TDisplRow(Row)});
+    FFind->Highlights().Remove(kMarkTag, {THighlightArea::OneCell, cell.Col, cell.Row, true});
+    if (plain != result) FFind->Highlights().AddMarkup(kMarkTag, cell, plain, result);
     return result == unmarked;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
+#include "../painting/DrawnMarkup.h"
 #include "grid/control/cellcontrols/CellFormControls.h"
 #include "grid/control/editors/GridCombo.h"
 #include "platform/rtl/Exceptions.h"
@@ -106,37 +107,26 @@ TEST_F(ExtGridCellOperationsTest, RotatedCellsKeepTheirAngle)
     EXPECT_EQ(angle, 30);
 }
 
-TEST_F(ExtGridCellOperationsTest, TaggingMarksTheStoredTextAndUntaggingRestoresIt)
+// Tags are drawn over the cells, never written: the stored texts stay, display hook or not,
+// and a merged block is drawn tagged through its base cell.
+TEST_F(ExtGridCellOperationsTest, TaggingLeavesTheStoredTexts)
 {
-    // A display hook must not leak into the stored texts.
     grid->OnGetDisplText = [](TObject*, int, int, std::string& Value) { Value = "shown " + Value; };
-    const struct {
-        const char* text;
-        bool doCase;
-        const char* tagged;
-    } cases[] = {
-        {"an Apple", false, "an <hi>Apple</hi>"},
-        {"an Apple", true, "an Apple"},
-        {"<b>apple</b> pie", true, "<hi><b>apple</hi></b> pie"},
-        {"pear", false, "pear"},
-    };
-    for (const auto& c : cases) {
-        grid->SetCells(1, 1, c.text);
-        grid->TagTextInRange("apple", "hi", {1, 1, 2, 2}, c.doCase);
-        EXPECT_EQ(grid->GridCells(1, 1), c.tagged) << c.text;
+    for (const char* text : {"an Apple", "<b>apple</b> pie", "pear"}) {
+        grid->SetCells(1, 1, text);
+        grid->TagTextInRange("apple", "hi", {1, 1, 2, 2}, false);
+        EXPECT_EQ(grid->GridCells(1, 1), text);
         grid->UnTagTextInRange("hi", {0, 0, 3, 3});
-        EXPECT_EQ(grid->GridCells(1, 1), c.text);
+        EXPECT_EQ(grid->GridCells(1, 1), text);
     }
-}
-
-TEST_F(ExtGridCellOperationsTest, TaggingSkipsTheMergedCellsOutsideTheBase)
-{
+    grid->OnGetDisplText = nullptr;
     grid->SetCells(1, 1, "apple");
     grid->MergeCells(1, 1, 2, 1);
     grid->SetGridCells(2, 1, "apple");
     grid->TagTextInRange("apple", "e", {1, 1, 2, 1}, false);
-    EXPECT_EQ(grid->GridCells(1, 1), "<e>apple</e>");
+    EXPECT_EQ(grid->GridCells(1, 1), "apple");
     EXPECT_EQ(grid->GridCells(2, 1), "apple");
+    EXPECT_TRUE(CellsDrawnIn(*grid, kDrawnMarkColor).count({1, 1}));
 }
 
 TEST_F(ExtGridCellOperationsTest, SaveCellGivesCheckTextsMarkupAndTheEventsSay)

@@ -134,13 +134,14 @@ TEST_F(ExtGridCellRepaintTest, AWrittenCellIsRepaintedWhereItIsShown)
     } cases[] = {
         {"text", nothing, [](TPaintProbeGrid& g) { g.SetCells(3, 2, "new"); }, {2, 2}, "new"},
         {"an integer", nothing, [](TPaintProbeGrid& g) { g.SetInts(3, 2, 7); }, {2, 2}, "7"},
+        // A tag is drawn over the text, which stays as it is.
         {"a tag",
          nothing,
          [](TPaintProbeGrid& g) {
              g.TagTextInRange("3", "b", TGridRect{3, 2, 3, 2}, false);
          },
          {2, 2},
-         "<b>3</b>,2"},
+         "3,2"},
         {"a stored row below a hidden one",
          nothing,
          [](TPaintProbeGrid& g) { g.SetAllCells(3, 5, "new"); },

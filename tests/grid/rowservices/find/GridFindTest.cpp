@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,42 +131,33 @@ TEST_F(GridFindTest, TypeAheadSearchUsesTheSortColumn)
     EXPECT_EQ(grid->Search("AB"), -1);
 }
 
-TEST_F(GridFindTest, HighlightRoundTripsLeaveOtherCellsByteIdentical)
+// Highlights and marks are drawn over the cells: every call leaves every stored cell, the
+// hidden column's too, as it was.
+TEST_F(GridFindTest, HighlightsAndMarksLeaveEveryStoredCellAsItWas)
 {
-    Fill({{"ab", "", ""}, {"", "Cab", "abd"}, {"", "a<b x", "a&b \"q\""}});
+    Fill({{"ab", "", ""},
+          {"", "Cab", "abd"},
+          {"", "a<b x", "a&b \"q\""},
+          {"", "if a &lt; b then x", "R&amp;D x &gt;"}});
     grid->HideColumn(2);
-    grid->HilightInCell(true, 1, 1, "ab");
-    EXPECT_EQ(grid->GridCells(1, 1), "C<hi>ab</hi>");
-    grid->HilightInCell(false, 1, 2, "X");
-    EXPECT_EQ(grid->GridCells(1, 2), "a&lt;b <hi>x</hi>");
-    grid->UnHilightInCell(1, 2);
-    EXPECT_EQ(grid->GridCells(1, 2), "a<b x");
-    grid->UnHilightInCell(1, 1);
     const std::vector<std::string> before = Stored();
-    grid->HilightInGrid(false, false, "AB");
-    EXPECT_EQ(grid->GridCells(2, 1), "<hi>ab</hi>d") << "the hidden column is highlighted too";
-    EXPECT_EQ(grid->GridCells(0, 0), "ab");
-    EXPECT_EQ(grid->GridCells(2, 2), "a&b \"q\"");
-    grid->UnHilightInGrid(false);
-    EXPECT_EQ(Stored(), before);
-    grid->MarkInGrid(false, true, "ab");
-    EXPECT_EQ(grid->GridCells(2, 1), "abd") << "marking leaves hidden columns out";
-    EXPECT_EQ(grid->GridCells(1, 1), "C<e>ab</e>");
-    grid->UnMarkInGrid(false);
-    EXPECT_EQ(Stored(), before);
-}
-
-// Entities a cell holds as text survive highlighting on and off, as often as it is done,
-// and a cell without a hit is never written at all.
-TEST_F(GridFindTest, HighlightingOnAndOffGivesEveryCellBackAsItWas)
-{
-    Fill({{"", "", ""}, {"", "if a &lt; b then x", "R&amp;D x &gt;"}, {"", "a &lt; b", "<b>x</b> &lt; y"}});
-    const std::vector<std::string> before = Stored();
-    for (int round = 0; round < 2; ++round) {
-        grid->HilightInGrid(false, false, "x");
-        EXPECT_EQ(grid->GridCells(1, 1), "if a &amp;lt; b then <hi>x</hi>");
-        grid->UnHilightInGrid(false);
-        EXPECT_EQ(Stored(), before) << round;
+    const std::function<void()> calls[] = {
+        [&] { grid->HilightInCell(true, 1, 1, "ab"); },
+        [&] { grid->HilightInCell(false, 1, 2, "X"); },
+        [&] { grid->UnHilightInCell(1, 2); },
+        [&] { grid->HilightInGrid(false, false, "AB"); },
+        [&] { grid->HilightInGrid(true, false, "x"); },
+        [&] { grid->UnHilightInGrid(false); },
+        [&] { grid->MarkInGrid(false, true, "ab"); },
+        [&] { grid->MarkInCol(true, true, 1, "b"); },
+        [&] { grid->MarkInRow(false, false, 2, "a"); },
+        [&] { grid->UnMarkInRow(false, 2); },
+        [&] { grid->UnMarkInGrid(true); },
+        [&] { grid->UnHilightInGrid(true); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        calls[i]();
+        EXPECT_EQ(Stored(), before) << "call " << i;
     }
 }
 

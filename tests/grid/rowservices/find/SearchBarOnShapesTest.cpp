@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../../MixedGridShapes.h"
+#include "../../control/painting/DrawnMarkup.h"
 #include "grid/control/panels/SearchPanel.h"
 #include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Input.h"
 
 namespace {
@@ -93,32 +95,32 @@ TEST_P(SearchBarOnShapesTest, EnterAndCtrlEnterWalkEveryHitInTurn)
     ExpectStoredCellsAre(*grid, before, "searching changes no cell");
 }
 
-// The highlight button tags every occurrence in the cells the bar searches, the hidden
-// columns among them included when it searches them all, and nowhere else; releasing it gives every stored
-// cell its text back.
-TEST_P(SearchBarOnShapesTest, TheHighlightCoversTheCellsTheBarSearches)
+// The highlight button draws every occurrence in the cells the bar searches, and nowhere
+// else; no stored cell changes, and releasing it takes the highlights away.
+TEST_P(SearchBarOnShapesTest, TheHighlightIsDrawnOverTheCellsTheBarSearches)
 {
+    const TDrawnHighlightColor highlightColor(*grid);
     const TStoredCells before = StoredCellsOf(*grid);
-    TStoredCells highlighted = before;
-    const auto tag = [&](int RealCol, int DisplRow) {
-        std::string& text = highlighted[grid->RealRowIndex(DisplRow)][RealCol];
-        text = StringReplace(text, kWanted, "<hi>" + kWanted + "</hi>", rfReplaceAll);
+    // The cells wholly in view above the bar.
+    const auto inView = [&](std::set<std::pair<int, int>> Places) {
+        std::erase_if(Places, [&](const std::pair<int, int>& P) {
+            const TRect r = grid->CellRect(P.first, P.second);
+            return r.Bottom > panel->Top() || r.Right > grid->ClientWidth();
+        });
+        return Places;
     };
-    for (const TPoint place : SearchedPlaces()) tag(grid->RealColIndex(place.X), place.Y);
-    // The hidden columns that keep their places among the normal columns, or after them.
-    const int lastFixed = grid->RealColIndex(grid->FixedCols() - 1);
-    if (!oneColumn)
-        for (int c = lastFixed + 1; c < grid->TotalColCount(); ++c)
-            if (grid->IsHiddenColumn(c))
-                for (int r = grid->FixedRows(); r <= grid->LastNormalRow(); ++r) tag(c, r);
+    std::set<std::pair<int, int>> hits;
+    for (const TPoint place : Hits()) hits.insert({place.X, place.Y});
 
     SendText(kWanted);
     ClickAt(panel->HiliteButton(), 20, 10);
     ASSERT_TRUE(panel->HiliteButton()->Down());
-    ExpectStoredCellsAre(*grid, highlighted, "highlighted");
+    ExpectStoredCellsAre(*grid, before, "highlighted");
+    EXPECT_EQ(inView(CellsDrawnIn(*grid, kDrawnHighlightColor)), inView(hits));
     ClickAt(panel->HiliteButton(), 20, 10);
     ASSERT_FALSE(panel->HiliteButton()->Down());
     ExpectStoredCellsAre(*grid, before, "released");
+    EXPECT_TRUE(CellsDrawnIn(*grid, kDrawnHighlightColor).empty());
 }
 
 std::string SearchBarCaseName(const testing::TestParamInfo<std::tuple<TShapeCase, int>>& Info)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../GridOnForm.h"
+#include "../../control/painting/DrawnMarkup.h"
 #include "grid/foundation/editors/ExtCheckBox.h"
 #include "grid/foundation/editors/ExtGridButton.h"
 #include "grid/foundation/model/SearchFooter.h"
@@ -87,18 +90,24 @@ TEST_F(SearchFooterTest, AnUnknownTextTurnsTheEditRedUntilItOccursAgain)
     EXPECT_EQ(Current(), (TPoint{1, 1}));
 }
 
-TEST_F(SearchFooterTest, HighlightTagsEveryOccurrenceAndReleasingRemovesThem)
+// The highlight button draws every occurrence, typing on draws those of the new text, and
+// releasing the button takes them away; no cell text changes.
+TEST_F(SearchFooterTest, HighlightDrawsEveryOccurrenceAndReleasingTakesThemAway)
 {
-    const std::string before = grid->GridCells(2, 4);
+    const TDrawnHighlightColor highlightColor(*grid);
+    const std::vector<std::vector<std::string>> before = CellsOf(*grid);
     SendText("fig");
     ClickAt(panel->HiliteButton(), 20, 10);
     ASSERT_TRUE(panel->HiliteButton()->Down());
-    EXPECT_EQ(grid->GridCells(3, 1), "<hi>fig</hi>");
-    EXPECT_EQ(grid->GridCells(2, 4), "<hi>fig</hi>");
-    SendKey(VK_BACK);
-    EXPECT_EQ(grid->GridCells(3, 1), "<hi>fi</hi>g");
+    EXPECT_EQ(CellsOf(*grid), before);
+    EXPECT_EQ(CellsDrawnIn(*grid, kDrawnHighlightColor), (std::set<std::pair<int, int>>{{3, 1}, {2, 4}}));
+    for (int i = 0; i < 3; ++i) SendKey(VK_BACK);
+    SendText("pear");
+    EXPECT_EQ(CellsDrawnIn(*grid, kDrawnHighlightColor), (std::set<std::pair<int, int>>{{2, 1}, {3, 4}}))
+        << "the pears";
     ClickAt(panel->HiliteButton(), 20, 10);
-    EXPECT_EQ(grid->GridCells(2, 4), before);
+    EXPECT_TRUE(CellsDrawnIn(*grid, kDrawnHighlightColor).empty());
+    EXPECT_EQ(CellsOf(*grid), before);
 }
 
 TEST_F(SearchFooterTest, MatchCaseAndOneSearchColumn)

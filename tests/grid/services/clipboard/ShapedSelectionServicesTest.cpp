@@ -371,12 +371,8 @@ TEST_P(ShapedSelectionServicesTest, FillsMarksAndChecksCoverTheShownNormalCells)
     checker.UseCorrect = true;
     grid->CellChecker = &checker;
     const int row = DisplayCellShowing(*grid, "2,5").Y;
-    const auto mark = [](const std::string& Tag) {
-        return [Tag](int, int, const std::string& Text) {
-            const size_t comma = Text.find(',');
-            return Text.substr(0, comma) + "<" + Tag + ">,</" + Tag + ">" + Text.substr(comma + 1);
-        };
-    };
+    // Marks and highlights are drawn over the cells (HighlightsOutOfTextsTest): they write no text.
+    const auto unchanged = [](int, int, const std::string& Text) { return Text; };
     const auto allRows = [](int) { return true; };
     const auto onlyRow = [row](int DisplRow) { return DisplRow == row; };
     const struct {
@@ -393,9 +389,9 @@ TEST_P(ShapedSelectionServicesTest, FillsMarksAndChecksCoverTheShownNormalCells)
          [](int c, int r, const std::string&) { return "R" + std::to_string(c) + "C" + std::to_string(r); }},
         {"RandomFill", [](TExtStringGrid& g) { g.RandomFill(false, 1); }, allRows,
          [](int, int, const std::string&) { return std::string("0"); }},
-        {"MarkInGrid", [](TExtStringGrid& g) { g.MarkInGrid(false, false, ","); }, allRows, mark("e")},
-        {"MarkInRow", [row](TExtStringGrid& g) { g.MarkInRow(false, false, row, ","); }, onlyRow, mark("e")},
-        {"HilightInRow", [row](TExtStringGrid& g) { g.HilightInRow(false, false, row, ","); }, onlyRow, mark("hi")},
+        {"MarkInGrid", [](TExtStringGrid& g) { g.MarkInGrid(false, false, ","); }, allRows, unchanged},
+        {"MarkInRow", [row](TExtStringGrid& g) { g.MarkInRow(false, false, row, ","); }, onlyRow, unchanged},
+        {"HilightInRow", [row](TExtStringGrid& g) { g.HilightInRow(false, false, row, ","); }, onlyRow, unchanged},
         {"CheckGrid", [](TExtStringGrid& g) { EXPECT_FALSE(g.CheckGrid(false)); }, allRows,
          [](int, int, const std::string& Text) { return Text + "!"; }},
         {"CheckRow", [row](TExtStringGrid& g) { EXPECT_FALSE(g.CheckRow(false, row)); }, onlyRow,
