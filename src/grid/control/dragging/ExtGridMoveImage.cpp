@@ -52,21 +52,21 @@ void TExtStringGrid::MoveImageFeedback(bool Cols, TSelectedCell Place, int X, in
     const bool showCells = DragDropSettings()->ShowCells;
     if (!FMoveButton) FMoveButton = new THeaderDragButton(this);
     THeaderDragButton& button = *FMoveButton;
-    if (Cols && FHeaderMove.Line >= FixedCols() && displRow >= 0) {
+    if (Cols && FHeaderMove.Line() >= FixedCols() && displRow >= 0) {
         if (showCells && !FMoveForm)
             FMoveForm = SelectionToForm(
-                {FHeaderMove.Line, 0, FHeaderMove.Line, std::min(TopRow() + VisibleRowCount() - FixedRows(), RowCount() - 1)});
-        button.SetDragCaption(Cells(RealColIndex(FHeaderMove.Line), 0));
-        button.SetBounds(button.Left(), button.Top(), ColWidths(FHeaderMove.Line), RowHeights(displRow));
-    } else if (!Cols && FHeaderMove.Line >= FixedRows() && displCol >= 0) {
+                {FHeaderMove.Line(), 0, FHeaderMove.Line(), std::min(TopRow() + VisibleRowCount() - FixedRows(), RowCount() - 1)});
+        button.SetDragCaption(Cells(RealColIndex(FHeaderMove.Line()), 0));
+        button.SetBounds(button.Left(), button.Top(), ColWidths(FHeaderMove.Line()), RowHeights(displRow));
+    } else if (!Cols && FHeaderMove.Line() >= FixedRows() && displCol >= 0) {
         if (showCells && !FMoveForm)
             FMoveForm = SelectionToForm(
-                {0, FHeaderMove.Line, std::min(LeftCol() + VisibleColCount() - FixedCols(), ColCount() - 1), FHeaderMove.Line});
-        button.SetDragCaption(Cells(0, FHeaderMove.Line));
-        button.SetBounds(button.Left(), button.Top(), ColWidths(displCol), RowHeights(FHeaderMove.Line));
+                {0, FHeaderMove.Line(), std::min(LeftCol() + VisibleColCount() - FixedCols(), ColCount() - 1), FHeaderMove.Line()});
+        button.SetDragCaption(Cells(0, FHeaderMove.Line()));
+        button.SetBounds(button.Left(), button.Top(), ColWidths(displCol), RowHeights(FHeaderMove.Line()));
     }
     // The pressed header keeps its offset to the pointer.
-    const TPoint at = ClientToScreen({X - FHeaderMove.Offset.X, Y - FHeaderMove.Offset.Y});
+    const TPoint at = ClientToScreen({X - FHeaderMove.Offset().X, Y - FHeaderMove.Offset().Y});
     if (showCells && FMoveForm) {
         const int left = BiDiMode() == bdRightToLeft ? at.X + ColWidths(0) - FMoveForm->Width() : at.X;
         FMoveForm->ShowAt({left, at.Y});

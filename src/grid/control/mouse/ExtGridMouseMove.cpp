@@ -175,8 +175,8 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
     const bool colMoving = GridState() == gsColMoving, rowMoving = GridState() == gsRowMoving;
     if (!colMoving && !rowMoving) return;
     bool allow = true;
-    if (colMoving && OnColumnMove) OnColumnMove(this, FHeaderMove.Line, allow);
-    if (rowMoving && OnRowMove) OnRowMove(this, FHeaderMove.Line, allow);
+    if (colMoving && OnColumnMove) OnColumnMove(this, FHeaderMove.Line(), allow);
+    if (rowMoving && OnRowMove) OnRowMove(this, FHeaderMove.Line(), allow);
     if (!allow) {
         SetGridState(gsNormal);
         Screen->SetCursor(crDefault);
@@ -187,11 +187,11 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
     MoveImageFeedback(colMoving, Place, X, Y);
     // The arrows mark the target of the movement before, so the first one shows none.
     if (colMoving && displCol >= 0) {
-        if (FHeaderMove.MarkedCol >= FixedCols())
-            FMoveMarkers.MarkColumn(CellRect(FHeaderMove.MarkedCol, 0), FHeaderMove.MarkedCol < FHeaderMove.Line,
-                                    FHeaderMove.MarkedCol - LeftCol() < VisibleColCount());
-        FHeaderMove.MarkedCol = displCol;
-        FHeaderMove.MarkedRow = 0;
+        const int marked = FHeaderMove.MarkedCol();
+        if (marked >= FixedCols())
+            FMoveMarkers.MarkColumn(CellRect(marked, 0), marked < FHeaderMove.Line(),
+                                    marked - LeftCol() < VisibleColCount());
+        FHeaderMove.Mark(displCol, 0);
         if (OnColumnMoving) OnColumnMoving(this, displCol, allow);
         if (VisibleColCount() < ColCount()) {
             int fixedWidth = 0;
@@ -205,15 +205,15 @@ void TExtStringGrid::MoveFeedback(TSelectedCell Place, int X, int Y)
     } else if (rowMoving && displRow >= 0) {
         const bool footer = FloatingFooter()->Visible() &&
                             FloatingFooter()->FooterStyle() == fsFixedLastRow &&
-                            FHeaderMove.MarkedRow == RowCount() - 1;
-        if (!footer && FHeaderMove.MarkedRow >= FixedRows())
-            FMoveMarkers.MarkRow(CellRect(0, FHeaderMove.MarkedRow), FHeaderMove.MarkedRow < FHeaderMove.Line,
-                                 FHeaderMove.MarkedRow - TopRow() < VisibleRowCount());
-        FHeaderMove.MarkedCol = 0;
-        FHeaderMove.MarkedRow = displRow;
+                            FHeaderMove.MarkedRow() == RowCount() - 1;
+        const int marked = FHeaderMove.MarkedRow();
+        if (!footer && marked >= FixedRows())
+            FMoveMarkers.MarkRow(CellRect(0, marked), marked < FHeaderMove.Line(),
+                                 marked - TopRow() < VisibleRowCount());
+        FHeaderMove.Mark(0, displRow);
         if (OnRowMoving) OnRowMoving(this, displRow, allow);
     }
-    FHeaderMove.Allowed = allow;
+    FHeaderMove.Allow(allow);
     Screen->SetCursor(allow ? crDrag : crNoDrop);
 }
 

@@ -96,7 +96,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     }
     PressDisjunctCells(Shift, {TDisplCol(ACol), TDisplRow(ARow)});
     SetIncrSearchText("");
-    FHeaderMove.MarkedCol = FHeaderMove.MarkedRow = -1;
+    FHeaderMove.Mark(-1, -1);
     FPushedCellButton = {-1, -1};
     FOldKeepLeftCol = LeftCol();
     if (ARow == 0)
@@ -148,12 +148,12 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     if (done) return;
     if (PressAnchor(clicked, X, Y)) return;
 
-    FHeaderMove.Line = -1;
+    FHeaderMove.End();
     if (PressHeaderSelection(Shift, place, oldSel)) return;
-    if (ARow < FixedRows() && ACol >= FixedCols()) FHeaderMove.Line = ACol;
-    if (ACol < FixedCols() && ARow >= FixedRows()) FHeaderMove.Line = ARow;
-    FHeaderMove.Offset.X = X - rect.Left;
-    FHeaderMove.Offset.Y = Y - rect.Top;
+    int heldLine = -1;
+    if (ARow < FixedRows() && ACol >= FixedCols()) heldLine = ACol;
+    if (ACol < FixedCols() && ARow >= FixedRows()) heldLine = ARow;
+    FHeaderMove.Press(heldLine, {X - rect.Left, Y - rect.Top});
 
     bool canEdit = Options().Contains(goEditing) || ma.RangeSelectAndEdit;
     IsReadOnlyCell(realCol, ARow, canEdit);

@@ -7,7 +7,6 @@
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/SyncGrid.h"
-#include "grid/foundation/model/ValueHold.h"
 #include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "grid/rowservices/grouping/RowGrouping.h"
@@ -92,7 +91,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
         {
             // A row dropped elsewhere moves there in the base grid's release: that change is the
             // held row's own, which cancels nothing.
-            const TValueHold<bool> landing(FHeaderMove.Landing, true);
+            const THeaderMove::TLanding landing(FHeaderMove);
             std::optional<TRowsChange> rowMove;
             if (GridState() == gsRowMoving) rowMove.emplace(*this);
             TBaseGrid::MouseUp(mbLeft, Shift, X, Y);
@@ -158,10 +157,9 @@ void TExtStringGrid::DropMove(TSelectedCell Place)
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool col = GridState() == gsColMoving;
     Screen->SetCursor(crDefault);
-    const bool onTarget = col ? displCol >= FixedCols() && displCol != FHeaderMove.Line
-                              : displRow >= FixedRows() && displRow != FHeaderMove.Line;
-    const bool dropped = FHeaderMove.Allowed && onTarget && displCol >= 0 && displRow >= 0;
-    FHeaderMove.Allowed = true;
+    const bool onTarget = col ? displCol >= FixedCols() && displCol != FHeaderMove.Line()
+                              : displRow >= FixedRows() && displRow != FHeaderMove.Line();
+    const bool dropped = FHeaderMove.TakeAllowed() && onTarget && displCol >= 0 && displRow >= 0;
     if (dropped) return; // the base grid's release moves it
     SetGridState(gsNormal);
     if (col)
@@ -174,7 +172,7 @@ void TExtStringGrid::CancelLineMove()
 {
     if (GridState() != gsRowMoving && GridState() != gsColMoving) return;
     SetGridState(gsNormal);
-    FHeaderMove.Line = -1;
+    FHeaderMove.End();
     FMoveMarkers.Hide();
     EndMoveImage();
     Invalidate();

@@ -161,10 +161,10 @@ bool TCellPainter::DrawHoverLook()
     if (!G.IsHoverFixedCell(C.DisplCol, C.Row) || G.ComponentState().Contains(csDesigning)) return false;
     const bool moving = G.GridState() == gsColMoving;
     const bool hovered = !moving && G.FHoverFixed.X == C.DisplCol && G.FHoverFixed.Y == C.Row;
-    const bool moved = moving && G.FHeaderMove.Line == C.DisplCol;
+    const bool moved = moving && G.FHeaderMove.Line() == C.DisplCol;
     if (!hovered && !moved) return false;
     ++R.Bottom;
-    const bool pressed = G.FFixedCellPushed || (moving && G.FHeaderMove.Line >= 0);
+    const bool pressed = G.FFixedCellPushed || (moving && G.FHeaderMove.Line() >= 0);
     const bool button = G.ControlLook()->FixedDropDownButton && G.CanShowFixedDropDown(C.RealCol);
     const int split = R.Right - TExtStringGrid::kHeaderDropDownWidth;
     if (pressed && button) {
