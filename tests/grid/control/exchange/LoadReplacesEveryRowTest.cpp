@@ -108,6 +108,34 @@ TEST_P(LoadReplacesEveryRowTest, ShowingEveryLineShowsTheFilesTableAndNothingEls
         }
 }
 
+// A line shorter than the row it lands on replaces the whole row: nothing of the old
+// contents stays after the line's end, to be saved as the new file's. The file is a
+// colleague's, written by Python's csv with rows of their own lengths.
+TEST_P(LoadReplacesEveryRowTest, AShorterLineLeavesNothingOfTheOldRow)
+{
+    const std::string file = dir.File("ragged.csv");
+    RunPython("import csv, sys\n"
+              "with open(sys.argv[1], \"w\", newline=\"\") as f:\n"
+              "    csv.writer(f).writerows([[\"a\"], [\"b\", \"c\", \"d\"], [\"\", \"x\", \"\"], [\"y\", \"z\"]])\n",
+              file);
+    FillInShape(*grid, GetParam());
+    grid->LoadFromCSV(file, 0);
+    grid->SetFilterActive(false);
+    grid->UnHideRowsAll();
+    grid->ExpandAll();
+
+    const std::string saved = dir.File("saved.csv");
+    grid->SaveToCSV(saved, true);
+    // Each record of the normal rows as the peer reads it back, its empty fields after the
+    // last filled one dropped. The fixed row keeps the captions its line does not carry.
+    EXPECT_EQ(RunPython("import csv, sys\n"
+                        "for row in list(csv.reader(open(sys.argv[1], newline=\"\", encoding=\"utf-8-sig\")))[1:]:\n"
+                        "    while row and not row[-1]: row.pop()\n"
+                        "    print(\"|\".join(row))\n",
+                        saved),
+              "b|c|d\n|x\ny|z\n");
+}
+
 // The rows a load cut leave no cell behind: rows the program adds after it come empty.
 TEST_P(LoadReplacesEveryRowTest, RowsAddedAfterTheLoadComeEmpty)
 {
