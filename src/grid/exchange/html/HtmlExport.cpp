@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "grid/foundation/markup/HtmlEntities.h"
 #include "grid/foundation/model/ExchangeCells.h"
@@ -19,6 +20,24 @@
 namespace {
 const char* const kHtmlEol = "\r\n";
 constexpr int kMaxLinkLabel = 255;
+
+// A picture's address for a browser: "file://" and the file's whole path. A path taken
+// relative to where the page was saved would read as a host name after "file://" and lead
+// nowhere; the few characters that would end or change the address are escaped.
+std::string PictureAddress(const std::string& File)
+{
+    std::string address = "file://";
+    for (const char c : std::filesystem::absolute(File).lexically_normal().string()) {
+        if (c == ' ' || c == '"' || c == '#' || c == '%' || c == '?' || static_cast<unsigned char>(c) < 0x20) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            address += escaped;
+        } else {
+            address += c;
+        }
+    }
+    return address;
+}
 
 std::string HexColour(TColor Color)
 {
@@ -147,7 +166,7 @@ std::string THtmlExport::Text()
     text += FSettings.PrefixTag;
     text += std::string("<style>") + kHtmlEol;
     for (size_t i = 0; i < FStyles.size(); ++i)
-        text += ".c" + std::to_string(FFirstStyle + static_cast<int>(i)) + " {" + FStyles[i] + "}" + kHtmlEol;
+        text += ".c" + std::to_string(FFirstStyle + static_cast<long long>(i)) + " {" + FStyles[i] + "}" + kHtmlEol;
     text += std::string("</style>") + kHtmlEol;
     text += TableTag() + kHtmlEol + rows + FMarkup.Name("</TABLE>") + kHtmlEol;
     if (!FSettings.SuffixTag.empty()) text += FSettings.SuffixTag + kHtmlEol;
@@ -236,10 +255,10 @@ std::string THtmlExport::Picture(const TGraphic& Graphic)
     std::string file;
     do file = folder + "/img" + std::to_string(FNextPicture++) + ".jpg";
     while (!WriteNewFileBytes(file, jpeg));
-    return FMarkup.Image("file://" + file);
+    return FMarkup.Image(PictureAddress(file));
 }
 
-int THtmlExport::StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap)
+long long THtmlExport::StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap)
 {
     TFont font;
     const TExchangeLooks::TCellLook look = FLooks.CellLook(Place, font);
@@ -249,5 +268,5 @@ int THtmlExport::StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap)
                                             FSettings.SaveColor, look.HAlign, look.VAlign);
     auto found = std::find(FStyles.begin(), FStyles.end(), style);
     if (found == FStyles.end()) found = FStyles.insert(FStyles.end(), style);
-    return FFirstStyle + static_cast<int>(found - FStyles.begin());
+    return FFirstStyle + (found - FStyles.begin());
 }

@@ -50,7 +50,7 @@ private:
     std::string CellText(TShownCell Cell, bool Header) const;
     std::string WithPictures(TShownCell Cell, const std::string& Text);
     std::string Picture(const TGraphic& Graphic);
-    int StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap);
+    long long StyleIndex(TSelectedCell Place, bool Header, bool& WordWrap);
     std::string TableTag() const;
     std::string Prologue() const;
 
@@ -63,8 +63,8 @@ private:
     bool FWritePictures;
     int FFirstCol = 0;
     std::vector<std::string> FStyles;
-    int FFirstStyle = 0;
-    int FNextPicture = 1;
+    long long FFirstStyle = 0;
+    long long FNextPicture = 1;
     std::string FEncodingName = "utf-8";
 };
 

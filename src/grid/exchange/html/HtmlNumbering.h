@@ -3,10 +3,11 @@
 #include <string>
 
 // Where a table added to an existing page starts its numbers, so that its style classes
-// restyle no earlier table and its pictures replace no earlier picture.
+// restyle no earlier table and its pictures replace no earlier picture. The numbers are
+// wide: a page may name any class or picture number, and the table counts on past it.
 struct THtmlNumbering {
-    int FirstStyle = 0;
-    int FirstPicture = 1;
+    long long FirstStyle = 0;
+    long long FirstPicture = 1;
 };
 
 // The numbers a page names, gathered from the pieces of its text that were read, so that a
@@ -23,6 +24,6 @@ public:
     THtmlNumbering After(const std::string& ImagesFolder) const;
 
 private:
-    int FLastStyle = -1;
-    int FLastPicture = -1;
+    long long FLastStyle = -1;
+    long long FLastPicture = -1;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <regex>
@@ -16,6 +17,7 @@
 #include "platform/os/Shell.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/SysUtils.h"
 #include "support/BoundedChild.h"
 #include "support/CameraJpeg.h"
 #include "support/TestFiles.h"
@@ -298,6 +300,47 @@ TEST_F(HtmlExportTest, AnAppendedTableKeepsTheEarlierTablesStylesAndPictures)
         EXPECT_TRUE(ReadTestFile(secondFile) == second) << "the second picture was compressed anew";
         EXPECT_EQ(ReadTestFile(dir.File(std::string(c.Kind) + "/images/img3.jpg")), "another page's picture");
     }
+}
+
+// A page saved by a name relative to the working folder shows its pictures: a browser takes
+// what follows "file://" up to the next slash as a host, so the address holds the whole path.
+TEST_F(HtmlExportTest, APageSavedByARelativeNameAddressesItsPicturesWhole)
+{
+    const std::string folder = dir.File("my pages");
+    ASSERT_TRUE(ForceDirectories(folder));
+    FillPlain({{"a", "b"}});
+    grid->CreateBitmap(1, 0, false, haLeft, vaTop)->SetSize(8, 8);
+    char* working = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+    grid->SaveToHTML("my pages/page.html", false, false);
+    ASSERT_EQ(chdir(working), 0);
+    std::free(working);
+
+    const std::string page = folder + "/page.html";
+    if (!HaveXmlLint()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed: the page is not read back";
+    std::string address = HtmlXPath(page, "string(//img/@src)");
+    while (!address.empty() && address.back() == '\n') address.pop_back();
+    EXPECT_EQ(address, "file://" + StringReplace(folder, " ", "%20", rfReplaceAll) + "/images/img1.jpg");
+    EXPECT_EQ(ReadTestFile(folder + "/images/img1.jpg").substr(0, 2), "\xFF\xD8");
+}
+
+// A page may name any class or picture number; the appended table counts on past the
+// highest, never wrapping round onto numbers the page already uses.
+TEST_F(HtmlExportTest, AnAppendedTableCountsOnPastThePagesHighestNumbers)
+{
+    const std::string page = dir.File("page.html");
+    WriteTestFile(page, "<style>.c0 { color: red } .c2147483647 { color: blue }</style>\r\n"
+                        "<img src=\"images/img2147483647.jpg\">\r\n");
+    FillPlain({{"new"}});
+    grid->SetColors(0, 0, clRed);
+    grid->CreateBitmap(0, 0, false, haLeft, vaTop)->SetSize(8, 8);
+    grid->AppendToHTML(page, false, false);
+
+    const std::string added = ReadTestFile(page);
+    const auto [cls, picture] = ClassAndPicture(added, "new");
+    EXPECT_EQ(cls, "c2147483648") << added;
+    EXPECT_EQ(picture, dir.File("images/img2147483648.jpg")) << added;
+    EXPECT_EQ(StyleClasses(added).at("c0").size(), 1u) << "the page's class c0 is restyled";
 }
 
 // An append to a page that was not there and that fails leaves no page behind.
