@@ -37,7 +37,9 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays: every one.
+// The families CI plays: every one but FooterSums, whose sum a load or Clear() of the program
+// leaves as the model cannot yet say (the footer row a load leaves alone while the floating
+// footer shows, the sum not written again after Clear()).
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
@@ -477,6 +479,11 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::EditUnderChange, 1865164137, 1916392258, 2418623774, 999982924},
       {TAction::LoadGrouped, 2862441893, 662956410, 3577609428, 33237656},
       {TAction::RowKey, 1007477885, 3499224619, 4015698560, 401511728}}},
+    // Two rows swapped by the program over a group's header row, which moved into the group.
+    {{TFamily::GroupStanding},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 4272763282, 2696856542, 2982593670, 2053412014},
+      {TAction::SwapRows, 284424034, 1980547611, 3791159968, 4092277675}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

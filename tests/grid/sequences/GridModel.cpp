@@ -1,7 +1,11 @@
 #include "GridModel.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
+#include <optional>
 
 namespace seqmodel {
 
@@ -149,6 +153,7 @@ void TGridModel::RemapCols(const std::vector<int>& NewOfOld, int NewCount)
         for (TRow& row : step.Lines.Kept) follow(row);
     HiddenCols = Remapped(HiddenCols, NewOfOld, NewCount, false);
     if (FilterCol >= 0) FilterCol = NewOfOld[static_cast<size_t>(FilterCol)];
+    if (SummedCol >= 0) SummedCol = NewOfOld[static_cast<size_t>(SummedCol)];
     FollowHistory(NewOfOld, &TChange::Col);
     FollowBlocks(NewOfOld, &TBlock::Cols);
 }
@@ -256,6 +261,53 @@ void TGridModel::SwapColCells(int A, int B)
     const std::vector<bool> hidden = HiddenCols;
     RemapCols(map, TotalCols());
     HiddenCols = hidden;
+}
+
+namespace {
+
+// A cell's number as the footer reads it: blanks around it trimmed, the characters before it
+// that begin no number dropped while two or more are left ("t12" reads 12, a "-" among them
+// makes it negative, as parentheses around the whole text do), "," as the thousands separator
+// left out ("2,5" reads 25), and the number ending at the first character that belongs to
+// none. Nothing for a text that then converts to no number; 0 for an empty one.
+std::optional<double> FooterNumber(std::string Text)
+{
+    const auto blank = [](char C) { return C == ' ' || C == '\t'; };
+    while (!Text.empty() && blank(Text.front())) Text.erase(0, 1);
+    while (!Text.empty() && blank(Text.back())) Text.pop_back();
+    if (Text.empty()) return 0.0;
+    bool negative = Text.front() == '(' && Text.back() == ')';
+    const auto begins = [](char C) { return std::isdigit(static_cast<unsigned char>(C)) || C == ',' || C == '.' || C == 'e' || C == 'E'; };
+    while (Text.size() >= 2 && !begins(Text.front())) {
+        negative = negative || Text.front() == '-';
+        Text.erase(0, 1);
+    }
+    std::string plain;
+    for (const char c : Text) {
+        if (c == ',') continue;
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != 'e' && c != 'E' && c != '+') break;
+        plain += c;
+    }
+    if (plain.empty() || plain == "-") return 0.0;
+    char* end = nullptr;
+    const double number = std::strtod(plain.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    return negative ? -number : number;
+}
+
+} // namespace
+
+void TGridModel::SumIntoFooter()
+{
+    if (SummedCol < 0 || SummedCol == GroupedCol || Footers == 0) return;
+    double sum = 0;
+    for (int r = FixedRows; r < TotalRows() - Footers; ++r) {
+        const bool counts = !GroupHeader(r) || Rows[static_cast<size_t>(r)].Out != TRowOut::Shown;
+        if (const auto number = FooterNumber(Text(SummedCol, r)); counts && number) sum += *number;
+    }
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.2f", sum);
+    Text(SummedCol, TotalRows() - 1) = figure;
 }
 
 void TGridModel::FilterOff()

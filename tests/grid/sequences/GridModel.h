@@ -24,6 +24,9 @@ struct TRow {
     bool Node = false;
     int NodeSpan = 0;
     bool NodeContracted = false;
+    // A group's header row: its group's value, which the model keeps itself, as columns that
+    // move, go or come take the text the header shows elsewhere.
+    std::string GroupValue;
 };
 
 // A merged block: its base cell, which holds its text, and the real columns and stored rows
@@ -88,10 +91,13 @@ public:
     int FilterCol = -1;
     // While the rows stand grouped: the real column the grid set aside, which the model keeps
     // among its columns, hidden, for the history's entries of it, -1 when the rows are not
-    // grouped; whether it was hidden before; and the real column where each header row shows
-    // its group's value.
-    int GroupedCol = -1, GroupValueCol = -1;
+    // grouped, and the place it comes back to: before the column that followed it, wherever
+    // that went, or the next one that stayed where it went; and whether it was hidden before.
+    int GroupedCol = -1;
     bool GroupedColHidden = false;
+    // The real column the floating footer sums into the last row, -1 for none: it follows its
+    // column and goes with it, and with the column the rows were grouped on.
+    int SummedCol = -1;
 
     int TotalCols() const { return static_cast<int>(HiddenCols.size()); }
     int TotalRows() const { return static_cast<int>(Rows.size()); }
@@ -156,6 +162,11 @@ public:
     void MoveRowsBefore(const std::vector<int>& Moved, int Anchor);
     // The cells of two columns change places; which columns are hidden stays.
     void SwapColCells(int A, int B);
+
+    // The summed column's footer cell takes the sum of the numbers among the normal rows'
+    // texts as the footer reads them, written with two decimals. The header rows of the groups count only while out
+    // of view.
+    void SumIntoFooter();
 
     // A filter pass over the shown normal rows, nodes' rows left out, takes out those whose
     // text in FilterCol fails Keeps, as the newest pass; switching the filter off brings that

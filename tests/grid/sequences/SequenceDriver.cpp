@@ -37,7 +37,8 @@ std::string ActionName(TAction Action)
                                         "UndoOther", "RedoOther", "LoadGrouped", "GroupThenUndo", "PickerEscape",
                                         "ReplaceOverMerged", "ClickType", "LoadOutOfView", "ClearContents", "InsertCsv",
                                         "EditUnderChange", "HeldUnderChange", "RowKey", "RowKeyOnHeader",
-                                        "ToggleNode", "OtherWidth", "EditWhileGrouped", "GroupOrUnGroup"};
+                                        "ToggleNode", "OtherWidth", "EditWhileGrouped", "GroupOrUnGroup",
+                                        "Highlight", "FooterSum"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TAction::Count));
     return names[static_cast<size_t>(Action)];
 }
@@ -66,7 +67,9 @@ TFamily FamilyOf(TAction Action)
     case TAction::ToggleNode: return TFamily::Nodes;
     case TAction::OtherWidth: return TFamily::TwoGridWidths;
     case TAction::EditWhileGrouped:
-    case TAction::GroupOrUnGroup: return TFamily::GroupStanding;
+    case TAction::GroupOrUnGroup:
+    case TAction::Highlight: return TFamily::GroupStanding;
+    case TAction::FooterSum: return TFamily::FooterSums;
     default: return TFamily::Basic;
     }
 }
@@ -76,7 +79,7 @@ std::string FamilyName(TFamily Family)
     static const char* const names[] = {"Basic",        "TwoGridBlocks",     "TwoGridRows", "LoadsIntoGrouped",
                                         "GroupHistory", "PickerEscape", "ReplaceOverMerged", "ClickedCell",
                                         "LoadsOutOfView", "EditsUnderChange", "HeldUnderChange", "RowKeys", "Nodes",
-                                        "TwoGridWidths", "GroupStanding"};
+                                        "TwoGridWidths", "GroupStanding", "FooterSums"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(TFamily::Count));
     return names[static_cast<size_t>(Family)];
 }
@@ -324,8 +327,8 @@ bool TPlayer::PastedOrRefused(int Top, int Bottom)
     }
     const TFakeDialogs told;
     SendKey('V', TShiftState{ssCtrl});
-    if (told.Messages().size() != 1 && FUnsaid.empty())
-        FUnsaid = "a paste over a group's header row refused unsaid";
+    if (told.Messages().size() != 1 && FOtherDifference.empty())
+        FOtherDifference = "a paste over a group's header row refused unsaid";
     return false;
 }
 
@@ -562,6 +565,7 @@ void TPlayer::SortModelRows(const std::vector<int>& Order)
 void TPlayer::Play(const TStep& Step)
 {
     PlayAction(Step);
+    FModel.SumIntoFooter();
     FModel.SettleBlocks();
     FOtherModel.SettleBlocks();
 }
@@ -572,6 +576,7 @@ void TPlayer::PlayAction(const TStep& Step)
     if ((FamilyOf(Step.Action) == TFamily::TwoGridBlocks || FamilyOf(Step.Action) == TFamily::TwoGridRows) && !FOther)
         return;
     if (FModel.GroupedCol >= 0 && !PlaysWhileGrouped(Step.Action)) return;
+    if (FModel.GroupedCol >= 0 && (ColumnsWhileGrouped(Step) || RowsWhileGrouped(Step))) return;
     switch (Step.Action) {
     case TAction::Type: TypeOver(Step); return;
     case TAction::F2Enter: EditByF2(Step, VK_RETURN); return;
@@ -638,6 +643,8 @@ void TPlayer::PlayAction(const TStep& Step)
     case TAction::OtherWidth: OtherWidth(Step); return;
     case TAction::EditWhileGrouped: EditWhileGrouped(Step); return;
     case TAction::GroupOrUnGroup: GroupOrUnGroup(Step); return;
+    case TAction::Highlight: Highlight(Step); return;
+    case TAction::FooterSum: FooterSum(Step); return;
     default: Lines(Step); return;
     }
 }
@@ -645,7 +652,7 @@ void TPlayer::PlayAction(const TStep& Step)
 std::string TPlayer::Difference() const
 {
     if (!FDialogs.Messages().empty()) return "a message box: " + FDialogs.Messages().front().Text;
-    if (!FUnsaid.empty()) return FUnsaid;
+    if (!FOtherDifference.empty()) return FOtherDifference;
     if (std::string difference = GridDifference(*FGrid, FModel); !difference.empty()) return difference;
     if (FOther)
         if (std::string difference = GridDifference(*FOther, FOtherModel); !difference.empty())

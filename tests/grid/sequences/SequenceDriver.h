@@ -77,6 +77,8 @@ enum class TAction {
     OtherWidth,         // the second grid made narrower or wider by the program
     EditWhileGrouped,   // the rows grouped, cells of the rows edited by F2, then UnGroup
     GroupOrUnGroup,     // the rows grouped and left grouped for the steps after, or ungrouped
+    Highlight,          // HilightInGrid or MarkInGrid of a text, or either taken off; Ctrl+C and a save then
+    FooterSum,          // the floating footer set to sum a column, or a number typed into the summed column
     Count
 };
 
@@ -99,6 +101,7 @@ enum class TFamily {
     Nodes,             // nodes expanded and contracted
     TwoGridWidths,     // a second grid of another width than the first
     GroupStanding,     // edits and other actions while the rows stand grouped
+    FooterSums,        // a column summed by the floating footer, its sum followed by every step
     Count
 };
 

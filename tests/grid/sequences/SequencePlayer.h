@@ -15,7 +15,9 @@
 // live in SequenceDriver.cpp, the mouse's drags and the cell-format paste in
 // SequencePlayerMoves.cpp, the grid's services (replace, filter, grouping, merging, nodes) in
 // SequencePlayerServices.cpp, the second grid's drags and width in SequencePlayerTwoGrids.cpp,
-// the loads and Clear in SequencePlayerLoads.cpp, the program's changes under a view the user
+// the loads and Clear in SequencePlayerLoads.cpp, the lines changed while the rows stand grouped
+// in SequencePlayerGroupedLines.cpp, the highlights in SequencePlayerHighlights.cpp, the
+// footer's sum in SequencePlayerFooter.cpp, the program's changes under a view the user
 // holds in SequencePlayerUnderChange.cpp, the row keys in SequencePlayerRowKeys.cpp, the rows
 // left grouped across other actions in SequencePlayerStandingGroup.cpp, and the actions of the
 // other families in SequencePlayerFamilies.cpp.
@@ -184,10 +186,27 @@ private:
     bool RowsFull() const;
     void ClickType(const TStep& Step);
 
+    // SequencePlayerGroupedLines.cpp
+    // The grid's columns changed while the rows stand grouped: each grid column's new place
+    // (-1 gone) and their new count. The grouped column's place follows; HiddenStay keeps
+    // which places are hidden, as a swap of the cells does.
+    void GridColsRemapped(const std::vector<int>& NewOfOld, int NewCount, bool HiddenStay);
+    // Whether Step is a change of the columns, or of the rows, played while grouped.
+    bool ColumnsWhileGrouped(const TStep& Step);
+    bool RowsWhileGrouped(const TStep& Step);
+    bool DragColumnHeader(int From, int To);
+
+    // SequencePlayerHighlights.cpp
+    void Highlight(const TStep& Step);
+
+    // SequencePlayerFooter.cpp
+    void FooterSum(const TStep& Step);
+
     TPlayOptions FOptions;
     TFakeDialogs FDialogs;
-    // A paste refused over a group's header row that the grid did not say it refused.
-    std::string FUnsaid;
+    // What the grid did wrong besides its cells: a paste refused over a group's header row
+    // that it did not say it refused, a copy or save over highlights that held other texts.
+    std::string FOtherDifference;
     TForm FForm{nullptr};
     TExtStringGrid* FGrid = nullptr;
     TExtGridUndoRedo* FHistory = nullptr;

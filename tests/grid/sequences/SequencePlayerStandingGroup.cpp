@@ -13,11 +13,13 @@
 namespace seqdriver {
 
 // The actions whose rules the model states on the grouped grid: a filter passes the normal
-// rows alone, header rows left in view. Left out: Clear of the normal cells, which reaches
-// the fixed row's caption of the column the grid shows first; the program's row, column and merge changes,
-// replaces over hidden columns, drags, sorts and the second grid's rows, whose places among
-// the set-aside column or the header rows are the grid's own way; nodes toggled, whose spans
-// follow rows that come into a group; and the actions that group of their own.
+// rows alone, header rows left in view; the program's column changes move the set-aside
+// column's place with the column after it, and its row changes leave the header rows
+// alone. Left out: Clear of the normal cells, which reaches the fixed row's caption of the
+// column the grid shows first; inserted rows and merges, replaces over hidden columns, drags,
+// sorts and the second grid's rows, whose places among the set-aside column or the header
+// rows are the grid's own way; nodes toggled, whose spans follow rows that come into a
+// group; and the actions that group of their own.
 bool PlaysWhileGrouped(TAction Action)
 {
     switch (Action) {
@@ -44,6 +46,17 @@ bool PlaysWhileGrouped(TAction Action)
     case TAction::ClickType:
     case TAction::PickerEscape:
     case TAction::OtherWidth:
+    case TAction::InsertCol:
+    case TAction::RemoveCol:
+    case TAction::MoveCol:
+    case TAction::SwapCols:
+    case TAction::HideCol:
+    case TAction::UnHideCol:
+    case TAction::RemoveRow:
+    case TAction::MoveRow:
+    case TAction::SwapRows:
+    case TAction::Highlight:
+    case TAction::FooterSum:
     case TAction::GroupOrUnGroup: return true;
     default: return false;
     }
@@ -73,14 +86,15 @@ bool TPlayer::GroupStanding(const TStep& Step)
     FModel.HiddenCols[static_cast<size_t>(col)] = true;
     FModel.GroupedCol = col;
     // Column 0 holds the nodes' marks: the value stands in the first normal column after it.
-    FModel.GroupValueCol = FModel.RealCol(std::max(FModel.FixedCols, 1));
+    const int valueCol = FModel.RealCol(std::max(FModel.FixedCols, 1));
     // Every row stands in view: a display row is its stored one.
     for (int r = FModel.EndNormalRow() - 1; r >= FModel.FirstNormalRow(); --r) {
         FModel.InsertRow(r);
         seqmodel::TRow& header = FModel.Rows[static_cast<size_t>(r)];
         header.Node = true;
         header.NodeSpan = 2;
-        FModel.Text(FModel.GroupValueCol, r) = FModel.Text(col, r + 1);
+        header.GroupValue = FModel.Text(col, r + 1);
+        FModel.Text(valueCol, r) = header.GroupValue;
     }
     return true;
 }
@@ -117,7 +131,7 @@ void TPlayer::UnGroupStanding()
     for (int r = 0; r < FModel.TotalRows(); ++r) {
         const bool normal = r >= FModel.FixedRows && r < end;
         if (normal && FModel.GroupHeader(r)) {
-            value = FModel.Text(FModel.GroupValueCol, r);
+            value = FModel.Rows[static_cast<size_t>(r)].GroupValue;
             newOfOld[static_cast<size_t>(r)] = -1;
             continue;
         }
@@ -128,7 +142,7 @@ void TPlayer::UnGroupStanding()
         if (FModel.GroupHeader(r)) FModel.Rows[static_cast<size_t>(r)].Node = false;
     FModel.RemapRows(newOfOld, kept);
     FModel.HiddenCols[static_cast<size_t>(col)] = FModel.GroupedColHidden;
-    FModel.GroupedCol = FModel.GroupValueCol = -1;
+    FModel.GroupedCol = -1;
     GroupedColumnBack(col);
 }
 
@@ -155,7 +169,7 @@ void TPlayer::GroupsEndWithContents()
         FModel.SetLocked(col, r, false);
     }
     FModel.HiddenCols[static_cast<size_t>(col)] = FModel.GroupedColHidden;
-    FModel.GroupedCol = FModel.GroupValueCol = -1;
+    FModel.GroupedCol = -1;
 }
 
 void TPlayer::GroupedColumnBack(int Col)

@@ -5,6 +5,7 @@
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 #include "grid/rowservices/sort/RowSort.h"
 
 namespace {
@@ -81,8 +82,11 @@ void TExtStringGrid::SwapRowCellsAndHeights(TDisplRow ADisplRow1, TDisplRow ADis
 void TExtStringGrid::SwapRows(int ARow1, int ARow2)
 {
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
-    const TRowsChange change(*this);
     const TDisplRow upper(std::min(ARow1, ARow2)), lower(std::max(ARow1, ARow2));
+    // Each row passes the rows between the two, as a move does: a group's header row among
+    // them would move or hand its rows to another group.
+    if (FRowGrouping->HeadsAGroup(upper, lower)) return;
+    const TRowsChange change(*this);
     const auto moveRow = [this](TDisplRow From, TDisplRow To) {
         MoveDisplayRows(From, 1, To);
         FollowMovedRows(From, 1, To);

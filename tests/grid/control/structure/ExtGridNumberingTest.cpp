@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../GridOnForm.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/SortSettings.h"
 
 namespace {
 
@@ -113,6 +115,53 @@ TEST_F(ExtGridNumberingTest, SortSwapsMoveFlagsAndTheSortRowWithTheirRows)
     EXPECT_EQ(grid->Cells(1, 1), "1,3");
     EXPECT_EQ(grid->RowHeights(3), 40);
     EXPECT_EQ(grid->Swaps, 2);
+}
+
+
+// While the rows stand grouped, a swap that would move a group's header row, or carry a row
+// past one into another group, is refused whole; two rows of one group still swap.
+TEST_F(ExtGridNumberingTest, SwapsLeaveTheGroupsHeaderRowsWhereTheyStand)
+{
+    const struct {
+        const char* name;
+        int row1, row2;
+        bool swaps;
+    } cases[] = {
+        {"a header row and its group's row", 1, 2, false},
+        {"rows of two groups", 3, 5, false},
+        {"two header rows", 1, 4, false},
+        {"two rows of one group", 2, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->UnGroup();
+        grid->SetColCount(4);
+        grid->SetRowCount(5);
+        const char* values[] = {"b", "a", "b", "a"};
+        for (int r = 1; r <= 4; ++r) {
+            grid->SetCells(1, r, "r" + std::to_string(r));
+            grid->SetCells(2, r, values[r - 1]);
+            grid->SetCells(3, r, "x" + std::to_string(r));
+        }
+        grid->SortSettings()->AutoFormat = false;
+        grid->SortSettings()->Direction = sdAscending;
+        // Rows 1 and 4 head the groups "a" and "b", two rows each.
+        grid->Group(2);
+        ASSERT_EQ(grid->RowCount(), 7);
+        ASSERT_TRUE(grid->IsNode(1) && grid->IsNode(4));
+        std::vector<std::vector<std::string>> expected;
+        for (int r = 0; r < grid->TotalRowCount(); ++r) {
+            expected.emplace_back();
+            for (int col = 0; col < grid->TotalColCount(); ++col) expected.back().push_back(grid->AllGridCells(col, r));
+        }
+        if (c.swaps) std::swap(expected[static_cast<size_t>(c.row1)], expected[static_cast<size_t>(c.row2)]);
+        grid->SwapRows(c.row1, c.row2);
+        for (int r = 0; r < grid->TotalRowCount(); ++r)
+            for (int col = 0; col < grid->TotalColCount(); ++col)
+                EXPECT_EQ(grid->AllGridCells(col, r), expected[static_cast<size_t>(r)][static_cast<size_t>(col)])
+                    << "stored cell " << col << "," << r;
+        EXPECT_TRUE(grid->IsNode(1) && grid->IsNode(4)) << "the header rows stay nodes";
+    }
 }
 
 } // namespace
