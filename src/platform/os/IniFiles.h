@@ -16,14 +16,15 @@
 // every other line, comment and line ending stays as it was.
 //
 // The file is read once, and written values are kept until UpdateFile writes them all in one
-// replacement of the file: a save of many values is whole or not at all, and costs one pass
-// over the file however many values it writes. What another program wrote into the file
-// since it was read stays: the values go into the file as it stands then. The bytes of a
-// UTF-16 file that other programs wrote stay as they were, even those that make no character.
-// The section the values are looked up in is the only one read line by line, so that a large
-// file of other programs' settings costs a pass to find its headers and nothing more. Reading
-// never writes. A file that is missing reads as empty, and one that cannot be read (not a
-// regular file, no right to read it) raises EFOpenError naming it.
+// replacement of the file: a save of many values is whole or not at all, and costs a pass
+// over the file, and two looks whether another program changed it, however many values it
+// writes. What another program wrote into the file since it was read stays: the values go
+// into the file as it stands then. The bytes of a UTF-16 file that other programs wrote stay
+// as they were, even those that make no character. The section the values are looked up in
+// is the only one read line by line, so that a large file of other programs' settings costs a
+// pass to find its headers and nothing more. Reading never writes. A file that is missing
+// reads as empty, and one that cannot be read (not a regular file, no right to read it)
+// raises EFOpenError naming it.
 class TIniFile {
 public:
     explicit TIniFile(std::string FileName);

@@ -67,10 +67,13 @@ std::string Header(int fd, size_t At, size_t Count)
 size_t Move_Kept_Bytes(int fd, const TFileRanges& Ranges, int& Error)
 {
     size_t to = Ranges.front().first, at = to;
-    // Others may add while the kept bytes move: the loop takes what came meanwhile too. What a
+    // Others may add while the kept bytes move: the loop takes what came meanwhile too, for a
+    // few rounds, since a program that adds without pause would hold it for ever. What a
     // program adds between the last look and the cut is lost; no system call cuts a file only
     // while it has a given length.
-    for (size_t size = Size_Of(fd); at < size; size = Size_Of(fd)) {
+    constexpr int kRounds = 64;
+    int round = 0;
+    for (size_t size = Size_Of(fd); at < size && round < kRounds; size = Size_Of(fd), ++round) {
         auto range = std::lower_bound(Ranges.begin(), Ranges.end(), at,
                                       [](const std::pair<size_t, size_t>& r, size_t key) { return r.second <= key; });
         while (at < size) {
