@@ -144,7 +144,10 @@ std::string TTextFileAppend::HeadText() const
     std::string head = FHead;
     std::string text = DecodeTextUnmarked(head.substr(MarkSize()), FCoding);
     while (head.size() < Size() && LineEnds(text, 2) < 2) {
-        head += FFile.Read(head.size(), head.size());
+        const std::string more = FFile.Read(head.size(), head.size());
+        // Another program cut the file meanwhile: its first write will be refused.
+        if (more.empty()) break;
+        head += more;
         text = DecodeTextUnmarked(head.substr(MarkSize()), FCoding);
     }
     return WholeLines(std::move(text), Size() > head.size());
