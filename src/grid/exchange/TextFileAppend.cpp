@@ -1,6 +1,7 @@
 #include "grid/exchange/TextFileAppend.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,47 @@ bool IsAscii(std::string_view Bytes)
     return std::all_of(Bytes.begin(), Bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// What a file's bytes say of its coding when they carry no byte-order mark.
+enum class TBytesSeen { Ascii, Utf8, EightBit };
+
+TBytesSeen Seen(bool Ascii, bool Utf8) { return Ascii ? TBytesSeen::Ascii : Utf8 ? TBytesSeen::Utf8 : TBytesSeen::EightBit; }
+
+// The coding of a file without a byte-order mark, as the grid's readers take it: text of ASCII
+// only fits every coding, so the writer's own goes on; other text is UTF-8 when it is valid
+// UTF-8, else the 8-bit code page.
+//
+// With OemConvert the grid writes the OEM code page, but a file that is UTF-8 gets UTF-8:
+// code page 850 bytes among UTF-8 would leave a file that no reader takes whole in either
+// coding. The grid's own OEM files are never valid UTF-8 unless they are ASCII.
+TTextFileCoding UnmarkedCoding(TBytesSeen Bytes, TTextFileCoding Wanted)
+{
+    const bool eightBit = Wanted == TTextFileCoding::Ansi || Wanted == TTextFileCoding::Oem;
+    if (Bytes == TBytesSeen::Ascii) return eightBit ? Wanted : TTextFileCoding::Utf8;
+    if (Bytes == TBytesSeen::Utf8) return TTextFileCoding::Utf8;
+    return Wanted == TTextFileCoding::Oem ? Wanted : TTextFileCoding::Ansi;
+}
+
+// The coding a byte-order mark gives, if any.
+std::optional<TTextFileCoding> MarkedCoding(std::string_view Head)
+{
+    if (Head.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
+    if (Head.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
+    if (Head.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
+    return std::nullopt;
+}
+
+// How many bytes at the end of Bytes begin a character that they do not hold whole.
+size_t OpenCharacter(std::string_view Bytes)
+{
+    for (size_t back = 1; back <= 3 && back <= Bytes.size(); ++back) {
+        const auto lead = static_cast<unsigned char>(Bytes[Bytes.size() - back]);
+        if ((lead & 0xC0) == 0x80) continue;
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
 // Whether a part of a file is UTF-8: a character that the part's start or end cuts through
 // is no fault of the file's.
 bool PartIsUtf8(std::string_view Bytes, bool CutBefore, bool CutAfter)
@@ -28,36 +70,8 @@ bool PartIsUtf8(std::string_view Bytes, bool CutBefore, bool CutAfter)
     const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     if (CutBefore)
         for (int k = 0; k < 3 && !Bytes.empty() && continuation(Bytes.front()); ++k) Bytes.remove_prefix(1);
-    if (CutAfter)
-        for (size_t back = 1; back <= 3 && back <= Bytes.size(); ++back) {
-            const auto lead = static_cast<unsigned char>(Bytes[Bytes.size() - back]);
-            if (continuation(static_cast<char>(lead))) continue;
-            const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (length > back) Bytes.remove_suffix(back);
-            break;
-        }
+    if (CutAfter) Bytes.remove_suffix(OpenCharacter(Bytes));
     return utf8::IsValid(std::string(Bytes));
-}
-
-// The coding of a file's bytes, from its head and its tail (empty when the head is the whole
-// file), as the grid's readers take it: a byte-order mark decides; text of ASCII only fits
-// every coding, so the writer's own (without a mark) goes on; other text without a mark is
-// UTF-8 when it is valid UTF-8, else the 8-bit code page. What lies between head and tail is
-// not read: an append costs what it adds, not what the file holds.
-//
-// With OemConvert the grid writes the OEM code page, but a file that is UTF-8 gets UTF-8:
-// code page 850 bytes among UTF-8 would leave a file that no reader takes whole in either
-// coding. The grid's own OEM files are never valid UTF-8 unless they are ASCII.
-TTextFileCoding CodingOf(const std::string& Head, const std::string& Tail, TTextFileCoding Wanted)
-{
-    const std::string_view head(Head);
-    if (head.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
-    if (head.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
-    if (head.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
-    const bool eightBit = Wanted == TTextFileCoding::Ansi || Wanted == TTextFileCoding::Oem;
-    if (IsAscii(Head) && IsAscii(Tail)) return eightBit ? Wanted : TTextFileCoding::Utf8;
-    if (PartIsUtf8(Head, false, !Tail.empty()) && PartIsUtf8(Tail, true, false)) return TTextFileCoding::Utf8;
-    return Wanted == TTextFileCoding::Oem ? Wanted : TTextFileCoding::Ansi;
 }
 
 bool IsWide(TTextFileCoding Coding)
@@ -76,12 +90,22 @@ size_t PieceEnd(const std::string& Text, size_t Start, const std::string& LineEn
     return end == std::string::npos ? Text.size() : end + LineEnd.size();
 }
 
+// How many line ends Text holds, counting up to Most; CR LF is one.
+size_t LineEnds(std::string_view Text, size_t Most)
+{
+    size_t count = 0;
+    for (size_t at = Text.find_first_of("\r\n"); at != std::string_view::npos && count < Most;
+         at = Text.find_first_of("\r\n", at + (Text.substr(at, 2) == "\r\n" ? 2 : 1)))
+        ++count;
+    return count;
+}
+
 } // namespace
 
 // A file that exists but cannot be read is refused rather than counted as empty: as an empty
 // file it would get the grid's part with a byte-order mark, in the middle of the user's text.
 TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, bool MayBeMissing)
-    : FFileName(std::move(FileName)), FFile(FFileName, MayBeMissing), FCoding(Coding)
+    : FFileName(std::move(FileName)), FFile(FFileName, MayBeMissing), FCoding(Coding), FWanted(Coding)
 {
     const size_t size = FFile.Size();
     const bool whole = size <= kHeadBytes + kTailBytes;
@@ -91,12 +115,17 @@ TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, b
         return;
     }
     if (!whole) FTail = FFile.Read(size - kTailBytes, kTailBytes);
-    FCoding = CodingOf(FHead, FTail, Coding);
+    if (const std::optional<TTextFileCoding> marked = MarkedCoding(FHead)) {
+        FCoding = *marked;
+    } else {
+        const bool utf8 = PartIsUtf8(FHead, false, !whole) && PartIsUtf8(FTail, true, false);
+        FCoding = UnmarkedCoding(Seen(IsAscii(FHead) && IsAscii(FTail), utf8), Coding);
+        FSettled = whole || !utf8;
+    }
     // Text added after half a character would stand at odd offsets, unreadable to the end.
     if (IsWide(FCoding) && size % 2 != 0)
         throw EExtGridError("Cannot add to file \"" + FFileName +
                             "\": it is UTF-16 but ends within a character, so it is damaged");
-    FEmpty = FHead.size() == MarkSize();
     const std::string end = DecodeTextUnmarked(whole ? FHead.substr(MarkSize()) : FTail, FCoding);
     FLineOpen = !end.empty() && end.back() != '\n' && end.back() != '\r';
     const size_t last = end.find_last_of("\r\n");
@@ -108,9 +137,20 @@ TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, b
 
 size_t TTextFileAppend::MarkSize() const { return FHead.empty() ? 0 : EncodeText("", FCoding).size(); }
 
+// A first line longer than the head is read on, however long: a reader learns the file's
+// layout from its first lines whole (a CSV file's separator from its first two).
 std::string TTextFileAppend::HeadText() const
 {
-    return WholeLines(DecodeTextUnmarked(FHead.substr(MarkSize()), FCoding), FFile.Size() > FHead.size());
+    std::string head = FHead;
+    std::string text = DecodeTextUnmarked(head.substr(MarkSize()), FCoding);
+    while (head.size() < Size() && LineEnds(text, 2) < 2) {
+        const std::string more = FFile.Read(head.size(), head.size());
+        // Another program cut the file meanwhile: its first write will be refused.
+        if (more.empty()) break;
+        head += more;
+        text = DecodeTextUnmarked(head.substr(MarkSize()), FCoding);
+    }
+    return WholeLines(std::move(text), Size() > head.size());
 }
 
 std::string TTextFileAppend::TailText() const
@@ -119,6 +159,36 @@ std::string TTextFileAppend::TailText() const
     const std::string text = DecodeTextUnmarked(FTail, FCoding);
     const size_t firstEnd = text.find_first_of("\r\n");
     return firstEnd == std::string::npos ? std::string() : text.substr(firstEnd + 1);
+}
+
+TTextFileCoding TTextFileAppend::CodingFor(const std::string& Text)
+{
+    if (!IsAscii(Text)) Settle();
+    return FCoding;
+}
+
+// A file's head and end may be ASCII, or UTF-8, and its middle not: the accents of a list
+// often stand in a few rows only. Text of ASCII reads alike in every coding the question
+// stands between, so only text that is not waits for the scan, which goes through the file
+// a large part at a time and stops at the first byte that is no UTF-8.
+void TTextFileAppend::Settle()
+{
+    if (std::exchange(FSettled, true)) return;
+    constexpr size_t kScanBytes = 1u << 20;
+    bool ascii = true;
+    std::string open;
+    for (size_t at = 0; at < Size(); at += kScanBytes) {
+        std::string part = open + FFile.Read(at, kScanBytes);
+        open = part.substr(part.size() - (at + kScanBytes < Size() ? OpenCharacter(part) : 0));
+        part.resize(part.size() - open.size());
+        if (ascii && IsAscii(part)) continue;
+        ascii = false;
+        if (!utf8::IsValid(part)) {
+            FCoding = UnmarkedCoding(TBytesSeen::EightBit, FWanted);
+            return;
+        }
+    }
+    FCoding = UnmarkedCoding(Seen(ascii, true), FWanted);
 }
 
 // The grid's own files end their lines with CR LF, but rows added to a file of LF (or CR)
@@ -145,10 +215,13 @@ void TTextFileAppend::WriteRecords(const std::string& Records)
     Put(std::exchange(FLineOpen, false) ? FLineEnd + Records : Records);
 }
 
-void TTextFileAppend::RequireHeld(const std::string& Text) const
+// An empty file is refused what its coding cannot hold as well: written there, such text
+// would come back as "?".
+void TTextFileAppend::RequireHeld(const std::string& Text)
 {
-    if (!FEmpty && !CodingHolds(Text, FCoding))
-        RefuseUnheldText(FCoding, "add to file \"" + FFileName + "\"", "the added text");
+    const TTextFileCoding coding = CodingFor(Text);
+    if (!CodingHolds(Text, coding))
+        RefuseUnheldText(coding, "add to file \"" + FFileName + "\"", "the added text");
 }
 
 void TTextFileAppend::Put(const std::string& Piece)

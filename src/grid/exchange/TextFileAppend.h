@@ -11,14 +11,18 @@
 // never made fit by rewriting the file in another coding.
 //
 // The part is added whole or not at all: through the descriptor the file was read from, to
-// the file that was read (one that another program replaced meanwhile is refused), in pieces
-// that each end at a line's end, so that a writer killed between them leaves whole lines, and
-// taken back when the append ends without Commit.
+// the file that was read (one that another program replaced or rewrote meanwhile is
+// refused), in pieces that each end at a line's end, so that a writer killed between them
+// leaves whole lines (and one killed inside a write leaves a part that the next append takes
+// out), and taken back, its own bytes only, when the append ends without Commit.
 // A missing file is created without replacing one that another program creates meanwhile,
-// and while one append holds a file, another of the grid's waits for it (TFileAppend).
+// and while one append holds a file, another of the grid's waits for it a few seconds at most
+// (TFileAppend).
 //
 // An append costs what it adds: of the file only its head (its byte-order mark, its first
-// lines) and its end (the line it leaves open, its line end) are read, never all of it.
+// lines) and its end (the line it leaves open, its line end) are read, and all of it only
+// when text that is not ASCII goes to a file without a byte-order mark whose head and end
+// could be of either coding.
 class TTextFileAppend {
 public:
     // Opens and reads the file. Coding is the one the grid gives a file of its own; a file
@@ -28,8 +32,8 @@ public:
     // be read always raises it. A UTF-16 file of an odd length is damaged and refused.
     TTextFileAppend(std::string FileName, TTextFileCoding Coding, bool MayBeMissing);
 
-    // The text (UTF-8) of the file's first lines, those its head holds whole: what a reader
-    // learns the file's layout from.
+    // The text (UTF-8) of the file's first lines, those its head holds whole and at least
+    // the first two, however long: what a reader learns the file's layout from.
     std::string HeadText() const;
     // The text (UTF-8) of the file's last lines, those its end holds whole; empty when the
     // head holds the whole file.
@@ -39,8 +43,15 @@ public:
     bool ReadWhole() const { return FTail.empty(); }
     // The file's size in bytes before the append.
     size_t Size() const { return FFile.Size(); }
-    // The coding the added text is written in.
-    TTextFileCoding Coding() const { return FCoding; }
+    // The coding the added text is written in, judged from the whole file where its head and
+    // end leave it open.
+    TTextFileCoding Coding()
+    {
+        Settle();
+        return FCoding;
+    }
+    // The coding Text is written in: the file is read whole for it only when Text is not ASCII.
+    TTextFileCoding CodingFor(const std::string& Text);
     // How every added line ends: as the file's last ended line does (CR LF in a file none of
     // whose lines ends).
     const std::string& LineEnd() const { return FLineEnd; }
@@ -60,8 +71,10 @@ public:
 
 private:
     size_t MarkSize() const;
+    // Judges the coding from the whole file, if its head and end did not.
+    void Settle();
     // Refuses text that the file's coding cannot hold.
-    void RequireHeld(const std::string& Text) const;
+    void RequireHeld(const std::string& Text);
     // Writes a piece of the added text, behind the byte-order mark an empty file gets.
     void Put(const std::string& Piece);
 
@@ -72,8 +85,10 @@ private:
     // The file's last bytes when the head is not all of it.
     std::string FTail;
     TTextFileCoding FCoding;
-    // The file holds no text, only a byte-order mark if any: it takes every character.
-    bool FEmpty = true;
+    // The coding the grid gives a file of its own.
+    TTextFileCoding FWanted;
+    // FCoding was judged from bytes that decide it.
+    bool FSettled = true;
     // The byte-order mark that an empty file gets before the first piece.
     std::string FMark;
     // The file's last line is not ended.

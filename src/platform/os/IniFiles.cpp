@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "platform/os/FileSystem.h"
@@ -15,6 +16,75 @@
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF", kUtf16LeMark = "\xFF\xFE", kUtf16BeMark = "\xFE\xFF";
+
+// UTF-16 as text the file's lines are found in, and back, byte for byte: a surrogate without
+// its pair (which another program may have written) stays a code unit of its own, coded as
+// UTF-8 codes a character (as WTF-8 does), so that the lines a save does not touch go back as
+// they were read. Values read from such text are repaired before they are handed out.
+std::string WideAsText(std::string_view Bytes, bool BigEndian)
+{
+    const auto unit = [&](size_t At) {
+        const auto lo = static_cast<unsigned char>(Bytes[At + (BigEndian ? 1 : 0)]);
+        const auto hi = static_cast<unsigned char>(Bytes[At + (BigEndian ? 0 : 1)]);
+        return static_cast<char32_t>(hi << 8 | lo);
+    };
+    std::string text;
+    text.reserve(Bytes.size());
+    for (size_t at = 0; at + 1 < Bytes.size(); at += 2) {
+        char32_t code = unit(at);
+        if (code >= 0xD800 && code < 0xDC00 && at + 3 < Bytes.size()) {
+            const char32_t low = unit(at + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        utf8::Append(text, code);
+    }
+    return text;
+}
+
+std::string TextAsWide(std::string_view Text, bool BigEndian)
+{
+    std::string bytes;
+    bytes.reserve(Text.size() * 2);
+    const auto put = [&](char32_t Unit) {
+        const char lo = static_cast<char>(Unit & 0xFF), hi = static_cast<char>(Unit >> 8);
+        bytes += BigEndian ? hi : lo;
+        bytes += BigEndian ? lo : hi;
+    };
+    for (size_t at = 0; at < Text.size();) {
+        const auto lead = static_cast<unsigned char>(Text[at]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length && at + k < Text.size(); ++k)
+            code = code << 6 | (static_cast<unsigned char>(Text[at + k]) & 0x3F);
+        at += length;
+        if (code >= 0x10000) {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            put(code);
+        }
+    }
+    return bytes;
+}
+
+// A fingerprint of the file as it stands: nullopt when it is missing.
+std::optional<size_t> FileState(const std::string& FileName)
+{
+    if (!PathExists(FileName)) return std::nullopt;
+    return std::hash<std::string>{}(ReadFileBytes(FileName));
+}
+
+// A section, name or value holding a line break would be written as lines of its own: the
+// value as another value or a header, and what reads the file back would not find it.
+void RequireOneLine(const std::string& FileName, const std::string& Text)
+{
+    if (Text.find_first_of("\r\n") != std::string::npos)
+        throw EFCreateError("Cannot write file \"" + FileName + "\". A section, name or value holds a line break: \"" +
+                            Text + "\"");
+}
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -96,6 +166,8 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident)
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
 {
+    for (const std::string* text : {&Section, &Ident, &Value})
+        RequireOneLine(FFileName, *text);
     InFileCoding(Value);
     if (TValue* value = FindValue(Section, Ident)) {
         value->Written = Value;
@@ -120,18 +192,18 @@ void TIniFile::Load()
 {
     if (!PathExists(FFileName)) return;
     FText = ReadFileBytes(FFileName);
+    FRead = std::hash<std::string>{}(FText);
     const std::string_view bytes(FText);
     if (bytes.starts_with(kUtf8Mark)) {
         FMark = kUtf8Mark;
         FText.erase(0, kUtf8Mark.size());
-    } else if (bytes.starts_with(kUtf16LeMark)) {
-        FMark = kUtf16LeMark;
-        FText = Utf16LeToUtf8(FText.substr(FMark.size()));
-    } else if (bytes.starts_with(kUtf16BeMark)) {
-        FMark = kUtf16BeMark;
-        FText = Utf16BeToUtf8(FText.substr(FMark.size()));
+    } else if (bytes.starts_with(kUtf16LeMark) || bytes.starts_with(kUtf16BeMark)) {
+        FMark = bytes.substr(0, 2);
+        // A last byte that makes no code unit is another program's too: it stays last.
+        if (bytes.size() % 2 != 0) FOddByte = bytes.substr(bytes.size() - 1);
+        FText = WideAsText(bytes.substr(FMark.size(), bytes.size() - FMark.size() - FOddByte.size()), IsBigEndian());
     }
-    FAnsi = !utf8::IsValid(FText);
+    FAnsi = !IsWide() && !utf8::IsValid(FText);
     ReadHeaders();
 }
 
@@ -171,7 +243,11 @@ TIniFile::TSection TIniFile::ReadSection(size_t Header) const
     return section;
 }
 
-std::string TIniFile::AsUtf8(std::string Text) const { return FAnsi ? Win1252ToUtf8(Text) : Text; }
+std::string TIniFile::AsUtf8(std::string Text) const
+{
+    if (FAnsi) return Win1252ToUtf8(Text);
+    return IsWide() ? utf8::Repaired(std::move(Text)) : Text;
+}
 
 // A character Windows-1252 cannot hold is refused: written as "?", the value would come back
 // as another one.
@@ -235,21 +311,48 @@ void TIniFile::PutWrittenText(const std::function<void(std::string_view)>& Put) 
     }
 }
 
-// In one step, so that a write that fails (a full disk) or is cut off leaves the earlier
-// file whole.
+// Another program, or another instance of this one, may have written the file since it was
+// read: written over, what it wrote would be lost. The values written here then go into the
+// file as it stands now, as if they had been written after its read; a value its coding
+// cannot hold is refused. The look comes again just before the new file takes the old one's
+// place, and a file that keeps changing is refused: no system call replaces a file only while
+// it stays as it was, so a write in the moment between the look and the rename still is lost.
 void TIniFile::UpdateFile() const
 {
+    if (Replace()) return;
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        TIniFile now(FFileName);
+        for (const TSection& section : FSections)
+            for (const TValue& value : section.Values)
+                if (value.Written) now.WriteString(section.Name, value.Name, *value.Written);
+        if (now.Replace()) return;
+    }
+    throw EFCreateError("Cannot write file \"" + FFileName + "\". Other programs keep changing it");
+}
+
+// In one step, so that a write that fails (a full disk) or is cut off leaves the earlier
+// file whole.
+bool TIniFile::Replace() const
+{
+    if (FileState(FFileName) != FRead) return false;
     TFileReplacement file(FFileName);
     file.Write(FMark);
-    if (FMark == kUtf16LeMark || FMark == kUtf16BeMark) {
+    if (IsWide()) {
         std::string text;
         PutWrittenText([&](std::string_view Piece) { text.append(Piece); });
-        file.Write(FMark == kUtf16LeMark ? Utf8ToUtf16Le(text) : Utf8ToUtf16Be(text));
+        file.Write(TextAsWide(text, IsBigEndian()) + FOddByte);
     } else {
         PutWrittenText([&](std::string_view Piece) { file.Write(Piece.data(), Piece.size()); });
     }
+    if (FileState(FFileName) != FRead) return false;
     file.Commit();
+    return true;
 }
+
+bool TIniFile::IsWide() const { return FMark == kUtf16LeMark || FMark == kUtf16BeMark; }
+
+bool TIniFile::IsBigEndian() const { return FMark == kUtf16BeMark; }
 
 // The first section of the name; a name is looked for in the headers once.
 TIniFile::TSection* TIniFile::FindSection(const std::string& Section) const

@@ -16,9 +16,12 @@
 // every other line, comment and line ending stays as it was.
 //
 // The file is read once, and written values are kept until UpdateFile writes them all in one
-// replacement of the file: a save of many values is whole or not at all, and costs one pass
-// over the file however many values it writes. The section the values are looked up in is
-// the only one read line by line, so that a large file of other programs' settings costs a
+// replacement of the file: a save of many values is whole or not at all, and costs a pass
+// over the file, and two looks whether another program changed it, however many values it
+// writes. What another program wrote into the file since it was read stays: the values go
+// into the file as it stands then. The bytes of a UTF-16 file that other programs wrote stay
+// as they were, even those that make no character. The section the values are looked up in
+// is the only one read line by line, so that a large file of other programs' settings costs a
 // pass to find its headers and nothing more. Reading never writes. A file that is missing
 // reads as empty, and one that cannot be read (not a regular file, no right to read it)
 // raises EFOpenError naming it.
@@ -33,11 +36,13 @@ public:
     int32_t ReadInteger(const std::string& Section, const std::string& Ident, int32_t Default) const;
     bool ValueExists(const std::string& Section, const std::string& Ident) const;
     // Keeps the value for UpdateFile; reads see it at once. Raises EFCreateError naming the
-    // file when its coding cannot hold the section, name or value, and keeps nothing then.
+    // file when its coding cannot hold the section, name or value, or one of them holds a line
+    // break, and keeps nothing then.
     void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
     void WriteInteger(const std::string& Section, const std::string& Ident, int32_t Value);
     // Writes the file with every value written so far, creating it when it is missing;
-    // raises EFCreateError, and the file stays as it was.
+    // raises EFCreateError, and the file stays as it was. A file changed since it was read
+    // gets the values written into its new text.
     void UpdateFile() const;
 
 private:
@@ -62,6 +67,11 @@ private:
         size_t End;
     };
     void Load();
+    // Replaces the file with the text and the written values: false, and nothing written, when
+    // the file is no longer as it was read.
+    bool Replace() const;
+    bool IsWide() const;
+    bool IsBigEndian() const;
     void ReadHeaders();
     // The section of a header with the values its lines hold.
     TSection ReadSection(size_t Header) const;
@@ -79,6 +89,10 @@ private:
     std::string FMark, FText;
     // The text is no UTF-8: it is Windows-1252, and so are the values written into it.
     bool FAnsi = false;
+    // The last byte of a UTF-16 file of an odd length.
+    std::string FOddByte;
+    // The file as it was read (a hash of its bytes); nullopt when it was missing.
+    std::optional<size_t> FRead;
     std::vector<THeader> FHeaders;
     // Looking a section up reads its lines: the sections looked into are a cache of the text
     // that reads fill, with the index of each name looked up (in capitals; npos: none).

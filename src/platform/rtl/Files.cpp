@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -268,24 +269,43 @@ int Open_For_Append(const std::string& path, bool MayCreate, bool& Created)
         throw EFOpenError(Failure("open", path, error));
     throw EFCreateError(Failure("write", path, error));
 }
+
+// How long an append waits for another to let the file go. Appends of this program take
+// well under it; a lock held longer is another program's that may never let go, and the
+// window would stay frozen meanwhile.
+constexpr auto kLockWait = std::chrono::seconds(5);
+
+// Takes the file's lock, waiting for it kLockWait at most; 0 or an errno.
+int Lock_Within(int fd, std::chrono::steady_clock::time_point Deadline)
+{
+    for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return errno;
+        if (std::chrono::steady_clock::now() >= Deadline) return EWOULDBLOCK;
+        usleep(10000);
+    }
+}
 } // namespace
 
 // An append that created the file and then failed removes it again, while another may wait
 // for its lock: the one that waited opens the path anew.
-TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
+TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path), journal_(path)
 {
     constexpr int attempts = 10;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (int attempt = 0; attempt < attempts && fd_ < 0; ++attempt) {
         fd_ = Open_For_Append(path, MayCreate, created_);
-        int locked;
-        do locked = flock(fd_, LOCK_EX);
-        while (locked != 0 && errno == EINTR);
-        const int error = locked != 0 ? errno : 0;
+        const int error = Lock_Within(fd_, deadline);
         if (!error && Leads_To(path, fd_)) break;
         close(std::exchange(fd_, -1));
+        if (error == EWOULDBLOCK)
+            throw EFOpenError("Cannot open file \"" + path + "\". Another program has kept it locked for " +
+                              std::to_string(kLockWait.count()) + " seconds; try again when it has let it go");
         if (error) throw EFOpenError(Failure("open", path, error));
     }
     if (fd_ < 0) throw EFOpenError(Failure("open", path, ESTALE));
+    journal_.Recover(fd_);
     struct stat st {};
     const int error = fstat(fd_, &st) != 0 ? errno : 0;
     if (error || !S_ISREG(st.st_mode)) {
@@ -294,19 +314,22 @@ TFileAppend::TFileAppend(const std::string& path, bool MayCreate) : path_(path)
         throw EFCreateError(Not_A_File("write", path, st.st_mode));
     }
     size_ = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
+    constexpr size_t kMarkBytes = 4, kEndBytes = 64;
+    start_ = Read(0, std::min(size_, kMarkBytes));
+    end_ = Read(size_ - std::min(size_, kEndBytes), std::min(size_, kEndBytes));
 }
 
 // An append is whole or not at all: one that ends without Commit takes back what it wrote,
-// and a file it created and left empty goes again.
+// and a file it created and left empty goes again. The journal goes before the lock does.
 TFileAppend::~TFileAppend()
 {
     if (!committed_) {
         // Best effort: the error that ended the append is the one reported.
-        const int cut = written_ ? ftruncate(fd_, static_cast<off_t>(size_)) : 0;
-        static_cast<void>(cut);
+        static_cast<void>(CutOutOfFile(fd_, added_));
         struct stat st {};
         if (created_ && fstat(fd_, &st) == 0 && st.st_size == 0 && Leads_To(path_, fd_)) unlink(path_.c_str());
     }
+    journal_.Remove();
     close(fd_);
 }
 
@@ -325,16 +348,42 @@ std::string TFileAppend::Read(size_t offset, size_t count) const
     return bytes;
 }
 
+// A program that rewrites the file in place keeps its inode, so the path still leads to it:
+// its mark and the bytes where it ended tell that it is another text now, perhaps in another
+// coding, after which the bytes decided from the old one would stand.
+void TFileAppend::RequireUnchanged() const
+{
+    const std::string why = !Leads_To(path_, fd_) ? "replaced or removed"
+                            : Read(0, start_.size()) != start_ ||
+                                    Read(size_ - end_.size(), end_.size()) != end_
+                                ? "rewrote"
+                                : "";
+    if (!why.empty())
+        throw EFCreateError("Cannot write file \"" + path_ + "\". Another program " + why +
+                            " it after it was read");
+}
+
+// Each call of the system is noted where its bytes went, so that a failure later takes back
+// these bytes and no others, and the journal holds them while the system writes them.
 void TFileAppend::Write(const std::string& bytes)
 {
-    if (!written_) {
-        if (!Leads_To(path_, fd_))
-            throw EFCreateError("Cannot write file \"" + path_ +
-                                "\". Another program replaced or removed it after it was read");
-        written_ = true;
+    if (!std::exchange(written_, true)) RequireUnchanged();
+    for (size_t done = 0; done < bytes.size();) {
+        struct stat st {};
+        fstat(fd_, &st);
+        journal_.Begin(fd_, static_cast<size_t>(st.st_size), bytes.data() + done, bytes.size() - done);
+        const long n = WriteCall()(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw EFCreateError(Failure("write", path_, n < 0 ? errno : ENOSPC));
+        const off_t end = lseek(fd_, 0, SEEK_CUR);
+        const size_t start = static_cast<size_t>(end) - static_cast<size_t>(n);
+        if (!added_.empty() && added_.back().second == start)
+            added_.back().second = static_cast<size_t>(end);
+        else
+            added_.emplace_back(start, static_cast<size_t>(end));
+        journal_.End();
+        done += static_cast<size_t>(n);
     }
-    if (const int error = Write_All(fd_, bytes.data(), bytes.size()))
-        throw EFCreateError(Failure("write", path_, error));
 }
 
 void TFileAppend::Commit()

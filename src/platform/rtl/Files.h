@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/rtl/AppendJournal.h"
+
 // Whole-file reads and writes of raw bytes. Both raise EFOpenError / EFCreateError with
 // the file's path and the system's reason when the file cannot be used. Only regular files
 // are read or replaced: a directory, a device, a FIFO or a socket at the path (or at the end
@@ -29,15 +31,18 @@ void WriteFileBytes(const std::string& path, const std::string& bytes);
 // A file that bytes are added to while other programs may use it too. It is opened once, and
 // its size, the parts of it that are read and the bytes added after its end all go through
 // that one descriptor, so that what is read and what is written are of the same file. While
-// one lives, others on the same file wait (an advisory lock): two appends of this program,
-// in one process or two, never decide from a file the other is still adding to. Programs that
-// take no lock still add after the end, as a write opened for appending does.
+// one lives, others on the same file wait (an advisory lock), a few seconds at most: two
+// appends of this program, in one process or two, never decide from a file the other is still
+// adding to, and a file another program keeps locked is refused (EFOpenError) rather than
+// waited for without end. Programs that take no lock still add after the end, as a write
+// opened for appending does.
 class TFileAppend {
 public:
     // A missing file is created exclusively when MayCreate, never replacing one that another
     // program creates meanwhile; without MayCreate it raises EFOpenError. What may not be
     // read raises EFOpenError; not a regular file, read-only or not this user's to write,
-    // EFCreateError.
+    // EFCreateError. What an append killed inside a write left of its last bytes is taken
+    // out of the file first.
     TFileAppend(const std::string& path, bool MayCreate);
     ~TFileAppend();
     TFileAppend(const TFileAppend&) = delete;
@@ -49,19 +54,28 @@ public:
     std::string Read(size_t offset, size_t count) const;
     // Adds the bytes after the file's end in one call of the system, so that a writer killed
     // between calls leaves whole calls. The first write refuses (EFCreateError) a file that
-    // the path no longer leads to: another program replaced it after it was read, and what
-    // was read of it says nothing of the file now there. EFCreateError.
+    // the path no longer leads to, or whose start or end is no longer what was read: another
+    // program replaced or rewrote it after it was read, and what was read of it says nothing
+    // of the file now there. EFCreateError.
     void Write(const std::string& bytes);
     // Flushes the added bytes to the disk; EFCreateError. An append that ends without
-    // Commit (an error on the way) cuts the file back to its size before the append, and
-    // removes a file it created.
+    // Commit (an error on the way) takes its own bytes out of the file again, keeping what
+    // other programs added meanwhile, and removes a file it created.
     void Commit();
 
 private:
+    // Raises EFCreateError when the file is no longer the one that was read.
+    void RequireUnchanged() const;
+
     std::string path_;
     int fd_ = -1;
     size_t size_ = 0;
     bool created_ = false, written_ = false, committed_ = false;
+    // The file's first and last bytes when it was read.
+    std::string start_, end_;
+    // Where this append's bytes stand in the file.
+    TFileRanges added_;
+    TAppendJournal journal_;
 };
 
 // Writes a new file that no other program may have at the path: false, and nothing written,

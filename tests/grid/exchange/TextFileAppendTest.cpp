@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -309,6 +312,30 @@ TEST_F(ReplacedFileAppendTest, AFileReplacedWhileTheRowsAreMadeIsRefused)
     }
 }
 
+// A file another program rewrites in place keeps its inode, so the path still leads to it: its
+// new mark (here UTF-16) is seen before the first row goes, and its bytes stay as they are.
+TEST_F(ReplacedFileAppendTest, AFileRewrittenInPlaceWhileTheRowsAreMadeIsRefused)
+{
+    const TempDir dir;
+    FillPlain({{"Zo\xC3\xAB", "5"}});
+    const std::string old = "a,b\r\nc,d\r\n", now = "\xFF\xFE" + Utf8ToUtf16Le("x,y\r\nz,w\r\n");
+    const std::function<void(const std::string&)> appends[] = {
+        [this](const std::string& F) { grid->AppendToCSV(F, false); },
+        [this](const std::string& F) { grid->AppendToASCII(F, false); },
+        [this](const std::string& F) { grid->AppendToHTML(F, false, false); },
+    };
+    for (const auto& append : appends) {
+        const std::string file = dir.File("list.txt");
+        WriteTestFile(file, old);
+        grid->RowsBegin = [&] {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << now;
+        };
+        EXPECT_THROW(append(file), EFCreateError);
+        grid->RowsBegin = nullptr;
+        EXPECT_EQ(ReadTestFile(file), now);
+    }
+}
+
 // A UTF-16 file of an odd length is damaged: text added after its half character would stand
 // at odd offsets, where no reader finds it. It is refused and stays as it was.
 TEST_F(TextFileAppendTest, AUtf16FileOfAnOddLengthIsRefused)
@@ -386,6 +413,126 @@ TEST_F(TextFileAppendTest, AnAppendToALargeFileNeedsNoMemoryOfItsSize)
         ASSERT_TRUE(outcome.Finished) << outcome.Failure;
         EXPECT_EQ(outcome.Result, "appended");
     }
+}
+
+// The rows of the kill tests: many parts of the CSV writer, each one write.
+std::vector<std::vector<std::string>> NumberedRows()
+{
+    std::vector<std::vector<std::string>> cells;
+    for (int r = 0; r < 8000; ++r)
+        cells.push_back({"row " + std::to_string(r), std::string(static_cast<size_t>(r % 50), 'x')});
+    return cells;
+}
+
+// Python's csv reads the file as the header, whole numbered rows from the first on, and the
+// rows Last: what it prints for a file of no other rows.
+const char* const kWholeRowsScript =
+    "import csv, sys\n"
+    "rows = list(csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\")))\n"
+    "middle = rows[1:-1]\n"
+    "expected = [[\"row %d\" % r, \"x\" * (r % 50)] for r in range(len(middle))]\n"
+    "print(rows[0] == [\"name\", \"note\"], middle == expected, rows[-1])\n";
+
+// The system stops a write whose writer is killed at a page boundary of the file, in the middle
+// of a row: the next append takes that part out again, and Python's csv then reads whole rows
+// only. The kill comes inside the n-th write, after a number of whole pages.
+TEST_F(TextFileAppendTest, AKillInsideAWriteLeavesNoHalfRowAfterTheNextAppend)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    const struct {
+        int Write;
+        int Pages;
+    } kills[] = {{1, 0}, {1, 3}, {2, 1}, {4, 5}, {6, 2}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE("killed in write " + std::to_string(kill.Write) + " after " + std::to_string(kill.Pages) +
+                     " pages");
+        const std::string file = dir.File("list.csv");
+        WriteTestFile(file, "name,note\r\n");
+        FillPlain(NumberedRows());
+        const pid_t child = fork();
+        if (child == 0) {
+            int writes = 0;
+            const TFileWriteOverride killed([&](int fd, const void* data, size_t count) -> long {
+                if (++writes < kill.Write) return ::write(fd, data, count);
+                struct stat st {};
+                fstat(fd, &st);
+                const size_t done = 4096 - static_cast<size_t>(st.st_size) % 4096 + 4096u * static_cast<size_t>(kill.Pages);
+                if (done < count && ::write(fd, data, done) < 0) _exit(2);
+                raise(SIGKILL);
+                return -1;
+            });
+            try {
+                grid->AppendToCSV(file, false);
+            } catch (...) {
+            }
+            _exit(3);
+        }
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        FillPlain({{"last", "1"}});
+        grid->AppendToCSV(file, false);
+        EXPECT_EQ(RunPython(kWholeRowsScript, file), "True True ['last', '1']\n");
+    }
+}
+
+// An append that fails part-way takes back its own bytes and no others: the lines another
+// program added between its writes, and after them, stay in their order.
+TEST_F(TextFileAppendTest, AFailedAppendTakesBackOnlyItsOwnBytes)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    FillPlain(NumberedRows());
+    const std::string file = dir.File("list.csv");
+    WriteTestFile(file, "name,note\r\n");
+    const int other = open(file.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(other, 0);
+    int writes = 0;
+    {
+        // Another program adds a line before each write; the fifth write gets half its bytes to
+        // the disk, which is full then.
+        const TFileWriteOverride full([&](int fd, const void* data, size_t count) -> long {
+            const std::string line = "other " + std::to_string(++writes) + ",o\r\n";
+            if (::write(other, line.data(), line.size()) < 0) return -1;
+            if (writes < 5) return ::write(fd, data, count);
+            if (writes == 5) return ::write(fd, data, count / 2);
+            errno = ENOSPC;
+            return -1;
+        });
+        EXPECT_THROW(grid->AppendToCSV(file, false), EFCreateError);
+    }
+    close(other);
+    EXPECT_EQ(RunPython("import csv, sys\n"
+                        "rows = list(csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\")))\n"
+                        "print(rows == [[\"name\", \"note\"]] + [[\"other %d\" % n, \"o\"] for n in range(1, len(rows))], len(rows) - 1)\n",
+                        file),
+              "True " + std::to_string(writes) + "\n");
+}
+
+// A file that another program keeps locked is waited for a few seconds, then refused with a
+// message, and stays as it was: the window does not freeze without end.
+TEST_F(TextFileAppendTest, AFileAnotherProgramKeepsLockedIsRefusedAfterAWhile)
+{
+    const std::string file = dir.File("locked.csv");
+    WriteTestFile(file, "a,b\r\n");
+    const int holder = open(file.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            try {
+                grid->AppendToCSV(file, false);
+                return std::string("appended");
+            } catch (const EFOpenError& e) {
+                return "refused: " + e.Message();
+            }
+        },
+        size_t{64} << 20, 2 * kSanitizerSlowdown);
+    close(holder);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_EQ(outcome.Result.rfind("refused: Cannot open file \"" + file + "\". Another program", 0), 0u)
+        << outcome.Result;
+    EXPECT_EQ(ReadTestFile(file), "a,b\r\n");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "support/DiskFull.h"
 #include "support/HostileFiles.h"
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 // Reads see the values written at once; the file gets them all when it is updated.
@@ -254,4 +255,86 @@ TEST(IniFilesTest, ARefusedValueLeavesTheOthersAsTheyWere)
     EXPECT_EQ(ReadTestFile(path), kAnsiIni);
     ini.UpdateFile();
     EXPECT_EQ(ReadTestFile(path), "[S]\r\nWidth=7\r\nName=Gr\xF6\xDF" "e\r\n");
+}
+
+namespace {
+// What Python's configparser reads of a settings file: every section's values, "S.name=value"
+// separated by "|".
+std::string ConfigParserValues(const std::string& Path, const std::string& Coding)
+{
+    return RunPython("import configparser, sys\n"
+                     "p = configparser.ConfigParser(interpolation=None)\n"
+                     "p.read(sys.argv[1], encoding=\"" +
+                         Coding +
+                         "\")\n"
+                         "print(\"|\".join(s + \".\" + k + \"=\" + v for s in p.sections() for k, v in p[s].items()))\n",
+                     Path);
+}
+} // namespace
+
+// A save that finds the file changed since its read (by another instance of the program, or
+// by another program) writes its values into the file as it stands: what the others wrote stays.
+TEST(IniFilesTest, ASaveKeepsWhatOthersWroteSinceTheRead)
+{
+    if (!PythonModuleAvailable("configparser")) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    const std::string path = dir.File("grid.ini");
+    WriteTestFile(path, "[Columns]\r\nCol0=64\r\n");
+    {
+        TIniFile first(path), second(path);
+        first.WriteInteger("Columns", "Col1", 80);
+        second.WriteInteger("Columns", "Col2", 120);
+        second.WriteString("Print", "Title", "Plant");
+        first.UpdateFile();
+        second.UpdateFile();
+    }
+    EXPECT_EQ(ConfigParserValues(path, "utf-8"), "Columns.col0=64|Columns.col1=80|Columns.col2=120|Print.title=Plant\n");
+
+    TIniFile ini(path);
+    ini.WriteInteger("Columns", "Col0", 70);
+    WriteTestFile(path, "; another program\r\n[Other]\r\nx=1\r\n[Columns]\r\nCol0=64\r\nCol1=99\r\n");
+    ini.UpdateFile();
+    EXPECT_EQ(ConfigParserValues(path, "utf-8"), "Other.x=1|Columns.col0=70|Columns.col1=99\n");
+}
+
+// Of a UTF-16 file, what other programs wrote stays byte for byte, also a surrogate without its
+// pair and a last byte that makes no code unit; the value written goes before that byte.
+TEST(IniFilesTest, AUtf16FileKeepsOtherProgramsBytesAsTheyStand)
+{
+    TempDir dir;
+    const std::string path = dir.File("grid.ini");
+    // A high surrogate, then "a", then a low one: neither has its pair.
+    const std::string loneHigh("\x00\xD8", 2), loneLow("\x01\xDC", 2);
+    const std::string before = "\xFF\xFE" + Utf8ToUtf16Le("[S]\r\nold=") + loneHigh + Utf8ToUtf16Le("a") + loneLow +
+                               Utf8ToUtf16Le("\r\nkeep=1\r\n");
+    WriteTestFile(path, before + "A");
+    TIniFile ini(path);
+    ini.WriteInteger("S", "new", 5);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadTestFile(path), before + Utf8ToUtf16Le("new=5\r\n") + "A");
+    EXPECT_EQ(TIniFile(path).ReadInteger("S", "keep", 0), 1);
+}
+
+// A section, name or value that holds a line break is refused: written, it would stand as
+// lines of their own, another value or a section, and read back as something else.
+TEST(IniFilesTest, ALineBreakInASectionNameOrValueIsRefused)
+{
+    if (!PythonModuleAvailable("configparser")) GTEST_SKIP() << "python3 is not installed";
+    TempDir dir;
+    const std::string path = dir.File("grid.ini");
+    WriteTestFile(path, "[S]\r\nkeep=1\r\n");
+    TIniFile ini(path);
+    const struct {
+        std::string Section, Name, Value;
+    } writes[] = {
+        {"S", "Title", "line1\r\n[Evil]\r\nx=1"},
+        {"S", "Title", "line1\nline2"},
+        {"S", "Ti\rtle", "1"},
+        {"New\nSection", "Title", "1"},
+    };
+    for (const auto& w : writes)
+        EXPECT_THROW(ini.WriteString(w.Section, w.Name, w.Value), EFCreateError) << w.Value;
+    EXPECT_EQ(ini.ReadString("S", "Title", "none"), "none");
+    ini.UpdateFile();
+    EXPECT_EQ(ConfigParserValues(path, "utf-8"), "S.keep=1\n");
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +12,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Files.h"
+#include "support/BoundedChild.h"
 #include "support/DiskFull.h"
 #include "support/TestFiles.h"
 #include "support/Unprivileged.h"
@@ -329,4 +335,108 @@ TEST(FileAppend, ANewFileIsWrittenOnlyWhereNoneIs)
         EXPECT_THROW(WriteNewFileBytes(dir.File("img2.jpg"), "picture"), EFCreateError);
     }
     EXPECT_EQ(Names_In(dir.Path()), "img1.jpg;");
+}
+
+// An append that fails takes back its own bytes and no others: what another program added
+// between and after its writes stays, in its order.
+TEST(FileAppend, AFailureTakesBackItsOwnBytesAndNoOthers)
+{
+    TempDir dir;
+    const std::string path = dir.File("list.csv");
+    WriteTestFile(path, "old\r\n");
+    const int other = open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(other, 0);
+    const auto theirs = [other](const std::string& Line) { ASSERT_EQ(write(other, Line.data(), Line.size()), static_cast<ssize_t>(Line.size())); };
+    {
+        TFileAppend file(path, false);
+        file.Write("mine 1\r\n");
+        theirs("theirs 1\r\n");
+        file.Write("mine 2\r\n");
+        theirs("theirs 2\r\n");
+        const TDiskFull disk(3);
+        EXPECT_THROW(file.Write("mine 3\r\n"), EFCreateError);
+        theirs("theirs 3\r\n");
+    }
+    close(other);
+    EXPECT_EQ(ReadTestFile(path), "old\r\ntheirs 1\r\ntheirs 2\r\ntheirs 3\r\n");
+}
+
+// The system stops a write whose writer is killed at a page boundary, in the middle of a row:
+// the next append takes that part out before it reads the file.
+TEST(FileAppend, WhatAKilledWriteLeftIsTakenOutByTheNextAppend)
+{
+    TempDir dir;
+    const std::string path = dir.File("list.csv");
+    const std::string old = "name,note\r\n";
+    WriteTestFile(path, old);
+    const std::string rows = std::string(3 * 4096, 'r') + "\r\n";
+    const pid_t child = fork();
+    if (child == 0) {
+        const TFileWriteOverride killed([](int fd, const void* data, size_t count) -> long {
+            if (::write(fd, data, std::min<size_t>(count, 4096 - 11)) < 0) _exit(2);
+            raise(SIGKILL);
+            return -1;
+        });
+        TFileAppend file(path, false);
+        file.Write(rows);
+        _exit(3);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_GT(ReadTestFile(path).size(), old.size());
+    {
+        TFileAppend file(path, false);
+        EXPECT_EQ(file.Size(), old.size());
+        file.Write("last\r\n");
+        file.Commit();
+    }
+    EXPECT_EQ(ReadTestFile(path), old + "last\r\n");
+    EXPECT_EQ(Names_In(dir.Path()), "list.csv;");
+}
+
+// A file another program rewrites in place after the append read it is refused at the first
+// write, and keeps the other program's bytes.
+TEST(FileAppend, AFileRewrittenInPlaceAfterTheReadIsRefused)
+{
+    TempDir dir;
+    const std::string path = dir.File("list.csv");
+    WriteTestFile(path, "a,b\r\n");
+    TFileAppend file(path, false);
+    const std::string now("\xFF\xFEx\0,\0y\0\r\0\n\0", 12);
+    {
+        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, now.data(), now.size()), static_cast<ssize_t>(now.size()));
+        close(fd);
+    }
+    EXPECT_THROW(file.Write("c,d\r\n"), EFCreateError);
+    EXPECT_EQ(ReadTestFile(path), now);
+}
+
+// A lock another program keeps is waited for a few seconds, then refused with a message
+// rather than waited for without end.
+TEST(FileAppend, ALockAnotherProgramKeepsIsRefusedAfterAWhile)
+{
+    TempDir dir;
+    const std::string path = dir.File("list.csv");
+    WriteTestFile(path, "a,b\r\n");
+    const int holder = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            try {
+                TFileAppend file(path, false);
+                return std::string("opened");
+            } catch (const EFOpenError& e) {
+                return "refused: " + e.Message();
+            }
+        },
+        size_t{64} << 20, 2 * kSanitizerSlowdown);
+    close(holder);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_EQ(outcome.Result.rfind("refused: Cannot open file \"" + path + "\". Another program has kept it locked", 0), 0u)
+        << outcome.Result;
 }

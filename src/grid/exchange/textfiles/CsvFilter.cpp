@@ -77,8 +77,9 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
         for (int c = firstCol; c <= lastCol; ++c) {
             if (c > firstCol) Text += coding.Separator;
             const std::string cell = FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)});
-            if (!CodingHolds(cell, Terms.Coding))
-                RefuseUnheldText(Terms.Coding, Terms.Action,
+            const TTextFileCoding cellCoding = Terms.CodingOf(cell);
+            if (!CodingHolds(cell, cellCoding))
+                RefuseUnheldText(cellCoding, Terms.Action,
                                  "cell [" + std::to_string(c) + ", " + std::to_string(r) + "]");
             AppendCsvField(Text, cell, coding);
         }
@@ -107,7 +108,8 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
     const TTextFileCoding coding = CsvFileCoding(Unicode, FOptions.OemConvert);
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
-                             coding, "\r\n", "save file \"" + FileName + "\""};
+                             [coding](const std::string&) { return coding; }, "\r\n",
+                             "save file \"" + FileName + "\""};
     TTextFileWriter file(FileName, coding);
     std::string text;
     WriteRecords(text, terms, kPartSize, [&] {
@@ -126,7 +128,8 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 {
     TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(file.HeadText()),
-                             file.Coding(), file.LineEnd(), "add to file \"" + FileName + "\""};
+                             [&file](const std::string& Text) { return file.CodingFor(Text); },
+                             file.LineEnd(), "add to file \"" + FileName + "\""};
     // The records go to the file as they are made, in parts that each end at a record's end.
     constexpr size_t kPartSize = 32u << 10;
     std::string text;

@@ -48,7 +48,8 @@ private:
     struct TRecordTerms {
         // "," for 0.
         char Separator;
-        TTextFileCoding Coding;
+        // The coding a cell's text is written in (an append's may depend on the text).
+        std::function<TTextFileCoding(const std::string&)> CodingOf;
         std::string LineEnd;
         // What a refusal of a cell the coding cannot hold names as refused: "save file ...".
         std::string Action;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../GridOnForm.h"
+#include "grid/foundation/model/ExtGridError.h"
+#include "platform/rtl/CodePage.h"
+#include "support/PythonReader.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// The terms an append takes from the file it adds to (its coding, its separator), judged from
+// all of the file that decides them, not only from the parts of it read first.
+class TextFileAppendTermsTest : public GridOnForm {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        FillPlain({{"Zo\xC3\xAB", "5"}});
+    }
+    TempDir dir;
+};
+
+// A line of ASCII that fills many times what an append reads of a file's head or end.
+std::string AsciiLines(size_t Count)
+{
+    std::string lines;
+    for (size_t n = 0; n < Count; ++n)
+        lines += "plain line " + std::to_string(n) + ",ok\r\n";
+    return lines;
+}
+
+// A file whose head and end are ASCII, or UTF-8, holds the text that decides its coding in its
+// middle only; the rows that are not ASCII go in that coding, and Python reads the file whole
+// in it. Rows of ASCII alone need no look at the middle.
+TEST_F(TextFileAppendTermsTest, TheCodingOfRowsThatAreNotAsciiIsJudgedFromTheWholeFile)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    const std::string ascii = AsciiLines(20000);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* PythonCoding;
+        bool Unicode;
+    } files[] = {
+        {"UTF-8 accents in the middle, ANSI append", ascii + "Zo\xC3\xAB,K\xC3\xB6ln\r\n" + ascii, "utf-8", false},
+        {"UTF-8 accents in the middle, Unicode append", ascii + "Zo\xC3\xAB,K\xC3\xB6ln\r\n" + ascii, "utf-8", true},
+        {"Windows-1252 in the middle, UTF-8 at both ends",
+         "K\xC3\xB6ln,1\r\n" + ascii + "Zo\xEB,2\r\n" + ascii + "K\xC3\xB6ln,3\r\n", "cp1252", true},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        const std::string file = dir.File("middle.csv");
+        WriteTestFile(file, f.Bytes);
+        grid->AppendToCSV(file, f.Unicode);
+        EXPECT_EQ(ReadTestFile(file).substr(0, f.Bytes.size()), f.Bytes);
+        EXPECT_EQ(RunPython(std::string("import csv, sys\n"
+                                        "rows = list(csv.reader(open(sys.argv[1], encoding=\"") +
+                                f.PythonCoding +
+                                "\", newline=\"\")))\n"
+                                "print(\"|\".join(rows[-1]))\n",
+                            file),
+                  "Zo\xC3\xAB|5\n");
+        grid->LoadFromCSV(file, 0);
+        EXPECT_EQ(CellsOf(*grid).back().front(), "Zo\xC3\xAB");
+        FillPlain({{"Zo\xC3\xAB", "5"}});
+    }
+}
+
+// The separator of the records added to a file comes from its first lines whole, however long
+// its first line is.
+TEST_F(TextFileAppendTermsTest, TheSeparatorComesFromFirstLinesLongerThanTheHead)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    const std::string file = dir.File("wide.csv");
+    const std::string first = "a;" + std::string(200000, 'x') + ";c\r\n";
+    WriteTestFile(file, first + "1;2;3\r\n");
+    grid->AppendToCSV(file, false);
+    EXPECT_EQ(RunPython("import csv, sys\n"
+                        "csv.field_size_limit(1 << 24)\n"
+                        "rows = list(csv.reader(open(sys.argv[1], encoding=\"cp1252\", newline=\"\"), delimiter=\";\"))\n"
+                        "print(len(rows[0]), \"|\".join(rows[1]), \"|\".join(rows[2]))\n",
+                        file),
+              "3 1|2|3 Zo\xC3\xAB|5\n");
+}
+
+// An empty file is refused, as one with text is, what its coding cannot hold: written, the
+// text would come back as "?".
+TEST_F(TextFileAppendTermsTest, AnEmptyFileIsRefusedWhatItsCodingCannotHold)
+{
+    grid->SetCells(0, 0, "\xE6\x97\xA5\xE6\x9C\xAC");
+    const std::function<void(const std::string&)> appends[] = {
+        [this](const std::string& F) { grid->AppendToASCII(F, false); },
+        [this](const std::string& F) { grid->AppendToCSV(F, false); },
+    };
+    for (const auto& append : appends) {
+        const std::string file = dir.File("empty.txt");
+        WriteTestFile(file, "");
+        EXPECT_THROW(append(file), EExtGridError);
+        EXPECT_EQ(ReadTestFile(file), "");
+    }
+    // A page's text in ANSI stands as character references, which every coding holds.
+    const std::string page = dir.File("empty.html");
+    WriteTestFile(page, "");
+    grid->AppendToHTML(page, false, false);
+    EXPECT_NE(ReadTestFile(page).find("&#26085;&#26412;"), std::string::npos);
+}
+
+} // namespace
