@@ -585,7 +585,7 @@ public:
     // The cursor over a client point: the select mode's, the cell selector's, the cell's own,
     // and over the sizing edge of a fixed cell the split cursor.
     TCursor CursorAt(TPoint ClientPos);
-    TMouseSelectMode MouseSelectMode() const { return FMousePress.SelectMode; }
+    TMouseSelectMode MouseSelectMode() const { return FMousePress.SelectMode(); }
     // The grid's own cursor changes keep the select mode; any other resets it.
     void SetMouseSelectMode(TMouseSelectMode Value, TCursor ACursor);
 

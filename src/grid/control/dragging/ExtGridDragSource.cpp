@@ -42,7 +42,7 @@ bool TExtStringGrid::PressDragSource(TShiftState Shift, TSelectedCell Place, TSe
         return false;
     SetFocus();
     if (OnMouseDown) OnMouseDown(this, mbLeft, Shift, X, Y);
-    FMousePress.SelectionClick = true;
+    FMousePress.PressedOnSelection();
     if (OnClickCell) OnClickCell(this, Clicked.Row.Index(), Clicked.Col.Index());
     return true;
 }
@@ -52,11 +52,11 @@ bool TExtStringGrid::StartCellDrag(TSelectedCell Place, int X, int Y)
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
     const bool travelled =
         std::abs(X - Clickposx) > kDragStartDistance || std::abs(Y - Clickposy) > kDragStartDistance;
-    if (!FMousePress.SelectionClick || displCol < 0 || displRow < 0 || !FMousePress.DownMove || !travelled ||
+    if (!FMousePress.OnSelection() || displCol < 0 || displRow < 0 || !FMousePress.ButtonDown() || !travelled ||
         !DragDropSettings()->OleDropSource || GridState() == gsColSizing ||
         SelectionResizeHandle().Contains({X, Y}))
         return false;
-    FMousePress.SelectionClick = false;
+    FMousePress.TakeOnSelection();
     const int col = RealColIndex(displCol);
     bool allow = true;
     if (DragDropSettings()->OleColumnsOnly && displRow >= FixedRows())
@@ -82,7 +82,7 @@ void TExtStringGrid::RunCellDrag(TSelectedCell Place)
     DWORD effect = DROPEFFECT_NONE;
     const DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
     // The drag's loop runs here; the press it came from is over when it returns.
-    FMousePress.DownMove = FMousePress.KeepDown = false;
+    FMousePress.DragLoopRuns();
     const bool column = displRow < FixedRows() && dd.OleColumnDragDrop;
     ShowDragFeedback(column, Place.Col);
     if (column) {
@@ -233,8 +233,7 @@ bool TExtStringGrid::MoveLeavesTextBehind() const
 void TExtStringGrid::ReleaseDragSourcePress(TShiftState Shift, TSelectedCell Place, int X, int Y)
 {
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
-    if (!FMousePress.SelectionClick) return;
-    FMousePress.SelectionClick = false;
+    if (!FMousePress.TakeOnSelection()) return;
     if (displCol < FixedCols() || displRow < FixedRows()) return;
     const TMouseActions& ma = *MouseActions();
     if (ma.DisjunctRowSelect() && DragDropSettings()->OleDropSource) {

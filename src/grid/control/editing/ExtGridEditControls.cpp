@@ -355,10 +355,10 @@ void TExtStringGrid::ShowSpinEditor(const TRect& Rect, TShownCell Cell)
 // as the user's first change.
 void TExtStringGrid::StepSpinAsPressed()
 {
-    const bool up = std::exchange(FMousePress.SpinUpClick, false), down = std::exchange(FMousePress.SpinDnClick, false);
+    const int step = FMousePress.TakeSpinStep();
     if (!FEditors.Spin || !EditMode) return;
-    if (up) FEditors.Spin->UpClick(FEditors.Spin);
-    if (down) FEditors.Spin->DownClick(FEditors.Spin);
+    if (step > 0) FEditors.Spin->UpClick(FEditors.Spin);
+    if (step < 0) FEditors.Spin->DownClick(FEditors.Spin);
 }
 
 void TExtStringGrid::ShowUnitEditor(const TRect& Rect, TShownCell Cell)

@@ -48,7 +48,7 @@ bool TExtStringGrid::PressFixedDropDown(int X, int Y)
     if (OnFixedDropDownClick) OnFixedDropDownClick(this, col, row, menu, keep);
     TWeakRef<TPopupMenu> shown(menu);
     if (shown) {
-        FMousePress.DownMove = false;
+        FMousePress.MenuShown();
         FHoverFixed = {col, row};
         RepaintCell(col, row);
         const TRect r = CellRect(col, row);

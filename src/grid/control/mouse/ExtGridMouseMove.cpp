@@ -27,12 +27,12 @@ constexpr int kHintBelowCell = 6;
 
 void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
 {
-    FMousePress.Pos = TPoint{X, Y};
+    FMousePress.MovedTo({X, Y});
     int ACol = -1, ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
     const TGridRect entrySel = Selection();
     const bool designing = ComponentState().Contains(csDesigning);
-    if (FMousePress.DownMove && MouseActions()->RangeSelectAndEdit && Options().Contains(goEditing) &&
+    if (FMousePress.ButtonDown() && MouseActions()->RangeSelectAndEdit && Options().Contains(goEditing) &&
         !EditorMode())
         ApplyOptions(Options() - TGridOptions{goEditing});
     if (ACol >= 0 && ARow >= 0 && !designing && HoverRow() && ARow != FHoverRowIdx) {
@@ -65,7 +65,7 @@ void TExtStringGrid::MouseMove(TShiftState Shift, int X, int Y)
     TBaseGrid::MouseMove(Shift, X, Y);
     // The base grid shows the split cursor over a sizable line; elsewhere the grid's own.
     if (!ShowsSizingCursor()) ShowCursor(CursorAt({X, Y}));
-    if (Navigation()->KeepHorizScroll && FMousePress.KeepDown && GridState() != gsColMoving &&
+    if (Navigation()->KeepHorizScroll && FMousePress.KeepsLeftCol() && GridState() != gsColMoving &&
         LeftCol() != FOldKeepLeftCol) {
         StartUpdate();
         SetLeftCol(FOldKeepLeftCol);
@@ -125,13 +125,14 @@ void TExtStringGrid::SetHoverButton(TPoint Cell)
 bool TExtStringGrid::HeaderDragSelect(TSelectedCell Place, int Y)
 {
     const int displCol = Place.Col.Index(), displRow = Place.Row.Index();
-    if (FMousePress.SelectStart == -1) return false;
+    const int start = FMousePress.LineSelectStart();
+    if (start == -1) return false;
     const TMouseActions& ma = *MouseActions();
     if (ma.RowSelect && MouseSelectMode() == msRow) {
         if (displRow >= FixedRows() && displRow <= RowCount() - FixedFooters - 1) {
             const int to = std::max(FixedRows(), displRow);
-            SetSelection({FixedCols(), std::min(FMousePress.SelectStart, to), ColCount() - 1,
-                          std::max(FMousePress.SelectStart, to)});
+            SetSelection({FixedCols(), std::min(start, to), ColCount() - 1,
+                          std::max(start, to)});
         }
         if (Y > Height() - kAutoScrollStrip && TopRow() + VisibleRowCount() < RowCount()) {
             SetTopRow(TopRow() + 1);
@@ -141,8 +142,8 @@ bool TExtStringGrid::HeaderDragSelect(TSelectedCell Place, int Y)
         }
     } else if (ma.ColSelect && MouseSelectMode() == msColumn) {
         const int to = std::max(FixedCols(), displCol);
-        SetSelection({std::min(FMousePress.SelectStart, to), FixedRows(),
-                      std::max(FMousePress.SelectStart, to), RowCount() - 1});
+        SetSelection({std::min(start, to), FixedRows(),
+                      std::max(start, to), RowCount() - 1});
     }
     return false;
 }

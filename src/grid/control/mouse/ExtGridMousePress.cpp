@@ -76,9 +76,7 @@ bool TExtStringGrid::OnHeaderSizingBorder(TSelectedCell Place, int X) const
 
 void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
 {
-    FMousePress.DoOnClick = FMousePress.DownMove = FMousePress.KeepDown = true;
-    FMousePress.ClickFired = FMousePress.EndedByChange = false;
-    FMousePress.SpinUpClick = FMousePress.SpinDnClick = false;
+    FMousePress.Press();
     if (PressSelectionResizer(Shift, X, Y)) return;
     const TGridRect oldSel = Selection();
     int ACol = -1, ARow = -1;
@@ -234,17 +232,17 @@ void TExtStringGrid::DisjunctPress(TShiftState Shift, TSelectedCell Place, const
             return;
         }
         if (Shift.Contains(ssCtrl) || ma.DisjunctRowSelectNoCtrl) {
-            if (RowSelect(row)) FMousePress.DeselectState = true;
+            if (RowSelect(row)) FMousePress.PressedOnPicked();
         } else {
-            FMousePress.Down = true;
+            FMousePress.KeepPickLook();
             if (!Shift.Contains(ssAlt)) ClearRowSelect();
         }
     }
     if (ma.DisjunctColSelect() && displCol >= FixedCols()) {
         if (Shift.Contains(ssCtrl) && ColSelect(displCol)) {
-            FMousePress.DeselectState = true;
+            FMousePress.PressedOnPicked();
         } else {
-            FMousePress.Down = true;
+            FMousePress.KeepPickLook();
             ClearColSelect();
         }
     }
@@ -265,7 +263,7 @@ bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, TSelectedCell Place
                MouseSelectMode() == msRow) {
         if (Options().Contains(goEditing)) SetFocus();
         sel = {FixedCols(), Shift.Contains(ssShift) ? OldSel.Top : displRow, ColCount() - 1, displRow};
-        FMousePress.SelectStart = displRow;
+        FMousePress.StartLineSelect(displRow);
     } else if (displRow < FixedRows() && displCol >= FixedCols() && ma.ColSelect && range &&
                MouseSelectMode() == msColumn) {
         SetFocus();
@@ -276,7 +274,7 @@ bool TExtStringGrid::PressHeaderSelection(TShiftState Shift, TSelectedCell Place
         else if (Shift.Contains(ssShift))
             from = OldSel.Left;
         sel = {from, FixedRows(), to, RowCount() - 1};
-        FMousePress.SelectStart = displCol;
+        FMousePress.StartLineSelect(displCol);
     } else {
         return false;
     }
@@ -358,7 +356,7 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
     if (ACol == -1) {
         if (FixedRowAlways) {
             LibraryPress(mbLeft, Shift, X, Y);
-            FMousePress.DblClickFired = false;
+            FMousePress.AwaitDblClick();
             return;
         }
         ACol = ColCount() - 1;
@@ -378,7 +376,7 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
         if (sized) {
             FForceSel = false;
             LibraryPress(mbLeft, Shift, X, Y);
-            FMousePress.DblClickFired = false;
+            FMousePress.AwaitDblClick();
             return;
         }
     }
@@ -386,7 +384,7 @@ void TExtStringGrid::DoubleClickPress(TShiftState Shift, int X, int Y)
     // The button's own press and release have answered already.
     if (ARow >= 0 && OnCellButton(place, {X, Y})) return;
     LibraryPress(mbLeft, Shift, X, Y);
-    FMousePress.DblClickFired = false;
+    FMousePress.AwaitDblClick();
     // A cell holding a control answers the click itself.
     if (ARow >= 0 && IsControlCell(RealColIndex(ACol), ARow)) return;
     if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
@@ -472,17 +470,13 @@ void TExtStringGrid::RightPress(TShiftState Shift, int X, int Y)
 // and the base grid both report them.
 void TExtStringGrid::Click()
 {
-    if (FMousePress.DoOnClick) {
-        const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
-        if (FMousePress.ClickFired || sizing || FFixedEdges.Held()) return;
-        FMousePress.ClickFired = true;
-    }
+    const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
+    if (!FMousePress.ClickDue(sizing || FFixedEdges.Held())) return;
     TBaseGrid::Click();
 }
 
 void TExtStringGrid::DblClick()
 {
-    if (FMousePress.DblClickFired) return;
-    FMousePress.DblClickFired = true;
+    if (!FMousePress.DblClickDue()) return;
     TBaseGrid::DblClick();
 }

@@ -106,10 +106,7 @@ void TExtStringGrid::PressDrawnSpinButton(TShownCell Cell, const TRect& Rect, in
     if (!ControlLook()->SpinButtonsAlwaysVisible() || X <= Rect.Right - kDrawnSpinButtonWidth ||
         !HasSpinEdit(Cell.Col.Index(), Cell.Row.Index()))
         return;
-    if (Y > (Rect.Top + Rect.Bottom) / 2)
-        FMousePress.SpinDnClick = true;
-    else
-        FMousePress.SpinUpClick = true;
+    FMousePress.PressedSpin(Y <= (Rect.Top + Rect.Bottom) / 2);
 }
 
 // Only a grid that draws both fixed lines shows fixed cells as buttons; a node glyph stays

@@ -37,10 +37,10 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     int ACol = -1, ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
     const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
-    ColMoveFlg = ColSizeFlg = FMousePress.KeepDown = FMousePress.DownMove = FMousePress.Down = false;
+    ColMoveFlg = ColSizeFlg = false;
+    FMousePress.Release();
     ReleaseControlButton();
     SetMouseSelectMode(msNormal, Cursor());
-    FMousePress.SelectStart = -1;
     FMoveMarkers.Hide();
     EndMoveImage();
     ReleaseFilterButton(X, Y);
@@ -48,28 +48,27 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     const bool onCellButton = ReleaseCellButton(place, X, Y);
     HideSizingHint();
     if (onCellButton) {
-        FMousePress.DoOnClick = FMousePress.ClickFired = false;
+        FMousePress.ClickDone();
         return;
     }
 
     ReleaseDragSourcePress(Shift, place, X, Y);
     TMouseActions& ma = *MouseActions();
     bool deselected = false;
-    const bool picks = !std::exchange(FMousePress.EndedByChange, false);
+    const bool picks = FMousePress.TakeReleasePicks();
     if (picks && ma.DisjunctRowSelect() && ACol >= 0) {
         if (!(ACol == 0 && ma.HotmailRowSelect())) SyncRowSelect(false);
-        if (ARow >= FixedRows() && ARow < RowCount() - FixedFooters && FMousePress.DeselectState) {
+        const bool takeOut = FMousePress.TakeOutOfPick();
+        if (ARow >= FixedRows() && ARow < RowCount() - FixedFooters && takeOut) {
             SetRowSelect(ma.RowSelectPersistent ? RealRowIndex(ARow) : ARow, false);
             deselected = true;
         }
-        FMousePress.DeselectState = false;
     }
     if (picks && Grouping()->AutoSelectGroup && ACol > 0 && IsNode(ARow) && !GetNodeState(ARow)) SelectGroupRows(ARow);
     if (picks && ma.DisjunctColSelect()) {
         SyncColSelect(false);
-        if (ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && FMousePress.DeselectState)
-            SetColSelect(ACol, false);
-        FMousePress.DeselectState = false;
+        const bool takeOut = FMousePress.TakeOutOfPick();
+        if (ACol >= FixedCols() && ACol < ColCount() - FixedRightCols && takeOut) SetColSelect(ACol, false);
     }
 
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
@@ -110,7 +109,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     if (moving) ColMoveFlg = true;
 
     // The press's one click has been reported by now, by the platform or the base grid.
-    FMousePress.DoOnClick = FMousePress.ClickFired = false;
+    FMousePress.ClickDone();
     if (ColMoveFlg || ColSizeFlg || ACol < 0 || ARow < 0 ||
         (ACol < FixedCols() && !SortSettings()->FixedCols)) {
         FDblClk = false;

@@ -56,7 +56,7 @@ void TExtStringGrid::EndPan()
 void TExtStringGrid::PanTick()
 {
     const TGridRect selAtEntry = Selection();
-    const TPanDirection d = PanDirection(FPan.Start(), FMousePress.Pos.value_or(FPan.Start()), IntelliPan);
+    const TPanDirection d = PanDirection(FPan.Start(), FMousePress.Pos().value_or(FPan.Start()), IntelliPan);
     const int lastCol = ColCount() - FixedRightCols - 1;
     if (Row() < FixedRows() || Row() > LastNormalRow())
         SetRow(std::clamp(Row(), FixedRows(), std::max(FixedRows(), LastNormalRow())));

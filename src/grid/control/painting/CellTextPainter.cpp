@@ -159,7 +159,7 @@ void TCellTextPainter::ResetDisjunctSelection()
     const bool unselectedCol =
         mouse.DisjunctColSelect() &&
         !(C.DisplCol < G.ColCount() && G.ColSelect(C.DisplCol));
-    if (C.RealCol < G.FixedCols() || C.Row < G.FixedRows() || G.FMousePress.Down ||
+    if (C.RealCol < G.FixedCols() || C.Row < G.FixedRows() || G.FMousePress.KeepsPickLook() ||
         !(unselectedRow || unselectedCol))
         return;
     TCanvas& canvas = *C.Canvas;

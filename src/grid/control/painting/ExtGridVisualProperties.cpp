@@ -112,7 +112,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
         if (SelectionTextColor != clNone) AFont->SetColor(SelectionTextColor);
     };
 
-    const bool mouseDown = FMousePress.Down;
+    const bool mouseDown = FMousePress.KeepsPickLook();
     const bool body = ACol >= FixedCols() && ARow >= FixedRows();
     const bool selectionShown = !Print && Select && ShowSelection && !fixed;
     if (body && mouse.DisjunctRowSelect() && selectionShown) {

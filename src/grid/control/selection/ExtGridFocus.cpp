@@ -39,11 +39,11 @@ void TExtStringGrid::WndProc(TMessage& Message)
         if (!FPan.Active() && HandleWheelMessage(Message)) return;
         break;
     case CM_MOUSELEAVE:
-        FMousePress.Pos.reset();
+        FMousePress.Left();
         break;
     case CM_CURSORCHANGED:
         TBaseGrid::WndProc(Message);
-        if (!FInvokedChange) FMousePress.SelectMode = msNormal;
+        if (!FInvokedChange) FMousePress.SetSelectMode(msNormal);
         FInvokedChange = false;
         return;
     case CM_ENABLEDCHANGED:
@@ -112,7 +112,7 @@ void TExtStringGrid::DoExit()
 
 void TExtStringGrid::SetMouseSelectMode(TMouseSelectMode Value, TCursor ACursor)
 {
-    FMousePress.SelectMode = Value;
+    FMousePress.SetSelectMode(Value);
     FInvokedChange = true;
     SetCursor(ACursor);
     Perform(CM_CURSORCHANGED);
@@ -124,9 +124,9 @@ TCursor TExtStringGrid::CursorAt(TPoint ClientPos)
                                                  crSelectAll, crDefault,      crSelectAll};
     TCursor cursor = Cursor();
     const bool sizing = GridState() == gsRowSizing || GridState() == gsColSizing;
-    if (FMousePress.SelectMode != msNormal && !sizing) {
+    if (MouseSelectMode() != msNormal && !sizing) {
         // Over a link the link's own cursor stays.
-        if (FMousePress.SelectMode != msURL) cursor = kSelectCursors[FMousePress.SelectMode];
+        if (MouseSelectMode() != msURL) cursor = kSelectCursors[MouseSelectMode()];
     } else if (FCellSelectorMode) {
         cursor = crCellSelector;
     } else {

@@ -29,10 +29,10 @@ void TExtStringGrid::GridTimerTick()
     ++FTimerTicks;
     if (Navigation()->AutoGotoIncremental) FSearchInc.Tick(kSearchForgetTicks);
     // The current cell follows the mouse over the normal cells.
-    if (Hovering && FMousePress.Pos && !ComponentState().Contains(csDesigning) &&
-        PtInRect(ClientRect(), *FMousePress.Pos)) {
+    if (Hovering && FMousePress.Pos() && !ComponentState().Contains(csDesigning) &&
+        PtInRect(ClientRect(), *FMousePress.Pos())) {
         int col = -1, row = -1;
-        MouseToCell(FMousePress.Pos->X, FMousePress.Pos->Y, col, row);
+        MouseToCell(FMousePress.Pos()->X, FMousePress.Pos()->Y, col, row);
         if (col >= FixedCols() && col < ColCount() && row >= FixedRows() && row < RowCount()) {
             SetFocus();
             SetRow(row);

@@ -54,10 +54,19 @@ TRowGrouping::TRowGrouping(TRowSpace& Rows, TRenumberingNotice& Lines, TContents
 {
 }
 
-// Group and UnGroup move the column themselves, and the place it comes back to with it.
+// Group and UnGroup move the column themselves, and the place it comes back to with it. A
+// subgroup's column is a column of the grid: it goes where the column goes.
 void TRowGrouping::Follow(const TRenumbering& Change)
 {
-    if (!Change.ChangesColumns()) return Change.FollowRowValues(FHeaderOf, TRealCol(0));
+    if (!Change.ChangesColumns()) {
+        Change.FollowRowValues(FHeaderOf, TRealCol(0));
+        return Change.FollowRowValues(FSubHeaderOf, TRealCol(0));
+    }
+    for (TSubHeader& sub : FSubHeaders) {
+        if (sub.Column == -1) continue;
+        const auto now = Change.Map({TRealCol(sub.Column), TRealRow(0)});
+        sub.Column = now ? now->Col.Index() : -1;
+    }
     if (FGrouping || FGroupedColumn == -1) return;
     FGroupedColumn = PlaceOfColumn(Change, TRealCol(FGroupedColumn)).Index();
 }
@@ -79,6 +88,36 @@ bool TRowGrouping::IsGroupHeader(TRealRow Row) const
 {
     const auto at = static_cast<size_t>(Row.Index());
     return FGroupedColumn != -1 && Row >= TRealRow(0) && at < FHeaderOf.size() && FHeaderOf[at] > 0;
+}
+
+void TRowGrouping::MarkSubHeader(TRealRow Row, std::string Value, TRealCol Column)
+{
+    const auto at = static_cast<size_t>(Row.Index());
+    if (FSubHeaderOf.size() <= at) FSubHeaderOf.resize(at + 1, 0);
+    FSubHeaders.push_back({std::move(Value), Column.Index()});
+    FSubHeaderOf[at] = static_cast<int>(FSubHeaders.size());
+}
+
+const TRowGrouping::TSubHeader* TRowGrouping::SubHeaderAt(TRealRow Row) const
+{
+    const auto at = static_cast<size_t>(Row.Index());
+    if (Row < TRealRow(0) || at >= FSubHeaderOf.size() || FSubHeaderOf[at] == 0) return nullptr;
+    return &FSubHeaders[static_cast<size_t>(FSubHeaderOf[at] - 1)];
+}
+
+std::set<int> TRowGrouping::SubGroupColumns() const
+{
+    std::set<int> columns;
+    for (const int of : FSubHeaderOf)
+        if (of > 0 && FSubHeaders[static_cast<size_t>(of - 1)].Column != -1)
+            columns.insert(FSubHeaders[static_cast<size_t>(of - 1)].Column);
+    return columns;
+}
+
+void TRowGrouping::ForgetSubGroups()
+{
+    FSubHeaderOf.clear();
+    FSubHeaders.clear();
 }
 
 TRowGrouping::TLibraryRowMove TRowGrouping::HearLibraryRowMove(TDisplRow From, TDisplRow To)
@@ -246,7 +285,7 @@ void TRowGrouping::UnGroup()
     if (FGroupedColumn <= 0) return;
     const TRealRow first(FRows.FixedRows());
     std::vector<TCellType> marks;
-    std::set<int> subGroupColumns;
+    const std::set<int> subGroupColumns = SubGroupColumns();
     bool contracted = false;
     const auto readMarks = [&](bool LeaveGroupLevel) {
         marks.clear();
@@ -258,9 +297,7 @@ void TRowGrouping::UnGroup()
             const TCellType mark = graphic ? graphic->CellType : ctEmpty;
             marks.push_back(mark);
             if (LeaveGroupLevel && mark != ctNode && mark != ctSummary) FRows.DecreaseNodeLevel(r);
-            if (mark != ctNode) continue;
-            if (graphic->CellVar != -1) subGroupColumns.insert(graphic->CellVar);
-            contracted = contracted || graphic->CellBoolean;
+            if (mark == ctNode) contracted = contracted || graphic->CellBoolean;
         }
     };
     readMarks(true);
@@ -315,6 +352,7 @@ void TRowGrouping::UnGroup()
     FGroupedColumn = -1;
     FHeaderOf.clear();
     FValues.clear();
+    ForgetSubGroups();
     FRows.SetExpandsOne(expandOne);
     FRows.Invalidate();
 }
@@ -341,6 +379,7 @@ void TRowGrouping::Forget()
     const TRealCol column(std::exchange(FGroupedColumn, -1));
     FHeaderOf.clear();
     FValues.clear();
+    ForgetSubGroups();
     PutColumnBack(column, false);
 }
 
@@ -373,6 +412,7 @@ void TRowGrouping::SubGroup(int ColIndex)
                 const std::string value = FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(r)});
                 FRows.InsertChildRow(FRows.ToRealRow(TDisplRow(r)));
                 FRows.SetCellText({valueCol, TDisplRow(r)}, value);
+                MarkSubHeader(FRows.ToRealRow(TDisplRow(r)), value, TRealCol(ColIndex));
                 LookAsGroupHeader({valueCol, TDisplRow(r)});
             }
             pending = r++;
@@ -404,17 +444,21 @@ void TRowGrouping::SubGroup(int ColIndex)
     FRows.SetRow(FRows.FixedRows());
 }
 
+// The subgroups on ColIndex are the ones SubGroup made on the column now at ColIndex,
+// wherever it stood then: the value each gives back is its own, not the text its header row
+// shows, which the columns changed since may have taken elsewhere.
 void TRowGrouping::SubUnGroup(int ColIndex)
 {
-    if (ColIndex < FRows.FixedCols() || ColIndex >= FRows.ColCount()) return;
+    if (ColIndex < FRows.FixedCols() || SubGroupColumns().count(ColIndex) == 0) return;
     const TUpdateScope update(FRows);
     FRows.ExpandAll();
     const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex), FRows.ColCount());
     std::string value;
     for (int r = FRows.FixedRows(); r < FRows.RowCount() - FRows.FixedFooters();) {
         const TShownCell valueCell{valueCol, TDisplRow(r)};
-        if (FRows.IsNode(r) && FRows.NodeGraphic(TDisplRow(r))->CellVar == ColIndex) {
-            value = FRows.StoredText(valueCell);
+        const TSubHeader* sub = FRows.IsNode(r) ? SubHeaderAt(FRows.ToRealRow(TDisplRow(r))) : nullptr;
+        if (sub && sub->Column == ColIndex) {
+            value = sub->Value;
             if (!FRows.IsMergedNonBaseCell(valueCell)) FRows.SplitCells(valueCell);
             const TRealRow node = FRows.ToRealRow(TDisplRow(r));
             FRows.RemoveNode(node);
@@ -424,4 +468,5 @@ void TRowGrouping::SubUnGroup(int ColIndex)
         if (!FRows.IsNode(r) && !FRows.IsSummary(r)) FRows.SetCellText({TRealCol(ColIndex), TDisplRow(r)}, value);
         ++r;
     }
+    if (SubGroupColumns().empty()) ForgetSubGroups();
 }

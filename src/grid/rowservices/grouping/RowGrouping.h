@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ class TRowSpace;
 // header rows where Group put them, and reaches the grid only through its row space.
 // The header row shows its group's value, but that text is only shown: columns moved, opened,
 // swapped or hidden take it elsewhere, and the value UnGroup gives is the grouping's own,
-// which follows its header row through every renumbering.
+// which follows its header row through every renumbering. The same holds for a subgroup:
+// its value and the column it came from are the grouping's own, and follow the rows and
+// columns that change until SubUnGroup gives them back.
 // Group and UnGroup are no steps of the undo history: they leave every step recorded before
 // whole. The grouped column is set aside, not removed, for whoever keeps its cells, so the
 // history's entries of it wait for its return and an undo after UnGroup writes every cell
@@ -74,6 +77,18 @@ private:
     void PutColumnBack(TRealCol Column, bool WithTexts);
     // The group rows and the set-aside column follow the rows and columns that change.
     void Follow(const TRenumbering& Change);
+    // A subgroup's value, and the real column it came from, -1 once that went.
+    struct TSubHeader {
+        std::string Value;
+        int Column;
+    };
+    // The stored row heads a subgroup of the value Value on the real column Column.
+    void MarkSubHeader(TRealRow Row, std::string Value, TRealCol Column);
+    // The subgroup the stored row heads, or nothing.
+    const TSubHeader* SubHeaderAt(TRealRow Row) const;
+    // The real columns some subgroup came from.
+    std::set<int> SubGroupColumns() const;
+    void ForgetSubGroups();
 
     TRowSpace& FRows;
     int& FGroupedColumn;
@@ -82,6 +97,10 @@ private:
     // By stored row: 0, or for a group's header row 1 + the index of its value in FValues.
     std::vector<int> FHeaderOf;
     std::vector<std::string> FValues;
+    // By stored row: 0, or for a subgroup's header row 1 + the index of its subgroup in
+    // FSubHeaders.
+    std::vector<int> FSubHeaderOf;
+    std::vector<TSubHeader> FSubHeaders;
     bool FGrouping = false;
     bool FTakingBack = false;
     // The grouped column as it was: its width, caption and footer, whether it was hidden,

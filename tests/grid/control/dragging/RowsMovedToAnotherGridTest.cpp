@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
 #include "support/BoundedChild.h"
+#include "support/ProcessorTime.h"
 
 // Whole rows dragged from one grid into another on the same form: each grid's own history
 // takes back its side whole, the rows the source gives up lose no stored cell and come back
@@ -330,17 +330,14 @@ TEST_F(RowsMovedToAnotherGridTest, ManyRowsMoveAndComeBackWithinBounds)
                 std::to_string(target->RowCount()) + " " + target->Cells(1, top) + " " +
                 target->Cells(1, top + moved) + ";";
     };
-    // The processor time this process spends, not the clock: on a busy machine the steps
-    // wait for a core as long as they must.
-    const std::clock_t start = std::clock();
+    const auto start = ProcessorTime();
     DragRows(top, top + moved - 1, *target, CentreOf(*target, 2, top));
     note("move");
     PressCtrl(*target, 'Z');
     note("target undo");
     PressCtrl(*grid, 'Z');
     note("source undo");
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(seconds, 10.0 * kSanitizerSlowdown);
+    EXPECT_LT((ProcessorTime() - start).count(), 10.0 * kSanitizerSlowdown) << "seconds of processor time";
     const std::string all = std::to_string(rows), source = "s" + std::to_string(top),
                       own = "t" + std::to_string(top);
     EXPECT_EQ(seen, "move " + std::to_string(rows - moved) + " s" + std::to_string(top + moved) + " " +

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <regex>
 
@@ -20,6 +19,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "support/BoundedChild.h"
 #include "support/CameraJpeg.h"
+#include "support/ProcessorTime.h"
 #include "support/TestFiles.h"
 #include "support/Unprivileged.h"
 
@@ -590,9 +590,9 @@ TEST_F(HtmlExportTest, AnAppendToALargePageReadsOnlyItsHeadAndEnd)
         [&] {
             // An append to a small page first, so that what is timed is what the page adds.
             grid->AppendToHTML(dir.File("small.html"), false, false);
-            const std::clock_t start = std::clock();
+            const auto start = ProcessorTime();
             grid->AppendToHTML(file, false, false);
-            return std::to_string(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            return std::to_string((ProcessorTime() - start).count());
         },
         size_t{64} << 20, 2 * kSanitizerSlowdown);
     ASSERT_TRUE(outcome.Finished) << outcome.Failure;

@@ -56,19 +56,32 @@ public:
         ScreenMouse(smMove, to);
         ScreenMouse(smRelease, to);
     }
-};
-
-TEST_P(ColumnsWhileGroupedTest, UnGroupGivesEveryRowItsValueWhateverTheColumnsDid)
-{
-    const struct {
+    // A new grid in the test's shape, which groups without sorting.
+    void StartOver()
+    {
+        grid->SetParent(nullptr);
+        SetUp();
+        GetParam().Make(*grid);
+        grid->SortSettings()->AutoSortForGrouping = false;
+    }
+    // A change of the columns, as a user or the program makes it, and how many columns it opens.
+    struct TColumnChange {
         const char* change;
         std::function<void(ColumnsWhileGroupedTest&, TExtStringGrid&)> make;
         int opened;
-    } cases[] = {
+    };
+    static std::vector<TColumnChange> ColumnChanges();
+};
+
+std::vector<ColumnsWhileGroupedTest::TColumnChange> ColumnsWhileGroupedTest::ColumnChanges()
+{
+    return {
         {"the last column's header dragged before the first shown one",
          [](ColumnsWhileGroupedTest& t, TExtStringGrid&) { t.DragLastColumnFirst(); }, 0},
         {"MoveColumn of the last column before the first shown one",
          [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.MoveColumn(g.ColCount() - 1, g.FixedCols()); }, 0},
+        {"MoveColumn of real column 2 to the end",
+         [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.MoveColumn(g.DisplColIndex(2), g.ColCount() - 1); }, 0},
         {"SwapColumns of the first shown and the last",
          [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.SwapColumns(g.FixedCols(), g.ColCount() - 1); }, 0},
         {"InsertCols before the first shown column",
@@ -76,12 +89,13 @@ TEST_P(ColumnsWhileGroupedTest, UnGroupGivesEveryRowItsValueWhateverTheColumnsDi
         {"the first shown column hidden",
          [](ColumnsWhileGroupedTest&, TExtStringGrid& g) { g.HideColumn(g.RealColIndex(g.FixedCols())); }, 0},
     };
-    for (const auto& c : cases) {
+}
+
+TEST_P(ColumnsWhileGroupedTest, UnGroupGivesEveryRowItsValueWhateverTheColumnsDid)
+{
+    for (const auto& c : ColumnChanges()) {
         SCOPED_TRACE(c.change);
-        grid->SetParent(nullptr);
-        SetUp();
-        GetParam().Make(*grid);
-        grid->SortSettings()->AutoSortForGrouping = false;
+        StartOver();
         TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
         // The original columns of the grouped real column 2 and of the one after it.
         const int grouped = std::stoi(grid->AllGridCells(2, 0));
@@ -106,6 +120,51 @@ TEST_P(ColumnsWhileGroupedTest, UnGroupGivesEveryRowItsValueWhateverTheColumnsDi
         EXPECT_EQ(ColumnCaptioned(*grid, grouped) + 1, ColumnCaptioned(*grid, followingGrouped))
             << "the grouped column comes back before the column that followed it";
         EXPECT_FALSE(history->CanUndo()) << "neither grouping nor a column change is a step";
+    }
+}
+
+// Subgrouped on the column after the grouped one, the columns then changed: SubUnGroup of
+// that column, wherever it went, gives every row its own value back and leaves every other
+// cell as the grouping had it; UnGroup then gives back the grid as it was.
+TEST_P(ColumnsWhileGroupedTest, SubUnGroupGivesEveryRowItsValueWhateverTheColumnsDid)
+{
+    // SubGroup splits the shown rows: with none shown it has no subgroup to make, and what it
+    // leaves then is no matter of the columns.
+    if (GetParam().Name == "EveryRowHidden") GTEST_SKIP() << "no shown row to subgroup";
+    for (const auto& c : ColumnChanges()) {
+        SCOPED_TRACE(c.change);
+        StartOver();
+        // Once column 2 is grouped, the column after it stands at 2.
+        const int subGrouped = std::stoi(grid->AllGridCells(3, 0));
+        grid->Group(2);
+        const TStoredCells grouped = StoredCellsOf(*grid);
+        grid->SubGroup(2);
+        ExpectRowsConsistent(*grid, "subgrouped");
+        c.make(*this, *grid);
+        ExpectRowsConsistent(*grid, "changed");
+
+        grid->SubUnGroup(ColumnCaptioned(*grid, subGrouped));
+        ExpectRowsConsistent(*grid, "subungrouped");
+        ASSERT_EQ(grid->TotalRowCount(), static_cast<int>(grouped.size())) << "every subheader row gone";
+        // Each column holds, row by row, what the column of its caption held once grouped.
+        TStoredCells expected = grouped;
+        for (size_t r = 0; r < grouped.size(); ++r) {
+            expected[r].clear();
+            for (int col = 0; col < grid->TotalColCount(); ++col) {
+                const std::string caption = grid->AllGridCells(col, 0);
+                const auto was = std::find(grouped[0].begin(), grouped[0].end(), caption);
+                expected[r].push_back(caption.empty() || was == grouped[0].end()
+                                          ? std::string()
+                                          : grouped[r][static_cast<size_t>(was - grouped[0].begin())]);
+            }
+        }
+        ExpectStoredCellsAre(*grid, expected, "subungrouped");
+
+        grid->UnGroup();
+        ExpectRowsConsistent(*grid, "ungrouped");
+        EXPECT_FALSE(grid->HasNodes());
+        EXPECT_EQ(grid->TotalColCount(), ShapedGridCols + c.opened);
+        ExpectStoredCellsAre(*grid, ShapedCellsUnderTheirCaptions(*grid), "ungrouped");
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "../../MixedGridShapes.h"
@@ -10,6 +9,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/ProcessorTime.h"
 
 // A paste that grows the grid row by row, with a history attached, costs time in step with
 // the rows it adds: the rows opened at the end move no cell the history holds.
@@ -19,7 +19,7 @@ namespace {
 class GrowingPasteTest : public GridOnForm {
 protected:
     // Pastes Rows lines of two fields at the first normal row of a grid of one normal row,
-    // which grows to take them; returns the seconds the paste took.
+    // which grows to take them; returns the processor seconds the paste took.
     double PasteGrowing(int Rows)
     {
         grid->SetParent(nullptr);
@@ -37,9 +37,9 @@ protected:
         Clipboard()->SetAsText(text);
         grid->SetFocus();
         grid->FocusCell(1, 1);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ProcessorTime();
         SendKey('V', TShiftState{ssCtrl});
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const auto took = ProcessorTime() - start;
         EXPECT_EQ(grid->RowCount(), Rows + 1);
         EXPECT_EQ(grid->Cells(2, Rows), "b" + std::to_string(Rows - 1));
         SendKey('Z', TShiftState{ssCtrl});
