@@ -436,9 +436,9 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;
-    if (Cells.RowCount() > 0 && Cells.ColCount() > 0) {
+    if (Cells.FilledRowCount() > 0 && Cells.FilledColCount() > 0) {
         area.Take(1, FirstRow);
-        area.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+        area.Take(Cells.FilledColCount(), FirstRow + Cells.FilledRowCount() - 1);
     }
     RecordGridArea(book.DocumentElement(), Index, area);
     AskForRecalculation(book.DocumentElement(), Index);
