@@ -23,10 +23,9 @@ TSheetLinePlaces::TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& C
 {
 }
 
-std::optional<int> TSheetLinePlaces::FirstRowIn(const std::string& File, const std::string& Sheet) const
+std::optional<int> TSheetLinePlaces::FirstRowIn(const TSheetPlace& Sheet) const
 {
-    if (FFile.empty() || FFile != File || FSheet != Sheet) return std::nullopt;
-    return FFirstRow;
+    return FSheet == Sheet ? std::optional<int>(FFirstRow) : std::nullopt;
 }
 
 // The fixed rows above the save area and the footers below it never leave the grid: the
@@ -35,7 +34,7 @@ std::optional<int> TSheetLinePlaces::FirstRowIn(const std::string& File, const s
 // rows it reads whatever empty last rows a peer that saved the sheet again dropped.
 TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const
 {
-    const bool held = IntoHeldSheet && !FFile.empty();
+    const bool held = IntoHeldSheet && FSheet.has_value();
     TSheetLines lines;
     if (held) {
         lines.HeldRows = FHeldRows;
@@ -64,11 +63,9 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     return lines;
 }
 
-void TSheetLinePlaces::Placed(const std::string& File, const std::string& Sheet, int FirstRow,
-                              const TSheetLines& Lines)
+void TSheetLinePlaces::Placed(const TSheetPlace& Sheet, int FirstRow, const TSheetLines& Lines)
 {
     Forget();
-    FFile = File;
     FSheet = Sheet;
     FFirstRow = FirstRow;
     FHeldRows = static_cast<int>(Lines.Rows.size());
@@ -98,8 +95,7 @@ void TSheetLinePlaces::Follow(const TRenumbering& Change)
 
 void TSheetLinePlaces::Forget()
 {
-    FFile.clear();
-    FSheet.clear();
+    FSheet.reset();
     FFirstRow = FHeldRows = FHeldCols = 0;
     FRowPlaces.clear();
     FColPlaces.clear();

@@ -25,6 +25,15 @@ struct TSheetLines {
     int HeldCols = 0;
 };
 
+// A sheet of a workbook as the grid read or wrote it: its file, its name, and the mark of its
+// part then (TXlsxWorkbook::SheetMark).
+struct TSheetPlace {
+    std::string File;
+    std::string Sheet;
+    size_t Mark = 0;
+    bool operator==(const TSheetPlace&) const = default;
+};
+
 // Where the grid's lines stand in the one sheet the grid read or last wrote: the sheet's row
 // of each stored row and the sheet's column of each real column, none for a line the user
 // inserted since or a column hidden when the sheet was read (the sheet's columns are the
@@ -36,20 +45,21 @@ class TSheetLinePlaces {
 public:
     TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents);
 
-    // The sheet's row the held lines start at, when the record holds the sheet Sheet of the
-    // workbook File.
-    std::optional<int> FirstRowIn(const std::string& File, const std::string& Sheet) const;
+    // The sheet's row the held lines start at, when the record holds the sheet as it stands:
+    // a sheet another program wrote into since holds its lines elsewhere, or none of them.
+    std::optional<int> FirstRowIn(const TSheetPlace& Sheet) const;
     // The lines a write takes: the save area's shown lines, and into the sheet the record
     // holds the hidden lines that stand in it.
     TSheetLines LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const;
-    // Lines were read from or written into that sheet, from its row FirstRow and column A.
-    void Placed(const std::string& File, const std::string& Sheet, int FirstRow, const TSheetLines& Lines);
+    // Lines were read from or written into the sheet, which they leave as Sheet says, from
+    // its row FirstRow and column A.
+    void Placed(const TSheetPlace& Sheet, int FirstRow, const TSheetLines& Lines);
 
 private:
     void Follow(const TRenumbering& Change);
     void Forget();
 
-    std::string FFile, FSheet;
+    std::optional<TSheetPlace> FSheet;
     int FFirstRow = 0;
     int FHeldRows = 0, FHeldCols = 0;
     // The sheet's row of each stored row and column of each real column, from 1; 0 for none.

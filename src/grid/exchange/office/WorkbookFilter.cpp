@@ -74,7 +74,8 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
         throw Exception("Incorrect XLS file");
     }
     LoadValues(values);
-    FPlaces.Placed(WorkbookPath(FileName), book.SheetName(index), 1, FPlaces.LinesFor(FCells, false));
+    FPlaces.Placed({WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)}, 1,
+                   FPlaces.LinesFor(FCells, false));
 }
 
 namespace {
@@ -176,8 +177,8 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
     // The sheet the grid read or last wrote is written where the grid's lines stand in it,
     // wherever its cursor was left: from the active cell's row, the lines would be written
     // over others and the grid's lines kept twice.
-    const std::string path = WorkbookPath(FileName), sheet = book.SheetName(index);
-    const std::optional<int> heldFrom = intoExisting ? FPlaces.FirstRowIn(path, sheet) : std::nullopt;
+    TSheetPlace place{WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)};
+    const std::optional<int> heldFrom = intoExisting ? FPlaces.FirstRowIn(place) : std::nullopt;
     if (heldFrom) firstRow = *heldFrom;
     const TSheetLines lines = FPlaces.LinesFor(FCells, heldFrom.has_value());
 
@@ -185,5 +186,6 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
     book.WriteCells(index, firstRow, TSaveAreaTable(FCells, lines));
     FCells.ExportNotification(2, 0);
     book.SaveToFile(FileName);
-    FPlaces.Placed(path, sheet, firstRow, lines);
+    place.Mark = book.SheetMark(index);
+    FPlaces.Placed(place, firstRow, lines);
 }

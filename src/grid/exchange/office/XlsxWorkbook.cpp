@@ -403,6 +403,12 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     return values;
 }
 
+size_t TXlsxWorkbook::SheetMark(int Index) const
+{
+    UnpackWorkbookParts(FPackage, {FSheets[Index].Part});
+    return std::hash<std::string>{}(FPackage.ReadText(FSheets[Index].Part));
+}
+
 // Read as a stream up to the sheet's cells, which come after its views: the sheet may be large.
 int TXlsxWorkbook::ActiveRow(int Index) const
 {

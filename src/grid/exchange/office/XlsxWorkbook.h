@@ -48,6 +48,8 @@ public:
     // more memory than a sheet may (its shared strings named again and again) or the sheet,
     // its shared strings and styles would unpack to more than a zip archive may give.
     TSheetValues ReadSheet(int Index) const;
+    // A mark of the sheet's part as it stands, the same for as long as nothing writes into it.
+    size_t SheetMark(int Index) const;
     // The row of the sheet's active cell; 1 when the sheet names none.
     int ActiveRow(int Index) const;
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
