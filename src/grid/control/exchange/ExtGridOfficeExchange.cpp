@@ -43,17 +43,20 @@ void TExtStringGrid::LoadWorkbookSheet(const std::string& Filename,
             Grid.ColumnsChanged();
         }
     } changed{*this};
-    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this)).Load(Filename, SheetName);
+    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this), FExchangeCells.SheetLinePlaces())
+        .Load(Filename, SheetName);
 }
 
 void TExtStringGrid::SaveToXLS(const std::string& Filename, bool CreateNewSheet)
 {
-    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this)).Save(Filename, std::nullopt, CreateNewSheet);
+    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this), FExchangeCells.SheetLinePlaces())
+        .Save(Filename, std::nullopt, CreateNewSheet);
 }
 
 void TExtStringGrid::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
 {
-    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this)).Save(Filename, SheetName, false);
+    TWorkbookFilter(FExchangeCells, WorkbookOptions(*this), FExchangeCells.SheetLinePlaces())
+        .Save(Filename, SheetName, false);
 }
 
 void TExtStringGrid::SaveToDOC(const std::string& Filename, bool CreateNewDocument)

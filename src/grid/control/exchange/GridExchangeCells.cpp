@@ -6,6 +6,11 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellGraphic.h"
 
+TGridExchangeCells::TGridExchangeCells(TExtStringGrid& Grid)
+    : FGrid(Grid), FSheetLinePlaces(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents)
+{
+}
+
 int TGridExchangeCells::SaveStartRow() const { return FGrid.SaveStartRow(); }
 int TGridExchangeCells::SaveEndRow() const { return FGrid.SaveEndRow(); }
 int TGridExchangeCells::SaveStartCol() const { return FGrid.SaveStartCol(); }
@@ -57,6 +62,9 @@ int TGridExchangeCells::RowCount() const { return FGrid.RowCount(); }
 int TGridExchangeCells::ColCount() const { return FGrid.ColCount(); }
 int TGridExchangeCells::FixedRows() const { return FGrid.FixedRows(); }
 int TGridExchangeCells::FixedCols() const { return FGrid.FixedCols(); }
+int TGridExchangeCells::StoredRowCount() const { return FGrid.TotalRowCount(); }
+TRealRow TGridExchangeCells::StoredRowAt(TDisplRow Row) const { return FGrid.StoredRowAt(Row); }
+std::string TGridExchangeCells::StoredCellText(TStoredCell Cell) const { return FGrid.StoredCellText(Cell); }
 int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
 int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
 void TGridExchangeCells::SetRowCount(int Rows)

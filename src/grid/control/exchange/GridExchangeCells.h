@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/exchange/office/SheetLinePlaces.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExchangeLooks.h"
 #include "grid/foundation/model/ExchangeWholeCells.h"
@@ -15,7 +16,10 @@ class TExtStringGrid;
 // pass to what a load replaces (ContentsReplacedByLoad).
 class TGridExchangeCells final : public TExchangeCells, public TExchangeWholeCells, public TExchangeLooks {
 public:
-    explicit TGridExchangeCells(TExtStringGrid& Grid) : FGrid(Grid) {}
+    explicit TGridExchangeCells(TExtStringGrid& Grid);
+
+    // Where the grid's lines stand in the sheet it read or last wrote.
+    TSheetLinePlaces& SheetLinePlaces() { return FSheetLinePlaces; }
 
     int SaveStartRow() const override;
     int SaveEndRow() const override;
@@ -48,6 +52,9 @@ public:
     int ColCount() const override;
     int FixedRows() const override;
     int FixedCols() const override;
+    int StoredRowCount() const override;
+    TRealRow StoredRowAt(TDisplRow Row) const override;
+    std::string StoredCellText(TStoredCell Cell) const override;
     int TotalColCount() const override;
     int RealColIndex(int ACol) const override;
     void SetRowCount(int Rows) override;
@@ -109,4 +116,5 @@ private:
     void MoveFooterCaptions();
     TExtStringGrid& FGrid;
     TFooterCaptions FFooterCaptions;
+    TSheetLinePlaces FSheetLinePlaces;
 };

@@ -34,19 +34,18 @@ void TMemoryCellTable::Resize(int ACols, int ARows)
         Row.resize(FCols);
 }
 
-int TSaveAreaTable::ColCount() const { return std::max(FCells.ColCount() - FCells.SaveStartCol(), 0); }
-
-// The footers are fixed rows: left out with the other fixed rows, as the text files leave
-// them, so that a reader places them after the rows it reads whatever empty last rows a
-// peer that saved the sheet again dropped.
-int TSaveAreaTable::RowCount() const { return std::max(FCells.SaveEndRow() - FCells.SaveStartRow() + 1, 0); }
+// The lines a save no longer writes are cleared where the sheet held them.
+int TSaveAreaTable::ColCount() const { return std::max(FilledColCount(), FLines.HeldCols); }
+int TSaveAreaTable::RowCount() const { return std::max(FilledRowCount(), FLines.HeldRows); }
 
 std::string TSaveAreaTable::Cell(int ACol, int ARow) const
 {
-    if (!Inside(ACol, ARow, ColCount(), RowCount())) return {};
-    const int row = ARow + FCells.SaveStartRow();
-    if (ACol == 0) FCells.ExportNotification(5, row);
+    if (!Inside(ACol, ARow, FilledColCount(), FilledRowCount())) return {};
+    const TSheetLines::TRow& row = FLines.Rows[static_cast<size_t>(ARow)];
+    const TRealCol col = FLines.Cols[static_cast<size_t>(ACol)];
+    if (!row.Shown) return FCells.StoredCellText({col, row.Stored});
+    if (ACol == 0) FCells.ExportNotification(5, row.Shown->Index());
     std::string text;
-    FCells.SaveCell(FCells.RealColIndex(ACol + FCells.SaveStartCol()), row, text);
+    FCells.SaveCell(col.Index(), row.Shown->Index(), text);
     return text;
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/exchange/office/SheetLinePlaces.h"
+
 class TExchangeCells;
 
 // The cells a workbook writer writes, as text: the grid's save area, or a plain table where
@@ -11,6 +13,10 @@ public:
     virtual ~TCellTable() = default;
     virtual int ColCount() const = 0;
     virtual int RowCount() const = 0;
+    // The columns and rows, from the first, that hold the table's lines: past them the table
+    // only clears what lines it no longer holds left in the sheet.
+    virtual int FilledColCount() const { return ColCount(); }
+    virtual int FilledRowCount() const { return RowCount(); }
     // "" outside the table.
     virtual std::string Cell(int ACol, int ARow) const = 0;
 };
@@ -35,17 +41,22 @@ private:
     std::vector<std::vector<std::string>> FRows;
 };
 
-// The grid's save area as a table, each cell as the grid's save event gives it. A writer asks
-// for the rows in order, each from its first cell on, and the grid hears of each row as it
-// is asked for (its export notification), so that a large save takes no copy of the cells.
+// The grid's save area as a table, each cell as the grid's save event gives it, its lines
+// where they stand in the sheet (TSheetLinePlaces): a row out of view takes its cells' plain
+// texts, since the save event names a shown row. A writer asks for the rows in order, each
+// from its first cell on, and the grid hears of each shown row as it is asked for (its export
+// notification), so that a large save takes no copy of the cells.
 class TSaveAreaTable : public TCellTable {
 public:
-    explicit TSaveAreaTable(TExchangeCells& Cells) : FCells(Cells) {}
+    TSaveAreaTable(TExchangeCells& Cells, const TSheetLines& Lines) : FCells(Cells), FLines(Lines) {}
 
     int ColCount() const override;
     int RowCount() const override;
+    int FilledColCount() const override { return static_cast<int>(FLines.Cols.size()); }
+    int FilledRowCount() const override { return static_cast<int>(FLines.Rows.size()); }
     std::string Cell(int ACol, int ARow) const override;
 
 private:
     TExchangeCells& FCells;
+    const TSheetLines& FLines;
 };

@@ -89,9 +89,9 @@ public:
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
             FColumnLetters.push_back(ColumnLetters(column));
-        if (Cells.ColCount() > 0 && Cells.RowCount() > 0) {
+        if (Cells.FilledColCount() > 0 && Cells.FilledRowCount() > 0) {
             FExtent.Take(1, FFirstRow);
-            FExtent.Take(Cells.ColCount(), FLastRow);
+            FExtent.Take(Cells.FilledColCount(), FFirstRow + Cells.FilledRowCount() - 1);
         }
         // A cell written takes some seventy bytes beside its text: the text grows at most once.
         FOut.reserve(Part.size() + static_cast<size_t>(Cells.RowCount()) * (Cells.ColCount() * 96 + 16));

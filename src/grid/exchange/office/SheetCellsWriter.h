@@ -7,8 +7,8 @@ class TCellTable;
 // top-left cell there: an empty text clears the cell, the cells outside keep their values
 // and their elements as they were, also those whose filled-down formula was stored in a
 // cell written, but for the results their formulas were last calculated to, which may read
-// the cells written (see SheetPartWithoutFormulaResults), and the dimension is recorded over the area written and every cell of the
-// sheet. The part is read and written as a stream, never as a tree: a sheet of a million
+// the cells written (see SheetPartWithoutFormulaResults), and the dimension is recorded over
+// the area the table's lines fill and every cell of the sheet. The part is read and written as a stream, never as a tree: a sheet of a million
 // cells costs its two texts; a sheet whose rows or cells come out of order or twice is put in
 // order first, so that each address written is replaced once. Raises EXMLDocError when the
 // part is damaged or names a cell beyond the largest sheet, EExtGridError, naming the cell,

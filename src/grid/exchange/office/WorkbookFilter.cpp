@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "grid/exchange/BusyCursor.h"
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/SheetGridCost.h"
+#include "grid/exchange/office/SheetLinePlaces.h"
 #include "grid/exchange/office/XlsxWorkbook.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExtGridError.h"
@@ -37,6 +39,14 @@ int SheetToWrite(TXlsxWorkbook& Book, const std::string& Name)
     const int index = Book.FindSheet(Name);
     return index >= 0 ? CheckedWorksheet(Book, index) : Book.AddSheet(Name);
 }
+
+// The workbook a record of line places names, the same however its name was written.
+std::string WorkbookPath(const std::string& FileName)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::weakly_canonical(FileName, error);
+    return error ? FileName : path.string();
+}
 } // namespace
 
 std::vector<std::string> TWorkbookFilter::SheetNames(const std::string& FileName)
@@ -64,6 +74,8 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
         throw Exception("Incorrect XLS file");
     }
     LoadValues(values);
+    FPlaces.Placed({WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)}, 1,
+                   FPlaces.LinesFor(FCells, false));
 }
 
 namespace {
@@ -162,9 +174,18 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
         index = CheckedWorksheet(book, book.ActiveSheet());
         firstRow = book.ActiveRow(index);
     }
+    // The sheet the grid read or last wrote is written where the grid's lines stand in it,
+    // wherever its cursor was left: from the active cell's row, the lines would be written
+    // over others and the grid's lines kept twice.
+    TSheetPlace place{WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)};
+    const std::optional<int> heldFrom = intoExisting ? FPlaces.FirstRowIn(place) : std::nullopt;
+    if (heldFrom) firstRow = *heldFrom;
+    const TSheetLines lines = FPlaces.LinesFor(FCells, heldFrom.has_value());
 
     FCells.ExportNotification(0, 0);
-    book.WriteCells(index, firstRow, TSaveAreaTable(FCells));
+    book.WriteCells(index, firstRow, TSaveAreaTable(FCells, lines));
     FCells.ExportNotification(2, 0);
     book.SaveToFile(FileName);
+    place.Mark = book.SheetMark(index);
+    FPlaces.Placed(place, firstRow, lines);
 }

@@ -6,6 +6,7 @@
 #include "grid/exchange/FormatCarriage.h"
 
 class TExchangeCells;
+class TSheetLinePlaces;
 struct TSheetValues;
 
 // What the grid's settings ask of a sheet read: whether it holds the grid's fixed columns
@@ -20,7 +21,10 @@ class TWorkbookFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::Workbook;
 
-    TWorkbookFilter(TExchangeCells& Cells, const TWorkbookOptions& Options) : FCells(Cells), FOptions(Options)
+    // Places: where the grid's lines stand in the sheet it read or last wrote, which a load
+    // and a save record and a save into that sheet follows.
+    TWorkbookFilter(TExchangeCells& Cells, const TWorkbookOptions& Options, TSheetLinePlaces& Places)
+        : FCells(Cells), FOptions(Options), FPlaces(Places)
     {
     }
 
@@ -30,8 +34,9 @@ public:
     void Load(const std::string& FileName, const std::optional<std::string>& SheetName);
     // Into the named sheet of the file (added when missing, the file made when missing).
     // Without a name: a new workbook, or with CreateNew false and an existing file, its
-    // active sheet from the row of its active cell on. A chart sheet is refused with
-    // EExtGridError.
+    // active sheet from the row of its active cell on. Into the sheet the grid read or last
+    // wrote, each line goes where it stands among the lines held there, from their first
+    // row. A chart sheet is refused with EExtGridError.
     void Save(const std::string& FileName, const std::optional<std::string>& SheetName, bool CreateNew);
 
 private:
@@ -39,4 +44,5 @@ private:
 
     TExchangeCells& FCells;
     const TWorkbookOptions FOptions;
+    TSheetLinePlaces& FPlaces;
 };

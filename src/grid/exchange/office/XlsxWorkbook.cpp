@@ -403,6 +403,12 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     return values;
 }
 
+size_t TXlsxWorkbook::SheetMark(int Index) const
+{
+    UnpackWorkbookParts(FPackage, {FSheets[Index].Part});
+    return std::hash<std::string>{}(FPackage.ReadText(FSheets[Index].Part));
+}
+
 // Read as a stream up to the sheet's cells, which come after its views: the sheet may be large.
 int TXlsxWorkbook::ActiveRow(int Index) const
 {
@@ -436,9 +442,9 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;
-    if (Cells.RowCount() > 0 && Cells.ColCount() > 0) {
+    if (Cells.FilledRowCount() > 0 && Cells.FilledColCount() > 0) {
         area.Take(1, FirstRow);
-        area.Take(Cells.ColCount(), FirstRow + Cells.RowCount() - 1);
+        area.Take(Cells.FilledColCount(), FirstRow + Cells.FilledRowCount() - 1);
     }
     RecordGridArea(book.DocumentElement(), Index, area);
     AskForRecalculation(book.DocumentElement(), Index);

@@ -48,11 +48,13 @@ public:
     // more memory than a sheet may (its shared strings named again and again) or the sheet,
     // its shared strings and styles would unpack to more than a zip archive may give.
     TSheetValues ReadSheet(int Index) const;
+    // A mark of the sheet's part as it stands, the same for as long as nothing writes into it.
+    size_t SheetMark(int Index) const;
     // The row of the sheet's active cell; 1 when the sheet names none.
     int ActiveRow(int Index) const;
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
-    // the sheet's dimension over them. An empty text clears the cell; cells outside keep their
-    // values, also those whose filled-down formula was stored in a cell written, whatever
+    // the sheet's dimension, and the area the grid wrote, over the cells its lines fill. An
+    // empty text clears the cell; cells outside keep their values, also those whose filled-down formula was stored in a cell written, whatever
     // order the sheet keeps them in; the workbook is marked to be calculated again when it
     // is opened, and its formulas lose the results they were last calculated to. Raises EExtGridError, naming the cell, for a text longer
     // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.

@@ -67,6 +67,11 @@ public:
     virtual int ColCount() const = 0;
     virtual int FixedRows() const = 0;
     virtual int FixedCols() const = 0;
+    // The stored rows, shown and out of view (filtered, hidden, under a contracted node), the
+    // stored row of a display row, and the plain text of a stored cell wherever its row is.
+    virtual int StoredRowCount() const = 0;
+    virtual TRealRow StoredRowAt(TDisplRow Row) const = 0;
+    virtual std::string StoredCellText(TStoredCell Cell) const = 0;
     // Shown and hidden columns.
     virtual int TotalColCount() const = 0;
     virtual int RealColIndex(int ACol) const = 0;

@@ -59,6 +59,9 @@ public:
     int ColCount() const override { return 2; }
     int FixedRows() const override { return 0; }
     int FixedCols() const override { return 0; }
+    int StoredRowCount() const override { return RowCount(); }
+    TRealRow StoredRowAt(TDisplRow Row) const override { return TRealRow(Row.Index()); }
+    std::string StoredCellText(TStoredCell Cell) const override { return Cells(Cell.Col.Index(), Cell.Row.Index()); }
     int TotalColCount() const override { return 2; }
     int RealColIndex(int ACol) const override { return ACol; }
     void SetRowCount(int) override {}

@@ -231,8 +231,10 @@ TEST_F(WorkbookExchangeTest, WritingANamedSheetKeepsTheOtherSheets)
     TExtStringGrid second(&form);
     Fill(second, {{"two", "2"}});
     second.SaveToXLSSheet(dir.File("t.xlsx"), "Second");
-    Fill(second, {{"again"}});
-    second.SaveToXLSSheet(dir.File("t.xlsx"), "Second");
+    // A grid that neither read nor wrote the sheet holds none of its lines.
+    TExtStringGrid third(&form);
+    Fill(third, {{"again"}});
+    third.SaveToXLSSheet(dir.File("t.xlsx"), "Second");
 
     EXPECT_EQ(SheetNames(dir.File("t.xlsx")), (std::vector<std::string>{"First", "Second"}));
     grid->LoadFromXLSSheet(dir.File("t.xlsx"), "First");

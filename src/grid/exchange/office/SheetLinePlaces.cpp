@@ -1,0 +1,102 @@
+#include "grid/exchange/office/SheetLinePlaces.h"
+
+#include <utility>
+
+#include "grid/foundation/model/ExchangeCells.h"
+
+namespace {
+int PlaceIn(const std::vector<int>& Places, int Line)
+{
+    return Line < static_cast<int>(Places.size()) ? Places[static_cast<size_t>(Line)] : 0;
+}
+
+void SetPlace(std::vector<int>& Places, int Line, int Place)
+{
+    if (Line >= static_cast<int>(Places.size())) Places.resize(static_cast<size_t>(Line) + 1, 0);
+    Places[static_cast<size_t>(Line)] = Place;
+}
+} // namespace
+
+TSheetLinePlaces::TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents)
+    : FFollowing(Lines.Listen([this](const TRenumbering& Change) { Follow(Change); })),
+      FForgetting(Contents.Listen([this] { Forget(); }))
+{
+}
+
+std::optional<int> TSheetLinePlaces::FirstRowIn(const TSheetPlace& Sheet) const
+{
+    return FSheet == Sheet ? std::optional<int>(FFirstRow) : std::nullopt;
+}
+
+// The fixed rows above the save area and the footers below it never leave the grid: the
+// stored rows between them are the save area's, shown or not. The footers are left out with
+// the other fixed rows, as the text files leave them, so that a reader places them after the
+// rows it reads whatever empty last rows a peer that saved the sheet again dropped.
+TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const
+{
+    const bool held = IntoHeldSheet && FSheet.has_value();
+    TSheetLines lines;
+    if (held) {
+        lines.HeldRows = FHeldRows;
+        lines.HeldCols = FHeldCols;
+    }
+    std::vector<std::optional<TDisplRow>> shownRows(static_cast<size_t>(Cells.StoredRowCount()));
+    for (int r = 0; r < Cells.RowCount(); ++r)
+        shownRows[static_cast<size_t>(Cells.StoredRowAt(TDisplRow(r)).Index())] = TDisplRow(r);
+    const int footers = Cells.RowCount() - 1 - Cells.SaveEndRow();
+    for (int r = Cells.SaveStartRow(); r < Cells.StoredRowCount() - footers; ++r) {
+        const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
+        if (shown || (held && PlaceIn(FRowPlaces, r) > 0)) lines.Rows.push_back({TRealRow(r), shown});
+    }
+    // The sheet's columns are the shown ones from the save area's first on; a hidden column
+    // stands among them where it stood when it was read or written.
+    enum class TColumn { Hidden, Shown, Saved };
+    std::vector<TColumn> columns(static_cast<size_t>(Cells.TotalColCount()), TColumn::Hidden);
+    for (int c = 0; c < Cells.ColCount(); ++c)
+        columns[static_cast<size_t>(Cells.RealColIndex(c))] =
+            c < Cells.SaveStartCol() ? TColumn::Shown : TColumn::Saved;
+    for (int c = 0; c < Cells.TotalColCount(); ++c) {
+        const TColumn column = columns[static_cast<size_t>(c)];
+        if (column == TColumn::Saved || (held && column == TColumn::Hidden && PlaceIn(FColPlaces, c) > 0))
+            lines.Cols.emplace_back(c);
+    }
+    return lines;
+}
+
+void TSheetLinePlaces::Placed(const TSheetPlace& Sheet, int FirstRow, const TSheetLines& Lines)
+{
+    Forget();
+    FSheet = Sheet;
+    FFirstRow = FirstRow;
+    FHeldRows = static_cast<int>(Lines.Rows.size());
+    FHeldCols = static_cast<int>(Lines.Cols.size());
+    for (int i = 0; i < FHeldRows; ++i)
+        SetPlace(FRowPlaces, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
+    for (int i = 0; i < FHeldCols; ++i)
+        SetPlace(FColPlaces, Lines.Cols[static_cast<size_t>(i)].Index(), i + 1);
+}
+
+void TSheetLinePlaces::Follow(const TRenumbering& Change)
+{
+    if (!Change.ChangesColumns()) {
+        // A row stands in the sheet as a whole: a change that moves the cells of some columns
+        // only (a sort of one column) moves it when it moves the first column's.
+        Change.FollowRowValues(FRowPlaces, TRealCol(0));
+        return;
+    }
+    std::vector<int> moved;
+    for (int c = 0; c < static_cast<int>(FColPlaces.size()); ++c) {
+        if (FColPlaces[static_cast<size_t>(c)] == 0) continue;
+        if (const auto cell = Change.Map(TStoredCell{TRealCol(c), TRealRow(0)}))
+            SetPlace(moved, cell->Col.Index(), FColPlaces[static_cast<size_t>(c)]);
+    }
+    FColPlaces = std::move(moved);
+}
+
+void TSheetLinePlaces::Forget()
+{
+    FSheet.reset();
+    FFirstRow = FHeldRows = FHeldCols = 0;
+    FRowPlaces.clear();
+    FColPlaces.clear();
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/Notice.h"
+#include "grid/foundation/model/Renumbering.h"
+
+class TExchangeCells;
+
+// The grid's lines a sheet write takes, in the order the sheet holds them from its first
+// written row and from column A: the rows of the save area, a row out of view (filtered,
+// hidden, under a contracted node) with no shown row, and the real columns.
+struct TSheetLines {
+    struct TRow {
+        TRealRow Stored;
+        std::optional<TDisplRow> Shown;
+    };
+    std::vector<TRow> Rows;
+    std::vector<TRealCol> Cols;
+    // The rows and columns of the sheet, from the first, that the grid's lines held before:
+    // those past the lines written no grid line holds any more.
+    int HeldRows = 0;
+    int HeldCols = 0;
+};
+
+// A sheet of a workbook as the grid read or wrote it: its file, its name, and the mark of its
+// part then (TXlsxWorkbook::SheetMark).
+struct TSheetPlace {
+    std::string File;
+    std::string Sheet;
+    size_t Mark = 0;
+    bool operator==(const TSheetPlace&) const = default;
+};
+
+// Where the grid's lines stand in the one sheet the grid read or last wrote: the sheet's row
+// of each stored row and the sheet's column of each real column, none for a line the user
+// inserted since or a column hidden when the sheet was read (the sheet's columns are the
+// shown ones). The record follows every renumbering of the lines and is forgotten with the
+// contents, so that a write into that sheet puts each line where it stands among the
+// others, hidden and filtered lines included, and clears what the lines removed since
+// leave, instead of writing the shown lines over the places of the hidden ones.
+class TSheetLinePlaces {
+public:
+    TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents);
+
+    // The sheet's row the held lines start at, when the record holds the sheet as it stands:
+    // a sheet another program wrote into since holds its lines elsewhere, or none of them.
+    std::optional<int> FirstRowIn(const TSheetPlace& Sheet) const;
+    // The lines a write takes: the save area's shown lines, and into the sheet the record
+    // holds the hidden lines that stand in it.
+    TSheetLines LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const;
+    // Lines were read from or written into the sheet, which they leave as Sheet says, from
+    // its row FirstRow and column A.
+    void Placed(const TSheetPlace& Sheet, int FirstRow, const TSheetLines& Lines);
+
+private:
+    void Follow(const TRenumbering& Change);
+    void Forget();
+
+    std::optional<TSheetPlace> FSheet;
+    int FFirstRow = 0;
+    int FHeldRows = 0, FHeldCols = 0;
+    // The sheet's row of each stored row and column of each real column, from 1; 0 for none.
+    std::vector<int> FRowPlaces, FColPlaces;
+    TRenumberingNotice::TSubscription FFollowing;
+    TContentsNotice::TSubscription FForgetting;
+};
