@@ -11,6 +11,7 @@
 #include <charconv>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -945,7 +946,10 @@ void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self) { Ti
 void TimeUnitSort(const std::vector<int>& Sizes, const std::string& Self)
 {
     TimeSession("unitsort", Sizes, Self);
-    PrintNote("goal: at most 1.2x the peer; the grid's side tells the numbers it left out of their order");
+    PrintNote("goal: at most 1.2x the peer; numbers the grid left out of their order, at 10,000 rows (none: no line):");
+    // The side's processes tell them on their error output, which the figures leave out.
+    std::fflush(stdout);
+    if (std::system((Self + " --side unitsort grid 10000 >/dev/null").c_str()) != 0) PrintNote("the side failed");
 }
 void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self)
 {
