@@ -7,8 +7,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,12 +24,18 @@
 #include "BenchTable.h"
 #include "FreshProcess.h"
 #include "RowMoveFigures.h"
+#include "grid/control/ExtColumnGrid.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/columngrid/GridColumnCollection.h"
+#include "grid/control/columngrid/GridColumnItem.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/settings/Filter.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Forms.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Input.h"
 
 namespace {
 
@@ -208,12 +217,13 @@ void FillExchangeGrid(TExtStringGrid& Grid, int Rows)
 
 // ---- paste
 
+constexpr int kPastedRows = 10000;
+
 // 10,000 rows of 10 fields, as a spreadsheet copies them.
 std::string PastedText()
 {
-    constexpr int pastedRows = 10000;
     std::string text;
-    for (int r = 0; r < pastedRows; ++r)
+    for (int r = 0; r < kPastedRows; ++r)
         for (int c = 0; c < kTableCols; ++c) {
             // Appended piece by piece: "p" + a number makes GCC see an overlapping copy that is none.
             text += 'p';
@@ -249,22 +259,46 @@ void Expect(bool Right, const char* Fault)
 // Per figure of a side, its runs in the order they ran.
 using TSideRuns = std::vector<TRuns>;
 
-TSideRuns GroupOnGrid(int Rows, int Rounds)
+// Shown, the grid is on screen with an undo history that holds a paste of 10,000 cells of
+// the first column, as a session's grid is; each step is timed until it is painted.
+TSideRuns GroupOnGrid(int Rows, int Rounds, bool Shown)
 {
     const TTable table = MakeGroupingTable(Rows);
+    std::string firstColumn;
+    for (int r = 0; r < kPastedRows; ++r)
+        firstColumn += "first\r\n";
     TSideRuns runs(2);
     for (int round = 0; round < Rounds; ++round) {
         TForm form(nullptr);
         auto* grid = new TExtStringGrid(&form);
         grid->SetParent(&form);
         FillGrid(*grid, table);
-        runs[0].push_back(MillisecondsOf([&] { grid->Group(1); }));
+        if (Shown) {
+            form.SetClientSize(1600, 1000);
+            grid->SetBounds(0, 0, 1600, 1000);
+            grid->SetUndoRedo(new TExtGridUndoRedo(&form));
+            grid->Navigation()->AllowClipboardAlways = true;
+            int pasted = 0, cols = 0;
+            grid->PasteTextAt(0, 1, pasted, cols, firstColumn);
+            form.Show();
+            Application->ProcessMessages();
+        }
+        const auto painted = [&](const std::function<void()>& Step) {
+            return MillisecondsOf([&] {
+                Step();
+                if (Shown) Application->ProcessMessages();
+            });
+        };
+        runs[0].push_back(painted([&] { grid->Group(1); }));
         Expect(grid->RowCount() == 1 + Rows + Rows / 4, "Group gave a wrong row count");
-        runs[1].push_back(MillisecondsOf([&] { grid->UnGroup(); }));
+        runs[1].push_back(painted([&] { grid->UnGroup(); }));
         Expect(grid->RowCount() == 1 + Rows, "UnGroup gave a wrong row count");
     }
     return runs;
 }
+
+TSideRuns GroupOnHiddenGrid(int Rows, int Rounds) { return GroupOnGrid(Rows, Rounds, false); }
+TSideRuns GroupOnShownGrid(int Rows, int Rounds) { return GroupOnGrid(Rows, Rounds, true); }
 
 TSideRuns GroupPlainVectors(int Rows, int Rounds)
 {
@@ -305,6 +339,15 @@ public:
         const double time = Timed([&] { FGrid->PasteTextAt(0, FRows / 2, pasted, cols, FText); });
         Expect(pasted > 0, "the paste pasted nothing");
         return time;
+    }
+    // Ctrl+V with the current cell on Row, the text put on the clipboard beforehand, as a
+    // user pastes what another program copied.
+    double PasteByKey(int Row)
+    {
+        FGrid->Navigation()->AllowClipboardShortCuts = true;
+        FGrid->FocusCell(FGrid->FixedCols(), Row);
+        Clipboard()->SetAsText(FText);
+        return Timed([&] { PressKey('V', {ssCtrl}, FGrid); });
     }
     double Undo() { return Timed([&] { FHistory->Undo(); }); }
     double Redo() { return Timed([&] { FHistory->Redo(); }); }
@@ -356,6 +399,15 @@ int RowsKept(const TTable& Table, const TCondition& Condition)
     }));
 }
 
+void SetFilterCondition(TExtStringGrid& Grid, const TCondition& Condition)
+{
+    Grid.Filter()->Clear();
+    TFilterData& item = Grid.Filter()->Add();
+    item.Column = static_cast<int16_t>(Condition.Col);
+    item.Condition = Condition.Condition;
+    item.Data = fcNormal;
+}
+
 // The grid moves the failing rows out of the grid, the proxy maps the rows that pass.
 TSideRuns FilterOnGrid(int Rows, int Rounds)
 {
@@ -368,11 +420,7 @@ TSideRuns FilterOnGrid(int Rows, int Rounds)
     for (const TCondition& condition : kConditions) {
         runs.emplace_back();
         for (int round = 0; round < Rounds; ++round) {
-            grid->Filter()->Clear();
-            TFilterData& item = grid->Filter()->Add();
-            item.Column = static_cast<int16_t>(condition.Col);
-            item.Condition = condition.Condition;
-            item.Data = fcNormal;
+            SetFilterCondition(*grid, condition);
             runs.back().push_back(MillisecondsOf([&] { grid->SetFilterActive(true); }));
             Expect(grid->RowCount() - grid->FixedRows() == RowsKept(table, condition), "the grid kept other rows");
             grid->SetFilterActive(false);
@@ -414,14 +462,29 @@ TSideRuns FilterByProxyOverNumbers(int Rows, int Rounds) { return FilterByProxy(
 TTable SortedTable(int Rows, int Round, int Col) { return MakeTable(Rows, 12345u + static_cast<unsigned>(Round * 2 + Col)); }
 
 // Each table goes into a grid of its own, as the peer sorts a table of its own: a grid whose
-// rows a sort has moved keeps them scattered over its memory when it is filled again.
+// rows a sort has moved keeps them scattered over its memory when it is filled again. A
+// column given a sort style of its own is a column grid's, which keeps one per column.
+TExtStringGrid& GridOfTable(TForm& Form, const TTable& Table, int Col, TSortStyle Style)
+{
+    TExtStringGrid* grid = nullptr;
+    if (Style == ssAutomatic) {
+        grid = new TExtStringGrid(&Form);
+    } else {
+        auto* columnGrid = new TExtColumnGrid(&Form);
+        columnGrid->SetColCount(kTableCols);
+        columnGrid->Columns()->Items(Col)->SortStyle = Style;
+        grid = columnGrid;
+    }
+    grid->SetParent(&Form);
+    FillGrid(*grid, Table);
+    return *grid;
+}
+
 double SortOnFreshGrid(const TTable& Table, int Col)
 {
     TForm form(nullptr);
-    auto* grid = new TExtStringGrid(&form);
-    grid->SetParent(&form);
-    FillGrid(*grid, Table);
-    return MillisecondsOf([&] { grid->Sort(Col, sdAscending); });
+    TExtStringGrid& grid = GridOfTable(form, Table, Col, ssAutomatic);
+    return MillisecondsOf([&] { grid.Sort(Col, sdAscending); });
 }
 
 TSideRuns SortOnGrid(int Rows, int Rounds)
@@ -530,6 +593,81 @@ TSideRuns SparseSortPlainly(int Rows, int Rounds)
     return runs;
 }
 
+// A numeric column as a user types one with the decimal comma: whole numbers, decimals
+// ("1234,5") and counts with their unit ("1234 pcs"), a third each. A count is no number
+// and reads as the digits before its blank.
+TTable UnitTable(int Rows, int Round)
+{
+    TTable table = MakeTable(Rows, 8642u + static_cast<unsigned>(Round));
+    for (auto& row : table) {
+        const unsigned long drawn = std::stoul(row[1]);
+        if (drawn % 3 == 0)
+            row[1] = std::to_string(drawn / 10) + ',' + std::to_string(drawn % 10);
+        else if (drawn % 3 == 1)
+            row[1] = std::to_string(drawn / 10) + " pcs";
+    }
+    return table;
+}
+
+// A cell of that column read as the numeric sort reads it: the decimal comma for the point;
+// a text that is no number counts as the digits before its first other character.
+double UnitKey(const std::string& Text)
+{
+    std::string text = Text;
+    if (const size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) return value;
+    value = 0;
+    for (size_t i = 0; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+// Both sides read numbers with the decimal comma, as the column was typed.
+void UseDecimalComma()
+{
+    FormatSettings().DecimalSeparator = ',';
+    FormatSettings().ThousandSeparator = '.';
+}
+
+TSideRuns UnitSortOnGrid(int Rows, int Rounds)
+{
+    UseDecimalComma();
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        TForm form(nullptr);
+        TExtStringGrid& grid = GridOfTable(form, UnitTable(Rows, round), 1, ssNumeric);
+        runs[0].push_back(MillisecondsOf([&] { grid.Sort(1, sdAscending); }));
+        // The numbers that converted should stand in their order. The number compare ties two
+        // counts whatever their digits but sets each against a number by its digits, which no
+        // order keeps: the numbers out of order are told, and the time still counts.
+        double last = -1;
+        int outOfOrder = 0;
+        for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+            const std::string& text = grid.Cells(1, r);
+            if (text.find(' ') != std::string::npos) continue;
+            if (UnitKey(text) < last) ++outOfOrder;
+            last = std::max(last, UnitKey(text));
+        }
+        if (outOfOrder > 0)
+            std::fprintf(stderr, "unitsort at %d rows, run %d: %d numbers stand below a greater number before them\n",
+                         Rows, round + 1, outOfOrder);
+    }
+    return runs;
+}
+
+TSideRuns UnitSortPlainly(int Rows, int Rounds)
+{
+    UseDecimalComma();
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        TTable table = UnitTable(Rows, round);
+        runs[0].push_back(MillisecondsOf([&] { SortTablePlainly(table, 1, true, UnitKey); }));
+    }
+    return runs;
+}
+
 // The same 10,000 lines pasted at mid-table, inserted as new rows or written over the rows
 // there, and each round's paste undone, which takes out the rows it opened; the rows it grew
 // the grid by are taken out again.
@@ -562,6 +700,64 @@ TSideRuns PasteOnGrid(int Rows, int Rounds)
     for (int round = 0; round < Rounds; ++round) {
         runs[0].push_back(pasting.Paste());
         pasting.Undo();
+    }
+    return runs;
+}
+
+// The growing paste: Ctrl+V on the last rows a filter shows of more lines than rows are left
+// below, so that the lines left over grow the grid. The filter keeps the numbers above
+// 500000, about half the rows.
+constexpr int kRowsLeftBelow = 100;
+
+TSideRuns GrowingPasteUnderFilter(int Rows, int Rounds)
+{
+    TPastingGrid pasting(Rows, true);
+    TExtStringGrid& grid = pasting.Grid();
+    SetFilterCondition(grid, kConditions[0]);
+    grid.SetFilterActive(true);
+    const int rowCount = grid.RowCount();
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        runs[0].push_back(pasting.PasteByKey(rowCount - kRowsLeftBelow));
+        Expect(grid.RowCount() == rowCount - kRowsLeftBelow + kPastedRows, "the paste grew the grid by other rows");
+        pasting.Undo();
+        const int grown = grid.RowCount() - rowCount;
+        if (grown > 0) grid.RemoveRows(rowCount, grown);
+    }
+    return runs;
+}
+
+// The same lines written plainly over the rows the filter keeps: each line split into its
+// fields, over the last rows, and those past them appended as new rows.
+void PasteLinesPlainly(TTable& Table, size_t Row, const std::string& Text)
+{
+    for (size_t from = 0; from < Text.size(); ++Row) {
+        size_t end = Text.find("\r\n", from);
+        if (end == std::string::npos) end = Text.size();
+        if (Row == Table.size()) Table.emplace_back(kTableCols);
+        std::vector<std::string>& row = Table[Row];
+        size_t field = from;
+        for (size_t c = 0; c < row.size() && field <= end; ++c) {
+            size_t tab = Text.find('\t', field);
+            if (tab == std::string::npos || tab > end) tab = end;
+            row[c].assign(Text, field, tab - field);
+            field = tab + 1;
+        }
+        from = end + 2;
+    }
+}
+
+TSideRuns GrowingPastePlainly(int Rows, int Rounds)
+{
+    TTable table = MakeTable(Rows, 99u);
+    std::erase_if(table, [](const std::vector<std::string>& Row) { return NumberOf(Row[1]) <= 500000; });
+    const std::string text = PastedText();
+    const size_t shown = table.size();
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        runs[0].push_back(MillisecondsOf([&] { PasteLinesPlainly(table, shown - kRowsLeftBelow, text); }));
+        Expect(table.size() == shown - kRowsLeftBelow + kPastedRows, "the plain paste grew the table by other rows");
+        table.resize(shown);
     }
     return runs;
 }
@@ -609,14 +805,19 @@ struct TSessionMeasure {
 
 const char* const kProxyOverTexts = "QSortFilterProxyModel over QStandardItemModel (texts)";
 const char* const kPlainSort = "stable_sort (key, row), ties, rows moved, pre-sized";
+const char* const kPlainGroup = "plain vectors: stable_sort (key, row), rows + headers";
+const char* const kPlainUnGroup = "plain vectors: headers out, keys back";
+const char* const kPasteOverAndRemoval = "the same lines pasted over the same rows + the moved rows removed";
 const char* const kPasteAndRemoval = "inserting paste into the target + removal from the source";
 
 const TSessionMeasure kSessionMeasures[] = {
     {"group",
      "Group and UnGroup on column 1, one group per 4 rows, beside the same work on plain vectors",
-     {{"grid", 2, GroupOnGrid}, {"plain", 2, GroupPlainVectors}},
-     {{"Group", "grid", 0, "plain vectors: stable_sort (key, row), rows + headers", "plain", 0},
-      {"UnGroup", "grid", 1, "plain vectors: headers out, keys back", "plain", 1}}},
+     {{"grid", 2, GroupOnHiddenGrid}, {"shown", 2, GroupOnShownGrid}, {"plain", 2, GroupPlainVectors}},
+     {{"Group", "grid", 0, kPlainGroup, "plain", 0},
+      {"UnGroup", "grid", 1, kPlainUnGroup, "plain", 1},
+      {"Group, shown, with a history", "shown", 0, kPlainGroup, "plain", 0},
+      {"UnGroup, shown, with a history", "shown", 1, kPlainUnGroup, "plain", 1}}},
     {"undo",
      "Undo and redo of a 100,000-cell paste at mid-table, beside the paste and the same step on a grid not shown",
      {{"shown", 3, UndoShown}, {"hidden", 3, UndoHidden}},
@@ -644,6 +845,11 @@ const TSessionMeasure kSessionMeasures[] = {
       {"grid Sort, 1% empty, 1% text", "grid", 1, kPlainSort, "plain", 1},
       {"grid Sort, -N/2..N/2, 1% empty, 1% text", "grid", 2, kPlainSort, "plain", 2},
       {"grid Sort, -N/2..N/2, 10% empty, 10% text", "grid", 3, kPlainSort, "plain", 3}}},
+    {"unitsort",
+     "Sort of a numeric column of whole numbers, decimal commas and counts with their unit (\"12 pcs\") beside "
+     "std::stable_sort doing the same work",
+     {{"grid", 1, UnitSortOnGrid}, {"plain", 1, UnitSortPlainly}},
+     {{"grid Sort, numeric column, \"12 pcs\" and \"3,5\"", "grid", 0, kPlainSort, "plain", 0}}},
     {"insertpaste",
      "10,000 lines of 10 fields pasted at mid-table as new rows, beside the same lines written over rows, and its undo "
      "beside the paste",
@@ -657,6 +863,18 @@ const TSessionMeasure kSessionMeasures[] = {
      {{"rows moved to another grid", "move", 0, kPasteAndRemoval, "peer", 0},
       {"  the target's undo", "move", 1, kPasteAndRemoval, "peer", 0},
       {"  the source's undo", "move", 2, kPasteAndRemoval, "peer", 0}}},
+    {"rowdrag",
+     "A tenth of the rows dragged by mouse within the grid over rows a few below them, and its undo, beside the same "
+     "lines pasted over those rows and the moved rows removed",
+     {{"drag", 2, RowsDraggedWithinGrid}, {"peer", 1, RowsPastedOverAndRemoved}},
+     {{"rows dragged over rows of their grid", "drag", 0, kPasteOverAndRemoval, "peer", 0},
+      {"  its undo", "drag", 1, kPasteOverAndRemoval, "peer", 0}}},
+    {"growpaste",
+     "Ctrl+V of 10,000 lines on the last 100 rows a filter shows, growing the grid, beside the same lines written on "
+     "plain vectors",
+     {{"grid", 1, GrowingPasteUnderFilter}, {"plain", 1, GrowingPastePlainly}},
+     {{"growing paste, filter on", "grid", 0, "plain vectors: lines split, written over rows and appended", "plain",
+       0}}},
     {"paste",
      "A 100,000-cell paste at mid-table on a shown grid with an undo history, beside splitting the same text",
      {{"grid", 1, PasteOnGrid}, {"split", 1, SplitIntoQStrings}},
@@ -725,11 +943,24 @@ void TimeFilter(const std::vector<int>& Sizes, const std::string& Self)
 }
 void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("sort", Sizes, Self); }
 void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("sparsesort", Sizes, Self); }
+void TimeUnitSort(const std::vector<int>& Sizes, const std::string& Self)
+{
+    TimeSession("unitsort", Sizes, Self);
+    PrintNote("goal: at most 1.2x the peer; numbers the grid left out of their order, at 10,000 rows (none: no line):");
+    // The side's processes tell them on their error output, which the figures leave out.
+    std::fflush(stdout);
+    if (std::system((Self + " --side unitsort grid 10000 >/dev/null").c_str()) != 0) PrintNote("the side failed");
+}
 void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self)
 {
     TimeSession("insertpaste", Sizes, Self);
 }
 void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self) { TimeSession("paste", Sizes, Self); }
+void TimeGrowingPaste(const std::vector<int>& Sizes, const std::string& Self)
+{
+    TimeSession("growpaste", Sizes, Self);
+    PrintNote("goal: at most 2x the peer, growing as the peer grows with the rows");
+}
 // The move goes through the text of its rows, as a paste does: a million rows would take
 // a tenth of them as text, which says no more of the history than a hundred thousand.
 void TimeRowMove(const std::vector<int>& Sizes, const std::string& Self)
@@ -738,6 +969,13 @@ void TimeRowMove(const std::vector<int>& Sizes, const std::string& Self)
     for (const int rows : Sizes)
         if (rows <= 100000) sizes.push_back(rows);
     TimeSession("rowmove", sizes.empty() ? Sizes : sizes, Self);
+}
+
+// 4,000 of 40,000 rows and ten times both, unless a size is asked.
+void TimeRowDrag(const std::vector<int>& Sizes, const std::string& Self)
+{
+    TimeSession("rowdrag", Sizes.size() == 1 ? Sizes : std::vector<int>{40000, 400000}, Self);
+    PrintNote("goal: at most 2x the peer, growing as the peer grows with the rows");
 }
 
 int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows)

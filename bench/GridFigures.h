@@ -12,14 +12,21 @@ void TimeUndoOfPaste(const std::vector<int>& Sizes, const std::string& Self);
 void TimeFilter(const std::vector<int>& Sizes, const std::string& Self);
 void TimeGridSort(const std::vector<int>& Sizes, const std::string& Self);
 void TimePasteBesideSplit(const std::vector<int>& Sizes, const std::string& Self);
+// Ctrl+V of more lines than the filtered grid shows rows below the current cell.
+void TimeGrowingPaste(const std::vector<int>& Sizes, const std::string& Self);
 // A numeric column with 1% empty cells, and with 1% empty and 1% text cells; numbers of both
 // signs with 1% and with 10% empty and text cells.
 void TimeSparseSort(const std::vector<int>& Sizes, const std::string& Self);
+// A numeric column of whole numbers, decimals with a comma and counts with their unit.
+void TimeUnitSort(const std::vector<int>& Sizes, const std::string& Self);
 // A paste of 10,000 lines inserting rows beside the same paste writing over rows.
 void TimeInsertingPaste(const std::vector<int>& Sizes, const std::string& Self);
 // Whole rows moved between two grids, and each grid's undo, beside an inserting paste of the
 // same lines plus a removal of the same rows, at 10,000 and 100,000 rows (RowMoveFigures.h).
 void TimeRowMove(const std::vector<int>& Sizes, const std::string& Self);
+// Whole rows dragged within one grid over other rows, and the undo, beside a paste of the same
+// lines over those rows plus a removal of the moved rows, at 40,000 and 400,000 rows.
+void TimeRowDrag(const std::vector<int>& Sizes, const std::string& Self);
 // What one side's fresh process does: its runs of every figure, printed one figure after the
 // other; non-zero, with the fault on the error output, when a run gives a wrong result.
 int PrintSideRuns(const std::string& Measure, const std::string& Side, int Rows);

@@ -13,3 +13,11 @@
 std::vector<TRuns> RowsMovedBetweenGrids(int Rows, int Rounds);
 // The peer's side times one: the paste and the removal together.
 std::vector<TRuns> RowsPastedAndRemoved(int Rows, int Rounds);
+
+// Whole rows dragged within one grid over other rows, a tenth of its rows from its middle
+// dropped a few rows below, which they are written over, the source's rows taken out; the
+// grid shown with an undo history. The drag's side times two figures: the move and its undo.
+std::vector<TRuns> RowsDraggedWithinGrid(int Rows, int Rounds);
+// The peer's side times one: the same lines pasted over the same rows, and the moved rows
+// removed.
+std::vector<TRuns> RowsPastedOverAndRemoved(int Rows, int Rounds);

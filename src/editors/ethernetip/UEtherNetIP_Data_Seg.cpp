@@ -17,11 +17,12 @@ constexpr int Column_Widths[Columns] = {45, 100, 60, 60, 200, 60, 60, 60, 60};
 constexpr int First_Header = 2406;
 constexpr TColor Editable_Color = 16710368;
 
-// A value cell as a number; nothing where the text is no number.
+// A value cell as a number; nothing where the text is no number. Blanks around the number
+// are read as every rule window reads them: "16 " is 16.
 std::optional<int64_t> Cell_Value(const std::string& Text)
 {
     int64_t value = 0;
-    if (TryStrToInt64(Text, value)) return value;
+    if (TryStrToInt64(Trim(Text), value)) return value;
     return std::nullopt;
 }
 

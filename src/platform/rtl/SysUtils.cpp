@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "platform/rtl/CharCase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 
@@ -116,22 +119,42 @@ int AnsiCompareText(const std::string& a, const std::string& b)
 
 std::string StringOfChar(char c, int count) { return count > 0 ? std::string(count, c) : std::string(); }
 
+namespace {
+// The byte ranges of the pattern's occurrences in the text, each after the one before, the
+// first only unless All. Without the case (rfIgnoreCase) every letter is folded, beyond ASCII
+// too, and the texts are compared character by character, so that a letter whose cases differ
+// in bytes ("ı", "I") still matches at its own place.
+std::vector<std::pair<size_t, size_t>> Occurrences(const std::string& s, const std::string& pattern, bool IgnoreCase,
+                                                   bool All)
+{
+    std::vector<std::pair<size_t, size_t>> found;
+    const auto collect = [&](const auto& Haystack, const auto& Needle, const auto& ByteAt) {
+        for (size_t at = Haystack.find(Needle); at != Haystack.npos; at = Haystack.find(Needle, at + Needle.size())) {
+            found.emplace_back(ByteAt(at), ByteAt(at + Needle.size()));
+            if (!All) break;
+        }
+    };
+    if (!IgnoreCase) {
+        collect(s, pattern, [](size_t at) { return at; });
+        return found;
+    }
+    const std::vector<size_t> offsets = utf8::CharOffsets(s);
+    collect(AnsiUpperCaseChars(utf8::Decode(s)), AnsiUpperCaseChars(utf8::Decode(pattern)),
+            [&](size_t at) { return offsets[at]; });
+    return found;
+}
+} // namespace
+
 std::string StringReplace(const std::string& s, const std::string& oldPattern,
                           const std::string& newPattern, int flags)
 {
     if (oldPattern.empty()) return s;
-    const bool ignoreCase = flags & rfIgnoreCase;
-    const std::string haystack = ignoreCase ? LowerCase(s) : s;
-    const std::string needle = ignoreCase ? LowerCase(oldPattern) : oldPattern;
     std::string out;
     size_t from = 0;
-    while (true) {
-        const size_t at = haystack.find(needle, from);
-        if (at == std::string::npos) break;
-        out.append(s, from, at - from);
+    for (const auto& [start, end] : Occurrences(s, oldPattern, flags & rfIgnoreCase, flags & rfReplaceAll)) {
+        out.append(s, from, start - from);
         out += newPattern;
-        from = at + needle.size();
-        if (!(flags & rfReplaceAll)) break;
+        from = end;
     }
     out.append(s, from, std::string::npos);
     return out;

@@ -131,6 +131,32 @@ TEST_F(DataSegEditor, AfterARefusalTheKeysGoToTheValueTheMessageNames)
     EXPECT_EQ(segment, "0x10,0x00,0x00");
 }
 
+// Blanks typed around a value are read as every rule window reads them: the number is taken,
+// not refused.
+TEST_F(DataSegEditor, BlanksAroundATypedValueAreReadAsTheNumber)
+{
+    for (const char* typed : {"16", "16 ", " 16", "  16  ", "0x10 "}) {
+        SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+        const size_t before = h.dialogs.Messages().size();
+        const std::string segment = Edit_Row_1([&](TFEtherNetIP_Data_Seg& e) {
+            TExtStringGrid& grid = *e.ESG_DataSeg;
+            const TRect cell = grid.CellRect(4, 1);
+            SendClick(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+            SendKey(VK_F2);
+            SendKey(VK_END);
+            SendKey(VK_BACK);
+            SendText(typed);
+            SendKey(VK_RETURN);
+            Application->ProcessMessages();
+            ASSERT_EQ(grid.Cells(4, 1), typed);
+            SendClick(e.Btn_OK, 10, 10);
+            EXPECT_EQ(e.ModalResult(), mrOk);
+        });
+        EXPECT_EQ(Messages_Since(before), std::vector<std::string>{});
+        EXPECT_EQ(segment, "0x10,0x00,0x00");
+    }
+}
+
 TEST_F(DataSegEditor, PicksAnEnumeratedValueFromItsListByKeys)
 {
     // Typing the entry's first letter, or the arrow key in the opened list.
@@ -211,7 +237,10 @@ TEST_F(DataSegEditor, AcceptsOnlyValuesWithinTheirParametersRange)
         {-5, 1000, "0x10", "", 16},
         {-5, 1000, "-6", "Param Number 1. The Value must be between -5 and 1000", 0},
         {-5, 1000, "1001", "Param Number 1. The Value must be between -5 and 1000", 0},
-        {-5, 1000, "16 ", "Param Number 1. The Value must be between -5 and 1000", 0},
+        // Blanks around a number are read as every rule window reads them; within it they are no number.
+        {-5, 1000, "16 ", "", 16},
+        {-5, 1000, " 16 ", "", 16},
+        {-5, 1000, "1 6", "Param Number 1. The Value must be between -5 and 1000", 0},
         {-5, 1000, "fast", "Param Number 1. The Value must be between -5 and 1000", 0},
         // A parameter whose file leaves the maximum out has the maximum 0.
         {0, 0, "1", "Param Number 1. The Value must be between 0 and 0", 0},

@@ -31,6 +31,12 @@ TEST(Strings, ReplaceAndCompare)
     EXPECT_EQ(StringReplace("a.b.c", ".", "::", rfReplaceAll), "a::b::c");
     EXPECT_EQ(StringReplace("a.b.c", ".", "", 0), "ab.c");
     EXPECT_EQ(StringReplace("AbAB", "ab", "x", rfReplaceAll | rfIgnoreCase), "xx");
+    // Every letter is folded, and a letter whose cases differ in bytes keeps the text around
+    // it where it stands.
+    EXPECT_EQ(StringReplace("MÜLLER, Müller", "müller", "x", rfReplaceAll | rfIgnoreCase), "x, x");
+    EXPECT_EQ(StringReplace("aıxb ıX", "IX", "-", rfReplaceAll | rfIgnoreCase), "a-b -");
+    EXPECT_EQ(StringReplace("Öl öl", "ÖL", "x", rfIgnoreCase), "x öl");
+    EXPECT_EQ(StringReplace("Öl öl", "öl", "x", rfReplaceAll), "Öl x");
     EXPECT_TRUE(SameText("Param1", "PARAM1"));
     EXPECT_LT(CompareText("a", "B"), 0);
     EXPECT_EQ(IntToHex(255, 4), "00FF");

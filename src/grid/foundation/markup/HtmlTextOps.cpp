@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/rtl/CharCase.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 
@@ -89,23 +90,6 @@ std::string EscapeStrayBrackets(const std::string& text)
     return result;
 }
 
-// Upper case with the locale's rules, one character for one, so that positions match.
-std::u32string UpperCaseChars(const std::u32string& text)
-{
-    std::u32string result = text;
-    for (char32_t& c : result) {
-        if (c < 0x80) {
-            if (c >= U'a' && c <= U'z') c -= U'a' - U'A';
-            continue;
-        }
-        std::string single;
-        utf8::Append(single, c);
-        const std::u32string upper = utf8::Decode(AnsiUpperCase(single));
-        if (upper.size() == 1) c = upper[0];
-    }
-    return result;
-}
-
 // A text without tags is shown as it stands; once tagged it is markup, so each of its "&",
 // "<" and ">" is written as an entity and the tags go around the hits in between.
 std::string TagPlainText(const std::u32string& characters, const std::u32string& haystack,
@@ -164,8 +148,8 @@ std::vector<size_t> VisibleHits(const TVisibleText& visible, const std::string& 
     std::u32string haystack = visible.characters;
     std::u32string needle = utf8::Decode(search);
     if (!caseSensitive) {
-        haystack = UpperCaseChars(haystack);
-        needle = UpperCaseChars(needle);
+        haystack = AnsiUpperCaseChars(haystack);
+        needle = AnsiUpperCaseChars(needle);
     }
     std::vector<size_t> hits;
     for (size_t p = haystack.find(needle); p != std::u32string::npos; p = haystack.find(needle, p + needle.size()))
@@ -200,8 +184,8 @@ std::string HtmlFindHighlight(const std::string& text, const std::string& search
         const std::u32string characters = utf8::Decode(text);
         const std::u32string needle = utf8::Decode(search);
         const std::string tagged = caseSensitive ? TagPlainText(characters, characters, needle, tag)
-                                                 : TagPlainText(characters, UpperCaseChars(characters),
-                                                                UpperCaseChars(needle), tag);
+                                                 : TagPlainText(characters, AnsiUpperCaseChars(characters),
+                                                                AnsiUpperCaseChars(needle), tag);
         return tagged.empty() ? text : tagged;
     }
     std::string tagged = text;

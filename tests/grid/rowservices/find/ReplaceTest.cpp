@@ -45,6 +45,34 @@ TEST_F(ReplaceMarkupTest, IgnoringTagsReplacesTheShownTextOnly)
     EXPECT_EQ(grid->Cells(1, 1), "<font color=\"clRed\">x</font>");
 }
 
+// Without match case every letter is folded, beyond ASCII too, by the replace as by the find
+// that finds the cell; with it only the same case is replaced.
+TEST_F(ReplaceMarkupTest, WithoutMatchCaseLettersBeyondAsciiAreFolded)
+{
+    const struct {
+        const char* cell;
+        const char* orig;
+        TFindParameters params;
+        const char* after;
+    } cases[] = {
+        {"MÜLLER", "müller", {}, "Schmidt"},
+        {"Herr MÜLLER und Frau Müller", "müller", {}, "Herr Schmidt und Frau Schmidt"},
+        {"ÄRGER über ärger", "Ärger", {}, "Schmidt über Schmidt"},
+        {"ÉTÉ: été", "été", {}, "Schmidt: Schmidt"},
+        {"<b>MÜLLER</b>", "müller", {fnIgnoreHTMLTags}, "<b>Schmidt</b>"},
+        {"MÜLLER müller", "müller", {fnMatchCase}, "MÜLLER Schmidt"},
+    };
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        grid->SetCells(1, 1, c.cell);
+        EXPECT_EQ(grid->Find({-1, -1}, c.orig, c.params), (TPoint{1, 1})) << "the find folds alike";
+        EXPECT_EQ(grid->Replace(c.orig, "Schmidt", c.params), 1);
+        EXPECT_EQ(grid->Cells(1, 1), c.after);
+    }
+}
+
 // A merged block shows its base's text; a cell it covers keeps a text of its own that is
 // shown nowhere. A replace changes what the block shows, once, and never writes a covered
 // cell's text into it; a selection of the covered cell alone holds nothing shown.
