@@ -5,6 +5,7 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScreenInput.h"
 
 // Every cell text of the grid, row by row.
 inline std::vector<std::vector<std::string>> CellsOf(const TExtStringGrid& Grid)
@@ -14,6 +15,15 @@ inline std::vector<std::vector<std::string>> CellsOf(const TExtStringGrid& Grid)
         for (int c = 0; c < Grid.ColCount(); ++c)
             rows[r].push_back(Grid.Cells(c, r));
     return rows;
+}
+
+// A click in the middle of a client rectangle of the control, as the window system delivers
+// it: spontaneous, to the window under the pointer, and with the focus given on the press
+// before any control hears the press. A message sent straight to the control moves no focus,
+// and misses every path that the focus leaving an editor takes.
+inline void UserClick(TControl& Control, const TRect& ClientRect)
+{
+    ScreenClick(Control.ClientToScreen({(ClientRect.Left + ClientRect.Right) / 2, (ClientRect.Top + ClientRect.Bottom) / 2}));
 }
 
 // A string grid of its default size on a shown off-screen form: the grid has a window, so

@@ -1541,8 +1541,17 @@ protected:
     bool EditorChangesCell();
     // Tab leaves the cell: with goTabs the grid moves on at once, else the key is posted.
     void TabOutOfEditor(TShiftState Shift);
-    // A special editor lost the focus: its value is stored, unless it is being read back.
+    // A special editor lost the focus: its value goes through the editor's gate, unless it
+    // is being read back.
     void SpecialEditorLeft();
+    // The one gate of every way out of an open editor: the editor's value, unless it changed
+    // nothing, goes into the cell as the application decides (ValidateCell); true when the
+    // editor may close. A refused value reopens the editor on its cell (ValidateCell).
+    bool EditorValueAccepted();
+    // The focus left the open editor for Focus (the grid excluded): the value passes the
+    // gate and the editor closes; a refused value keeps the editor, focused, on its cell
+    // while the focus stays in the grid's window, and is given up when it went elsewhere.
+    void EditorLeftFor(TWinControl* Focus);
     void EditorTextChanged(const std::string& Text);
     void FollowEditorText(const std::string& Text);
     // The text of an ellipsis button's cell, as the application's OnEllipsClick changes it.
@@ -1693,6 +1702,9 @@ private:
     // The text editor closes, ending its edit How, and the grid checks its current cell again.
     void CloseInplaceEdit(TEditEnd How);
     void CloseTextEditor(TEditEnd How);
+    // The open editor's value as the application judges it and the cell takes it; none while
+    // it shows none.
+    std::optional<std::string> EditorValue();
     // Shows a special editor placed over the cell, with the focus and the start character.
     void PresentEditor(TWinControl* Editor, const TRect& Rect);
     // An editor shows the colour and font its cell is painted with; the cell's alignments

@@ -46,6 +46,12 @@ void ScreenClick(TPoint screenPoint, TMouseButton button)
     ScreenMouse(smRelease, screenPoint, button);
 }
 
+void ActivateWindowOf(TControl* form)
+{
+    form->Impl().Widget()->window()->activateWindow();
+    QCoreApplication::processEvents();
+}
+
 void RestMouseOver(TControl* control, TPoint clientPoint)
 {
     QWidget* widget = control->Impl().Widget();

@@ -10,6 +10,10 @@ void ScreenMouse(TScreenMouseAction action, TPoint screenPoint, TMouseButton but
 // A press and release at the point.
 void ScreenClick(TPoint screenPoint, TMouseButton button = mbLeft);
 
+// The window system makes the window of the form the active one, as a user's switch to it
+// does: the control that had the keyboard focus in another window loses it.
+void ActivateWindowOf(TControl* form);
+
 // The request for a tooltip that Qt sends when the mouse rests over a control, at a client
 // point of the control.
 void RestMouseOver(TControl* control, TPoint clientPoint);

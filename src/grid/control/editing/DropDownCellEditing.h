@@ -35,6 +35,9 @@ public:
     virtual std::optional<std::string> ReadBack() = 0;
     // Gives the editors made so far a component style.
     virtual void SetStyle(TSuiteStyle Style) = 0;
+    // The shown editor's text as the application judges it and the cell takes it; none while
+    // no editor is shown or it shows no value.
+    virtual std::optional<std::string> CellValue() = 0;
 };
 
 // Makes a grid's drop-down editing on its first use; the object is a component the grid owns.

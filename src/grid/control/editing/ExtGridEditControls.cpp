@@ -252,6 +252,24 @@ bool TExtStringGrid::EditorChangesCell()
     return !row.ReadBack || FEditSession.Changes(row.ReadBack(*this));
 }
 
+std::optional<std::string> TExtStringGrid::EditorValue()
+{
+    switch (EditorKindOf(FEditSession.Kind()).Family) {
+    case TEditorFamily::Text:
+        if (!InplaceEditor()) return std::nullopt;
+        return InplaceEditor()->Text();
+    case TEditorFamily::DropDown:
+        // A picked colour or image is judged by the text the cell takes with it.
+        if (!FDropDownCellEditing) return std::nullopt;
+        return FDropDownCellEditing->CellValue();
+    default: {
+        const TEditorRow& row = EditorRow(FEditSession.Kind());
+        if (!row.ReadBack) return std::nullopt;
+        return row.ReadBack(*this);
+    }
+    }
+}
+
 void TExtStringGrid::ShowNoEditor()
 {
     FEditSession.End(TEditEnd::Cancelled, {});

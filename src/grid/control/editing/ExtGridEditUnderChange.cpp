@@ -25,10 +25,14 @@ bool TExtStringGrid::EndEditMovingOn()
         const auto refocus = FEditSession.HoldRefocus();
         // The stored value and the verdict on it are one undo step.
         const TUndoStep step(UndoRedo());
-        EndEdit(TEditEnd::MovedOn, FocusedShownCell());
-        HideInplaceEdit();
-        accepted = ValidateCell(CurrentCell());
-        if (!accepted) FEditSession.Keep(kept);
+        // A refused value is never stored: the editor stays on its cell.
+        accepted = EditorValueAccepted();
+        if (accepted) {
+            EndEdit(TEditEnd::MovedOn, FocusedShownCell());
+            HideInplaceEdit();
+        } else {
+            FEditSession.Keep(kept);
+        }
         // The keys go on to the grid, which must not open an editor again on taking them.
         if (accepted && editorFocused && !Focused() && CanFocus()) {
             TValueHold<bool> noEdit(Navigation()->AlwaysEdit, false);

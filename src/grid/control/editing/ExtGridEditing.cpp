@@ -234,10 +234,59 @@ std::string TExtStringGrid::DoEllipsClick(const std::string& Text)
 void TExtStringGrid::SpecialEditorLeft()
 {
     if (ComponentState().Contains(csDestroying) || !FEditSession.SpecialEditorOpen()) return;
+    // The form tells the exit after the focus moved.
+    EditorLeftFor(FocusedControl());
+}
+
+// A special editor's value goes into the cell before it is judged; the text editor's is
+// judged as typed, and on acceptance shows the decided text, which it stores as it closes.
+bool TExtStringGrid::EditorValueAccepted()
+{
+    if (!FEditSession.Open() || !FEditSession.AwaitsVerdict() || FEditSession.Validating() || FEditSession.Ending())
+        return true;
+    const bool textEditor = EditorKindOf(FEditSession.Kind()).Family == TEditorFamily::Text;
+    // A special editor put away already (an edit link that stored its value on its own
+    // leaving key) is judged on the cell, by whoever closes the edit.
+    if (!textEditor && !EditMode) return true;
+    const std::optional<std::string> value = EditorValue();
+    if (!value) return true;
+    if (!textEditor) return StoreAndValidate(*value);
+    if (!ValidateCell(*value)) return false;
+    if (InplaceEditor()) {
+        const auto loading = FEditSession.HoldLoading();
+        InplaceEditor()->SetText(CurrentCell());
+    }
+    return true;
+}
+
+void TExtStringGrid::EditorLeftFor(TWinControl* Focus)
+{
+    const bool textEditor = EditorKindOf(FEditSession.Kind()).Family == TEditorFamily::Text;
+    const auto end = [&](TEditEnd How) {
+        if (textEditor) {
+            CloseInplaceEdit(How);
+        } else {
+            EndEdit(How, FocusedShownCell());
+            HideInplaceEdit();
+        }
+        FEditSession.Settle();
+        EditMode = false;
+    };
+    // The value stored and the verdict on it are one undo step.
     const TUndoStep step(UndoRedo());
-    EndEdit(TEditEnd::MovedOn, FocusedShownCell());
-    // The cell is left: its value is validated on the way.
-    HideInplaceEdit();
+    if (EditorValueAccepted()) {
+        end(TEditEnd::MovedOn);
+        return;
+    }
+    // A refused value is never stored: the user corrects it in the editor, still on its cell,
+    // or, gone to another window, has given it up.
+    if (Focus && GetParentForm(Focus) == GetParentForm(this)) {
+        TWinControl* editor = textEditor ? InplaceEditor() : EditCtrl;
+        if (editor && editor->Visible() && editor->CanFocus()) editor->SetFocus();
+        return;
+    }
+    HideInvalidEntryBalloon();
+    end(TEditEnd::Cancelled);
 }
 
 void TExtStringGrid::EditorTextChanged(const std::string& Text)

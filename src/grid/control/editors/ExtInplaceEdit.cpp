@@ -325,22 +325,17 @@ void TExtInplaceEdit::WMKillFocus(TMessage& Message)
     if (FGrid->ComponentState().Contains(csDestroying) || FAltBack) return;
     auto* target = reinterpret_cast<TWinControl*>(Message.WParam);
     if (target != FGrid && FGrid->EditorMode()) {
-        // The value of an editor left for another window is validated and stored here.
         try {
-            FGrid->ValidateCell(Text());
-            const auto loading = FGrid->FEditSession.HoldLoading();
-            SetText(FGrid->CurrentCell());
+            FGrid->EditorLeftFor(target);
         } catch (...) {
             FGrid->HideInplaceEdit();
             FGrid->FEditSession.Settle();
             throw;
         }
-        FGrid->HideInplaceEdit();
-        FGrid->FEditSession.Settle();
-        FGrid->EditMode = false;
     }
     FGrid->DoSelChange(Text(), {-1, -1}, -1);
-    if (FGotFocus) {
+    // A refused value took the focus back: the edit goes on.
+    if (FGotFocus && !Focused()) {
         FGotFocus = false;
         FGrid->EditingDone(FGrid->ShownCellAt({TDisplCol(FColE), TDisplRow(FRowE)}));
     }

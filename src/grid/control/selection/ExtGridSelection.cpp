@@ -47,14 +47,20 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     // Closing the editor checks the current cell again, which keeps the edited text as the
     // cell's: a refused value must find the text from before editing still kept.
     const std::string cached = FEditSession.TextBefore();
-    if (editorOpen) {
+    // The value passes the editor's gate before its editor closes: a refused one is never
+    // stored, and keeps the editor on its cell.
+    const bool refused = editorOpen && !EditorValueAccepted();
+    if (editorOpen && !refused) {
         HideInplaceEdit();
         text = Cells(realCol, ARow);
     }
 
     bool allow = true;
     bool result;
-    if (editorOpen && !textEditorFocused) {
+    if (refused) {
+        result = false;
+        text = cached;
+    } else if (editorOpen && !textEditorFocused) {
         result = ValidateCell(CurrentCell());
         CellChanging(ACol, ARow, allow);
         result = result && allow && TBaseGrid::SelectCell(ACol, ARow);

@@ -14,6 +14,7 @@ public:
     bool Show(TEditorType Kind, const TRect& Rect, int RealCol, int ARow) override;
     void Hide(int RealCol, int ARow) override;
     std::optional<std::string> ReadBack() override;
+    std::optional<std::string> CellValue() override;
     void SetStyle(TSuiteStyle Style) override;
 
     TGridTrackbarDropDown* TrackBar();

@@ -225,6 +225,12 @@ std::optional<std::string> TDropDownCellEditors::ReadBack()
     }
 }
 
+std::optional<std::string> TDropDownCellEditors::CellValue()
+{
+    if (!FShown) return std::nullopt;
+    return FShown->CellValue();
+}
+
 // Whatever text the editor leaves in the cell is recorded in the history, however it got
 // there: a picked colour's name is no edited text, and the validation never saw it. A cell
 // locked while its editor was open keeps what it had.

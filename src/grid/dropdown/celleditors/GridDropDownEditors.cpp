@@ -69,12 +69,13 @@ template <class TDropDown> bool TGridDropDownEditor<TDropDown>::Validated(TShift
     return true;
 }
 
+// Escape gives the edit up: the cell gets back its text from before editing, also after a
+// refused value, which the cell held while the editor was open again.
 template <class TDropDown> void TGridDropDownEditor<TDropDown>::Discard()
 {
     FDiscarded = true;
-    FGrid->HideInplaceEdit();
+    FGrid->CancelEditControl();
     FDiscarded = false;
-    if (FGrid->CanFocus()) FGrid->SetFocus();
 }
 
 template <class TDropDown> void TGridDropDownEditor<TDropDown>::KeyDown(Word& Key, TShiftState Shift)

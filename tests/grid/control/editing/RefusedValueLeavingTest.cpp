@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "grid/MixedGridShapes.h"
+#include "grid/foundation/model/UndoRedo.h"
+#include "platform/ui/Beep.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ScreenInput.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace {
+
+// An application that takes no value but "2" in the cell showing "2,5": every way a user
+// leaves an editor, by key, by a click or a focus change that the window system delivers,
+// or by the program moving the focus, asks it, and its refusal stores nothing. An editor
+// left inside the window stays on its cell; one whose window lost the focus closes, and the
+// cell keeps its text.
+class RefusedValueLeavingTest : public GridOnForm, public testing::WithParamInterface<TGridShape> {
+protected:
+    struct TKindCase {
+        const char* Name;
+        TEditorType Kind;
+    };
+    struct TLeaveWay {
+        const char* Name;
+        std::function<void()> Leave;
+        // The focus goes to another window: nobody is there to correct the value.
+        bool LeavesTheWindow = false;
+        // The editors the way is checked for: the text editor, the special ones.
+        bool Text = true;
+        bool Special = true;
+    };
+
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        FillInShape(*grid, GetParam());
+        SetBeeper([] {});
+        grid->SetOptions(grid->Options() + goEditing);
+        History = new TExtGridUndoRedo(&form);
+        grid->SetUndoRedo(History);
+        Other = new TEdit(&form);
+        Other->SetParent(&form);
+        Other->SetBounds(0, 285, 100, 14);
+        otherWindow.SetBounds(700, 0, 100, 100);
+        otherWindow.Show();
+        ActivateWindowOf(&form);
+        grid->SetFocus();
+        StandOn(*grid, "2,5");
+        Home = {grid->Col(), grid->Row()};
+        for (const char* item : {"2", "7"})
+            grid->AddComboString(item);
+        grid->OnCellValidate = [this](TObject*, int, int, std::string& Value, bool& Valid) {
+            Judged.push_back(Value);
+            Valid = Value == "2";
+        };
+    }
+    void TearDown() override { SetBeeper(nullptr); }
+
+    void PutHome()
+    {
+        ActivateWindowOf(&form);
+        grid->SetFocus();
+        grid->MoveCurrentCell(Home.X, Home.Y);
+        grid->SetCells(2, Home.Y, "2");
+        History->Reset();
+        Judged.clear();
+    }
+
+    static std::vector<TKindCase> Kinds()
+    {
+        return {
+            {"text editor", edNormal},
+            {"spin editor", edSpinEdit},
+            {"edit with button", edEditBtn},
+            {"editable combo", edComboEdit},
+            {"calculator drop-down", edCalculatorDropDown},
+            {"memo drop-down", edMemoDropDown},
+        };
+    }
+
+    std::vector<TLeaveWay> LeaveWays()
+    {
+        return {
+            {"Enter", [] { SendKey(VK_RETURN); }},
+            {"Tab", [] { SendKey(VK_TAB); }},
+            {"a click on another cell", [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }, false,
+             false},
+            {"a click sent to another cell",
+             [this] {
+                 const TRect r = grid->CellRect(Home.X, Home.Y + 1);
+                 SendClick(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+             }},
+            {"a click on another control", [this] { UserClick(*Other, Other->ClientRect()); }, false, false},
+            {"the program moving the focus", [this] { grid->FocusCell(Home.X, Home.Y + 1); }},
+            {"the focus moved to another window", [this] { ActivateWindowOf(&otherWindow); }, true, true, false},
+        };
+    }
+
+    TForm otherWindow{nullptr};
+    TExtGridUndoRedo* History = nullptr;
+    TEdit* Other = nullptr;
+    TPoint Home;
+    std::vector<std::string> Judged;
+};
+
+TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
+{
+    for (const TKindCase& kind : Kinds())
+        for (const TLeaveWay& way : LeaveWays()) {
+            if (!(kind.Kind == edNormal ? way.Text : way.Special)) continue;
+            const std::string step = std::string(kind.Name) + ", left by " + way.Name;
+            PutHome();
+            const TStoredCells before = StoredCellsOf(*grid);
+            const TEditorType type = kind.Kind;
+            grid->OnGetEditorType = [type](TObject*, int, int, TEditorType& AEditor) { AEditor = type; };
+            SendKey(VK_F2);
+            ASSERT_TRUE(grid->IsEditMode()) << step;
+            SendText("7");
+            way.Leave();
+            EXPECT_FALSE(Judged.empty()) << step << ": the application was asked";
+            if (!way.LeavesTheWindow) {
+                EXPECT_TRUE(grid->IsEditMode()) << step << ": the editor stays";
+                EXPECT_EQ(grid->Col(), Home.X) << step << ": on its cell";
+                EXPECT_EQ(grid->Row(), Home.Y) << step << ": on its cell";
+                // The user gives the value up.
+                SendKey(VK_ESCAPE);
+            } else {
+                EXPECT_FALSE(grid->IsEditMode()) << step << ": the editor closed";
+            }
+            EXPECT_FALSE(grid->IsEditMode()) << step << ": the edit is over";
+            ExpectStoredCellsAre(*grid, before, step);
+            EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
+        }
+}
+
+// The accepted value of every way out is stored once, as one step of the history, in the
+// editors whose typing replaces a value.
+TEST_P(RefusedValueLeavingTest, AnAcceptedValueIsStoredAsOneStep)
+{
+    const TKindCase kinds[] = {
+        {"text editor", edNormal}, {"spin editor", edSpinEdit}, {"edit with button", edEditBtn}, {"editable combo", edComboEdit}};
+    for (const TKindCase& kind : kinds)
+        for (const TLeaveWay& way : LeaveWays()) {
+            if (!(kind.Kind == edNormal ? way.Text : way.Special)) continue;
+            const std::string step = std::string(kind.Name) + ", left by " + way.Name;
+            PutHome();
+            grid->SetCells(2, Home.Y, "0");
+            History->Reset();
+            TStoredCells expected = StoredCellsOf(*grid);
+            expected[static_cast<size_t>(grid->RealRowIndex(Home.Y))][2] = "2";
+            const TEditorType type = kind.Kind;
+            grid->OnGetEditorType = [type](TObject*, int, int, TEditorType& AEditor) { AEditor = type; };
+            SendKey(VK_F2);
+            ASSERT_TRUE(grid->IsEditMode()) << step;
+            SendKey(VK_BACK);
+            SendText("2");
+            way.Leave();
+            if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+            ExpectStoredCellsAre(*grid, expected, step);
+            EXPECT_TRUE(History->CanUndo()) << step << ": one undo step";
+            History->Undo();
+            expected[static_cast<size_t>(grid->RealRowIndex(Home.Y))][2] = "0";
+            ExpectStoredCellsAre(*grid, expected, step + ", undone");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RefusedValueLeavingTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
+
+} // namespace
