@@ -8,17 +8,21 @@
 
 #include "grid/exchange/BusyCursor.h"
 #include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/exchange/office/SheetGridCost.h"
+#include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/XlsxWorkbook.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/os/FileSystem.h"
 
 namespace {
-// Names the spreadsheet program refuses; a workbook holding one would not open.
+// Names the spreadsheet program refuses; a workbook holding one would not open. Its 31 are
+// characters as it counts them, not bytes: a name of Japanese characters takes three bytes
+// for each.
 void CheckSheetName(const std::string& Name)
 {
-    if (Name.empty() || Name.size() > 31 || Name.find_first_of("[]:*?/\\") != std::string::npos)
+    if (Name.empty() || Utf16Units(Name) > 31 || Name.find_first_of("[]:*?/\\") != std::string::npos)
         throw EExtGridError("\"" + Name + "\" is not a valid worksheet name");
 }
 
@@ -64,6 +68,7 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
         throw Exception("Incorrect XLS file");
     }
     LoadValues(values);
+    TSheetsRead::Record(FileName, book.SheetName(index), values.Cells);
 }
 
 namespace {
@@ -163,8 +168,12 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
         firstRow = book.ActiveRow(index);
     }
 
+    TSheetReadRecord* read = TSheetsRead::Find(FileName, book.SheetName(index));
+    if (read) read->DropWritten();
+    const TSaveAreaTable cells(FCells);
     FCells.ExportNotification(0, 0);
-    book.WriteCells(index, firstRow, TSaveAreaTable(FCells));
+    book.WriteCells(index, firstRow, cells, read);
     FCells.ExportNotification(2, 0);
     book.SaveToFile(FileName);
+    if (read) read->TakeWritten({1, firstRow, cells.ColCount(), firstRow + cells.RowCount() - 1});
 }

@@ -13,6 +13,7 @@
 #include "grid/exchange/office/SheetDateStyles.h"
 #include "grid/exchange/office/SheetFormulaResults.h"
 #include "grid/exchange/office/SheetGridCost.h"
+#include "grid/exchange/office/SheetNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
@@ -116,7 +117,7 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
         const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number + Context.DateBase) : isNumber ? FloatToStr(number) : raw;
+        Text = isDate ? DateTimeCellText(number + Context.DateBase) : isNumber ? SheetNumberText(number) : raw;
     }
     return true;
 }
@@ -427,12 +428,12 @@ int TXlsxWorkbook::ActiveRow(int Index) const
     return 1;
 }
 
-void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
+void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells, TSheetReadRecord* Read)
 {
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
     FPackage.WriteText(part,
-                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells));
+                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, Read));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;
@@ -504,10 +505,14 @@ void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, const TSheetExtent&
 
 // Formulas anywhere in the workbook may read the cells just written, and their results were
 // calculated from the cells before: the workbook asks to be calculated whole when it is
-// opened, and the results are taken out of the sheets, since a reader that keeps its own
-// settings (LibreOffice recalculates an Excel workbook only when asked to in its options)
-// or reads the stored results alone (openpyxl's data_only) would show the old ones. The sheets
-// written into carry their results out as they are written; the others are read for it.
+// opened, and the results of the formulas that read the sheet written are taken out, since a
+// reader that keeps its own settings (LibreOffice recalculates an Excel workbook only when
+// asked to in its options) or reads the stored results alone (openpyxl's data_only) would
+// show the old ones. The sheet written carries its results out as it is written. Another
+// sheet is looked through as it is unpacked, piece by piece, and only one whose formulas name
+// the sheet written is read and written again: the others, however large, are copied as they
+// were stored, with every result. A formula that reads the sheet written only through another
+// formula keeps its result until the reader calculates the workbook again.
 void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
 {
     // The calculation chain may name formula cells that were just overwritten; the
@@ -516,12 +521,17 @@ void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
     if (!calcChain.empty()) FPackage.RemovePart(FWorkbookPart, calcChain);
     WorkbookChild(Root, "calcPr", AfterCalcPr).SetAttribute("fullCalcOnLoad", "1");
 
-    std::vector<std::string> others;
-    for (int i = 0; i < SheetCount(); ++i)
-        if (i != WrittenIndex && FSheets[i].Worksheet && FPackage.HasPart(FSheets[i].Part))
-            others.push_back(FSheets[i].Part);
-    UnpackWorkbookParts(FPackage, others);
-    for (const std::string& part : others)
-        if (std::optional<std::string> text = SheetPartWithoutFormulaResults(FPackage.ReadText(part), "The part " + part))
+    std::vector<std::string> readers;
+    for (int i = 0; i < SheetCount(); ++i) {
+        if (i == WrittenIndex || !FSheets[i].Worksheet || !FPackage.HasPart(FSheets[i].Part)) continue;
+        TSheetNameInFormulas names(FSheets[WrittenIndex].Name);
+        FPackage.ReadPieces(FSheets[i].Part, [&](std::string_view Piece) { names.Take(Piece); });
+        if (names.Found()) readers.push_back(FSheets[i].Part);
+    }
+    UnpackWorkbookParts(FPackage, readers);
+    const TSheetNameInFormulas written(FSheets[WrittenIndex].Name);
+    for (const std::string& part : readers)
+        if (std::optional<std::string> text =
+                SheetPartWithoutFormulaResults(FPackage.ReadText(part), "The part " + part, written))
             FPackage.WriteText(part, std::move(*text));
 }
