@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetDateStyles.h"
 #include "grid/exchange/office/SheetNumbers.h"
 #include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/SheetRowOrder.h"
@@ -75,8 +77,9 @@ class TSheetCellsWriter {
 public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
-                      const TCellTable& Cells, TSheetReadRecord* Read)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FRead(Read), FFirstRow(FirstRowNumber),
+                      const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FDates(Dates), FRead(Read),
+          FFirstRow(FirstRowNumber),
           FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
@@ -124,6 +127,7 @@ private:
 
     TXMLPullReader FReader;
     const TCellTable& FCells;
+    const TSheetDates& FDates;
     TSheetReadRecord* const FRead; // of this sheet's last read, or none
     const int FFirstRow, FLastRow;
     std::vector<std::string> FColumnLetters;
@@ -401,8 +405,9 @@ void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)
         WriteNewCell(FNextNewColumn, "", TableText(FNextNewColumn));
 }
 
-// A text that reads as a number is written as one, so that the sheet's formulas and formats
-// take it as the number it is; any other as an inline string.
+// A text that reads as a number is written as one, and a date or time in a cell styled for
+// dates as its day, so that the sheet's formulas and formats take it as the value it is; any
+// other as an inline string.
 void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style, const std::string& Text)
 {
     FNextNewColumn = ColumnNumber + 1;
@@ -421,7 +426,10 @@ void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style,
         AppendEscaped(out, Style, true);
         out += '"';
     }
-    if (const std::optional<std::string> number = SheetNumberOfText(Text)) {
+    std::optional<std::string> number = SheetNumberOfText(Text);
+    if (!number && FDates.Styles.IsDate(std::atoi(Style.c_str())))
+        if (const std::optional<double> day = DateTimeOfCellText(Text)) number = SheetNumberValue(*day - FDates.Base);
+    if (number) {
         out += "><" + FPrefix + "v>" + *number + "</" + FPrefix + "v></" + FPrefix + "c>";
         FRowCells.Take(ColumnNumber, FRow);
         return;
@@ -460,13 +468,13 @@ std::string TSheetCellsWriter::DimensionElement() const
 } // namespace
 
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, TSheetReadRecord* Read)
+                               const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read)
 {
     CheckSheetHolds(FirstRow, Cells);
     // The writer passes the rows once, in the order it finds them: a sheet that keeps them in
     // another order, or a row or cell twice, is put in order first, so that each address the
     // grid writes is replaced, not kept beside the grid's cell for the readers to choose.
-    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Read).Written();
+    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Dates, Read).Written();
     const std::string ordered = SheetPartInOrder(Part, Subject);
-    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Read).Written();
+    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Dates, Read).Written();
 }

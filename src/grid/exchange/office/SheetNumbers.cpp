@@ -6,9 +6,12 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-// The value with a point, its exponent as "E+20": the fewest significant digits, from the 15
-// every double holds up to the 17 that tell any two apart, that read back as the value.
-std::string ShortestSheetText(double Value)
+char DecimalSeparator() { return FormatSettings().DecimalSeparator; }
+} // namespace
+
+// Its exponent as "E+20": the fewest significant digits, from the 15 every double holds up to
+// the 17 that tell any two apart, that read back as the value.
+std::string SheetNumberValue(double Value)
 {
     char buffer[40];
     std::string text;
@@ -24,12 +27,9 @@ std::string ShortestSheetText(double Value)
     return text;
 }
 
-char DecimalSeparator() { return FormatSettings().DecimalSeparator; }
-} // namespace
-
 std::string SheetNumberText(double Value)
 {
-    std::string text = ShortestSheetText(Value);
+    std::string text = SheetNumberValue(Value);
     for (char& c : text)
         if (c == '.') c = DecimalSeparator();
     return text;
@@ -46,5 +46,5 @@ std::optional<std::string> SheetNumberOfText(const std::string& Text)
     if (plain.empty() || read.ec != std::errc() || read.ptr != plain.data() + plain.size() || !std::isfinite(value))
         return std::nullopt;
     if (SheetNumberText(value) != Text) return std::nullopt;
-    return ShortestSheetText(value);
+    return SheetNumberValue(value);
 }

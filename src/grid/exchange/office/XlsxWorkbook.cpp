@@ -65,13 +65,10 @@ std::string WorkbookXmlPart(const char* Xml)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
 
-// What a sheet's cells refer to: the workbook's shared strings and its date styles.
+// What a sheet's cells refer to: the workbook's shared strings and its dates.
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
-    TSheetDateStyles DateStyles;
-    // Days between the workbook's first day and the grid's: a workbook of the 1904 date
-    // system counts its dates from 1 January 1904.
-    double DateBase = 0;
+    TSheetDates Dates;
 };
 
 // The days from 30 December 1899 to 1 January 1904.
@@ -116,8 +113,8 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         char* end = nullptr;
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
-        const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number + Context.DateBase) : isNumber ? SheetNumberText(number) : raw;
+        const bool isDate = isNumber && Context.Dates.Styles.IsDate(std::atoi(Cell.Style.c_str()));
+        Text = isDate ? DateTimeCellText(number + Context.Dates.Base) : isNumber ? SheetNumberText(number) : raw;
     }
     return true;
 }
@@ -352,12 +349,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
     UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
     TSheetValuesSize size;
-    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}, FDate1904 ? k1904DateBase : 0};
-    if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
-        TXMLDocument styles;
-        FPackage.ReadPart(stylesPart, styles);
-        context.DateStyles = TSheetDateStyles(styles);
-    }
+    const TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), Dates()};
     TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part,
                           TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
@@ -404,6 +396,19 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     return values;
 }
 
+TSheetDates TXlsxWorkbook::Dates() const
+{
+    TSheetDates dates{{}, FDate1904 ? k1904DateBase : 0};
+    const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
+    UnpackWorkbookParts(FPackage, {stylesPart});
+    if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
+        TXMLDocument styles;
+        FPackage.ReadPart(stylesPart, styles);
+        dates.Styles = TSheetDateStyles(styles);
+    }
+    return dates;
+}
+
 // Read as a stream up to the sheet's cells, which come after its views: the sheet may be large.
 int TXlsxWorkbook::ActiveRow(int Index) const
 {
@@ -433,7 +438,7 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
     FPackage.WriteText(part,
-                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, Read));
+                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, Dates(), Read));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;

@@ -6,6 +6,7 @@
 
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetDateStyles.h"
 
 class TCellTable;
 class TSheetReadRecord;
@@ -70,6 +71,8 @@ private:
     };
     static constexpr const char* kGridAreaName = "Grid_Saved_Area";
     void ReadWorkbookPart();
+    // The workbook's date styles and first day.
+    TSheetDates Dates() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void AskForRecalculation(TXMLNode Root, int WrittenIndex);
 

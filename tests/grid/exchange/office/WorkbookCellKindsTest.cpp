@@ -46,6 +46,12 @@ const char* const kStoredResults = "import sys, openpyxl\n"
                                    "print(wb[\"Data\"][\"H2\"].value, wb[\"Data\"][\"H3\"].value,"
                                    " wb[\"Sums\"][\"A1\"].value, wb[\"Sums\"][\"A2\"].value)\n";
 
+// A cell the user types into, and how openpyxl reads it after the save: kind, value, format.
+struct TTypedCell {
+    const char* Typed;
+    const char* Written;
+};
+
 class WorkbookCellKindsTest : public GridOnForm {
 protected:
     // The user's text typed into the cell, ended by Enter.
@@ -70,6 +76,7 @@ protected:
         grid->SetFixedRows(0);
         grid->LoadFromXLSSheet(File, Sheet);
     }
+    void ExpectTypedCellsWritten(const std::string& Row, const std::vector<TTypedCell>& Cases);
     // The colleague's workbook as openpyxl made it and as LibreOffice saved it again, with
     // the texts its large numbers read as: every digit the file holds, and LibreOffice keeps
     // fifteen of them.
@@ -155,40 +162,58 @@ TEST_F(WorkbookCellKindsTest, EveryCellTheUserDidNotChangeGoesBackAsItWasRead)
     }
 }
 
+// Each case typed into the first row of sheet "S" of a workbook openpyxl made with the cells
+// Row (its cells made from column c) gives, saved into the sheet, and read back by openpyxl.
+void WorkbookCellKindsTest::ExpectTypedCellsWritten(const std::string& Row, const std::vector<TTypedCell>& Cases)
+{
+    const std::string file = dir.File("typed.xlsx");
+    const std::string make = "import sys, datetime, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active; ws.title = \"S\"\n"
+                             "for c in range(1, " + std::to_string(Cases.size() + 1) + "):\n    " + Row +
+                             "\nwb.save(sys.argv[1])\n";
+    ASSERT_EQ(RunPython(make, file), "");
+    Read(file, "S");
+    for (size_t c = 0; c < Cases.size(); ++c)
+        TypeInto(static_cast<int>(c), 0, Cases[c].Typed);
+    grid->SaveToXLSSheet(file, "S");
+    const std::string script = "import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
+                               "for c in range(1, " + std::to_string(Cases.size() + 1) + "):\n"
+                               "    x = ws.cell(1, c); print(x.data_type, repr(x.value), x.number_format)\n";
+    std::istringstream lines(RunPython(script, file));
+    for (const TTypedCell& c : Cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.Written) << c.Typed;
+    }
+}
+
 // A number the user changes is written in the kind its text reads as: a number as a number,
 // in the cell's own format, a text that would not read back into the grid as typed as a text;
 // a cleared cell is gone.
 TEST_F(WorkbookCellKindsTest, AChangedCellIsWrittenInTheKindItsTextReadsAs)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
-    const std::string file = dir.File("kinds.xlsx");
-    const std::string make = "import sys, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active; ws.title = \"S\"\n"
-                             "for c in range(1, 10):\n"
-                             "    ws.cell(1, c, 100 + c).number_format = \"0.000\"\n"
-                             "wb.save(sys.argv[1])\n";
-    ASSERT_EQ(RunPython(make, file), "");
-    const struct {
-        const char* Typed;
-        const char* Written; // as openpyxl reads it: kind, value, format
-    } cases[] = {
-        {"42", "n 42 0.000"},          {"-3.25", "n -3.25 0.000"},
-        {"007", "s '007' 0.000"},      {"1.50", "s '1.50' 0.000"},
-        {"1e3", "s '1e3' 0.000"},      {" 5", "s ' 5' 0.000"},
-        {"12345678901234567", "s '12345678901234567' 0.000"},
-        {"word", "s 'word' 0.000"},    {"", "n None General"},
-    };
-    Read(file, "S");
-    for (int c = 0; c < 9; ++c)
-        TypeInto(c, 0, cases[c].Typed);
-    grid->SaveToXLSSheet(file, "S");
-    const std::string script = "import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
-                               "for c in range(1, 10): print(ws.cell(1, c).data_type, repr(ws.cell(1, c).value), ws.cell(1, c).number_format)\n";
-    std::istringstream lines(RunPython(script, file));
-    for (const auto& c : cases) {
-        std::string line;
-        std::getline(lines, line);
-        EXPECT_EQ(line, c.Written) << c.Typed;
-    }
+    ExpectTypedCellsWritten("ws.cell(1, c, 100 + c).number_format = \"0.000\"",
+                            {{"42", "n 42 0.000"},
+                             {"-3.25", "n -3.25 0.000"},
+                             {"007", "s '007' 0.000"},
+                             {"1.50", "s '1.50' 0.000"},
+                             {"1e3", "s '1e3' 0.000"},
+                             {" 5", "s ' 5' 0.000"},
+                             {"12345678901234567", "s '12345678901234567' 0.000"},
+                             {"word", "s 'word' 0.000"},
+                             {"", "n None General"}});
+}
+
+// A date or time the user types into a cell styled for dates, as the grid shows dates, is
+// written as its day, in the cell's own format; a text that is no date stays a text.
+TEST_F(WorkbookCellKindsTest, ADateTypedIntoADateCellIsWrittenAsADate)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, datetime.date(2024, 3, c)).number_format = \"yyyy-mm-dd hh:mm\"",
+                            {{"16/03/2024", "d datetime.datetime(2024, 3, 16, 0, 0) yyyy-mm-dd hh:mm"},
+                             {"16/03/2024 07:45:30", "d datetime.datetime(2024, 3, 16, 7, 45, 30) yyyy-mm-dd hh:mm"},
+                             {"07:45:30", "d datetime.time(7, 45, 30) yyyy-mm-dd hh:mm"},
+                             {"16.03.2024", "s '16.03.2024' yyyy-mm-dd hh:mm"}});
 }
 
 // A cell the user changes and sets back to the text the read gave it, with a save between,
