@@ -42,19 +42,29 @@ public:
     // archive's directory is only a claim, which the caller has checked.
     std::string Unpack(uint64_t Index, uint64_t ClaimedSize, const std::string& Name) const
     {
-        zip_file_t* file = zip_fopen_index(FArchive.get(), Index, 0);
-        if (!file) throw EFOpenError("Cannot read \"" + FPath + "\": " + zip_strerror(FArchive.get()));
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
         // Taken at once rather than grown by copies: the claim is within what the caller allows.
         std::string data;
         data.reserve(ClaimedSize);
+        ReadPieces(Index, ClaimedSize, Name, [&](std::string_view Piece) { data.append(Piece); });
+        return data;
+    }
+
+    // Pieces of the entry as they are unpacked, up to its claim and no further.
+    void ReadPieces(uint64_t Index, uint64_t ClaimedSize, const std::string& Name,
+                    const std::function<void(std::string_view)>& Piece) const
+    {
+        zip_file_t* file = zip_fopen_index(FArchive.get(), Index, 0);
+        if (!file) throw EFOpenError("Cannot read \"" + FPath + "\": " + zip_strerror(FArchive.get()));
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
         char buffer[65536];
         zip_int64_t read = 0;
-        while (data.size() <= ClaimedSize && (read = zip_fread(file, buffer, sizeof buffer)) > 0)
-            data.append(buffer, static_cast<size_t>(read));
-        if (read < 0 || data.size() != ClaimedSize)
+        uint64_t size = 0;
+        while (size <= ClaimedSize && (read = zip_fread(file, buffer, sizeof buffer)) > 0) {
+            size += static_cast<uint64_t>(read);
+            if (size <= ClaimedSize) Piece(std::string_view(buffer, static_cast<size_t>(read)));
+        }
+        if (read < 0 || size != ClaimedSize)
             throw EFOpenError("Cannot read \"" + FPath + "\": the archive entry " + Name + " is damaged");
-        return data;
     }
 
 private:
@@ -195,6 +205,16 @@ const std::string& TZipArchive::Read(const std::string& Name) const
     Unpack({Name});
     const TStoredEntry* entry = Find(Name);
     return entry ? *entry->Data : none;
+}
+
+void TZipArchive::ReadPieces(const std::string& Name, const std::function<void(std::string_view)>& Piece) const
+{
+    const TStoredEntry* entry = Find(Name);
+    if (!entry) return;
+    if (entry->Data)
+        Piece(*entry->Data);
+    else
+        FSource->ReadPieces(entry->Index, entry->ClaimedSize, Name, Piece);
 }
 
 void TZipArchive::Unpack(const std::vector<std::string>& Names) const

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
@@ -44,6 +46,10 @@ public:
     // EZipEntryTooLarge when it would take the archive past kMaxUnpackedSize, EFOpenError
     // when it is damaged.
     const std::string& Read(const std::string& Name) const;
+    // The entry's bytes piece by piece as they are unpacked, none kept: for a reader that only
+    // looks through an entry, however large. Raises EFOpenError when it is damaged or
+    // unpacks to more than its directory record claims.
+    void ReadPieces(const std::string& Name, const std::function<void(std::string_view)>& Piece) const;
     // Unpacks the named entries that are there at once, or none of them: EZipEntryTooLarge
     // when together they would take the archive past kMaxUnpackedSize. A reader that needs
     // several entries asks for them together, so that it is refused before it takes any.

@@ -127,3 +127,14 @@ std::string OfficeUnescaped(const std::string& Text)
     }
     return decoded;
 }
+
+size_t Utf16Units(const std::string& Text)
+{
+    size_t units = 0;
+    for (const char c : Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}

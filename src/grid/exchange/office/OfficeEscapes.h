@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The spreadsheet programs' escape for what an XML text cannot carry: _xHHHH_, one UTF-16
@@ -13,3 +14,6 @@ std::string OfficeEscaped(const std::string& Text);
 std::string OfficeEscape(char32_t Code);
 // The escapes undone: a surrogate pair is one character, a lone surrogate becomes U+FFFD.
 std::string OfficeUnescaped(const std::string& Text);
+// The UTF-16 units of a text, as the spreadsheet programs count its length: one a character,
+// two beyond U+FFFF; an invalid byte counts one.
+size_t Utf16Units(const std::string& Text);

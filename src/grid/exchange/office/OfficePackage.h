@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,12 @@ public:
     // when together they would unpack to more than the package may give. Missing parts and
     // empty names are passed over.
     void UnpackParts(const std::vector<std::string>& Names) const { FZip.Unpack(Names); }
+    // The part's text piece by piece, for a reader that only looks through it: however large
+    // the part, it is never unpacked whole. A missing part gives nothing.
+    void ReadPieces(const std::string& Name, const std::function<void(std::string_view)>& Piece) const
+    {
+        FZip.ReadPieces(Name, Piece);
+    }
     void WritePart(const std::string& Name, const TXMLDocument& Doc);
     // The part's text as a writer that streams it made it.
     void WriteText(const std::string& Name, std::string Text) { FZip.Write(Name, std::move(Text)); }

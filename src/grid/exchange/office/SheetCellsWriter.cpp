@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetNumbers.h"
+#include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/SheetRowOrder.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/xml/XMLPullReader.h"
@@ -19,18 +25,6 @@ namespace {
 // The spreadsheet programs keep at most this many UTF-16 units of a cell's text, and cut a
 // longer one there without a word when they open the file.
 constexpr size_t kSheetMaxTextUnits = 32767;
-
-// The UTF-16 units of a text: one a character, two beyond U+FFFF; an invalid byte counts one.
-size_t Utf16Units(const std::string& Text)
-{
-    size_t units = 0;
-    for (const char c : Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;
-        if (byte >= 0xF0) ++units;
-    }
-    return units;
-}
 
 // A text the spreadsheet programs would cut is refused before the file is written, naming
 // its cell, rather than written for them to lose its end.
@@ -83,8 +77,9 @@ class TSheetCellsWriter {
 public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
-                      const TCellTable& Cells)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FFirstRow(FirstRowNumber),
+                      const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FDates(Dates), FRead(Read),
+          FFirstRow(FirstRowNumber),
           FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
@@ -113,13 +108,15 @@ private:
     void StartRow();
     void EndRow();
     void StartCell();
-    void TakeRemovedCell(int ColumnNumber);
+    // The table's text of the cell in the row passed.
+    std::string TableText(int ColumnNumber);
+    void TakeRemovedCell(int ColumnNumber, const std::string& Text);
     void StartFormula();
     // The rows and cells of the table that the part lacks, up to the one before the sheet's
     // RowNumber or ColumnNumber (1-based, as the sheet counts them).
     void WriteNewRowsBefore(int RowNumber);
     void WriteNewCellsBefore(int ColumnNumber);
-    void WriteNewCell(int ColumnNumber, const std::string& Style);
+    void WriteNewCell(int ColumnNumber, const std::string& Style, const std::string& Text);
     void WriteSheetDataEnd();
     void SetRow(int Number)
     {
@@ -130,6 +127,8 @@ private:
 
     TXMLPullReader FReader;
     const TCellTable& FCells;
+    const TSheetDates& FDates;
+    TSheetReadRecord* const FRead; // of this sheet's last read, or none
     const int FFirstRow, FLastRow;
     std::vector<std::string> FColumnLetters;
     std::string FOut, FRowBody;
@@ -311,8 +310,13 @@ void TSheetCellsWriter::StartCell()
     if (FRowWritten) {
         WriteNewCellsBefore(FColumn);
         if (FColumn == FNextNewColumn && FColumn <= static_cast<int>(FColumnLetters.size())) {
-            TakeRemovedCell(FColumn);
-            return;
+            // A cell the user left as the read gave it stays as the sheet holds it.
+            const std::string text = TableText(FColumn);
+            if (!FRead || !FRead->Unchanged(FRow, FColumn, text)) {
+                TakeRemovedCell(FColumn, text);
+                return;
+            }
+            FNextNewColumn = FColumn + 1;
         }
         FRowCells.Take(FColumn, FRow);
     }
@@ -323,9 +327,16 @@ void TSheetCellsWriter::StartCell()
     CopyStart(FReader.QualifiedName(), WithAddress(FReader.Attributes(), CellRefText(FColumn, FRow)));
 }
 
+std::string TSheetCellsWriter::TableText(int ColumnNumber)
+{
+    std::string text = FCells.Cell(ColumnNumber - 1, FRow - FFirstRow);
+    if (FRead) FRead->NoteWritten(FRow, ColumnNumber, text);
+    return text;
+}
+
 // The cell the table writes over: its style passes to the cell written, and a shared formula
 // stored in it to the cells that name it.
-void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber)
+void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber, const std::string& Text)
 {
     const std::string style = FReader.Attribute("s");
     TAttributes formula;
@@ -341,7 +352,7 @@ void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber)
     }
     if (AttributeOf(formula, "t") == "shared" && !AttributeOf(formula, "ref").empty() && !formulaText.empty())
         FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, ColumnNumber);
-    WriteNewCell(ColumnNumber, style);
+    WriteNewCell(ColumnNumber, style, Text);
 }
 
 // A formula that only names a shared one whose cell was written over is written out in full.
@@ -391,15 +402,17 @@ void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)
 {
     const int last = std::min(ColumnNumber - 1, static_cast<int>(FColumnLetters.size()));
     while (FNextNewColumn <= last)
-        WriteNewCell(FNextNewColumn, "");
+        WriteNewCell(FNextNewColumn, "", TableText(FNextNewColumn));
 }
 
-void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style)
+// A text that reads as a number is written as one, and a date or time in a cell styled for
+// dates as its day, so that the sheet's formulas and formats take it as the value it is; any
+// other as an inline string.
+void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style, const std::string& Text)
 {
     FNextNewColumn = ColumnNumber + 1;
-    const std::string text = FCells.Cell(ColumnNumber - 1, FRow - FFirstRow);
-    if (text.empty()) return;
-    CheckSheetText(text, ColumnNumber, FRow);
+    if (Text.empty()) return;
+    CheckSheetText(Text, ColumnNumber, FRow);
     CloseStart();
     std::string& out = *FTarget;
     out += '<';
@@ -413,12 +426,20 @@ void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style)
         AppendEscaped(out, Style, true);
         out += '"';
     }
+    std::optional<std::string> number = SheetNumberOfText(Text);
+    if (!number && FDates.Styles.IsDate(std::atoi(Style.c_str())))
+        if (const std::optional<double> day = DateTimeOfCellText(Text)) number = SheetNumberValue(*day - FDates.Base);
+    if (number) {
+        out += "><" + FPrefix + "v>" + *number + "</" + FPrefix + "v></" + FPrefix + "c>";
+        FRowCells.Take(ColumnNumber, FRow);
+        return;
+    }
     out += " t=\"inlineStr\"><";
     out += FPrefix;
     out += "is><";
     out += FPrefix;
     out += "t xml:space=\"preserve\">";
-    AppendEscaped(out, WithXmlForbiddenChars(TExchangeFormat::Workbook, text), false);
+    AppendEscaped(out, WithXmlForbiddenChars(TExchangeFormat::Workbook, Text), false);
     out += "</";
     out += FPrefix;
     out += "t></";
@@ -447,13 +468,13 @@ std::string TSheetCellsWriter::DimensionElement() const
 } // namespace
 
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells)
+                               const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read)
 {
     CheckSheetHolds(FirstRow, Cells);
     // The writer passes the rows once, in the order it finds them: a sheet that keeps them in
     // another order, or a row or cell twice, is put in order first, so that each address the
     // grid writes is replaced, not kept beside the grid's cell for the readers to choose.
-    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells).Written();
+    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Dates, Read).Written();
     const std::string ordered = SheetPartInOrder(Part, Subject);
-    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells).Written();
+    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Dates, Read).Written();
 }

@@ -54,6 +54,17 @@ bool TSheetDateStyles::IsDate(int StyleIndex) const
     return StyleIndex >= 0 && StyleIndex < static_cast<int>(FDateStyles.size()) && FDateStyles[StyleIndex];
 }
 
+std::optional<double> DateTimeOfCellText(const std::string& Text)
+{
+    const size_t space = Text.find(' ');
+    TDateTime date = 0, time = 0;
+    const bool read = space == std::string::npos
+                          ? TryStrToDate(Text, date) || TryStrToTime(Text, time)
+                          : TryStrToDate(Text.substr(0, space), date) && TryStrToTime(Text.substr(space + 1), time);
+    if (!read || DateTimeCellText(date + time) != Text) return std::nullopt;
+    return date + time;
+}
+
 std::string DateTimeCellText(double Serial)
 {
     const TFormatSettings& settings = FormatSettings();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,13 @@ private:
 bool IsDateFormatCode(const std::string& Code);
 // The value as the grid shows dates: the short date, the long time, or both.
 std::string DateTimeCellText(double Serial);
+// The value of a text the grid shows so (see DateTimeCellText); none for any other text.
+std::optional<double> DateTimeOfCellText(const std::string& Text);
+
+// What a sheet's dates are told by: the workbook's date styles, and the days between the
+// workbook's first day and the grid's (a workbook of the 1904 date system counts its dates
+// from 1 January 1904).
+struct TSheetDates {
+    TSheetDateStyles Styles;
+    double Base = 0;
+};

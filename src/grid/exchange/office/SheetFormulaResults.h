@@ -1,11 +1,33 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// The text of a sheet's part without the results its formulas were last calculated to: a
-// write into the workbook may change the cells they read, and a stale result is shown and
-// read as if it were the formula's value. A reader then calculates the formula again, or
-// finds no value, rather than an old one. Everything else is copied as it was. Nothing when
-// the part holds no formula result, so that it is kept as it was stored. Read and written as
-// a stream; raises EXMLDocError as the sheet's readers do.
-std::optional<std::string> SheetPartWithoutFormulaResults(const std::string& Part, const std::string& Subject);
+// Looks for the formulas that name a sheet ("Data!A1", "'My Data'!A1", in any case), in a
+// part's text read piece by piece or in one formula's text: a part in which none is found
+// holds no formula that reads the sheet by its name, and is kept as it was stored.
+class TSheetNameInFormulas {
+public:
+    explicit TSheetNameInFormulas(const std::string& SheetName);
+    // The next piece of a part's text, as it is stored (its markup escaped).
+    void Take(std::string_view Piece);
+    bool Found() const { return FFound; }
+    // Whether a formula's text (unescaped) names the sheet.
+    bool In(const std::string& Formula) const;
+
+private:
+    std::vector<std::string> FNames, FEscapedNames; // in lower case
+    std::string FTail;                              // the end of the pieces taken, where a name may start
+    bool FFound = false;
+};
+
+// The text of a sheet's part without the results its formulas that name the sheet Written
+// were last calculated to: a write into that sheet may change the cells they read, and a
+// stale result is shown and read as if it were the formula's value. A reader then calculates
+// the formula again, or finds no value, rather than an old one. Everything else is copied as
+// it was, the results of the other formulas too. Nothing when no result is taken out, so that
+// the part is kept as it was stored. Read and written as a stream; raises EXMLDocError as the
+// sheet's readers do.
+std::optional<std::string> SheetPartWithoutFormulaResults(const std::string& Part, const std::string& Subject,
+                                                          const TSheetNameInFormulas& Written);

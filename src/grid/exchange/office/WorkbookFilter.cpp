@@ -9,18 +9,22 @@
 
 #include "grid/exchange/BusyCursor.h"
 #include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/exchange/office/SheetGridCost.h"
 #include "grid/exchange/office/SheetLinePlaces.h"
+#include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/XlsxWorkbook.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/os/FileSystem.h"
 
 namespace {
-// Names the spreadsheet program refuses; a workbook holding one would not open.
+// Names the spreadsheet program refuses; a workbook holding one would not open. Its 31 are
+// characters as it counts them, not bytes: a name of Japanese characters takes three bytes
+// for each.
 void CheckSheetName(const std::string& Name)
 {
-    if (Name.empty() || Name.size() > 31 || Name.find_first_of("[]:*?/\\") != std::string::npos)
+    if (Name.empty() || Utf16Units(Name) > 31 || Name.find_first_of("[]:*?/\\") != std::string::npos)
         throw EExtGridError("\"" + Name + "\" is not a valid worksheet name");
 }
 
@@ -76,6 +80,7 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
     LoadValues(values);
     FPlaces.Placed({WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)}, 1,
                    FPlaces.LinesFor(FCells, false));
+    TSheetsRead::Record(FileName, book.SheetName(index), values.Cells);
 }
 
 namespace {
@@ -182,10 +187,14 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
     if (heldFrom) firstRow = *heldFrom;
     const TSheetLines lines = FPlaces.LinesFor(FCells, heldFrom.has_value());
 
+    TSheetReadRecord* read = TSheetsRead::Find(FileName, book.SheetName(index));
+    if (read) read->DropWritten();
     FCells.ExportNotification(0, 0);
-    book.WriteCells(index, firstRow, TSaveAreaTable(FCells, lines));
+    book.WriteCells(index, firstRow, TSaveAreaTable(FCells, lines), read);
     FCells.ExportNotification(2, 0);
     book.SaveToFile(FileName);
     place.Mark = book.SheetMark(index);
     FPlaces.Placed(place, firstRow, lines);
+    if (read) read->TakeWritten({1, firstRow, std::max(lines.HeldCols, static_cast<int>(lines.Cols.size())),
+                                 firstRow + std::max(lines.HeldRows, static_cast<int>(lines.Rows.size())) - 1});
 }

@@ -16,7 +16,9 @@ struct TWorkbookOptions {
     bool FixedRowsInSheet = false;
 };
 
-// Moves the grid's cells to and from spreadsheet workbooks (.xlsx).
+// Moves the grid's cells to and from spreadsheet workbooks (.xlsx). A read is recorded
+// (TSheetsRead), so that a later save into the same sheet writes back every cell the user did
+// not change as the sheet holds it.
 class TWorkbookFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::Workbook;

@@ -13,6 +13,7 @@
 #include "grid/exchange/office/SheetDateStyles.h"
 #include "grid/exchange/office/SheetFormulaResults.h"
 #include "grid/exchange/office/SheetGridCost.h"
+#include "grid/exchange/office/SheetNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
@@ -64,13 +65,10 @@ std::string WorkbookXmlPart(const char* Xml)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
 
-// What a sheet's cells refer to: the workbook's shared strings and its date styles.
+// What a sheet's cells refer to: the workbook's shared strings and its dates.
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
-    TSheetDateStyles DateStyles;
-    // Days between the workbook's first day and the grid's: a workbook of the 1904 date
-    // system counts its dates from 1 January 1904.
-    double DateBase = 0;
+    TSheetDates Dates;
 };
 
 // The days from 30 December 1899 to 1 January 1904.
@@ -115,8 +113,8 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         char* end = nullptr;
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
-        const bool isDate = isNumber && Context.DateStyles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number + Context.DateBase) : isNumber ? FloatToStr(number) : raw;
+        const bool isDate = isNumber && Context.Dates.Styles.IsDate(std::atoi(Cell.Style.c_str()));
+        Text = isDate ? DateTimeCellText(number + Context.Dates.Base) : isNumber ? SheetNumberText(number) : raw;
     }
     return true;
 }
@@ -351,12 +349,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
     UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
     TSheetValuesSize size;
-    TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), {}, FDate1904 ? k1904DateBase : 0};
-    if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
-        TXMLDocument styles;
-        FPackage.ReadPart(stylesPart, styles);
-        context.DateStyles = TSheetDateStyles(styles);
-    }
+    const TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), Dates()};
     TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part,
                           TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
@@ -409,6 +402,19 @@ size_t TXlsxWorkbook::SheetMark(int Index) const
     return std::hash<std::string>{}(FPackage.ReadText(FSheets[Index].Part));
 }
 
+TSheetDates TXlsxWorkbook::Dates() const
+{
+    TSheetDates dates{{}, FDate1904 ? k1904DateBase : 0};
+    const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
+    UnpackWorkbookParts(FPackage, {stylesPart});
+    if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
+        TXMLDocument styles;
+        FPackage.ReadPart(stylesPart, styles);
+        dates.Styles = TSheetDateStyles(styles);
+    }
+    return dates;
+}
+
 // Read as a stream up to the sheet's cells, which come after its views: the sheet may be large.
 int TXlsxWorkbook::ActiveRow(int Index) const
 {
@@ -433,12 +439,12 @@ int TXlsxWorkbook::ActiveRow(int Index) const
     return 1;
 }
 
-void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells)
+void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells, TSheetReadRecord* Read)
 {
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
     FPackage.WriteText(part,
-                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells));
+                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, Dates(), Read));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;
@@ -510,10 +516,14 @@ void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, const TSheetExtent&
 
 // Formulas anywhere in the workbook may read the cells just written, and their results were
 // calculated from the cells before: the workbook asks to be calculated whole when it is
-// opened, and the results are taken out of the sheets, since a reader that keeps its own
-// settings (LibreOffice recalculates an Excel workbook only when asked to in its options)
-// or reads the stored results alone (openpyxl's data_only) would show the old ones. The sheets
-// written into carry their results out as they are written; the others are read for it.
+// opened, and the results of the formulas that read the sheet written are taken out, since a
+// reader that keeps its own settings (LibreOffice recalculates an Excel workbook only when
+// asked to in its options) or reads the stored results alone (openpyxl's data_only) would
+// show the old ones. The sheet written carries its results out as it is written. Another
+// sheet is looked through as it is unpacked, piece by piece, and only one whose formulas name
+// the sheet written is read and written again: the others, however large, are copied as they
+// were stored, with every result. A formula that reads the sheet written only through another
+// formula keeps its result until the reader calculates the workbook again.
 void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
 {
     // The calculation chain may name formula cells that were just overwritten; the
@@ -522,12 +532,17 @@ void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
     if (!calcChain.empty()) FPackage.RemovePart(FWorkbookPart, calcChain);
     WorkbookChild(Root, "calcPr", AfterCalcPr).SetAttribute("fullCalcOnLoad", "1");
 
-    std::vector<std::string> others;
-    for (int i = 0; i < SheetCount(); ++i)
-        if (i != WrittenIndex && FSheets[i].Worksheet && FPackage.HasPart(FSheets[i].Part))
-            others.push_back(FSheets[i].Part);
-    UnpackWorkbookParts(FPackage, others);
-    for (const std::string& part : others)
-        if (std::optional<std::string> text = SheetPartWithoutFormulaResults(FPackage.ReadText(part), "The part " + part))
+    std::vector<std::string> readers;
+    for (int i = 0; i < SheetCount(); ++i) {
+        if (i == WrittenIndex || !FSheets[i].Worksheet || !FPackage.HasPart(FSheets[i].Part)) continue;
+        TSheetNameInFormulas names(FSheets[WrittenIndex].Name);
+        FPackage.ReadPieces(FSheets[i].Part, [&](std::string_view Piece) { names.Take(Piece); });
+        if (names.Found()) readers.push_back(FSheets[i].Part);
+    }
+    UnpackWorkbookParts(FPackage, readers);
+    const TSheetNameInFormulas written(FSheets[WrittenIndex].Name);
+    for (const std::string& part : readers)
+        if (std::optional<std::string> text =
+                SheetPartWithoutFormulaResults(FPackage.ReadText(part), "The part " + part, written))
             FPackage.WriteText(part, std::move(*text));
 }

@@ -6,8 +6,10 @@
 
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetDateStyles.h"
 
 class TCellTable;
+class TSheetReadRecord;
 
 // The values of a worksheet at their addresses, rows and columns counted from 1: the last
 // column and row that hold one (0 without values), and where the sheet's dimension ends (0
@@ -53,12 +55,14 @@ public:
     // The row of the sheet's active cell; 1 when the sheet names none.
     int ActiveRow(int Index) const;
     // Writes every cell of Cells with its top-left cell at column A of FirstRow, and records
-    // the sheet's dimension, and the area the grid wrote, over the cells its lines fill. An
-    // empty text clears the cell; cells outside keep their values, also those whose filled-down formula was stored in a cell written, whatever
-    // order the sheet keeps them in; the workbook is marked to be calculated again when it
+    // the sheet's dimension, and the area the grid wrote, over the cells its lines fill. A cell
+    // that Read, the record of the sheet's last read if any, finds unchanged stays as the
+    // sheet holds it; a text that reads as a number is written as one. An empty text clears
+    // the cell; cells outside keep their values, also those whose filled-down formula was
+    // stored in a cell written, whatever order the sheet keeps them in; the workbook is marked to be calculated again when it
     // is opened, and its formulas lose the results they were last calculated to. Raises EExtGridError, naming the cell, for a text longer
     // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.
-    void WriteCells(int Index, int FirstRow, const TCellTable& Cells);
+    void WriteCells(int Index, int FirstRow, const TCellTable& Cells, TSheetReadRecord* Read = nullptr);
 
 private:
     struct TSheetPart {
@@ -69,6 +73,8 @@ private:
     };
     static constexpr const char* kGridAreaName = "Grid_Saved_Area";
     void ReadWorkbookPart();
+    // The workbook's date styles and first day.
+    TSheetDates Dates() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void AskForRecalculation(TXMLNode Root, int WrittenIndex);
 

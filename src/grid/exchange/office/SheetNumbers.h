@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// A sheet's number as the grid shows it: every digit it holds (the shortest text that reads
+// back as the same number, "1234567890123456" rather than "1.23456789012346E+15"), laid out
+// as the grid lays out its other numbers (the format settings' decimal separator, "1E+20").
+std::string SheetNumberText(double Value);
+// The value a sheet stores for a number: every digit, with a point.
+std::string SheetNumberValue(double Value);
+// The value a sheet stores for a text that reads as a number, in the sheet's own layout; none
+// when the number would not read back into the grid as this very text ("007", "1.50", " 5",
+// "1e3" stay texts), so that a file the grid wrote gives back every text whole.
+std::optional<std::string> SheetNumberOfText(const std::string& Text);

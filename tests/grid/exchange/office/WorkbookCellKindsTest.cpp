@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "../../GridOnForm.h"
+#include "OfficePeers.h"
+#include "grid/foundation/model/ExtGridError.h"
+#include "platform/ui/Input.h"
+#include "support/BoundedChild.h"
+#include "support/PythonReader.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// A colleague's workbook, as openpyxl writes it (its formulas without stored results): dates,
+// times, a currency amount, a percentage, numbers of 16 and more digits, two formulas, and a
+// second sheet whose formulas sum the first and add 1 and 1.
+const char* const kColleaguesWorkbook = R"py(import sys, datetime, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "Data"
+ws.append(["Name", "Date", "Amount", "Share", "Time", "Big", "Qty", "Total"])
+ws.append(["alpha", datetime.date(2024, 3, 15), 1234.5, 0.25, datetime.time(6, 30), 1234567890123456, 3, "=C2+C3"])
+ws.append(["beta", datetime.datetime(2024, 3, 16, 12, 0), 99.99, 0.5, datetime.time(18, 45, 30), 98765432109876543, 4,
+           "=SUM(G2:G3)"])
+for row in (2, 3):
+    ws.cell(row, 3).number_format = "\"$\"#,##0.00"
+    ws.cell(row, 4).number_format = "0%"
+    ws.cell(row, 5).number_format = "hh:mm:ss"
+sums = wb.create_sheet("Sums")
+sums["A1"] = "=SUM(Data!G2:G3)"; sums["A2"] = "=1+1"; sums["B1"] = "kept"
+wb.save(sys.argv[1])
+)py";
+
+// Every cell of every sheet as openpyxl reads it: its kind, value (a formula's text) and
+// number format, one a line.
+const char* const kCellsOf = "import sys, openpyxl\n"
+                             "for ws in openpyxl.load_workbook(sys.argv[1]).worksheets:\n"
+                             "    for row in ws.iter_rows():\n"
+                             "        for c in row:\n"
+                             "            if c.value is not None:\n"
+                             "                print(ws.title, c.coordinate, c.data_type, repr(c.value), c.number_format)\n";
+
+// The results the workbook stores for the formulas, as readers of stored results see them.
+const char* const kStoredResults = "import sys, openpyxl\n"
+                                   "wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                                   "print(wb[\"Data\"][\"H2\"].value, wb[\"Data\"][\"H3\"].value,"
+                                   " wb[\"Sums\"][\"A1\"].value, wb[\"Sums\"][\"A2\"].value)\n";
+
+// A cell the user types into, and how openpyxl reads it after the save: kind, value, format.
+struct TTypedCell {
+    const char* Typed;
+    const char* Written;
+};
+
+class WorkbookCellKindsTest : public GridOnForm {
+protected:
+    // The user's text typed into the cell, ended by Enter.
+    void TypeInto(int ACol, int ARow, const std::string& Text)
+    {
+        grid->SetOptions(grid->Options() + goEditing);
+        grid->SetFocus();
+        grid->FocusCell(ACol, ARow);
+        SendKey(VK_F2);
+        ASSERT_TRUE(grid->IsEditMode());
+        for (size_t i = grid->Cells(ACol, ARow).size(); i > 0; --i)
+            SendKey(VK_BACK);
+        SendText(Text);
+        SendKey(VK_RETURN);
+        ASSERT_EQ(grid->Cells(ACol, ARow), Text);
+    }
+    // Reads the workbook's sheet into a grid whose fixed cells are none, so that A1 is the
+    // grid's cell (0, 0).
+    void Read(const std::string& File, const std::string& Sheet)
+    {
+        grid->SetFixedCols(0);
+        grid->SetFixedRows(0);
+        grid->LoadFromXLSSheet(File, Sheet);
+    }
+    void ExpectTypedCellsWritten(const std::string& Row, const std::vector<TTypedCell>& Cases);
+    // The colleague's workbook as openpyxl made it and as LibreOffice saved it again, with
+    // the texts its large numbers read as: every digit the file holds, and LibreOffice keeps
+    // fifteen of them.
+    struct TColleaguesWorkbook {
+        std::string File;
+        std::string Big2, Big3;
+    };
+    std::vector<TColleaguesWorkbook> ColleaguesWorkbooks()
+    {
+        const std::string made = dir.File("made/colleague.xlsx");
+        WriteTestFile(made, "");
+        EXPECT_EQ(RunPython(kColleaguesWorkbook, made), "");
+        std::vector<TColleaguesWorkbook> files{{made, "1234567890123456", "9.876543210987654E+16"}};
+        if (SofficeAvailable()) {
+            ConvertedBySoffice({made}, "xlsx", dir.File("resaved"));
+            files.push_back({dir.File("resaved/colleague.xlsx"), "1.23456789012346E+15", "9.87654321098765E+16"});
+        }
+        return files;
+    }
+    TempDir dir;
+};
+
+// Lines as openpyxl printed them ("Sheet A1 kind value format"), the value of one cell replaced.
+std::string WithValue(const std::string& Lines, const std::string& Place, const std::string& Value)
+{
+    std::istringstream in(Lines);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(Place + " ", 0) == 0) {
+            const size_t value = line.find(' ', Place.size() + 1) + 1;
+            line.replace(value, line.find(' ', value) - value, Value);
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+// The user changes one quantity and saves into the sheet read: every other cell keeps its
+// kind, value, number format and formula, a formula openpyxl stored without a result too;
+// the quantity typed is a number; the other sheet keeps the stored result of a formula that
+// does not read the sheet written, and LibreOffice sums the new quantity on both sheets.
+TEST_F(WorkbookCellKindsTest, EveryCellTheUserDidNotChangeGoesBackAsItWasRead)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    std::vector<std::string> saved;
+    for (const auto& [file, big2, big3] : ColleaguesWorkbooks()) {
+        SCOPED_TRACE(file);
+        const std::string before = RunPython(kCellsOf, file);
+        ASSERT_NE(before.find("Data H3 f '=SUM(G2:G3)'"), std::string::npos) << before;
+        const std::string resultsBefore = RunPython(kStoredResults, file);
+        Read(file, "Data");
+        EXPECT_EQ(grid->Cells(5, 1), big2);
+        EXPECT_EQ(grid->Cells(5, 2), big3);
+        TypeInto(6, 1, "5");
+        grid->SaveToXLSSheet(file, "Data");
+
+        EXPECT_EQ(RunPython(kCellsOf, file), WithValue(before, "Data G2", "5"));
+        // The formulas over the sheet written lose their stale results; 1+1 keeps its own.
+        const std::string keptSum = resultsBefore.substr(resultsBefore.rfind(' ') + 1);
+        EXPECT_EQ(RunPython(kStoredResults, file), "None None None " + keptSum);
+        // The grid reads back what it read, but for the results of the formulas, which wait
+        // for a spreadsheet program to calculate them.
+        TExtStringGrid read(&form);
+        read.SetFixedCols(0);
+        read.SetFixedRows(0);
+        read.LoadFromXLSSheet(file, "Data");
+        std::vector<std::vector<std::string>> expected = CellsOf(*grid);
+        expected[1][7] = expected[2][7] = "";
+        EXPECT_EQ(CellsOf(read), expected);
+        saved.push_back(file);
+    }
+    if (!SofficeAvailable()) return;
+    const std::string shown = dir.File("shown");
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const std::string copy = dir.File("tocalc/c" + std::to_string(i) + ".xlsx");
+        WriteTestFile(copy, ReadTestFile(saved[i]));
+        saved[i] = copy;
+    }
+    ConvertedBySoffice(saved, "xlsx", shown);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        SCOPED_TRACE(saved[i]);
+        EXPECT_EQ(RunPython(kStoredResults, shown + "/c" + std::to_string(i) + ".xlsx"), "1334.49 9 9 2\n");
+    }
+}
+
+// Each case typed into the first row of sheet "S" of a workbook openpyxl made with the cells
+// Row (its cells made from column c) gives, saved into the sheet, and read back by openpyxl.
+void WorkbookCellKindsTest::ExpectTypedCellsWritten(const std::string& Row, const std::vector<TTypedCell>& Cases)
+{
+    const std::string file = dir.File("typed.xlsx");
+    const std::string make = "import sys, datetime, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active; ws.title = \"S\"\n"
+                             "for c in range(1, " + std::to_string(Cases.size() + 1) + "):\n    " + Row +
+                             "\nwb.save(sys.argv[1])\n";
+    ASSERT_EQ(RunPython(make, file), "");
+    Read(file, "S");
+    for (size_t c = 0; c < Cases.size(); ++c)
+        TypeInto(static_cast<int>(c), 0, Cases[c].Typed);
+    grid->SaveToXLSSheet(file, "S");
+    const std::string script = "import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
+                               "for c in range(1, " + std::to_string(Cases.size() + 1) + "):\n"
+                               "    x = ws.cell(1, c); print(x.data_type, repr(x.value), x.number_format)\n";
+    std::istringstream lines(RunPython(script, file));
+    for (const TTypedCell& c : Cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.Written) << c.Typed;
+    }
+}
+
+// A number the user changes is written in the kind its text reads as: a number as a number,
+// in the cell's own format, a text that would not read back into the grid as typed as a text;
+// a cleared cell is gone.
+TEST_F(WorkbookCellKindsTest, AChangedCellIsWrittenInTheKindItsTextReadsAs)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, 100 + c).number_format = \"0.000\"",
+                            {{"42", "n 42 0.000"},
+                             {"-3.25", "n -3.25 0.000"},
+                             {"007", "s '007' 0.000"},
+                             {"1.50", "s '1.50' 0.000"},
+                             {"1e3", "s '1e3' 0.000"},
+                             {" 5", "s ' 5' 0.000"},
+                             {"12345678901234567", "s '12345678901234567' 0.000"},
+                             {"word", "s 'word' 0.000"},
+                             {"", "n None General"}});
+}
+
+// A date or time the user types into a cell styled for dates, as the grid shows dates, is
+// written as its day, in the cell's own format; a text that is no date stays a text.
+TEST_F(WorkbookCellKindsTest, ADateTypedIntoADateCellIsWrittenAsADate)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, datetime.date(2024, 3, c)).number_format = \"yyyy-mm-dd hh:mm\"",
+                            {{"16/03/2024", "d datetime.datetime(2024, 3, 16, 0, 0) yyyy-mm-dd hh:mm"},
+                             {"16/03/2024 07:45:30", "d datetime.datetime(2024, 3, 16, 7, 45, 30) yyyy-mm-dd hh:mm"},
+                             {"07:45:30", "d datetime.time(7, 45, 30) yyyy-mm-dd hh:mm"},
+                             {"16.03.2024", "s '16.03.2024' yyyy-mm-dd hh:mm"}});
+}
+
+// A cell the user changes and sets back to the text the read gave it, with a save between,
+// is written again: the sheet holds what the first save wrote, not what was read.
+TEST_F(WorkbookCellKindsTest, ACellSetBackAfterASaveIsWrittenAgain)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string file = dir.File("back.xlsx");
+    const std::string make = "import sys, openpyxl\nwb = openpyxl.Workbook(); ws = wb.active; ws.title = \"S\"\n"
+                             "ws[\"A1\"] = 3; ws[\"B1\"] = \"=A1*2\"\nwb.save(sys.argv[1])\n";
+    ASSERT_EQ(RunPython(make, file), "");
+    Read(file, "S");
+    TypeInto(0, 0, "7");
+    grid->SaveToXLSSheet(file, "S");
+    TypeInto(0, 0, "3");
+    grid->SaveToXLSSheet(file, "S");
+    const std::string script = "import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
+                               "print(repr(ws[\"A1\"].value), repr(ws[\"B1\"].value))\n";
+    EXPECT_EQ(RunPython(script, file), "3 '=A1*2'\n");
+}
+
+// A workbook whose other sheet unpacks to 270 MB takes the grid's cells into its small
+// sheet: the large one is copied as it was stored, never unpacked whole, within a gibibyte.
+TEST_F(WorkbookCellKindsTest, ALargeOtherSheetIsCopiedAsStored)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string file = dir.File("large.xlsx");
+    const std::string make = R"py(import sys, zipfile, openpyxl
+wb = openpyxl.Workbook(); wb.active.title = "Small"
+wb.create_sheet("Large")["A1"] = 1
+wb.save(sys.argv[1])
+src = zipfile.ZipFile(sys.argv[1]); parts = {n: src.read(n) for n in src.namelist()}; src.close()
+rows = "".join("<row r=\"%d\"><c r=\"A%d\"><f>1+1</f><v>2</v></c></row>%s" % (r, r, " " * 220) for r in range(1, 1000001))
+parts["xl/worksheets/sheet2.xml"] = ("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                     "<sheetData>" + rows + "</sheetData></worksheet>").encode()
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as out:
+    for n, d in parts.items(): out.writestr(n, d)
+)py";
+    ASSERT_EQ(RunPython(make, file), "");
+    const std::string crcOf = "import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\n"
+                              "i = z.getinfo(\"xl/worksheets/sheet2.xml\"); print(i.CRC, i.file_size > 270000000)\n";
+    const std::string before = RunPython(crcOf, file);
+    const TChildOutcome outcome = RunInBoundedChild(
+        [&] {
+            grid->SetColCount(1);
+            grid->SetRowCount(1);
+            grid->SetCells(0, 0, "grid");
+            try {
+                grid->SaveToXLSSheet(file, "Small");
+            } catch (const Exception& e) {
+                return std::string(e.what());
+            }
+            return std::string("saved");
+        },
+        size_t{1} << 30, kTenSecondsHere);
+    ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+    EXPECT_EQ(outcome.Result, "saved");
+    EXPECT_EQ(RunPython(crcOf, file), before);
+    const std::string small = "import sys, zipfile\nprint(b\">grid<\" in zipfile.ZipFile(sys.argv[1]).read("
+                              "\"xl/worksheets/sheet1.xml\"))\n";
+    EXPECT_EQ(RunPython(small, file), "True\n");
+}
+
+// A sheet's name is limited to 31 characters as the spreadsheet programs count them, not to
+// 31 bytes.
+TEST_F(WorkbookCellKindsTest, SheetNamesAreCountedInCharacters)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const struct {
+        std::string Name;
+        bool Taken;
+    } cases[] = {
+        // Eleven Japanese characters, three bytes each.
+        {"\xE5\xA3\xB2\xE4\xB8\x8A\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF\xE4\xBA\x8C\xE3\x80\x87\xE4\xBA\x8C"
+         "\xE5\x9B\x9B\xE5\xB9\xB4\xE4\xB8\x89",
+         true},
+        {std::string(31, 'x'), true},
+        {std::string(32, 'x'), false},
+        {"\xC3\xA4" + std::string(30, 'x'), true},
+    };
+    grid->SetColCount(1);
+    grid->SetRowCount(1);
+    grid->SetCells(0, 0, "grid");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir.File("names.xlsx");
+        std::filesystem::remove(file);
+        try {
+            grid->SaveToXLSSheet(file, c.Name);
+            EXPECT_TRUE(c.Taken);
+        } catch (const EExtGridError& e) {
+            EXPECT_FALSE(c.Taken) << e.what();
+            continue;
+        }
+        const std::string script = "import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1]).sheetnames[-1])\n";
+        EXPECT_EQ(RunPython(script, file), c.Name + "\n");
+    }
+}
+
+} // namespace
