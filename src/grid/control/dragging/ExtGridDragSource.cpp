@@ -13,6 +13,7 @@
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 #include "platform/rtl/Streams.h"
 
 // Cells dragged out of the grid: a press inside the selection waits for the pointer to
@@ -58,8 +59,18 @@ bool TExtStringGrid::StartCellDrag(TSelectedCell Place, int X, int Y)
         return false;
     FMousePress.TakeOnSelection();
     const int col = RealColIndex(displCol);
+    // Whole rows dragged away leave the grid, as a removal does: a group's header row among
+    // them stays where the grouping put it (the grouping's rule), and the drag is refused
+    // whole rather than leave a copy of its group's rows in another group, wherever they are
+    // dropped. A whole group is refused too, as a move of one is: the drop lands among the
+    // rows of another group.
+    const TDragDropSettings& dd = *DragDropSettings();
+    const TGridRect sel = Selection();
+    const bool takesHeader = !dd.OleCopyAlways && dd.OleRemoveRows && Options().Contains(goRowSelect) &&
+                             FRowGrouping->HeadsAGroup(TDisplRow(std::min(sel.Top, sel.Bottom)),
+                                                       TDisplRow(std::max(sel.Top, sel.Bottom)));
     bool allow = true;
-    if (DragDropSettings()->OleColumnsOnly && displRow >= FixedRows())
+    if (takesHeader || (dd.OleColumnsOnly && displRow >= FixedRows()))
         allow = false;
     else if (OnOleDrag)
         OnOleDrag(this, displRow, col, Cells(col, displRow), allow);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/exchange/LoadedFooters.h"
 #include "grid/foundation/model/CellGraphic.h"
 
 TGridExchangeCells::TGridExchangeCells(TExtStringGrid& Grid)
@@ -29,7 +30,9 @@ bool TGridExchangeCells::SaveFixedRows() const { return FGrid.SaveFixedRows; }
 void TGridExchangeCells::SetSaveAreaColCount(int Cols) { FGrid.SetSaveAreaColCount(Cols); }
 void TGridExchangeCells::SetSaveAreaRowCount(int Rows)
 {
-    CountedWithoutKeptRows([&] { FGrid.SetSaveAreaRowCount(Rows); });
+    TLoadedFooters(FGrid, FFooterCaptions.From, FFooterCaptions.Texts).CountKeepingLines(*this, Rows, [&] {
+        CountedWithoutKeptRows([&] { FGrid.SetSaveAreaRowCount(Rows); });
+    });
     MoveFooterCaptions();
 }
 
@@ -99,31 +102,27 @@ void TGridExchangeCells::ContentsReplaced()
 
 void TGridExchangeCells::TakeFooterCaptions()
 {
-    FFooterCaptions = {std::max(FGrid.RowCount() - FGrid.FixedFooters, FGrid.FixedRows()), {}};
-    for (int r = FFooterCaptions.From; r < FGrid.RowCount(); ++r) {
-        FFooterCaptions.Texts.emplace_back();
-        for (int c = 0; c < FGrid.TotalColCount(); ++c)
-            if (FGrid.IsHiddenColumn(c))
-                FFooterCaptions.Texts.back().emplace_back(c, FGrid.AllGridCells(c, FGrid.RealRowIndex(r)));
-    }
+    TLoadedFooters(FGrid, FFooterCaptions.From, FFooterCaptions.Texts).Take();
 }
 
-// Rows the load added or cut put the footers elsewhere: the row the old footer stood on is a
-// loaded row now, and keeps no footer's text.
 void TGridExchangeCells::MoveFooterCaptions()
 {
-    const TFooterCaptions captions = std::exchange(FFooterCaptions, {});
-    const int from = FGrid.RowCount() - static_cast<int>(captions.Texts.size());
-    if (captions.Texts.empty() || from == captions.From) return;
-    for (size_t f = 0; f < captions.Texts.size(); ++f)
-        for (const auto& [col, text] : captions.Texts[f]) {
-            const int old = captions.From + static_cast<int>(f);
-            if (old < from && old < FGrid.RowCount()) FGrid.SetAllGridCells(col, FGrid.RealRowIndex(old), "");
-            FGrid.SetAllGridCells(col, FGrid.RealRowIndex(from + static_cast<int>(f)), text);
-        }
+    TLoadedFooters(FGrid, FFooterCaptions.From, FFooterCaptions.Texts).FollowCount();
 }
-void TGridExchangeCells::ColumnsChanged() { FGrid.ColumnsChanged(); }
-void TGridExchangeCells::DoCellsChanged(const TRect& R) { FGrid.DoCellsChanged(R); }
+
+void TGridExchangeCells::ColumnsChanged()
+{
+    // A reader tells of its cells once they stand in place: its last lines are records or the
+    // grid's footer then, before the footer computes its figures over them.
+    TLoadedFooters(FGrid, FFooterCaptions.From, FFooterCaptions.Texts).Settle(*this);
+    FGrid.ColumnsChanged();
+}
+
+void TGridExchangeCells::DoCellsChanged(const TRect& R)
+{
+    TLoadedFooters(FGrid, FFooterCaptions.From, FFooterCaptions.Texts).Settle(*this);
+    FGrid.DoCellsChanged(R);
+}
 void TGridExchangeCells::BeginUpdate() { FGrid.BeginUpdate(); }
 void TGridExchangeCells::EndUpdate() { FGrid.EndUpdate(); }
 

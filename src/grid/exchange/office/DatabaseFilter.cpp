@@ -21,4 +21,5 @@ void TDatabaseFilter::LoadQuery(const std::string& FileName, const std::string& 
     for (int r = 0; r < std::max(records, 1); ++r)
         for (int i = 0; i < fields; ++i)
             FCells.LoadCell(i + fixedCols, r + fixedRows, r < records ? result.Records[r][i] : "");
+    FCells.ColumnsChanged();
 }

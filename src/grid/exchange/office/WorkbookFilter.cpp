@@ -160,6 +160,7 @@ void TWorkbookFilter::LoadValues(const TSheetValues& Values)
         }
         FCells.LoadCell(FCells.RealColIndex(place.second - 1 + colOffset), row, text);
     }
+    FCells.ColumnsChanged();
 }
 
 void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std::string>& SheetName,

@@ -393,6 +393,7 @@ void TCellStreamFilter::Read(TPoint Point, TMemoryStream& Stream, bool AsSaveAre
     if (AsSaveArea) FCells.ContentsReplaced();
     const TUpdateScope update(FCells);
     ReadRecords(Point, Stream, AsSaveArea, true, MayWrite);
+    if (AsSaveArea) FCells.ColumnsChanged();
 }
 
 // Cells that land outside the grid are read and left out.

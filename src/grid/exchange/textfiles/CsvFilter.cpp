@@ -201,10 +201,12 @@ void TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
             }
             progress.Report(static_cast<double>(i + 1), static_cast<double>(count));
         }
-        // A file saved with its fixed rows holds the footers among its lines: they are not
-        // added again below them.
+        // A file the grid saved with its fixed rows holds the footers among its lines: they
+        // are not added again below them. Any other file's last lines are records.
         if (!Append) FCells.SetSaveAreaRowCount(row);
+        // Told before the update ends, which computes the footer's figures: its last lines
+        // are judged records or the footer over the texts the file gave them.
+        FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
+        FCells.ColumnsChanged();
     }
-    FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
-    FCells.ColumnsChanged();
 }

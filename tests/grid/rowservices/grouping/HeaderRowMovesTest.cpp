@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../../DropOnPoint.h"
 #include "../../MixedGridShapes.h"
 #include "../../RowSpaceChecks.h"
 #include "../../UndoKeys.h"
@@ -22,6 +23,29 @@ public:
     {
         const TRect r = grid->CellRect(0, DisplRow);
         return grid->ClientToScreen({r.Right - 4, (r.Top + r.Bottom) / 2});
+    }
+    // The header row selected as a whole row and dragged by the real mouse, by OLE, onto a
+    // row of another group of its grid or onto another grid, which gets nothing either.
+    void DragWholeRow(int From, int To, bool OtherGrid)
+    {
+        DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
+        grid->DragDropSettings()->OleRemoveRows = true;
+        grid->DragDropSettings()->OleInsertRows = true;
+        TExtStringGrid* onto = grid;
+        if (OtherGrid) {
+            form.SetClientSize(700, 800);
+            onto = new TExtStringGrid(&form);
+            onto->SetParent(&form);
+            DragWithinOwnGrid(form, *onto, TGridOptions{goRowSelect});
+            onto->SetBounds(0, 400, 680, 380);
+            onto->DragDropSettings()->OleInsertRows = true;
+        }
+        const TStoredCells ontoBefore = StoredCellsOf(*onto);
+        const int col = grid->ColCount() - 1;
+        grid->SetSelection({grid->FixedCols(), From, col, From});
+        TDropOnPoint drop;
+        drop.Drag(*grid, {col, From}, *onto, {col, OtherGrid ? onto->FixedRows() : To});
+        if (OtherGrid) ExpectStoredCellsAre(*onto, ontoBefore, "the other grid");
     }
     void DragRow(int From, int To)
     {
@@ -48,6 +72,10 @@ TEST_P(HeaderRowMovesTest, AMoveOrRemovalThatTakesAHeaderRowIsRefused)
          [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragRow(Header + 1, Last); }},
         {"a data row dragged onto its header row",
          [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int) { t.DragRow(Header + 1, Header); }},
+        {"a header row dragged as a whole row onto another group",
+         [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragWholeRow(Header, Last, false); }},
+        {"a header row dragged as a whole row onto another grid",
+         [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragWholeRow(Header, Last, true); }},
         {"MoveRow of a header row",
          [](HeaderRowMovesTest&, TExtStringGrid& g, int Header, int Last) { g.MoveRow(Header, Last); }},
         {"MoveRow of a data row past a header row",
