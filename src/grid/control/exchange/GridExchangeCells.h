@@ -104,10 +104,9 @@ public:
 private:
     // Sets the grid's row count with SetCount, the slots past the rows emptied before and after.
     void CountedWithoutKeptRows(const std::function<void()>& SetCount);
-    // The footers' texts in the hidden columns, which a file does not carry, taken as the load
-    // replaces the contents, from the first footer's display row: they stay the footers'
-    // wherever the load's count of rows puts the footers, and leave the rows a loaded row
-    // comes into.
+    // The footers' texts in every column, taken as the load replaces the contents, from the
+    // first footer's display row: they stay the footers' wherever the load's count of rows
+    // puts the footers, and leave the rows a loaded row comes into (TLoadedFooters).
     struct TFooterCaptions {
         int From = -1;
         std::vector<std::vector<std::pair<int, std::string>>> Texts;
