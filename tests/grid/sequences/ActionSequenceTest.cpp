@@ -37,9 +37,9 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays: every one but FooterSums, whose sum a load or Clear() of the program
-// leaves as the model cannot yet say (the footer row a load leaves alone while the floating
-// footer shows, the sum not written again after Clear()).
+// The families CI plays: every one but FooterSums, whose footer row a load of the program
+// leaves as the model cannot yet say (the load leaves that row alone while the floating footer
+// shows).
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
