@@ -369,6 +369,20 @@ bool TBridgeBase::OnFocusIn(QFocusEvent* event, const std::function<void()>& nat
     auto* control = dynamic_cast<TWinControl*>(control_);
     if (!control || event->reason() == Qt::PopupFocusReason || FocusedControl() == control) return false;
     TCustomForm* form = GetParentForm(control);
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        // A window that takes no focus (a pop-up, a drag image) is never the active one, even
+        // where a window system without WA_ShowWithoutActivating makes it so as it shows.
+        if (control->Impl().Widget()->window()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            return true;
+        // A window the window system makes active gives the focus back to the control of its
+        // own that held it, whatever widget Qt would choose: a press that activates the window
+        // takes the focus from that control only where the press itself moves it.
+        TWinControl* held = FocusedControl();
+        if (held && form && GetParentForm(held) == form && held->CanFocus()) {
+            held->Impl().Widget()->setFocus(Qt::ActiveWindowFocusReason);
+            return true;
+        }
+    }
     if (form && !form->Visible()) return false;
     GuardedCall([&] {
         TControlPrivate& d = control->Impl();

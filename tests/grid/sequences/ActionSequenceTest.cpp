@@ -37,9 +37,9 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays: every one but FooterSums, whose sum a load or Clear() of the program
-// leaves as the model cannot yet say (the footer row a load leaves alone while the floating
-// footer shows, the sum not written again after Clear()).
+// The families CI plays: every one but FooterSums, whose footer row a load of the program
+// leaves as the model cannot yet say (the load leaves that row alone while the floating footer
+// shows).
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
@@ -484,6 +484,22 @@ const TFoundSequence kFoundSequences[] = {
      "Plain",
      {{TAction::GroupOrUnGroup, 4272763282, 2696856542, 2982593670, 2053412014},
       {TAction::SwapRows, 284424034, 1980547611, 3791159968, 4092277675}}},
+    // A header dragged with the mouse, whose press was the first into the window: the window
+    // the press made active took the focus from the grid, and the F2 and the typing after it
+    // went to the form; and a drop-down's pop-up put away before took it the same way, so that
+    // a Ctrl+V over a header row was never refused in words.
+    {{TFamily::GroupStanding},
+     "FilterActive",
+     {{TAction::GroupOrUnGroup, 2750055274, 2211742779, 1120306285, 4018113170},
+      {TAction::HideRow, 1624806017, 1413376420, 4232280428, 2897010311},
+      {TAction::MoveCol, 1518335464, 2397856881, 2090287979, 3055097158},
+      {TAction::F2Enter, 1993608148, 965289303, 80957155, 160305520}}},
+    {{TFamily::GroupStanding, TFamily::PickerEscape},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 849429445, 2954548005, 3238654906, 1430838719},
+      {TAction::PickerEscape, 55432245, 1530080216, 4235363708, 1080724982},
+      {TAction::MoveCol, 3574748764, 1780064069, 1625284015, 1784595716},
+      {TAction::PasteText, 893691736, 2440914638, 3261063701, 2000406487}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -166,6 +166,9 @@ bool TPlayer::ClearContents(const TStep& Step)
         FGrid->Clear();
     GroupsEndWithContents();
     FModel.ForgetHistory();
+    // The clear takes the cells' properties with their texts, the footer cell's calculation
+    // among them: nothing sums into the footer until a column is summed again.
+    FModel.SummedCol = -1;
     for (int r = 0; r < FModel.TotalRows(); ++r)
         if (FModel.Rows[static_cast<size_t>(r)].Out == TRowOut::Shown) FModel.RemoveNode(r);
     for (TRow& row : FModel.Rows) {

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/FloatingWindow.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ScreenInput.h"
 #include "platform/ui/StdCtrls.h"
 #include "support/FakeDialogs.h"
 
@@ -189,6 +191,41 @@ TEST_F(RealInputTest, AClickGivesTheFocusToAControlThatTakesItOnAClick)
     EXPECT_TRUE(form.Ok->Focused());
     SendClick(form.Label, 3, 3);
     EXPECT_TRUE(form.Ok->Focused());
+}
+
+// The window system makes a window active on the first press into it; the window gives the
+// focus back to the control that had it, whatever the press then does: a press on a control
+// that takes no focus leaves it where it was, for every kind of control that holds it. A
+// pop-up shown and put away meanwhile, which is never the active window, takes none of it.
+TEST(RealInputActivation, APressThatActivatesTheWindowLeavesTheFocusWithTheControlThatHadIt)
+{
+    struct THolder {
+        const char* name;
+        TWinControl* (*of)(TInputForm&);
+    };
+    const THolder holders[] = {{"custom control", [](TInputForm& f) -> TWinControl* { return f.Control; }},
+                               {"edit", [](TInputForm& f) -> TWinControl* { return f.Edit; }},
+                               {"button", [](TInputForm& f) -> TWinControl* { return f.Ok; }}};
+    for (const bool popupMeanwhile : {false, true})
+        for (const THolder& h : holders) {
+            const std::string name = std::string(h.name) + (popupMeanwhile ? ", pop-up meanwhile" : "");
+            // A window of its own, which no press has made active yet.
+            TInputForm form(nullptr);
+            form.Show();
+            TWinControl* holder = h.of(form);
+            holder->SetFocus();
+            TFloatingWindow popup(nullptr, TFloatingWindow::fwPopup);
+            if (popupMeanwhile) {
+                auto* inPopup = new TEdit(&popup);
+                inPopup->SetParent(&popup);
+                popup.ShowAt({300, 300, 400, 330});
+                popup.Hide();
+            }
+            ScreenClick(form.Label->ClientToScreen({3, 3}));
+            EXPECT_EQ(FocusedControl(), holder) << name;
+            SendText("x");
+            EXPECT_EQ(form.Edit->Text(), holder == form.Edit ? "x" : "") << name;
+        }
 }
 
 TEST_F(RealInputTest, TheWheelGoesUpTheParentsUntilOneHandlesIt)
