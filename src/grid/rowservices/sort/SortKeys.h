@@ -14,7 +14,7 @@
 struct TSortKey {
     bool IsText = false;
     double Value = 0;
-    // A number that did not convert; two of them tie, against a valid one it counts by its value.
+    // A number that did not convert; it counts by the value of the digits it began with.
     bool Valid = true;
     // Nothing was left to compare, which is what the blank placement looks at.
     bool Empty = false;
@@ -33,11 +33,11 @@ struct TSortKey {
 
 inline int SortSignOf(double Value) { return (Value > 0) - (Value < 0); }
 
-// Values tie when neither converted; otherwise each counts by its value.
-inline int CompareSortValues(double A, bool ValidA, double B, bool ValidB)
-{
-    return !ValidA && !ValidB ? 0 : SortSignOf(A - B);
-}
+// Each value counts by itself, whether its text converted or not. Two texts that did not
+// convert are not taken as equal whatever their digits: "3 pcs" would tie with "12 pcs" while 5
+// goes between them, which no order keeps, and a column of counts with their units and plain
+// numbers came out of order.
+inline int CompareSortValues(double A, double B) { return SortSignOf(A - B); }
 
 // The automatic style meets a text with a number as a number that did not convert, and two
 // texts as texts; of two equal values there, the one that converted goes first. Tying instead,
@@ -46,14 +46,14 @@ inline int CompareSortValues(double A, bool ValidA, double B, bool ValidB)
 // texts left the texts among themselves as the rows happened to stand.
 inline int CompareAutomaticValues(double A, bool ValidA, double B, bool ValidB)
 {
-    const int result = CompareSortValues(A, ValidA, B, ValidB);
+    const int result = CompareSortValues(A, B);
     return result != 0 || ValidA == ValidB ? result : ValidA ? -1 : 1;
 }
 
 // -1, 0 or 1; both keys are of the same kind.
 inline int CompareSortKeys(const TSortKey& A, const TSortKey& B)
 {
-    return A.IsText ? SortSignOf(A.Text.compare(B.Text)) : CompareSortValues(A.Value, A.Valid, B.Value, B.Valid);
+    return A.IsText ? SortSignOf(A.Text.compare(B.Text)) : CompareSortValues(A.Value, B.Value);
 }
 
 // The compare result with empty texts placed where the settings put them in Direction, when
@@ -95,7 +95,7 @@ public:
         const int result = a.Kind == kText ? SortSignOf(TextOf(a).compare(TextOf(b)))
                            : FFormat.Style == ssAutomatic
                                ? CompareAutomaticValues(a.Value, a.Valid, b.Value, b.Valid)
-                               : CompareSortValues(a.Value, a.Valid, b.Value, b.Valid);
+                               : CompareSortValues(a.Value, b.Value);
         if (!Settings.IgnoreBlanks) return result;
         return PlaceSortBlanks(result, a.Empty, b.Empty, Settings, Direction);
     }

@@ -42,7 +42,8 @@ void TSortRecords::Clear(size_t Count)
 {
     FRoom = Count;
     FKind = TKind::None;
-    FValid = FSameAsFirst = FSameEmpty = true;
+    FAnyInvalid = false;
+    FSameAsFirst = FSameEmpty = true;
     FAmid = 0;
     FValues.clear();
     FTexts.clear();
@@ -70,13 +71,12 @@ bool TSortRecords::Add(const TSortKey& Key, int Row)
     } else {
         // A value that is no number ties with every other, which orders nothing.
         if (std::isnan(Key.Value)) return false;
-        if (FValues.size() == FAmid) FValid = Key.Valid;
-        if (Key.Valid != FValid) return false;
-        // Numbers that did not convert all tie.
-        value = {FValid ? OrderedBits(Key.Value) : 0, row, Key.Empty};
+        FAnyInvalid = FAnyInvalid || !Key.Valid;
+        value = {OrderedBits(Key.Value), row, Key.Empty};
     }
-    // A text ties with a number that did not convert, which orders the texts no longer.
-    if (FAmid > 0 && !FValid) return false;
+    // A text read as 0 meets a number that did not convert as the automatic compare meets
+    // them, cell by cell.
+    if (FAmid > 0 && FAnyInvalid) return false;
     if (!FValues.empty()) {
         FSameAsFirst = FSameAsFirst && value.Bits == FValues.front().Bits;
         FSameEmpty = FSameEmpty && value.Empty == FValues.front().Empty;

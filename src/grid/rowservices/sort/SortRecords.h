@@ -78,7 +78,7 @@ private:
 
     size_t FRoom = 0;
     TKind FKind = TKind::None;
-    bool FValid = true;
+    bool FAnyInvalid = false;
     bool FSameAsFirst = true;
     bool FSameEmpty = true;
     // The texts taken among values. While the list is one of values, those texts are kept

@@ -56,6 +56,7 @@ TEST_F(RowSortTest, CellsCompareByTheirStyle)
         {ssNumeric, "10", "9", 1},         {ssNumeric, "", "-1", 1},         {ssNumeric, "abc", "5", -1},
         {ssNumeric, "abc", "xyz", 0},       {ssNumeric, "12abc", "12", 0},    {ssNumeric, "-5x", "5", 0},
         {ssNumeric, "1e3", "999", 1},      {ssFinancial, "1,200.50", "999", 1},
+        {ssNumeric, "12 pcs", "3 pcs", 1},
         {ssAlphabetic, "B", "a", -1},      {ssAlphaCase, "b", "a", 1},       {ssAlphaNoCase, "b", "A", 1},
         {ssAlphaNoCase, "abc", "ABC", 0},  {ssAnsiAlphaNoCase, "b", "A", 1}, {ssAnsiAlphaCase, "a", "A", -1},
         {ssHTML, "<b>b</b>", "a", 1},      {ssDate, "05/01/2020", "15/03/2020", -1},
@@ -198,6 +199,31 @@ TEST_F(RowSortTest, NothingHappensWithoutColumnOrRowsAndIndexedNeedsIndexes)
     grid->SetRowCount(1);
     grid->SortByColumn(1);
     EXPECT_EQ(grid->SortSettings()->Column, -1);
+}
+
+// A number column holding counts with their units and decimals with a comma beside plain
+// numbers sorts every row by its number, however many rows: the sort of a long column takes
+// another way than the compare of two cells, and both keep the one order.
+TEST_F(RowSortTest, CountsWithUnitsAndDecimalCommasSortAmongTheNumbers)
+{
+    SetStyle(ssNumeric);
+    const char decimal = FormatSettings().DecimalSeparator;
+    FormatSettings().DecimalSeparator = ',';
+    const std::vector<std::string> texts = {"12 pcs", "5", "3 pcs", "7,5", "1234 pcs", "7", "20,25", "0 pcs", "100"};
+    const std::vector<std::string> sorted = {"0 pcs", "3 pcs", "5", "7", "7,5", "12 pcs", "20,25", "100", "1234 pcs"};
+    for (const int copies : {1, 500}) {
+        SCOPED_TRACE(copies);
+        std::vector<std::vector<std::string>> rows;
+        for (int k = 0; k < copies; ++k)
+            for (const std::string& text : texts) rows.push_back({"", text});
+        Fill(rows);
+        grid->SortByColumn(1);
+        const std::vector<std::string> column = Column(1);
+        std::vector<std::string> expected = {""};
+        for (const std::string& text : sorted) expected.insert(expected.end(), static_cast<size_t>(copies), text);
+        EXPECT_EQ(column, expected);
+    }
+    FormatSettings().DecimalSeparator = decimal;
 }
 
 TEST_F(RowSortTest, IndexedSortOrdersByEachColumnInTurn)

@@ -24,7 +24,7 @@ TEST_F(SortKeysTest, KeysCompareAsTheirKindSaysAndMixedKindsGoCellByCell)
     keys.Set(2, TSortKey::OfText("b"));
     keys.Set(3, TSortKey::OfText("a"));
     keys.SetCellByCell(4);
-    // Two numbers that did not convert tie; against a valid one they count by their digits.
+    // A number that did not convert counts by its digits.
     keys.Set(5, TSortKey::OfValue(12, false, false));
     const struct {
         size_t A, B;
@@ -39,7 +39,7 @@ TEST_F(SortKeysTest, KeysCompareAsTheirKindSaysAndMixedKindsGoCellByCell)
     TSortColumnKeys invalid(2, {ssNumeric, "", ""});
     invalid.Set(0, TSortKey::OfValue(5, false, false));
     invalid.Set(1, TSortKey::OfValue(0, false, false));
-    EXPECT_EQ(invalid.Compare(0, 1, settings, sdAscending), 0);
+    EXPECT_EQ(invalid.Compare(0, 1, settings, sdAscending), 1);
 }
 
 TEST_F(SortKeysTest, OnlyRowsReadHaveKeys)

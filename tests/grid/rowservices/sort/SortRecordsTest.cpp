@@ -87,8 +87,11 @@ TEST(SortRecordsTest, SortsAsAStableSortOfTheKeysAndReportsTheTies)
         {"values with a blank",
          {TSortKey::OfValue(2, true, false), TSortKey::OfValue(0, true, true), TSortKey::OfValue(-1, true, false),
           TSortKey::OfValue(0, true, false), TSortKey::OfValue(0, true, true)}},
-        // Two numbers that did not convert tie whatever their digits.
+        // Numbers that did not convert order by the digits they began with, among valid ones too.
         {"values that did not convert", Values({12, 3, 7, 3}, false)},
+        {"values of which some did not convert",
+         {TSortKey::OfValue(12, false, false), TSortKey::OfValue(7, true, false), TSortKey::OfValue(3, false, false),
+          TSortKey::OfValue(5, true, false), TSortKey::OfValue(7, false, false)}},
         {"one row", Texts({"only"})},
         {"many texts", ManyKeys(true)},
         {"many values", ManyKeys(false)},
@@ -122,9 +125,7 @@ TEST(SortRecordsTest, SortsAsAStableSortOfTheKeysAndReportsTheTies)
                 }
 }
 
-// Keys of both kinds, or numbers of which only some converted, have no order of their own
-// (3 and 12 that did not convert tie, while a valid 7 goes between them): such a column is
-// left to the row compare.
+// Keys of both kinds have no order of their own: such a column is left to the row compare.
 TEST(SortRecordsTest, RefusesKeysThatDoNotOrderEveryRow)
 {
     const struct {
@@ -133,12 +134,8 @@ TEST(SortRecordsTest, RefusesKeysThatDoNotOrderEveryRow)
     } cases[] = {
         {"a text after values", {TSortKey::OfValue(1, true, false), TSortKey::OfText("a")}},
         {"a value after texts", {TSortKey::OfText("a"), TSortKey::OfValue(1, true, false)}},
-        {"a number that did not convert after valid ones",
-         {TSortKey::OfValue(7, true, false), TSortKey::OfValue(3, false, false)}},
         {"a value that is no number, which ties with any",
          {TSortKey::OfValue(1, true, false), TSortKey::OfValue(std::nan(""), true, false)}},
-        {"a valid number after one that did not convert",
-         {TSortKey::OfValue(12, false, false), TSortKey::OfValue(7, true, false)}},
     };
     for (const auto& c : cases) {
         TSortRecords records;
