@@ -60,7 +60,7 @@ protected:
 };
 
 // A colleague's file: Python's csv or openpyxl wrote it, three records and no footer.
-struct TLoader {
+struct TFooterLoader {
     const char* Name;
     std::function<void(TExtStringGrid&, const TempDir&)> Load;
 };
@@ -75,7 +75,7 @@ std::string CsvByPython(const TempDir& Dir)
     return file;
 }
 
-const TLoader kLoaders[] = {
+const TFooterLoader kLoaders[] = {
     {"LoadFromCSV", [](TExtStringGrid& Grid, const TempDir& Dir) { Grid.LoadFromCSV(CsvByPython(Dir), 0); }},
     {"LoadFromCSVStream",
      [](TExtStringGrid& Grid, const TempDir& Dir) {
@@ -100,7 +100,7 @@ const TLoader kLoaders[] = {
 TEST_F(LoadedFootersTest, AColleaguesLastRecordIsNotLostToTheFooter)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
-    for (const TLoader& loader : kLoaders) {
+    for (const TFooterLoader& loader : kLoaders) {
         SCOPED_TRACE(loader.Name);
         MakeGrid(true);
         loader.Load(*grid, dir);
