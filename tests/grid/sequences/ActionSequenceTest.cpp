@@ -37,9 +37,10 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays: every one but FooterSums, whose footer row a load of the program
-// leaves as the model cannot yet say (the load leaves that row alone while the floating footer
-// shows).
+// The families CI plays: every one but FooterSums, whose rows after a load the model cannot
+// yet say (a file whose last line is not the footer's figures keeps that line as a record, the
+// footer below it), and whose sum some changes of the rows leave other than the model's (whole
+// rows dragged while a block stands merged: the sum lacks one row's number).
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
