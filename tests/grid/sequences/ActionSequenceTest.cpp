@@ -37,9 +37,10 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays: every one but FooterSums, whose footer row a load of the program
-// leaves as the model cannot yet say (the load leaves that row alone while the floating footer
-// shows).
+// The families CI plays: every one but FooterSums, whose rows after a load the model cannot
+// yet say (a file whose last line is not the footer's figures keeps that line as a record, the
+// footer below it), and whose sum some changes of the rows leave other than the model's (whole
+// rows dragged while a block stands merged: the sum lacks one row's number).
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
@@ -71,17 +72,21 @@ std::vector<TAction> PlayedActions()
     return actions;
 }
 
-// Plays one seed on one shape; a failure is reported with its shortest sequence.
-bool PlaySeed(const seqdriver::TStartShape& Shape, uint64_t Seed, int Steps)
+// Plays the steps of one seed on one shape; a failure is reported with its shortest sequence.
+bool PlaySteps(const seqdriver::TStartShape& Shape, uint64_t Seed, const std::vector<seqdriver::TStep>& Steps)
 {
-    const std::vector<seqdriver::TStep> steps = seqdriver::RandomSteps(Seed, Steps, PlayedActions());
-    const std::string failure = seqdriver::Play(Shape, steps, kOptions);
+    const std::string failure = seqdriver::Play(Shape, Steps, kOptions);
     if (failure.empty()) return true;
-    const std::vector<seqdriver::TStep> shortest = seqdriver::Shrink(Shape, steps, kOptions);
+    const std::vector<seqdriver::TStep> shortest = seqdriver::Shrink(Shape, Steps, kOptions);
     ADD_FAILURE() << "shape " << Shape.Name << ", seed " << Seed << ": " << failure << "\nshortest failing sequence ("
                   << seqdriver::Play(Shape, shortest, kOptions) << "):\n"
                   << seqdriver::Describe(shortest);
     return false;
+}
+
+bool PlaySeed(const seqdriver::TStartShape& Shape, uint64_t Seed, int Steps)
+{
+    return PlaySteps(Shape, Seed, seqdriver::RandomSteps(Seed, Steps, PlayedActions()));
 }
 
 TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
@@ -108,6 +113,27 @@ TEST(ActionSequence, EveryStepLeavesTheGridAsThePlainModelSays)
     }
     for (const auto& shape : shapes)
         for (uint64_t seed = 1; seed <= kSeedsPerShape; ++seed) PlaySeed(shape, seed, kStepsPerSeed);
+}
+
+// The rows grouped, then rows and blocks of cells dragged with the mouse over the rows and
+// the groups' header rows, undone and redone, between locks and the row keys that bring rows
+// into a group: the random sequences seldom leave the rows grouped long enough to drag among
+// them.
+TEST(ActionSequence, DragsAmongGroupedRowsLeaveTheGridAsThePlainModelSays)
+{
+    if (!kOptions.Families.contains(TFamily::GroupStanding)) GTEST_SKIP() << "the rows are never left grouped";
+    const std::vector<TAction> drags{TAction::MoveRow, TAction::DragRows, TAction::DragBlock, TAction::Undo,
+                                     TAction::Redo,    TAction::Lock,     TAction::Unlock,    TAction::RowKey};
+    // Each shape plays seeds of its own.
+    uint64_t seed = 0;
+    for (const auto& shape : seqdriver::StartShapes())
+        for (int k = 0; k < kSeedsPerShape; ++k) {
+            ++seed;
+            std::vector<TStep> steps = seqdriver::RandomSteps(seed, 1, {TAction::GroupOrUnGroup});
+            const std::vector<TStep> dragged = seqdriver::RandomSteps(seed, kStepsPerSeed / 8, drags);
+            steps.insert(steps.end(), dragged.begin(), dragged.end());
+            PlaySteps(shape, seed, steps);
+        }
 }
 
 // The shortest failing sequences the families left off showed on the grid's code before their

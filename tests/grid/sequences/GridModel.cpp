@@ -406,9 +406,10 @@ void TGridModel::RecordRowsIn(std::vector<int> Rows, std::vector<TChange> Landed
     Push({std::move(Landed), {}, false, {std::move(Rows), {}, {}, {}, true}, true});
 }
 
-void TGridModel::TakeOutRecorded(std::vector<int> Rows)
+void TGridModel::TakeOutRecorded(std::vector<int> Rows, std::vector<TChange> Written)
 {
-    Push({{}, {}, false, {std::move(Rows), {}, {}, {}, false}, true});
+    std::erase_if(Written, [](const TChange& Change) { return Change.Old == Change.New; });
+    Push({std::move(Written), {}, false, {std::move(Rows), {}, {}, {}, false}, true});
     TakeOut(FSteps.back().Id);
 }
 

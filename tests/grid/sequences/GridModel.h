@@ -201,8 +201,9 @@ public:
     // cells and writes Landed again. Rows go and come before the step's texts are written.
     void RecordRowsIn(std::vector<int> Rows, std::vector<TChange> Landed);
     // The stored rows Rows, which stand one after the other, go out as one step of the
-    // history: its undo brings them back with their cells where they stood.
-    void TakeOutRecorded(std::vector<int> Rows);
+    // history: its undo brings them back with their cells where they stood. Written, which the
+    // same action wrote into other rows before, is undone once they are back.
+    void TakeOutRecorded(std::vector<int> Rows, std::vector<TChange> Written = {});
     void Undo();
     void Redo();
     // The contents were replaced as a whole: no step of the history has its cells any more.

@@ -318,18 +318,21 @@ void TPlayer::PasteText(const TStep& Step)
 
 bool TPlayer::PastedOrRefused(int Top, int Bottom)
 {
-    bool overHeader = false;
-    for (int d = Top; d <= Bottom; ++d)
-        overHeader = overHeader || FModel.GroupHeader(FModel.RealRow(d));
-    if (!overHeader) {
-        SendKey('V', TShiftState{ssCtrl});
-        return true;
+    const bool overHeader = HeaderAmong(Top, Bottom);
+    RefusedInWords(overHeader, "a paste", [] { SendKey('V', TShiftState{ssCtrl}); });
+    return !overHeader;
+}
+
+void TPlayer::RefusedInWords(bool OverHeader, const std::string& What, const std::function<void()>& Act)
+{
+    if (!OverHeader) {
+        Act();
+        return;
     }
     const TFakeDialogs told;
-    SendKey('V', TShiftState{ssCtrl});
+    Act();
     if (told.Messages().size() != 1 && FOtherDifference.empty())
-        FOtherDifference = "a paste over a group's header row refused unsaid";
-    return false;
+        FOtherDifference = What + " over a group's header row refused unsaid";
 }
 
 bool TPlayer::PickBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom) const

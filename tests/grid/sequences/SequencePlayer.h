@@ -83,6 +83,9 @@ private:
     // Ctrl+V whose text would land on the display rows Top..Bottom: over a group's header row
     // it is refused whole, and the grid says so; false then.
     bool PastedOrRefused(int Top, int Bottom);
+    // Act, which writes over a group's header row when OverHeader, is then refused whole, and
+    // the grid says so once; What names it where the grid does not.
+    void RefusedInWords(bool OverHeader, const std::string& What, const std::function<void()>& Act);
     // The block from the shown cell Step picks, C cells right and D rows down, clipped to
     // the normal cells; false when there is no cell or the block touches a merged one.
     bool PickBlock(const TStep& Step, int& Left, int& Top, int& Right, int& Bottom) const;
@@ -113,6 +116,11 @@ private:
     using TMeanwhile = std::function<bool()>;
     void DragBlock(const TStep& Step, const TMeanwhile& Meanwhile = {});
     void DragRows(const TStep& Step, const TMeanwhile& Meanwhile = {});
+    // The display rows Top..Bottom selected whole and dragged by their first normal cell onto
+    // the row Onto, which the drop opens new rows before when InsertRows, else writes over;
+    // OverHeader: the drop is refused over a group's header row, in words. Whether the rows
+    // were shown to drag and the drop went unchanged by Meanwhile.
+    bool DragWholeRows(int Top, int Bottom, int Onto, bool InsertRows, bool OverHeader, const TMeanwhile& Meanwhile = {});
     void CopyPasteCells(const TStep& Step);
 
     // SequencePlayerServices.cpp
@@ -194,7 +202,12 @@ private:
     // Whether Step is a change of the columns, or of the rows, played while grouped.
     bool ColumnsWhileGrouped(const TStep& Step);
     bool RowsWhileGrouped(const TStep& Step);
-    bool DragColumnHeader(int From, int To);
+    bool DragFixedCell(TPoint At, TPoint To, TGridOption Option);
+    void DragRowsOver(const TStep& Step);
+    // A normal display row shown in the grid's client area picked by N.
+    bool PickRowInView(uint32_t N, int& DisplRow) const;
+    // Whether a display row of First..Last is a group's header row.
+    bool HeaderAmong(int First, int Last) const;
 
     // SequencePlayerHighlights.cpp
     void Highlight(const TStep& Step);

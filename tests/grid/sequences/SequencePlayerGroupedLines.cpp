@@ -90,7 +90,7 @@ bool TPlayer::ColumnsWhileGrouped(const TStep& Step)
         const int gridFrom = FModel.GridCol(FModel.RealCol(from)), gridTo = FModel.GridCol(FModel.RealCol(to));
         if (Step.C % 2 == 0)
             FGrid->MoveColumn(from, to);
-        else if (!DragColumnHeader(from, to))
+        else if (!DragFixedCell({from, 0}, {to, 0}, goColMoving))
             return true;
         std::vector<int> order = Identity(gridCols);
         order.erase(order.begin() + gridFrom);
@@ -127,59 +127,119 @@ bool TPlayer::ColumnsWhileGrouped(const TStep& Step)
     }
 }
 
-// The header of the shown column From pressed, dragged and let go over the header of To;
-// false when either header is off the screen.
-bool TPlayer::DragColumnHeader(int From, int To)
+// The fixed cell At pressed, dragged and let go over the fixed cell To, Option letting the
+// grid move its line; false when either cell is off the screen.
+bool TPlayer::DragFixedCell(TPoint At, TPoint To, TGridOption Option)
 {
-    if (!OnScreen(From, 0) || !OnScreen(To, 0)) return false;
-    const auto centre = [this](int DisplCol) {
-        const TRect r = FGrid->CellRect(DisplCol, 0);
+    if (!OnScreen(At.X, At.Y) || !OnScreen(To.X, To.Y)) return false;
+    const auto centre = [this](TPoint Cell) {
+        const TRect r = FGrid->CellRect(Cell.X, Cell.Y);
         return FGrid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
     };
     const TGridOptions options = FGrid->Options();
-    FGrid->SetOptions(options + TGridOptions{goColMoving});
-    const TPoint from = centre(From), to = centre(To);
+    FGrid->SetOptions(options + TGridOptions{Option});
+    const TPoint from = centre(At), to = centre(To);
+    const int nudge = (To.X < At.X || To.Y < At.Y) ? -8 : 8;
     ScreenMouse(smPress, from);
-    ScreenMouse(smMove, {from.X + (to.X < from.X ? -8 : 8), from.Y});
+    ScreenMouse(smMove, {from.X + (To.X != At.X ? nudge : 0), from.Y + (To.Y != At.Y ? nudge : 0)});
     ScreenMouse(smMove, to);
     ScreenMouse(smRelease, to);
     FGrid->SetOptions(options);
     return true;
 }
 
+bool TPlayer::PickRowInView(uint32_t N, int& DisplRow) const
+{
+    const int first = std::max(FGrid->TopRow(), FModel.FirstNormalRow());
+    const int end = std::min(FGrid->TopRow() + FGrid->VisibleRowCount(), FModel.EndNormalRow());
+    if (end <= first) return false;
+    DisplRow = first + static_cast<int>(N % static_cast<uint32_t>(end - first));
+    return true;
+}
+
+bool TPlayer::HeaderAmong(int First, int Last) const
+{
+    for (int d = First; d <= Last; ++d)
+        if (FModel.GroupHeader(FModel.RealRow(d))) return true;
+    return false;
+}
+
 // A row that would move a header row, pass one or take one is refused whole.
 bool TPlayer::RowsWhileGrouped(const TStep& Step)
 {
-    const auto headerAmong = [this](int First, int Last) {
-        for (int d = First; d <= Last; ++d)
-            if (FModel.GroupHeader(FModel.RealRow(d))) return true;
-        return false;
-    };
     int from = 0, to = 0;
     switch (Step.Action) {
     case TAction::RemoveRow:
         if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return true;
         FGrid->RemoveRows(from, 1);
-        if (!headerAmong(from, from)) FModel.RemoveRow(FModel.RealRow(from));
+        if (!HeaderAmong(from, from)) FModel.RemoveRow(FModel.RealRow(from));
         return true;
     case TAction::MoveRow: {
+        // The row's fixed cell dragged with the mouse, between rows in view, lands the row on
+        // the row let go over.
+        if (Step.C % 3 == 2) {
+            if (!PickRowInView(Step.A, from) || !PickRowInView(Step.B, to)) return true;
+            if (from == to || !DragFixedCell({0, from}, {0, to}, goRowMoving)) return true;
+            if (!HeaderAmong(std::min(from, to), std::max(from, to))) FModel.MoveShownRow(from, to);
+            return true;
+        }
         if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return true;
         FGrid->MoveRows(from, to, 1);
         const int lands = from + 1 < to ? to - 1 : to;
-        if (!headerAmong(std::min(from, lands), std::max(from, lands))) FModel.MoveShownRow(from, lands);
+        if (!HeaderAmong(std::min(from, lands), std::max(from, lands))) FModel.MoveShownRow(from, lands);
         return true;
     }
     case TAction::SwapRows: {
         if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return true;
         FGrid->SwapRows(from, to);
         const int upper = std::min(from, to), lower = std::max(from, to);
-        if (headerAmong(upper, lower)) return true;
+        if (HeaderAmong(upper, lower)) return true;
         FModel.MoveShownRow(lower, upper);
         FModel.MoveShownRow(upper + 1, lower);
         return true;
     }
+    case TAction::DragRows: DragRowsOver(Step); return true;
     default: return false;
     }
+}
+
+// One whole row, or two, dragged by their cells and let go over other rows, which the drop
+// writes over rather than opening new rows: each row let go over takes every stored cell of
+// the row it got, the texts through the drop and the cells the text leaves out (fixed and
+// hidden ones) after it, and keeps its own locks; then the rows dragged leave. The drop and
+// the leaving are one step of the history. Rows that take a header row do not drag: the press
+// selects instead. A drop over a header row, which the grid says, or over a locked cell is
+// refused whole. Played while every row stands in view, between normal rows in the grid's
+// client area, onto rows clear of the rows dragged.
+void TPlayer::DragRowsOver(const TStep& Step)
+{
+    for (const seqmodel::TRow& row : FModel.Rows)
+        if (row.Out != seqmodel::TRowOut::Shown) return;
+    int top = 0, onto = 0;
+    if (!PickRowInView(Step.A, top) || !PickRowInView(Step.B, onto)) return;
+    const int count = Step.C % 3 == 2 ? 2 : 1;
+    const int bottom = top + count - 1, ontoBottom = onto + count - 1;
+    if (bottom >= FModel.EndNormalRow() || ontoBottom >= FModel.EndNormalRow() || (onto <= bottom && ontoBottom >= top))
+        return;
+    const int pressCol = FModel.FixedCols;
+    // The drag starts and ends on cells that are not locked, which the grid edits again.
+    if (FModel.Locked(FModel.RealCol(pressCol), top) || FModel.Locked(FModel.RealCol(pressCol), onto)) return;
+    bool lockedUnder = false;
+    for (int r = onto; r <= ontoBottom; ++r)
+        for (int d = FModel.FixedCols; d < FModel.ShownColCount(); ++d)
+            lockedUnder = lockedUnder || FModel.Locked(FModel.RealCol(d), r);
+    const bool takesHeader = HeaderAmong(top, bottom), overHeader = HeaderAmong(onto, ontoBottom);
+
+    if (!DragWholeRows(top, bottom, onto, false, !takesHeader && overHeader)) return;
+    if (takesHeader || overHeader || lockedUnder) return;
+    std::vector<seqmodel::TChange> written;
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < FModel.TotalCols(); ++c)
+            if (c != FModel.GroupedCol) written.push_back({c, onto + i, FModel.Text(c, onto + i), FModel.Text(c, top + i)});
+    for (const seqmodel::TChange& change : written) FModel.Text(change.Col, change.Row) = change.New;
+    std::vector<int> dragged;
+    for (int r = top; r <= bottom; ++r) dragged.push_back(r);
+    FModel.TakeOutRecorded(std::move(dragged), std::move(written));
 }
 
 } // namespace seqdriver

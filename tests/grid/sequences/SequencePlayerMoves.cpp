@@ -37,8 +37,9 @@ bool TPlayer::OnScreen(int DisplCol, int DisplRow) const { return OnScreenIn(*FG
 // The block lands with its top-left cell on the cell C and D pick, written over what is
 // there. Then the cells it came from are emptied, but for those it landed on and the locked
 // ones. The drop and the emptying are one step of the history. A move that cannot land
-// whole, past an edge of the normal cells or onto a locked cell, is refused whole: nothing
-// changes.
+// whole, past an edge of the normal cells, onto a locked cell or over a group's header row, is
+// refused whole: nothing changes. A header row's cells are the grouping's, which no drag
+// takes away: the drag starts below or above them.
 void TPlayer::DragBlock(const TStep& Step, const TMeanwhile& Meanwhile)
 {
     int left = 0, top = 0, right = 0, bottom = 0, toCol = 0, toRow = 0;
@@ -47,7 +48,7 @@ void TPlayer::DragBlock(const TStep& Step, const TMeanwhile& Meanwhile)
     const int width = right - left + 1, height = bottom - top + 1;
     const int toRight = std::min(toCol + width, FModel.ShownColCount()) - 1;
     const int toBottom = std::min(toRow + height, FModel.EndNormalRow()) - 1;
-    if (TouchesMergedBlock(toCol, toRow, toRight, toBottom)) return;
+    if (TouchesMergedBlock(toCol, toRow, toRight, toBottom) || HeaderAmong(top, bottom)) return;
     // The drag starts and ends on cells that are not locked, which the grid edits again.
     if (FModel.Locked(FModel.RealCol(left), FModel.RealRow(top)) ||
         FModel.Locked(FModel.RealCol(toCol), FModel.RealRow(toRow)))
@@ -68,11 +69,11 @@ void TPlayer::DragBlock(const TStep& Step, const TMeanwhile& Meanwhile)
         if (!OnScreen(left, top) || !OnScreen(toCol, toRow)) return;
         TDropOnPoint drop;
         if (Meanwhile) drop.MidDrag = [&] { changed = Meanwhile(); };
-        drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow});
+        RefusedInWords(HeaderAmong(toRow, toBottom), "a drop",
+                       [&] { drop.Drag(*FGrid, {left, top}, *FGrid, {toCol, toRow}); });
     }
     if (changed) return;
-
-    if (toRight < toCol + width - 1 || toBottom < toRow + height - 1) return;
+    if (toRight < toCol + width - 1 || toBottom < toRow + height - 1 || HeaderAmong(toRow, toBottom)) return;
     for (int r = toRow; r <= toBottom; ++r)
         for (int c = toCol; c <= toRight; ++c)
             if (FModel.Locked(FModel.RealCol(c), FModel.RealRow(r))) return;
@@ -119,33 +120,38 @@ void TPlayer::DragRows(const TStep& Step, const TMeanwhile& Meanwhile)
     if (FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(top)) ||
         FModel.Locked(FModel.RealCol(pressCol), FModel.RealRow(onto)))
         return;
-    StandOn(pressCol, top);
-    bool changed = false;
-    {
-        const TDraggingGrid dragging(*FGrid, TGridOptions{goRowSelect});
-        FGrid->DragDropSettings()->OleRemoveRows = true;
-        FGrid->DragDropSettings()->OleInsertRows = true;
-        // Row selection switched on leaves the cell selected as it was; the rows are selected
-        // whole, as a click on them would, so that the drag carries the rows.
-        FGrid->FocusCell(pressCol, top);
-        FGrid->SetSelection({FGrid->FixedCols(), top, FGrid->ColCount() - 1, bottom});
-        const bool shown = OnScreen(pressCol, top) && OnScreen(pressCol, onto);
-        if (shown) {
-            // The drop goes onto the row's own strip of the press column: a merged block's
-            // cell spreads over its rows, and its middle may lie on another of them. The
-            // fixed column is never merged.
-            const TRect cell = FGrid->CellRect(pressCol, onto), strip = FGrid->CellRect(0, onto);
-            TDropOnPoint drop;
-            if (Meanwhile) drop.MidDrag = [&] { changed = Meanwhile(); };
-            drop.DragTo(*FGrid, {pressCol, top}, *FGrid,
-                        {(cell.Left + cell.Right) / 2, (strip.Top + strip.Bottom) / 2});
-        }
-        FGrid->DragDropSettings()->OleRemoveRows = false;
-        FGrid->DragDropSettings()->OleInsertRows = false;
-        if (!shown || changed) return;
-    }
+    if (!DragWholeRows(top, bottom, onto, true, false, Meanwhile)) return;
     FModel.RecordRowMove({moved, below < FModel.TotalRows() ? below : seqmodel::TRowMove::kEnd, anchor});
     FModel.MoveRowsBefore(moved, anchor);
+}
+
+bool TPlayer::DragWholeRows(int Top, int Bottom, int Onto, bool InsertRows, bool OverHeader, const TMeanwhile& Meanwhile)
+{
+    const int pressCol = FModel.FixedCols;
+    StandOn(pressCol, Top);
+    const TDraggingGrid dragging(*FGrid, TGridOptions{goRowSelect});
+    FGrid->DragDropSettings()->OleRemoveRows = true;
+    FGrid->DragDropSettings()->OleInsertRows = InsertRows;
+    // Row selection switched on leaves the cell selected as it was; the rows are selected
+    // whole, as a click on them would, so that the drag carries the rows.
+    FGrid->FocusCell(pressCol, Top);
+    FGrid->SetSelection({FGrid->FixedCols(), Top, FGrid->ColCount() - 1, Bottom});
+    const bool shown = OnScreen(pressCol, Top) && OnScreen(pressCol, Onto);
+    bool changed = false;
+    if (shown) {
+        // The drop goes onto the row's own strip of the press column: a merged block's cell
+        // spreads over its rows, and its middle may lie on another of them. The fixed column
+        // is never merged.
+        const TRect cell = FGrid->CellRect(pressCol, Onto), strip = FGrid->CellRect(0, Onto);
+        TDropOnPoint drop;
+        if (Meanwhile) drop.MidDrag = [&] { changed = Meanwhile(); };
+        RefusedInWords(OverHeader, "a drop of rows", [&] {
+            drop.DragTo(*FGrid, {pressCol, Top}, *FGrid, {(cell.Left + cell.Right) / 2, (strip.Top + strip.Bottom) / 2});
+        });
+    }
+    FGrid->DragDropSettings()->OleRemoveRows = false;
+    FGrid->DragDropSettings()->OleInsertRows = false;
+    return shown && !changed;
 }
 
 // The copied block lands with its top-left cell on the cell C and D pick, past no edge of the

@@ -15,8 +15,9 @@ namespace seqdriver {
 // The actions whose rules the model states on the grouped grid: a filter passes the normal
 // rows alone, header rows left in view; the program's column changes move the set-aside
 // column's place with the column after it, and its row changes leave the header rows
-// alone. Left out: Clear of the normal cells, which reaches the fixed row's caption of the
-// column the grid shows first; inserted rows and merges, replaces over hidden columns, drags,
+// alone; a block or rows dragged over a header row are refused whole, and rows that take one
+// do not drag. Left out: Clear of the normal cells, which reaches the fixed row's caption of
+// the column the grid shows first; inserted rows and merges, replaces over hidden columns,
 // sorts and the second grid's rows, whose places among the set-aside column or the header
 // rows are the grid's own way; nodes toggled, whose spans follow rows that come into a
 // group; and the actions that group of their own.
@@ -55,6 +56,8 @@ bool PlaysWhileGrouped(TAction Action)
     case TAction::RemoveRow:
     case TAction::MoveRow:
     case TAction::SwapRows:
+    case TAction::DragBlock:
+    case TAction::DragRows:
     case TAction::Highlight:
     case TAction::FooterSum:
     case TAction::GroupOrUnGroup: return true;
