@@ -281,6 +281,10 @@ void TExtStringGrid::EditorLeftFor(TWinControl* Focus)
     // A refused value is never stored: the user corrects it in the editor, still on its cell,
     // or, gone to another window, has given it up.
     if (Focus && GetParentForm(Focus) == GetParentForm(this)) {
+        // A press gives the focus to the form before the grid hears of it: the text editor,
+        // which opens only in the grid that holds the focus, came back hidden, and the grid
+        // takes the focus first to show it again.
+        if (textEditor && !(InplaceEditor() && InplaceEditor()->Visible()) && CanFocus()) SetFocus();
         TWinControl* editor = textEditor ? InplaceEditor() : EditCtrl;
         if (editor && editor->Visible() && editor->CanFocus()) editor->SetFocus();
         return;

@@ -122,7 +122,11 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     if (MouseActions()->CaretPositioning) LButFlg = true;
     if (PressFixedSizing(X, Y)) return;
     const bool declFixed = IsFixed(ACol, ARow) && !fixedPos;
-    if (fixedPos || declFixed) HideInplaceEdit();
+    // A header press closes the editor; a value the application refused keeps it open instead.
+    if (fixedPos || declFixed) {
+        if (!EndEditMovingOn()) return;
+        HideInplaceEdit();
+    }
     if ((fixedPos || declFixed) && FixedAsButtons) PushFixedButton(place, X);
     const int realCol = RealColIndex(ACol);
     PressDrawnSpinButton(ShownCellAt(place), rect, X, Y);

@@ -45,8 +45,9 @@ protected:
         Other = new TEdit(&form);
         Other->SetParent(&form);
         Other->SetBounds(0, 285, 100, 14);
-        otherWindow.SetBounds(700, 0, 100, 100);
+        // Beside the form, never over it: a click on the form lands on the form.
         otherWindow.Show();
+        otherWindow.SetBounds(700, 0, 100, 100);
         ActivateWindowOf(&form);
         grid->SetFocus();
         StandOn(*grid, "2,5");
@@ -87,14 +88,14 @@ protected:
         return {
             {"Enter", [] { SendKey(VK_RETURN); }},
             {"Tab", [] { SendKey(VK_TAB); }},
-            {"a click on another cell", [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }, false,
-             false},
+            {"a click on another cell", [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
+            {"a click on a row header", [this] { UserClick(*grid, grid->CellRect(0, Home.Y + 1)); }},
             {"a click sent to another cell",
              [this] {
                  const TRect r = grid->CellRect(Home.X, Home.Y + 1);
                  SendClick(grid, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
              }},
-            {"a click on another control", [this] { UserClick(*Other, Other->ClientRect()); }, false, false},
+            {"a click on another control", [this] { UserClick(*Other, Other->ClientRect()); }},
             {"the program moving the focus", [this] { grid->FocusCell(Home.X, Home.Y + 1); }},
             {"the focus moved to another window", [this] { ActivateWindowOf(&otherWindow); }, true, true, false},
         };
