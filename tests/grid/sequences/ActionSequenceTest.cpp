@@ -500,6 +500,19 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::PickerEscape, 55432245, 1530080216, 4235363708, 1080724982},
       {TAction::MoveCol, 3574748764, 1780064069, 1625284015, 1784595716},
       {TAction::PasteText, 893691736, 2440914638, 3261063701, 2000406487}}},
+    // The only row of a group removed by RemoveRows, its header hidden, then Clear: the node
+    // the header keeps out of view spans as many rows as before, the next group's header
+    // among them, and contracts it once the row is back in view; the model had shrunk it.
+    {{TFamily::GroupStanding, TFamily::Nodes},
+     "EverythingAtOnce",
+     {{TAction::RemoveRow, 3307265376, 1030790237, 2860886554, 26652802},
+      {TAction::GroupOrUnGroup, 1117799220, 739019633, 1770819772, 1719988361},
+      {TAction::HideRow, 3217775685, 4213928630, 3283746842, 3686162023},
+      {TAction::RemoveRow, 605903722, 1485494613, 2961658382, 3627921172},
+      {TAction::HideRow, 3980301334, 2642269001, 3165119748, 3423061061},
+      {TAction::ClearContents, 2444348555, 4628683, 2525508276, 2311545501},
+      {TAction::UnHideRow, 2532993902, 2719435885, 3819265284, 1137928148},
+      {TAction::ToggleNode, 2688752425, 2703217038, 2242304773, 565837419}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -160,7 +160,13 @@ bool TPlayer::RowsWhileGrouped(const TStep& Step)
     case TAction::RemoveRow:
         if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return true;
         FGrid->RemoveRows(from, 1);
-        if (!headerAmong(from, from)) FModel.RemoveRow(FModel.RealRow(from));
+        if (!headerAmong(from, from)) {
+            int header = FModel.RealRow(from) - 1;
+            while (header >= FModel.FixedRows && !FModel.GroupHeader(header))
+                --header;
+            if (header >= FModel.FixedRows) ++FModel.Rows[static_cast<size_t>(header)].RemovedFromSpan;
+            FModel.RemoveRow(FModel.RealRow(from));
+        }
         return true;
     case TAction::MoveRow: {
         if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return true;
