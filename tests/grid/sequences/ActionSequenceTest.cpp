@@ -513,6 +513,16 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::ClearContents, 2444348555, 4628683, 2525508276, 2311545501},
       {TAction::UnHideRow, 2532993902, 2719435885, 3819265284, 1137928148},
       {TAction::ToggleNode, 2688752425, 2703217038, 2242304773, 565837419}}},
+    // Rows dragged out and brought back by Ctrl+Z while the rows stand grouped, after the
+    // grid grew a column: the grouped column's text of each landed in the grid's last column.
+    {{TFamily::TwoGridRows, TFamily::LoadsOutOfView, TFamily::GroupStanding},
+     "EverythingAtOnce",
+     {{TAction::InsertCsv, 1467729580, 3664271275, 1027551011, 1712952490},
+      {TAction::DragRowsToOther, 622512563, 552683174, 3597833393, 3015421381},
+      {TAction::HideCol, 3507725622, 3698613561, 1437782906, 861082894},
+      {TAction::InsertCsv, 291320581, 2440643468, 3550347810, 1677272463},
+      {TAction::GroupOrUnGroup, 712602475, 3375596549, 2101106663, 374159078},
+      {TAction::Undo, 2203124372, 1419634348, 2583539860, 1895962566}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)
