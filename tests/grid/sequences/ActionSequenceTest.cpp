@@ -526,6 +526,29 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::PickerEscape, 55432245, 1530080216, 4235363708, 1080724982},
       {TAction::MoveCol, 3574748764, 1780064069, 1625284015, 1784595716},
       {TAction::PasteText, 893691736, 2440914638, 3261063701, 2000406487}}},
+    // The only row of a group removed by RemoveRows, its header hidden, then Clear: the node
+    // the header keeps out of view spans as many rows as before, the next group's header
+    // among them, and contracts it once the row is back in view; the model had shrunk it.
+    {{TFamily::GroupStanding, TFamily::Nodes},
+     "EverythingAtOnce",
+     {{TAction::RemoveRow, 3307265376, 1030790237, 2860886554, 26652802},
+      {TAction::GroupOrUnGroup, 1117799220, 739019633, 1770819772, 1719988361},
+      {TAction::HideRow, 3217775685, 4213928630, 3283746842, 3686162023},
+      {TAction::RemoveRow, 605903722, 1485494613, 2961658382, 3627921172},
+      {TAction::HideRow, 3980301334, 2642269001, 3165119748, 3423061061},
+      {TAction::ClearContents, 2444348555, 4628683, 2525508276, 2311545501},
+      {TAction::UnHideRow, 2532993902, 2719435885, 3819265284, 1137928148},
+      {TAction::ToggleNode, 2688752425, 2703217038, 2242304773, 565837419}}},
+    // Rows dragged out and brought back by Ctrl+Z while the rows stand grouped, after the
+    // grid grew a column: the grouped column's text of each landed in the grid's last column.
+    {{TFamily::TwoGridRows, TFamily::LoadsOutOfView, TFamily::GroupStanding},
+     "EverythingAtOnce",
+     {{TAction::InsertCsv, 1467729580, 3664271275, 1027551011, 1712952490},
+      {TAction::DragRowsToOther, 622512563, 552683174, 3597833393, 3015421381},
+      {TAction::HideCol, 3507725622, 3698613561, 1437782906, 861082894},
+      {TAction::InsertCsv, 291320581, 2440643468, 3550347810, 1677272463},
+      {TAction::GroupOrUnGroup, 712602475, 3375596549, 2101106663, 374159078},
+      {TAction::Undo, 2203124372, 1419634348, 2583539860, 1895962566}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -24,6 +24,9 @@ struct TRow {
     bool Node = false;
     int NodeSpan = 0;
     bool NodeContracted = false;
+    // A group's header row: the rows of its group that RemoveRows took, which leave the node's
+    // span as it stood; only the removal of a node's child row (a Delete key) shrinks it.
+    int RemovedFromSpan = 0;
     // A group's header row: its group's value, which the model keeps itself, as columns that
     // move, go or come take the text the header shows elsewhere.
     std::string GroupValue;

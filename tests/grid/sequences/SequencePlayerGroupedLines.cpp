@@ -172,7 +172,13 @@ bool TPlayer::RowsWhileGrouped(const TStep& Step)
     case TAction::RemoveRow:
         if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return true;
         FGrid->RemoveRows(from, 1);
-        if (!HeaderAmong(from, from)) FModel.RemoveRow(FModel.RealRow(from));
+        if (!HeaderAmong(from, from)) {
+            int header = FModel.RealRow(from) - 1;
+            while (header >= FModel.FixedRows && !FModel.GroupHeader(header))
+                --header;
+            if (header >= FModel.FixedRows) ++FModel.Rows[static_cast<size_t>(header)].RemovedFromSpan;
+            FModel.RemoveRow(FModel.RealRow(from));
+        }
         return true;
     case TAction::MoveRow: {
         // The row's fixed cell dragged with the mouse, between rows in view, lands the row on

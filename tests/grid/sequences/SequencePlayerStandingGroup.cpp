@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SequencePlayer.h"
@@ -158,13 +159,15 @@ void TPlayer::UnGroupStanding()
 void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
-    // A node left spans its group's rows, as many as came into the group or left it.
+    // A node left spans its group's rows, as many as came into the group or left it by the
+    // keys, and still the rows RemoveRows took from it.
     const int end = FModel.TotalRows() - FModel.Footers;
     for (int r = FModel.FixedRows; r < end; ++r) {
         if (!FModel.GroupHeader(r)) continue;
         int next = r + 1;
         while (next < end && !FModel.GroupHeader(next)) ++next;
-        FModel.Rows[static_cast<size_t>(r)].NodeSpan = next - r;
+        seqmodel::TRow& header = FModel.Rows[static_cast<size_t>(r)];
+        header.NodeSpan = next - r + std::exchange(header.RemovedFromSpan, 0);
     }
     const int col = FModel.GroupedCol;
     for (int r = 0; r < FModel.TotalRows(); ++r) {

@@ -255,7 +255,7 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
         if (entry.IsRowRemoval()) {
-            if (Change.ChangesColumns()) FollowColumns(entry, Change);
+            if (Change.ChangesColumns()) FollowColumns(entry, Change, columnAside_);
             // The place it comes back to never goes: the row that takes it over stands there.
             if (entry.Row() >= 0) entry.MoveTo({TRealCol(entry.KeptId()), Change.PlaceOfRow(TRealRow(entry.Row()))});
             Reaches(ReachOf(entry));
@@ -302,10 +302,16 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
 }
 
 // The cells of a row kept out of the grid go to their columns' new places; a column gone
-// takes its text along, and a column opened holds an empty one.
-void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change)
+// takes its text along, and a column opened holds an empty one. The text of a column set
+// aside is no column's: it stays last, past the others, however many the row holds.
+void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change, bool AsideLast)
 {
     EditKeptTexts(Entry, [&](std::vector<std::string>& Texts) {
+        std::optional<std::string> aside;
+        if (AsideLast && !Texts.empty()) {
+            aside = std::move(Texts.back());
+            Texts.pop_back();
+        }
         std::vector<std::string> moved;
         for (size_t c = 0; c < Texts.size(); ++c)
             if (const auto cell = Change.Map({TRealCol(static_cast<int>(c)), TRealRow(0)})) {
@@ -313,6 +319,7 @@ void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& 
                 if (moved.size() <= at) moved.resize(at + 1);
                 moved[at] = std::move(Texts[c]);
             }
+        if (aside) moved.push_back(std::move(*aside));
         Texts = std::move(moved);
     });
 }
@@ -349,10 +356,14 @@ void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
     for (int i = 0; i < items_.Count(); ++i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsRowRemoval()) {
+            // The column's place was opened among the texts already; a row of fewer texts,
+            // kept before the grid grew, has none yet.
             EditKeptTexts(entry, [col](std::vector<std::string>& Texts) {
-                if (col + 1 >= Texts.size()) return;
-                Texts[col] = std::move(Texts.back());
+                if (Texts.empty()) return;
+                std::string aside = std::move(Texts.back());
                 Texts.pop_back();
+                if (Texts.size() <= col) Texts.resize(col + 1);
+                Texts[col] = std::move(aside);
             });
             continue;
         }
@@ -517,6 +528,9 @@ void TExtGridUndoRedo::BringBackStepRows()
         const TUndoRedoEntry& entry = items_.Entry(b.Slot);
         befores.push_back(b.Before);
         texts.push_back(UnpackRow(entry.OrigValue()));
+        // The text of a column set aside has no column to land in: where the column comes
+        // back, the grouping gives the row its group's value there.
+        if (columnAside_ && !texts.back().empty()) texts.back().pop_back();
         ids.push_back(entry.KeptId());
     }
     // Opening rows drops no entry, so the slots stay.

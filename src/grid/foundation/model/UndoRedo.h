@@ -262,8 +262,9 @@ private:
     TRealRow RowOrEnd(TRealRow Row) const;
     // A row's cells as an entry that keeps the row out holds them.
     std::string PackKeptRow(std::vector<std::string> Texts) const;
-    // The cells of a row kept out go where their columns went.
-    static void FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change);
+    // The cells of a row kept out go where their columns went; AsideLast keeps the last text,
+    // a column's set aside, last.
+    static void FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change, bool AsideLast);
     // The cell an entry reaches as far as following renumberings goes.
     static TStoredCell ReachOf(const TUndoRedoEntry& Entry);
     // Widens the reach to Cell.
