@@ -549,6 +549,21 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::InsertCsv, 291320581, 2440643468, 3550347810, 1677272463},
       {TAction::GroupOrUnGroup, 712602475, 3375596549, 2101106663, 374159078},
       {TAction::Undo, 2203124372, 1419634348, 2583539860, 1895962566}}},
+    // A column dragged by its fixed cell while a locked cell stood current: the options the
+    // drag set back lacked goEditing, and the paste over a header row after it did nothing.
+    {{TFamily::GroupStanding, TFamily::RowKeys},
+     "Plain",
+     {{TAction::RowKeyOnHeader, 3871379862, 3363981021, 1841356518, 677189307},
+      {TAction::GroupOrUnGroup, 2264151167, 3826104926, 505842892, 1757776561},
+      {TAction::Cut, 728637819, 2279521521, 181591802, 3215932076},
+      {TAction::RemoveCol, 1301388159, 488602914, 574587644, 2045606856},
+      {TAction::FilterOn, 2309430822, 90892314, 2437709289, 2555344993},
+      {TAction::RemoveCol, 3176052880, 2090689422, 158947199, 3280533415},
+      {TAction::Highlight, 4218397226, 305067215, 2170640661, 4203083238},
+      {TAction::Lock, 3342672116, 3520059766, 1653896577, 2147023652},
+      {TAction::SwapCols, 1425544057, 375983328, 3936913623, 3176461422},
+      {TAction::MoveCol, 3532478366, 1440492033, 2342212351, 4226864096},
+      {TAction::PasteText, 4212916814, 2697364024, 1092913716, 1290444953}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -128,7 +128,10 @@ bool TPlayer::ColumnsWhileGrouped(const TStep& Step)
 }
 
 // The fixed cell At pressed, dragged and let go over the fixed cell To, Option letting the
-// grid move its line; false when either cell is off the screen.
+// grid move its line; false when either cell is off the screen. The options read before the
+// drag lack goEditing where the grid holds editing off at a locked current cell, and set
+// again by the program they would keep it off for good: the editing grid's options take
+// goEditing back, as those of a drag of cells do.
 bool TPlayer::DragFixedCell(TPoint At, TPoint To, TGridOption Option)
 {
     if (!OnScreen(At.X, At.Y) || !OnScreen(To.X, To.Y)) return false;
@@ -144,7 +147,7 @@ bool TPlayer::DragFixedCell(TPoint At, TPoint To, TGridOption Option)
     ScreenMouse(smMove, {from.X + (To.X != At.X ? nudge : 0), from.Y + (To.Y != At.Y ? nudge : 0)});
     ScreenMouse(smMove, to);
     ScreenMouse(smRelease, to);
-    FGrid->SetOptions(options);
+    FGrid->SetOptions(options + goEditing);
     return true;
 }
 
