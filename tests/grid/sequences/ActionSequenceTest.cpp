@@ -564,6 +564,15 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::SwapCols, 1425544057, 375983328, 3936913623, 3176461422},
       {TAction::MoveCol, 3532478366, 1440492033, 2342212351, 4226864096},
       {TAction::PasteText, 4212916814, 2697364024, 1092913716, 1290444953}}},
+    // A paste into the column the rows stood grouped on, then a row inserted among the
+    // groups: the history's entry of the set-aside column stayed on its old row, a header
+    // row UnGroup took out, and went with it.
+    {{TFamily::RowKeys, TFamily::GroupHistory},
+     "HiddenColumnLeft",
+     {{TAction::PasteText, 3871363685, 105074344, 696998775, 2089795350},
+      {TAction::RowKeyOnHeader, 268158752, 2728411097, 2764561711, 67912569},
+      {TAction::GroupThenUndo, 1199278939, 4082506113, 1583119725, 3035041309},
+      {TAction::Undo, 2734832789, 345710087, 896735876, 1614053946}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -327,7 +327,9 @@ void TExtGridUndoRedo::FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& 
 TStoredCell TExtGridUndoRedo::ReachOf(const TUndoRedoEntry& Entry)
 {
     // A row kept out holds a text in every column: whatever renumbers the columns moves them.
-    if (Entry.IsRowRemoval()) return {TRealCol(INT_MAX / 2), Entry.Cell().Row};
+    // An entry of the column set aside stands in no column of the grid, but its row moves
+    // with the rows of every normal column, as the column does once it is back.
+    if (Entry.IsRowRemoval() || Entry.Col() == kColumnAside) return {TRealCol(INT_MAX / 2), Entry.Cell().Row};
     return Entry.Cell();
 }
 
