@@ -549,6 +549,14 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::InsertCsv, 291320581, 2440643468, 3550347810, 1677272463},
       {TAction::GroupOrUnGroup, 712602475, 3375596549, 2101106663, 374159078},
       {TAction::Undo, 2203124372, 1419634348, 2583539860, 1895962566}}},
+    // Two rows swapped by the program, the upper one above a group's header row the user hid:
+    // the header moves with the row above it, and the grid refuses the swap.
+    {{TFamily::LoadsOutOfView, TFamily::GroupStanding},
+     "EverythingAtOnce",
+     {{TAction::InsertCsv, 2596112358, 2340584187, 965185994, 3784142731},
+      {TAction::GroupOrUnGroup, 2320941454, 238961551, 1282522245, 2882249105},
+      {TAction::HideRow, 257419088, 1478467984, 775278321, 2436685220},
+      {TAction::SwapRows, 3463234964, 3520825657, 3220042681, 4084291477}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)
