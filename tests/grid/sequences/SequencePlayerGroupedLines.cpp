@@ -183,10 +183,7 @@ bool TPlayer::RowsWhileGrouped(const TStep& Step)
         if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return true;
         FGrid->RemoveRows(from, 1);
         if (!HeaderAmong(from, from)) {
-            int header = FModel.RealRow(from) - 1;
-            while (header >= FModel.FixedRows && !FModel.GroupHeader(header))
-                --header;
-            if (header >= FModel.FixedRows) ++FModel.Rows[static_cast<size_t>(header)].RemovedFromSpan;
+            FModel.SpanStays(FModel.RealRow(from), 1);
             FModel.RemoveRow(FModel.RealRow(from));
         }
         return true;
