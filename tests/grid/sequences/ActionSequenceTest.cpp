@@ -573,6 +573,38 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::RowKeyOnHeader, 268158752, 2728411097, 2764561711, 67912569},
       {TAction::GroupThenUndo, 1199278939, 4082506113, 1583119725, 3035041309},
       {TAction::Undo, 2734832789, 345710087, 896735876, 1614053946}}},
+    // Two rows swapped by the program, the upper one above a group's header row the user hid:
+    // the header moves with the row above it, and the grid refuses the swap.
+    {{TFamily::LoadsOutOfView, TFamily::GroupStanding},
+     "EverythingAtOnce",
+     {{TAction::InsertCsv, 2596112358, 2340584187, 965185994, 3784142731},
+      {TAction::GroupOrUnGroup, 2320941454, 238961551, 1282522245, 2882249105},
+      {TAction::HideRow, 257419088, 1478467984, 775278321, 2436685220},
+      {TAction::SwapRows, 3463234964, 3520825657, 3220042681, 4084291477}}},
+    // Rows from the second grid grouped, one group's header hidden, then Ctrl+Z takes the rows
+    // out of their groups and Clear ends the groups: the hidden header's node spans as many
+    // rows as before, and contracts the row below it once shown; the model had shrunk it.
+    {{TFamily::EditsUnderChange, TFamily::GroupStanding, TFamily::TwoGridRows, TFamily::LoadsOutOfView,
+      TFamily::Nodes},
+     "ContractedNode",
+     {{TAction::EditUnderChange, 27714235, 1295833351, 2057656993, 3115035224},
+      {TAction::EditWhileGrouped, 4031080423, 1368202649, 81064528, 398442233},
+      {TAction::InsertCol, 1523935081, 1415936830, 1949083484, 3641252055},
+      {TAction::DragRowsFromOther, 3239491543, 4023359531, 1874665275, 2407729570},
+      {TAction::GroupOrUnGroup, 3335641066, 763328177, 1013369809, 3916780605},
+      {TAction::HideRow, 3904897436, 3991551652, 231686391, 2968973745},
+      {TAction::Undo, 2406776367, 3489529371, 2831287238, 1644069390},
+      {TAction::Type, 307091821, 4206830183, 183968687, 3656791206},
+      {TAction::InsertCol, 2743702835, 603238077, 3312092440, 3860609525},
+      {TAction::HideCol, 336654389, 586678402, 3651056174, 468206661},
+      {TAction::ClearContents, 2543976905, 1267742154, 733877069, 1224554440},
+      {TAction::InsertCol, 1526650827, 3434544021, 2906409877, 1628075694},
+      {TAction::F2Escape, 693437047, 3003998100, 40859273, 405139453},
+      {TAction::PasteFill, 1940174134, 179958451, 2697275600, 2664883081},
+      {TAction::FilterOn, 2391667473, 2572953660, 2531782527, 3809150635},
+      {TAction::SwapRows, 521260931, 2602086586, 3638557456, 128176838},
+      {TAction::GroupOrUnGroup, 2158426233, 1802565893, 3738767405, 2513257294},
+      {TAction::ToggleNode, 548463441, 4103236758, 3403517962, 2466423037}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -183,6 +183,13 @@ void TGridModel::RemoveRow(int Row)
     RemapRows(Shifted(TotalRows(), Row, -1), TotalRows() - 1);
 }
 
+void TGridModel::SpanStays(int Row, int Delta)
+{
+    int header = Row - 1;
+    while (header >= FixedRows && !GroupHeader(header)) --header;
+    if (header >= FixedRows) Rows[static_cast<size_t>(header)].SpanBeyondGroup += Delta;
+}
+
 void TGridModel::RemoveNode(int Row)
 {
     if (!Rows[static_cast<size_t>(Row)].Node) return;
@@ -441,6 +448,7 @@ void TGridModel::TakeOut(int Id)
         lines.Kept.push_back(Rows[static_cast<size_t>(r)]);
         lines.KeptIds.push_back(kept);
         lines.Befores.push_back(r + 1 < TotalRows() ? r + 1 : TRowMove::kEnd);
+        SpanStays(r, 1);
         std::vector<int> newOfOld(static_cast<size_t>(TotalRows()));
         for (int o = 0; o < TotalRows(); ++o) newOfOld[static_cast<size_t>(o)] = o < r ? o : (o == r ? -1 : o - 1);
         RemapRows(newOfOld, TotalRows() - 1);
@@ -466,6 +474,7 @@ void TGridModel::BringIn(int Id)
         lines.Befores.pop_back();
         lines.Rows.push_back(at);
         Rename(WaitingFor(kept), at);
+        SpanStays(at, -1);
     }
 }
 

@@ -24,9 +24,11 @@ struct TRow {
     bool Node = false;
     int NodeSpan = 0;
     bool NodeContracted = false;
-    // A group's header row: the rows of its group that RemoveRows took, which leave the node's
-    // span as it stood; only the removal of a node's child row (a Delete key) shrinks it.
-    int RemovedFromSpan = 0;
+    // A group's header row: how many rows its node spans beyond its group's rows. Only the
+    // keys, which insert or remove a node's child row, change the span with the group: the
+    // rows RemoveRows or the history takes out leave it as it stood, and the rows the history
+    // brings back do not widen it.
+    int SpanBeyondGroup = 0;
     // A group's header row: its group's value, which the model keeps itself, as columns that
     // move, go or come take the text the header shows elsewhere.
     std::string GroupValue;
@@ -147,6 +149,9 @@ public:
     void InsertRow(int At);
     // A node's row that goes takes its node along: the rows under it are in view again.
     void RemoveRow(int Row);
+    // While the rows stand grouped, the stored row Row leaves its group (Delta 1) or comes
+    // into it (Delta -1) by other ways than the keys: its header's node keeps its span.
+    void SpanStays(int Row, int Delta);
     // The node on the stored row goes: the rows contracted under it are in view again.
     void RemoveNode(int Row);
     // The rows of the node's span below it that stand in view go out of view with it, up to

@@ -208,6 +208,9 @@ private:
     bool PickRowInView(uint32_t N, int& DisplRow) const;
     // Whether a display row of First..Last is a group's header row.
     bool HeaderAmong(int First, int Last) const;
+    // Whether the display rows First..Last, with the rows out of view below each, hold a
+    // group's header row.
+    bool MovesAHeader(int First, int Last) const;
 
     // SequencePlayerHighlights.cpp
     void Highlight(const TStep& Step);

@@ -167,6 +167,16 @@ bool TPlayer::HeaderAmong(int First, int Last) const
     return false;
 }
 
+// A shown row moves with the rows out of view below it, up to the next shown row: a header
+// row the user hid below one of the rows a move passes or takes would move with it, and hand
+// its group's rows to the group above.
+bool TPlayer::MovesAHeader(int First, int Last) const
+{
+    for (int r = FModel.RealRow(First); r < FModel.RealRow(Last + 1); ++r)
+        if (FModel.GroupHeader(r)) return true;
+    return false;
+}
+
 // A row that would move a header row, pass one or take one is refused whole.
 bool TPlayer::RowsWhileGrouped(const TStep& Step)
 {
@@ -176,10 +186,7 @@ bool TPlayer::RowsWhileGrouped(const TStep& Step)
         if (FModel.EndNormalRow() - FModel.FirstNormalRow() < 2 || !PickRow(Step.A, from)) return true;
         FGrid->RemoveRows(from, 1);
         if (!HeaderAmong(from, from)) {
-            int header = FModel.RealRow(from) - 1;
-            while (header >= FModel.FixedRows && !FModel.GroupHeader(header))
-                --header;
-            if (header >= FModel.FixedRows) ++FModel.Rows[static_cast<size_t>(header)].RemovedFromSpan;
+            FModel.SpanStays(FModel.RealRow(from), 1);
             FModel.RemoveRow(FModel.RealRow(from));
         }
         return true;
@@ -189,20 +196,20 @@ bool TPlayer::RowsWhileGrouped(const TStep& Step)
         if (Step.C % 3 == 2) {
             if (!PickRowInView(Step.A, from) || !PickRowInView(Step.B, to)) return true;
             if (from == to || !DragFixedCell({0, from}, {0, to}, goRowMoving)) return true;
-            if (!HeaderAmong(std::min(from, to), std::max(from, to))) FModel.MoveShownRow(from, to);
+            if (!MovesAHeader(std::min(from, to), std::max(from, to))) FModel.MoveShownRow(from, to);
             return true;
         }
         if (!PickRow(Step.A, from) || !PickRow(Step.B, to)) return true;
         FGrid->MoveRows(from, to, 1);
         const int lands = from + 1 < to ? to - 1 : to;
-        if (!HeaderAmong(std::min(from, lands), std::max(from, lands))) FModel.MoveShownRow(from, lands);
+        if (!MovesAHeader(std::min(from, lands), std::max(from, lands))) FModel.MoveShownRow(from, lands);
         return true;
     }
     case TAction::SwapRows: {
         if (!PickRow(Step.A, from) || !PickRow(Step.B, to) || from == to) return true;
         FGrid->SwapRows(from, to);
         const int upper = std::min(from, to), lower = std::max(from, to);
-        if (HeaderAmong(upper, lower)) return true;
+        if (MovesAHeader(upper, lower)) return true;
         FModel.MoveShownRow(lower, upper);
         FModel.MoveShownRow(upper + 1, lower);
         return true;

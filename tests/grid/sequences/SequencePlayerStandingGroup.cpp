@@ -160,14 +160,15 @@ void TPlayer::GroupsEndWithContents()
 {
     if (FModel.GroupedCol < 0) return;
     // A node left spans its group's rows, as many as came into the group or left it by the
-    // keys, and still the rows RemoveRows took from it.
+    // keys, and still the rows RemoveRows or the history took from it, without the rows the
+    // history brought into it.
     const int end = FModel.TotalRows() - FModel.Footers;
     for (int r = FModel.FixedRows; r < end; ++r) {
         if (!FModel.GroupHeader(r)) continue;
         int next = r + 1;
         while (next < end && !FModel.GroupHeader(next)) ++next;
         seqmodel::TRow& header = FModel.Rows[static_cast<size_t>(r)];
-        header.NodeSpan = next - r + std::exchange(header.RemovedFromSpan, 0);
+        header.NodeSpan = next - r + std::exchange(header.SpanBeyondGroup, 0);
     }
     const int col = FModel.GroupedCol;
     for (int r = 0; r < FModel.TotalRows(); ++r) {
