@@ -208,6 +208,13 @@ void TCustomComboBox::WndProc(TMessage& message)
     case CB_GETDROPPEDWIDTH:
         message.Result = std::max(Width(), droppedWidth_);
         return;
+    case WM_SETFOCUS:
+        // The letters typed before the box last took the focus were meant for another
+        // choice (a grid's list editor opens on one cell after the other): the search
+        // starts afresh, however soon the first letter comes.
+        filter_.clear();
+        TComboBox::WndProc(message);
+        return;
     case WM_LBUTTONDOWN: {
         TComboBox::WndProc(message);
         const TPoint at = LParamToPoint(message.LParam);

@@ -79,6 +79,23 @@ TEST_F(CustomComboBoxTest, AListGathersTypedLettersForHalfASecond)
     EXPECT_EQ(combo->ItemIndex(), 3);
 }
 
+TEST_F(CustomComboBoxTest, AListStartsGatheringAfreshWhenItTakesTheFocus)
+{
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    other->SetTop(combo->Top() + combo->Height() + 10);
+    combo->SetStyle(csDropDownList);
+    combo->SetFocus();
+    At(0);
+    TypeText("g");
+    EXPECT_EQ(combo->ItemIndex(), 3);
+    other->SetFocus();
+    combo->SetFocus();
+    At(0.1);
+    TypeText("a"); // a choice of its own, not "ga"
+    EXPECT_EQ(combo->ItemIndex(), 0);
+}
+
 TEST_F(CustomComboBoxTest, CharCaseFoldsTypedAndPresentText)
 {
     combo->SetText("MixEd");

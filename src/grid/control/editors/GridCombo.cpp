@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/control/editors/LookupCompletion.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/Classes.h"
@@ -120,6 +121,12 @@ void TGridCombo::DoExit()
     // Leaving by focus stores the value, unless the grid is reading the editor back already.
     FGrid->SpecialEditorLeft();
     TEsgComboBox::DoExit();
+}
+
+void TGridCombo::WMKillFocus(TMessage& Message)
+{
+    TEsgComboBox::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TGridCombo::WMGetDlgCode(TMessage& Message)

@@ -37,6 +37,7 @@ protected:
     // The text is selected, so that a typed character replaces it.
     void DoEnter() override;
     void DoExit() override;
+    void WMKillFocus(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
     void KeyUp(Word& Key, TShiftState Shift) override;

@@ -1,6 +1,7 @@
 #include "grid/control/editors/GridEditBtn.h"
 
 #include "grid/control/editors/EditorCharFilter.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/control/editors/EditorPaste.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/LookupCompletion.h"
@@ -39,6 +40,12 @@ void TGridEditBtn::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TEsgEditBtn::DoExit();
+}
+
+void TGridEditBtn::WMKillFocus(TMessage& Message)
+{
+    TEsgEditBtn::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TGridEditBtn::WMGetDlgCode(TMessage& Message)

@@ -1,6 +1,7 @@
 #include "grid/control/editors/GridSpin.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "platform/rtl/SysUtils.h"
 
 TGridSpin::TGridSpin(TExtStringGrid* AGrid) : TEsgSpinEdit(AGrid), FGrid(AGrid)
@@ -56,6 +57,12 @@ void TGridSpin::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TEsgSpinEdit::DoExit();
+}
+
+void TGridSpin::WMKillFocus(TMessage& Message)
+{
+    TEsgSpinEdit::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TGridSpin::WMGetDlgCode(TMessage& Message)

@@ -15,6 +15,7 @@ public:
 protected:
     void Change() override;
     void DoExit() override;
+    void WMKillFocus(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
     void WMChar(TMessage& Message) override;

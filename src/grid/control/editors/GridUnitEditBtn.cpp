@@ -1,6 +1,7 @@
 #include "grid/control/editors/GridUnitEditBtn.h"
 
 #include "grid/control/editors/EditorCharFilter.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/Navigation.h"
 
@@ -21,6 +22,12 @@ void TGridUnitEditBtn::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TEsgUnitEditBtn::DoExit();
+}
+
+void TGridUnitEditBtn::WMKillFocus(TMessage& Message)
+{
+    TEsgUnitEditBtn::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TGridUnitEditBtn::WMGetDlgCode(TMessage& Message)

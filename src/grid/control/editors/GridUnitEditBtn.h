@@ -13,6 +13,7 @@ public:
 
 protected:
     void DoExit() override;
+    void WMKillFocus(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void WMChar(TMessage& Message) override;
     void WMGetDlgCode(TMessage& Message) override;

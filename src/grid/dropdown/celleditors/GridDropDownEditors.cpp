@@ -1,6 +1,7 @@
 #include "grid/dropdown/celleditors/GridDropDownEditors.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/foundation/model/UndoRedo.h"
 
 template <class TDropDown>
@@ -34,6 +35,12 @@ template <class TDropDown> void TGridDropDownEditor<TDropDown>::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TDropDown::DoExit();
+}
+
+template <class TDropDown> void TGridDropDownEditor<TDropDown>::WMKillFocus(TMessage& Message)
+{
+    TDropDown::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 template <class TDropDown> void TGridDropDownEditor<TDropDown>::WMGetDlgCode(TMessage& Message)

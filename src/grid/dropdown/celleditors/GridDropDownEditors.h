@@ -50,6 +50,7 @@ protected:
     void Change() override;
     void DoEnter() override;
     void DoExit() override;
+    void WMKillFocus(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyPress(char32_t& Key) override;
     void WMGetDlgCode(TMessage& Message) override;

@@ -29,9 +29,6 @@ protected:
         std::function<void()> Leave;
         // The focus goes to another window: nobody is there to correct the value.
         bool LeavesTheWindow = false;
-        // The editors the way is checked for: the text editor, the special ones.
-        bool Text = true;
-        bool Special = true;
     };
 
     void SetUp() override
@@ -78,6 +75,8 @@ protected:
             {"spin editor", edSpinEdit},
             {"edit with button", edEditBtn},
             {"editable combo", edComboEdit},
+            {"list combo", edComboList},
+            {"unit edit button", edUnitEditBtn},
             {"calculator drop-down", edCalculatorDropDown},
             {"memo drop-down", edMemoDropDown},
         };
@@ -97,7 +96,7 @@ protected:
              }},
             {"a click on another control", [this] { UserClick(*Other, Other->ClientRect()); }},
             {"the program moving the focus", [this] { grid->FocusCell(Home.X, Home.Y + 1); }},
-            {"the focus moved to another window", [this] { ActivateWindowOf(&otherWindow); }, true, true, false},
+            {"the focus moved to another window", [this] { ActivateWindowOf(&otherWindow); }, true},
         };
     }
 
@@ -112,7 +111,6 @@ TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
 {
     for (const TKindCase& kind : Kinds())
         for (const TLeaveWay& way : LeaveWays()) {
-            if (!(kind.Kind == edNormal ? way.Text : way.Special)) continue;
             const std::string step = std::string(kind.Name) + ", left by " + way.Name;
             PutHome();
             const TStoredCells before = StoredCellsOf(*grid);
@@ -146,7 +144,6 @@ TEST_P(RefusedValueLeavingTest, AnAcceptedValueIsStoredAsOneStep)
         {"text editor", edNormal}, {"spin editor", edSpinEdit}, {"edit with button", edEditBtn}, {"editable combo", edComboEdit}};
     for (const TKindCase& kind : kinds)
         for (const TLeaveWay& way : LeaveWays()) {
-            if (!(kind.Kind == edNormal ? way.Text : way.Special)) continue;
             const std::string step = std::string(kind.Name) + ", left by " + way.Name;
             PutHome();
             grid->SetCells(2, Home.Y, "0");

@@ -13,7 +13,9 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Beep.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
+#include "support/FakeDialogs.h"
 
 namespace {
 
@@ -52,6 +54,29 @@ TEST_P(ExtGridEditBtnSpinTest, EllipsisButtonChangesTheTextAndEnterStoresIt)
     EXPECT_EQ(HomeText(), "abc!");
     EXPECT_EQ(editingDone, 1);
     EXPECT_TRUE(grid->Modified());
+}
+
+// A dialog the application shows from the button takes the focus for a while only: it
+// comes back to the editor, whose edit goes on with the text the dialog picked.
+TEST_P(ExtGridEditBtnSpinTest, ADialogShownFromTheButtonKeepsTheEditOpen)
+{
+    TFakeDialogs dialogs;
+    TForm dialog{nullptr};
+    grid->OnEllipsClick = [&](TObject*, int, int, std::string& S) {
+        dialogs.OnModal([](TCustomForm& shown) { shown.SetModalResult(mrOk); });
+        if (dialog.ShowModal() == mrOk) S = "picked";
+    };
+    Open("abc", edEditBtn);
+    TGridEditBtn* editor = grid->EditBtn();
+    UserClick(*editor->Button(), editor->Button()->ClientRect());
+    ASSERT_EQ(dialogs.ModalForms().size(), 1U);
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_EQ(FocusedControl(), editor);
+    EXPECT_EQ(editor->Text(), "picked");
+    EXPECT_EQ(HomeText(), "picked");
+    SendKey(VK_RETURN);
+    EXPECT_FALSE(editor->Visible());
+    EXPECT_EQ(HomeText(), "picked");
 }
 
 TEST_P(ExtGridEditBtnSpinTest, TheCellFollowsTheTypingAndEscapeLeavesItAsItWas)
