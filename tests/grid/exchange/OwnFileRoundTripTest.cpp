@@ -9,6 +9,7 @@
 
 #include "../MixedGridShapes.h"
 #include "../RowSpaceChecks.h"
+#include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/IntList.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
@@ -60,11 +61,20 @@ enum class TKeptLines {
     FirstLine,
 };
 
+// What a format does with the characters beyond Windows-1252.
+enum class TBeyondAnsi {
+    Kept,
+    // They come back as "?".
+    AsQuestionMark,
+    // A save of a text that holds one is refused and leaves the file as it was; the test then
+    // saves what the code page holds of the text, "?" for the rest (SaveAsTheFormatAllows).
+    Refused,
+};
+
 struct TKept {
     TKeptLines Lines = TKeptLines::Whole;
     char Mark = 0;
-    // Characters beyond Windows-1252 come back as "?".
-    bool Ansi = false;
+    TBeyondAnsi BeyondAnsi = TBeyondAnsi::Kept;
     // Blanks at the ends are lost.
     bool Trimmed = false;
 };
@@ -136,7 +146,7 @@ const std::vector<TOwnFormat>& OwnFormats()
          [](G& g, S&, F f) { g.SaveToBinFile(f); }, [](G& g, S&, F f) { g.LoadFromBinFile(f); }},
         {"grid text file", TCarriedCols::SaveArea, true, {},
          [](G& g, S&, F f) { g.SaveToFile(f, true); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
-        {"grid text file, ANSI", TCarriedCols::SaveArea, true, {TKeptLines::Whole, 0, true},
+        {"grid text file, ANSI", TCarriedCols::SaveArea, true, {TKeptLines::Whole, 0, TBeyondAnsi::Refused},
          [](G& g, S&, F f) { g.SaveToFile(f, false); }, [](G& g, S&, F f) { g.LoadFromFile(f); }},
         // The stream form never carries hidden columns.
         {"grid text stream", TCarriedCols::ShownSaveArea, true, {},
@@ -148,7 +158,7 @@ const std::vector<TOwnFormat>& OwnFormats()
         {"CSV", TCarriedCols::SaveArea, true, {TKeptLines::MarkAsCrLf, '\x0B'},
          [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
-        {"fixed width", TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, true, true},
+        {"fixed width", TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, TBeyondAnsi::AsQuestionMark, true},
          [](G& g, S& s, F f) {
              TIntList widths(0, 0);
              g.SaveToFixed(f, widths);
@@ -293,9 +303,33 @@ std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
         text += "\r\n";
         if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
     }
-    if (kept.Ansi) text = Win1252ToUtf8(Utf8ToWin1252(text));
+    if (kept.BeyondAnsi != TBeyondAnsi::Kept) text = Win1252ToUtf8(Utf8ToWin1252(text));
     if (kept.Trimmed) text = Trim(text);
     return text;
+}
+
+// Saves the grid as the format does. A format that refuses what Windows-1252 cannot hold
+// refuses a grid whose carried cells hold such a text, and leaves the file that was there as
+// it was; the grid's texts then become what the code page holds of them, "?" for the rest,
+// and are saved, for the test to read back what the format can carry.
+void SaveAsTheFormatAllows(const TOwnFormat& Format, TExtStringGrid& Grid, TMemoryStream& Stream,
+                           const std::string& File, const std::function<bool(int RealCol, int RealRow)>& Carried)
+{
+    if (Format.Kept.BeyondAnsi == TBeyondAnsi::Refused) {
+        const auto inAnsi = [](const std::string& Text) { return Win1252ToUtf8(Utf8ToWin1252(Text)); };
+        bool beyond = false;
+        for (int r = 0; r < Grid.TotalRowCount(); ++r)
+            for (int c = 0; c < Grid.TotalColCount(); ++c)
+                beyond = beyond || (Carried(c, r) && inAnsi(Grid.AllGridCells(c, r)) != Grid.AllGridCells(c, r));
+        const std::string old = "the file before the save\r\n";
+        WriteTestFile(File, old);
+        if (beyond) {
+            EXPECT_THROW(Format.Save(Grid, Stream, File), EExtGridError);
+        }
+        EXPECT_EQ(ReadTestFile(File), old);
+        SetAllStoredCells(Grid, [&](int c, int r) { return inAnsi(Grid.AllGridCells(c, r)); });
+    }
+    Format.Save(Grid, Stream, File);
 }
 
 // Every format the grid writes and reads, over tricky texts in full and sparse grids, with
@@ -327,7 +361,10 @@ TEST_P(OwnFileRoundTripTest, EveryTextComesBackAsItsFormatCarriesIt)
                 const std::string shape = ShapeFacts(*writer, true);
                 TMemoryStream stream;
                 const std::string file = dir.File("own");
-                format.Save(*writer, stream, file);
+                SaveAsTheFormatAllows(format, *writer, stream, file, [&](int c, int r) {
+                    return !writer->IsHiddenRow(r) && RowCarried(*writer, writer->DisplRowIndex(r)) &&
+                           ColCarried(*writer, format.Cols, c);
+                });
 
                 for (const TTarget target : {TTarget::Writer, TTarget::Fresh, TTarget::OtherData}) {
                     SCOPED_TRACE(std::string(format.Name) + (fixedCells ? ", SaveFixedCells" : "") +
@@ -445,7 +482,7 @@ TEST_F(OwnFileWholeTextTest, BlankTextsMarkLookalikesAndRepairedBytesComeBackAsC
         }
         TMemoryStream stream;
         const std::string file = dir.File("whole");
-        format.Save(g, stream, file);
+        SaveAsTheFormatAllows(format, g, stream, file, [](int, int) { return true; });
         for (int r = 0; r < g.RowCount(); ++r)
             g.SetCells(0, r, "old");
         format.Load(g, stream, file);

@@ -77,10 +77,7 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
         for (int c = firstCol; c <= lastCol; ++c) {
             if (c > firstCol) Text += coding.Separator;
             const std::string cell = FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)});
-            const TTextFileCoding cellCoding = Terms.CodingOf(cell);
-            if (!CodingHolds(cell, cellCoding))
-                RefuseUnheldText(cellCoding, Terms.Action,
-                                 "cell [" + std::to_string(c) + ", " + std::to_string(r) + "]");
+            RequireCellHeld(cell, Terms.CodingOf(cell), Terms.Action, c, r);
             AppendCsvField(Text, cell, coding);
         }
         Text += Terms.LineEnd;

@@ -87,14 +87,17 @@ std::string TGridTextFilter::WrittenText(const std::string& Cell) const
 // them: read at the display index, a hidden column's text would stand in for a shown one and
 // the last shown column would be lost. The reader places them back the same way.
 // The file is written as its lines are made, a part at a time, as the CSV file is: a large
-// grid needs no list of its lines nor a text of the file's size.
+// grid needs no list of its lines nor a text of the file's size. A cell the coding cannot
+// hold refuses the save, and the file replaced only at the end stays as it was.
 void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
     const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
     const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
-    TTextFileWriter file(FileName,
-                         WrittenCoding(FCarriage, Unicode ? TTextFileCoding::Utf16Bom : TTextFileCoding::Ansi));
+    const TTextFileCoding coding =
+        WrittenCoding(FCarriage, Unicode ? TTextFileCoding::Utf16Bom : TTextFileCoding::Ansi);
+    const std::string action = "save file \"" + FileName + "\"";
+    TTextFileWriter file(FileName, coding);
     std::string text = std::to_string(lastCol - firstCol + 1) + "," + std::to_string(FCells.SaveRowCount()) + "\r\n";
     for (int c = firstCol; c <= lastCol; ++c)
         text += "cw " + std::to_string(c) + "," + std::to_string(FCells.AllColWidths(FCells.SavedRealCol(c))) + "\r\n";
@@ -106,6 +109,7 @@ void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
         for (int c = firstCol; c <= lastCol; ++c) {
             const std::string cell = FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)});
             if (cell.empty()) continue;
+            RequireCellHeld(cell, coding, action, c, r);
             text += std::to_string(c);
             text += row;
             text += WrittenText(cell);

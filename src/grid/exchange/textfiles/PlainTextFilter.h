@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/RowIndex.h"
 
 class TExchangeCells;
@@ -34,8 +36,12 @@ public:
     void Append(const std::string& FileName, bool Unicode);
 
 private:
-    // The grid's lines.
-    std::vector<std::string> Lines();
+    // The coding a cell's text is written in (an append's may depend on the text).
+    using TCodingOf = std::function<TTextFileCoding(const std::string&)>;
+
+    // The grid's lines. A cell whose coding cannot hold its text is refused (EExtGridError),
+    // the refusal naming it and Action ("save file ...").
+    std::vector<std::string> Lines(const TCodingOf& CodingOf, const std::string& Action);
     // The widths of the layout's fields, from saved column FirstField to LastField.
     std::vector<int> ColumnWidths(int FirstField, int LastField);
     std::string SavedText(int Field, TDisplRow Row);

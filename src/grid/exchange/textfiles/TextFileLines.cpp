@@ -153,6 +153,12 @@ void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action, const s
                         ", which cannot hold every character of " + What);
 }
 
+void RequireCellHeld(const std::string& Text, TTextFileCoding Coding, const std::string& Action, int Field, int Row)
+{
+    if (!CodingHolds(Text, Coding))
+        RefuseUnheldText(Coding, Action, "cell [" + std::to_string(Field) + ", " + std::to_string(Row) + "]");
+}
+
 std::string WholeLines(std::string Text, bool Cut)
 {
     if (Cut) Text.resize(std::min(Text.size(), Text.find_last_of("\r\n") + 1));

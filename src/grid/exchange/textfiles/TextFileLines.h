@@ -48,6 +48,10 @@ bool CodingHolds(const std::string& Text, TTextFileCoding Coding);
 // the grid's text files refuses so, rather than write "?" and report success.
 [[noreturn]] void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action,
                                    const std::string& What);
+// Refuses the text of the saved cell [Field, Row] when the coding cannot hold it, naming the
+// cell, as RefuseUnheldText does: the one rule of every writer that takes the cells one by one.
+void RequireCellHeld(const std::string& Text, TTextFileCoding Coding, const std::string& Action, int Field,
+                     int Row);
 // The text of a file's first bytes up to its last line end, when Cut (the bytes end before
 // the file does): the lines that the bytes hold whole.
 std::string WholeLines(std::string Text, bool Cut);
