@@ -19,6 +19,7 @@
 #include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/SheetRowOrder.h"
 #include "grid/foundation/model/ExtGridError.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
 
 namespace {
@@ -63,6 +64,23 @@ std::string PrefixOf(const std::string& QualifiedName)
 }
 
 using TAttributes = TPartAttributes;
+
+// What a cell written from its text takes from the cell it replaces: its style, and whether
+// it held a truth value, which a text that names one is written as again.
+struct TReplacedCell {
+    std::string Style;
+    bool Boolean = false;
+};
+
+// A text that names a truth value, in any case, as the grid reads a sheet's ("True") and a
+// user types one ("TRUE"); none for any other.
+std::optional<bool> TruthOfText(const std::string& Text)
+{
+    const std::string upper = AnsiUpperCase(Text);
+    if (upper == "TRUE") return true;
+    if (upper == "FALSE") return false;
+    return std::nullopt;
+}
 
 std::string AttributeOf(const TAttributes& Attributes, const std::string& Name)
 {
@@ -116,7 +134,7 @@ private:
     // RowNumber or ColumnNumber (1-based, as the sheet counts them).
     void WriteNewRowsBefore(int RowNumber);
     void WriteNewCellsBefore(int ColumnNumber);
-    void WriteNewCell(int ColumnNumber, const std::string& Style, const std::string& Text);
+    void WriteNewCell(int ColumnNumber, const TReplacedCell& Was, const std::string& Text);
     void WriteSheetDataEnd();
     void SetRow(int Number)
     {
@@ -338,7 +356,7 @@ std::string TSheetCellsWriter::TableText(int ColumnNumber)
 // stored in it to the cells that name it.
 void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber, const std::string& Text)
 {
-    const std::string style = FReader.Attribute("s");
+    const TReplacedCell removed{FReader.Attribute("s"), FReader.Attribute("t") == "b"};
     TAttributes formula;
     std::string formulaText;
     bool inFormula = false;
@@ -352,7 +370,7 @@ void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber, const std::string& Tex
     }
     if (AttributeOf(formula, "t") == "shared" && !AttributeOf(formula, "ref").empty() && !formulaText.empty())
         FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, ColumnNumber);
-    WriteNewCell(ColumnNumber, style, Text);
+    WriteNewCell(ColumnNumber, removed, Text);
 }
 
 // A formula that only names a shared one whose cell was written over is written out in full.
@@ -402,13 +420,13 @@ void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)
 {
     const int last = std::min(ColumnNumber - 1, static_cast<int>(FColumnLetters.size()));
     while (FNextNewColumn <= last)
-        WriteNewCell(FNextNewColumn, "", TableText(FNextNewColumn));
+        WriteNewCell(FNextNewColumn, {}, TableText(FNextNewColumn));
 }
 
 // A text that reads as a number is written as one, and a date or time in a cell styled for
-// dates as its day, so that the sheet's formulas and formats take it as the value it is; any
-// other as an inline string.
-void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style, const std::string& Text)
+// dates as its day, and a truth value in a cell that held one as a truth value, so that the
+// sheet's formulas and formats take it as the value it is; any other as an inline string.
+void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const TReplacedCell& Was, const std::string& Text)
 {
     FNextNewColumn = ColumnNumber + 1;
     if (Text.empty()) return;
@@ -421,13 +439,19 @@ void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const std::string& Style,
     out += FColumnLetters[ColumnNumber - 1];
     out += FRowNumber;
     out += '"';
-    if (!Style.empty()) {
+    if (!Was.Style.empty()) {
         out += " s=\"";
-        AppendEscaped(out, Style, true);
+        AppendEscaped(out, Was.Style, true);
         out += '"';
     }
+    const std::optional<bool> truth = Was.Boolean ? TruthOfText(Text) : std::nullopt;
+    if (truth) {
+        out += " t=\"b\"><" + FPrefix + "v>" + (*truth ? "1" : "0") + "</" + FPrefix + "v></" + FPrefix + "c>";
+        FRowCells.Take(ColumnNumber, FRow);
+        return;
+    }
     std::optional<std::string> number = SheetNumberOfText(Text);
-    if (!number && FDates.Styles.IsDate(std::atoi(Style.c_str())))
+    if (!number && FDates.Styles.IsDate(std::atoi(Was.Style.c_str())))
         if (const std::optional<double> day = DateTimeOfCellText(Text)) number = SheetNumberValue(*day - FDates.Base);
     if (number) {
         out += "><" + FPrefix + "v>" + *number + "</" + FPrefix + "v></" + FPrefix + "c>";

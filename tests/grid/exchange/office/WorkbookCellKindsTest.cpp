@@ -216,6 +216,17 @@ TEST_F(WorkbookCellKindsTest, ADateTypedIntoADateCellIsWrittenAsADate)
                              {"16.03.2024", "s '16.03.2024' yyyy-mm-dd hh:mm"}});
 }
 
+// A truth value the user types into a cell that held one, in any case, is written as a truth
+// value; another text stays a text.
+TEST_F(WorkbookCellKindsTest, ATruthValueTypedIntoATruthCellIsWrittenAsOne)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, True)", {{"FALSE", "b False General"},
+                                                    {"TRUE", "b True General"},
+                                                    {"false", "b False General"},
+                                                    {"no", "s 'no' General"}});
+}
+
 // A cell the user changes and sets back to the text the read gave it, with a save between,
 // is written again: the sheet holds what the first save wrote, not what was read.
 TEST_F(WorkbookCellKindsTest, ACellSetBackAfterASaveIsWrittenAgain)
