@@ -10,6 +10,9 @@ TOkCancelForm::TOkCancelForm(TComponent* owner, int FirstText, int ClientWidth, 
     P_Button = Add_Button_Panel();
     Btn_OK = Add_Button(P_Button, "Btn_OK", 16, OkResult);
     Btn_Cancel = Add_Button(P_Button, "Btn_Cancel", 134, mrCancel);
+    // Return presses OK and Escape Cancel, from any control that has no use for the key.
+    Btn_OK->SetDefault(true);
+    Btn_Cancel->SetCancel(true);
 }
 
 void TOkCancelForm::Set_Lang()

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "editors/frame/CellReturn.h"
 #include "editors/frame/HeaderWidths.h"
 #include "editors/frame/RefusalFocus.h"
 #include "grid/control/ExtStringGrid.h"
@@ -43,6 +44,7 @@ TFEtherNetIP_Data_Seg::TFEtherNetIP_Data_Seg(TComponent* owner) : TOkCancelForm(
     ESG_DataSeg->SetAlign(alClient);
     ESG_DataSeg->SetOptions(
         {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goColSizing, goEditing});
+    Keep_Return_For_Cells(*ESG_DataSeg);
     ESG_DataSeg->OnGetEditorType = [this](TObject* s, int c, int r, TEditorType& e) {
         ESG_DataSegGetEditorType(s, c, r, e);
     };

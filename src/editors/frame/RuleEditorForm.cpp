@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/frame/CellReturn.h"
 #include "editors/frame/GridRowHelpers.h"
 #include "editors/frame/OneLineCells.h"
 #include "editors/frame/RefusalFocus.h"
@@ -61,10 +62,11 @@ TRuleEditorForm::TRuleEditorForm(TComponent* owner, const TRuleWindow& window)
     Btn_InsRow = Add_Button(P_Button, "Btn_InsRow", 16 + 3 * Button_Step, mrNone);
     Btn_CopyRow = Add_Button(P_Button, "Btn_CopyRow", 16 + 4 * Button_Step, mrNone);
     Btn_PasteRow = Add_Button(P_Button, "Btn_PasteRow", 16 + 5 * Button_Step, mrNone);
-    // Escape closes the window as Cancel does, once no cell editor is open to take it. OK is
-    // no default button: Return belongs to the cells, so that the first Return after the
-    // window opens, or after OK was refused, edits a cell instead of saving and closing; Tab
-    // past the last cell reaches OK, which then answers Return itself.
+    // Escape closes the window as Cancel does, once no cell editor is open to take it; Return
+    // presses OK from any control that has no use for it. The grids keep Return for their
+    // cells (Keep_Return_For_Cells), so that the first Return after the window opens, or after
+    // OK was refused, edits a cell instead of saving and closing.
+    Btn_OK->SetDefault(true);
     Btn_Cancel->SetCancel(true);
     Btn_OK->OnClick = [this](TObject*) { Btn_OK_Click(); };
     Btn_DelRow->OnClick = [this](TObject*) { Btn_DelRow_Click(); };
@@ -110,6 +112,7 @@ void TRuleEditorForm::Build_Grid(const TRuleTable& Table, TWinControl* Parent)
     // to a button; only past the last cell does it go on to the buttons.
     grid->Navigation()->TabToNextAtEnd = true;
     Keep_Cells_One_Line(*grid);
+    Keep_Return_For_Cells(*grid);
     grid->SetShowHint(true);
     grid->SetColWidths(0, 40);
     for (size_t c = 0; c < Table.Columns.size(); ++c) {

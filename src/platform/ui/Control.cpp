@@ -338,6 +338,9 @@ void TControl::Dispatch(TMessage& m)
     case CM_PARENTFONTCHANGED: return CMParentFontChanged(m);
     case CM_PARENTCOLORCHANGED: return CMParentColorChanged(m);
     case CM_MOUSEWHEEL: return CMMouseWheel(m);
+    case WM_CANCELMODE:
+        SetMouseCapture(false);
+        return DefaultHandler(m);
     default: return DefaultHandler(m);
     }
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ui/Capture.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/QtControls.h"
@@ -443,6 +444,14 @@ bool TBridgeBase::OnActivation(QWidget* widget)
     if (!Live()) return false;
     auto* form = dynamic_cast<TCustomForm*>(control_);
     if (form && widget->isActiveWindow() && form->Visible()) GuardedCall([&] { form->Activate(); });
+    return true;
+}
+
+bool TBridgeBase::OnBlocked()
+{
+    if (!Live()) return false;
+    TControl* control = control_;
+    if (control->MouseCapture()) GuardedCall([&] { control->Perform(WM_CANCELMODE); });
     return true;
 }
 

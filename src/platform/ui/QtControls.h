@@ -120,6 +120,8 @@ protected:
     bool OnMove(QWidget* widget);
     bool OnClose(QCloseEvent* event);
     bool OnActivation(QWidget* widget);
+    // A modal window opened over the control's window (Capture.h: WM_CANCELMODE).
+    bool OnBlocked();
     // A tooltip request shows the control's hint (Hints.cpp).
     bool OnToolTip(QHelpEvent* event);
     bool Live() const;
@@ -157,6 +159,7 @@ protected:
             break;
         case QEvent::ShortcutOverride: e->accept(); return true;
         case QEvent::ActivationChange: OnActivation(this); break;
+        case QEvent::WindowBlocked: OnBlocked(); break;
         case QEvent::ToolTip:
             if (OnToolTip(static_cast<QHelpEvent*>(e))) return true;
             break;

@@ -1,4 +1,5 @@
 #include "platform/ui/ScreenInput.h"
+#include "platform/ui/ScreenKeys.h"
 
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -10,6 +11,8 @@
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                       Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
                                       Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -44,6 +47,18 @@ void ScreenClick(TPoint screenPoint, TMouseButton button)
 {
     ScreenMouse(smPress, screenPoint, button);
     ScreenMouse(smRelease, screenPoint, button);
+}
+
+void ScreenKey(Word key, TShiftState shift)
+{
+    EnsureQtApplication();
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window) return; // no window of the program is active to hear it
+    const char32_t ch = CharOfKey(key, shift);
+    const QString text = ch ? QString::fromUcs4(&ch, 1) : QString();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        qt_handleKeyEvent(window, type, QtKeyOf(key), QtModifiersOf(shift), text, false, 1);
+    QCoreApplication::processEvents();
 }
 
 void ActivateWindowOf(TControl* form)

@@ -223,6 +223,29 @@ TEST_F(DataSegEditor, CancelKeepsTheRowAsItWas)
     EXPECT_EQ(h.window->ArrTargetConf[0]->GetConfigStrData(), "0x00,0x00,0x00");
 }
 
+// Escape in a value's editor drops the typed value; Escape in the grid then leaves as Cancel
+// does, and Return there stays with the cells.
+TEST_F(DataSegEditor, EscapeLeavesAsCancelDoes)
+{
+    TModalResult afterReturn = mrNone, afterEscape = mrNone;
+    const std::string segment = Edit_Row_1([&](TFEtherNetIP_Data_Seg& e) {
+        TExtStringGrid& grid = *e.ESG_DataSeg;
+        const TRect cell = grid.CellRect(4, 1);
+        SendClick(&grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+        SendText("7");
+        SendKey(VK_ESCAPE);
+        EXPECT_EQ(e.ModalResult(), mrNone) << "Escape in the editor closed the window";
+        SendKey(VK_RETURN);
+        SendKey(VK_ESCAPE);
+        afterReturn = e.ModalResult();
+        SendKey(VK_ESCAPE);
+        afterEscape = e.ModalResult();
+    });
+    EXPECT_EQ(afterReturn, mrNone);
+    EXPECT_EQ(afterEscape, mrCancel);
+    EXPECT_EQ(segment, "0x00,0x00,0x00");
+}
+
 TEST_F(DataSegEditor, AcceptsOnlyValuesWithinTheirParametersRange)
 {
     struct Case {

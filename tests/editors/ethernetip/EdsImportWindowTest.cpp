@@ -112,6 +112,27 @@ TEST_F(EdsImportWindow, FillsTheFirstFreeRowFromEachMakersFile)
     }
 }
 
+// With the list of connections focused, Return confirms the chosen connection as OK does and
+// Escape leaves without one as Cancel does.
+TEST_F(EdsImportWindow, ReturnAndEscapeAnswerTheChooserAsItsButtonsDo)
+{
+    REQUIRE_FIXTURES();
+    const std::string file = FixturePath(std::string("eds-eip/") + Importable[0].File);
+    const auto by_key = [](Word Key) {
+        return [Key](TFEtherNEtIP_EDS& Chooser) {
+            const TRect cell = Chooser.ECG->CellRect(0, 1);
+            SendClick(Chooser.ECG, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+            SendKey(Key);
+            EXPECT_EQ(Chooser.ModalResult(), Key == VK_RETURN ? mrOk : mrCancel) << "the key closed no window";
+        };
+    };
+    const auto confirmed = Import(file, {}, Confirm);
+    const auto cancelled = Import(file, {}, [](TFEtherNEtIP_EDS& Chooser) { Chooser.Btn_Cancel->Click(); });
+    ASSERT_NE(confirmed, cancelled);
+    EXPECT_EQ(Import(file, {}, by_key(VK_RETURN)), confirmed);
+    EXPECT_EQ(Import(file, {}, by_key(VK_ESCAPE)), cancelled);
+}
+
 TEST_F(EdsImportWindow, KeepsTheConfigurationTheConnectionNames)
 {
     REQUIRE_FIXTURES();

@@ -111,6 +111,25 @@ TEST(RuleWindowEscape, EveryRuleWindowClosesOnEscape)
     EXPECT_FALSE(FileExists(pdo.File));
 }
 
+// Return presses OK from a control of the window that has no use for it, here the tabs of a
+// two-grid window, while the grids keep it for their cells.
+TEST(RuleWindowReturn, ReturnOutsideTheGridsPressesOk)
+{
+    TRuleWindowHarness<TFSet_PDO_Access> pdo{File_PDO_CANopen, "PDO_CANopen.xml"};
+    const TModalResult result = pdo.Show([](TFSet_PDO_Access& w) {
+        Click_Cell(*w.Grids[0], 2, 1);
+        SendKey(VK_RETURN);
+        EXPECT_EQ(w.ModalResult(), mrNone) << "Return in a grid pressed OK";
+        w.PageControl1->SetFocus();
+        ASSERT_EQ(w.ActiveControl(), w.PageControl1);
+        SendKey(VK_RETURN);
+        EXPECT_EQ(w.ModalResult(), mrOk);
+        if (w.ModalResult() == mrNone) w.SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_TRUE(FileExists(pdo.File));
+}
+
 // Ctrl+V in a cell's editor: a block copied from a spreadsheet is refused, a single cell copied
 // from one (its text ended by a line break) is taken.
 TEST_F(RuleWindowKeys, APasteOfSeveralLinesIntoACellEditorIsRefused)

@@ -10,6 +10,7 @@
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
+#include "platform/ui/Capture.h"
 
 // What a press does, decided by where it lands: sizing a fixed column, a header selection,
 // a check box, a link, a direct edit, or the base grid's own selection and editing.
@@ -26,6 +27,7 @@ void TExtStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     // A press is one user action: the edit it ends and the verdict on its value are one
     // undo step.
     const TUndoStep step(UndoRedo());
+    const bool held = MouseCapture();
     PushFixedCell(X, Y, true);
     if (Button == mbLeft && Shift.Contains(ssDouble))
         DoubleClickPress(Shift, X, Y);
@@ -35,6 +37,10 @@ void TExtStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         RightPress(Shift, X, Y);
     else
         LibraryPress(Button, Shift, X, Y);
+    // A modal window that the press raised (a message on the value its edit ended) took the
+    // release, yet the press went on after it closed and may hold a line to move: it ends
+    // now, as it would have ended had the window opened while the button was held.
+    if (held && !MouseCapture()) Perform(WM_CANCELMODE);
 }
 
 void TExtStringGrid::LibraryPress(TMouseButton Button, TShiftState Shift, int X, int Y)

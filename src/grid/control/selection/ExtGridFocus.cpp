@@ -1,6 +1,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Messages.h"
 
@@ -40,6 +41,14 @@ void TExtStringGrid::WndProc(TMessage& Message)
         break;
     case CM_MOUSELEAVE:
         FMousePress.Left();
+        break;
+    case WM_CANCELMODE:
+        // A modal window (a message on the edited value) opened while the press held the mouse
+        // and took the release: the press ends here as a release that does nothing further,
+        // so that the pointer moving on without the button moves no line and selects nothing.
+        FMousePress.Release();
+        CancelLineMove();
+        if (GridState() != gsNormal) SetGridState(gsNormal);
         break;
     case CM_CURSORCHANGED:
         TBaseGrid::WndProc(Message);
