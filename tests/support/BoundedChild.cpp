@@ -6,6 +6,7 @@
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -42,6 +43,31 @@ void LimitAddressSpace(size_t) {}
 // so the clock still ends it, but only this many times later than its processor time would.
 constexpr unsigned kClockSecondsPerCpuSecond = 10;
 
+unsigned ClockPeriod = 0;
+volatile sig_atomic_t CpuMillisecondsAtLastAlarm = 0;
+
+sig_atomic_t CpuMillisecondsUsed()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<sig_atomic_t>(used.tv_sec * 1000 + used.tv_nsec / 1000000);
+}
+
+// A child that worked since the last alarm is waiting for a core of a busy machine, not stuck:
+// its processor time bounds it, and the clock looks again a period later. One that did not
+// work is ended by the alarm itself.
+void OnAlarm(int)
+{
+    const sig_atomic_t used = CpuMillisecondsUsed();
+    if (used - CpuMillisecondsAtLastAlarm >= 10) {
+        CpuMillisecondsAtLastAlarm = used;
+        alarm(ClockPeriod);
+        return;
+    }
+    signal(SIGALRM, SIG_DFL);
+    raise(SIGALRM);
+}
+
 // The soft limit stops the child with SIGXCPU, whose core file nobody wants; the hard one, a
 // second later, kills a child that handles SIGXCPU.
 void LimitTime(unsigned CpuSeconds)
@@ -50,7 +76,10 @@ void LimitTime(unsigned CpuSeconds)
     setrlimit(RLIMIT_CORE, &noCore);
     const rlimit bound{CpuSeconds, rlim_t{CpuSeconds} + 1};
     setrlimit(RLIMIT_CPU, &bound);
-    alarm(CpuSeconds * kClockSecondsPerCpuSecond);
+    ClockPeriod = CpuSeconds * kClockSecondsPerCpuSecond;
+    CpuMillisecondsAtLastAlarm = CpuMillisecondsUsed();
+    signal(SIGALRM, OnAlarm);
+    alarm(ClockPeriod);
 }
 
 double CpuSecondsUsed(const rusage& Usage)

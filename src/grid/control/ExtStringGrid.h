@@ -1085,6 +1085,7 @@ public:
 
 protected:
     void FooterRowChanged() override;
+    void MergesChanged() override;
     // A cell with an auto-range scroll bar scrolls over the height of its new text.
     void CellTextChanged(int ACol, int ARow) override;
     // Cells scrolled into view show their controls.
@@ -1161,6 +1162,7 @@ private:
     };
     TRowRange StatisticsRange(int From, int To) const;
     double RangeFloat(TRealCol ARealCol, int Line, const TRowRange& Range) const;
+    bool CoveredByMerge(TRealCol ARealCol, int Line, const TRowRange& Range) const;
     // The numbers of the range's base cells that read as numbers.
     std::vector<double> ReadableNumbers(TRealCol ARealCol, const TRowRange& Range) const;
     void ForEachStatisticsRow(const TRowRange& Range, const std::function<void(int Line)>& Visit) const;

@@ -309,7 +309,11 @@ void TGridModel::SumIntoFooter()
     if (SummedCol < 0 || SummedCol == GroupedCol || Footers == 0) return;
     double sum = 0;
     for (int r = FixedRows; r < TotalRows() - Footers; ++r) {
-        const bool counts = !GroupHeader(r) || Rows[static_cast<size_t>(r)].Out != TRowOut::Shown;
+        const bool shown = Rows[static_cast<size_t>(r)].Out == TRowOut::Shown;
+        // A cell a merge covers counts with its block's base cell only.
+        const TBlock* block = BlockOf(SummedCol, r);
+        const bool covered = shown && block && (block->BaseCol() != SummedCol || block->BaseRow() != r);
+        const bool counts = (!GroupHeader(r) || !shown) && !covered;
         if (const auto number = FooterNumber(Text(SummedCol, r)); counts && number) sum += *number;
     }
     char figure[32];

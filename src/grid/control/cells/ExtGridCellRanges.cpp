@@ -1,4 +1,5 @@
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/UpdateScope.h"
 #include "platform/rtl/SysUtils.h"
 
 void TExtStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
@@ -13,8 +14,10 @@ void TExtStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
         }
 }
 
+// The footer's figures follow the merges once, when the whole line is done.
 void TExtStringGrid::MergeEqualRuns(bool Vertical, int Line, int First, int Last, bool MainMerge)
 {
+    const TUpdateScope update(*this);
     const auto text = [&](int i) { return Vertical ? Cells(Line, i) : Cells(i, Line); };
     const auto mergedAlike = [&](int i) {
         return Vertical ? RowSpanIdentical(i - 1, i) : ColSpanIdentical(i - 1, i);
@@ -47,6 +50,7 @@ void TExtStringGrid::MergeRowCells(int RowIndex, bool MainMerge)
 
 void TExtStringGrid::SplitLine(bool Vertical, int Line, int Last)
 {
+    const TUpdateScope update(*this);
     for (int i = 0; i < Last;) {
         const int c = Vertical ? Line : i;
         const int r = Vertical ? i : Line;
@@ -72,6 +76,7 @@ void TExtStringGrid::SplitRowCells(int RowIndex)
 
 void TExtStringGrid::SplitAllCells()
 {
+    const TUpdateScope update(*this);
     for (int r = 0; r < RowCount(); ++r)
         for (int c = 0; c < ColCount(); ++c)
             if (IsMergedCell(c, r)) SplitCells(c, r);

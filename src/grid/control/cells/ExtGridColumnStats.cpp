@@ -41,12 +41,20 @@ void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range,
     ExportNotification(2, -1);
 }
 
-// A cell inside another cell's merge is counted with its base cell only.
+// A cell inside another cell's merge is counted with its base cell only. Merges stand on shown
+// rows: over real rows a shown row's cell is asked where it is shown (read there, it would give
+// its base cell's text), a hidden row's is merged with nothing.
+bool TExtStringGrid::CoveredByMerge(TRealCol ARealCol, int Line, const TRowRange& Range) const
+{
+    if (!Range.Real) return IsMergedNonBaseCell(ARealCol.Index(), Line);
+    return !IsHiddenRow(Line) && IsMergedNonBaseCell(ARealCol.Index(), DisplRowIndex(Line));
+}
+
 std::vector<double> TExtStringGrid::ReadableNumbers(TRealCol ARealCol, const TRowRange& Range) const
 {
     std::vector<double> numbers;
     ForEachStatisticsRow(Range, [&](int r) {
-        if ((!Range.Real && IsMergedNonBaseCell(ARealCol.Index(), r)) || IsGroupResultRow(r, Range)) return;
+        if (CoveredByMerge(ARealCol, r, Range) || IsGroupResultRow(r, Range)) return;
         try {
             numbers.push_back(RangeFloat(ARealCol, r, Range));
         } catch (const EExtGridError&) {

@@ -54,6 +54,13 @@ void TExtStringGrid::FooterRowChanged()
     UpdateFooter();
 }
 
+// A cell a merge covers counts with its block's base cell only.
+void TExtStringGrid::MergesChanged()
+{
+    FloatingFooter()->Figures().CellsChanged();
+    SettleFooter();
+}
+
 namespace {
 
 using TColumnStatistic = double (TExtStringGrid::*)(int ACol, int FromRow, int ToRow) const;

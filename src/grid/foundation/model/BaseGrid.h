@@ -177,6 +177,8 @@ protected:
     virtual void DrawCellContent(TCanvas* Canvas, int ACol, int ARow, const TRect& ARect,
                                  TGridDrawState AState);
     virtual void FooterRowChanged();
+    // A block was merged or split: which cells count in a column's figures changed.
+    virtual void MergesChanged() {}
     virtual void GetDisplText(int ACol, int ARow, std::string& Value) const;
     virtual void GetDisplWideText(int ACol, int ARow, std::string& Value) const;
     virtual void GetDefaultCellProperties(int ACol, int ARow, TFont* AFont, TBrush* ABrush, TColor& ColorTo,

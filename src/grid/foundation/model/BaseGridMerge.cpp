@@ -6,12 +6,14 @@ void TBaseGrid::MergeCells(int ACol, int ARow, int ColSpan, int RowSpan)
 {
     ++FMergeCount;
     FMerged.MergeCells(ACol, ARow, ColSpan, RowSpan);
+    MergesChanged();
 }
 
 void TBaseGrid::SplitCells(int ACol, int ARow)
 {
     FMerged.SplitCells(ACol, ARow);
     --FMergeCount;
+    MergesChanged();
 }
 
 bool TBaseGrid::FindBaseCell(int ACol, int ARow, int& BaseCol, int& BaseRow) const

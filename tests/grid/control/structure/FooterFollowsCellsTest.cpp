@@ -157,6 +157,22 @@ TEST_P(FooterFollowsCellsTest, ASaveAfterAnUndoWritesTheSumOfTheCellsItWrites)
     EXPECT_EQ(fields[summed], start[kFooter][kSummed]) << read;
 }
 
+// A cell a merge covers counts with its block's base cell only: merging row 5 of column 3
+// under the row shown above it takes row 5's number out of the sum, and splitting the block
+// gives it back.
+TEST_P(FooterFollowsCellsTest, TheSumFollowsAMergeOverTheSummedColumnAndItsSplit)
+{
+    if (!ShowsFooterAndRow5()) GTEST_SKIP() << "the shape shows no footer row or no row 5";
+    const int shownRow5 = DisplayCellShowing(*grid, Number(5)).Y;
+    if (shownRow5 - 1 < grid->FixedRows()) GTEST_SKIP() << "no normal row is shown above row 5";
+    grid->MergeCells(kSummed, shownRow5 - 1, 1, 2);
+    TStoredCells merged = start;
+    merged[kFooter][kSummed] = Figure(std::stod(start[kFooter][kSummed]) - 5.5);
+    ExpectStoredCellsAre(*grid, merged, "the merge");
+    grid->SplitCells(kSummed, shownRow5 - 1);
+    ExpectStoredCellsAre(*grid, start, "the split");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, FooterFollowsCellsTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
 
 // An undo or redo of many cells computes the footer once, not once per cell: twenty thousand
