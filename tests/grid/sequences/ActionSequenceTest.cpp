@@ -39,8 +39,8 @@ using seqdriver::TFamily;
 
 // The families CI plays: every one but FooterSums, whose rows after a load the model cannot
 // yet say (a file whose last line is not the footer's figures keeps that line as a record, the
-// footer below it), and whose sum some changes of the rows leave other than the model's (whole
-// rows dragged while a block stands merged: the sum lacks one row's number).
+// footer below it), and whose sum the model does not yet follow on every shape (on the shape
+// with everything at once, a filter after blocks dragged from the other grid).
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
