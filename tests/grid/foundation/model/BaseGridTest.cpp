@@ -12,7 +12,9 @@
 namespace {
 
 // Stands for the grid control's cell graphic: only an object of exactly this class name is
-// freed with the cell's properties.
+// freed with the cell's properties. Its own namespace keeps it apart from the grid's class of
+// that name wherever both are seen.
+namespace standin {
 class TCellGraphic : public TObject {
 public:
     explicit TCellGraphic(bool* Freed) : FFreed(Freed) {}
@@ -21,8 +23,9 @@ public:
 private:
     bool* FFreed;
 };
-class TOwnGraphic : public TCellGraphic {
-    using TCellGraphic::TCellGraphic;
+} // namespace standin
+class TOwnGraphic : public standin::TCellGraphic {
+    using standin::TCellGraphic::TCellGraphic;
 };
 
 // A base grid that records what its hooks see and paints plain backgrounds.
@@ -181,7 +184,7 @@ TEST_F(BaseGridTest, DisplayHooksRunOnlyForNormalRows)
 TEST_F(BaseGridTest, OnlyPlainCellGraphicsAreFreedWithTheProperties)
 {
     bool plainFreed = false, ownFreed = false;
-    grid->SetGraphicObjects(1, 1, new TCellGraphic(&plainFreed));
+    grid->SetGraphicObjects(1, 1, new standin::TCellGraphic(&plainFreed));
     auto own = std::make_unique<TOwnGraphic>(&ownFreed);
     grid->SetGraphicObjects(2, 1, own.get());
     grid->FreeCellPropertiesRange(0, 0, 5, 5);
