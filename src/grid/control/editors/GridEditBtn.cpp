@@ -80,7 +80,8 @@ void TGridEditBtn::KeyDown(Word& Key, TShiftState Shift)
         return;
     }
     if (OnKeyDown) OnKeyDown(this, Key, Shift);
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
+    // Every key that leaves the editor asks the application's verdict first.
+    if (Key != VK_ESCAPE) {
         const bool accepted = FGrid->StoreAndValidate(Text());
         SetText(FGrid->NewCellText());
         if (!accepted) {

@@ -51,7 +51,8 @@ void TGridUnitEditBtn::KeyDown(Word& Key, TShiftState Shift)
         TEsgUnitEditBtn::KeyDown(Key, Shift);
         return;
     }
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
+    // Every key that leaves the editor asks the application's verdict first.
+    if (Key != VK_ESCAPE) {
         if (!FGrid->StoreAndValidate(TextAndUnit())) {
             SetText(FGrid->CurrentCell());
             Key = 0;

@@ -100,6 +100,18 @@ protected:
         };
     }
 
+    // The user opens an editor of the type on the home cell and types a 7, which the
+    // application refuses; the stored cells as they were before.
+    TStoredCells TypeRefusedValue(TEditorType Type)
+    {
+        PutHome();
+        TStoredCells before = StoredCellsOf(*grid);
+        grid->OnGetEditorType = [Type](TObject*, int, int, TEditorType& AEditor) { AEditor = Type; };
+        SendKey(VK_F2);
+        SendText("7");
+        return before;
+    }
+
     TForm otherWindow{nullptr};
     TExtGridUndoRedo* History = nullptr;
     TEdit* Other = nullptr;
@@ -112,13 +124,8 @@ TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
     for (const TKindCase& kind : Kinds())
         for (const TLeaveWay& way : LeaveWays()) {
             const std::string step = std::string(kind.Name) + ", left by " + way.Name;
-            PutHome();
-            const TStoredCells before = StoredCellsOf(*grid);
-            const TEditorType type = kind.Kind;
-            grid->OnGetEditorType = [type](TObject*, int, int, TEditorType& AEditor) { AEditor = type; };
-            SendKey(VK_F2);
+            const TStoredCells before = TypeRefusedValue(kind.Kind);
             ASSERT_TRUE(grid->IsEditMode()) << step;
-            SendText("7");
             way.Leave();
             EXPECT_FALSE(Judged.empty()) << step << ": the application was asked";
             if (!way.LeavesTheWindow) {
@@ -163,6 +170,25 @@ TEST_P(RefusedValueLeavingTest, AnAcceptedValueIsStoredAsOneStep)
             History->Undo();
             expected[static_cast<size_t>(grid->RealRowIndex(Home.Y))][2] = "0";
             ExpectStoredCellsAre(*grid, expected, step + ", undone");
+        }
+}
+
+// Page Up and Page Down leave the editors with a button as the arrows do: through the verdict.
+TEST_P(RefusedValueLeavingTest, PageKeysLeaveTheButtonEditorsThroughTheVerdict)
+{
+    const TKindCase kinds[] = {{"edit with button", edEditBtn}, {"unit edit button", edUnitEditBtn}};
+    for (const TKindCase& kind : kinds)
+        for (const Word key : {VK_NEXT, VK_PRIOR}) {
+            const std::string step = std::string(kind.Name) + (key == VK_NEXT ? ", Page Down" : ", Page Up");
+            const TStoredCells before = TypeRefusedValue(kind.Kind);
+            ASSERT_TRUE(grid->IsEditMode()) << step;
+            SendKey(key);
+            EXPECT_FALSE(Judged.empty()) << step << ": the application was asked";
+            EXPECT_TRUE(grid->IsEditMode()) << step << ": the editor stays";
+            EXPECT_EQ(grid->Row(), Home.Y) << step << ": on its cell";
+            SendKey(VK_ESCAPE);
+            ExpectStoredCellsAre(*grid, before, step);
+            EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
         }
 }
 
