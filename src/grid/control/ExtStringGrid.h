@@ -1162,7 +1162,6 @@ private:
     };
     TRowRange StatisticsRange(int From, int To) const;
     double RangeFloat(TRealCol ARealCol, int Line, const TRowRange& Range) const;
-    bool CoveredByMerge(TRealCol ARealCol, int Line, const TRowRange& Range) const;
     // The numbers of the range's base cells that read as numbers.
     std::vector<double> ReadableNumbers(TRealCol ARealCol, const TRowRange& Range) const;
     void ForEachStatisticsRow(const TRowRange& Range, const std::function<void(int Line)>& Visit) const;

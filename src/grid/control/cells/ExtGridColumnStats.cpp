@@ -41,20 +41,24 @@ void TExtStringGrid::ForEachStatisticsRow(const TRowRange& Range,
     ExportNotification(2, -1);
 }
 
+namespace {
+
 // A cell inside another cell's merge is counted with its base cell only. Merges stand on shown
 // rows: over real rows a shown row's cell is asked where it is shown (read there, it would give
 // its base cell's text), a hidden row's is merged with nothing.
-bool TExtStringGrid::CoveredByMerge(TRealCol ARealCol, int Line, const TRowRange& Range) const
+bool CoveredByMerge(const TExtStringGrid& Grid, TRealCol ARealCol, int Line, bool RealRows)
 {
-    if (!Range.Real) return IsMergedNonBaseCell(ARealCol.Index(), Line);
-    return !IsHiddenRow(Line) && IsMergedNonBaseCell(ARealCol.Index(), DisplRowIndex(Line));
+    if (!RealRows) return Grid.IsMergedNonBaseCell(ARealCol.Index(), Line);
+    return !Grid.IsHiddenRow(Line) && Grid.IsMergedNonBaseCell(ARealCol.Index(), Grid.DisplRowIndex(Line));
 }
+
+} // namespace
 
 std::vector<double> TExtStringGrid::ReadableNumbers(TRealCol ARealCol, const TRowRange& Range) const
 {
     std::vector<double> numbers;
     ForEachStatisticsRow(Range, [&](int r) {
-        if (CoveredByMerge(ARealCol, r, Range) || IsGroupResultRow(r, Range)) return;
+        if (CoveredByMerge(*this, ARealCol, r, Range.Real) || IsGroupResultRow(r, Range)) return;
         try {
             numbers.push_back(RangeFloat(ARealCol, r, Range));
         } catch (const EExtGridError&) {

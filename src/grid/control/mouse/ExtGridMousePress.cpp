@@ -38,7 +38,7 @@ void TExtStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     else
         LibraryPress(Button, Shift, X, Y);
     // A modal window that the press raised (a message on the value its edit ended) took the
-    // release, yet the press went on after it closed and may hold a line to move: it ends
+    // release, but the press went on after it closed and may hold a line to move: it ends
     // now, as it would have ended had the window opened while the button was held.
     if (held && !MouseCapture()) Perform(WM_CANCELMODE);
 }

@@ -359,7 +359,7 @@ void TExtGridUndoRedo::PutColumnBack(TRealCol Col)
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsRowRemoval()) {
             // The column's place was opened among the texts already; a row of fewer texts,
-            // kept before the grid grew, has none yet.
+            // kept before the grid grew, is padded up to that place.
             EditKeptTexts(entry, [col](std::vector<std::string>& Texts) {
                 if (Texts.empty()) return;
                 std::string aside = std::move(Texts.back());
