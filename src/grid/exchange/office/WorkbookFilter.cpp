@@ -77,13 +77,9 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
     } catch (const EXMLDocError&) {
         throw Exception("Incorrect XLS file");
     }
-    const TSheetPlace place{WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)};
-    // The sheet the grid read or last wrote holds its hidden columns among the shown ones.
-    const std::vector<TRealCol> sheetCols =
-        LoadValues(values, FPlaces.LinesFor(FCells, FPlaces.FirstRowIn(place).has_value()).Cols);
-    TSheetLines read = FPlaces.LinesFor(FCells, false);
-    read.Cols = sheetCols;
-    FPlaces.Placed(place, 1, read);
+    LoadValues(values);
+    FPlaces.Placed({WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)}, 1,
+                   FPlaces.LinesFor(FCells, false));
     TSheetsRead::Record(FileName, book.SheetName(index), values.Cells);
 }
 
@@ -99,24 +95,6 @@ std::pair<int, int> LoadedSheetArea(const TSheetValues& Values, int ColOffset, i
     const int rows = std::max(Values.Bottom, Values.DimensionBottom);
     if (TSheetGridCost::OfArea(cols + ColOffset, rows + RowOffset).Fits()) return {cols, rows};
     return {Values.Right, Values.Bottom};
-}
-
-// Sizes the grid's columns for the sheet's first Count columns and gives their real columns:
-// those the grid's lines stand in (Held), hidden ones among them, and past them the shown
-// columns that follow the ColOffset ones before the sheet's.
-std::vector<TRealCol> SheetColumns(TExchangeCells& Cells, const std::vector<TRealCol>& Held, int Count, int ColOffset)
-{
-    std::vector<bool> shown(static_cast<size_t>(Cells.TotalColCount()), false);
-    for (int c = 0; c < Cells.ColCount(); ++c)
-        shown[static_cast<size_t>(Cells.RealColIndex(c))] = true;
-    std::vector<TRealCol> columns(Held.begin(), Held.begin() + std::min(std::ssize(Held), std::ptrdiff_t{Count}));
-    const int hidden = static_cast<int>(std::count_if(columns.begin(), columns.end(), [&](TRealCol Col) {
-        return !shown[static_cast<size_t>(Col.Index())];
-    }));
-    Cells.SetColCount(Count - hidden + ColOffset);
-    for (int c = static_cast<int>(columns.size()); c < Count; ++c)
-        columns.emplace_back(Cells.RealColIndex(c - hidden + ColOffset));
-    return columns;
 }
 
 // Refuses a sheet whose cells, at their addresses, the grid could not hold.
@@ -141,9 +119,8 @@ void CheckSheetFits(const TSheetValues& Values, int ColOffset, int HiddenCols)
 // at the grid's origin, whatever range the sheet's values span or its dimension names. Read
 // from its first used cell instead, a sheet that a peer saved again (which rewrites the
 // dimension to the range of its values) would come back shifted into other cells, the fixed
-// ones among them. A column hidden when the grid wrote the sheet stands in it, and is read
-// back into its own column rather than shifting the shown ones after it.
-std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, const std::vector<TRealCol>& HeldCols)
+// ones among them.
+void TWorkbookFilter::LoadValues(const TSheetValues& Values)
 {
     const int fixedCols = FCells.FixedCols(), fixedRows = FCells.FixedRows();
     const int colOffset = FOptions.FixedColsInSheet ? 0 : fixedCols;
@@ -152,7 +129,7 @@ std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, co
     FCells.ContentsReplaced();
     // An empty sheet reads as its single empty cell A1.
     const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
-    const std::vector<TRealCol> sheetCols = SheetColumns(FCells, HeldCols, std::max(cols, 1), colOffset);
+    FCells.SetColCount(std::max(cols, 1) + colOffset);
     // The footers the sheet leaves out follow the rows read, as a peer that saved the sheet
     // again drops its empty last rows: sized to the last value alone, the grid would make
     // the last row read its footer.
@@ -164,12 +141,13 @@ std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, co
     // rows are emptied where the sheet has no value (the footers after them keep theirs): two cells far apart span billions of empty ones, which
     // the grid would otherwise load one by one.
     const int keptRows = std::min(sheetRows, FCells.KeptRowCount());
-    // The hidden columns that stand in no column of the sheet keep their cells.
+    // The sheet's columns are the shown ones, as the grid wrote them; its hidden columns keep
+    // their cells.
     for (int r = rowOffset; r < keptRows; ++r) {
-        const int keptCols = FCells.KeptColCount(r);
-        for (size_t c = 0; c < sheetCols.size(); ++c)
-            if (sheetCols[c].Index() < keptCols && !Values.Cells.count({r - rowOffset + 1, static_cast<int>(c) + 1}))
-                FCells.LoadCell(sheetCols[c].Index(), r, "");
+        const int keptCols = std::min(FCells.ColCount(), FCells.KeptColCount(r));
+        for (int c = colOffset; c < keptCols; ++c)
+            if (!Values.Cells.count({r - rowOffset + 1, c - colOffset + 1}))
+                FCells.LoadCell(FCells.RealColIndex(c), r, "");
     }
     FCells.ReserveRows(FCells.RowCount());
     for (auto cell = Values.Cells.begin(); cell != Values.Cells.end(); ++cell) {
@@ -178,12 +156,11 @@ std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, co
         // A row's cells are sized once, up to its last, as its first comes.
         if (cell == Values.Cells.begin() || std::prev(cell)->first.first != place.first) {
             const int lastCol = std::prev(Values.Cells.upper_bound({place.first, INT_MAX}))->first.second;
-            FCells.ReserveRowCells(row, sheetCols[static_cast<size_t>(lastCol - 1)].Index() + 1);
+            FCells.ReserveRowCells(row, FCells.RealColIndex(lastCol - 1 + colOffset) + 1);
         }
-        FCells.LoadCell(sheetCols[static_cast<size_t>(place.second - 1)].Index(), row, text);
+        FCells.LoadCell(FCells.RealColIndex(place.second - 1 + colOffset), row, text);
     }
     FCells.ColumnsChanged();
-    return sheetCols;
 }
 
 void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std::string>& SheetName,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
-#include "grid/foundation/model/CellAddress.h"
 
 class TExchangeCells;
 class TSheetLinePlaces;
@@ -43,9 +42,7 @@ public:
     void Save(const std::string& FileName, const std::optional<std::string>& SheetName, bool CreateNew);
 
 private:
-    // HeldCols: the real columns that stand in the sheet from its first (TSheetLinePlaces).
-    // Gives the real column of each of the sheet's columns read.
-    std::vector<TRealCol> LoadValues(const TSheetValues& Values, const std::vector<TRealCol>& HeldCols);
+    void LoadValues(const TSheetValues& Values);
 
     TExchangeCells& FCells;
     const TWorkbookOptions FOptions;

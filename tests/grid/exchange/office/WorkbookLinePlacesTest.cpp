@@ -190,26 +190,6 @@ TEST_P(WorkbookLinePlacesTest, EachLineIsWrittenWhereItStandsInTheSheetItWasRead
     EXPECT_EQ(ReadByOpenpyxl(file, "S"), AsReadByOpenpyxl(expected));
 }
 
-// Read again from the sheet it wrote, while its lines stand as they were saved, the grid holds
-// every cell where it held it: a hidden column takes its own column of the sheet back rather
-// than the shown columns after it shifting into it.
-TEST_P(WorkbookLinePlacesTest, AGridReadAgainFromTheSheetItWroteHoldsItsCellsWhereTheyWere)
-{
-    const auto [shape, caseIndex] = GetParam();
-    const std::string file = dir.File("again.xlsx");
-    MakeWorkbook(file, ShapedSheet());
-    ReadInShape(file, shape);
-    LineCases[caseIndex].Act(*grid);
-    grid->SaveToXLSSheet(file, "S");
-    const TStoredCells saved = StoredCellsOf(*grid);
-    const std::string sheet = ReadByOpenpyxl(file, "S");
-
-    grid->LoadFromXLSSheet(file, "S");
-    ExpectStoredCellsAre(*grid, saved, "read again");
-    grid->SaveToXLSSheet(file, "S");
-    EXPECT_EQ(ReadByOpenpyxl(file, "S"), sheet);
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, WorkbookLinePlacesTest,
                          testing::Combine(testing::ValuesIn(AllGridShapes),
                                           testing::Range(0, static_cast<int>(std::size(LineCases)))),
