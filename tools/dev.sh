@@ -40,6 +40,17 @@ build() {
   cmake --build "$1"
 }
 
+# A CI log keeps only its end, which would otherwise hold the count of failed test groups but
+# not which case failed, where, or what a sanitizer said.
+run_tests() {
+  local dir=$1
+  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" && return 0
+  echo "=== What failed in $dir ===" >&2
+  grep -E '^\[  FAILED  \]|: Failure$|ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: ' \
+    "$dir/Testing/Temporary/LastTest.log" | awk '!seen[$0]++' | head -60 >&2 || true
+  return 1
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -63,12 +74,12 @@ case "${1:-}" in
     # The configured build's compile commands give each library's include paths.
     python3 tools/check_public_api.py --build build-test
     cmake --build build-test
-    ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+    run_tests build-test
     tools/check_virtual_calls.py build-test -j "$(nproc)"
     # A sanitizer's report names functions and lines, which the line tables give.
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVANTREL_SANITIZE=ON \
       -DCMAKE_CXX_FLAGS_DEBUG=-g1
-    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+    run_tests build-sanitize
     ;;
   *)
     echo "usage: $0 run|test" >&2
