@@ -64,8 +64,6 @@ enum class TKeptLines {
 // What a format does with the characters beyond Windows-1252.
 enum class TBeyondAnsi {
     Kept,
-    // They come back as "?".
-    AsQuestionMark,
     // A save of a text that holds one is refused and leaves the file as it was; the test then
     // saves what the code page holds of the text, "?" for the rest (SaveAsTheFormatAllows).
     Refused,
@@ -158,7 +156,7 @@ const std::vector<TOwnFormat>& OwnFormats()
         {"CSV", TCarriedCols::SaveArea, true, {TKeptLines::MarkAsCrLf, '\x0B'},
          [](G& g, S&, F f) { g.SaveToCSV(f, true); }, [](G& g, S&, F f) { g.LoadFromCSV(f, 0); }},
         // Read back at the field starts that the written widths give.
-        {"fixed width", TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, TBeyondAnsi::AsQuestionMark, true},
+        {"fixed width", TCarriedCols::SaveArea, true, {TKeptLines::FirstLine, 0, TBeyondAnsi::Refused, true},
          [](G& g, S& s, F f) {
              TIntList widths(0, 0);
              g.SaveToFixed(f, widths);
@@ -287,9 +285,8 @@ void SetAllStoredCells(TExtStringGrid& Grid, const std::function<std::string(int
 }
 
 // What a text comes back as, by what the format keeps of it.
-std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
+std::string CarriedBy(const TKept& kept, const std::string& Text)
 {
-    const TKept& kept = Format.Kept;
     std::string text;
     for (size_t i = 0; i < Text.size(); ++i) {
         const char c = Text[i];
@@ -309,18 +306,22 @@ std::string CarriedBy(const TOwnFormat& Format, const std::string& Text)
 }
 
 // Saves the grid as the format does. A format that refuses what Windows-1252 cannot hold
-// refuses a grid whose carried cells hold such a text, and leaves the file that was there as
-// it was; the grid's texts then become what the code page holds of them, "?" for the rest,
-// and are saved, for the test to read back what the format can carry.
+// refuses a grid whose carried cells hold such a text in what the format writes of them, and
+// leaves the file that was there as it was; the grid's texts then become what the code page
+// holds of them, "?" for the rest, and are saved, for the test to read back what the format
+// can carry.
 void SaveAsTheFormatAllows(const TOwnFormat& Format, TExtStringGrid& Grid, TMemoryStream& Stream,
                            const std::string& File, const std::function<bool(int RealCol, int RealRow)>& Carried)
 {
     if (Format.Kept.BeyondAnsi == TBeyondAnsi::Refused) {
         const auto inAnsi = [](const std::string& Text) { return Win1252ToUtf8(Utf8ToWin1252(Text)); };
+        const TKept writtenPart{Format.Kept.Lines, Format.Kept.Mark};
         bool beyond = false;
         for (int r = 0; r < Grid.TotalRowCount(); ++r)
-            for (int c = 0; c < Grid.TotalColCount(); ++c)
-                beyond = beyond || (Carried(c, r) && inAnsi(Grid.AllGridCells(c, r)) != Grid.AllGridCells(c, r));
+            for (int c = 0; c < Grid.TotalColCount(); ++c) {
+                const std::string written = CarriedBy(writtenPart, Grid.AllGridCells(c, r));
+                beyond = beyond || (Carried(c, r) && inAnsi(written) != written);
+            }
         const std::string old = "the file before the save\r\n";
         WriteTestFile(File, old);
         if (beyond) {
@@ -389,7 +390,7 @@ TEST_P(OwnFileRoundTripTest, EveryTextComesBackAsItsFormatCarriesIt)
                             if (!g.IsHiddenRow(r) && RowCarried(g, g.DisplRowIndex(r)) &&
                                 ColCarried(g, format.Cols, c))
                                 expected[static_cast<size_t>(r)][static_cast<size_t>(c)] =
-                                    CarriedBy(format, written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
+                                    CarriedBy(format.Kept, written[static_cast<size_t>(r)][static_cast<size_t>(c)]);
                     expected = AfterLoad(g, format.Cols, expected);
                     format.Load(g, stream, file);
                     EXPECT_EQ(ShapeFacts(g), shape);
@@ -478,7 +479,7 @@ TEST_F(OwnFileWholeTextTest, BlankTextsMarkLookalikesAndRepairedBytesComeBackAsC
         for (size_t r = 0; r < texts.size(); ++r) {
             g.SetCells(0, static_cast<int>(r), texts[r]);
             g.SetCells(1, static_cast<int>(r), "end");
-            expected[r] = {CarriedBy(format, texts[r]), "end"};
+            expected[r] = {CarriedBy(format.Kept, texts[r]), "end"};
         }
         TMemoryStream stream;
         const std::string file = dir.File("whole");

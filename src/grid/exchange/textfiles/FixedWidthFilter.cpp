@@ -57,6 +57,8 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
     const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
     const int given = Positions.Count(), fieldCount = lastCol - firstCol + 1;
+    const TTextFileCoding coding = WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom);
+    const std::string action = "save file \"" + FileName + "\"";
     // The widths the caller left open are each column's longest field and one blank.
     std::vector<int> longest(static_cast<size_t>(std::max(0, fieldCount)), 0);
     TSavedFields fields;
@@ -65,6 +67,7 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
         for (int c = firstCol; c <= lastCol; ++c) {
             FCells.SaveCell(FCells.SavedRealCol(c), r, cell);
             const std::string_view text = LineWritten(FCarriage, cell);
+            RequireCellHeld(std::string(text), coding, action, c, r);
             if (c - firstCol >= given) {
                 int& width = longest[static_cast<size_t>(c - firstCol)];
                 width = std::max(width, CharLength(text));
@@ -79,7 +82,7 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     for (int c = 0; c < fieldCount; ++c)
         widths.push_back(Positions.Items(c));
     try {
-        TTextFileWriter file(FileName, WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom));
+        TTextFileWriter file(FileName, coding);
         std::string text;
         FCells.ExportNotification(0, firstRow);
         for (int r = firstRow; r <= lastRow; ++r) {
