@@ -605,6 +605,17 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::SwapRows, 521260931, 2602086586, 3638557456, 128176838},
       {TAction::GroupOrUnGroup, 2158426233, 1802565893, 3738767405, 2513257294},
       {TAction::ToggleNode, 548463441, 4103236758, 3403517962, 2466423037}}},
+    // A row appended below the last group by a key, its header hidden and shown again after
+    // Clear(): the header's node kept its span without the appended row.
+    {{TFamily::Nodes},
+     "HiddenRowsAbove",
+     {{TAction::GroupOrUnGroup, 2017115588, 374650803, 271040054, 380496029},
+      {TAction::RowKey, 365490512, 2039178724, 2073691672, 4035925967},
+      {TAction::RowKey, 3853702613, 2109308949, 470178855, 2001252449},
+      {TAction::HideRow, 2729628045, 1989767067, 1926481360, 4092933580},
+      {TAction::ClearContents, 3661860851, 3138016274, 1705490256, 674264626},
+      {TAction::UnHideRow, 4236322152, 612729228, 2873706099, 2395501987},
+      {TAction::ToggleNode, 1310344932, 3644939164, 2965732465, 3917902449}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

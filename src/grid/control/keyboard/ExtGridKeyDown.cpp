@@ -397,10 +397,12 @@ void TExtStringGrid::InsertRowByKey()
             }
         }
         // Before a group's header row the node operations would give the new row the
-        // header's node: inserted after the row above it, the new row is that row's group's
-        // last instead.
-        if (Navigation()->InsertPosition == pInsertAfter && at < TotalRowCount() && at != realRow &&
-            FRowSpace.IsGroupHeaderRow(TDisplRow(DisplRowIndex(at))))
+        // header's node, and below the last normal row none: inserted after the row above
+        // it, the new row is that row's group's last instead.
+        const bool beforeAHeader =
+            at < TotalRowCount() && at != realRow && FRowSpace.IsGroupHeaderRow(TDisplRow(DisplRowIndex(at)));
+        const bool belowTheLastRow = GroupColumn != -1 && Row() == LastNormalRow();
+        if (Navigation()->InsertPosition == pInsertAfter && (beforeAHeader || belowTheLastRow))
             InsertChildRow(RealRowIndex(Row()), 1);
         else
             InsertRowNode(at);

@@ -146,20 +146,9 @@ void TExtStringGrid::AutoAppendRow()
     CanAddRow(canAdd);
     if (!canAdd) return;
     const bool footer = FloatingFooter()->Visible();
-    if (footer) {
-        const int footerRow = RowCount() - 1;
-        std::vector<std::string> texts(TotalColCount());
-        for (int c = 0; c < TotalColCount(); ++c)
-            texts[c] = GridCells(c, footerRow);
-        SetRowCount(RowCount() + 1);
-        ClearRowCells(TDisplRow(RowCount() - 2));
-        for (int c = 0; c < TotalColCount(); ++c)
-            SetGridCells(c, RowCount() - 1, texts[c]);
-    } else {
-        // The fixed footers stay the last rows, as when a paste grows the grid: a row added
-        // below them would leave the current cell on the old footer, open to typing.
-        AddNormalRows(1);
-    }
+    // The footers stay the last rows, as when a paste grows the grid: a row added below them
+    // would leave the current cell on the old footer, open to typing.
+    AddNormalRows(1);
     if (footer || FixedFooters > 0) SetRow(Row() + 1);
     if (footer) CalcFooter(-1);
     if (OnAutoAddRow) OnAutoAddRow(this, LastNormalRow());

@@ -331,10 +331,25 @@ void TExtStringGrid::OpenDisplayRows(const std::vector<TDisplRow>& At)
 // The fixed footers stay the last rows.
 void TExtStringGrid::AddRow() { AddNormalRows(1); }
 
+// While the rows stand grouped, rows added below the last normal row are its group's, as
+// UnGroup gives them its value: the group's nodes span them, opened first as a row inserted
+// into a group opens them, so that the new rows are not shown beside a contracted group.
 int TExtStringGrid::AddNormalRows(int Count)
 {
+    const int last = RowInsertPlace(RowCount() - FixedFooters) - 1;
+    const std::vector<TDisplRow> groups =
+        GroupColumn != -1 && last >= FixedRows() ? ParentNodes(TDisplRow(last)) : std::vector<TDisplRow>{};
+    for (const TDisplRow node : groups)
+        ExpandNodeRows(node);
     const int at = RowInsertPlace(RowCount() - FixedFooters);
     InsertRows(at, Count, true);
+    for (const TDisplRow node : groups) {
+        UpdateNodeSpan(node.Index(), Count);
+        UpdateSubNodeCount(node.Index(), Count);
+    }
+    if (!groups.empty())
+        for (int r = at; r < at + Count; ++r)
+            FRows.NodeLevels().Set(DisplToRealRow(TDisplRow(r)), GetNodeLevel(groups.front().Index()));
     return at;
 }
 

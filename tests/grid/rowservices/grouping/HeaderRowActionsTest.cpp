@@ -214,4 +214,59 @@ TEST_F(HeaderRowActionsTest, InsertAndDeleteUnderAHiddenHeaderRowKeepItsGroupWho
     }
 }
 
+// Down or Tab past the last row, or Insert after it, adds a row below the last group's last
+// row: a row of that group, as a row added after any group's last row is. Its header contracts
+// over it with the group's other row, and UnGroup gives it the group's value.
+TEST_F(HeaderRowActionsTest, ARowAddedBelowTheLastRowIsTheLastGroupsRow)
+{
+    const TStoredCells untouched{
+        {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
+    // Column 2 of the grouped grid is "qty", Tab goes on in its first normal column, "name".
+    TStoredCells downOrInsert = untouched, tab = untouched;
+    downOrInsert.push_back({"", "y", "", "n"});
+    tab.push_back({"", "y", "n", ""});
+    const struct {
+        const char* key;
+        std::function<void(TExtStringGrid&)> add;
+        TStoredCells ungrouped;
+    } cases[] = {{"Down",
+                  [](TExtStringGrid& Grid) {
+                      Grid.Navigation()->AppendOnArrowDown = true;
+                      SendKey(VK_DOWN);
+                  },
+                  downOrInsert},
+                 {"Tab",
+                  [](TExtStringGrid& Grid) {
+                      Grid.SetOptions(Grid.Options() + goTabs);
+                      Grid.Navigation()->SetAdvanceInsert(true);
+                      SendKey(VK_TAB);
+                  },
+                  tab},
+                 {"Insert after",
+                  [](TExtStringGrid& Grid) {
+                      Grid.Navigation()->AllowInsertRow = true;
+                      Grid.Navigation()->InsertPosition = pInsertAfter;
+                      SendKey(VK_INSERT);
+                  },
+                  downOrInsert}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        grid->SetParent(nullptr);
+        SetUp();
+        // The rows stand x, a, y, b, x, c, y, d: the last header is the row of y above d.
+        const int lastHeader = grid->RowCount() - 2;
+        ASSERT_TRUE(grid->IsNode(lastHeader));
+        grid->FocusCell(2, grid->RowCount() - 1);
+        c.add(*grid);
+        SendText("n");
+        SendKey(VK_RETURN);
+        const int shown = grid->RowCount();
+        grid->ContractNode(lastHeader);
+        EXPECT_EQ(shown - grid->RowCount(), 2) << "rows the last header contracts over";
+        grid->ExpandNode(lastHeader);
+        grid->UnGroup();
+        ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
+    }
+}
+
 } // namespace
