@@ -39,22 +39,28 @@ protected:
     {
         store_->CreateKey(HKEY_CURRENT_USER, std::string(common) + "\\General");
     }
-    // Runs the event loop until the window has the messages or a second has passed.
-    static void WaitForMessages(const ListeningWindow& window, int count)
+    // Runs the event loop until the window has the messages or the time has passed: the
+    // monitor's thread may wait long for a processor on a busy machine.
+    static void WaitForMessages(const ListeningWindow& window, int count, std::chrono::milliseconds bound = 20s)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 1s;
+        const auto deadline = std::chrono::steady_clock::now() + bound;
         while (window.messages < count && std::chrono::steady_clock::now() < deadline)
             Application->ProcessMessages();
     }
     // The monitor starts watching some time after it is created: changes a value below the
-    // key until the window hears of it, then forgets what it heard.
+    // key until the window hears of it, lets the late news of the earlier changes come in,
+    // then forgets what it heard.
     void WaitUntilWatching(const char* key, ListeningWindow& window)
     {
         for (int i = 0; i < 100 && window.messages == 0; ++i) {
             store_->WriteValue(HKEY_CURRENT_USER, std::string(key) + "\\Warm-up", "Tick", i);
-            WaitForMessages(window, 1);
+            WaitForMessages(window, 1, 300ms);
         }
         ASSERT_GT(window.messages, 0);
+        for (int heard = 0; heard != window.messages;) {
+            heard = window.messages;
+            WaitForMessages(window, heard + 1, 500ms);
+        }
         window.messages = 0;
     }
 
