@@ -144,6 +144,11 @@ int TGridRowSpace::Row() const { return FGrid.Row(); }
 void TGridRowSpace::SetRow(int ARow) { FGrid.SetRow(ARow); }
 bool TGridRowSpace::FooterShown() const { return FGrid.FloatingFooter()->Visible(); }
 void TGridRowSpace::SetFooterShown(bool Value) { FGrid.FloatingFooter()->SetVisible(Value); }
+TColumnCalcType TGridRowSpace::FooterCalc(TRealCol Col) const { return FGrid.FloatingFooter()->GetColumnCalc(Col.Index()); }
+void TGridRowSpace::SetFooterCalc(TRealCol Col, TColumnCalcType Calc)
+{
+    FGrid.FloatingFooter()->SetColumnCalc(Col.Index(), Calc);
+}
 bool TGridRowSpace::KeepScrollOnSort() const { return FGrid.Navigation()->KeepScrollOnSort; }
 bool TGridRowSpace::MoveRowOnSort() const { return FGrid.Navigation()->MoveRowOnSort; }
 bool TGridRowSpace::DisjunctRowSelect() const { return FGrid.MouseActions()->DisjunctRowSelect(); }

@@ -51,6 +51,8 @@ public:
     void SetRow(int ARow) override;
     bool FooterShown() const override;
     void SetFooterShown(bool Value) override;
+    TColumnCalcType FooterCalc(TRealCol Col) const override;
+    void SetFooterCalc(TRealCol Col, TColumnCalcType Calc) override;
     bool KeepScrollOnSort() const override;
     bool MoveRowOnSort() const override;
     bool DisjunctRowSelect() const override;

@@ -104,6 +104,9 @@ public:
     virtual void SetRow(int ARow) = 0;
     virtual bool FooterShown() const = 0;
     virtual void SetFooterShown(bool Value) = 0;
+    // The floating footer's calculation of a stored column; setting one computes its figure.
+    virtual TColumnCalcType FooterCalc(TRealCol Col) const = 0;
+    virtual void SetFooterCalc(TRealCol Col, TColumnCalcType Calc) = 0;
     virtual bool KeepScrollOnSort() const = 0;
     virtual bool MoveRowOnSort() const = 0;
     virtual bool DisjunctRowSelect() const = 0;

@@ -207,6 +207,7 @@ void TRowGrouping::Group(int ColIndex)
     FFooter = FRows.FixedFooters() > 0
                   ? FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(FRows.RowCount() - 1)})
                   : std::string();
+    FFooterCalc = FRows.FooterCalc(TRealCol(ColIndex));
     if (FRows.SortsForGrouping()) FRows.SortOn(ColIndex);
 
     // The runs of equal values over the stored rows, by their first rows.
@@ -271,6 +272,8 @@ void TRowGrouping::PutColumnBack(TRealCol Column, bool WithTexts)
     if (!WithTexts) return;
     if (FRows.FixedRows() > 0) FRows.SetCellText({Column, TDisplRow(0)}, FCaption);
     if (FRows.FixedFooters() > 0) FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - 1)}, FFooter);
+    // The figure comes back computed over the cells as they are now, not as the caption was.
+    if (FFooterCalc != acNONE) FRows.SetFooterCalc(Column, FFooterCalc);
 }
 
 // Each stored row's mark is read once, before anything moves: every read of a row's

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
+#include "grid/foundation/model/GridEnums.h"
 #include "grid/foundation/model/Notice.h"
 #include "grid/foundation/model/Renumbering.h"
 #include "platform/ui/Graphics.h"
@@ -103,11 +104,13 @@ private:
     std::vector<TSubHeader> FSubHeaders;
     bool FGrouping = false;
     bool FTakingBack = false;
-    // The grouped column as it was: its width, caption and footer, whether it was hidden,
-    // and the grid's fixed columns, which its leaving may have lowered.
+    // The grouped column as it was: its width, caption, footer and the floating footer's
+    // calculation of it, whether it was hidden, and the grid's fixed columns, which its
+    // leaving may have lowered.
     int FWidth = 0;
     std::string FCaption;
     std::string FFooter;
+    TColumnCalcType FFooterCalc = acNONE;
     bool FHidden = false;
     int FFixedCols = 0;
 };

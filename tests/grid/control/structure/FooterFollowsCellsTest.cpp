@@ -12,6 +12,7 @@
 #include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 #include "support/PythonReader.h"
@@ -171,6 +172,21 @@ TEST_P(FooterFollowsCellsTest, TheSumFollowsAMergeOverTheSummedColumnAndItsSplit
     ExpectStoredCellsAre(*grid, merged, "the merge");
     grid->SplitCells(kSummed, shownRow5 - 1);
     ExpectStoredCellsAre(*grid, start, "the split");
+}
+
+// Rows grouped on the summed column set the column aside with its sum; UnGroup gives the
+// column back summed, and the sum follows the cells again.
+TEST_P(FooterFollowsCellsTest, TheSumComesBackWithTheColumnTheRowsWereGroupedOn)
+{
+    grid->SortSettings()->AutoSortForGrouping = false;
+    if (!ShowsFooterAndRow5()) GTEST_SKIP() << "the shape shows no footer row or no row 5";
+    grid->Group(kSummed);
+    grid->UnGroup();
+    ExpectStoredCellsAre(*grid, start, "ungrouped");
+    StandOn(*grid, Number(5));
+    SendText("100");
+    SendKey(VK_RETURN);
+    ExpectStoredCellsAre(*grid, WithRow5(start, "100"), "typed after UnGroup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FooterFollowsCellsTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
