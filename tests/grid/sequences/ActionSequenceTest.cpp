@@ -616,6 +616,14 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::ClearContents, 3661860851, 3138016274, 1705490256, 674264626},
       {TAction::UnHideRow, 4236322152, 612729228, 2873706099, 2395501987},
       {TAction::ToggleNode, 1310344932, 3644939164, 2965732465, 3917902449}}},
+    // Ctrl+Down on a row with a hidden header row below it: the grid refuses the move, which
+    // would carry the header; the model had moved the row.
+    {{TFamily::RowKeys},
+     "FixedFooter",
+     {{TAction::GroupOrUnGroup, 1998173698, 1261037587, 3462813595, 2347278896},
+      {TAction::HideRow, 3549243270, 244825568, 138274437, 3876568425},
+      {TAction::HideRow, 819536356, 607457864, 4090746615, 480345016},
+      {TAction::RowKey, 2837551058, 4201538069, 1008935127, 1829952786}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

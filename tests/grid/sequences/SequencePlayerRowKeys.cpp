@@ -136,10 +136,9 @@ void TPlayer::MoveRowKey(const TStep& Step)
         const TRowKeyOption option(*FGrid, &TNavigationOptions::CursorMoveRows);
         SendKey(down ? VK_DOWN : VK_UP, TShiftState{ssCtrl});
     }
-    // A group's header row stays where the grouping put it, and no row passes it: a row would
-    // stand under another group's value.
-    if (to < FModel.FirstNormalRow() || to >= FModel.EndNormalRow() || FModel.GroupHeader(FModel.RealRow(row)) ||
-        FModel.GroupHeader(FModel.RealRow(to)))
+    // A group's header row stays where the grouping put it, and no row passes it, a hidden one
+    // below the rows in view among them: a row would stand under another group's value.
+    if (to < FModel.FirstNormalRow() || to >= FModel.EndNormalRow() || MovesAHeader(std::min(row, to), std::max(row, to)))
         return;
     FModel.MoveShownRow(row, to);
 }
