@@ -160,6 +160,22 @@ TEST_F(RuleWindowKeys, APasteOfSeveralLinesIntoACellEditorIsRefused)
     EXPECT_TRUE(h.Messages().empty());
 }
 
+// Ctrl+Return in a cell's editor breaks no line: the name reaches the file on one line.
+TEST_F(RuleWindowKeys, CtrlReturnPutsNoLineBreakIntoACell)
+{
+    const TModalResult result = h.Show([](TFSet_SDO_Server_Access& w) {
+        TExtColumnGrid& grid = *w.Grids[0];
+        Type_At(grid, 8, 1, "Torque");
+        SendKey(VK_RETURN, {ssCtrl});
+        SendText("Limit");
+        SendKey(VK_RETURN);
+        EXPECT_EQ(grid.Cells(8, 1), "TorqueLimit");
+        SendClick(w.Btn_OK, 5, 5);
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(Written(h.File, "Mnemonic"), "TorqueLimit");
+}
+
 // Tab keeps to the cells until the last one; from there it goes on to OK, which Return presses.
 TEST(RuleWindowTab, PastTheLastCellTabGoesOnToOk)
 {

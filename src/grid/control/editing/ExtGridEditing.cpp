@@ -159,9 +159,11 @@ void TExtStringGrid::RestoreCellCache()
     UserWrites().RestoreUnfinished(FocusedShownCell(), FEditSession.TextBefore());
 }
 
+// ACol is a display column, as the editor knows its cell; the cell's own word wrap is kept
+// at its real column.
 void TExtStringGrid::GetEditLines(int ACol, int ARow, bool& MultiLine, bool& WordWrap)
 {
-    TBaseGrid::GetEditLines(ACol, ARow, MultiLine, WordWrap);
+    TBaseGrid::GetEditLines(RealColIndex(ACol), ARow, MultiLine, WordWrap);
     MultiLine = MultiLine || Multilinecells;
 }
 

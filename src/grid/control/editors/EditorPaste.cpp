@@ -1,7 +1,9 @@
 #include "grid/control/editors/EditorPaste.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -19,7 +21,12 @@ bool Exceeds(const std::string& Text, int LengthLimit) { return LengthLimit >= 1
 
 } // namespace
 
-bool PasteIntoCellEditor(TCustomEdit& Editor, TExtStringGrid& Grid, int LengthLimit,
+bool EditorTakesLineBreaks(const TExtStringGrid& Grid, bool EditorMultiLine)
+{
+    return Grid.Navigation()->AllowCtrlEnter && EditorMultiLine;
+}
+
+bool PasteIntoCellEditor(TCustomEdit& Editor, TExtStringGrid& Grid, int LengthLimit, bool EditorMultiLine,
                          const std::function<bool(std::string&)>& Accept)
 {
     std::string pasted = Clipboard()->AsText();
@@ -30,6 +37,13 @@ bool PasteIntoCellEditor(TCustomEdit& Editor, TExtStringGrid& Grid, int LengthLi
         Grid.OnClipboardBeforePasteCell(&Editor, Grid.Col(), Grid.Row(), pasted, allow);
     if (!allow || Exceeds(pasted, LengthLimit)) return false;
     RemoveFinalLineBreak(pasted);
+    // The documented paste takes line breaks as they come, into a cell whose line the user
+    // may not break: one that never shows a second line, or whose lines the application
+    // keeps from the user. Cut to its first line, the paste would drop the rest unseen.
+    if (!EditorTakesLineBreaks(Grid, EditorMultiLine) && pasted.find_first_of("\r\n") != std::string::npos) {
+        Beep();
+        return false;
+    }
     const std::string text = Editor.Text();
     const int start = Editor.SelStart(), replaced = Editor.SelLength();
     std::string result = Copy(text, 1, start) + pasted + Copy(text, start + replaced + 1, Length(text));

@@ -86,10 +86,9 @@ void TExtInplaceEdit::KeepCaretAfterRefusal()
         Deselect();
 }
 
-bool TExtInplaceEdit::CtrlEnterBreaksLine() const
-{
-    return FGrid->Navigation()->AllowCtrlEnter && (FGrid->WordWrap() || FGrid->Multilinecells);
-}
+// The editor has the cell's lines, so that a cell whose own setting wraps no words in a grid
+// that does takes no line break either: it would never show it.
+bool TExtInplaceEdit::CtrlEnterBreaksLine() const { return EditorTakesLineBreaks(*FGrid, MultiLine()); }
 
 bool TExtInplaceEdit::CaretAtEnd() const { return SelLength() == 0 && SelStart() == Length(Text()); }
 
@@ -353,7 +352,7 @@ void TExtInplaceEdit::Paste()
     const TEditorType kind = FGrid->EditControl;
     const std::string& validChars = FGrid->ValidChars;
     const bool pasted = PasteIntoCellEditor(
-        *this, *FGrid, FLengthLimit,
+        *this, *FGrid, FLengthLimit, MultiLine(),
         [kind, &validChars](std::string& Text) { return AcceptPastedText(kind, validChars, Text); });
     if (pasted && FGrid->OnClipboardAfterPasteCell)
         FGrid->OnClipboardAfterPasteCell(this, FGrid->Col(), FGrid->Row(), Text());

@@ -24,7 +24,7 @@ void TGridEditBtn::ButtonClick(TObject*)
 void TGridEditBtn::WndProc(TMessage& Message)
 {
     if (Message.Msg == WM_PASTE) {
-        PasteIntoCellEditor(*this, *FGrid, 0, nullptr);
+        PasteIntoCellEditor(*this, *FGrid, 0, MultiLine(), nullptr);
         return;
     }
     TEsgEditBtn::WndProc(Message);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "../../EditingShapedGrid.h"
+#include "../../MixedGridShapes.h"
 #include "grid/control/editors/GridEditBtn.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
 
@@ -107,6 +109,69 @@ TEST_P(ExtGridEditorPasteTest, TheEditWithButtonPastesWhatTheEventsAllow)
         EXPECT_EQ(CurrentText(), c.shown);
         SendKey(VK_RETURN);
         EXPECT_EQ(CurrentText(), c.shown);
+    }
+}
+
+// A cell takes line breaks where Ctrl+Enter types them: where it wraps its words (by its own
+// setting, else the grid's) and the grid allows Ctrl+Enter. Elsewhere neither Ctrl+Enter nor a
+// paste puts a second line into it; a paste that would is refused with a beep.
+TEST_P(ExtGridEditorPasteTest, ACellThatTakesNoLineBreakTakesNoneTypedOrPasted)
+{
+    enum class TCellWrap { AsTheGrid, Wraps, Not };
+    const struct {
+        const char* what;
+        bool gridWraps;
+        bool allowCtrlEnter;
+        TCellWrap cellWraps;
+        const char* clipboard; // nullptr: Ctrl+Enter instead of a paste
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {"a grid of one-line cells refuses two lines pasted", false, true, TCellWrap::AsTheGrid, "a\r\nb", "1", 1},
+        {"and two lines ended by a line break", false, true, TCellWrap::AsTheGrid, "a\nb\n", "1", 1},
+        {"and takes one line ended by a line break", false, true, TCellWrap::AsTheGrid, "a\r\n", "1a", 0},
+        {"and Ctrl+Enter breaks no line", false, true, TCellWrap::AsTheGrid, nullptr, "1", 0},
+        {"a wrapping grid takes two lines pasted", true, true, TCellWrap::AsTheGrid, "a\r\nb", "1a\r\nb", 0},
+        {"and Ctrl+Enter breaks the line", true, true, TCellWrap::AsTheGrid, nullptr, "1\r\n", 0},
+        {"a wrapping grid without Ctrl+Enter refuses two lines pasted", true, false, TCellWrap::AsTheGrid, "a\r\nb",
+         "1", 1},
+        {"and takes one line ended by a line break", true, false, TCellWrap::AsTheGrid, "a\r\n", "1a", 0},
+        {"and Ctrl+Enter breaks no line", true, false, TCellWrap::AsTheGrid, nullptr, "1", 0},
+        // The cell's own setting, once made, stays: these come last.
+        {"a cell that wraps in a one-line grid takes two lines pasted", false, true, TCellWrap::Wraps, "a\r\nb",
+         "1a\r\nb", 0},
+        {"a cell that does not wrap in a wrapping grid refuses two lines pasted", true, true, TCellWrap::Not,
+         "a\r\nb", "1", 1},
+        {"and Ctrl+Enter breaks no line there", true, true, TCellWrap::Not, nullptr, "1", 0},
+    };
+    int beeps = 0;
+    SetBeeper([&beeps] { ++beeps; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoHome();
+        grid->SetWordWrap(c.gridWraps);
+        grid->Navigation()->AllowCtrlEnter = c.allowCtrlEnter;
+        if (c.cellWraps != TCellWrap::AsTheGrid)
+            grid->SetWordWraps(grid->RealCol(), grid->Row(), c.cellWraps == TCellWrap::Wraps);
+        grid->SetCells(grid->RealCol(), grid->Row(), "1");
+        const TStoredCells before = StoredCellsOf(*grid);
+        auto* editor = dynamic_cast<TCustomEdit*>(OpenOnOne(edNormal));
+        ASSERT_NE(editor, nullptr);
+        editor->SetSelStart(1);
+        beeps = 0;
+        if (c.clipboard) {
+            Clipboard()->SetAsText(c.clipboard);
+            SendKey('V', {ssCtrl});
+        } else {
+            SendKey(VK_RETURN, {ssCtrl});
+        }
+        EXPECT_EQ(editor->Text(), c.shown);
+        EXPECT_EQ(beeps, c.beeps);
+        SendKey(VK_RETURN);
+        TStoredCells expected = before;
+        expected[static_cast<size_t>(grid->RealRowIndex(home.Y))][2] = c.shown;
+        ExpectStoredCellsAre(*grid, expected, "the edit stored");
+        grid->SetCells(grid->RealCol(), grid->Row(), "2,5");
     }
 }
 
