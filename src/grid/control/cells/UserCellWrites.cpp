@@ -1,6 +1,7 @@
 #include "grid/control/cells/UserCellWrites.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
@@ -166,6 +167,23 @@ bool TUserCellWrites::RefusesOverGroupHeader(const TGridRect& Area) const
         "A group's header row takes no text: nothing was pasted or dropped. Ungroup the rows to write there.",
         mtWarning, {mbOK}, 0);
     return true;
+}
+
+bool TUserCellWrites::RefusesTwoTextsInABlock(const std::vector<std::pair<TSelectedCell, std::string>>& Fields) const
+{
+    std::map<std::pair<int, int>, const std::string*> taken;
+    for (const auto& [place, text] : Fields) {
+        const int col = place.Col.Index(), row = place.Row.Index();
+        if (col >= grid_.ColCount() || row >= grid_.RowCount() || !grid_.ClipboardMayWrite(place, true)) continue;
+        const TPoint base = grid_.BaseCell(grid_.RealColIndex(col), row);
+        const auto [first, added] = taken.try_emplace({base.X, base.Y}, &text);
+        if (added || *first->second == text) continue;
+        MessageDlg("A merged cell keeps one text: nothing was pasted or dropped, as different texts would land in "
+                   "one merged cell. Split the cells to write them there.",
+                   mtWarning, {mbOK}, 0);
+        return true;
+    }
+    return false;
 }
 
 void TUserCellWrites::RestoreUnfinished(TShownCell Cell, const std::string& Text)

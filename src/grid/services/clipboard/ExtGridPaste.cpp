@@ -32,6 +32,23 @@ template <class TCell> struct TWrittenRange {
     bool Empty() const { return R.Right < 0; }
 };
 
+// The fields of the lines by the cells they land on, line under line from At, as far as
+// the grid reaches; the empty field after the last tab of the text is none.
+std::vector<std::pair<TSelectedCell, std::string>> FieldsInPlace(TSelectedCell At,
+                                                                  const std::vector<TClipboardLine>& Lines)
+{
+    std::vector<std::pair<TSelectedCell, std::string>> fields;
+    for (size_t i = 0; i < Lines.size(); ++i)
+        for (size_t k = 0; k < Lines[i].Fields.size(); ++k) {
+            const std::string& field = Lines[i].Fields[k];
+            if (k + 1 == Lines[i].Fields.size() && !Lines[i].Ended && field.empty()) continue;
+            const TSelectedCell place{TDisplCol(At.Col.Index() + static_cast<int>(k)),
+                                      TDisplRow(At.Row.Index() + static_cast<int>(i))};
+            fields.emplace_back(place, field);
+        }
+    return fields;
+}
+
 } // namespace
 
 void TExtStringGrid::SetRowModifiedFlag(TPoint, const TRect& Target, TClipOperation)
@@ -101,12 +118,15 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
     if (!Options().Contains(goEditing) && !FEditDisable && !Navigation()->AllowClipboardAlways &&
         !MouseActions()->RangeSelectAndEdit)
         return 0;
-    // New rows opened for the lines take them whatever rows stand around them.
+    // New rows opened for the lines take them whatever rows stand around them. Over the rows
+    // there, a text that would give a merged block two texts is refused whole, where the
+    // documented paste writes each field through the block to its base cell, the last over
+    // the others, which the user never sees go.
     if (Navigation()->ClipboardPasteAction != paInsert) {
         int cols = 0, rows = 0;
         TClipboardTextFilter::PastedSize(Lines, cols, rows);
-        if (UserWrites().RefusesOverGroupHeader(
-                {firstCol, firstRow, firstCol + cols - 1, firstRow + rows - 1}))
+        if (UserWrites().RefusesOverGroupHeader({firstCol, firstRow, firstCol + cols - 1, firstRow + rows - 1}) ||
+            UserWrites().RefusesTwoTextsInABlock(FieldsInPlace(At, Lines)))
             return 0;
     }
     // A text that starts in the header rows carries the whole grid, its footers' lines last:

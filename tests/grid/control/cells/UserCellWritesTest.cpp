@@ -10,6 +10,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/FakeDialogs.h"
 
 // No action of the user writes a locked cell, whichever way the cell is locked, whatever
 // the grid's shape, and whichever key, editor, paste or cut the action takes: the locked
@@ -27,6 +28,9 @@ protected:
         grid->Navigation()->AllowClipboardShortCuts = true;
     }
     void TearDown() override { SetBeeper(nullptr); }
+
+    // A paste that would give a merged block two texts is refused with a message.
+    TFakeDialogs dialogs;
 
     // Puts two rows of two cells on the clipboard in the grid's own format, with a colour.
     void CopyCellsFromAnotherGrid()
