@@ -66,7 +66,7 @@ public:
     // Likewise a paste or drop that would give one merged block two different texts (its
     // fields that land on the block's cells, base or covered, which the clipboard may write):
     // the block keeps one text, so the others would be lost unseen. Fields are the texts by
-    // the display cells they land on. True, after the message, when it would.
+    // the merged display cells they land on. True, after the message, when it would.
     bool RefusesTwoTextsInABlock(const std::vector<std::pair<TSelectedCell, std::string>>& Fields) const;
     // Puts back the text an unfinished edit showed in the cell while it was typed: the
     // history never heard of that text, so nothing is recorded; a locked cell keeps its own.

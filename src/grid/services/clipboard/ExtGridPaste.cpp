@@ -32,20 +32,27 @@ template <class TCell> struct TWrittenRange {
     bool Empty() const { return R.Right < 0; }
 };
 
-// The fields of the lines by the cells they land on, line under line from At, as far as
-// the grid reaches; the empty field after the last tab of the text is none.
-std::vector<std::pair<TSelectedCell, std::string>> FieldsInPlace(TSelectedCell At,
-                                                                  const std::vector<TClipboardLine>& Lines)
+// The fields of the lines that land on merged cells, by those cells, line under line from
+// At, as far as the grid reaches; the empty field after the last tab of the text is none.
+// A paste of a million lines over a grid without a merge looks at each cell once, and keeps
+// none of its texts.
+std::vector<std::pair<TSelectedCell, std::string>> FieldsOnMergedCells(const TExtStringGrid& Grid, TSelectedCell At,
+                                                                        const std::vector<TClipboardLine>& Lines)
 {
     std::vector<std::pair<TSelectedCell, std::string>> fields;
-    for (size_t i = 0; i < Lines.size(); ++i)
-        for (size_t k = 0; k < Lines[i].Fields.size(); ++k) {
-            const std::string& field = Lines[i].Fields[k];
-            if (k + 1 == Lines[i].Fields.size() && !Lines[i].Ended && field.empty()) continue;
-            const TSelectedCell place{TDisplCol(At.Col.Index() + static_cast<int>(k)),
-                                      TDisplRow(At.Row.Index() + static_cast<int>(i))};
-            fields.emplace_back(place, field);
+    const int rows = std::min(static_cast<int>(Lines.size()), Grid.RowCount() - At.Row.Index());
+    for (int i = 0; i < rows; ++i) {
+        const TClipboardLine& line = Lines[static_cast<size_t>(i)];
+        const int row = At.Row.Index() + i;
+        const int cols = std::min(static_cast<int>(line.Fields.size()), Grid.ColCount() - At.Col.Index());
+        for (int k = 0; k < cols; ++k) {
+            const std::string& field = line.Fields[static_cast<size_t>(k)];
+            if (k + 1 == static_cast<int>(line.Fields.size()) && !line.Ended && field.empty()) continue;
+            const int col = At.Col.Index() + k;
+            if (Grid.IsMergedCell(Grid.RealColIndex(col), row))
+                fields.emplace_back(TSelectedCell{TDisplCol(col), TDisplRow(row)}, field);
         }
+    }
     return fields;
 }
 
@@ -126,7 +133,7 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         int cols = 0, rows = 0;
         TClipboardTextFilter::PastedSize(Lines, cols, rows);
         if (UserWrites().RefusesOverGroupHeader({firstCol, firstRow, firstCol + cols - 1, firstRow + rows - 1}) ||
-            UserWrites().RefusesTwoTextsInABlock(FieldsInPlace(At, Lines)))
+            UserWrites().RefusesTwoTextsInABlock(FieldsOnMergedCells(*this, At, Lines)))
             return 0;
     }
     // A text that starts in the header rows carries the whole grid, its footers' lines last:
