@@ -26,6 +26,13 @@ inline void UserClick(TControl& Control, const TRect& ClientRect)
     ScreenClick(Control.ClientToScreen({(ClientRect.Left + ClientRect.Right) / 2, (ClientRect.Top + ClientRect.Bottom) / 2}));
 }
 
+// A double click in the middle of a client rectangle of the control, delivered as UserClick.
+inline void UserDoubleClick(TControl& Control, const TRect& ClientRect)
+{
+    ScreenDoubleClick(
+        Control.ClientToScreen({(ClientRect.Left + ClientRect.Right) / 2, (ClientRect.Top + ClientRect.Bottom) / 2}));
+}
+
 // A string grid of its default size on a shown off-screen form: the grid has a window, so
 // its focus moves ask the cell-selection rules.
 template <typename TGrid> class GridOnFormOf : public testing::Test {

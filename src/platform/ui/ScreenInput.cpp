@@ -24,29 +24,52 @@ QWindow* WindowReceiving(QPoint global)
 
 } // namespace
 
-void ScreenMouse(TScreenMouseAction action, TPoint screenPoint, TMouseButton button)
+namespace {
+
+// The time of the window system's last mouse event; Qt makes a double click of two presses
+// close in time.
+int lastMouseTime = 0;
+
+void DeliverScreenMouse(TScreenMouseAction action, TPoint screenPoint, TMouseButton button, int sinceLast)
 {
     EnsureQtApplication();
     static Qt::MouseButtons held;
-    static int timestamp = 0;
     const QPoint global(screenPoint.X, screenPoint.Y);
     QWindow* window = WindowReceiving(global);
     const Qt::MouseButton qtButton = QtButtonOf(button);
     QEvent::Type type = QEvent::MouseMove;
     if (action == smPress) type = QEvent::MouseButtonPress, held |= qtButton;
     if (action == smRelease) type = QEvent::MouseButtonRelease, held &= ~qtButton;
-    // Far apart in time, so that two clicks never make a double click.
-    timestamp += 10000;
+    lastMouseTime += sinceLast;
     if (!window) return; // nothing of the program is there to hear it
     qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(global)), QPointF(global), held,
-                        action == smMove ? Qt::NoButton : qtButton, type, Qt::NoModifier, timestamp);
+                        action == smMove ? Qt::NoButton : qtButton, type, Qt::NoModifier, lastMouseTime);
     QCoreApplication::processEvents();
+}
+
+// Far apart in time, so that two clicks never make a double click.
+constexpr int kApart = 10000;
+// Close in time: the second press of a double click.
+constexpr int kAtOnce = 1;
+
+} // namespace
+
+void ScreenMouse(TScreenMouseAction action, TPoint screenPoint, TMouseButton button)
+{
+    DeliverScreenMouse(action, screenPoint, button, kApart);
 }
 
 void ScreenClick(TPoint screenPoint, TMouseButton button)
 {
     ScreenMouse(smPress, screenPoint, button);
     ScreenMouse(smRelease, screenPoint, button);
+}
+
+void ScreenDoubleClick(TPoint screenPoint)
+{
+    ScreenMouse(smPress, screenPoint);
+    for (const TScreenMouseAction action : {smRelease, smPress, smRelease})
+        DeliverScreenMouse(action, screenPoint, mbLeft, kAtOnce);
 }
 
 void ScreenKey(Word key, TShiftState shift)

@@ -9,6 +9,8 @@ enum TScreenMouseAction { smMove, smPress, smRelease };
 void ScreenMouse(TScreenMouseAction action, TPoint screenPoint, TMouseButton button = mbLeft);
 // A press and release at the point.
 void ScreenClick(TPoint screenPoint, TMouseButton button = mbLeft);
+// Two left clicks at the point close enough in time to make a double click.
+void ScreenDoubleClick(TPoint screenPoint);
 
 // The window system makes the window of the form the active one, as a user's switch to it
 // does: the control that had the keyboard focus in another window loses it.

@@ -71,7 +71,12 @@ void TExtStringGrid::StoreOldCellValue(int ACol, int ARow)
 {
     FOldCol = ACol;
     FOldRow = ARow;
-    FOldCellText = GridCells(RealColIndex(ACol), ARow);
+    // A refused value is judged against the text from before its edit however often the old
+    // value is kept meanwhile (a click that the refusal kept on the cell keeps it too): taken
+    // from the cell, the refused value would pass as unchanged the next time it is left.
+    const bool refusedValuePending =
+        FEditSession.Open() && FEditSession.AwaitsVerdict() && !FEditSession.LastAccepted();
+    if (!refusedValuePending) FOldCellText = GridCells(RealColIndex(ACol), ARow);
     FOldModifiedValue = FModified;
 }
 

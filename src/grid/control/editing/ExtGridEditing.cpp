@@ -94,7 +94,11 @@ bool TExtStringGrid::CanEditShow()
     const TPoint base = BaseCell(RealCol(), Row());
     if (result && !EditMode && IsControlGraphic(GetCellGraphic(base.X, base.Y))) return false;
     if (result && !EditMode) {
-        FEditSession.Keep(CurrentCell());
+        // The editor shown again while a refused value is pending goes on with that edit: the
+        // cell shows the refused value, which Escape must not bring back.
+        const bool refusedValuePending =
+            FEditSession.Open() && FEditSession.AwaitsVerdict() && !FEditSession.LastAccepted();
+        if (!refusedValuePending) FEditSession.Keep(CurrentCell());
         StoreOldCellValue(Col(), Row());
         EditControl = DefaultEditor;
         GetCellEditorEx(base.X, base.Y, EditControl);

@@ -197,7 +197,7 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     if (!OnHeaderSizingBorder(place, X) && OnClickCell) OnClickCell(this, clickedRow, clickedCol);
     if (OnCellValidate) {
         FEntered = false;
-        StoreOldCellValue(RealColIndex(Col()), Row());
+        StoreOldCellValue(Col(), Row());
     }
     const bool inside = X - rect.Left >= kSizingBorder && rect.Right - X >= kSizingBorder;
     if (IsShownMergedCell(place) && !IsFixed(ACol, ARow) && (onSel || ma.DirectEdit) && canEdit)

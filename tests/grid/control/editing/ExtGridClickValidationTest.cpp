@@ -57,6 +57,9 @@ TEST_F(ExtGridClickValidationTest, AClickOnAnotherCellValidatesTheEditedValue)
         EXPECT_EQ(grid->Col(), c.col) << c.what;
         EXPECT_EQ(grid->Cells(1, 2), c.cell) << c.what;
         EXPECT_EQ(grid->EditorMode() && grid->Col() == 1, c.editorOpen) << c.what;
+        // The next case's grid joins this one on the form: a refused value kept here would
+        // keep the focus from it.
+        if (grid->EditorMode()) SendKey(VK_ESCAPE);
     }
 }
 

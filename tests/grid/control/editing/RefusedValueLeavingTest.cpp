@@ -88,7 +88,18 @@ protected:
             {"Enter", [] { SendKey(VK_RETURN); }},
             {"Tab", [] { SendKey(VK_TAB); }},
             {"a click on another cell", [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
+            {"two clicks on another cell",
+             [this] {
+                 UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+                 UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+             }},
+            {"a double click on another cell", [this] { UserDoubleClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
             {"a click on a row header", [this] { UserClick(*grid, grid->CellRect(0, Home.Y + 1)); }},
+            {"two clicks on a row header",
+             [this] {
+                 UserClick(*grid, grid->CellRect(0, Home.Y + 1));
+                 UserClick(*grid, grid->CellRect(0, Home.Y + 1));
+             }},
             {"a click sent to another cell",
              [this] {
                  const TRect r = grid->CellRect(Home.X, Home.Y + 1);
@@ -97,6 +108,12 @@ protected:
             {"a click on another control", [this] { UserClick(*Other, Other->ClientRect()); }},
             {"the program moving the focus", [this] { grid->FocusCell(Home.X, Home.Y + 1); }},
             {"the focus moved to another window", [this] { ActivateWindowOf(&otherWindow); }, true},
+            {"a click on another cell, then the focus moved to another window",
+             [this] {
+                 UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+                 ActivateWindowOf(&otherWindow);
+             },
+             true},
         };
     }
 
