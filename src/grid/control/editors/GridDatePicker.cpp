@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -46,6 +47,12 @@ void TGridDatePicker::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TEsgDateTimePicker::DoExit();
+}
+
+void TGridDatePicker::WMKillFocus(TMessage& Message)
+{
+    TEsgDateTimePicker::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TGridDatePicker::WMGetDlgCode(TMessage& Message)

@@ -26,6 +26,8 @@ public:
 
 protected:
     void DoExit() override;
+    // The focus gone to another window, which the form does not tell: the edit ends too.
+    void WMKillFocus(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     // A typed digit may complete a field; the picker then moves on to the next one.
     void KeyPress(char32_t& Key) override;

@@ -1,6 +1,7 @@
 #include "grid/control/editors/GridDateTimePicker.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
@@ -43,6 +44,12 @@ void TGridDateTimePicker::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TExtDateTimePicker::DoExit();
+}
+
+void TGridDateTimePicker::WMKillFocus(TMessage& Message)
+{
+    TExtDateTimePicker::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TGridDateTimePicker::CloseIntoGrid()

@@ -21,6 +21,8 @@ protected:
     // The focus left the picker (and its time field) for another control: the edit ends, as
     // every editor's does.
     void DoExit() override;
+    // The focus gone to another window, which the form does not tell: the edit ends too.
+    void WMKillFocus(TMessage& Message) override;
     void WMGetDlgCode(TMessage& Message) override;
 
 private:

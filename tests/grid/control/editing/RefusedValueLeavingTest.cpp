@@ -6,6 +6,8 @@
 
 #include "grid/MixedGridShapes.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "platform/rtl/DateFormat.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScreenInput.h"
@@ -207,6 +209,46 @@ TEST_P(RefusedValueLeavingTest, PageKeysLeaveTheButtonEditorsThroughTheVerdict)
             ExpectStoredCellsAre(*grid, before, step);
             EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
         }
+}
+
+// The pickers hear the focus going to another window as the other editors do: a date the
+// application refused is given up there.
+TEST_P(RefusedValueLeavingTest, APickerGivesUpARefusedDateInAnotherWindow)
+{
+    // Up on a picker's first field changes it from a mid-month day and noon.
+    const std::string midMonth = DateToStr(EncodeDate(2026, 6, 15));
+    const struct {
+        const char* Name;
+        TEditorType Kind;
+        std::string Start;
+        std::function<void()> Before;
+    } cases[] = {
+        {"date picker", edDateEdit, midMonth, [] {}},
+        {"up-down date picker", edDateEditUpDown, midMonth, [] {}},
+        {"time picker", edTimeEdit, "12:00:00", [] {}},
+        {"date and time picker", edDateTimeEdit, midMonth + " 12:00:00", [] {}},
+        // A click that the refusal kept on the cell first.
+        {"date picker, kept by a click", edDateEdit, midMonth,
+         [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
+        {"time picker, kept by a click", edTimeEdit, "12:00:00",
+         [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
+    };
+    for (const auto& c : cases) {
+        PutHome();
+        grid->SetCells(2, Home.Y, c.Start);
+        const TStoredCells before = StoredCellsOf(*grid);
+        const TEditorType type = c.Kind;
+        grid->OnGetEditorType = [type](TObject*, int, int, TEditorType& AEditor) { AEditor = type; };
+        SendKey(VK_F2);
+        ASSERT_TRUE(grid->IsEditMode()) << c.Name;
+        SendKey(VK_UP);
+        c.Before();
+        ActivateWindowOf(&otherWindow);
+        EXPECT_FALSE(Judged.empty()) << c.Name << ": the application was asked";
+        EXPECT_FALSE(grid->IsEditMode()) << c.Name << ": the editor closed";
+        ExpectStoredCellsAre(*grid, before, c.Name);
+        EXPECT_FALSE(History->CanUndo()) << c.Name << ": no undo step";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RefusedValueLeavingTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
