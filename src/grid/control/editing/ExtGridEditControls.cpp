@@ -14,6 +14,7 @@
 #include "grid/control/editors/GridEditBtn.h"
 #include "grid/control/editors/GridSpin.h"
 #include "grid/control/editors/GridUnitEditBtn.h"
+#include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/model/ValueHold.h"
 #include "grid/control/editing/EditorKinds.h"
 #include "grid/control/settings/ControlLook.h"
@@ -515,6 +516,43 @@ void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
                                // The text editor announces its end as it loses the focus.
                                if (!textEditor) EditingDone(Cell);
                            }});
+}
+
+void TExtStringGrid::EditorLeftFor(TWinControl* Focus)
+{
+    const bool textEditor = EditorKindOf(FEditSession.Kind()).Family == TEditorFamily::Text;
+    const auto end = [&](TEditEnd How) {
+        if (textEditor) {
+            CloseInplaceEdit(How);
+        } else {
+            EndEdit(How, FocusedShownCell());
+            HideInplaceEdit();
+        }
+        FEditSession.Settle();
+        EditMode = false;
+    };
+    // The value stored and the verdict on it are one undo step.
+    const TUndoStep step(UndoRedo());
+    if (EditorValueAccepted()) {
+        end(TEditEnd::MovedOn);
+        return;
+    }
+    // A refused value is never stored: the user corrects it in the editor, still on its cell,
+    // or, gone to another window, has given it up.
+    if (Focus && GetParentForm(Focus) == GetParentForm(this)) {
+        // A press gives the focus to the form before the grid hears of it: the text editor,
+        // which opens only in the grid that holds the focus, came back hidden, and the grid
+        // takes the focus first to show it again.
+        if (textEditor && !(InplaceEditor() && InplaceEditor()->Visible()) && CanFocus()) SetFocus();
+        // The date-and-time picker is no text editor of its cell (EditCtrl), yet the editor
+        // that takes the focus back.
+        const TEditorRow& row = EditorRow(FEditSession.Kind());
+        TWinControl* editor = textEditor ? InplaceEditor() : row.Control ? row.Control(*this) : EditCtrl;
+        if (editor && editor->Visible() && editor->CanFocus()) editor->SetFocus();
+        return;
+    }
+    HideInvalidEntryBalloon();
+    end(TEditEnd::Cancelled);
 }
 
 // An editor left without a change writes nothing. A cell that followed the typing meanwhile

@@ -265,40 +265,6 @@ bool TExtStringGrid::EditorValueAccepted()
     return true;
 }
 
-void TExtStringGrid::EditorLeftFor(TWinControl* Focus)
-{
-    const bool textEditor = EditorKindOf(FEditSession.Kind()).Family == TEditorFamily::Text;
-    const auto end = [&](TEditEnd How) {
-        if (textEditor) {
-            CloseInplaceEdit(How);
-        } else {
-            EndEdit(How, FocusedShownCell());
-            HideInplaceEdit();
-        }
-        FEditSession.Settle();
-        EditMode = false;
-    };
-    // The value stored and the verdict on it are one undo step.
-    const TUndoStep step(UndoRedo());
-    if (EditorValueAccepted()) {
-        end(TEditEnd::MovedOn);
-        return;
-    }
-    // A refused value is never stored: the user corrects it in the editor, still on its cell,
-    // or, gone to another window, has given it up.
-    if (Focus && GetParentForm(Focus) == GetParentForm(this)) {
-        // A press gives the focus to the form before the grid hears of it: the text editor,
-        // which opens only in the grid that holds the focus, came back hidden, and the grid
-        // takes the focus first to show it again.
-        if (textEditor && !(InplaceEditor() && InplaceEditor()->Visible()) && CanFocus()) SetFocus();
-        TWinControl* editor = textEditor ? InplaceEditor() : EditCtrl;
-        if (editor && editor->Visible() && editor->CanFocus()) editor->SetFocus();
-        return;
-    }
-    HideInvalidEntryBalloon();
-    end(TEditEnd::Cancelled);
-}
-
 void TExtStringGrid::EditorTextChanged(const std::string& Text)
 {
     if (OnEditChange) OnEditChange(this, Col(), Row(), Text);

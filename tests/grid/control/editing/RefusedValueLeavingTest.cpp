@@ -232,6 +232,8 @@ TEST_P(RefusedValueLeavingTest, APickerGivesUpARefusedDateInAnotherWindow)
          [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
         {"time picker, kept by a click", edTimeEdit, "12:00:00",
          [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
+        {"date and time picker, kept by a click", edDateTimeEdit, midMonth + " 12:00:00",
+         [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
     };
     for (const auto& c : cases) {
         PutHome();
