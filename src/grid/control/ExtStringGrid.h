@@ -3300,4 +3300,10 @@ private:
 
 public:
     // ==== end of drops onto the grid ====
+    // The undo history moves while an editor may be open (editing/ExtGridEditing.cpp): an
+    // editor with typing in it gives the typing up, as Escape does; one without closes.
+    bool EndEditForHistory() override;
+    // A text written into the cell under an open edit, other than by the edit itself, is
+    // what Escape brings back from then on (editing/ExtGridEditing.cpp).
+    void SetCells(int ACol, int ARow, const std::string& Value) override;
 };

@@ -74,9 +74,7 @@ void TExtStringGrid::StoreOldCellValue(int ACol, int ARow)
     // A refused value is judged against the text from before its edit however often the old
     // value is kept meanwhile (a click that the refusal kept on the cell keeps it too): taken
     // from the cell, the refused value would pass as unchanged the next time it is left.
-    const bool refusedValuePending =
-        FEditSession.Open() && FEditSession.AwaitsVerdict() && !FEditSession.LastAccepted();
-    if (!refusedValuePending) FOldCellText = GridCells(RealColIndex(ACol), ARow);
+    if (!FEditSession.RefusedValuePending()) FOldCellText = GridCells(RealColIndex(ACol), ARow);
     FOldModifiedValue = FModified;
 }
 

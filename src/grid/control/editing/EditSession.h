@@ -49,10 +49,19 @@ public:
     // Holds the session as closing an editor of its own window for a scope: the focus that
     // arrives at the grid meanwhile comes from that editor, and the grid leaves it alone.
     [[nodiscard]] TValueHold<bool> HoldFocusFromEditor() { return {FFocusFromEditor, true}; }
+    // Holds the session as writing the user's input into its cell for a scope (the cell
+    // follows the typing, or takes a special editor's value): that write is what Escape gives
+    // up, never a text Escape brings back.
+    [[nodiscard]] TValueHold<bool> HoldEscapableWrite() { return {FWritingInput, true}; }
 
     // The current cell's text as the focus found it: what Escape brings back. A refused
     // value that reopens the editor does not replace it.
     void Keep(std::string TextBefore);
+    // Someone else than the edit (the program) wrote Text into Cell while the edit was open:
+    // when that is the edited cell, Text is what Escape brings back from here on, since
+    // Escape gives up the user's typing only. The edit's own writes (loading, following the
+    // input, validating, ending) are no such writes.
+    void ProgramWrote(TStoredCell Cell, std::string Text);
     // Opens the edit of Cell in an editor of Kind; its value awaits a verdict from here on.
     void Begin(TEditorType Kind, TStoredCell Cell = NoCell);
     // What the editor gives back once it holds the cell's value, before the user touched
@@ -62,9 +71,8 @@ public:
     // Whether an editor that now gives back ReadBack changed its cell. Every end and every
     // editor's exit asks this before the cell is written: an editor that gives back what
     // it was loaded with, or no value at all (it shows an error), changed nothing. An edit
-    // whose loaded value is not known (the text editor's, which the grid loads itself)
-    // changes its cell with any value. An editor opened again on a refused value keeps the
-    // loaded value of the edit's start.
+    // whose loaded value is not known changes its cell with any value. An editor opened
+    // again on a refused value keeps the loaded value of the edit's start.
     bool Changes(const std::optional<std::string>& ReadBack) const;
     // The cell edited last, by its stored row: what an end stores belongs there, wherever
     // the rows went meanwhile.
@@ -101,6 +109,9 @@ public:
     void Settle() { FAwaitsVerdict = false; }
     // The last end was not a refusal.
     bool LastAccepted() const { return FLastEnd != TEditEnd::Refused; }
+    // The edit goes on over a value the application refused: the cell shows that value,
+    // which is neither the text from before the edit nor what Escape brings back.
+    bool RefusedValuePending() const { return FOpen && FAwaitsVerdict && !LastAccepted(); }
     TEditorType Kind() const { return FKind; }
     const std::string& TextBefore() const { return FTextBefore; }
     // False, running nothing, when no edit is open; a refusal ends an edit whose editor
@@ -121,6 +132,7 @@ private:
     bool FLoading = false;
     bool FRefocusing = false;
     bool FFocusFromEditor = false;
+    bool FWritingInput = false;
     bool FAwaitsVerdict = false;
     bool FReopening = false;
     TRenumberingNotice::TSubscription FFollowing;

@@ -61,9 +61,10 @@ void TExtStringGrid::StoreEditLinkValue(TShownCell Cell)
     TEditLink* link = EditLink();
     if (!link || !EditMode) return;
     const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
-    if (EditorChangesCell())
+    if (EditorChangesCell()) {
+        const auto typing = FEditSession.HoldEscapableWrite();
         SetEditTextEx(realCol, row, link->GetEditorValue());
-    else if (GridCells(realCol, row) != FEditSession.TextBefore())
+    } else if (GridCells(realCol, row) != FEditSession.TextBefore())
         UserWrites().RestoreUnfinished(Cell, FEditSession.TextBefore());
 }
 

@@ -96,9 +96,7 @@ bool TExtStringGrid::CanEditShow()
     if (result && !EditMode) {
         // The editor shown again while a refused value is pending goes on with that edit: the
         // cell shows the refused value, which Escape must not bring back.
-        const bool refusedValuePending =
-            FEditSession.Open() && FEditSession.AwaitsVerdict() && !FEditSession.LastAccepted();
-        if (!refusedValuePending) FEditSession.Keep(CurrentCell());
+        if (!FEditSession.RefusedValuePending()) FEditSession.Keep(CurrentCell());
         StoreOldCellValue(Col(), Row());
         EditControl = DefaultEditor;
         GetCellEditorEx(base.X, base.Y, EditControl);
@@ -214,7 +212,10 @@ bool TExtStringGrid::StoreAndValidate(const std::string& Text)
         FNewCellText = Text;
         return !AlwaysValidate || ValidateCell(CurrentCell());
     }
-    SetCurrentCell(Text);
+    {
+        const auto typing = FEditSession.HoldEscapableWrite();
+        SetCurrentCell(Text);
+    }
     return ValidateCell(Text);
 }
 
@@ -265,6 +266,39 @@ bool TExtStringGrid::EditorValueAccepted()
     return true;
 }
 
+// The history moves only with no edit open: a text it wrote under the editor would be lost
+// to the editor's value as the edit ends, and with it the step that wrote it. Typing is what
+// the user changed in the editor since it was loaded.
+bool TExtStringGrid::EndEditForHistory()
+{
+    if (!FEditSession.Open() || !EditMode) return true;
+    // An editor whose value was taken already and that stays on its cell holds no typing.
+    if (!FEditSession.AwaitsVerdict()) {
+        HideInplaceEdit();
+        return true;
+    }
+    if (EditorKindOf(FEditSession.Kind()).Family != TEditorFamily::Text) {
+        const bool typed = EditorChangesCell();
+        CancelEditControl();
+        return !typed;
+    }
+    // Typing is told by the text against the one loaded, not by the edit control's modified
+    // flag, which a click into a fresh editor may set with nothing typed.
+    const bool typed = InplaceEditor() &&
+                       UneditedToStored(ShownCellAt(ShownBaseCell(FocusedPlace())), InplaceEditor()->Text()) !=
+                           FEditSession.TextBefore();
+    CloseInplaceEdit(TEditEnd::Cancelled);
+    return !typed;
+}
+
+void TExtStringGrid::SetCells(int ACol, int ARow, const std::string& Value)
+{
+    TBaseGrid::SetCells(ACol, ARow, Value);
+    if (!FEditSession.Open()) return;
+    const TPoint base = BaseCell(ACol, ARow);
+    FEditSession.ProgramWrote(StoredCellOf({TRealCol(base.X), TDisplRow(base.Y)}), GridCells(base.X, base.Y));
+}
+
 void TExtStringGrid::EditorTextChanged(const std::string& Text)
 {
     if (OnEditChange) OnEditChange(this, Col(), Row(), Text);
@@ -275,6 +309,8 @@ void TExtStringGrid::EditorTextChanged(const std::string& Text)
 // Escape puts the cached text back.
 void TExtStringGrid::FollowEditorText(const std::string& Text)
 {
-    if (EditMode && !FEditSession.Loading() && !FEditSession.Validating() && EditorKindOf(EditControl).FollowedWhileTyped)
+    if (EditMode && !FEditSession.Loading() && !FEditSession.Validating() && EditorKindOf(EditControl).FollowedWhileTyped) {
+        const auto typing = FEditSession.HoldEscapableWrite();
         WriteEditText(FocusedPlace(), Text);
+    }
 }

@@ -52,7 +52,11 @@ TGridButton::TGridButton(TExtStringGrid* AGrid) : TButton(AGrid), FGrid(AGrid) {
 void TGridButton::Click()
 {
     SetCaption(FGrid->DoEllipsClick(Caption()));
-    FGrid->SetCurrentCell(Caption());
+    {
+        // The press is the user's input, given up by Escape like typing.
+        const auto pressed = FGrid->FEditSession.HoldEscapableWrite();
+        FGrid->SetCurrentCell(Caption());
+    }
     TButton::Click();
 }
 

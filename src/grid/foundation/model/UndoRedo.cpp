@@ -595,7 +595,8 @@ void TExtGridUndoRedo::NameKeptRows(const std::vector<int>& Ids, const std::vect
 
 void TExtGridUndoRedo::Undo()
 {
-    if (!grid_ || level_ == 0 || level_ > items_.Count()) return;
+    // Typing in an open editor is the newest change, undone first even with nothing else to undo.
+    if (!grid_ || !grid_->EndEditForHistory() || level_ == 0 || level_ > items_.Count()) return;
     while (level_ > 0 && items_.Entry(level_ - 1).IsMarker() && !IsSequenceStop(level_ - 1))
         --level_;
     if (level_ == 0) return;
@@ -619,7 +620,7 @@ void TExtGridUndoRedo::Undo()
 
 void TExtGridUndoRedo::Redo()
 {
-    if (!grid_ || level_ >= items_.Count()) return;
+    if (!grid_ || level_ >= items_.Count() || !grid_->EndEditForHistory()) return;
     while (level_ < items_.Count() && items_.Entry(level_).IsMarker() && !IsSequenceStart(level_))
         ++level_;
     if (level_ >= items_.Count()) return;

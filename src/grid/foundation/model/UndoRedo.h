@@ -74,6 +74,10 @@ public:
     virtual TRenumberingNotice* RenumberingNotice() { return nullptr; }
     // The notice through which the grid tells that its contents were replaced as a whole.
     virtual TContentsNotice* ContentsNotice() { return nullptr; }
+    // The history is about to move while the grid may have an editor open (the form took
+    // Ctrl+Z or Ctrl+Y before it): the grid ends the edit first, and answers false when ending
+    // it gave up typing, which is then all the key does.
+    virtual bool EndEditForHistory() { return true; }
 };
 
 // Col and Row name the stored cell, as the history keeps it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../../EditingShapedGrid.h"
+#include "../../MixedGridShapes.h"
 #include "grid/control/editors/GridCombo.h"
 #include "grid/control/editors/GridUnitEditBtn.h"
 #include "platform/rtl/Classes.h"
@@ -77,6 +78,52 @@ TEST_P(ExtGridEditorEscapeTest, EscapeLeavesTheCellAsItWasInEveryEditorKind)
         EXPECT_EQ(grid->Cells(2, grid->Row()), c.cell);
         EXPECT_EQ(grid->Col(), grid->DisplColIndex(2));
         EXPECT_FALSE(grid->Modified());
+    }
+}
+
+// The program writes a cell while the editor is open, as a timer or an event of its own
+// does; Escape then gives up the user's typing only, and the program's text stays.
+TEST_P(ExtGridEditorEscapeTest, EscapeKeepsWhatTheProgramWroteMeanwhile)
+{
+    const struct {
+        const char* what;
+        TEditorType kind;
+        const char* cell;
+        const char* typedBefore; // typed before the program writes
+        Word keyBefore;          // pressed before the program writes, 0 for none
+        const char* typedAfter;  // typed after it
+        bool intoEditedCell;     // the program writes the edited cell, else the one to its right
+    } cases[] = {
+        {"text, typed before", edNormal, "abc", "9", 0, "", true},
+        {"text, typed after", edNormal, "abc", "", 0, "9", true},
+        {"text, typed before and after", edNormal, "abc", "9", 0, "8", true},
+        {"text, nothing typed", edNormal, "abc", "", 0, "", true},
+        {"text, another cell written", edNormal, "abc", "9", 0, "8", false},
+        {"spin, typed before", edSpinEdit, "42", "7", 0, "", true},
+        {"spin, typed after", edSpinEdit, "42", "", 0, "7", true},
+        {"spin, paged up", edSpinEdit, "42", "", VK_PRIOR, "", true},
+        {"spin, another cell written", edSpinEdit, "42", "7", 0, "", false},
+        {"editable combo, typed before", edComboEdit, "X", "q", 0, "", true},
+        {"editable combo, typed after", edComboEdit, "X", "", 0, "q", true},
+        {"list combo, item picked", edComboList, "X", "", VK_DOWN, "", true},
+        {"editable combo, another cell written", edComboEdit, "X", "q", 0, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetCells(2, grid->Row(), c.cell);
+        TStoredCells expected = StoredCellsOf(*grid);
+        const int written = c.intoEditedCell ? 2 : 3;
+        expected[static_cast<size_t>(grid->RealRowIndex(grid->Row()))][static_cast<size_t>(written)] = "B";
+        Open(c.cell, c.kind);
+        SendText(c.typedBefore);
+        if (c.keyBefore != 0) SendKey(c.keyBefore);
+        grid->SetCells(written, grid->Row(), "B");
+        SendText(c.typedAfter);
+        SendKey(VK_ESCAPE);
+        EXPECT_FALSE(grid->IsEditMode());
+        ExpectStoredCellsAre(*grid, expected, "after Escape");
+        EXPECT_EQ(grid->Col(), grid->DisplColIndex(2));
+        grid->SetCells(3, grid->Row(), ShapedCellText(3, grid->RealRowIndex(grid->Row())));
     }
 }
 
