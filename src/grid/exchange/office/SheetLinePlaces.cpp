@@ -19,13 +19,18 @@ void SetPlace(std::vector<int>& Places, int Line, int Place)
 
 TSheetLinePlaces::TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents)
     : FFollowing(Lines.Listen([this](const TRenumbering& Change) { Follow(Change); })),
-      FForgetting(Contents.Listen([this] { Forget(); }))
+      FForgetting(Contents.Listen([this] { ContentsReplaced(); }))
 {
 }
 
 std::optional<int> TSheetLinePlaces::FirstRowIn(const TSheetPlace& Sheet) const
 {
-    return FSheet == Sheet ? std::optional<int>(FFirstRow) : std::nullopt;
+    return FSheet == Sheet && !FRowsGone ? std::optional<int>(FFirstRow) : std::nullopt;
+}
+
+std::vector<int> TSheetLinePlaces::ColumnsIn(const TSheetPlace& Sheet) const
+{
+    return FSheet == Sheet ? FColPlaces : std::vector<int>();
 }
 
 // The fixed rows above the save area and the footers below it never leave the grid: the
@@ -34,7 +39,7 @@ std::optional<int> TSheetLinePlaces::FirstRowIn(const TSheetPlace& Sheet) const
 // rows it reads whatever empty last rows a peer that saved the sheet again dropped.
 TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const
 {
-    const bool held = IntoHeldSheet && FSheet.has_value();
+    const bool held = IntoHeldSheet && FSheet.has_value() && !FRowsGone;
     TSheetLines lines;
     if (held) {
         lines.HeldRows = FHeldRows;
@@ -84,6 +89,21 @@ void TSheetLinePlaces::Follow(const TRenumbering& Change)
         Change.FollowRowValues(FRowPlaces, TRealCol(0));
         return;
     }
+    FollowColumns(Change);
+}
+
+// The column the grouping takes out comes back as the same line: read again, the sheet's
+// column it stood in is its own, not the next column's.
+void TSheetLinePlaces::FollowColumns(const TRenumbering& Change)
+{
+    if (const auto aside = Change.ColumnSetAside()) {
+        FAsidePlace = PlaceIn(FColPlaces, aside->Index());
+        return;
+    }
+    if (const auto back = Change.ColumnPutBack()) {
+        if (FAsidePlace > 0) SetPlace(FColPlaces, back->Index(), std::exchange(FAsidePlace, 0));
+        return;
+    }
     std::vector<int> moved;
     for (int c = 0; c < static_cast<int>(FColPlaces.size()); ++c) {
         if (FColPlaces[static_cast<size_t>(c)] == 0) continue;
@@ -93,10 +113,26 @@ void TSheetLinePlaces::Follow(const TRenumbering& Change)
     FColPlaces = std::move(moved);
 }
 
+// The rows the sheet's were read into are gone with the contents, and a write no longer
+// knows them; the columns stay, for the read that replaces the contents to find its own. A
+// second replacement (a file of another kind read, then the sheet) leaves columns that hold
+// other contents.
+void TSheetLinePlaces::ContentsReplaced()
+{
+    if (FRowsGone) {
+        Forget();
+        return;
+    }
+    FRowsGone = true;
+    FFirstRow = FHeldRows = 0;
+    FRowPlaces.clear();
+}
+
 void TSheetLinePlaces::Forget()
 {
     FSheet.reset();
-    FFirstRow = FHeldRows = FHeldCols = 0;
+    FRowsGone = false;
+    FFirstRow = FHeldRows = FHeldCols = FAsidePlace = 0;
     FRowPlaces.clear();
     FColPlaces.clear();
 }

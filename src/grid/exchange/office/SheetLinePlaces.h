@@ -37,10 +37,13 @@ struct TSheetPlace {
 // Where the grid's lines stand in the one sheet the grid read or last wrote: the sheet's row
 // of each stored row and the sheet's column of each real column, none for a line the user
 // inserted since or a column hidden when the sheet was read (the sheet's columns are the
-// shown ones). The record follows every renumbering of the lines and is forgotten with the
-// contents, so that a write into that sheet puts each line where it stands among the
-// others, hidden and filtered lines included, and clears what the lines removed since
-// leave, instead of writing the shown lines over the places of the hidden ones.
+// shown ones). The record follows every renumbering of the lines, a column the grouping sets
+// aside keeping its place for its return, so that a write into that sheet puts each line
+// where it stands among the others, hidden and filtered lines included, and clears what the
+// lines removed since leave, instead of writing the shown lines over the places of the
+// hidden ones. The rows go with the contents; the columns, which stay the grid's, are kept
+// through the first replacement of the contents for a read of the sheet, and go with the
+// next.
 class TSheetLinePlaces {
 public:
     TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents);
@@ -48,6 +51,10 @@ public:
     // The sheet's row the held lines start at, when the record holds the sheet as it stands:
     // a sheet another program wrote into since holds its lines elsewhere, or none of them.
     std::optional<int> FirstRowIn(const TSheetPlace& Sheet) const;
+    // The sheet's column, from 1, of each real column (0 for none) when the record holds
+    // Sheet as it stands, also once the contents it was made of were replaced, by the read
+    // of it that asks; none for any other sheet.
+    std::vector<int> ColumnsIn(const TSheetPlace& Sheet) const;
     // The lines a write takes: the save area's shown lines, and into the sheet the record
     // holds the hidden lines that stand in it.
     TSheetLines LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const;
@@ -57,10 +64,15 @@ public:
 
 private:
     void Follow(const TRenumbering& Change);
+    void FollowColumns(const TRenumbering& Change);
+    void ContentsReplaced();
     void Forget();
 
     std::optional<TSheetPlace> FSheet;
+    // The contents the rows were placed with were replaced: only the columns are held.
+    bool FRowsGone = false;
     int FFirstRow = 0;
+    int FAsidePlace = 0; // of the column the grouping set aside
     int FHeldRows = 0, FHeldCols = 0;
     // The sheet's row of each stored row and column of each real column, from 1; 0 for none.
     std::vector<int> FRowPlaces, FColPlaces;

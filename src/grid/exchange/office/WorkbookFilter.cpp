@@ -77,9 +77,11 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
     } catch (const EXMLDocError&) {
         throw Exception("Incorrect XLS file");
     }
-    LoadValues(values);
-    FPlaces.Placed({WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)}, 1,
-                   FPlaces.LinesFor(FCells, false));
+    const TSheetPlace place{WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)};
+    const std::vector<TRealCol> cols = LoadValues(values, place);
+    TSheetLines read = FPlaces.LinesFor(FCells, false);
+    read.Cols = cols;
+    FPlaces.Placed(place, 1, read);
     TSheetsRead::Record(FileName, book.SheetName(index), values.Cells);
 }
 
@@ -95,6 +97,49 @@ std::pair<int, int> LoadedSheetArea(const TSheetValues& Values, int ColOffset, i
     const int rows = std::max(Values.Bottom, Values.DimensionBottom);
     if (TSheetGridCost::OfArea(cols + ColOffset, rows + RowOffset).Fits()) return {cols, rows};
     return {Values.Right, Values.Bottom};
+}
+
+// The real column each of the sheet's first Count columns is read into, and the shown
+// columns the grid takes for them. Read again into the grid whose columns stand in the
+// sheet (Places, by real column: the sheet's column from 1, or 0), a column takes the
+// sheet's column it stands in, hidden or not, and the sheet's other columns go in order
+// into the shown columns from ColOffset on that stand in none; the grid grows shown columns
+// at its end for those it has no column for. A grid that holds no places gives the sheet's
+// columns to its shown ones, as the grid wrote them.
+struct TSheetColumns {
+    std::vector<TRealCol> Cols; // the columns the grid holds, from the sheet's first
+    int ColCount = 0;
+};
+
+TSheetColumns SheetColumns(const TExchangeCells& Cells, const std::vector<int>& Places, int Count, int ColOffset)
+{
+    TSheetColumns columns;
+    std::vector<int> real(static_cast<size_t>(Count), -1);
+    std::vector<bool> taking(static_cast<size_t>(Cells.TotalColCount()), false);
+    for (int c = 0; c < std::min(static_cast<int>(Places.size()), Cells.TotalColCount()); ++c) {
+        const int place = Places[static_cast<size_t>(c)];
+        if (place < 1 || place > Count) continue;
+        real[static_cast<size_t>(place - 1)] = c;
+        taking[static_cast<size_t>(c)] = true;
+    }
+    int shown = ColOffset, grown = 0;
+    for (int k = 0; k < Count; ++k) {
+        if (real[static_cast<size_t>(k)] >= 0) continue;
+        while (shown < Cells.ColCount() && taking[static_cast<size_t>(Cells.RealColIndex(shown))]) ++shown;
+        if (shown < Cells.ColCount()) {
+            real[static_cast<size_t>(k)] = Cells.RealColIndex(shown);
+            taking[static_cast<size_t>(Cells.RealColIndex(shown++))] = true;
+        } else {
+            ++grown;
+        }
+    }
+    columns.ColCount = ColOffset;
+    for (int c = ColOffset; c < Cells.ColCount(); ++c)
+        if (taking[static_cast<size_t>(Cells.RealColIndex(c))]) columns.ColCount = c + 1;
+    columns.ColCount = std::max(columns.ColCount + grown, ColOffset + 1);
+    for (const int c : real)
+        if (c >= 0) columns.Cols.emplace_back(c);
+    return columns;
 }
 
 // Refuses a sheet whose cells, at their addresses, the grid could not hold.
@@ -120,7 +165,7 @@ void CheckSheetFits(const TSheetValues& Values, int ColOffset, int HiddenCols)
 // from its first used cell instead, a sheet that a peer saved again (which rewrites the
 // dimension to the range of its values) would come back shifted into other cells, the fixed
 // ones among them.
-void TWorkbookFilter::LoadValues(const TSheetValues& Values)
+std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, const TSheetPlace& Sheet)
 {
     const int fixedCols = FCells.FixedCols(), fixedRows = FCells.FixedRows();
     const int colOffset = FOptions.FixedColsInSheet ? 0 : fixedCols;
@@ -129,7 +174,16 @@ void TWorkbookFilter::LoadValues(const TSheetValues& Values)
     FCells.ContentsReplaced();
     // An empty sheet reads as its single empty cell A1.
     const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
-    FCells.SetColCount(std::max(cols, 1) + colOffset);
+    // A hidden column the sizing cut away gives its sheet's column to another, which the
+    // grid grows for.
+    const auto sheetColumns = [&] { return SheetColumns(FCells, FPlaces.ColumnsIn(Sheet), std::max(cols, 1), colOffset); };
+    FCells.SetColCount(sheetColumns().ColCount);
+    TSheetColumns columns = sheetColumns();
+    if (columns.ColCount > FCells.ColCount()) {
+        FCells.SetColCount(columns.ColCount);
+        columns = sheetColumns();
+    }
+    const std::vector<TRealCol>& sheetCols = columns.Cols;
     // The footers the sheet leaves out follow the rows read, as a peer that saved the sheet
     // again drops its empty last rows: sized to the last value alone, the grid would make
     // the last row read its footer.
@@ -141,13 +195,11 @@ void TWorkbookFilter::LoadValues(const TSheetValues& Values)
     // rows are emptied where the sheet has no value (the footers after them keep theirs): two cells far apart span billions of empty ones, which
     // the grid would otherwise load one by one.
     const int keptRows = std::min(sheetRows, FCells.KeptRowCount());
-    // The sheet's columns are the shown ones, as the grid wrote them; its hidden columns keep
-    // their cells.
     for (int r = rowOffset; r < keptRows; ++r) {
-        const int keptCols = std::min(FCells.ColCount(), FCells.KeptColCount(r));
-        for (int c = colOffset; c < keptCols; ++c)
-            if (!Values.Cells.count({r - rowOffset + 1, c - colOffset + 1}))
-                FCells.LoadCell(FCells.RealColIndex(c), r, "");
+        const int keptCols = FCells.KeptColCount(r);
+        for (size_t c = 0; c < sheetCols.size(); ++c)
+            if (sheetCols[c].Index() < keptCols && !Values.Cells.count({r - rowOffset + 1, static_cast<int>(c) + 1}))
+                FCells.LoadCell(sheetCols[c].Index(), r, "");
     }
     FCells.ReserveRows(FCells.RowCount());
     for (auto cell = Values.Cells.begin(); cell != Values.Cells.end(); ++cell) {
@@ -156,11 +208,12 @@ void TWorkbookFilter::LoadValues(const TSheetValues& Values)
         // A row's cells are sized once, up to its last, as its first comes.
         if (cell == Values.Cells.begin() || std::prev(cell)->first.first != place.first) {
             const int lastCol = std::prev(Values.Cells.upper_bound({place.first, INT_MAX}))->first.second;
-            FCells.ReserveRowCells(row, FCells.RealColIndex(lastCol - 1 + colOffset) + 1);
+            FCells.ReserveRowCells(row, sheetCols[static_cast<size_t>(lastCol - 1)].Index() + 1);
         }
-        FCells.LoadCell(FCells.RealColIndex(place.second - 1 + colOffset), row, text);
+        FCells.LoadCell(sheetCols[static_cast<size_t>(place.second - 1)].Index(), row, text);
     }
     FCells.ColumnsChanged();
+    return sheetCols;
 }
 
 void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std::string>& SheetName,

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/foundation/model/CellAddress.h"
 
 class TExchangeCells;
 class TSheetLinePlaces;
+struct TSheetPlace;
 struct TSheetValues;
 
 // What the grid's settings ask of a sheet read: whether it holds the grid's fixed columns
@@ -42,7 +44,8 @@ public:
     void Save(const std::string& FileName, const std::optional<std::string>& SheetName, bool CreateNew);
 
 private:
-    void LoadValues(const TSheetValues& Values);
+    // Gives the real column each of the sheet's columns was read into, from its first.
+    std::vector<TRealCol> LoadValues(const TSheetValues& Values, const TSheetPlace& Sheet);
 
     TExchangeCells& FCells;
     const TWorkbookOptions FOptions;

@@ -123,6 +123,11 @@ const TLineCase LineCases[] = {
      }},
 };
 
+std::string ShapeAndLineCaseName(const testing::TestParamInfo<std::tuple<TGridShape, int>>& Info)
+{
+    return GridShapeName(std::get<0>(Info.param)) + "_" + LineCases[std::get<1>(Info.param)].Name;
+}
+
 class WorkbookLinePlacesTest : public GridOnForm,
                                public testing::WithParamInterface<std::tuple<TGridShape, int>> {
 protected:
@@ -190,13 +195,59 @@ TEST_P(WorkbookLinePlacesTest, EachLineIsWrittenWhereItStandsInTheSheetItWasRead
     EXPECT_EQ(ReadByOpenpyxl(file, "S"), AsReadByOpenpyxl(expected));
 }
 
+// Read again from the sheet it wrote, while its lines stand as they were saved, the grid holds
+// every cell where it held it: a hidden column takes its own column of the sheet back rather
+// than the shown columns after it shifting into it.
+TEST_P(WorkbookLinePlacesTest, AGridReadAgainFromTheSheetItWroteHoldsItsCellsWhereTheyWere)
+{
+    const auto [shape, caseIndex] = GetParam();
+    const std::string file = dir.File("again.xlsx");
+    MakeWorkbook(file, ShapedSheet());
+    ReadInShape(file, shape);
+    LineCases[caseIndex].Act(*grid);
+    grid->SaveToXLSSheet(file, "S");
+    const TStoredCells saved = StoredCellsOf(*grid);
+    const std::string sheet = ReadByOpenpyxl(file, "S");
+
+    grid->LoadFromXLSSheet(file, "S");
+    ExpectStoredCellsAre(*grid, saved, "read again");
+    grid->SaveToXLSSheet(file, "S");
+    EXPECT_EQ(ReadByOpenpyxl(file, "S"), sheet);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WorkbookLinePlacesTest,
                          testing::Combine(testing::ValuesIn(AllGridShapes),
                                           testing::Range(0, static_cast<int>(std::size(LineCases)))),
-                         [](const testing::TestParamInfo<std::tuple<TGridShape, int>>& Info) {
-                             return GridShapeName(std::get<0>(Info.param)) + "_" +
-                                    LineCases[std::get<1>(Info.param)].Name;
-                         });
+                         ShapeAndLineCaseName);
+
+// The grid grouped on a column writes the sheet without it; read again, the grouping ends and
+// the column comes back empty, while every other column takes its own column of the sheet
+// back, a hidden one too, rather than shifting into the column that came back.
+class WorkbookGroupedPlacesTest : public WorkbookLinePlacesTest {};
+
+TEST_P(WorkbookGroupedPlacesTest, AColumnGroupedOnComesBackEmptyAndTheOthersReadTheirOwn)
+{
+    const auto [shape, caseIndex] = GetParam();
+    const std::string file = dir.File("grouped.xlsx");
+    MakeWorkbook(file, ShapedSheet());
+    ReadInShape(file, shape);
+    LineCases[caseIndex].Act(*grid);
+    constexpr int grouped = 3;
+    grid->Group(grouped);
+    TStoredCells expected = StoredCellsOf(*grid);
+    grid->SaveToXLSSheet(file, "S");
+
+    grid->LoadFromXLSSheet(file, "S");
+    for (size_t r = 0; r < expected.size(); ++r)
+        expected[r].insert(expected[r].begin() + grouped, r == 0 ? grid->AllGridCells(grouped, 0) : "");
+    ExpectStoredCellsAre(*grid, expected, "read again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WorkbookGroupedPlacesTest,
+                         testing::Combine(testing::Values(TGridShape::Plain, TGridShape::HiddenColumnLeft,
+                                                          TGridShape::FixedFooter),
+                                          testing::Range(0, static_cast<int>(std::size(LineCases)))),
+                         ShapeAndLineCaseName);
 
 class WorkbookPlacesTest : public GridOnForm {
 protected:
