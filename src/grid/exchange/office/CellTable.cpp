@@ -49,3 +49,13 @@ std::string TSaveAreaTable::Cell(int ACol, int ARow) const
     FCells.SaveCell(col.Index(), row.Shown->Index(), text);
     return text;
 }
+
+int TSaveAreaTable::RowPlace(int ARow) const
+{
+    return ARow >= 0 && ARow < FilledRowCount() ? FLines.Rows[static_cast<size_t>(ARow)].Place : 0;
+}
+
+int TSaveAreaTable::ColPlace(int ACol) const
+{
+    return ACol >= 0 && ACol < FilledColCount() ? FLines.ColPlaces[static_cast<size_t>(ACol)] : 0;
+}

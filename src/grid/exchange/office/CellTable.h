@@ -19,6 +19,12 @@ public:
     virtual int FilledRowCount() const { return RowCount(); }
     // "" outside the table.
     virtual std::string Cell(int ACol, int ARow) const = 0;
+    // Whether the table knows where the sheet held its lines when it was read or last
+    // written: the sheet's row of row ARow and column of column ACol, counted from 1, 0 for
+    // a line it did not hold. A table that knows none stands where it is written.
+    virtual bool KnowsPlaces() const { return false; }
+    virtual int RowPlace(int /*ARow*/) const { return 0; }
+    virtual int ColPlace(int /*ACol*/) const { return 0; }
 };
 
 // A table held in memory, row by row.
@@ -55,6 +61,9 @@ public:
     int FilledColCount() const override { return static_cast<int>(FLines.Cols.size()); }
     int FilledRowCount() const override { return static_cast<int>(FLines.Rows.size()); }
     std::string Cell(int ACol, int ARow) const override;
+    bool KnowsPlaces() const override { return FLines.Placed; }
+    int RowPlace(int ARow) const override;
+    int ColPlace(int ACol) const override;
 
 private:
     TExchangeCells& FCells;

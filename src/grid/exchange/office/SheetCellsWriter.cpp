@@ -15,6 +15,7 @@
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetMovedCells.h"
 #include "grid/exchange/office/SheetNumbers.h"
 #include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/SheetRowOrder.h"
@@ -102,6 +103,7 @@ public:
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
             FColumnLetters.push_back(ColumnLetters(column));
+        TakeLinePlaces(Part, Subject);
         if (Cells.FilledColCount() > 0 && Cells.FilledRowCount() > 0) {
             FExtent.Take(1, FFirstRow);
             FExtent.Take(Cells.FilledColCount(), FFirstRow + Cells.FilledRowCount() - 1);
@@ -113,6 +115,20 @@ public:
     std::string Written();
 
 private:
+    // Where the sheet held each of the table's lines (FRowFrom, FColFrom), and the cells of
+    // those lines that the write moves.
+    void TakeLinePlaces(const std::string& Part, const std::string& Subject);
+    // The sheet's cell that the table's cell at (the row passed, ColumnNumber) stood in.
+    TSheetCellRef From(int ColumnNumber) const
+    {
+        return {FColFrom[static_cast<size_t>(ColumnNumber - 1)], FRowFrom[static_cast<size_t>(FRow - FFirstRow)]};
+    }
+    bool Stays(int ColumnNumber) const
+    {
+        const TSheetCellRef from = From(ColumnNumber);
+        return from.Row == FRow && from.Column == ColumnNumber;
+    }
+
     void Take(TXMLPullReader::TToken Token);
     void StartElement();
     void EndElement();
@@ -129,6 +145,10 @@ private:
     // The table's text of the cell in the row passed.
     std::string TableText(int ColumnNumber);
     void TakeRemovedCell(int ColumnNumber, const std::string& Text);
+    // Passes the cell the table writes over.
+    TReplacedCell PassRemovedCell();
+    // A table cell where the part holds none of its own line.
+    void WriteLineCell(int ColumnNumber, const std::string& Text);
     void StartFormula();
     // The rows and cells of the table that the part lacks, up to the one before the sheet's
     // RowNumber or ColumnNumber (1-based, as the sheet counts them).
@@ -163,7 +183,32 @@ private:
     TAttributes FRowAttributes;
     TSheetExtent FExtent, FRowCells;
     TSharedFormulaHandoff FHandoff;
+    std::vector<int> FRowFrom, FColFrom; // by the table's row and column
+    TSheetMovedCells FMoved;
 };
+
+// A table that knows no places stands where it is written. Only a write that moves lines
+// reads the part twice.
+void TSheetCellsWriter::TakeLinePlaces(const std::string& Part, const std::string& Subject)
+{
+    const bool known = FCells.KnowsPlaces();
+    bool moves = false;
+    std::vector<int> rowTo, colTo;
+    // Own: where the write puts the line; Known: where the sheet held it.
+    const auto place = [&](std::vector<int>& From, std::vector<int>& To, int Own, int Known) {
+        const int from = known ? Known : Own;
+        From.push_back(from);
+        moves = moves || from != Own;
+        if (from <= 0) return;
+        if (from >= static_cast<int>(To.size())) To.resize(static_cast<size_t>(from) + 1, 0);
+        To[static_cast<size_t>(from)] = Own;
+    };
+    for (int r = 0; r < FCells.RowCount(); ++r)
+        place(FRowFrom, rowTo, FFirstRow + r, FCells.RowPlace(r));
+    for (int c = 0; c < FCells.ColCount(); ++c)
+        place(FColFrom, colTo, c + 1, FCells.ColPlace(c));
+    if (moves) FMoved = TSheetMovedCells(Part, Subject, rowTo, colTo);
+}
 
 std::string TSheetCellsWriter::Written()
 {
@@ -330,6 +375,11 @@ void TSheetCellsWriter::StartCell()
         if (FColumn == FNextNewColumn && FColumn <= static_cast<int>(FColumnLetters.size())) {
             // A cell the user left as the read gave it stays as the sheet holds it.
             const std::string text = TableText(FColumn);
+            if (!Stays(FColumn)) {
+                PassRemovedCell();
+                WriteLineCell(FColumn, text);
+                return;
+            }
             if (!FRead || !FRead->Unchanged(FRow, FColumn, text)) {
                 TakeRemovedCell(FColumn, text);
                 return;
@@ -356,7 +406,12 @@ std::string TSheetCellsWriter::TableText(int ColumnNumber)
 // stored in it to the cells that name it.
 void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber, const std::string& Text)
 {
-    const TReplacedCell removed{FReader.Attribute("s"), FReader.Attribute("t") == "b"};
+    WriteNewCell(ColumnNumber, PassRemovedCell(), Text);
+}
+
+TReplacedCell TSheetCellsWriter::PassRemovedCell()
+{
+    TReplacedCell removed{FReader.Attribute("s"), FReader.Attribute("t") == "b"};
     TAttributes formula;
     std::string formulaText;
     bool inFormula = false;
@@ -369,8 +424,30 @@ void TSheetCellsWriter::TakeRemovedCell(int ColumnNumber, const std::string& Tex
         if (token == TXMLPullReader::TToken::Text && inFormula) formulaText += FReader.Text();
     }
     if (AttributeOf(formula, "t") == "shared" && !AttributeOf(formula, "ref").empty() && !formulaText.empty())
-        FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, ColumnNumber);
-    WriteNewCell(ColumnNumber, removed, Text);
+        FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, FColumn);
+    return removed;
+}
+
+// A cell of a line the sheet held elsewhere goes as the sheet held it there when the user did
+// not change it, else from its text in the style it had there; a cell of a line the sheet
+// did not hold goes from its text.
+void TSheetCellsWriter::WriteLineCell(int ColumnNumber, const std::string& Text)
+{
+    const TSheetCellRef from = From(ColumnNumber);
+    if (from.Row == FRow && from.Column == ColumnNumber) {
+        WriteNewCell(ColumnNumber, {}, Text);
+        return;
+    }
+    const TSheetMovedCells::TCell* moved = FMoved.Find(from.Row, from.Column);
+    if (from.Row > 0 && from.Column > 0 && FRead && FRead->Unchanged(from.Row, from.Column, Text)) {
+        FNextNewColumn = ColumnNumber + 1;
+        if (!moved) return;
+        CloseStart();
+        TSheetMovedCells::Append(*FTarget, *moved, FColumnLetters[ColumnNumber - 1] + FRowNumber);
+        FRowCells.Take(ColumnNumber, FRow);
+        return;
+    }
+    WriteNewCell(ColumnNumber, moved ? TReplacedCell{moved->Style, moved->Type == "b"} : TReplacedCell{}, Text);
 }
 
 // A formula that only names a shared one whose cell was written over is written out in full.
@@ -420,7 +497,7 @@ void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)
 {
     const int last = std::min(ColumnNumber - 1, static_cast<int>(FColumnLetters.size()));
     while (FNextNewColumn <= last)
-        WriteNewCell(FNextNewColumn, {}, TableText(FNextNewColumn));
+        WriteLineCell(FNextNewColumn, TableText(FNextNewColumn));
 }
 
 // A text that reads as a number is written as one, and a date or time in a cell styled for

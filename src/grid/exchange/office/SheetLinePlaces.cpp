@@ -44,6 +44,7 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     if (held) {
         lines.HeldRows = FHeldRows;
         lines.HeldCols = FHeldCols;
+        lines.Placed = true;
     }
     std::vector<std::optional<TDisplRow>> shownRows(static_cast<size_t>(Cells.StoredRowCount()));
     for (int r = 0; r < Cells.RowCount(); ++r)
@@ -51,7 +52,8 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     const int footers = Cells.RowCount() - 1 - Cells.SaveEndRow();
     for (int r = Cells.SaveStartRow(); r < Cells.StoredRowCount() - footers; ++r) {
         const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
-        if (shown || (held && PlaceIn(FRowPlaces, r) > 0)) lines.Rows.push_back({TRealRow(r), shown});
+        const int place = held ? PlaceIn(FRowPlaces, r) : 0;
+        if (shown || place > 0) lines.Rows.push_back({TRealRow(r), shown, place});
     }
     // The sheet's columns are the shown ones from the save area's first on; a hidden column
     // stands among them where it stood when it was read or written.
@@ -62,8 +64,11 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
             c < Cells.SaveStartCol() ? TColumn::Shown : TColumn::Saved;
     for (int c = 0; c < Cells.TotalColCount(); ++c) {
         const TColumn column = columns[static_cast<size_t>(c)];
-        if (column == TColumn::Saved || (held && column == TColumn::Hidden && PlaceIn(FColPlaces, c) > 0))
+        const int place = held ? PlaceIn(FColPlaces, c) : 0;
+        if (column == TColumn::Saved || (column == TColumn::Hidden && place > 0)) {
             lines.Cols.emplace_back(c);
+            lines.ColPlaces.push_back(place);
+        }
     }
     return lines;
 }

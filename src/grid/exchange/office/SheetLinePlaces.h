@@ -16,9 +16,14 @@ struct TSheetLines {
     struct TRow {
         TRealRow Stored;
         std::optional<TDisplRow> Shown;
+        int Place = 0; // the sheet's row it stood in, 0 for none (see Placed)
     };
     std::vector<TRow> Rows;
     std::vector<TRealCol> Cols;
+    std::vector<int> ColPlaces; // by Cols, the sheet's column each stood in, 0 for none
+    // Whether the lines are of the sheet they stand in, and carry the places where its read
+    // or last write left them: a line the user moved since is written elsewhere.
+    bool Placed = false;
     // The rows and columns of the sheet, from the first, that the grid's lines held before:
     // those past the lines written no grid line holds any more.
     int HeldRows = 0;

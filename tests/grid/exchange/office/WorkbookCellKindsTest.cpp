@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 
+#include "../../GridShapes.h"
 #include "../../GridOnForm.h"
 #include "OfficePeers.h"
+#include "grid/exchange/office/SheetAddress.h"
 #include "grid/foundation/model/ExtGridError.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
 #include "support/BoundedChild.h"
 #include "support/PythonReader.h"
@@ -286,6 +292,102 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as out:
     const std::string small = "import sys, zipfile\nprint(b\">grid<\" in zipfile.ZipFile(sys.argv[1]).read("
                               "\"xl/worksheets/sheet1.xml\"))\n";
     EXPECT_EQ(RunPython(small, file), "True\n");
+}
+
+// A sheet of kinds: texts, dates, numbers in a format of their own, and a formula of each row.
+const char* const kKindsSheet = R"py(import sys, datetime, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "S"
+ws.append(["name", "day", "amount", "double"])
+for r in range(2, 6):
+    ws.append([chr(95 + r), datetime.date(2024, 3, r), 10 * r, "=C%d*2" % r])
+    ws.cell(r, 2).number_format = "yyyy-mm-dd"
+    ws.cell(r, 3).number_format = "0.00"
+wb.save(sys.argv[1])
+)py";
+
+// The lines of kCellsOf moved as a line change moves the sheet's cells: To gives the new
+// place of the cell at (column, row), none for a cell whose line went; in the sheet's order.
+std::string Moved(const std::string& Lines, const std::function<std::optional<TSheetCellRef>(TSheetCellRef)>& To)
+{
+    std::map<std::pair<int, int>, std::string> moved;
+    std::istringstream in(Lines);
+    for (std::string line; std::getline(in, line);) {
+        const size_t place = line.find(' ') + 1, rest = line.find(' ', place);
+        TSheetCellRef ref;
+        EXPECT_TRUE(ParseCellRef(line.substr(place, rest - place), ref)) << line;
+        if (const std::optional<TSheetCellRef> to = To(ref))
+            moved[{to->Row, to->Column}] = line.substr(0, place) + CellRefText(to->Column, to->Row) + line.substr(rest);
+    }
+    std::string out;
+    for (const auto& [at, line] : moved)
+        out += line + "\n";
+    return out;
+}
+
+// What the user does to the lines of kKindsSheet, read without fixed cells, and where it
+// moves the sheet's cells.
+struct TShiftCase {
+    const char* Name;
+    std::function<void(TExtStringGrid&)> Act;
+    std::function<std::optional<TSheetCellRef>(TSheetCellRef)> To;
+    // After the change, typed into C3 of the grid, or none.
+    const char* Typed = nullptr;
+};
+
+// The user removes or inserts a line before others and saves into the sheet read: every cell
+// the user did not change moves with its line and keeps its kind, value, format and formula
+// (the formula's text as it was read); a moved cell the user changes keeps its format.
+TEST_F(WorkbookCellKindsTest, AnUntouchedCellMovedWithItsLineKeepsItsKind)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    grid->Navigation()->AllowInsertRow = true;
+    grid->Navigation()->AllowDeleteRow = true;
+    grid->Navigation()->InsertPosition = pInsertBefore;
+    const auto below = [](int Row, int By) {
+        return [=](TSheetCellRef Ref) -> std::optional<TSheetCellRef> {
+            if (Ref.Row == Row && By < 0) return std::nullopt;
+            return TSheetCellRef{Ref.Column, Ref.Row >= Row ? Ref.Row + By : Ref.Row};
+        };
+    };
+    const TShiftCase cases[] = {
+        {"row 3 deleted",
+         [](TExtStringGrid& Grid) {
+             StandOn(Grid, "b");
+             SendKey(VK_DELETE);
+         },
+         below(3, -1)},
+        {"row 3 deleted, the amount moved into it changed",
+         [](TExtStringGrid& Grid) {
+             StandOn(Grid, "b");
+             SendKey(VK_DELETE);
+         },
+         below(3, -1), "35"},
+        {"row inserted before row 3",
+         [](TExtStringGrid& Grid) {
+             StandOn(Grid, "b");
+             SendKey(VK_INSERT);
+         },
+         below(3, 1)},
+        {"column B removed", [](TExtStringGrid& Grid) { Grid.RemoveCols(1, 1); },
+         [](TSheetCellRef Ref) -> std::optional<TSheetCellRef> {
+             if (Ref.Column == 2) return std::nullopt;
+             return TSheetCellRef{Ref.Column > 2 ? Ref.Column - 1 : Ref.Column, Ref.Row};
+         }},
+    };
+    for (const TShiftCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir.File("shift.xlsx");
+        ASSERT_EQ(RunPython(kKindsSheet, file), "");
+        const std::string before = RunPython(kCellsOf, file);
+        ASSERT_NE(before.find("S D5 f '=C5*2' General"), std::string::npos) << before;
+        Read(file, "S");
+        grid->SetFocus();
+        c.Act(*grid);
+        if (c.Typed) TypeInto(2, 2, c.Typed);
+        grid->SaveToXLSSheet(file, "S");
+        const std::string moved = Moved(before, c.To);
+        EXPECT_EQ(RunPython(kCellsOf, file), c.Typed ? WithValue(moved, "S C3", c.Typed) : moved);
+    }
 }
 
 // A sheet's name is limited to 31 characters as the spreadsheet programs count them, not to

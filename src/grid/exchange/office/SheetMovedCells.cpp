@@ -1,0 +1,183 @@
+#include "grid/exchange/office/SheetMovedCells.h"
+
+#include <algorithm>
+
+#include "grid/exchange/office/OfficePackage.h"
+#include "grid/exchange/office/SharedFormulas.h"
+#include "grid/exchange/office/SheetAddress.h"
+#include "platform/xml/XMLPullReader.h"
+
+namespace {
+int LineTo(const std::vector<int>& To, int Line)
+{
+    return Line < static_cast<int>(To.size()) ? To[static_cast<size_t>(Line)] : 0;
+}
+
+std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Name)
+{
+    for (const auto& [name, value] : Attributes)
+        if (name == Name) return value;
+    return "";
+}
+
+TPartAttributes Without(TPartAttributes Attributes, const std::vector<std::string>& Names)
+{
+    std::erase_if(Attributes, [&](const auto& Attribute) {
+        return std::find(Names.begin(), Names.end(), Attribute.first) != Names.end();
+    });
+    return Attributes;
+}
+
+// A filled-down formula's first cell: its text, and where it stands.
+struct TSharedFormula {
+    std::string Text;
+    int Row = 0, Column = 0;
+};
+
+// Reads the part's cells in order, taking those that move.
+class TMovedCellsReader {
+public:
+    TMovedCellsReader(const std::string& Part, const std::string& Subject, const std::vector<int>& RowTo,
+                      const std::vector<int>& ColTo, std::map<std::pair<int, int>, TSheetMovedCells::TCell>& Cells)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FRowTo(RowTo), FColTo(ColTo), FCells(Cells)
+    {
+    }
+    void Read();
+
+private:
+    void ReadCell();
+    // The text of the element just started, which holds no other element.
+    std::string ElementText();
+    // The formula element just started, as the cell's element at its new place holds it.
+    std::string MovedFormula(int RowsMoved, int ColumnsMoved);
+    void AppendElement(std::string& Out);
+
+    TXMLPullReader FReader;
+    const std::vector<int>& FRowTo;
+    const std::vector<int>& FColTo;
+    std::map<std::pair<int, int>, TSheetMovedCells::TCell>& FCells;
+    std::map<std::string, TSharedFormula> FShared; // by their shared index
+    int FRow = 0, FColumn = 0;
+};
+
+void TMovedCellsReader::Read()
+{
+    bool inSheetData = false, sheetDataPassed = false;
+    for (TXMLPullReader::TToken token; (token = FReader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
+        const int depth = FReader.Depth();
+        if (token == TXMLPullReader::TToken::EndElement && depth == 2 && inSheetData) {
+            inSheetData = false;
+            sheetDataPassed = true;
+        }
+        if (token != TXMLPullReader::TToken::StartElement) continue;
+        // Only the first sheet data holds cells, as a reader finds them.
+        if (depth == 2 && FReader.Name() == "sheetData" && !sheetDataPassed) inSheetData = true;
+        if (depth == 3 && inSheetData && FReader.Name() == "row") {
+            FRow = PlacedRowNumber(FReader.Attribute("r"), FRow);
+            FColumn = 0;
+        }
+        if (depth == 4 && inSheetData && FReader.Name() == "c") ReadCell();
+    }
+}
+
+// Every filled-down formula's first cell is noted, since a cell that moves may name it.
+void TMovedCellsReader::ReadCell()
+{
+    FColumn = PlacedColumnNumber(FReader.Attribute("r"), FColumn);
+    const int rowTo = LineTo(FRowTo, FRow), colTo = LineTo(FColTo, FColumn);
+    const bool moves = rowTo > 0 && colTo > 0 && (rowTo != FRow || colTo != FColumn);
+    TSheetMovedCells::TCell cell{FReader.QualifiedName(), Without(FReader.Attributes(), {"r"}), "",
+                                 FReader.Attribute("s"), FReader.Attribute("t")};
+    bool formulaCell = false;
+    for (TXMLPullReader::TToken token;
+         (token = FReader.Next()) != TXMLPullReader::TToken::EndElement || FReader.Depth() != 4;) {
+        if (token != TXMLPullReader::TToken::StartElement || FReader.Depth() != 5) continue;
+        if (FReader.Name() == "f") {
+            formulaCell = true;
+            cell.Body += MovedFormula(rowTo - FRow, colTo - FColumn);
+        } else if (FReader.Name() == "v" && formulaCell) {
+            // The result the formula was last calculated to may read cells the write moves.
+            ElementText();
+        } else {
+            AppendElement(cell.Body);
+        }
+    }
+    if (moves) FCells.emplace(std::make_pair(FRow, FColumn), std::move(cell));
+}
+
+std::string TMovedCellsReader::ElementText()
+{
+    std::string text;
+    for (TXMLPullReader::TToken token; (token = FReader.Next()) != TXMLPullReader::TToken::EndElement;)
+        if (token == TXMLPullReader::TToken::Text) text += FReader.Text();
+    return text;
+}
+
+// A moved cell keeps its formula's text as it read it: a filled-down formula is written out
+// in full, since the range of its first cell no longer holds the cell, and an array
+// formula's range moves with it.
+std::string TMovedCellsReader::MovedFormula(int RowsMoved, int ColumnsMoved)
+{
+    const std::string name = FReader.QualifiedName();
+    TPartAttributes attributes = FReader.Attributes();
+    std::string text = ElementText();
+    const std::string kind = AttributeOf(attributes, "t"), index = AttributeOf(attributes, "si");
+    if (kind == "shared" && !AttributeOf(attributes, "ref").empty()) FShared[index] = {text, FRow, FColumn};
+    if (kind == "shared") {
+        const auto shared = FShared.find(index);
+        if (text.empty() && shared != FShared.end())
+            text = ShiftedFormula(shared->second.Text, FRow - shared->second.Row, FColumn - shared->second.Column);
+        attributes = Without(std::move(attributes), {"t", "ref", "si"});
+    }
+    if (kind == "array")
+        for (auto& [attribute, value] : attributes)
+            if (attribute == "ref") value = ShiftedFormula(value, RowsMoved, ColumnsMoved);
+    std::string out;
+    AppendStartTag(out, name, attributes);
+    out += '>';
+    AppendEscaped(out, text, false);
+    out += "</" + name + ">";
+    return out;
+}
+
+// The element just started, with all it holds.
+void TMovedCellsReader::AppendElement(std::string& Out)
+{
+    const int depth = FReader.Depth();
+    AppendStartTag(Out, FReader.QualifiedName(), FReader.Attributes());
+    bool open = true;
+    for (TXMLPullReader::TToken token;
+         (token = FReader.Next()) != TXMLPullReader::TToken::EndElement || FReader.Depth() != depth;) {
+        if (token == TXMLPullReader::TToken::EndElement) {
+            Out += open ? "/>" : "</" + FReader.QualifiedName() + ">";
+            open = false;
+            continue;
+        }
+        if (open) Out += '>';
+        open = token == TXMLPullReader::TToken::StartElement;
+        if (open)
+            AppendStartTag(Out, FReader.QualifiedName(), FReader.Attributes());
+        else
+            AppendEscaped(Out, FReader.Text(), false);
+    }
+    Out += open ? "/>" : "</" + FReader.QualifiedName() + ">";
+}
+} // namespace
+
+TSheetMovedCells::TSheetMovedCells(const std::string& Part, const std::string& Subject, const std::vector<int>& RowTo,
+                                   const std::vector<int>& ColTo)
+{
+    TMovedCellsReader(Part, Subject, RowTo, ColTo, FCells).Read();
+}
+
+const TSheetMovedCells::TCell* TSheetMovedCells::Find(int Row, int Column) const
+{
+    const auto found = FCells.find({Row, Column});
+    return found == FCells.end() ? nullptr : &found->second;
+}
+
+void TSheetMovedCells::Append(std::string& Out, const TCell& Cell, const std::string& Address)
+{
+    AppendStartTag(Out, Cell.Name, WithAddress(Cell.Attributes, Address));
+    Out += Cell.Body.empty() ? "/>" : ">" + Cell.Body + "</" + Cell.Name + ">";
+}

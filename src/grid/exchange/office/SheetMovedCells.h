@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "grid/exchange/office/PartXmlText.h"
+
+// The cells of a sheet's part whose lines a write puts at other places: a row or column the
+// user removed or inserted before them moves them, and a cell the user did not change goes to
+// its new place as the sheet held it, its kind, value, style and formula, rather than being
+// written from its text. The moved cells are taken from the part before the write passes it,
+// since a cell may move up as well as down.
+class TSheetMovedCells {
+public:
+    // A cell as the sheet held it, as its element is written at its new place.
+    struct TCell {
+        std::string Name;            // the element's name as written, prefix and all
+        TPartAttributes Attributes;  // without its address
+        std::string Body;            // its content as written
+        std::string Style, Type;     // of its "s" and "t"
+    };
+
+    TSheetMovedCells() = default;
+    // RowTo and ColTo: by the sheet's row and column (from 1), the row and column the write
+    // puts its line at, 0 for a line it does not write. Takes the cells that move, a formula
+    // that names a filled-down one written out in full as the cell read it, a filled-down or
+    // array formula kept to the cell alone, and without the results formulas were last
+    // calculated to. Raises EXMLDocError as the sheet's readers do.
+    TSheetMovedCells(const std::string& Part, const std::string& Subject, const std::vector<int>& RowTo,
+                     const std::vector<int>& ColTo);
+
+    // The cell the sheet held at (Row, Column) that moves; none for any other.
+    const TCell* Find(int Row, int Column) const;
+    // Appends the cell's element at its new address.
+    static void Append(std::string& Out, const TCell& Cell, const std::string& Address);
+
+private:
+    std::map<std::pair<int, int>, TCell> FCells; // by (row, column) as the sheet held them
+};
