@@ -63,3 +63,10 @@ TPartAttributes WithAddress(TPartAttributes Attributes, const std::string& R)
         Attributes.insert(Attributes.begin(), {"r", R});
     return Attributes;
 }
+
+std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Name)
+{
+    for (const auto& [name, value] : Attributes)
+        if (name == Name) return value;
+    return "";
+}

@@ -12,5 +12,7 @@ using TPartAttributes = std::vector<std::pair<std::string, std::string>>;
 void AppendEscaped(std::string& Out, const std::string& Text, bool InAttribute);
 // "<QualifiedName a="v" ...", its ">" left to the caller, who may close it as empty.
 void AppendStartTag(std::string& Out, const std::string& QualifiedName, const TPartAttributes& Attributes);
+// The value of the attribute Name, "" when there is none.
+std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Name);
 // The attributes with R as their "r", placed first when they had none.
 TPartAttributes WithAddress(TPartAttributes Attributes, const std::string& R);

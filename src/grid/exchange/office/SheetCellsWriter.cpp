@@ -83,13 +83,6 @@ std::optional<bool> TruthOfText(const std::string& Text)
     return std::nullopt;
 }
 
-std::string AttributeOf(const TAttributes& Attributes, const std::string& Name)
-{
-    for (const auto& [name, value] : Attributes)
-        if (name == Name) return value;
-    return "";
-}
-
 // Copies the sheet's part token by token and writes the table's cells into the rows it
 // passes; the rows the part lacks are written where they belong.
 class TSheetCellsWriter {

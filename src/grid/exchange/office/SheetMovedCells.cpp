@@ -13,13 +13,6 @@ int LineTo(const std::vector<int>& To, int Line)
     return Line < static_cast<int>(To.size()) ? To[static_cast<size_t>(Line)] : 0;
 }
 
-std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Name)
-{
-    for (const auto& [name, value] : Attributes)
-        if (name == Name) return value;
-    return "";
-}
-
 TPartAttributes Without(TPartAttributes Attributes, const std::vector<std::string>& Names)
 {
     std::erase_if(Attributes, [&](const auto& Attribute) {
