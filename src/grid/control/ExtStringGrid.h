@@ -1506,6 +1506,7 @@ protected:
     friend class TGridCheckBox;
     friend class TGridButton;
     friend class TGridDatePicker;
+    friend class TGridDateTimePicker;
     friend class TUserCellWrites;
     bool CanEditShow() override;
     TInplaceEdit* CreateEditor() override;

@@ -58,6 +58,8 @@ void TGridDateTimePicker::CloseIntoGrid()
     if (FGrid->CanFocus()) FGrid->SetFocus();
 }
 
+// Enter and Tab leave through the application's verdict on the whole date and time; a
+// refused value keeps the editor on its cell, as in every other editor.
 void TGridDateTimePicker::KeyDown(Word& Key, TShiftState Shift)
 {
     switch (Key) {
@@ -65,6 +67,7 @@ void TGridDateTimePicker::KeyDown(Word& Key, TShiftState Shift)
         FGrid->CancelEditControl();
         break;
     case VK_RETURN:
+        if (!FGrid->EditorValueAccepted()) break;
         CloseIntoGrid();
         if (FGrid->Navigation()->AdvanceOnEnter)
             FGrid->AdvanceEditPosition(FGrid->Col(), FGrid->Row(), true, false, true, true, false);
@@ -75,6 +78,7 @@ void TGridDateTimePicker::KeyDown(Word& Key, TShiftState Shift)
             return;
         }
         // Closing stores the whole date and time; the date field's text alone would lose the time.
+        if (!FGrid->EditorValueAccepted()) break;
         CloseIntoGrid();
         FGrid->TabOutOfEditor(Shift);
         break;

@@ -253,6 +253,41 @@ TEST_P(RefusedValueLeavingTest, APickerGivesUpARefusedDateInAnotherWindow)
     }
 }
 
+// Enter and Tab in a picker ask the application too: a refused date keeps the editor on its
+// cell, and Escape then gives the cell its text back, with no undo step.
+TEST_P(RefusedValueLeavingTest, EnterAndTabInAPickerAskTheApplication)
+{
+    const std::string midMonth = DateToStr(EncodeDate(2026, 6, 15));
+    const struct {
+        const char* Name;
+        TEditorType Kind;
+        std::string Start;
+    } pickers[] = {
+        {"date picker", edDateEdit, midMonth},
+        {"up-down date picker", edDateEditUpDown, midMonth},
+        {"time picker", edTimeEdit, "12:00:00"},
+        {"date and time picker", edDateTimeEdit, midMonth + " 12:00:00"},
+    };
+    for (const auto& picker : pickers)
+        for (const Word key : {Word(VK_RETURN), Word(VK_TAB)}) {
+            const std::string name = std::string(picker.Name) + (key == VK_RETURN ? ", Enter" : ", Tab");
+            PutHome();
+            grid->SetCells(2, Home.Y, picker.Start);
+            const TStoredCells before = StoredCellsOf(*grid);
+            const TEditorType type = picker.Kind;
+            grid->OnGetEditorType = [type](TObject*, int, int, TEditorType& AEditor) { AEditor = type; };
+            SendKey(VK_F2);
+            ASSERT_TRUE(grid->IsEditMode()) << name;
+            SendKey(VK_UP);
+            SendKey(key);
+            EXPECT_FALSE(Judged.empty()) << name << ": the application was asked";
+            EXPECT_TRUE(grid->IsEditMode()) << name << ": the editor stays on its cell";
+            SendKey(VK_ESCAPE);
+            ExpectStoredCellsAre(*grid, before, name);
+            EXPECT_FALSE(History->CanUndo()) << name << ": no undo step";
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RefusedValueLeavingTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
 } // namespace
