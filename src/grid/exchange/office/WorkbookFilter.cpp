@@ -176,7 +176,10 @@ std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, co
     const auto [cols, rows] = LoadedSheetArea(Values, colOffset, rowOffset);
     // A hidden column the sizing cut away gives its sheet's column to another, which the
     // grid grows for.
-    const auto sheetColumns = [&] { return SheetColumns(FCells, FPlaces.ColumnsIn(Sheet), std::max(cols, 1), colOffset); };
+    const int sheetWidth = std::max(cols, 1);
+    const auto sheetColumns = [&] {
+        return SheetColumns(FCells, FPlaces.ColumnsIn(Sheet), sheetWidth, colOffset);
+    };
     FCells.SetColCount(sheetColumns().ColCount);
     TSheetColumns columns = sheetColumns();
     if (columns.ColCount > FCells.ColCount()) {
@@ -192,8 +195,8 @@ std::vector<TRealCol> TWorkbookFilter::LoadValues(const TSheetValues& Values, co
     if (FCells.ColCount() > fixedCols) FCells.SetFixedCols(fixedCols);
     if (FCells.RowCount() > fixedRows) FCells.SetFixedRows(fixedRows);
     // Only the sheet's own cells are loaded, and only the cells the grid keeps in the sheet's
-    // rows are emptied where the sheet has no value (the footers after them keep theirs): two cells far apart span billions of empty ones, which
-    // the grid would otherwise load one by one.
+    // rows are emptied where the sheet has no value (the footers after them keep theirs): two
+    // cells far apart span billions of empty ones, which the grid would otherwise load one by one.
     const int keptRows = std::min(sheetRows, FCells.KeptRowCount());
     for (int r = rowOffset; r < keptRows; ++r) {
         const int keptCols = FCells.KeptColCount(r);
