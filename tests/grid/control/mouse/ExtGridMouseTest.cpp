@@ -404,7 +404,9 @@ TEST_F(ExtGridMouseTest, ABalloonWaitsItsInitialDelayGoesAfterItsAutoHideDelayAn
     EXPECT_EQ(balloon->Body(), "first");
     const clock::time_point shown = clock::now();
     ASSERT_TRUE(Run_Loop_Until([&] { return !balloon->Visible(); }));
-    EXPECT_GE(since(shown), 180);
+    // Measured from the move: the moment the loop saw the balloon shown may come later than
+    // the show itself, from which the auto-hide delay runs.
+    EXPECT_GE(since(moved), 70 + 180);
     // Once gone, it stays away while the pointer stays in its cell.
     SendMouseMove(grid, Centre(1, 1).X + 3, Centre(1, 1).Y);
     Run_Loop_Until([&] { return since(shown) > 400; });
