@@ -624,6 +624,25 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideRow, 3549243270, 244825568, 138274437, 3876568425},
       {TAction::HideRow, 819536356, 607457864, 4090746615, 480345016},
       {TAction::RowKey, 2837551058, 4201538069, 1008935127, 1829952786}}},
+    // A filter that passed no normal row, then rows inserted from a file: the header row the
+    // grid had taken for a normal one stayed normal, and the next pass took it out.
+    {{TFamily::ClickedCell, TFamily::LoadsOutOfView, TFamily::GroupStanding},
+     "Plain",
+     {{TAction::InsertCol, 518345923, 804084448, 3878484484, 606066589},
+      {TAction::InsertRow, 3679815074, 3616637444, 3767429132, 2614836773},
+      {TAction::HideCol, 3020256536, 1749814819, 1144557302, 4262572778},
+      {TAction::ClickType, 326218610, 4221938212, 2493824905, 1738003923},
+      {TAction::InsertCsv, 3765938353, 2703374772, 1441848353, 2373468745},
+      {TAction::InsertRow, 3324456532, 3650861520, 2214809023, 2581833657},
+      {TAction::ReplaceAll, 287682747, 972096513, 524687885, 813675380},
+      {TAction::RemoveRow, 1536406518, 749009085, 2569222778, 3380560204},
+      {TAction::GroupOrUnGroup, 952048316, 556919312, 873445840, 3908432509},
+      {TAction::FilterOn, 3200051485, 1444211325, 3335049557, 1945872319},
+      {TAction::RemoveRow, 4068981298, 3802424263, 3171369657, 2525595840},
+      {TAction::HideCol, 3808858340, 160376498, 1375572220, 1228206627},
+      {TAction::GroupOrUnGroup, 776044589, 2454928811, 2792876254, 310926745},
+      {TAction::InsertCsv, 1554910805, 2249154558, 2325183059, 3336697955},
+      {TAction::FilterOn, 2804393234, 1668872883, 2742189823, 4160947378}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -10,6 +10,7 @@
 #include "grid/foundation/model/SyncGrid.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
+#include "grid/rowservices/filter/RowFilter.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Messages.h"
@@ -381,20 +382,22 @@ void TExtStringGrid::InsertRowByKey()
     int newRow = Row();
     int at = realRow;
     const bool filtered = FilterActive();
-    const int fixedRows = FixedRows();
     {
         // The filter's rows come back and go again around the row's change: merged blocks
         // follow the change as a whole, so that a block over filtered rows keeps its rows.
         const TRowsChange change(*this);
         TFilterLift lift(*this);
         if (realRow < TotalRowCount()) SetRow(DisplRowIndex(realRow));
-        if (Navigation()->InsertPosition == pInsertAfter) {
-            if (FixedRowAlways && FixedRows() == RowCount()) {
-                newRow = 1;
-            } else {
-                at = RealRowIndex(Row() + 1);
-                ++newRow;
-            }
+        // With no normal row, as a grid whose header is kept alone or after a pass that passed
+        // no normal row, a header row is current: the new row goes below the header rows,
+        // wherever it is inserted from.
+        const bool onTheHeader = realRow < FixedRows();
+        if (onTheHeader) {
+            at = FixedRows();
+            newRow = at;
+        } else if (Navigation()->InsertPosition == pInsertAfter) {
+            at = RealRowIndex(Row() + 1);
+            ++newRow;
         }
         // Before a group's header row the node operations would give the new row the
         // header's node, and below the last normal row none: inserted after the row above
@@ -402,7 +405,7 @@ void TExtStringGrid::InsertRowByKey()
         const bool beforeAHeader =
             at < TotalRowCount() && at != realRow && FRowSpace.IsGroupHeaderRow(TDisplRow(DisplRowIndex(at)));
         const bool belowTheLastRow = GroupColumn != -1 && Row() == LastNormalRow();
-        if (Navigation()->InsertPosition == pInsertAfter && (beforeAHeader || belowTheLastRow))
+        if (!onTheHeader && Navigation()->InsertPosition == pInsertAfter && (beforeAHeader || belowTheLastRow))
             InsertChildRow(RealRowIndex(Row()), 1);
         else
             InsertRowNode(at);
@@ -418,7 +421,7 @@ void TExtStringGrid::InsertRowByKey()
     // its column: the new row is found where it now stands.
     if (filtered && IsHiddenRow(at)) {
         UnHideRow(at);
-        if (FixedRows() < fixedRows && RowCount() > fixedRows) SetFixedRows(fixedRows);
+        FRowFilter->RowsCameIntoView();
     }
     if (filtered) newRow = DisplRowIndex(at);
     if (newRow < RowCount()) SetRow(newRow);

@@ -5,6 +5,7 @@
 #include "grid/foundation/model/MergedBlockFollow.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UpdateScope.h"
+#include "grid/rowservices/filter/RowFilter.h"
 #include "grid/rowservices/grouping/RowGrouping.h"
 
 namespace {
@@ -343,6 +344,7 @@ int TExtStringGrid::AddNormalRows(int Count)
         ExpandNodeRows(node);
     const int at = RowInsertPlace(RowCount() - FixedFooters);
     InsertRows(at, Count, true);
+    FRowFilter->RowsCameIntoView();
     for (const TDisplRow node : groups) {
         UpdateNodeSpan(node.Index(), Count);
         UpdateSubNodeCount(node.Index(), Count);

@@ -126,6 +126,11 @@ void TRowFilter::Apply()
     FRows.HideFilteredRows(failing);
 }
 
+void TRowFilter::RowsCameIntoView()
+{
+    if (FActive && FRows.FixedRows() < FFixedRows && FRows.RowCount() > FFixedRows) FRows.SetFixedRows(FFixedRows);
+}
+
 void TRowFilter::RestoreLevel()
 {
     FRows.ShowNewestFilterLevel();

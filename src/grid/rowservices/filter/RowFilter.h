@@ -35,6 +35,9 @@ public:
     void TakeStateOf(const TRowFilter& Other);
     // Every row was replaced: no level of this filter is left.
     void Forget() { FActive = false; }
+    // Rows came into view after a pass that passed no normal row, which made the grid take
+    // its header rows for normal ones: they are the header again.
+    void RowsCameIntoView();
 
 private:
     std::string ItemText(const TFilterData& Item, TDisplRow Row);

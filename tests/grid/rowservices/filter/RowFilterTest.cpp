@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
+#include "../../../support/TestFiles.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/Filter.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Input.h"
 
 namespace {
 
@@ -175,6 +178,71 @@ TEST_F(RowFilterTest, DropDownChecksKeepEitherValueAndDropOtherConditions)
     grid->AutoFilterUpdate = false;
     grid->FilterCheckListDone({false, true, true, false});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "c"})) << "an active filter stays as it is";
+}
+
+// A pass that passes no normal row leaves only the header, which the grid then holds as a
+// normal row. Rows that come in below it, from a file, the program or the Insert key, make it
+// the header again: the next pass keeps it, and with the filters removed it stands above them.
+TEST_F(RowFilterTest, RowsComingInAfterAPassThatPassedNoneLeaveTheHeaderFixed)
+{
+    TempDir dir;
+    const std::string file = dir.File("more.csv");
+    WriteTestFile(file, "x,in1\r\nx,in2\r\n");
+    // The rows a file or the program adds go below the last row, the Insert key's at the top.
+    const struct {
+        const char* Way;
+        void (*Insert)(TExtStringGrid&, const std::string&);
+        std::vector<std::string> ShownAfter, AllAfter;
+    } ways[] = {
+        {"rows from a file", [](TExtStringGrid& g, const std::string& f) { g.InsertFromCSV(f, 0); }, {"in1", "in2"},
+         {"a", "b", "in1", "in2"}},
+        {"a row the program adds", [](TExtStringGrid& g, const std::string&) { g.AddRow(); }, {""}, {"a", "b", ""}},
+        {"the Insert key", [](TExtStringGrid&, const std::string&) { SendKey(VK_INSERT); }, {""}, {"", "a", "b"}},
+    };
+    grid->Navigation()->AllowInsertRow = true;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        grid->Filter()->Clear();
+        grid->SetFilterActive(false);
+        Fill({"a", "b"});
+        grid->SetCells(1, 0, "head");
+        AddCondition(1, "zzz");
+        grid->SetFilterActive(true);
+        ASSERT_EQ(grid->RowCount(), 1);
+        grid->SetFocus();
+        way.Insert(*grid, file);
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(Shown(), way.ShownAfter);
+        grid->Filter()->Items(0).Condition = "!a&!b";
+        grid->ApplyFilter();
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(Shown(), way.ShownAfter);
+        EXPECT_EQ(grid->Cells(1, 0), "head");
+        grid->RemoveAllFilters();
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(grid->Cells(1, 0), "head");
+        EXPECT_EQ(Shown(), way.AllAfter);
+    }
+}
+
+// A grid that keeps its header alone: Insert puts the new row below it, from either place.
+TEST_F(RowFilterTest, InsertOnAHeaderKeptAlonePutsTheRowBelowIt)
+{
+    grid->Navigation()->AllowInsertRow = true;
+    for (const TInsertPosition place : {pInsertBefore, pInsertAfter}) {
+        grid->Navigation()->InsertPosition = place;
+        grid->FixedRowAlways = true;
+        grid->SetColCount(2);
+        grid->SetRowCount(1);
+        grid->SetCells(1, 0, "head");
+        grid->SetFocus();
+        SendKey(VK_INSERT);
+        ASSERT_EQ(grid->RowCount(), 2);
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(grid->Cells(1, 0), "head");
+        EXPECT_EQ(grid->Cells(1, 1), "");
+        EXPECT_EQ(grid->Row(), 1);
+    }
 }
 
 } // namespace
