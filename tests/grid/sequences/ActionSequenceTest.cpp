@@ -643,6 +643,17 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::GroupOrUnGroup, 776044589, 2454928811, 2792876254, 310926745},
       {TAction::InsertCsv, 1554910805, 2249154558, 2325183059, 3336697955},
       {TAction::FilterOn, 2804393234, 1668872883, 2742189823, 4160947378}}},
+    // A row dragged into a merged block over the summed column parts the block: the cell the
+    // block covered counts in the sum again; the model summed before it settled its blocks.
+    {{TFamily::GroupStanding, TFamily::FooterSums},
+     "EverythingAtOnce",
+     {{TAction::InsertRow, 2786492354, 722606066, 2524694239, 4004498024},
+      {TAction::FooterSum, 3591857536, 740433912, 3962243835, 1598426058},
+      {TAction::GroupOrUnGroup, 452667831, 2239356795, 2756123258, 2617284847},
+      {TAction::GroupOrUnGroup, 2745230164, 3561504346, 2548473669, 2588210192},
+      {TAction::UnHideCol, 1704571239, 1182540232, 925025646, 2498879618},
+      {TAction::Merge, 3254432083, 1815556204, 204963123, 4075684143},
+      {TAction::DragRows, 2581817984, 1480467903, 1089626496, 3517879399}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -568,9 +568,10 @@ void TPlayer::SortModelRows(const std::vector<int>& Order)
 void TPlayer::Play(const TStep& Step)
 {
     PlayAction(Step);
-    FModel.SumIntoFooter();
+    // A block whose lines a step parted is no block any more: its cells count in the sum.
     FModel.SettleBlocks();
     FOtherModel.SettleBlocks();
+    FModel.SumIntoFooter();
 }
 
 void TPlayer::PlayAction(const TStep& Step)
