@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,22 @@ public:
         return FFolder.File(names[static_cast<int>(Kind)]);
     }
     bool HasWorkbook() const { return FWorkbook; }
+    // The workbook under a name of its own, as a colleague's newer copy: read again from
+    // the file it read, the grid gives each of the sheet's columns back to the column that
+    // took it, wherever the user moved that since (the workbook line places tests show it),
+    // which this model leaves out: from another file the sheet fills the shown columns in
+    // order. The caller removes the copy once read.
+    std::string WorkbookCopy() const
+    {
+        const std::string copy = FFolder.File("table-" + std::to_string(++FCopies) + ".xlsx");
+        std::filesystem::copy_file(Path(TFileKind::Workbook), copy, std::filesystem::copy_options::overwrite_existing);
+        return copy;
+    }
 
 private:
     TempDir FFolder;
     bool FWorkbook = false;
+    mutable int FCopies = 0;
 };
 
 const TLoadedFiles& LoadedFiles()
@@ -107,7 +120,12 @@ void TPlayer::LoadFile(const TStep& Step)
     switch (kind) {
     case TFileKind::Csv: FGrid->LoadFromCSV(path, 0); break;
     case TFileKind::GridText: FGrid->LoadFromFile(path); break;
-    case TFileKind::Workbook: FGrid->LoadFromXLS(path); break;
+    case TFileKind::Workbook: {
+        const std::string copy = LoadedFiles().WorkbookCopy();
+        FGrid->LoadFromXLS(copy);
+        std::filesystem::remove(copy);
+        break;
+    }
     }
     GroupsEndWithContents();
     const std::vector<bool> hidden = HiddenColsAfterLoad(FModel);
