@@ -654,6 +654,22 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::UnHideCol, 1704571239, 1182540232, 925025646, 2498879618},
       {TAction::Merge, 3254432083, 1815556204, 204963123, 4075684143},
       {TAction::DragRows, 2581817984, 1480467903, 1089626496, 3517879399}}},
+    // A merged block over the summed column parted by a column move: the footer kept the
+    // sum that left the covered cells out.
+    {{TFamily::FooterSums},
+     "FixedFooter",
+     {{TAction::FooterSum, 3799465473, 4242822963, 1480141687, 625971712},
+      {TAction::Merge, 3982172974, 3927917066, 4205211626, 913620415},
+      {TAction::MoveCol, 3926288505, 2874643031, 3053377709, 4286942579}}},
+    // Rows dragged from the row the floating footer stands over: the press is the footer's,
+    // and nothing moves; the test had taken the row for one a press reaches.
+    {{TFamily::RowKeys, TFamily::FooterSums},
+     "FixedFooter",
+     {{TAction::FooterSum, 1297026868, 3831965598, 1196053163, 1275697227},
+      {TAction::InsertCol, 1762414052, 3737227938, 3025148607, 1187017701},
+      {TAction::InsertCol, 3812235329, 2958972056, 2815328246, 2371518092},
+      {TAction::RowKey, 234386656, 1789058151, 2343839280, 2837674233},
+      {TAction::DragRows, 3431345180, 3652546123, 4244315040, 4006004135}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

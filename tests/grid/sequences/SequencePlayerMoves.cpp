@@ -6,6 +6,7 @@
 #include "DraggingGrid.h"
 #include "SequencePlayer.h"
 #include "grid/control/settings/DragDropSettings.h"
+#include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Input.h"
 
@@ -28,8 +29,13 @@ bool OnScreenIn(const TExtStringGrid& Grid, int DisplCol, int DisplRow)
     const auto inView = [](int Line, int Fixed, int First, int Visible) {
         return Line < Fixed || (Line >= First && Line < First + Visible);
     };
+    // The floating footer stands at the foot of the window, over whatever row the view has
+    // there: a press there is the footer's.
+    const int last = Grid.RowCount() - 1;
+    const bool underFooter = Grid.FloatingFooter()->Visible() && DisplRow != last &&
+                             Grid.CellRect(DisplCol, DisplRow).Bottom > Grid.ClientHeight() - Grid.RowHeights(last);
     return inView(DisplCol, Grid.FixedCols(), Grid.LeftCol(), Grid.VisibleColCount()) &&
-           inView(DisplRow, Grid.FixedRows(), Grid.TopRow(), Grid.VisibleRowCount());
+           inView(DisplRow, Grid.FixedRows(), Grid.TopRow(), Grid.VisibleRowCount()) && !underFooter;
 }
 
 bool TPlayer::OnScreen(int DisplCol, int DisplRow) const { return OnScreenIn(*FGrid, DisplCol, DisplRow); }

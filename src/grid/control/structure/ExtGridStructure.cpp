@@ -457,6 +457,8 @@ void TExtStringGrid::MergesFollowColumns(const TColumnRemap& Remap)
             return StoredCellProperties(ARealCol.Index(), ADisplRow.Index());
         });
     });
+    // A block the change parted covers no cell any more: the footer counts them again.
+    MergesChanged();
 }
 
 // ColCount loses the shown columns of the range, NumHiddenColumns the hidden ones.

@@ -174,6 +174,24 @@ TEST_P(FooterFollowsCellsTest, TheSumFollowsAMergeOverTheSummedColumnAndItsSplit
     ExpectStoredCellsAre(*grid, start, "the split");
 }
 
+// A block from the column before the summed one over row 5 and the row above it covers two
+// of the summed cells; the block's first column moved to the end parts it, and the sum counts
+// them again, at the summed column's new place.
+TEST_P(FooterFollowsCellsTest, TheSumCountsTheCellsAColumnMoveTakesOutOfABlock)
+{
+    if (!ShowsFooterAndRow5()) GTEST_SKIP() << "the shape shows no footer row or no row 5";
+    if (grid->ColCount() != grid->TotalColCount()) GTEST_SKIP() << "the shape hides columns";
+    const int shownRow5 = DisplayCellShowing(*grid, Number(5)).Y;
+    if (shownRow5 - 1 < grid->FixedRows()) GTEST_SKIP() << "no normal row is shown above row 5";
+    const int above = grid->RealRowIndex(shownRow5 - 1);
+    grid->MergeCells(kSummed - 1, shownRow5 - 1, 2, 2);
+    const double whole = std::stod(start[kFooter][kSummed]);
+    ASSERT_EQ(grid->AllGridCells(kSummed, kFooter), Figure(whole - 5.5 - std::stod(Number(above))));
+    grid->MoveColumn(kSummed - 1, grid->ColCount() - 1);
+    EXPECT_EQ(grid->AllGridCells(kSummed - 1, 5), Number(5));
+    EXPECT_EQ(grid->AllGridCells(kSummed - 1, kFooter), Figure(whole));
+}
+
 // Rows grouped on the summed column set the column aside with its sum; UnGroup gives the
 // column back summed, and the sum follows the cells again.
 TEST_P(FooterFollowsCellsTest, TheSumComesBackWithTheColumnTheRowsWereGroupedOn)
