@@ -101,6 +101,8 @@ TExtStringGrid::TRowsChange::~TRowsChange() noexcept(false)
     if (--FGrid.FRowsChanging > 0) return;
     const bool followed = std::exchange(FGrid.FEditedCellFollowed, false);
     if (std::uncaught_exceptions() != FExceptions) return;
+    // A block the change parted covers no cell any more: the footer counts them again.
+    if (FGrid.MayHoldMergedBlocks()) FGrid.MergesChanged();
     if (followed) FGrid.FocusEditedCellPlace();
     // The current place, which the change left where it was, may hold another cell now:
     // editing follows that cell, as it follows the focus to a cell.

@@ -26,6 +26,7 @@ public:
     {
         if (First <= Last) FGrid.FRows.Reordered(Sources, First, Last);
         FMerges.Follow();
+        if (FGrid.MayHoldMergedBlocks()) FGrid.MergesChanged();
         if (FEditedCellFollowed) FGrid.FocusEditedCellPlace();
         FGrid.CurrentCellPlaced();
     }

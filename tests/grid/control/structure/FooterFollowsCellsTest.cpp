@@ -192,6 +192,21 @@ TEST_P(FooterFollowsCellsTest, TheSumCountsTheCellsAColumnMoveTakesOutOfABlock)
     EXPECT_EQ(grid->AllGridCells(kSummed - 1, kFooter), Figure(whole));
 }
 
+// Row 5 of the summed column under a block from the row above it; swapped with the row below,
+// it leaves the block, and the sum counts it again.
+TEST_P(FooterFollowsCellsTest, TheSumCountsTheCellARowSwapTakesOutOfABlock)
+{
+    if (!ShowsFooterAndRow5()) GTEST_SKIP() << "the shape shows no footer row or no row 5";
+    const int shownRow5 = DisplayCellShowing(*grid, Number(5)).Y;
+    if (shownRow5 - 1 < grid->FixedRows() || shownRow5 + 2 >= grid->RowCount())
+        GTEST_SKIP() << "no normal row is shown above or below row 5";
+    grid->MergeCells(kSummed, shownRow5 - 1, 1, 2);
+    const std::string whole = start[kFooter][kSummed];
+    ASSERT_EQ(grid->AllGridCells(kSummed, kFooter), Figure(std::stod(whole) - 5.5));
+    grid->SwapRows(shownRow5, shownRow5 + 1);
+    EXPECT_EQ(grid->AllGridCells(kSummed, kFooter), whole);
+}
+
 // Rows grouped on the summed column set the column aside with its sum; UnGroup gives the
 // column back summed, and the sum follows the cells again.
 TEST_P(FooterFollowsCellsTest, TheSumComesBackWithTheColumnTheRowsWereGroupedOn)
