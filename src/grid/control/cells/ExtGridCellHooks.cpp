@@ -1,6 +1,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/settings/Grouping.h"
+#include "grid/rowservices/filter/RowFilter.h"
 
 void TExtStringGrid::CanEditCell(int ACol, int ARow, bool& CanEdit)
 {
@@ -16,12 +17,14 @@ bool TExtStringGrid::IsCellEditorNone(int ACol, int ARow)
 }
 
 // A grid cut down to its fixed rows (or columns) keeps them fixed with the "always"
-// options, which the platform grid alone cannot.
+// options, which the platform grid alone cannot; likewise the header rows a filter that
+// passed no normal row left, and the floating footer's row, which no user writes.
 void TExtStringGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) const
 {
     IsFixed = IsFixed || (FixedRowAlways && ARow <= FFixedRowsMin && RowCount() == FFixedRowsMin) ||
               (FixedColAlways && ACol < FFixedColsMin && ColCount() == FFixedColsMin) || ACol < FixedCols() ||
-              ARow < FixedRows();
+              ARow < FixedRows() || FRowFilter->HeaderHeldAsNormal(ARow) ||
+              (HasFooterRow() && ARow == FooterRow().Index());
     if (!IsFixed && OnIsFixedCell) OnIsFixedCell(const_cast<TExtStringGrid*>(this), ARow, ACol, IsFixed);
 }
 

@@ -131,6 +131,11 @@ void TRowFilter::RowsCameIntoView()
     if (FActive && FRows.FixedRows() < FFixedRows && FRows.RowCount() > FFixedRows) FRows.SetFixedRows(FFixedRows);
 }
 
+bool TRowFilter::HeaderHeldAsNormal(int Row) const
+{
+    return FActive && Row < FFixedRows && Row >= FRows.FixedRows();
+}
+
 void TRowFilter::RestoreLevel()
 {
     FRows.ShowNewestFilterLevel();

@@ -38,6 +38,9 @@ public:
     // Rows came into view after a pass that passed no normal row, which made the grid take
     // its header rows for normal ones: they are the header again.
     void RowsCameIntoView();
+    // Whether the display row is a header row the grid holds as a normal one after such a
+    // pass: it stays the header for every rule of the user's reach.
+    bool HeaderHeldAsNormal(int Row) const;
 
 private:
     std::string ItemText(const TFilterData& Item, TDisplRow Row);

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "../../GridOnForm.h"
-#include "../../../support/TestFiles.h"
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/Filter.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Input.h"
+#include "support/FakeDialogs.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -243,6 +246,69 @@ TEST_F(RowFilterTest, InsertOnAHeaderKeptAlonePutsTheRowBelowIt)
         EXPECT_EQ(grid->Cells(1, 1), "");
         EXPECT_EQ(grid->Row(), 1);
     }
+}
+
+// A pass that passes no normal row leaves the header, and the floating footer's row where the
+// footer sums: no key, click or paste writes into either, and the filter switched off gives
+// every row back with its caption and the footer its sum.
+TEST_F(RowFilterTest, APassThatPassedNoRowLeavesTheHeaderAndTheFooterUnwritten)
+{
+    const struct {
+        const char* What;
+        void (*Act)(TExtStringGrid&);
+    } ways[] = {
+        {"typing where the focus stands", [](TExtStringGrid&) { SendText("77"); SendKey(VK_RETURN); }},
+        {"Down, then typing", [](TExtStringGrid&) { SendKey(VK_DOWN); SendText("77"); SendKey(VK_RETURN); }},
+        {"a click on the last row, then typing", [](TExtStringGrid& g) {
+             UserClick(g, g.CellRect(2, g.RowCount() - 1));
+             SendText("77");
+             SendKey(VK_RETURN);
+         }},
+        {"Ctrl+V", [](TExtStringGrid&) {
+             Clipboard()->SetAsText("77");
+             SendKey('V', {ssCtrl});
+         }},
+        {"Delete, F2 and typing", [](TExtStringGrid&) {
+             SendKey(VK_DELETE);
+             SendKey(VK_F2);
+             SendText("77");
+             SendKey(VK_RETURN);
+         }},
+    };
+    TFakeDialogs dialogs;
+    for (const bool footer : {false, true})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.What) + (footer ? ", with the footer" : ""));
+            grid->SetParent(nullptr);
+            SetUp();
+            grid->SetOptions(grid->Options() + goEditing);
+            grid->Navigation()->AllowClipboardShortCuts = true;
+            Fill(footer ? std::vector<std::string>{"a", "b", "c", ""} : std::vector<std::string>{"a", "b", "c"},
+                 {"1", "2", "3"});
+            grid->SetCells(1, 0, "head");
+            grid->SetCells(2, 0, "qty");
+            if (footer) {
+                grid->FloatingFooter()->SetVisible(true);
+                grid->FloatingFooter()->SetColumnCalc(2, acSUM);
+            }
+            AddCondition(1, "zzz");
+            grid->SetFilterActive(true);
+            grid->SetFocus();
+            way.Act(*grid);
+            if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+            grid->SetFilterActive(false);
+            EXPECT_EQ(grid->Cells(1, 0), "head");
+            EXPECT_EQ(grid->Cells(2, 0), "qty");
+            EXPECT_EQ(grid->FixedRows(), 1);
+            std::vector<std::string> rows{"a", "b", "c"}, numbers{"1", "2", "3"};
+            if (footer) {
+                rows.push_back("");
+                numbers.push_back("6.00");
+            }
+            EXPECT_EQ(Shown(), rows);
+            for (int r = 1; r < grid->RowCount(); ++r)
+                EXPECT_EQ(grid->Cells(2, r), numbers[static_cast<size_t>(r - 1)]) << "row " << r;
+        }
 }
 
 } // namespace
