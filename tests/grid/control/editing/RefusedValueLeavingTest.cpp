@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/MixedGridShapes.h"
+#include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateUtils.h"
@@ -69,6 +70,7 @@ protected:
         grid->SetFocus();
         grid->MoveCurrentCell(Home.X, Home.Y);
         grid->SetCells(2, Home.Y, "2");
+        grid->MouseActions()->DirectEdit = false;
         grid->SetOptions(grid->Options() - goTabs);
         History->Reset();
         Judged.clear();
@@ -103,6 +105,12 @@ protected:
             {"two clicks on another cell",
              [this] {
                  UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+                 UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+             }},
+            // A press that opens the editor on the cell it lands on.
+            {"a click on another cell with direct editing",
+             [this] {
+                 grid->MouseActions()->DirectEdit = true;
                  UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
              }},
             {"a double click on another cell", [this] { UserDoubleClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
