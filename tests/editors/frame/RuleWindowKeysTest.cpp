@@ -4,6 +4,7 @@
 #include "editors/canopen/USet_SDO_Server_Access.h"
 #include "editors/ethernetip/ScanListColumns.h"
 #include "editors/ethernetip/UEtherNetIP_Master_Access.h"
+#include "grid/exchange/XmlLint.h"
 #include "support/RuleWindowHarness.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "platform/os/FileSystem.h"
@@ -130,8 +131,9 @@ TEST(RuleWindowReturn, ReturnOutsideTheGridsPressesOk)
     EXPECT_TRUE(FileExists(pdo.File));
 }
 
-// Ctrl+V in a cell's editor: a block copied from a spreadsheet is refused, a single cell copied
-// from one (its text ended by a line break) is taken.
+// Ctrl+V in a cell's editor: a block copied from a spreadsheet is refused, and so is a text
+// broken by any other line-break character; a single cell copied from one (its text ended by
+// a line break) is taken. The file written stays well-formed XML.
 TEST_F(RuleWindowKeys, APasteOfSeveralLinesIntoACellEditorIsRefused)
 {
     const struct {
@@ -140,6 +142,10 @@ TEST_F(RuleWindowKeys, APasteOfSeveralLinesIntoACellEditorIsRefused)
     } cases[] = {
         {"Pump\t12\r\nValve\t13\r\n", "Speed"},
         {"Pump\nValve", "Speed"},
+        {"Pump\vValve", "Speed"},
+        {"Pump\fValve", "Speed"},
+        {"Pump\u2028Valve", "Speed"},
+        {"Pump\u2029Valve", "Speed"},
         {"Pump\r\n", "SpeedPump"},
         {"Pump", "SpeedPump"},
     };
@@ -155,6 +161,9 @@ TEST_F(RuleWindowKeys, APasteOfSeveralLinesIntoACellEditorIsRefused)
             SendClick(w.Btn_OK, 5, 5);
         });
         EXPECT_EQ(Written(h.File, "Mnemonic"), c.Mnemonic) << c.Clipboard;
+        if (HaveXmlLint()) {
+            EXPECT_EQ(XmlLintComplaint(h.File), "") << c.Clipboard;
+        }
         WriteTestFile(h.File, Sdo_File);
     }
     EXPECT_TRUE(h.Messages().empty());
@@ -174,6 +183,37 @@ TEST_F(RuleWindowKeys, CtrlReturnPutsNoLineBreakIntoACell)
     });
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(Written(h.File, "Mnemonic"), "TorqueLimit");
+}
+
+// No line-break character typed into a cell's editor breaks its line: the name reaches the
+// file on one line, and the file stays well-formed XML.
+TEST_F(RuleWindowKeys, NoLineBreakCharacterTypedGetsIntoACell)
+{
+    const struct {
+        const char* Name;
+        const char* Char;
+    } lineBreaks[] = {{"line feed", "\n"},
+                      {"vertical tab", "\v"},
+                      {"form feed", "\f"},
+                      {"line separator", "\u2028"},
+                      {"paragraph separator", "\u2029"}};
+    for (const auto& lineBreak : lineBreaks) {
+        SCOPED_TRACE(lineBreak.Name);
+        h.Show([&](TFSet_SDO_Server_Access& w) {
+            TExtColumnGrid& grid = *w.Grids[0];
+            Type_At(grid, 8, 1, "Torque");
+            SendText(lineBreak.Char);
+            SendText("Limit");
+            SendKey(VK_RETURN);
+            EXPECT_EQ(grid.Cells(8, 1), "TorqueLimit");
+            SendClick(w.Btn_OK, 5, 5);
+        });
+        EXPECT_EQ(Written(h.File, "Mnemonic"), "TorqueLimit");
+        if (HaveXmlLint()) {
+            EXPECT_EQ(XmlLintComplaint(h.File), "");
+        }
+        WriteTestFile(h.File, Sdo_File);
+    }
 }
 
 // Tab keeps to the cells until the last one; from there it goes on to OK, which Return presses.

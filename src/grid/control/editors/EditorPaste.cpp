@@ -3,6 +3,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/StdCtrls.h"
@@ -19,7 +20,30 @@ void RemoveFinalLineBreak(std::string& Text)
 
 bool Exceeds(const std::string& Text, int LengthLimit) { return LengthLimit >= 1 && Length(Text) > LengthLimit; }
 
+bool HoldsLineBreak(const std::string& Text)
+{
+    for (const char32_t ch : utf8::Decode(Text))
+        if (IsLineBreakChar(ch)) return true;
+    return false;
+}
+
 } // namespace
+
+bool IsLineBreakChar(char32_t Ch)
+{
+    switch (Ch) {
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case U'\u0085':
+    case U'\u2028':
+    case U'\u2029':
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool EditorTakesLineBreaks(const TExtStringGrid& Grid, bool EditorMultiLine)
 {
@@ -40,7 +64,7 @@ bool PasteIntoCellEditor(TCustomEdit& Editor, TExtStringGrid& Grid, int LengthLi
     // The documented paste takes line breaks as they come, into a cell whose line the user
     // may not break: one that never shows a second line, or whose lines the application
     // keeps from the user. Cut to its first line, the paste would drop the rest unseen.
-    if (!EditorTakesLineBreaks(Grid, EditorMultiLine) && pasted.find_first_of("\r\n") != std::string::npos) {
+    if (!EditorTakesLineBreaks(Grid, EditorMultiLine) && HoldsLineBreak(pasted)) {
         Beep();
         return false;
     }

@@ -221,7 +221,9 @@ void TExtInplaceEdit::KeyUp(Word& Key, TShiftState Shift)
 bool TExtInplaceEdit::FilterChar(char32_t& Ch, bool Ctrl)
 {
     if (Ch == 1 && Ctrl) return false;
-    if (Ch == 10 && Ctrl && !CtrlEnterBreaksLine()) return false;
+    // Enter (CR) leaves the cell or breaks its line by the editor's rules; every other
+    // character that starts a line goes in only where Ctrl+Enter breaks one.
+    if (Ch != U'\r' && IsLineBreakChar(Ch) && !CtrlEnterBreaksLine()) return false;
     const bool atLimit = FLengthLimit > 0 && Length(Text()) >= FLengthLimit && SelLength() == 0;
     if (atLimit && Ch != VK_BACK && Ch != VK_ESCAPE && Ch != VK_RETURN) return false;
     TTypedChar typed{FGrid->EditControl, Text(), SelStart(), SelLength(), Ch, Ctrl, FGrid->ValidChars};

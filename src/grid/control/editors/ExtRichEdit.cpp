@@ -1,7 +1,9 @@
 #include "grid/control/editors/ExtRichEdit.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/model/UndoRedo.h"
 
 TExtRichEdit::TExtRichEdit(TExtStringGrid* AGrid) : TRichEdit(AGrid), FGrid(AGrid) {}
 
@@ -20,12 +22,13 @@ void TExtRichEdit::WMGetDlgCode(TMessage& Message)
     Message.Result |= DLGC_WANTTAB;
 }
 
+// The focus that goes to the grid is an exit the form tells (DoExit), judged there as every
+// editor's; the focus gone out of the window is not told, and is heard here.
 void TExtRichEdit::WMKillFocus(TMessage& Message)
 {
     if (FGrid->FEditSession.FocusFromEditor()) return;
-    if (reinterpret_cast<TWinControl*>(Message.WParam) == FGrid && this == FGrid->FEditors.InplaceRich)
-        FGrid->HideInplaceEdit();
     TRichEdit::WMKillFocus(Message);
+    if (this == FGrid->FEditors.InplaceRich && FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 void TExtRichEdit::DoExit()
@@ -40,12 +43,19 @@ void TExtRichEdit::KeyDown(Word& Key, TShiftState Shift)
     if (this != FGrid->FEditors.InplaceRich || !FGrid->IsEditMode()) return;
     const bool multiLine = FGrid->WordWrap() || FGrid->Multilinecells;
     const TNavigation& nav = *FGrid->Navigation();
-    if (Key == VK_TAB && FGrid->Options().Contains(goTabs)) {
+    // A key that leaves the cell asks the application first, as every editor's way out does:
+    // a refused value keeps the editor on its cell. The value and the verdict are one step.
+    const auto leave = [&] {
+        const TUndoStep step(FGrid->UndoRedo());
+        if (!FGrid->EditorValueAccepted()) return false;
         FGrid->DoneInplaceEdit(Key, Shift);
-        FGrid->ShowInplaceEdit();
+        return true;
+    };
+    if (Key == VK_TAB && FGrid->Options().Contains(goTabs)) {
+        if (leave()) FGrid->ShowInplaceEdit();
         Key = 0;
     } else if ((Key == VK_UP || Key == VK_DOWN) && !multiLine) {
-        FGrid->DoneInplaceEdit(Key, Shift);
+        leave();
         Key = 0;
     } else if (Key == VK_ESCAPE) {
         FGrid->CancelEditControl();
@@ -58,7 +68,7 @@ void TExtRichEdit::KeyDown(Word& Key, TShiftState Shift)
         if (breaksLine)
             SetSelText("\r\n");
         else
-            FGrid->DoneInplaceEdit(Key, Shift);
+            leave();
         Key = 0;
     }
 }

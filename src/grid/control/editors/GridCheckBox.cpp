@@ -1,6 +1,7 @@
 #include "grid/control/editors/GridCheckBox.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 
 TGridCheckBox::TGridCheckBox(TExtStringGrid* AGrid) : TCheckBox(AGrid), FGrid(AGrid) {}
 
@@ -8,6 +9,12 @@ void TGridCheckBox::DoExit()
 {
     FGrid->SpecialEditorLeft();
     TCheckBox::DoExit();
+}
+
+void TGridCheckBox::WMKillFocus(TMessage& Message)
+{
+    TCheckBox::WMKillFocus(Message);
+    if (FocusLeftTheWindow(*this, Message)) FGrid->SpecialEditorLeft();
 }
 
 // The navigation keys close the editor rather than move the focus among the form's controls.

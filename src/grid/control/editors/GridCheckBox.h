@@ -11,6 +11,8 @@ public:
 
 protected:
     void DoExit() override;
+    // The focus gone out of the window, which the form does not tell as an exit.
+    void WMKillFocus(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void WMGetDlgCode(TMessage& Message) override;
 

@@ -173,7 +173,10 @@ void TExtStringGrid::LeftPress(TShiftState Shift, int X, int Y)
     const bool isCombo = normalCell && ControlLook()->DropDownAlwaysVisible() && HasCombo(realCol, ARow);
     const bool directEdit = normalCell && (canEdit || (ma.EditOnDblClickOnly() && isCombo)) &&
                             (ma.DirectEdit || isCombo) && !IsControlCell(realCol, ARow);
+    // The open editor closes through the verdict on its value; a refused value keeps it
+    // open on its cell, and the press opens no editor elsewhere.
     if (directEdit) {
+        if (!EndEditMovingOn()) return;
         HideInplaceEdit();
         SetFocus();
     }

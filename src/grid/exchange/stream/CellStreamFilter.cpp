@@ -385,6 +385,13 @@ void TCellStreamFilter::LoadAt(TPoint Point, TMemoryStream& Stream, const TCellW
     Read(Point, Stream, false, MayWrite);
 }
 
+void TCellStreamFilter::ForEachText(TPoint Point, TMemoryStream& Stream, const TTextLanding& Each)
+{
+    const size_t start = Stream.Position();
+    ReadRecords(Point, Stream, false, false, {}, Each);
+    Stream.SetPosition(start);
+}
+
 void TCellStreamFilter::Read(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, const TCellWriteGate& MayWrite)
 {
     const size_t start = Stream.Position();
@@ -398,7 +405,7 @@ void TCellStreamFilter::Read(TPoint Point, TMemoryStream& Stream, bool AsSaveAre
 
 // Cells that land outside the grid are read and left out.
 void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply,
-                                    const TCellWriteGate& MayWrite)
+                                    const TCellWriteGate& MayWrite, const TTextLanding& Landed)
 {
     TComponentReader in(Stream);
     TGridPropIO header;
@@ -448,6 +455,9 @@ void TCellStreamFilter::ReadRecords(TPoint Point, TMemoryStream& Stream, bool As
         if (!origin) origin = TPoint{cellIO.Col, cellIO.Row};
         const int64_t col = int64_t{cellIO.Col} - origin->X + Point.X;
         const int64_t row = int64_t{cellIO.Row} - origin->Y + Point.Y;
+        if (Landed && col >= 0 && row >= 0 && col <= std::numeric_limits<int>::max() &&
+            row <= std::numeric_limits<int>::max())
+            Landed({static_cast<int>(col), static_cast<int>(row)}, TextOfStream(cellIO.Cell));
         const bool inGrid = Apply && col >= 0 && col < streamedColCount() && row >= 0 && row < FCells.RowCount();
         const TShownCell at{storeCol(inGrid ? static_cast<int>(col) : 0), TDisplRow(inGrid ? static_cast<int>(row) : 0)};
         const bool place = inGrid && (!MayWrite || MayWrite(at));

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
@@ -39,6 +40,10 @@ public:
     // Places the stream's first cell at Point, in shown columns; a stream of a whole grid
     // does not resize this one. With MayWrite only the cells it lets through take theirs.
     void LoadAt(TPoint Point, TMemoryStream& Stream, const TCellWriteGate& MayWrite = {});
+    // Hands Each the text of every cell LoadAt would place from Point, with the shown cell
+    // it lands on, inside the grid or not, and places none; the stream's position stays.
+    using TTextLanding = std::function<void(TPoint Cell, const std::string& Text)>;
+    void ForEachText(TPoint Point, TMemoryStream& Stream, const TTextLanding& Each);
 
 private:
     // A column the stream carries: the index its records give it and the column it is read from.
@@ -52,7 +57,9 @@ private:
     // Reads the stream once to check it, then again to place its cells.
     void Read(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, const TCellWriteGate& MayWrite);
     // Without Apply only reads, so that a damaged stream is found before any cell changes.
-    void ReadRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, const TCellWriteGate& MayWrite);
+    // Landed hears each cell's text and place as it is read.
+    void ReadRecords(TPoint Point, TMemoryStream& Stream, bool AsSaveArea, bool Apply, const TCellWriteGate& MayWrite,
+                     const TTextLanding& Landed = {});
 
     TExchangeCells& FCells;
     TExchangeWholeCells& FWholeCells;

@@ -12,6 +12,7 @@
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/text/CellText.h"
+#include "grid/exchange/stream/CellStreamFilter.h"
 #include "grid/exchange/stream/CellStreamRecords.h"
 #include "grid/foundation/model/ComponentStream.h"
 #include "grid/exchange/clipboard/ClipboardText.h"
@@ -256,8 +257,18 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
         stream.SetPosition(0);
         const TNavigation& nav = *Navigation();
         const bool inserting = nav.ClipboardPasteAction == paInsert;
-        if (!inserting && UserWrites().RefusesOverGroupHeader(
-                              {ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1})) {
+        // The cells that land on a merged block, as the text paste gives them: the stream
+        // writes each through the block to its base cell, the last over the others.
+        std::vector<std::pair<TSelectedCell, std::string>> onMergedCells;
+        if (!inserting)
+            TCellStreamFilter(FExchangeCells, FExchangeCells, StreamID())
+                .ForEachText({ACol, ARow}, stream, [&](TPoint Cell, const std::string& Text) {
+                    if (Cell.X < ColCount() && Cell.Y < RowCount() && IsMergedCell(RealColIndex(Cell.X), Cell.Y))
+                        onMergedCells.emplace_back(TSelectedCell{TDisplCol(Cell.X), TDisplRow(Cell.Y)}, Text);
+                });
+        if (!inserting && (UserWrites().RefusesOverGroupHeader(
+                               {ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1}) ||
+                           UserWrites().RefusesTwoTextsInABlock(onMergedCells))) {
             Rows = Cols = 0;
             return 0;
         }

@@ -1,6 +1,7 @@
 // The smart paste into the selection: one cell fills it, a pair continues as a series, a
 // pattern repeats, and a pasted row or column repeats across the selection.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,20 +115,34 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
         startAt(singleRow ? TSelectedCell{TDisplCol(S.Left + 1), first.Row} : TSelectedCell{first.Col, first.Row + 1}, 1));
     if (!series.IsSeries()) return false;
     const int given = PastedCount(singleRow);
-    int k = 0;
-    for (int c = S.Left; c <= S.Right; ++c)
-        for (int r = S.Top; r <= S.Bottom; ++r, ++k) {
-            const std::optional<std::string> text = series.At(k);
-            if (!text) return true;
-            if (k < given) continue;
-            const TSelectedCell place{TDisplCol(c), TDisplRow(r)};
-            const bool editable = ClipboardMayWrite(place, false);
-            const bool written = editable && PasteSmartText(place, *text, false);
-            if (written || (editable && series.IsDates())) {
-                SetRowModifiedFlag(FClipOrigin, TRect{c, r, c, r}, coCopy);
-                if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, c, r, TextAt(place));
+    // Each cell of the series with its value, the given ones with what the paste wrote.
+    const auto forEachValue = [&](const std::function<void(TSelectedCell, int, const std::string&)>& Each) {
+        int k = 0;
+        for (int c = S.Left; c <= S.Right; ++c)
+            for (int r = S.Top; r <= S.Bottom; ++r, ++k) {
+                const std::optional<std::string> text = series.At(k);
+                if (!text) return;
+                const TSelectedCell place{TDisplCol(c), TDisplRow(r)};
+                Each(place, k, k < given ? TextAt(place) : *text);
             }
+    };
+    // A series that runs over a merged block would give it two values, the last over the
+    // others; the series writes none of them then, as a paste that would is refused.
+    std::vector<std::pair<TSelectedCell, std::string>> onMergedCells;
+    forEachValue([&](TSelectedCell Place, int, const std::string& Text) {
+        if (IsMergedCell(RealColIndex(Place.Col.Index()), Place.Row.Index())) onMergedCells.emplace_back(Place, Text);
+    });
+    if (UserWrites().RefusesTwoTextsInABlock(onMergedCells)) return true;
+    forEachValue([&](TSelectedCell Place, int K, const std::string& Text) {
+        if (K < given) return;
+        const int c = Place.Col.Index(), r = Place.Row.Index();
+        const bool editable = ClipboardMayWrite(Place, false);
+        const bool written = editable && PasteSmartText(Place, Text, false);
+        if (written || (editable && series.IsDates())) {
+            SetRowModifiedFlag(FClipOrigin, TRect{c, r, c, r}, coCopy);
+            if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, c, r, TextAt(Place));
         }
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/MixedGridShapes.h"
+#include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/DateUtils.h"
@@ -25,12 +26,15 @@ protected:
     struct TKindCase {
         const char* Name;
         TEditorType Kind;
+        // Without goTabs, Tab is a character of the editor's document, no way out.
+        bool TakesTab = false;
     };
     struct TLeaveWay {
         const char* Name;
         std::function<void()> Leave;
         // The focus goes to another window: nobody is there to correct the value.
         bool LeavesTheWindow = false;
+        bool ByTab = false;
     };
 
     void SetUp() override
@@ -66,6 +70,8 @@ protected:
         grid->SetFocus();
         grid->MoveCurrentCell(Home.X, Home.Y);
         grid->SetCells(2, Home.Y, "2");
+        grid->MouseActions()->DirectEdit = false;
+        grid->SetOptions(grid->Options() - goTabs);
         History->Reset();
         Judged.clear();
     }
@@ -81,6 +87,7 @@ protected:
             {"unit edit button", edUnitEditBtn},
             {"calculator drop-down", edCalculatorDropDown},
             {"memo drop-down", edMemoDropDown},
+            {"rich edit", edRichEdit, true},
         };
     }
 
@@ -88,11 +95,22 @@ protected:
     {
         return {
             {"Enter", [] { SendKey(VK_RETURN); }},
-            {"Tab", [] { SendKey(VK_TAB); }},
+            {"Tab", [] { SendKey(VK_TAB); }, false, true},
+            {"Tab through the cells",
+             [this] {
+                 grid->SetOptions(grid->Options() + goTabs);
+                 SendKey(VK_TAB);
+             }},
             {"a click on another cell", [this] { UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
             {"two clicks on another cell",
              [this] {
                  UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+                 UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+             }},
+            // A press that opens the editor on the cell it lands on.
+            {"a click on another cell with direct editing",
+             [this] {
+                 grid->MouseActions()->DirectEdit = true;
                  UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
              }},
             {"a double click on another cell", [this] { UserDoubleClick(*grid, grid->CellRect(Home.X, Home.Y + 1)); }},
@@ -142,6 +160,7 @@ TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
 {
     for (const TKindCase& kind : Kinds())
         for (const TLeaveWay& way : LeaveWays()) {
+            if (way.ByTab && kind.TakesTab) continue;
             const std::string step = std::string(kind.Name) + ", left by " + way.Name;
             const TStoredCells before = TypeRefusedValue(kind.Kind);
             ASSERT_TRUE(grid->IsEditMode()) << step;
@@ -160,6 +179,22 @@ TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
             ExpectStoredCellsAre(*grid, before, step);
             EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
         }
+}
+
+// The check box holds no value of its cell, yet leaves as every editor does: the focus gone
+// to another window closes it, and the cell and the history stay as they were.
+TEST_P(RefusedValueLeavingTest, TheCheckBoxClosesAsTheFocusGoesToAnotherWindow)
+{
+    PutHome();
+    const TStoredCells before = StoredCellsOf(*grid);
+    grid->OnGetEditorType = [](TObject*, int, int, TEditorType& AEditor) { AEditor = edCheckBox; };
+    SendKey(VK_F2);
+    ASSERT_TRUE(grid->IsEditMode());
+    SendKey(VK_SPACE);
+    ActivateWindowOf(&otherWindow);
+    EXPECT_FALSE(grid->IsEditMode()) << "the editor closed";
+    ExpectStoredCellsAre(*grid, before, "check box");
+    EXPECT_FALSE(History->CanUndo()) << "no undo step";
 }
 
 // The accepted value of every way out is stored once, as one step of the history, in the

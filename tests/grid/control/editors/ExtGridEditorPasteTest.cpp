@@ -113,8 +113,9 @@ TEST_P(ExtGridEditorPasteTest, TheEditWithButtonPastesWhatTheEventsAllow)
 }
 
 // A cell takes line breaks where Ctrl+Enter types them: where it wraps its words (by its own
-// setting, else the grid's) and the grid allows Ctrl+Enter. Elsewhere neither Ctrl+Enter nor a
-// paste puts a second line into it; a paste that would is refused with a beep.
+// setting, else the grid's) and the grid allows Ctrl+Enter. Elsewhere neither Ctrl+Enter, nor
+// a line-break character typed, nor a paste puts a second line into it; a paste that would is
+// refused with a beep. Every character that starts a new line counts, not only CR and LF.
 TEST_P(ExtGridEditorPasteTest, ACellThatTakesNoLineBreakTakesNoneTypedOrPasted)
 {
     enum class TCellWrap { AsTheGrid, Wraps, Not };
@@ -123,20 +124,33 @@ TEST_P(ExtGridEditorPasteTest, ACellThatTakesNoLineBreakTakesNoneTypedOrPasted)
         bool gridWraps;
         bool allowCtrlEnter;
         TCellWrap cellWraps;
-        const char* clipboard; // nullptr: Ctrl+Enter instead of a paste
+        const char* input; // pasted, or typed where typed; nullptr: Ctrl+Enter
         const char* shown;
         int beeps;
+        bool typed = false;
     } cases[] = {
         {"a grid of one-line cells refuses two lines pasted", false, true, TCellWrap::AsTheGrid, "a\r\nb", "1", 1},
         {"and two lines ended by a line break", false, true, TCellWrap::AsTheGrid, "a\nb\n", "1", 1},
         {"and takes one line ended by a line break", false, true, TCellWrap::AsTheGrid, "a\r\n", "1a", 0},
         {"and Ctrl+Enter breaks no line", false, true, TCellWrap::AsTheGrid, nullptr, "1", 0},
+        {"and refuses a vertical tab pasted", false, true, TCellWrap::AsTheGrid, "a\vb", "1", 1},
+        {"and a form feed", false, true, TCellWrap::AsTheGrid, "a\fb", "1", 1},
+        {"and a line separator", false, true, TCellWrap::AsTheGrid, "a\u2028b", "1", 1},
+        {"and a paragraph separator", false, true, TCellWrap::AsTheGrid, "a\u2029b", "1", 1},
+        {"and a next line", false, true, TCellWrap::AsTheGrid, "a\u0085b", "1", 1},
+        {"and takes no vertical tab typed", false, true, TCellWrap::AsTheGrid, "\v", "1", 0, true},
+        {"nor a form feed", false, true, TCellWrap::AsTheGrid, "\f", "1", 0, true},
+        {"nor a line feed", false, true, TCellWrap::AsTheGrid, "\n", "1", 0, true},
+        {"nor a line separator", false, true, TCellWrap::AsTheGrid, "\u2028", "1", 0, true},
+        {"nor a paragraph separator", false, true, TCellWrap::AsTheGrid, "\u2029", "1", 0, true},
         {"a wrapping grid takes two lines pasted", true, true, TCellWrap::AsTheGrid, "a\r\nb", "1a\r\nb", 0},
         {"and Ctrl+Enter breaks the line", true, true, TCellWrap::AsTheGrid, nullptr, "1\r\n", 0},
         {"a wrapping grid without Ctrl+Enter refuses two lines pasted", true, false, TCellWrap::AsTheGrid, "a\r\nb",
          "1", 1},
         {"and takes one line ended by a line break", true, false, TCellWrap::AsTheGrid, "a\r\n", "1a", 0},
         {"and Ctrl+Enter breaks no line", true, false, TCellWrap::AsTheGrid, nullptr, "1", 0},
+        {"and refuses a line separator pasted", true, false, TCellWrap::AsTheGrid, "a\u2028b", "1", 1},
+        {"and takes no vertical tab typed", true, false, TCellWrap::AsTheGrid, "\v", "1", 0, true},
         // The cell's own setting, once made, stays: these come last.
         {"a cell that wraps in a one-line grid takes two lines pasted", false, true, TCellWrap::Wraps, "a\r\nb",
          "1a\r\nb", 0},
@@ -159,8 +173,10 @@ TEST_P(ExtGridEditorPasteTest, ACellThatTakesNoLineBreakTakesNoneTypedOrPasted)
         ASSERT_NE(editor, nullptr);
         editor->SetSelStart(1);
         beeps = 0;
-        if (c.clipboard) {
-            Clipboard()->SetAsText(c.clipboard);
+        if (c.typed) {
+            SendText(c.input);
+        } else if (c.input) {
+            Clipboard()->SetAsText(c.input);
             SendKey('V', {ssCtrl});
         } else {
             SendKey(VK_RETURN, {ssCtrl});

@@ -80,6 +80,73 @@ TEST_P(PasteOverMergedBlockTest, TwoTextsForOneBlockRefuseThePasteWhole)
     }
 }
 
+// Cells copied from the grid in its own format ask the same as a text: two of them that land
+// on the block refuse the paste whole, with a word to the user; a copy that gives the block
+// one cell is pasted.
+TEST_P(PasteOverMergedBlockTest, CellsInTheGridsFormatGiveTheBlockNoTwoTexts)
+{
+    const struct {
+        const char* what;
+        int standBelowHome;
+        bool refused;
+    } cases[] = {
+        {"the second cell on the covered cell", 1, true},
+        {"the second cell on the block's base", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetParent(nullptr);
+        SetUp();
+        if (!RoomForTheBlock()) GTEST_SKIP() << "the shape shows no two normal rows below 2,5";
+        grid->Navigation()->AllowFmtClipboard = true;
+        // Two cells copied by the keys, "2,5" and the cell below it, put back as they were;
+        // then the block is made.
+        const TStoredCells start = StoredCellsOf(*grid);
+        const int col = grid->RealColIndex(home.X);
+        grid->SetCells(col, home.Y, "x");
+        grid->SetCells(col, home.Y + 1, "y");
+        grid->FocusCell(home.X, home.Y);
+        SendKey(VK_DOWN, TShiftState{ssShift});
+        ASSERT_EQ(grid->Selection().Bottom, home.Y + 1);
+        SendKey('C', TShiftState{ssCtrl});
+        for (const int row : {home.Y, home.Y + 1})
+            grid->SetCells(col, row, start[static_cast<size_t>(grid->RealRowIndex(row))][static_cast<size_t>(col)]);
+        MergeBelowHome();
+        grid->FocusCell(home.X, home.Y + c.standBelowHome);
+        const TStoredCells before = StoredCellsOf(*grid);
+        const size_t told = dialogs.Messages().size();
+        SendKey('V', TShiftState{ssCtrl});
+        EXPECT_EQ(dialogs.TextsSince(told).size(), c.refused ? 1u : 0u) << "a refused paste says so";
+        TStoredCells expected = before;
+        if (!c.refused) {
+            Expect(expected, home.Y + c.standBelowHome, "x");
+            Expect(expected, home.Y + c.standBelowHome + 1, "y");
+        }
+        ExpectStoredCellsAre(*grid, expected, "the paste");
+    }
+}
+
+// The smart paste's series runs on over the selection as its first cells begin it; where it
+// would give the block a second value, it writes none of its values, with a word to the user.
+// The lines pasted stay as the paste wrote them.
+TEST_P(PasteOverMergedBlockTest, ASeriesGivesTheBlockNoSecondValue)
+{
+    if (!RoomForTheBlock()) GTEST_SKIP() << "the shape shows no two normal rows below 2,5";
+    grid->Navigation()->AllowSmartClipboard = true;
+    MergeBelowHome();
+    // "2,5" and the block below it.
+    grid->FocusCell(home.X, home.Y);
+    SendKey(VK_DOWN, TShiftState{ssShift});
+    Clipboard()->SetAsText("1\r\n2\r\n");
+    TStoredCells expected = StoredCellsOf(*grid);
+    const size_t told = dialogs.Messages().size();
+    SendKey('V', TShiftState{ssCtrl});
+    EXPECT_EQ(dialogs.TextsSince(told).size(), 1u) << "the refused series says so";
+    Expect(expected, home.Y, "1");
+    Expect(expected, home.Y + 1, "2");
+    ExpectStoredCellsAre(*grid, expected, "the paste");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PasteOverMergedBlockTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
 
 } // namespace
