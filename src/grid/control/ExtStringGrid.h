@@ -2902,6 +2902,9 @@ private:
     TShownCellWalk TagArea(TTagScope Scope, int Index, bool DoFixed, bool PlusHidden) const;
     void FillArea(bool DoFixed, const std::function<std::string(TShownCell)>& Text);
     bool CheckCellsIn(const TShownCellWalk& Cells);
+    // The cell is drawn as Marked while it holds Plain (the checker's error marks); nothing
+    // when they are one text.
+    void MarkCheckedText(TStoredCell Cell, const std::string& Plain, const std::string& Marked);
 
 public:
     // ==== end of find, highlight and search footer ====

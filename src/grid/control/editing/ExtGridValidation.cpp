@@ -38,9 +38,11 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
             const TValidatedCell cell = ValidatedCellAfterHandler(watch);
             const bool modifies = value != FOldCellText;
             // The checker addresses its cells by display row, which a row out of the grid has
-            // none of.
+            // none of. Its marks are drawn over the cell while it holds the value, as a
+            // check's are: kept in the text, they would go out with every save and copy.
+            std::string marked;
             if (CellChecker && CellChecker->AutoMarkError && cell.IsShown())
-                value = CellChecker->MarkError(cell.Stored.Col.Index(), cell.Shown.Index(), value);
+                marked = CellChecker->MarkError(cell.Stored.Col.Index(), cell.Shown.Index(), value);
             // A value the handler changed is refused with the old text: the editors show the
             // decided text, which must not be the handler's.
             const TVerdict verdict{.Valid = valid,
@@ -51,6 +53,7 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
                                    .Reopened = value == newValue ? newValue : FOldCellText};
             FNewCellText = valid ? value : verdict.Reopened;
             if (SettleVerdict(cell, value, verdict, textBeforeEdit)) ShowInvalidEntryBalloon();
+            if (valid && cell.IsShown()) MarkCheckedText(cell.Stored, value, marked.empty() ? value : marked);
             FOldCellText = ValidatedCellText(cell);
         }
     } catch (...) {

@@ -6,23 +6,27 @@
 #include "platform/rtl/DateFormat.h"
 #include "platform/rtl/SysUtils.h"
 
+// The text is checked as stored: no mark of the grid's is ever kept in it, so a tag in it is
+// the user's own text. The cell takes the checker's text without its error marks, which the
+// grid draws over the cell while it holds that text, as the find's marks are: marks kept in
+// the text would go out with every save and copy. A cell the checker leaves alone keeps its
+// text, whatever tags it holds.
 bool TExtStringGrid::CheckCell(int Col, int Row)
 {
     if (!CellChecker) return true;
     const std::string shown = Cells(Col, Row);
-    const std::string unmarked = UnMarkText(shown);
     if (CellChecker->GotoCell) FocusCell(DisplColIndex(Col), Row);
-    const std::string result = CellChecker->CheckText(Col, Row, unmarked);
-    // The cell takes the checker's text without its error marks, which the grid draws over
-    // the cell while it holds that text, as the find's marks are: marks kept in the text
-    // would go out with every save and copy. A cell the checker leaves alone keeps its
-    // stored text, not the shown one.
-    const std::string plain = UnMarkText(result);
+    const std::string result = CellChecker->CheckText(Col, Row, shown);
+    const std::string plain = result == shown ? shown : UnMarkText(result);
     if (plain != shown) SetCells(Col, Row, plain);
-    const TStoredCell cell = StoredCellOf({TRealCol(Col), TDisplRow(Row)});
-    FFind->Highlights().Remove(kMarkTag, {THighlightArea::OneCell, cell.Col, cell.Row, true});
-    if (plain != result) FFind->Highlights().AddMarkup(kMarkTag, cell, plain, result);
-    return result == unmarked;
+    MarkCheckedText(StoredCellOf({TRealCol(Col), TDisplRow(Row)}), plain, result);
+    return result == shown;
+}
+
+void TExtStringGrid::MarkCheckedText(TStoredCell Cell, const std::string& Plain, const std::string& Marked)
+{
+    FFind->Highlights().Remove(kMarkTag, {THighlightArea::OneCell, Cell.Col, Cell.Row, true});
+    if (Plain != Marked) FFind->Highlights().AddMarkup(kMarkTag, Cell, Plain, Marked);
 }
 
 bool TExtStringGrid::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
