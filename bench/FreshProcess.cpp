@@ -35,6 +35,14 @@ std::vector<TRuns> RunsInFreshProcesses(const std::vector<std::string>& Commands
     return runs;
 }
 
+void AddFreshRun(const std::string& Command, std::vector<TRuns>& Figures)
+{
+    const std::vector<double> printed = NumbersPrintedBy(Command);
+    const bool ran = printed.size() == Figures.size();
+    for (size_t f = 0; f < Figures.size(); ++f)
+        Figures[f].push_back(ran ? printed[f] : -1);
+}
+
 std::vector<TRuns> FiguresPrintedBy(const std::string& Command, int Figures, int Runs)
 {
     const std::vector<double> printed = NumbersPrintedBy(Command);

@@ -17,6 +17,9 @@ double MillisecondsPrintedBy(const std::string& Command);
 // its one run, the commands in turn so that a swing of the machine reaches all alike; the runs
 // of each command.
 std::vector<TRuns> RunsInFreshProcesses(const std::vector<std::string>& Commands, int Runs);
+// Runs Command once in a fresh process that prints one number per figure of Figures, and adds
+// each to its figure's runs; a failed run, or one that prints another count, adds -1 to all.
+void AddFreshRun(const std::string& Command, std::vector<TRuns>& Figures);
 // Runs Command in one fresh process that prints the runs of Figures figures, the runs of one
 // figure after another, Runs each; every figure's runs empty when it fails or prints another
 // count.

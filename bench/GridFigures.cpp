@@ -1028,6 +1028,7 @@ void TimeGridTextFile(const std::vector<int>& Sizes, const std::string& Self)
         table.Beside("grid text load into a new grid", rows, loads.Grid, "the grid's CSV load", loads.Peer);
         table.Beside("grid text save", rows, saves.Grid, "the grid's CSV save", saves.Peer);
     }
+    PrintNote("goal: the text file's load at most 2x the CSV's, 1,000,000 cells (100,000 rows) and on");
     std::filesystem::remove_all(dir);
 }
 

@@ -265,11 +265,13 @@ const TGridMeasure kGridMeasures[] = {
     {"--textfile", TimeGridTextFile, "the grid text file's load and save beside the grid's CSV of the same cells"},
     {"--fixed", TimeFixedWidth, "fixed-width save beside python writing the same lines"},
     {"--append", [](const std::vector<int>&, const std::string& Self) { TimeCsvAppend(Self); },
-     "CSV append of 10,000 rows to a 1 MB and a 100 MB file beside python csv appending the same rows"},
+     "CSV append of 10,000 rows to a 1 MB and a 100 MB file, and to a 100 MB UTF-8 one, beside python csv"},
     {"--memory", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryPerCell(Sizes.back(), Self); },
      "memory per cell of a CSV in a new grid at 10,000, 100,000 and N rows, beside rows of QString"},
     {"--workbook", [](const std::vector<int>&, const std::string& Self) { TimeWorkbooks(Self); },
      "workbook load and save at 100,000 and 1,000,000 cells (grid's, openpyxl's, LibreOffice's) beside openpyxl"},
+    {"--sheet-round-trip", [](const std::vector<int>&, const std::string& Self) { TimeSheetRoundTrip(Self); },
+     "an openpyxl workbook read, one cell changed, saved into its sheet, 100,000 and 1,000,000 cells, beside openpyxl"},
     {"--widths", [](const std::vector<int>& Sizes, const std::string& Self) { TableMemoryOverWidths(Sizes.back(), Self); },
      "resident memory over CSV loads of 12 widths, N / 2 rows, freed in turn, beside rows of QString"},
     {"--settings", [](const std::vector<int>&, const std::string& Self) { TimeSettingsSave(Self); },
@@ -350,15 +352,16 @@ int main(int argc, char** argv)
     const bool workbookLoad = option == "--workbook-load" && args.size() == 2;
     const bool textLoad = option == "--text-load" && args.size() == 2;
     const bool saveOnce = option == "--save-once" && args.size() == 4;
-    const bool appendOnce = option == "--append-once" && args.size() == 3;
+    const bool appendOnce = option == "--append-once" && args.size() == 4;
+    const bool sheetRoundTrip = option == "--sheet-round-trip-once" && args.size() == 3;
     const bool settingsSave = option == "--settings-save" && args.size() == 2;
     const bool side = option == "--side" && args.size() == 4;
     const bool packages = option == "--packages" && args.size() == 1;
     const bool packageRead = option == "--package-read" && args.size() == 3;
     const bool residentOf = option == "--resident-of";
     const bool ownProcess =
-        csvLoad || workbookLoad || textLoad || saveOnce || appendOnce || settingsSave || side || packages || packageRead ||
-        residentOf;
+        csvLoad || workbookLoad || textLoad || saveOnce || appendOnce || sheetRoundTrip || settingsSave || side ||
+        packages || packageRead || residentOf;
     if ((option.rfind("--", 0) == 0 && !gridMeasure && !ownProcess) || (!gridMeasure && !ownProcess && args.size() > 1)) {
         PrintUsage();
         return 2;
@@ -378,7 +381,11 @@ int main(int argc, char** argv)
     }
     if (saveOnce) return SaveOnce(args[1], std::atoi(args[2].c_str()), args[3]) ? 0 : 2;
     if (appendOnce) {
-        AppendCsvOnce(args[1], std::stoull(args[2]));
+        AppendCsvOnce(args[1], std::stoull(args[2]), args[3]);
+        return 0;
+    }
+    if (sheetRoundTrip) {
+        RoundTripSheetOnce(args[1], args[2]);
         return 0;
     }
     if (settingsSave) return SavePrintSettingsOnce(args[1]) ? 0 : 2;

@@ -1,6 +1,7 @@
 #include "grid/exchange/TextFileAppend.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -17,9 +18,18 @@ constexpr size_t kHeadBytes = 64u << 10, kTailBytes = 64u << 10;
 // The most a piece of the added text holds, unless one line alone is longer.
 constexpr size_t kPieceBytes = 64u << 10;
 
+// A word at a time: the coding's scan asks it of every part of a large file.
 bool IsAscii(std::string_view Bytes)
 {
-    return std::all_of(Bytes.begin(), Bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::uint64_t seen = 0, word = 0;
+    size_t at = 0;
+    for (; at + sizeof word <= Bytes.size(); at += sizeof word) {
+        std::memcpy(&word, Bytes.data() + at, sizeof word);
+        seen |= word;
+    }
+    for (; at < Bytes.size(); ++at)
+        seen |= static_cast<unsigned char>(Bytes[at]);
+    return (seen & 0x8080808080808080u) == 0;
 }
 
 // What a file's bytes say of its coding when they carry no byte-order mark.
@@ -171,18 +181,24 @@ TTextFileCoding TTextFileAppend::CodingFor(const std::string& Text)
 // often stand in a few rows only. Text of ASCII reads alike in every coding the question
 // stands between, so only text that is not waits for the scan, which goes through the file
 // a large part at a time and stops at the first byte that is no UTF-8.
+//
+// The parts are small enough to stay in the processor's cache from their read to their check,
+// and are copied no further: a character cut at a part's end is carried into the next part,
+// and only a part of ASCII alone, which cuts none, goes unchecked for one.
 void TTextFileAppend::Settle()
 {
     if (std::exchange(FSettled, true)) return;
-    constexpr size_t kScanBytes = 1u << 20;
+    constexpr size_t kScanBytes = 256u << 10;
     bool ascii = true;
     std::string open;
     for (size_t at = 0; at < Size(); at += kScanBytes) {
-        std::string part = open + FFile.Read(at, kScanBytes);
-        open = part.substr(part.size() - (at + kScanBytes < Size() ? OpenCharacter(part) : 0));
-        part.resize(part.size() - open.size());
+        std::string part = FFile.Read(at, kScanBytes);
+        if (!open.empty()) part.insert(0, std::exchange(open, std::string()));
         if (ascii && IsAscii(part)) continue;
         ascii = false;
+        const size_t cut = at + kScanBytes < Size() ? OpenCharacter(part) : 0;
+        open = part.substr(part.size() - cut);
+        part.resize(part.size() - cut);
         if (!utf8::IsValid(part)) {
             FCoding = UnmarkedCoding(TBytesSeen::EightBit, FWanted);
             return;

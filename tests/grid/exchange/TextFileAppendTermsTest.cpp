@@ -33,6 +33,21 @@ std::string AsciiLines(size_t Count)
     return lines;
 }
 
+// At least Bytes of lines of two-byte characters; the lines are of an even length, so that
+// when they start at an odd offset every character does too, and a part of the file read from
+// an even offset cuts through a character wherever it ends among them.
+std::string AccentLines(size_t Bytes)
+{
+    std::string line;
+    for (int n = 0; n < 40; ++n)
+        line += "\xC3\xB6";
+    line += "\r\n";
+    std::string lines;
+    while (lines.size() < Bytes)
+        lines += line;
+    return lines;
+}
+
 // A file whose head and end are ASCII, or UTF-8, holds the text that decides its coding in its
 // middle only; the rows that are not ASCII go in that coding, and Python reads the file whole
 // in it. Rows of ASCII alone need no look at the middle.
@@ -40,6 +55,8 @@ TEST_F(TextFileAppendTermsTest, TheCodingOfRowsThatAreNotAsciiIsJudgedFromTheWho
 {
     if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
     const std::string ascii = AsciiLines(20000);
+    // Ends at an odd offset, where the accents after it start.
+    const std::string oddAscii = ascii.size() % 2 != 0 ? ascii : ascii + "x";
     const struct {
         const char* Name;
         std::string Bytes;
@@ -50,6 +67,10 @@ TEST_F(TextFileAppendTermsTest, TheCodingOfRowsThatAreNotAsciiIsJudgedFromTheWho
         {"UTF-8 accents in the middle, Unicode append", ascii + "Zo\xC3\xAB,K\xC3\xB6ln\r\n" + ascii, "utf-8", true},
         {"Windows-1252 in the middle, UTF-8 at both ends",
          "K\xC3\xB6ln,1\r\n" + ascii + "Zo\xEB,2\r\n" + ascii + "K\xC3\xB6ln,3\r\n", "cp1252", true},
+        // Megabytes of accents, which the parts the file is read in cut through.
+        {"UTF-8 accents over megabytes in the middle", oddAscii + AccentLines(3u << 20) + ascii, "utf-8", false},
+        {"Windows-1252 after megabytes of UTF-8 in the middle",
+         oddAscii + AccentLines(3u << 20) + ascii + "Zo\xEB,2\r\n" + ascii, "cp1252", false},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.Name);

@@ -52,14 +52,19 @@ void THiddenRowStore::DeleteAt(const std::vector<int>& Positions)
     indexed_ = false;
 }
 
+// A filter takes its rows out in their order, and rows added or taken out around them keep
+// it: the store is then in row order already, which one walk finds, and a paste that grows
+// a filtered grid of a million rows sorts no hidden row.
 void THiddenRowStore::Reindex() const
 {
     if (indexed_) return;
     positionsByIndex_.resize(items_.size());
     for (int i = 0; i < Count(); ++i)
         positionsByIndex_[i] = i;
-    std::stable_sort(positionsByIndex_.begin(), positionsByIndex_.end(),
-                     [this](int a, int b) { return items_[a].Row < items_[b].Row; });
+    const auto byRow = [](const TGridItem& A, const TGridItem& B) { return A.Row < B.Row; };
+    if (!std::is_sorted(items_.begin(), items_.end(), byRow))
+        std::stable_sort(positionsByIndex_.begin(), positionsByIndex_.end(),
+                         [this, &byRow](int a, int b) { return byRow(items_[a], items_[b]); });
     sortedIndexes_.clear();
     sortedIndexes_.reserve(items_.size());
     for (int position : positionsByIndex_)
