@@ -6,6 +6,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/exchange/LoadedFooters.h"
 #include "grid/foundation/model/CellGraphic.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 
 TGridExchangeCells::TGridExchangeCells(TExtStringGrid& Grid)
     : FGrid(Grid), FSheetLinePlaces(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents)
@@ -68,6 +69,12 @@ int TGridExchangeCells::FixedCols() const { return FGrid.FixedCols(); }
 int TGridExchangeCells::StoredRowCount() const { return FGrid.TotalRowCount(); }
 TRealRow TGridExchangeCells::StoredRowAt(TDisplRow Row) const { return FGrid.StoredRowAt(Row); }
 std::string TGridExchangeCells::StoredCellText(TStoredCell Cell) const { return FGrid.StoredCellText(Cell); }
+std::optional<TExchangeCells::TColumnAside> TGridExchangeCells::ColumnAside() const
+{
+    const std::optional<TRealCol> col = FGrid.FRowGrouping->ColumnAside();
+    if (!col) return std::nullopt;
+    return TColumnAside{*col, FGrid.FRowGrouping->ColumnAsideTexts()};
+}
 int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
 int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
 void TGridExchangeCells::SetRowCount(int Rows)

@@ -55,6 +55,7 @@ public:
     int StoredRowCount() const override;
     TRealRow StoredRowAt(TDisplRow Row) const override;
     std::string StoredCellText(TStoredCell Cell) const override;
+    std::optional<TColumnAside> ColumnAside() const override;
     int TotalColCount() const override;
     int RealColIndex(int ACol) const override;
     void SetRowCount(int Rows) override;

@@ -43,8 +43,9 @@ std::string TSaveAreaTable::Cell(int ACol, int ARow) const
     if (!Inside(ACol, ARow, FilledColCount(), FilledRowCount())) return {};
     const TSheetLines::TRow& row = FLines.Rows[static_cast<size_t>(ARow)];
     const TRealCol col = FLines.Cols[static_cast<size_t>(ACol)];
+    if (row.Shown && ACol == 0) FCells.ExportNotification(5, row.Shown->Index());
+    if (ACol == FLines.AsideAt) return FLines.AsideTexts[static_cast<size_t>(row.Stored.Index())];
     if (!row.Shown) return FCells.StoredCellText({col, row.Stored});
-    if (ACol == 0) FCells.ExportNotification(5, row.Shown->Index());
     std::string text;
     FCells.SaveCell(col.Index(), row.Shown->Index(), text);
     return text;

@@ -62,7 +62,17 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     for (int c = 0; c < Cells.ColCount(); ++c)
         columns[static_cast<size_t>(Cells.RealColIndex(c))] =
             c < Cells.SaveStartCol() ? TColumn::Shown : TColumn::Saved;
-    for (int c = 0; c < Cells.TotalColCount(); ++c) {
+    std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
+    const int firstSaved = Cells.SaveStartCol() < Cells.ColCount() ? Cells.RealColIndex(Cells.SaveStartCol()) : -1;
+    if (aside && (firstSaved < 0 || aside->Col.Index() < firstSaved)) aside.reset();
+    for (int c = 0; c <= Cells.TotalColCount(); ++c) {
+        if (aside && aside->Col.Index() == c) {
+            lines.AsideAt = static_cast<int>(lines.Cols.size());
+            lines.AsideTexts = std::move(aside->Texts);
+            lines.Cols.emplace_back(-1);
+            lines.ColPlaces.push_back(held ? FAsidePlace : 0);
+        }
+        if (c == Cells.TotalColCount()) break;
         const TColumn column = columns[static_cast<size_t>(c)];
         const int place = held ? PlaceIn(FColPlaces, c) : 0;
         if (column == TColumn::Saved || (column == TColumn::Hidden && place > 0)) {
@@ -83,7 +93,10 @@ void TSheetLinePlaces::Placed(const TSheetPlace& Sheet, int FirstRow, const TShe
     for (int i = 0; i < FHeldRows; ++i)
         SetPlace(FRowPlaces, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
     for (int i = 0; i < FHeldCols; ++i)
-        SetPlace(FColPlaces, Lines.Cols[static_cast<size_t>(i)].Index(), i + 1);
+        if (i == Lines.AsideAt)
+            FAsidePlace = i + 1;
+        else
+            SetPlace(FColPlaces, Lines.Cols[static_cast<size_t>(i)].Index(), i + 1);
 }
 
 void TSheetLinePlaces::Follow(const TRenumbering& Change)

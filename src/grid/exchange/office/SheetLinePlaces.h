@@ -11,7 +11,8 @@ class TExchangeCells;
 
 // The grid's lines a sheet write takes, in the order the sheet holds them from its first
 // written row and from column A: the rows of the save area, a row out of view (filtered,
-// hidden, under a contracted node) with no shown row, and the real columns.
+// hidden, under a contracted node) with no shown row, and the real columns, among them the
+// column the grouping set aside, where it comes back.
 struct TSheetLines {
     struct TRow {
         TRealRow Stored;
@@ -21,6 +22,11 @@ struct TSheetLines {
     std::vector<TRow> Rows;
     std::vector<TRealCol> Cols;
     std::vector<int> ColPlaces; // by Cols, the sheet's column each stood in, 0 for none
+    // The index in Cols of the column the grouping set aside, -1 for none, and its texts by
+    // stored row: the sheet holds the columns as they stand once the grouping ends, so that
+    // a read gives the column back its own and the columns after it keep their places.
+    int AsideAt = -1;
+    std::vector<std::string> AsideTexts;
     // Whether the lines are of the sheet they stand in, and carry the places where its read
     // or last write left them: a line the user moved since is written elsewhere.
     bool Placed = false;
@@ -60,8 +66,8 @@ public:
     // Sheet as it stands, also once the contents it was made of were replaced, by the read
     // of it that asks; none for any other sheet.
     std::vector<int> ColumnsIn(const TSheetPlace& Sheet) const;
-    // The lines a write takes: the save area's shown lines, and into the sheet the record
-    // holds the hidden lines that stand in it.
+    // The lines a write takes: the save area's shown lines with the column the grouping set
+    // aside, and into the sheet the record holds the hidden lines that stand in it.
     TSheetLines LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const;
     // Lines were read from or written into the sheet, which they leave as Sheet says, from
     // its row FirstRow and column A.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
@@ -72,6 +73,14 @@ public:
     virtual int StoredRowCount() const = 0;
     virtual TRealRow StoredRowAt(TDisplRow Row) const = 0;
     virtual std::string StoredCellText(TStoredCell Cell) const = 0;
+    // The column the grouping set aside while the rows stand grouped: the real column it
+    // comes back to, and its texts by stored row as it comes back. None while no column
+    // stands aside.
+    struct TColumnAside {
+        TRealCol Col;
+        std::vector<std::string> Texts;
+    };
+    virtual std::optional<TColumnAside> ColumnAside() const { return std::nullopt; }
     // Shown and hidden columns.
     virtual int TotalColCount() const = 0;
     virtual int RealColIndex(int ACol) const = 0;

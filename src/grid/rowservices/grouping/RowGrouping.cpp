@@ -90,6 +90,27 @@ bool TRowGrouping::IsGroupHeader(TRealRow Row) const
     return FGroupedColumn != -1 && Row >= TRealRow(0) && at < FHeaderOf.size() && FHeaderOf[at] > 0;
 }
 
+std::optional<TRealCol> TRowGrouping::ColumnAside() const
+{
+    return FGroupedColumn != -1 && !FGrouping ? std::optional<TRealCol>(TRealCol(FGroupedColumn)) : std::nullopt;
+}
+
+std::vector<std::string> TRowGrouping::ColumnAsideTexts() const
+{
+    std::vector<std::string> texts(static_cast<size_t>(FRows.TotalRowCount()));
+    if (!ColumnAside()) return texts;
+    if (FRows.FixedRows() > 0) texts.front() = FCaption;
+    std::string value;
+    for (TRealRow r(FRows.FixedRows()); r < NormalRowsEnd(); r = r + 1) {
+        if (IsGroupHeader(r)) value = FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(r.Index())] - 1)];
+        const TCellProperties* props = FRows.StoredRowProperties(r);
+        const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+        if (!graphic || (graphic->CellType != ctNode && graphic->CellType != ctSummary))
+            texts[static_cast<size_t>(r.Index())] = value;
+    }
+    return texts;
+}
+
 void TRowGrouping::MarkSubHeader(TRealRow Row, std::string Value, TRealCol Column)
 {
     const auto at = static_cast<size_t>(Row.Index());

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ public:
     bool HeadsAGroup(TDisplRow First, TDisplRow Last) const;
     // Whether the stored row is a group's header row, which no removal takes.
     bool IsGroupHeader(TRealRow Row) const;
+    // While the rows stand grouped, the real column the grouped column comes back to, and its
+    // texts by stored row as UnGroup gives them back: its caption in the first fixed row, each
+    // row its group's value, the group and summary rows nothing.
+    std::optional<TRealCol> ColumnAside() const;
+    std::vector<std::string> ColumnAsideTexts() const;
     // The library grid moves a row's place before it tells of the move, and the cells follow
     // only then: a move this rule refuses is taken back by the library's move the other way
     // (Refused), which moves no cell either (TakingBack).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -220,12 +221,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WorkbookLinePlacesTest,
                                           testing::Range(0, static_cast<int>(std::size(LineCases)))),
                          ShapeAndLineCaseName);
 
-// The grid grouped on a column writes the sheet without it; read again, the grouping ends and
-// the column comes back empty, while every other column takes its own column of the sheet
-// back, a hidden one too, rather than shifting into the column that came back.
+// The grid grouped on a column writes the column into the sheet where it stands once the
+// grouping ends, each row holding its group's value: read again, the grouping ends and the
+// column comes back with those texts, every other column taking its own column of the sheet
+// back, a hidden one too; neither UnGroup after the read nor the next save moves a column.
 class WorkbookGroupedPlacesTest : public WorkbookLinePlacesTest {};
 
-TEST_P(WorkbookGroupedPlacesTest, AColumnGroupedOnComesBackEmptyAndTheOthersReadTheirOwn)
+TEST_P(WorkbookGroupedPlacesTest, AColumnGroupedOnKeepsItsColumnOfTheSheet)
 {
     const auto [shape, caseIndex] = GetParam();
     const std::string file = dir.File("grouped.xlsx");
@@ -233,14 +235,30 @@ TEST_P(WorkbookGroupedPlacesTest, AColumnGroupedOnComesBackEmptyAndTheOthersRead
     ReadInShape(file, shape);
     LineCases[caseIndex].Act(*grid);
     constexpr int grouped = 3;
+    // Each normal row's text in the grouped column, by its text in the column before, which
+    // tells the rows apart; the rows the grouping adds hold none there.
+    std::map<std::string, std::string> groupedText;
+    const TStoredCells before = StoredCellsOf(*grid);
+    for (size_t r = 1; r < before.size(); ++r)
+        if (!before[r][grouped - 1].empty()) groupedText[before[r][grouped - 1]] = before[r][grouped];
+    const auto textOf = [&](const std::string& Before) {
+        const auto found = groupedText.find(Before);
+        return found == groupedText.end() ? std::string() : found->second;
+    };
     grid->Group(grouped);
     TStoredCells expected = StoredCellsOf(*grid);
     grid->SaveToXLSSheet(file, "S");
+    const std::string sheet = ReadByOpenpyxl(file, "S");
 
     grid->LoadFromXLSSheet(file, "S");
     for (size_t r = 0; r < expected.size(); ++r)
-        expected[r].insert(expected[r].begin() + grouped, r == 0 ? grid->AllGridCells(grouped, 0) : "");
+        expected[r].insert(expected[r].begin() + grouped,
+                           r == 0 ? grid->AllGridCells(grouped, 0) : textOf(expected[r][grouped - 1]));
     ExpectStoredCellsAre(*grid, expected, "read again");
+    grid->UnGroup();
+    ExpectStoredCellsAre(*grid, expected, "UnGroup after the read");
+    grid->SaveToXLSSheet(file, "S");
+    EXPECT_EQ(ReadByOpenpyxl(file, "S"), sheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorkbookGroupedPlacesTest,
