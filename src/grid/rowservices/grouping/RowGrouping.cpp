@@ -60,6 +60,7 @@ void TRowGrouping::Follow(const TRenumbering& Change)
 {
     if (!Change.ChangesColumns()) {
         Change.FollowRowValues(FHeaderOf, TRealCol(0));
+        Change.FollowRowValues(FOwnTextOf, TRealCol(0));
         return Change.FollowRowValues(FSubHeaderOf, TRealCol(0));
     }
     for (TSubHeader& sub : FSubHeaders) {
@@ -90,6 +91,31 @@ bool TRowGrouping::IsGroupHeader(TRealRow Row) const
     return FGroupedColumn != -1 && Row >= TRealRow(0) && at < FHeaderOf.size() && FHeaderOf[at] > 0;
 }
 
+bool TRowGrouping::SetAsideText(TRealRow Row, const std::string& Value)
+{
+    if (FGroupedColumn == -1 || Row < TRealRow(0) || Row.Index() >= FRows.TotalRowCount()) return false;
+    if (Row < TRealRow(FRows.FixedRows())) {
+        if (Row != TRealRow(0)) return false;
+        FCaption = Value;
+        return true;
+    }
+    if (Row >= NormalRowsEnd()) {
+        if (Row.Index() != FRows.TotalRowCount() - 1) return false;
+        FFooter = Value;
+        return true;
+    }
+    if (IsGroupHeader(Row)) return false;
+    const auto at = static_cast<size_t>(Row.Index());
+    if (FOwnTextOf.size() <= at) FOwnTextOf.resize(at + 1, 0);
+    if (FOwnTextOf[at] > 0) {
+        FOwnTexts[static_cast<size_t>(FOwnTextOf[at] - 1)] = Value;
+    } else {
+        FOwnTexts.push_back(Value);
+        FOwnTextOf[at] = static_cast<int>(FOwnTexts.size());
+    }
+    return true;
+}
+
 void TRowGrouping::MarkSubHeader(TRealRow Row, std::string Value, TRealCol Column)
 {
     const auto at = static_cast<size_t>(Row.Index());
@@ -112,6 +138,12 @@ std::set<int> TRowGrouping::SubGroupColumns() const
         if (of > 0 && FSubHeaders[static_cast<size_t>(of - 1)].Column != -1)
             columns.insert(FSubHeaders[static_cast<size_t>(of - 1)].Column);
     return columns;
+}
+
+void TRowGrouping::ForgetOwnTexts()
+{
+    FOwnTextOf.clear();
+    FOwnTexts.clear();
 }
 
 void TRowGrouping::ForgetSubGroups()
@@ -345,8 +377,12 @@ void TRowGrouping::UnGroup()
                 if (IsGroupHeader(r)) value = FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(r.Index())] - 1)];
                 ++nodes;
             }
+            const auto at = static_cast<size_t>(r.Index());
             if (mark == ctNode || mark == ctSummary)
                 groupRows.push_back(r);
+            else if (at < FOwnTextOf.size() && FOwnTextOf[at] > 0)
+                FRows.SetStoredText({TRealCol(groupCol), r},
+                                    FOwnTexts[static_cast<size_t>(FOwnTextOf[at] - 1)]);
             else
                 FRows.SetStoredText({TRealCol(groupCol), r}, value);
         }
@@ -355,6 +391,7 @@ void TRowGrouping::UnGroup()
     FGroupedColumn = -1;
     FHeaderOf.clear();
     FValues.clear();
+    ForgetOwnTexts();
     ForgetSubGroups();
     FRows.SetExpandsOne(expandOne);
     FRows.Invalidate();
@@ -382,6 +419,7 @@ void TRowGrouping::Forget()
     const TRealCol column(std::exchange(FGroupedColumn, -1));
     FHeaderOf.clear();
     FValues.clear();
+    ForgetOwnTexts();
     ForgetSubGroups();
     PutColumnBack(column, false);
 }
