@@ -295,6 +295,8 @@ public:
     {
         return Cell.Col.Index() < TotalColCount() && Cell.Row.Index() < TotalRowCount();
     }
+    // The grouping keeps the column it set aside (rowservices/grouping/).
+    bool SetAsideCellText(TRealRow ARow, const std::string& Value) override;
     // In the grid's own cell format, for a cell shown in a shown row (exchange/stream).
     std::string StoredWholeCell(TStoredCell Cell) override;
     bool SetStoredWholeCell(TStoredCell Cell, const std::string& Saved) override;

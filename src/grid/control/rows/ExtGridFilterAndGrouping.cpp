@@ -34,6 +34,11 @@ void TExtStringGrid::SubUnGroup(int ColIndex) { FRowGrouping->SubUnGroup(ColInde
 
 bool TExtStringGrid::IsGrouping() const { return FRowGrouping->Grouping(); }
 
+bool TExtStringGrid::SetAsideCellText(TRealRow ARow, const std::string& Value)
+{
+    return FRowGrouping->SetAsideText(ARow, Value);
+}
+
 void TExtStringGrid::SetGroupColumn(int Value)
 {
     if (Value == -1)

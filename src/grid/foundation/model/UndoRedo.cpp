@@ -408,9 +408,15 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
                              const TExtGridUndoRedoEvent& Event)
 {
     const TStoredCell cell = Entry.Cell();
-    if (Entry.Col() == kColumnAside || Entry.Row() < 0 || !grid_->HoldsStoredCell(cell)) return false;
-    if (Entry.IsWholeCell()) return grid_->SetStoredWholeCell(cell, std::string(Text));
+    if (Entry.Row() < 0) return false;
     const std::string text(Text);
+    if (Entry.Col() == kColumnAside) {
+        // No event tells of it: the cell stands in no column a handler could reach until
+        // the column is back.
+        return !Entry.IsWholeCell() && grid_->SetAsideCellText(cell.Row, text);
+    }
+    if (!grid_->HoldsStoredCell(cell)) return false;
+    if (Entry.IsWholeCell()) return grid_->SetStoredWholeCell(cell, text);
     if (Event) Event(this, grid_, Entry.Col(), Entry.Row(), grid_->StoredCellText(cell), text);
     grid_->SetStoredCellText(cell, text);
     return true;
@@ -430,7 +436,10 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
         movesRows = movesRows || entry.IsRowMove();
         if (entry.IsRowMove()) continue;
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
-        if (grid_->IsRowShown(TRealRow(entry.Row())) && grid_->IsColShown(TRealCol(entry.Col()))) current = entry.Cell();
+        // A cell of the column set aside stands nowhere in view.
+        if (entry.Col() != kColumnAside && grid_->IsRowShown(TRealRow(entry.Row())) &&
+            grid_->IsColShown(TRealCol(entry.Col())))
+            current = entry.Cell();
     }
     if (movesRows) ApplyRowMove(Direction > 0 ? First : First - Count + 1, Count, Undoing);
     if (!current) return;

@@ -42,6 +42,10 @@ public:
     }
     // False for a cell beyond the grid's rows or columns.
     virtual bool HoldsStoredCell(TStoredCell) const { return true; }
+    // A cell of the column set aside while it is out of the grid (the grouping's), by its
+    // stored row: whoever keeps the column takes the text, to give it back with the column;
+    // false where nobody keeps the column or the row holds no cell of it.
+    virtual bool SetAsideCellText(TRealRow, const std::string&) { return false; }
     // The cell as a whole, its look (colours, lock, check box ...) with its text, as the grid
     // saves it; empty where it cannot save the cell so. SetStoredWholeCell puts such a cell
     // back, and is false where it cannot.
@@ -256,7 +260,8 @@ private:
     void FollowCells(const TRenumbering& Change);
     // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
     // following their rows, and take the column again where it comes back: a step keeps
-    // every cell of its own across Group and UnGroup.
+    // every cell of its own across Group and UnGroup. A step undone or redone meanwhile
+    // writes them to whoever keeps the column (SetAsideCellText).
     void SetColumnAside(TRealCol Col);
     void PutColumnBack(TRealCol Col);
     // The column of an entry set aside.

@@ -60,6 +60,7 @@ void TRowGrouping::Follow(const TRenumbering& Change)
 {
     if (!Change.ChangesColumns()) {
         Change.FollowRowValues(FHeaderOf, TRealCol(0));
+        Change.FollowRowValues(FOwnTextOf, TRealCol(0));
         return Change.FollowRowValues(FSubHeaderOf, TRealCol(0));
     }
     for (TSubHeader& sub : FSubHeaders) {
@@ -105,10 +106,43 @@ std::vector<std::string> TRowGrouping::ColumnAsideTexts() const
         if (IsGroupHeader(r)) value = FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(r.Index())] - 1)];
         const TCellProperties* props = FRows.StoredRowProperties(r);
         const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
-        if (!graphic || (graphic->CellType != ctNode && graphic->CellType != ctSummary))
-            texts[static_cast<size_t>(r.Index())] = value;
+        if (!graphic || (graphic->CellType != ctNode && graphic->CellType != ctSummary)) {
+            const std::string* own = OwnTextOf(r);
+            texts[static_cast<size_t>(r.Index())] = own ? *own : value;
+        }
     }
     return texts;
+}
+
+const std::string* TRowGrouping::OwnTextOf(TRealRow Row) const
+{
+    const auto at = static_cast<size_t>(Row.Index());
+    return at < FOwnTextOf.size() && FOwnTextOf[at] > 0 ? &FOwnTexts[static_cast<size_t>(FOwnTextOf[at] - 1)] : nullptr;
+}
+
+bool TRowGrouping::SetAsideText(TRealRow Row, const std::string& Value)
+{
+    if (FGroupedColumn == -1 || Row < TRealRow(0) || Row.Index() >= FRows.TotalRowCount()) return false;
+    if (Row < TRealRow(FRows.FixedRows())) {
+        if (Row != TRealRow(0)) return false;
+        FCaption = Value;
+        return true;
+    }
+    if (Row >= NormalRowsEnd()) {
+        if (Row.Index() != FRows.TotalRowCount() - 1) return false;
+        FFooter = Value;
+        return true;
+    }
+    if (IsGroupHeader(Row)) return false;
+    const auto at = static_cast<size_t>(Row.Index());
+    if (FOwnTextOf.size() <= at) FOwnTextOf.resize(at + 1, 0);
+    if (FOwnTextOf[at] > 0) {
+        FOwnTexts[static_cast<size_t>(FOwnTextOf[at] - 1)] = Value;
+    } else {
+        FOwnTexts.push_back(Value);
+        FOwnTextOf[at] = static_cast<int>(FOwnTexts.size());
+    }
+    return true;
 }
 
 void TRowGrouping::MarkSubHeader(TRealRow Row, std::string Value, TRealCol Column)
@@ -133,6 +167,12 @@ std::set<int> TRowGrouping::SubGroupColumns() const
         if (of > 0 && FSubHeaders[static_cast<size_t>(of - 1)].Column != -1)
             columns.insert(FSubHeaders[static_cast<size_t>(of - 1)].Column);
     return columns;
+}
+
+void TRowGrouping::ForgetOwnTexts()
+{
+    FOwnTextOf.clear();
+    FOwnTexts.clear();
 }
 
 void TRowGrouping::ForgetSubGroups()
@@ -368,6 +408,8 @@ void TRowGrouping::UnGroup()
             }
             if (mark == ctNode || mark == ctSummary)
                 groupRows.push_back(r);
+            else if (const std::string* own = OwnTextOf(r))
+                FRows.SetStoredText({TRealCol(groupCol), r}, *own);
             else
                 FRows.SetStoredText({TRealCol(groupCol), r}, value);
         }
@@ -376,6 +418,7 @@ void TRowGrouping::UnGroup()
     FGroupedColumn = -1;
     FHeaderOf.clear();
     FValues.clear();
+    ForgetOwnTexts();
     ForgetSubGroups();
     FRows.SetExpandsOne(expandOne);
     FRows.Invalidate();
@@ -403,6 +446,7 @@ void TRowGrouping::Forget()
     const TRealCol column(std::exchange(FGroupedColumn, -1));
     FHeaderOf.clear();
     FValues.clear();
+    ForgetOwnTexts();
     ForgetSubGroups();
     PutColumnBack(column, false);
 }

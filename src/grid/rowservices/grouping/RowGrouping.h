@@ -26,7 +26,8 @@ class TRowSpace;
 // Group and UnGroup are no steps of the undo history: they leave every step recorded before
 // whole. The grouped column is set aside, not removed, for whoever keeps its cells, so the
 // history's entries of it wait for its return and an undo after UnGroup writes every cell
-// of its step.
+// of its step. An undo or redo while the rows stand grouped writes its cells of the column
+// here (SetAsideText), and UnGroup gives them back.
 class TRowGrouping {
 public:
     // GroupedColumn is the grid's column grouped on: while the rows stand grouped it is the
@@ -42,6 +43,12 @@ public:
     // column comes back, empty, for the new contents to fill as they define.
     void Forget();
     bool Grouping() const { return FGrouping; }
+    // A cell of the grouped column, written while the column is out of the grid: the row
+    // keeps the text as its own, which UnGroup gives it in place of its group's value, and
+    // the caption and footer come back as written. The row stays in its group meanwhile, as
+    // a text typed into the column would not move it either once it is back. False while no
+    // column is set aside, and for a group's header row, which holds no cell of the column.
+    bool SetAsideText(TRealRow Row, const std::string& Value);
 
     // Whether a header row of a group stands among the shown rows First..Last. Such a row
     // neither moves, nor is passed by a row that moves, nor goes while the rows stand
@@ -53,7 +60,7 @@ public:
     bool IsGroupHeader(TRealRow Row) const;
     // While the rows stand grouped, the real column the grouped column comes back to, and its
     // texts by stored row as UnGroup gives them back: its caption in the first fixed row, each
-    // row its group's value, the group and summary rows nothing.
+    // row its group's value or the text the history gave it, the group and summary rows nothing.
     std::optional<TRealCol> ColumnAside() const;
     std::vector<std::string> ColumnAsideTexts() const;
     // The library grid moves a row's place before it tells of the move, and the cells follow
@@ -96,6 +103,7 @@ private:
     // The real columns some subgroup came from.
     std::set<int> SubGroupColumns() const;
     void ForgetSubGroups();
+    void ForgetOwnTexts();
 
     TRowSpace& FRows;
     int& FGroupedColumn;
@@ -108,6 +116,11 @@ private:
     // FSubHeaders.
     std::vector<int> FSubHeaderOf;
     std::vector<TSubHeader> FSubHeaders;
+    // By stored row: 0, or 1 + the index in FOwnTexts of the text SetAsideText gave the row.
+    std::vector<int> FOwnTextOf;
+    std::vector<std::string> FOwnTexts;
+    // The text SetAsideText gave the stored row, or none: the row then takes its group's value.
+    const std::string* OwnTextOf(TRealRow Row) const;
     bool FGrouping = false;
     bool FTakingBack = false;
     // The grouped column as it was: its width, caption, footer and the floating footer's

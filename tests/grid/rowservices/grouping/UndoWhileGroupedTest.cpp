@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../GridShapes.h"
+#include "../../MixedGridShapes.h"
+#include "../../UndoKeys.h"
+#include "grid/foundation/settings/SortSettings.h"
+#include "platform/ui/Input.h"
+
+// A cell of a column typed into, then the rows grouped on that column, which leaves the grid
+// while they stand grouped: Ctrl+Z and Ctrl+Y pressed while grouped reach the cell all the
+// same, and UnGroup gives the row the text the history left it, not its group's value.
+namespace {
+
+enum class TGroupedUndoKey { None, Undo, Redo };
+
+void PressGroupedUndoKeys(const std::vector<TGroupedUndoKey>& Keys)
+{
+    for (const TGroupedUndoKey key : Keys)
+        if (key != TGroupedUndoKey::None)
+            SendKey(key == TGroupedUndoKey::Undo ? 'Z' : 'Y', TShiftState{ssCtrl});
+}
+
+class UndoWhileGroupedTest : public ShapedGridTest {
+protected:
+    // The shaped grid's stored cells once grouped on Column and ungrouped with no step between,
+    // from a grid of their own, with the cell of Column in the row of Row's texts holding Text.
+    TStoredCells GroupedAndBack(int Column, bool Sorted, int Row, const std::string& Text)
+    {
+        TExtStringGrid* reference = SecondGrid();
+        FillInShape(*reference, GetParam());
+        reference->SortSettings()->AutoSortForGrouping = Sorted;
+        reference->SetAllGridCells(Column, Row, Text);
+        reference->Group(Column);
+        reference->UnGroup();
+        return StoredCellsOf(*reference);
+    }
+};
+
+TEST_P(UndoWhileGroupedTest, AStepOfTheGroupedColumnLandsWhereUnGroupGivesItBack)
+{
+    using K = TGroupedUndoKey;
+    constexpr int row = 5;
+    const struct {
+        const char* what;
+        int column; // typed into and grouped on
+        std::vector<K> beforeGroup;
+        std::vector<K> whileGrouped;
+        bool typeIntoHeader; // the user types into the row's group header while grouped
+        std::vector<K> afterUnGroup;
+        bool typedStays; // the typed text, or the cell's own, in the end
+    } cases[] = {
+        {"Ctrl+Z while grouped", 4, {}, {K::Undo}, false, {}, false},
+        {"Ctrl+Z while grouped, Ctrl+Y after UnGroup", 4, {}, {K::Undo}, false, {K::Redo}, true},
+        {"Ctrl+Z, Ctrl+Y while grouped", 4, {}, {K::Undo, K::Redo}, false, {}, true},
+        {"Ctrl+Z before Group, Ctrl+Y while grouped", 4, {K::Undo}, {K::Redo}, false, {}, true},
+        {"Ctrl+Z before Group, Ctrl+Y while grouped, Ctrl+Z after",
+         4,
+         {K::Undo},
+         {K::Redo},
+         false,
+         {K::Undo},
+         false},
+        {"Ctrl+Z after UnGroup", 4, {}, {}, false, {K::Undo}, false},
+        {"the first normal column, Ctrl+Z while grouped", 2, {}, {K::Undo}, false, {}, false},
+        {"the header typed into while grouped", 4, {}, {}, true, {}, true},
+        {"the header typed into, Ctrl+Z after UnGroup", 4, {}, {}, true, {K::Undo}, false},
+    };
+    for (const bool sorted : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (sorted ? ", sorted" : ", unsorted") + ", column " +
+                         std::to_string(c.column));
+            grid->SetParent(nullptr);
+            SetUp();
+            TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+            grid->SetOptions(grid->Options() + goEditing);
+            grid->SortSettings()->AutoSortForGrouping = sorted;
+            grid->SetFocus();
+            // Sorts just after the text it replaces, so the rows keep their order either way.
+            const std::string own = ShapedCellText(c.column, row), typed = own + "x";
+            StandOn(*grid, own);
+            SendText(typed);
+            SendKey(VK_RETURN);
+            ASSERT_EQ(grid->AllGridCells(c.column, row), typed);
+            PressGroupedUndoKeys(c.beforeGroup);
+            grid->Group(c.column);
+            if (c.typeIntoHeader) {
+                // Each value is a group of one row, whose header stands just above it.
+                const TPoint at = DisplayCellShowing(*grid, ShapedCellText(3, row));
+                ASSERT_GT(at.Y, 0);
+                ASSERT_TRUE(grid->IsNode(at.Y - 1));
+                grid->FocusCell(grid->FixedCols(), at.Y - 1);
+                SendText("header");
+                SendKey(VK_DOWN);
+                ASSERT_EQ(grid->Cells(grid->RealColIndex(grid->FixedCols()), at.Y - 1), "header");
+            }
+            PressGroupedUndoKeys(c.whileGrouped);
+            grid->UnGroup();
+            PressGroupedUndoKeys(c.afterUnGroup);
+            ExpectStoredCellsAre(*grid, GroupedAndBack(c.column, sorted, row, c.typedStays ? typed : own),
+                                 "UnGroup");
+            EXPECT_TRUE(c.typedStays ? history->CanUndo() : history->CanRedo());
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UndoWhileGroupedTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
+
+} // namespace
