@@ -506,7 +506,9 @@ void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
 
 void TGridModel::Apply(const TChange& Change, const std::string& Value)
 {
-    if (Change.Row >= 0 && Change.Row < TotalRows() && Change.Col < TotalCols()) Text(Change.Col, Change.Row) = Value;
+    if (Change.Row < 0 || Change.Row >= TotalRows() || Change.Col >= TotalCols()) return;
+    Text(Change.Col, Change.Row) = Value;
+    if (Change.Col == GroupedCol && !GroupHeader(Change.Row)) Rows[static_cast<size_t>(Change.Row)].OwnGroupedText = true;
 }
 
 void TGridModel::Undo()

@@ -32,6 +32,9 @@ struct TRow {
     // A group's header row: its group's value, which the model keeps itself, as columns that
     // move, go or come take the text the header shows elsewhere.
     std::string GroupValue;
+    // While the rows stand grouped, the history wrote the row's text of the grouped column,
+    // which the grouping keeps for it: UnGroup gives it that text, not its group's value.
+    bool OwnGroupedText = false;
 };
 
 // A merged block: its base cell, which holds its text, and the real columns and stored rows

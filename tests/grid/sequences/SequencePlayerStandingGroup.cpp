@@ -122,7 +122,8 @@ void TPlayer::GroupOrUnGroup(const TStep& Step)
 }
 
 // Each row below a header row, in view or not, up to the next header row, gets the header's
-// group value; a row above the first header row stands in no group and gets an empty one. The
+// group value, but a row whose text the history wrote meanwhile keeps it; a row above the
+// first header row stands in no group and gets an empty one. The
 // header rows go, and the column comes back where it stood, hidden as it was.
 void TPlayer::UnGroupStanding()
 {
@@ -139,7 +140,8 @@ void TPlayer::UnGroupStanding()
             newOfOld[static_cast<size_t>(r)] = -1;
             continue;
         }
-        if (normal) FModel.Text(col, r) = value;
+        if (normal && !std::exchange(FModel.Rows[static_cast<size_t>(r)].OwnGroupedText, false))
+            FModel.Text(col, r) = value;
         newOfOld[static_cast<size_t>(r)] = kept++;
     }
     for (int r = 0; r < FModel.TotalRows(); ++r)
@@ -174,6 +176,7 @@ void TPlayer::GroupsEndWithContents()
     for (int r = 0; r < FModel.TotalRows(); ++r) {
         FModel.Text(col, r).clear();
         FModel.SetLocked(col, r, false);
+        FModel.Rows[static_cast<size_t>(r)].OwnGroupedText = false;
     }
     FModel.HiddenCols[static_cast<size_t>(col)] = FModel.GroupedColHidden;
     FModel.GroupedCol = -1;
