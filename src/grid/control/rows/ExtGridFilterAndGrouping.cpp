@@ -24,7 +24,13 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
     FRowFilter->NarrowDown(ACondition, AColumn);
 }
 
-void TExtStringGrid::Group(int ColIndex) { FRowGrouping->Group(ColIndex); }
+// A filter that passed no normal row left only the header rows, which the grid holds as
+// normal ones: there is no row to group, and grouped, the captions would be taken for data.
+void TExtStringGrid::Group(int ColIndex)
+{
+    if (FRowFilter->HeaderHeldAsNormal(FixedRows())) return;
+    FRowGrouping->Group(ColIndex);
+}
 
 void TExtStringGrid::UnGroup() { FRowGrouping->UnGroup(); }
 

@@ -311,4 +311,24 @@ TEST_F(RowFilterTest, APassThatPassedNoRowLeavesTheHeaderAndTheFooterUnwritten)
         }
 }
 
+// Group asked while a pass passed no normal row finds no row to group: switched off, the
+// filter gives every row back under its header, and UnGroup changes nothing.
+TEST_F(RowFilterTest, GroupAfterAPassThatPassedNoRowTakesNoCaptionForData)
+{
+    Fill({"a", "b", "c"}, {"1", "2", "3"});
+    grid->SetCells(1, 0, "head");
+    grid->SetCells(2, 0, "qty");
+    AddCondition(1, "zzz");
+    grid->SetFilterActive(true);
+    grid->Group(2);
+    grid->SetFilterActive(false);
+    grid->UnGroup();
+    EXPECT_EQ(grid->ColCount(), 3);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->Cells(1, 0), "head");
+    EXPECT_EQ(grid->Cells(2, 0), "qty");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "b", "c"}));
+    for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(2, r), std::to_string(r)) << "row " << r;
+}
+
 } // namespace
