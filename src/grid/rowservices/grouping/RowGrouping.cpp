@@ -330,11 +330,13 @@ void TRowGrouping::PutColumnBack(TRealCol Column, bool WithTexts)
     if (FRows.FixedCols() != FFixedCols) FRows.SetFixedCols(FFixedCols);
     FRows.SetColWidth(col, FWidth);
     if (FHidden) FRows.HideColumn(col);
+    // The footer's calculation is the program's, as the column's width is, and comes back with
+    // the contents too: the figure is computed over the cells as they are now, not as the
+    // caption was, and a load that replaces the contents computes it over its own lines.
+    if (FFooterCalc != acNONE) FRows.SetFooterCalc(Column, FFooterCalc);
     if (!WithTexts) return;
     if (FRows.FixedRows() > 0) FRows.SetCellText({Column, TDisplRow(0)}, FCaption);
     if (FRows.FixedFooters() > 0) FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - 1)}, FFooter);
-    // The figure comes back computed over the cells as they are now, not as the caption was.
-    if (FFooterCalc != acNONE) FRows.SetFooterCalc(Column, FFooterCalc);
 }
 
 // Each stored row's mark is read once, before anything moves: every read of a row's

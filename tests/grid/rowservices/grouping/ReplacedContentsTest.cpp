@@ -7,6 +7,7 @@
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
+#include "grid/control/settings/FloatingFooter.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/Grouping.h"
@@ -228,6 +229,35 @@ TEST_F(ReplacedContentsTest, APasteIsUndoneWholeAfterTheColumnsChanged)
         SendKey('Y', TShiftState{ssCtrl});
         ExpectStoredCellsAre(*grid, Arranged(pasted, c.columns), "redone");
     }
+}
+
+// Rows grouped on the column the floating footer sums, then a file loaded: the column comes
+// back summed, every line of the file stays a record above the footer, and the sum follows
+// the loaded cells and a typed one.
+TEST_F(ReplacedContentsTest, TheSummedColumnComesBackSummedWithALoadedFile)
+{
+    TempDir dir;
+    WriteTestFile(dir.File("in.csv"), ",grp,name,qty\r\n,p,f,10\r\n,q,g,20\r\n");
+    const TStoredCells loaded{{"", "grp", "name", "qty"}, {"", "p", "f", "10"}, {"", "q", "g", "20"}};
+    grid->SetRowCount(grid->RowCount() + 1);
+    grid->FloatingFooter()->SetVisible(true);
+    grid->FloatingFooter()->SetColumnCalc(3, acSUM);
+    grid->SetOptions(grid->Options() + goEditing);
+    grid->SetFocus();
+    grid->Group(3);
+    grid->LoadFromCSV(dir.File("in.csv"), 0);
+    ExpectNoGroups("the load");
+    ASSERT_EQ(grid->TotalColCount(), 4);
+    const int footer = grid->RowCount() - 1;
+    ASSERT_EQ(footer, 3);
+    for (int r = 0; r < footer; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(grid->Cells(c, r), loaded[static_cast<size_t>(r)][static_cast<size_t>(c)]) << c << "," << r;
+    EXPECT_EQ(grid->Cells(3, footer), "30.00");
+    grid->FocusCell(3, 1);
+    SendText("11");
+    SendKey(VK_RETURN);
+    EXPECT_EQ(grid->Cells(3, footer), "31.00");
 }
 
 } // namespace
