@@ -305,6 +305,8 @@ public:
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
     // Each cell as structure/KeptRowCells keeps it.
     std::vector<std::string> StoredRowCells(TRealRow ARow) override;
+    std::vector<std::string> StoredAsideCells(const std::vector<TRealRow>& Rows) override;
+    void SetStoredAsideCells(const std::vector<TRealRow>& Rows, const std::vector<std::string>& Cells) override;
     std::vector<TRealRow> InsertStoredRows(const std::vector<TRealRow>& Before,
                                            const std::vector<std::vector<std::string>>& Cells) override;
     bool RemoveStoredRows(const std::vector<TRealRow>& Rows) override;

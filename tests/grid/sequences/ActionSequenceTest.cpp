@@ -670,6 +670,15 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::InsertCol, 3812235329, 2958972056, 2815328246, 2371518092},
       {TAction::RowKey, 234386656, 1789058151, 2343839280, 2837674233},
       {TAction::DragRows, 3431345180, 3652546123, 4244315040, 4006004135}}},
+    // A row dragged over another while grouped left the grid without its text of the grouped
+    // column, and Ctrl+Z after UnGroup brought it back empty there.
+    {{TFamily::LoadsOutOfView, TFamily::GroupStanding},
+     "ContractedNode",
+     {{TAction::LoadOutOfView, 1097692736, 3460918658, 1546705153, 2328137835},
+      {TAction::GroupOrUnGroup, 785129841, 4023183535, 3179149842, 1796579246},
+      {TAction::DragRows, 1977716077, 1255580406, 662841997, 3087766283},
+      {TAction::GroupOrUnGroup, 3638358946, 2754238461, 3798101905, 1416140255},
+      {TAction::Undo, 4011532468, 2907008099, 2653767141, 1328346081}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

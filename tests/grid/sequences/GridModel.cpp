@@ -439,7 +439,9 @@ void TGridModel::Rename(int From, int To)
     }
 }
 
-// From the bottom up, each row kept with the row below it, which it comes back before.
+// From the bottom up, each row kept with the row below it, which it comes back before. While
+// the rows stand grouped, a row keeps its text of the grouped column as UnGroup would give
+// it then.
 void TGridModel::TakeOut(int Id)
 {
     std::vector<int> rows = StepOf(Id).Lines.Rows;
@@ -450,6 +452,8 @@ void TGridModel::TakeOut(int Id)
         Rename(r, WaitingFor(kept));
         TRowsInOut& lines = StepOf(Id).Lines;
         lines.Kept.push_back(Rows[static_cast<size_t>(r)]);
+        if (GroupedCol >= 0 && !lines.Kept.back().OwnGroupedText)
+            lines.Kept.back().Cells[static_cast<size_t>(GroupedCol)] = GroupValueAbove(r);
         lines.KeptIds.push_back(kept);
         lines.Befores.push_back(r + 1 < TotalRows() ? r + 1 : TRowMove::kEnd);
         SpanStays(r, 1);
@@ -461,7 +465,8 @@ void TGridModel::TakeOut(int Id)
 
 // The last row out first, each before its anchor where that stands now (the end, while that
 // row is out still). A row comes back as the history kept it: its texts and locks, in view;
-// every entry waiting for it names it again.
+// every entry waiting for it names it again. While the rows stand grouped, its text of the
+// grouped column is its own, whatever group it lands in.
 void TGridModel::BringIn(int Id)
 {
     while (!StepOf(Id).Lines.Kept.empty()) {
@@ -472,6 +477,7 @@ void TGridModel::BringIn(int Id)
         TRow& row = Rows[static_cast<size_t>(at)];
         row.Cells = lines.Kept.back().Cells;
         row.Locked = lines.Kept.back().Locked;
+        row.OwnGroupedText = GroupedCol >= 0;
         const int kept = lines.KeptIds.back();
         lines.Kept.pop_back();
         lines.KeptIds.pop_back();
@@ -502,6 +508,13 @@ void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
     std::erase_if(rows, Waits);
     if (rows.empty()) return;
     MoveRowsBefore(rows, anchor == TRowMove::kEnd ? TotalRows() : anchor);
+}
+
+std::string TGridModel::GroupValueAbove(int Row) const
+{
+    for (int r = Row; r >= FixedRows; --r)
+        if (GroupHeader(r)) return Rows[static_cast<size_t>(r)].GroupValue;
+    return {};
 }
 
 void TGridModel::Apply(const TChange& Change, const std::string& Value)

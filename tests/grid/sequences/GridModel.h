@@ -136,6 +136,9 @@ public:
     // locked cell.
     bool Refuses(int Col, int Row) const { return Locked(Col, Row) || GroupHeader(Row); }
     bool GroupHeader(int Row) const { return GroupedCol >= 0 && Rows[static_cast<size_t>(Row)].Node; }
+    // The value of the group the stored row stands in: its nearest header row's at or above
+    // it, none above the first.
+    std::string GroupValueAbove(int Row) const;
     // The grid's column of a real column of the model other than the grouped one: the grid
     // holds none for that.
     int GridCol(int Col) const { return GroupedCol >= 0 && Col > GroupedCol ? Col - 1 : Col; }

@@ -234,6 +234,21 @@ std::vector<std::string> TExtStringGrid::StoredRowCells(TRealRow ARow)
     return cells;
 }
 
+// The grouping keeps the column it set aside (rowservices/grouping/); its cells hold texts
+// alone, as the column's cells come back plain.
+std::vector<std::string> TExtStringGrid::StoredAsideCells(const std::vector<TRealRow>& Rows)
+{
+    std::vector<std::string> cells;
+    for (const std::string& text : FRowGrouping->ColumnAsideTexts(Rows)) cells.push_back(PackKeptCell(text, nullptr));
+    return cells;
+}
+
+void TExtStringGrid::SetStoredAsideCells(const std::vector<TRealRow>& Rows, const std::vector<std::string>& Cells)
+{
+    for (size_t k = 0; k < std::min(Rows.size(), Cells.size()); ++k)
+        FRowGrouping->SetAsideText(Rows[k], KeptCellText(Cells[k]));
+}
+
 // Each row opened before a row stands where that row stood, moved on by the rows opened
 // before it.
 std::vector<TRealRow> TExtStringGrid::InsertStoredRows(const std::vector<TRealRow>& Before,

@@ -1,5 +1,6 @@
 #include "grid/control/structure/KeptRowCells.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "grid/exchange/stream/CellStreamRecords.h"
@@ -12,6 +13,21 @@ namespace {
 // properties' record, a colon, the record and its text. An empty kept cell is an empty one.
 constexpr char kPlainCell = 'T';
 constexpr char kCellWithProperties = 'P';
+
+// A kept cell's properties' record, empty for a plain cell, and its text.
+struct TKeptParts {
+    std::string_view Record, Text;
+};
+
+TKeptParts SplitKeptCell(std::string_view Kept)
+{
+    if (Kept.empty()) return {};
+    if (Kept.front() != kCellWithProperties) return {{}, Kept.substr(1)};
+    size_t length = 0;
+    const char* colon = std::from_chars(Kept.data() + 1, Kept.data() + Kept.size(), length).ptr;
+    const size_t start = static_cast<size_t>(colon - Kept.data()) + 1;
+    return {Kept.substr(std::min(Kept.size(), start), length), Kept.substr(std::min(Kept.size(), start + length))};
+}
 } // namespace
 
 std::string PackKeptCell(std::string_view Text, const TCellProperties* Props)
@@ -42,12 +58,9 @@ std::string PackKeptCell(std::string_view Text, const TCellProperties* Props)
 
 std::string UnpackKeptCell(std::string_view Kept, const std::function<TCellProperties&()>& Props)
 {
-    if (Kept.empty()) return {};
-    if (Kept.front() != kCellWithProperties) return std::string(Kept.substr(1));
-    size_t length = 0;
-    const char* colon = std::from_chars(Kept.data() + 1, Kept.data() + Kept.size(), length).ptr;
-    const size_t start = static_cast<size_t>(colon - Kept.data()) + 1;
-    TMemoryStream stream(std::string(Kept.substr(start, length)));
+    const TKeptParts parts = SplitKeptCell(Kept);
+    if (parts.Record.empty()) return std::string(parts.Text);
+    TMemoryStream stream{std::string(parts.Record)};
     TComponentReader in(stream);
     TGridCellPropIO record;
     record.Read(in);
@@ -60,5 +73,7 @@ std::string UnpackKeptCell(std::string_view Kept, const std::function<TCellPrope
     target.Assign(read);
     target.SetBrushColorTo(read.BrushColorTo());
     target.GradientDirection = read.GradientDirection;
-    return std::string(Kept.substr(std::min(Kept.size(), start + length)));
+    return std::string(parts.Text);
 }
+
+std::string KeptCellText(std::string_view Kept) { return std::string(SplitKeptCell(Kept).Text); }

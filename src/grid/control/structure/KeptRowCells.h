@@ -13,3 +13,5 @@ std::string PackKeptCell(std::string_view Text, const TCellProperties* Props);
 // The text of a kept cell; the properties it carries go into those Props gives, asked only
 // of a cell that carries some.
 std::string UnpackKeptCell(std::string_view Kept, const std::function<TCellProperties&()>& Props);
+// The text of a kept cell alone, for a cell that has no place for properties to go.
+std::string KeptCellText(std::string_view Kept);

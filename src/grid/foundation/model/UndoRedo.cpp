@@ -380,11 +380,9 @@ TRealRow TExtGridUndoRedo::RowOrEnd(TRealRow Row) const
     return grid_ && grid_->HoldsStoredCell({TRealCol(0), Row}) ? Row : TRealRow(-1);
 }
 
-std::string TExtGridUndoRedo::PackKeptRow(std::vector<std::string> Texts) const
+std::string TExtGridUndoRedo::PackKeptRow(std::vector<std::string> Texts, std::string Aside) const
 {
-    // Past every column, the text of the column set aside, which a row taken out meanwhile
-    // does not hold.
-    if (columnAside_) Texts.emplace_back();
+    if (columnAside_) Texts.push_back(std::move(Aside));
     return PackRow(Texts);
 }
 
@@ -534,30 +532,38 @@ void TExtGridUndoRedo::BringBackStepRows()
                      [&](const TBack& A, const TBack& B) { return atEnd(A.Before) < atEnd(B.Before); });
     std::vector<TRealRow> befores;
     std::vector<std::vector<std::string>> texts;
+    std::vector<std::string> aside;
     std::vector<int> ids;
     for (const TBack& b : back) {
         const TUndoRedoEntry& entry = items_.Entry(b.Slot);
         befores.push_back(b.Before);
         texts.push_back(UnpackRow(entry.OrigValue()));
-        // The text of a column set aside has no column to land in: where the column comes
-        // back, the grouping gives the row its group's value there.
-        if (columnAside_ && !texts.back().empty()) texts.back().pop_back();
+        // The text of a column set aside has no column to land in: whoever keeps the column
+        // keeps it for the row, which comes back as it went, whatever group it lands in.
+        if (columnAside_ && !texts.back().empty()) {
+            aside.push_back(std::move(texts.back().back()));
+            texts.back().pop_back();
+        }
         ids.push_back(entry.KeptId());
     }
     // Opening rows drops no entry, so the slots stay.
     const std::vector<TRealRow> rows = grid_->InsertStoredRows(befores, texts);
     if (rows.size() != back.size()) return;
+    if (aside.size() == rows.size()) grid_->SetStoredAsideCells(rows, aside);
     NameKeptRows(ids, rows);
 }
 
 std::vector<TExtGridUndoRedo::TKeptRow> TExtGridUndoRedo::KeepRows(const std::vector<TRealRow>& Rows)
 {
     std::vector<TKeptRow> kept;
+    std::vector<std::string> aside = columnAside_ ? grid_->StoredAsideCells(Rows) : std::vector<std::string>();
+    aside.resize(Rows.size());
     // From the bottom up, each row's place is the next row that stays.
     TRealRow before(-1);
     for (auto row = Rows.rbegin(); row != Rows.rend(); ++row) {
         if (row == Rows.rbegin() || *row + 1 != *(row - 1)) before = RowOrEnd(*row + 1);
-        kept.push_back({0, before, PackKeptRow(grid_->StoredRowCells(*row))});
+        std::string& rowAside = aside[static_cast<size_t>(Rows.rend() - row - 1)];
+        kept.push_back({0, before, PackKeptRow(grid_->StoredRowCells(*row), std::move(rowAside))});
     }
     std::reverse(kept.begin(), kept.end());
     for (TKeptRow& k : kept) k.Id = nextKeptId_++;

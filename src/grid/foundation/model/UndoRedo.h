@@ -46,6 +46,16 @@ public:
     // stored row: whoever keeps the column takes the text, to give it back with the column;
     // false where nobody keeps the column or the row holds no cell of it.
     virtual bool SetAsideCellText(TRealRow, const std::string&) { return false; }
+    // The cells of the column set aside in the stored rows (ascending), each as StoredRowCells
+    // gives a cell, with the text whoever keeps the column would give the row back: rows that
+    // leave the grid meanwhile keep it with their other cells. Empty ones where nobody keeps
+    // the column. SetStoredAsideCells gives such cells to rows the history brought back
+    // meanwhile, for whoever keeps the column to keep as theirs.
+    virtual std::vector<std::string> StoredAsideCells(const std::vector<TRealRow>& Rows)
+    {
+        return std::vector<std::string>(Rows.size());
+    }
+    virtual void SetStoredAsideCells(const std::vector<TRealRow>&, const std::vector<std::string>&) {}
     // The cell as a whole, its look (colours, lock, check box ...) with its text, as the grid
     // saves it; empty where it cannot save the cell so. SetStoredWholeCell puts such a cell
     // back, and is false where it cannot.
@@ -269,8 +279,9 @@ private:
     // Row while the grid holds it, else the end below the last row: the row a row kept out
     // comes back before when it stood just above Row.
     TRealRow RowOrEnd(TRealRow Row) const;
-    // A row's cells as an entry that keeps the row out holds them.
-    std::string PackKeptRow(std::vector<std::string> Texts) const;
+    // A row's cells as an entry that keeps the row out holds them, with Aside, its cell of the
+    // column set aside, past them while one is.
+    std::string PackKeptRow(std::vector<std::string> Texts, std::string Aside) const;
     // The cells of a row kept out go where their columns went; AsideLast keeps the last text,
     // a column's set aside, last.
     static void FollowColumns(TUndoRedoEntry& Entry, const TRenumbering& Change, bool AsideLast);

@@ -103,15 +103,49 @@ std::vector<std::string> TRowGrouping::ColumnAsideTexts() const
     if (FRows.FixedRows() > 0) texts.front() = FCaption;
     std::string value;
     for (TRealRow r(FRows.FixedRows()); r < NormalRowsEnd(); r = r + 1) {
-        if (IsGroupHeader(r)) value = FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(r.Index())] - 1)];
-        const TCellProperties* props = FRows.StoredRowProperties(r);
-        const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
-        if (!graphic || (graphic->CellType != ctNode && graphic->CellType != ctSummary)) {
-            const std::string* own = OwnTextOf(r);
-            texts[static_cast<size_t>(r.Index())] = own ? *own : value;
-        }
+        if (IsGroupHeader(r)) value = HeaderValue(r);
+        texts[static_cast<size_t>(r.Index())] = AsideTextOf(r, value);
     }
     return texts;
+}
+
+// One walk from the first row to the last: the group value changes at each header passed.
+std::vector<std::string> TRowGrouping::ColumnAsideTexts(const std::vector<TRealRow>& Rows) const
+{
+    std::vector<std::string> texts;
+    if (!ColumnAside() || Rows.empty()) return std::vector<std::string>(Rows.size());
+    texts.reserve(Rows.size());
+    const TRealRow first(FRows.FixedRows()), end = NormalRowsEnd();
+    const std::string* value = &GroupValueAt(Rows.front());
+    TRealRow walked = Rows.front();
+    for (const TRealRow row : Rows) {
+        for (; walked < row; walked = walked + 1)
+            if (IsGroupHeader(walked + 1)) value = &HeaderValue(walked + 1);
+        texts.push_back(row >= first && row < end ? AsideTextOf(row, *value) : std::string());
+    }
+    return texts;
+}
+
+const std::string& TRowGrouping::HeaderValue(TRealRow Header) const
+{
+    return FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(Header.Index())] - 1)];
+}
+
+const std::string& TRowGrouping::GroupValueAt(TRealRow Row) const
+{
+    static const std::string none;
+    for (TRealRow r = std::min(Row, TRealRow(static_cast<int>(FHeaderOf.size()) - 1)); r >= TRealRow(0); r = r - 1)
+        if (IsGroupHeader(r)) return HeaderValue(r);
+    return none;
+}
+
+std::string TRowGrouping::AsideTextOf(TRealRow Row, const std::string& Value) const
+{
+    const TCellProperties* props = FRows.StoredRowProperties(Row);
+    const TCellGraphic* graphic = props ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+    if (graphic && (graphic->CellType == ctNode || graphic->CellType == ctSummary)) return {};
+    const std::string* own = OwnTextOf(Row);
+    return own ? *own : Value;
 }
 
 const std::string* TRowGrouping::OwnTextOf(TRealRow Row) const
@@ -405,7 +439,7 @@ void TRowGrouping::UnGroup()
             FRows.FetchAhead({TRealCol(groupCol), r + kRowsAhead}, false);
             const TCellType mark = marks[static_cast<size_t>(r - first)];
             if (mark == ctNode) {
-                if (IsGroupHeader(r)) value = FValues[static_cast<size_t>(FHeaderOf[static_cast<size_t>(r.Index())] - 1)];
+                if (IsGroupHeader(r)) value = HeaderValue(r);
                 ++nodes;
             }
             if (mark == ctNode || mark == ctSummary)

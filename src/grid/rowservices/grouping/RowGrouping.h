@@ -63,6 +63,9 @@ public:
     // row its group's value or the text the history gave it, the group and summary rows nothing.
     std::optional<TRealCol> ColumnAside() const;
     std::vector<std::string> ColumnAsideTexts() const;
+    // The same texts of the stored rows Rows alone (ascending), as rows about to leave the
+    // grid keep them: a row that comes back after UnGroup holds its value again.
+    std::vector<std::string> ColumnAsideTexts(const std::vector<TRealRow>& Rows) const;
     // The library grid moves a row's place before it tells of the move, and the cells follow
     // only then: a move this rule refuses is taken back by the library's move the other way
     // (Refused), which moves no cell either (TakingBack).
@@ -121,6 +124,14 @@ private:
     std::vector<std::string> FOwnTexts;
     // The text SetAsideText gave the stored row, or none: the row then takes its group's value.
     const std::string* OwnTextOf(TRealRow Row) const;
+    // The value of the group the stored header row heads.
+    const std::string& HeaderValue(TRealRow Header) const;
+    // The value of the group whose header stands nearest at or above the stored row; none
+    // above the first header.
+    const std::string& GroupValueAt(TRealRow Row) const;
+    // The stored row's text of the set-aside column in a group of the value Value: its own
+    // text, or the value; nothing for a header or summary row.
+    std::string AsideTextOf(TRealRow Row, const std::string& Value) const;
     bool FGrouping = false;
     bool FTakingBack = false;
     // The grouped column as it was: its width, caption, footer and the floating footer's

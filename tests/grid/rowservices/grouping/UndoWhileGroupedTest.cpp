@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "../../DropOnPoint.h"
 #include "../../GridShapes.h"
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
+#include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
@@ -103,6 +105,57 @@ TEST_P(UndoWhileGroupedTest, AStepOfTheGroupedColumnLandsWhereUnGroupGivesItBack
                                  "UnGroup");
             EXPECT_TRUE(c.typedStays ? history->CanUndo() : history->CanRedo());
         }
+}
+
+// A row dragged with the mouse over another leaves the grid with the drop; the rows stand
+// grouped, unsorted, on a column whose every value is a group of its own, while the row
+// leaves, or while Ctrl+Z brings it back, or both. Whenever it comes back, it holds its own
+// text of the grouped column, not its group's value where it comes back, nor nothing.
+TEST_P(UndoWhileGroupedTest, ARowThatLeavesAndComesBackHoldsItsTextOfTheGroupedColumn)
+{
+    constexpr int column = 4;
+    const struct {
+        const char* what;
+        bool groupedForTheDrag, groupedForCtrlZ;
+        int dragged, onto; // the real rows whose cells the press and the drop stand on
+    } cases[] = {
+        {"dragged down while grouped, Ctrl+Z after UnGroup", true, false, 5, 7},
+        {"dragged up while grouped, Ctrl+Z after UnGroup", true, false, 7, 5},
+        {"dragged before Group, Ctrl+Z while grouped", false, true, 5, 7},
+        {"dragged up before Group, Ctrl+Z while grouped", false, true, 7, 5},
+        {"dragged and Ctrl+Z while grouped", true, true, 5, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->SetParent(nullptr);
+        SetUp();
+        DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
+        grid->DragDropSettings()->OleRemoveRows = true;
+        grid->DragDropSettings()->OleInsertRows = false;
+        TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+        grid->SortSettings()->AutoSortForGrouping = false;
+        const auto group = [&](bool Grouped) {
+            if (Grouped != (grid->GroupColumn != -1)) Grouped ? grid->Group(column) : grid->UnGroup();
+        };
+
+        group(c.groupedForTheDrag);
+        const TPoint from = DisplayCellShowing(*grid, ShapedCellText(3, c.dragged));
+        const TPoint onto = DisplayCellShowing(*grid, ShapedCellText(3, c.onto));
+        ASSERT_GT(from.Y, 0);
+        ASSERT_GT(onto.Y, 0);
+        grid->SetSelection({grid->FixedCols(), from.Y, grid->ColCount() - 1, from.Y});
+        TDropOnPoint drop;
+        drop.Drag(*grid, {grid->FixedCols(), from.Y}, *grid, {grid->FixedCols(), onto.Y});
+        ASSERT_EQ(DisplayCellShowing(*grid, ShapedCellText(3, c.onto)).Y, -1) << "the drop wrote over the row";
+        ASSERT_TRUE(history->CanUndo());
+
+        group(c.groupedForCtrlZ);
+        grid->SetFocus();
+        SendKey('Z', TShiftState{ssCtrl});
+        group(false);
+        ExpectStoredCellsAre(*grid, GroupedAndBack(column, false, c.dragged, ShapedCellText(column, c.dragged)),
+                             "the drag undone");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UndoWhileGroupedTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
