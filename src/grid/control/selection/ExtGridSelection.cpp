@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/cells/UserCellWrites.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/Navigation.h"
 
@@ -92,6 +93,9 @@ void TExtStringGrid::SwitchEditingFor(TSelectedCell Cell)
     const int realCol = RealColIndex(Cell.Col.Index()), row = Cell.Row.Index();
     bool can = Options().Contains(goEditing) || FEditDisable;
     IsReadOnlyCell(realCol, row, can);
+    // A group's header row is the grouping's: what an editor opened there stored would go
+    // with the row at UnGroup.
+    if (can && UserWrites().MeetsGroupHeader({Cell.Col.Index(), row, Cell.Col.Index(), row})) can = false;
     if (can && MouseActions()->DirectEdit) {
         EditControl = DefaultEditor;
         if (IsCellEditorNone(realCol, row)) can = false;

@@ -198,6 +198,25 @@ TEST_P(GroupHeaderRowWritesTest, NoUserActionWritesAHeaderRowAndUnGroupKeepsWhat
          },
          {},
          false},
+        {"a typed key and Enter on the header's value",
+         [this](int h) {
+             grid->SetOptions(grid->Options() + goEditing);
+             grid->FocusCell(grid->FixedCols(), h);
+             SendText("x");
+             SendKey(VK_RETURN);
+         },
+         {},
+         false},
+        {"F2, a key and Down on the header's value",
+         [this](int h) {
+             grid->SetOptions(grid->Options() + goEditing);
+             grid->FocusCell(grid->FixedCols(), h);
+             SendKey(VK_F2);
+             SendText("x");
+             SendKey(VK_DOWN);
+         },
+         {},
+         false},
         {"a typed key and Enter on the row above the header",
          [this](int h) {
              Type(h - 1, [] {

@@ -50,7 +50,7 @@ TEST_P(UndoWhileGroupedTest, AStepOfTheGroupedColumnLandsWhereUnGroupGivesItBack
         int column; // typed into and grouped on
         std::vector<K> beforeGroup;
         std::vector<K> whileGrouped;
-        bool typeIntoHeader; // the user types into the row's group header while grouped
+        bool typeIntoHeader; // the user types over the row's group header while grouped, which takes nothing
         std::vector<K> afterUnGroup;
         bool typedStays; // the typed text, or the cell's own, in the end
     } cases[] = {
@@ -94,9 +94,11 @@ TEST_P(UndoWhileGroupedTest, AStepOfTheGroupedColumnLandsWhereUnGroupGivesItBack
                 ASSERT_GT(at.Y, 0);
                 ASSERT_TRUE(grid->IsNode(at.Y - 1));
                 grid->FocusCell(grid->FixedCols(), at.Y - 1);
+                const std::string shown = grid->Cells(grid->RealColIndex(grid->FixedCols()), at.Y - 1);
                 SendText("header");
                 SendKey(VK_DOWN);
-                ASSERT_EQ(grid->Cells(grid->RealColIndex(grid->FixedCols()), at.Y - 1), "header");
+                ASSERT_EQ(grid->Cells(grid->RealColIndex(grid->FixedCols()), at.Y - 1), shown)
+                    << "a header row takes no typing";
             }
             PressGroupedUndoKeys(c.whileGrouped);
             grid->UnGroup();
