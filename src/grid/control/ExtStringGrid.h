@@ -2515,6 +2515,10 @@ private:
     int FollowHiddenParentNodes(TRealRow Row, int Delta);
     // Opens a contracted node at ADisplRow without touching the other nodes.
     void ExpandNodeRows(TDisplRow ADisplRow);
+    // The rows of the span of the node at ADisplRow that a contraction took out come back,
+    // whatever the node's own state; and whether the span holds any.
+    void ShowContractedSpanRows(TDisplRow ADisplRow);
+    bool SpanHasContractedRows(TDisplRow ADisplRow) const;
     // Contracts every open node except those holding the real row Keep.
     void ContractOtherNodes(int Keep);
     void ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow);

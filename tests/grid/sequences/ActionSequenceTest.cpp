@@ -679,6 +679,22 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::DragRows, 1977716077, 1255580406, 662841997, 3087766283},
       {TAction::GroupOrUnGroup, 3638358946, 2754238461, 3798101905, 1416140255},
       {TAction::Undo, 4011532468, 2907008099, 2653767141, 1328346081}}},
+    // A row the history moved into an open node's span while a contraction held it out of
+    // view stayed out when Clear() took the node, with no node left to bring it back.
+    {{TFamily::Nodes, TFamily::LoadsOutOfView},
+     "ContractedNode",
+     {{TAction::FilterOn, 2689917996, 2989258857, 536866269, 1774212710},
+      {TAction::RemoveRow, 473879463, 4019497215, 3671854707, 1056263497},
+      {TAction::InsertRow, 947776174, 2835368498, 3022645672, 4281666029},
+      {TAction::ToggleNode, 3790831000, 734821312, 2540001362, 2871986297},
+      {TAction::InsertRow, 502186627, 473889093, 1597730604, 1199763195},
+      {TAction::InsertRow, 933802159, 3863705949, 3647744199, 3356167278},
+      {TAction::DragRows, 569432367, 3809576002, 3878530758, 346486120},
+      {TAction::ToggleNode, 3633340343, 218112897, 3770733580, 3421172138},
+      {TAction::Undo, 21020005, 3910562695, 836129734, 2836439212},
+      {TAction::ToggleNode, 2649312071, 4177534293, 2886802053, 1935646242},
+      {TAction::Redo, 4203660197, 3347184532, 3249586112, 751905860},
+      {TAction::ClearContents, 3526256794, 3505369847, 4187302082, 1271580774}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -34,12 +34,28 @@ void TExtStringGrid::ExpandNodeRows(TDisplRow ADisplRow)
     TCellGraphic* graphic = NodeGraphic(ADisplRow);
     if (!graphic || !graphic->CellBoolean) return;
     graphic->CellBoolean = false;
-    // Every row of the span the contraction took out comes back, also past a row that came
-    // into view meanwhile (one the user showed again, or one inserted there): stopping at it
-    // would leave the rows below it out of view with nothing left to bring them back.
+    ShowContractedSpanRows(ADisplRow);
+}
+
+// Every row of the span the contraction took out comes back, also past a row that came into
+// view meanwhile (one the user showed again, or one inserted there): stopping at it would
+// leave the rows below it out of view with nothing left to bring them back.
+void TExtStringGrid::ShowContractedSpanRows(TDisplRow ADisplRow)
+{
     const TRealRow last = NodeLastRealRow(ADisplRow);
     const TRealRow first = DisplToRealRow(ADisplRow) + 1;
     if (first <= last) ShowNodeRows(first, last);
+}
+
+// The rows out of view are looked up by their rows: a node's span costs what it holds out.
+bool TExtStringGrid::SpanHasContractedRows(TDisplRow ADisplRow) const
+{
+    const THiddenRowStore& hidden = FRows.Hidden();
+    const std::vector<int>& rows = hidden.SortedIndexes();
+    const int first = DisplToRealRow(ADisplRow).Index() + 1, last = NodeLastRealRow(ADisplRow).Index();
+    for (auto row = std::lower_bound(rows.begin(), rows.end(), first); row != rows.end() && *row <= last; ++row)
+        if (hidden.Item(hidden.Find(TRealRow(*row))).Reason == THideReason::Node) return true;
+    return false;
 }
 
 void TExtStringGrid::ShowNodeRows(TRealRow AFromRealRow, TRealRow AToRealRow)

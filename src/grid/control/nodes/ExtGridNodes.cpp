@@ -81,7 +81,12 @@ void TExtStringGrid::RemoveNode(int ARow)
 {
     const int row = DisplRowIndex(ARow);
     if (!IsNode(row)) return;
-    ExpandNodeRows(TDisplRow(row));
+    // An open node's span may still hold rows a contraction took out: rows the history moved
+    // in from under a contracted node. With the node gone, nothing would bring them back.
+    if (GetNodeState(row))
+        ExpandNodeRows(TDisplRow(row));
+    else if (SpanHasContractedRows(TDisplRow(row)))
+        ShowContractedSpanRows(TDisplRow(row));
     ChangeNodeLevels(TDisplRow(row), -1);
     RemoveCellGraphic(0, row);
     --FNumNodes;
