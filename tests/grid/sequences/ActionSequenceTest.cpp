@@ -695,6 +695,17 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::ToggleNode, 2649312071, 4177534293, 2886802053, 1935646242},
       {TAction::Redo, 4203660197, 3347184532, 3249586112, 751905860},
       {TAction::ClearContents, 3526256794, 3505369847, 4187302082, 1271580774}}},
+    // A row appended by a key below the last group while the user hid its header: the hidden
+    // header's node did not span it.
+    {{TFamily::GroupStanding, TFamily::RowKeys, TFamily::LoadsOutOfView, TFamily::Nodes},
+     "Plain",
+     {{TAction::GroupOrUnGroup, 3597730052, 728349030, 3532523133, 1031239689},
+      {TAction::HideRow, 1218961671, 3732314767, 631600125, 1250549439},
+      {TAction::HideRow, 3751074388, 763136663, 1092369838, 3622987288},
+      {TAction::RowKey, 620509245, 1384515710, 3205143856, 1214428903},
+      {TAction::ClearContents, 816133926, 1827992283, 986873056, 2936232079},
+      {TAction::UnHideRow, 2195486997, 1585610910, 1393075760, 384462281},
+      {TAction::ToggleNode, 727812041, 3143392361, 4063131339, 3090981443}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

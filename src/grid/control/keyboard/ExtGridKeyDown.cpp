@@ -405,10 +405,16 @@ void TExtStringGrid::InsertRowByKey()
         const bool beforeAHeader =
             at < TotalRowCount() && at != realRow && FRowSpace.IsGroupHeaderRow(TDisplRow(DisplRowIndex(at)));
         const bool belowTheLastRow = GroupColumn != -1 && Row() == LastNormalRow();
-        if (!onTheHeader && Navigation()->InsertPosition == pInsertAfter && (beforeAHeader || belowTheLastRow))
-            InsertChildRow(RealRowIndex(Row()), 1);
-        else
+        if (!onTheHeader && Navigation()->InsertPosition == pInsertAfter && (beforeAHeader || belowTheLastRow)) {
+            // A header the user hid heads the row as well, as the shown ones InsertChildRow
+            // finds do.
+            const TRealRow above(RealRowIndex(Row()));
+            const int hiddenGroupLevel = FollowHiddenParentNodes(above, 1);
+            InsertChildRow(above.Index(), 1);
+            if (hiddenGroupLevel > FRows.NodeLevels().Level(above + 1)) FRows.NodeLevels().Set(above + 1, hiddenGroupLevel);
+        } else {
             InsertRowNode(at);
+        }
         if (OnAutoInsertRow) OnAutoInsertRow(this, at);
         FGridModified = true;
     }

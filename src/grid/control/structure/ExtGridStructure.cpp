@@ -349,14 +349,22 @@ void TExtStringGrid::AddRow() { AddNormalRows(1); }
 
 // While the rows stand grouped, rows added below the last normal row are its group's, as
 // UnGroup gives them its value: the group's nodes span them, opened first as a row inserted
-// into a group opens them, so that the new rows are not shown beside a contracted group.
+// into a group opens them, so that the new rows are not shown beside a contracted group. The
+// group is the last stored normal row's: a header the user hid spans them too, and where that
+// row is out of view, the shown row above it may stand in a group of its own.
 int TExtStringGrid::AddNormalRows(int Count)
 {
     const int last = RowInsertPlace(RowCount() - FixedFooters) - 1;
-    const std::vector<TDisplRow> groups =
-        GroupColumn != -1 && last >= FixedRows() ? ParentNodes(TDisplRow(last)) : std::vector<TDisplRow>{};
+    const TRealRow lastStored =
+        (FixedFooters > 0 && RowCount() > FixedFooters ? DisplToRealRow(TDisplRow(RowCount() - FixedFooters))
+                                                       : TRealRow(TotalRowCount())) - 1;
+    const bool grouped = GroupColumn != -1 && lastStored >= TRealRow(FixedRows());
+    const std::vector<TDisplRow> groups = grouped && last >= FixedRows() && DisplToRealRow(TDisplRow(last)) == lastStored
+                                              ? ParentNodes(TDisplRow(last))
+                                              : std::vector<TDisplRow>{};
     for (const TDisplRow node : groups)
         ExpandNodeRows(node);
+    const int hiddenGroupLevel = grouped ? FollowHiddenParentNodes(lastStored, Count) : 0;
     const int at = RowInsertPlace(RowCount() - FixedFooters);
     InsertRows(at, Count, true);
     FRowFilter->RowsCameIntoView();
@@ -364,9 +372,9 @@ int TExtStringGrid::AddNormalRows(int Count)
         UpdateNodeSpan(node.Index(), Count);
         UpdateSubNodeCount(node.Index(), Count);
     }
-    if (!groups.empty())
-        for (int r = at; r < at + Count; ++r)
-            FRows.NodeLevels().Set(DisplToRealRow(TDisplRow(r)), GetNodeLevel(groups.front().Index()));
+    const int level = std::max(groups.empty() ? 0 : GetNodeLevel(groups.front().Index()), hiddenGroupLevel);
+    if (level > 0)
+        for (int r = at; r < at + Count; ++r) FRows.NodeLevels().Set(DisplToRealRow(TDisplRow(r)), level);
     return at;
 }
 

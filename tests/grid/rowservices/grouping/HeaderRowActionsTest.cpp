@@ -215,8 +215,9 @@ TEST_F(HeaderRowActionsTest, InsertAndDeleteUnderAHiddenHeaderRowKeepItsGroupWho
 }
 
 // Down or Tab past the last row, or Insert after it, adds a row below the last group's last
-// row: a row of that group, as a row added after any group's last row is. Its header contracts
-// over it with the group's other row, and UnGroup gives it the group's value.
+// row: a row of that group, as a row added after any group's last row is, also while the user
+// holds its header hidden. Its header contracts over it with the group's other row, and
+// UnGroup gives it the group's value.
 TEST_F(HeaderRowActionsTest, ARowAddedBelowTheLastRowIsTheLastGroupsRow)
 {
     const TStoredCells untouched{
@@ -249,17 +250,21 @@ TEST_F(HeaderRowActionsTest, ARowAddedBelowTheLastRowIsTheLastGroupsRow)
                       SendKey(VK_INSERT);
                   },
                   downOrInsert}};
+    for (const bool headerHidden : {false, true})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(c.key) + (headerHidden ? ", the last header hidden" : ""));
         grid->SetParent(nullptr);
         SetUp();
         // The rows stand x, a, y, b, x, c, y, d: the last header is the row of y above d.
         const int lastHeader = grid->RowCount() - 2;
         ASSERT_TRUE(grid->IsNode(lastHeader));
+        const int headerRow = grid->RealRowIndex(lastHeader);
+        if (headerHidden) grid->HideRow(headerRow);
         grid->FocusCell(2, grid->RowCount() - 1);
         c.add(*grid);
         SendText("n");
         SendKey(VK_RETURN);
+        if (headerHidden) grid->UnHideRow(headerRow);
         const int shown = grid->RowCount();
         grid->ContractNode(lastHeader);
         EXPECT_EQ(shown - grid->RowCount(), 2) << "rows the last header contracts over";
