@@ -37,15 +37,12 @@ constexpr int kLongRunStepsPerSeed = 200;
 
 using seqdriver::TFamily;
 
-// The families CI plays: every one but FooterSums, whose rows after a load the model cannot
-// yet say (a file whose last line is not the footer's figures keeps that line as a record, the
-// footer below it), and whose sum the model does not yet follow on every shape (on the shape
-// with everything at once, a filter after blocks dragged from the other grid).
+// The families CI plays: every one.
 const seqdriver::TFamilies kSwitchedOn{
     TFamily::Basic,         TFamily::ClickedCell, TFamily::PickerEscape, TFamily::ReplaceOverMerged,
     TFamily::TwoGridBlocks, TFamily::TwoGridRows, TFamily::GroupHistory, TFamily::LoadsIntoGrouped,
     TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::RowKeys,
-    TFamily::Nodes,         TFamily::TwoGridWidths, TFamily::GroupStanding};
+    TFamily::Nodes,         TFamily::TwoGridWidths, TFamily::GroupStanding, TFamily::FooterSums};
 
 seqdriver::TPlayOptions Options()
 {

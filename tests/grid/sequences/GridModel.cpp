@@ -313,7 +313,7 @@ void TGridModel::SumIntoFooter()
         // A cell a merge covers counts with its block's base cell only.
         const TBlock* block = BlockOf(SummedCol, r);
         const bool covered = shown && block && (block->BaseCol() != SummedCol || block->BaseRow() != r);
-        const bool counts = (!GroupHeader(r) || !shown) && !covered;
+        const bool counts = !GroupHeader(r) && !covered;
         if (const auto number = FooterNumber(Text(SummedCol, r)); counts && number) sum += *number;
     }
     char figure[32];

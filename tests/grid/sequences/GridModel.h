@@ -178,8 +178,8 @@ public:
     void SwapColCells(int A, int B);
 
     // The summed column's footer cell takes the sum of the numbers among the normal rows'
-    // texts as the footer reads them, written with two decimals. The header rows of the groups count only while out
-    // of view.
+    // texts as the footer reads them, written with two decimals. The header rows of the groups
+    // are the grouping's and never count, in view or out of it.
     void SumIntoFooter();
 
     // A filter pass over the shown normal rows, nodes' rows left out, takes out those whose

@@ -128,23 +128,34 @@ void TPlayer::LoadFile(const TStep& Step)
     }
     }
     GroupsEndWithContents();
+    // The floating footer's calculation is the program's and stays, but for a Clear() before
+    // the load, which takes it. A file whose last line holds a text of its own where the
+    // footer sums a column the file carries is no footer the grid wrote: its lines are all
+    // records, and the footers come below them with the captions they had.
+    const int summed = clears ? -1 : FModel.SummedCol;
+    const bool footersBelow = summed >= 0 && FModel.Footers > 0 && !FModel.HiddenCols[static_cast<size_t>(summed)];
+    const int records = footersBelow ? kFileRows : kFileRows - FModel.Footers;
     const std::vector<bool> hidden = HiddenColsAfterLoad(FModel);
-    TGridModel loaded(static_cast<int>(hidden.size()), kFileRows, FModel.FixedCols, FModel.FixedRows, FModel.Footers);
+    TGridModel loaded(static_cast<int>(hidden.size()), records + FModel.Footers, FModel.FixedCols, FModel.FixedRows,
+                      FModel.Footers);
     loaded.HiddenCols = hidden;
     loaded.FilterActive = FModel.FilterActive;
     loaded.FilterLevels = FModel.FilterLevels;
     loaded.FilterCol = FModel.FilterCol;
+    loaded.SummedCol = summed;
     // The display row whose captions a loaded row keeps: a fixed row its own, a footer the
     // footer's that stood at its place from the end; -1 for none.
     const auto captionsOf = [&](int Row) {
         if (clears) return -1;
         if (Row < FModel.FixedRows) return Row;
-        const int fromEnd = kFileRows - Row;
+        const int fromEnd = loaded.TotalRows() - Row;
         return fromEnd <= FModel.Footers ? FModel.ShownRowCount() - fromEnd : -1;
     };
-    for (int r = 0; r < kFileRows; ++r)
+    for (int r = 0; r < loaded.TotalRows(); ++r)
         for (int c = 0, field = 0; c < loaded.TotalCols(); ++c)
-            if (!hidden[static_cast<size_t>(c)])
+            if (r >= kFileRows)
+                loaded.Text(c, r) = c < FModel.TotalCols() ? FModel.Text(c, FModel.RealRow(captionsOf(r))) : "";
+            else if (!hidden[static_cast<size_t>(c)])
                 loaded.Text(c, r) = FileText(field++, r);
             else if (captionsOf(r) >= 0 && c < FModel.TotalCols())
                 loaded.Text(c, r) = FModel.Text(c, FModel.RealRow(captionsOf(r)));

@@ -153,8 +153,8 @@ void TPlayer::UnGroupStanding()
 }
 
 // The groups end with the old contents, and the column the rows were grouped on comes back
-// where it stood, shown or hidden as it was, empty in every row, in view or not, for the new
-// contents to fill. The header rows are rows of the contents as any other: a load or Clear()
+// where it stood, shown or hidden as it was, empty in every normal row, in view or not, for
+// the new contents to fill, with its captions in the fixed rows and the footers. The header rows are rows of the contents as any other: a load or Clear()
 // takes their nodes as it takes any node in view, and a header row the user hid keeps what
 // Clear() leaves a row out of view, its node with it. A filter's condition on the grouped
 // column tests it again.
@@ -173,8 +173,9 @@ void TPlayer::GroupsEndWithContents()
         header.NodeSpan = next - r + std::exchange(header.SpanBeyondGroup, 0);
     }
     const int col = FModel.GroupedCol;
+    const int normalEnd = FModel.TotalRows() - FModel.Footers;
     for (int r = 0; r < FModel.TotalRows(); ++r) {
-        FModel.Text(col, r).clear();
+        if (r >= FModel.FixedRows && r < normalEnd) FModel.Text(col, r).clear();
         FModel.SetLocked(col, r, false);
         FModel.Rows[static_cast<size_t>(r)].OwnGroupedText = false;
     }

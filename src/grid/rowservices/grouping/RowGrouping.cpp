@@ -356,7 +356,7 @@ void TRowGrouping::Group(int ColIndex)
 // The column leaves the grid with nothing but its cells: whatever its going changed of the
 // columns around it (the fixed columns fall when it was the last normal one shown) is put
 // back, so that the columns stand as before Group.
-void TRowGrouping::PutColumnBack(TRealCol Column, bool WithTexts)
+void TRowGrouping::PutColumnBack(TRealCol Column)
 {
     const int col = Column.Index();
     FRows.InsertCols(col, 1);
@@ -368,7 +368,6 @@ void TRowGrouping::PutColumnBack(TRealCol Column, bool WithTexts)
     // the contents too: the figure is computed over the cells as they are now, not as the
     // caption was, and a load that replaces the contents computes it over its own lines.
     if (FFooterCalc != acNONE) FRows.SetFooterCalc(Column, FFooterCalc);
-    if (!WithTexts) return;
     if (FRows.FixedRows() > 0) FRows.SetCellText({Column, TDisplRow(0)}, FCaption);
     if (FRows.FixedFooters() > 0) FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - 1)}, FFooter);
 }
@@ -427,7 +426,7 @@ void TRowGrouping::UnGroup()
                 !FRows.IsMergedNonBaseCell(cell))
                 FRows.SplitCells(cell);
         }
-        PutColumnBack(TRealCol(groupCol), true);
+        PutColumnBack(TRealCol(groupCol));
         // The stored rows are walked, and each row's kind read from the row itself: a header
         // or summary row that a filter or HideRow took out is a group row all the same, and
         // the rows below a header take its group's value, shown or not, as Group put each row
@@ -463,7 +462,8 @@ void TRowGrouping::UnGroup()
 // The groups are the grouping's own: Group took every node the grid had before, so each
 // node is a group's, and its merged header and summary rows with it. The rows under a
 // contracted group come back into the grid, and the column grouped on comes back empty for
-// the new contents: a load defines the columns it fills, and Clear empties every cell.
+// the new contents, but for its caption and footer: a load defines the cells it fills and
+// keeps the captions it carries none for, and Clear empties every cell.
 void TRowGrouping::Forget()
 {
     if (FGroupedColumn == -1) return;
@@ -484,7 +484,7 @@ void TRowGrouping::Forget()
     FValues.clear();
     ForgetOwnTexts();
     ForgetSubGroups();
-    PutColumnBack(column, false);
+    PutColumnBack(column);
 }
 
 // The nodes that Group makes keep -1 as their column; a subgroup's node its own column.

@@ -40,7 +40,7 @@ public:
     void SubGroup(int ColIndex);
     void SubUnGroup(int ColIndex);
     // The grouped contents were replaced (a load, Clear): the groups end with them, and the
-    // column comes back, empty, for the new contents to fill as they define.
+    // column comes back, its normal cells empty, for the new contents to fill as they define.
     void Forget();
     bool Grouping() const { return FGrouping; }
     // A cell of the grouped column, written while the column is out of the grid: the row
@@ -89,9 +89,8 @@ private:
     // Header's value and looks, its node over the rows before End, and with Summary the
     // summary row at End.
     void MakeGroup(TRealRow Header, TRealRow End, TRealCol ValueCol, const std::string& Value);
-    // The column comes back at its place, as it stood, with its caption and footer when
-    // WithTexts.
-    void PutColumnBack(TRealCol Column, bool WithTexts);
+    // The column comes back at its place, as it stood, with its caption and footer.
+    void PutColumnBack(TRealCol Column);
     // The group rows and the set-aside column follow the rows and columns that change.
     void Follow(const TRenumbering& Change);
     // A subgroup's value, and the real column it came from, -1 once that went.

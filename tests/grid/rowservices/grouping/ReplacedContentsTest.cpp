@@ -260,4 +260,26 @@ TEST_F(ReplacedContentsTest, TheSummedColumnComesBackSummedWithALoadedFile)
     EXPECT_EQ(grid->Cells(3, footer), "31.00");
 }
 
+// The footer row's captions stay through a load that keeps every line of its file a record,
+// the caption under the column the rows stand grouped on as those under the others.
+TEST_F(ReplacedContentsTest, TheGroupedColumnKeepsItsFooterCaptionThroughALoad)
+{
+    TempDir dir;
+    WriteTestFile(dir.File("in.csv"), ",grp,name,qty\r\n,p,f,10\r\n,q,g,20\r\n");
+    grid->SetRowCount(grid->RowCount() + 1);
+    const int oldFooter = grid->RowCount() - 1;
+    grid->SetCells(1, oldFooter, "sum of");
+    grid->SetCells(2, oldFooter, "all rows");
+    grid->FloatingFooter()->SetVisible(true);
+    grid->FloatingFooter()->SetColumnCalc(3, acSUM);
+    grid->Group(2);
+    grid->LoadFromCSV(dir.File("in.csv"), 0);
+    ExpectNoGroups("the load");
+    const int footer = grid->RowCount() - 1;
+    ASSERT_EQ(footer, 3);
+    EXPECT_EQ(grid->Cells(1, footer), "sum of");
+    EXPECT_EQ(grid->Cells(2, footer), "all rows");
+    EXPECT_EQ(grid->Cells(3, footer), "30.00");
+}
+
 } // namespace
