@@ -1099,6 +1099,9 @@ protected:
     bool FNilObjects = false;
 
 private:
+    // The display row below the header rows, the ones among them that a filter passing no
+    // row holds as normal rows too: the normal cells begin there.
+    int HeaderRowsEnd() const;
     // Everything keyed by real column follows one change of the columns: the column space
     // and the cells of every hidden row. The shown rows' cells move in the base grid's store.
     void RemapColumns(const TColumnRemap& Remap);

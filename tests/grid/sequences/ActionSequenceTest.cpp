@@ -703,6 +703,22 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::ClearContents, 816133926, 1827992283, 986873056, 2936232079},
       {TAction::UnHideRow, 2195486997, 1585610910, 1393075760, 384462281},
       {TAction::ToggleNode, 727812041, 3143392361, 4063131339, 3090981443}}},
+    // The normal cells emptied by the program after a filter passed no row: the header row,
+    // which the grid then holds as a normal one, lost its captions.
+    {{TFamily::TwoGridWidths, TFamily::TwoGridRows, TFamily::GroupStanding},
+     "Plain",
+     {{TAction::OtherWidth, 108202268, 1314784652, 3486950209, 1572058363},
+      {TAction::InsertCol, 1252936300, 3060728090, 2232315003, 3054679652},
+      {TAction::DragRowsToOther, 3997297575, 172796013, 3448214415, 833486359},
+      {TAction::GroupOrUnGroup, 778943702, 2352887773, 2218654523, 263708466},
+      {TAction::HideRow, 2955274305, 112132198, 2396370194, 4247198052},
+      {TAction::FilterOn, 496413813, 3354050252, 2033062613, 4202887105},
+      {TAction::UnHideRow, 3241485764, 1102829259, 2685884879, 964664022},
+      {TAction::InsertCol, 3831365044, 2694966963, 1740863381, 529549517},
+      {TAction::FilterOn, 2758125896, 1099105615, 2320993576, 3880332286},
+      {TAction::RemoveRow, 2575000608, 947747468, 3908541665, 2331146033},
+      {TAction::GroupOrUnGroup, 2647383341, 367139378, 3268110174, 4168767323},
+      {TAction::Clear, 806610854, 82654683, 2724253795, 713778570}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -4,6 +4,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/CellGraphic.h"
 #include "grid/foundation/model/CellProperties.h"
+#include "grid/rowservices/filter/RowFilter.h"
 
 // A cell in column 0 emptied with its look takes its row's node level along, as it takes
 // the node's mark: the row is left under no node.
@@ -95,16 +96,23 @@ void TExtStringGrid::ClearNormalRows(int RowIndex, int RCount)
     ClearRect(FixedCols(), RowIndex, TotalColCount() - FixedRightCols - 1, RowIndex + RCount - 1);
 }
 
+int TExtStringGrid::HeaderRowsEnd() const
+{
+    int row = FixedRows();
+    while (row < RowCount() && FRowFilter->HeaderHeldAsNormal(row)) ++row;
+    return row;
+}
+
 void TExtStringGrid::ClearNormalCols(int ColIndex, int CCount)
 {
-    if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0) return;
-    ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - FixedFooters - 1);
+    if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0 || HeaderRowsEnd() >= RowCount() - FixedFooters) return;
+    ClearRect(ColIndex, HeaderRowsEnd(), ColIndex + CCount - 1, RowCount() - FixedFooters - 1);
 }
 
 void TExtStringGrid::ClearNormalCells()
 {
-    if (RowCount() <= 0 || ColCount() <= 0) return;
-    ClearRect(FixedCols(), FixedRows(), TotalColCount() - FixedRightCols - 1, RowCount() - FixedFooters - 1);
+    if (RowCount() <= 0 || ColCount() <= 0 || HeaderRowsEnd() >= RowCount() - FixedFooters) return;
+    ClearRect(FixedCols(), HeaderRowsEnd(), TotalColCount() - FixedRightCols - 1, RowCount() - FixedFooters - 1);
 }
 
 // The contents go as a whole: whatever kept something of them (the grouping, the undo

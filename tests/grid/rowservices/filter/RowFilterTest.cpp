@@ -249,8 +249,9 @@ TEST_F(RowFilterTest, InsertOnAHeaderKeptAlonePutsTheRowBelowIt)
 }
 
 // A pass that passes no normal row leaves the header, and the floating footer's row where the
-// footer sums: no key, click or paste writes into either, and the filter switched off gives
-// every row back with its caption and the footer its sum.
+// footer sums: no key, click or paste writes into either, nor the program's clear of the
+// normal cells, and the filter switched off gives every row back with its caption and the
+// footer its sum.
 TEST_F(RowFilterTest, APassThatPassedNoRowLeavesTheHeaderAndTheFooterUnwritten)
 {
     const struct {
@@ -274,6 +275,8 @@ TEST_F(RowFilterTest, APassThatPassedNoRowLeavesTheHeaderAndTheFooterUnwritten)
              SendText("77");
              SendKey(VK_RETURN);
          }},
+        {"ClearNormalCells", [](TExtStringGrid& g) { g.ClearNormalCells(); }},
+        {"ClearNormalCols", [](TExtStringGrid& g) { g.ClearNormalCols(1, 2); }},
     };
     TFakeDialogs dialogs;
     for (const bool footer : {false, true})
