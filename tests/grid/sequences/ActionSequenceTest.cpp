@@ -719,6 +719,20 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::RemoveRow, 2575000608, 947747468, 3908541665, 2331146033},
       {TAction::GroupOrUnGroup, 2647383341, 367139378, 3268110174, 4168767323},
       {TAction::Clear, 806610854, 82654683, 2724253795, 713778570}}},
+    // UnGroup left no normal row in view and hid the selection past the rows; a load grew the
+    // grid over that place, and the click on a cell did not make it current: the typed text
+    // went into the cell the hidden selection named.
+    {{TFamily::GroupStanding, TFamily::LoadsOutOfView, TFamily::ClickedCell},
+     "FixedFooter",
+     {{TAction::CopyPasteCells, 619624470, 887548543, 2938030989, 1624935190},
+      {TAction::GroupOrUnGroup, 2069545694, 2662743402, 1385990519, 719006204},
+      {TAction::MoveCol, 2833082944, 213937123, 1265925208, 1922885192},
+      {TAction::FilterOn, 1405533142, 4219690196, 2309786149, 1921612867},
+      {TAction::FilterOn, 295679906, 1229093059, 4185668280, 1147907586},
+      {TAction::HideRow, 340208720, 1884734142, 2073470324, 499207355},
+      {TAction::GroupOrUnGroup, 1041870445, 567674794, 1875268625, 2482379739},
+      {TAction::LoadOutOfView, 2953872298, 3424580262, 2109240960, 865068088},
+      {TAction::ClickType, 3492691524, 909606183, 1354656629, 3995182935}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -97,6 +97,10 @@ void TExtStringGrid::EndUserSizing(bool Cols)
 void TExtStringGrid::SizeChanged(int OldColCount, int OldRowCount)
 {
     TBaseGrid::SizeChanged(OldColCount, OldRowCount);
+    // A selection hidden past the last row or column stands on a cell once the grid grows
+    // over it: it shows again, as when rows are inserted, rather than leave the keys the user
+    // types to a cell the user cannot see.
+    if (FSelectionState.Hidden() && Col() < ColCount() && Row() < RowCount()) UnHideSelection();
     if (FColchgFlg) Restretch();
     // Hidden, shown, inserted and removed rows and columns move the cells under the controls.
     CellControlsUpdate(false);
