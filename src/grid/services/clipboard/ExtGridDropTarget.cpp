@@ -13,6 +13,7 @@
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/exchange/clipboard/ClipboardText.h"
 #include "grid/exchange/stream/CellStreamRecords.h"
+#include "grid/rowservices/grouping/RowGrouping.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
@@ -194,6 +195,13 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
                               !MouseActions()->DisjunctRowSelect() && DropMoves(FGridDropTarget.get());
     // Appended rows go above the footers, which stay the last rows, as a paste's growth does.
     if (append) row = LastNormalRow() + 1;
+    // While the rows stand grouped, rows that would pass a group's header row are refused as
+    // every other move of rows refuses them: they would stand in another group, whose value
+    // UnGroup gives them, and an undo of the move would bring them back with it.
+    if (allow && movesOwnRows && row >= 0 &&
+        FRowGrouping->HeadsAGroup(TDisplRow(std::min(FCellDrag.From().Top, row)),
+                                  TDisplRow(std::max(FCellDrag.From().Bottom, row - 1))))
+        allow = false;
     if (allow && col >= 0 && row >= 0 && movesOwnRows) {
         MoveDroppedRows(TDisplRow(row));
         HideDropMarkers();

@@ -3,9 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "../../DropOnPoint.h"
 #include "../../GridOnForm.h"
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
+#include "grid/control/settings/DragDropSettings.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Clipboard.h"
@@ -271,6 +273,43 @@ TEST_F(HeaderRowActionsTest, ARowAddedBelowTheLastRowIsTheLastGroupsRow)
         grid->ExpandNode(lastHeader);
         grid->UnGroup();
         ExpectStoredCellsAre(*grid, c.ungrouped, "ungrouped");
+    }
+}
+
+// A whole row dragged with the mouse into another group (the rows grouped unsorted, each a
+// group of its own): the drop would pass a header row, and is refused as every move of rows
+// past one is. Before, the row moved, UnGroup gave it the other group's value, and Ctrl+Z
+// took it back with that value.
+TEST_F(HeaderRowActionsTest, AWholeRowDraggedIntoAnotherGroupIsRefused)
+{
+    const TStoredCells untouched{
+        {"", "grp", "name", "qty"}, {"", "x", "a", "1"}, {"", "y", "b", "2"}, {"", "x", "c", "3"}, {"", "y", "d", "4"}};
+    // Grouped, the name stands in the first normal column shown.
+    const auto shownRowOf = [this](const std::string& Name) {
+        for (int r = 0; r < grid->RowCount(); ++r)
+            if (grid->Cells(grid->FixedCols(), r) == Name) return r;
+        return -1;
+    };
+    const struct {
+        const char *dragged, *onto;
+    } cases[] = {{"a", "d"}, {"d", "a"}, {"b", "d"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dragged) + " onto " + c.onto);
+        grid->SetParent(nullptr);
+        SetUp();
+        DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
+        grid->DragDropSettings()->OleRemoveRows = true;
+        grid->DragDropSettings()->OleInsertRows = true;
+        grid->Group(1);
+        const int from = shownRowOf(c.dragged), onto = shownRowOf(c.onto);
+        ASSERT_GT(from, 0);
+        ASSERT_GT(onto, 0);
+        grid->SetSelection({grid->FixedCols(), from, grid->ColCount() - 1, from});
+        TDropOnPoint drop;
+        drop.Drag(*grid, {grid->FixedCols(), from}, *grid, {grid->FixedCols(), onto});
+        EXPECT_FALSE(history->CanUndo()) << "a refused drop records nothing";
+        grid->UnGroup();
+        ExpectStoredCellsAre(*grid, untouched, "ungrouped");
     }
 }
 

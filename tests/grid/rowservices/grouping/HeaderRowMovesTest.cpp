@@ -24,9 +24,9 @@ public:
         const TRect r = grid->CellRect(0, DisplRow);
         return grid->ClientToScreen({r.Right - 4, (r.Top + r.Bottom) / 2});
     }
-    // The header row selected as a whole row and dragged by the real mouse, by OLE, onto a
-    // row of another group of its grid or onto another grid, which gets nothing either.
-    void DragWholeRow(int From, int To, bool OtherGrid)
+    // The row selected as a whole row and dragged by the real mouse, by OLE, onto a row of
+    // another group of its grid or onto another grid, which gets nothing either.
+    void DragWholeRow(int From, int To, bool OtherGrid, bool ByFirstCell = false)
     {
         DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
         grid->DragDropSettings()->OleRemoveRows = true;
@@ -41,8 +41,8 @@ public:
             onto->DragDropSettings()->OleInsertRows = true;
         }
         const TStoredCells ontoBefore = StoredCellsOf(*onto);
-        const int col = grid->ColCount() - 1;
-        grid->SetSelection({grid->FixedCols(), From, col, From});
+        const int last = grid->ColCount() - 1, col = ByFirstCell ? grid->FixedCols() : last;
+        grid->SetSelection({grid->FixedCols(), From, last, From});
         TDropOnPoint drop;
         drop.Drag(*grid, {col, From}, *onto, {col, OtherGrid ? onto->FixedRows() : To});
         if (OtherGrid) ExpectStoredCellsAre(*onto, ontoBefore, "the other grid");
@@ -74,6 +74,14 @@ TEST_P(HeaderRowMovesTest, AMoveOrRemovalThatTakesAHeaderRowIsRefused)
          [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int) { t.DragRow(Header + 1, Header); }},
         {"a header row dragged as a whole row onto another group",
          [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragWholeRow(Header, Last, false); }},
+        {"a data row dragged as a whole row past a header row",
+         [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragWholeRow(Header + 1, Last, false); }},
+        {"a data row dragged as a whole row by its first cell past a header row",
+         [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) {
+             t.DragWholeRow(Header + 1, Last, false, true);
+         }},
+        {"a data row dragged as a whole row up onto another group's header row",
+         [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragWholeRow(Last, Header, false, true); }},
         {"a header row dragged as a whole row onto another grid",
          [](HeaderRowMovesTest& t, TExtStringGrid&, int Header, int Last) { t.DragWholeRow(Header, Last, true); }},
         {"MoveRow of a header row",
