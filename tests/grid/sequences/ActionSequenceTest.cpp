@@ -733,6 +733,20 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::GroupOrUnGroup, 1041870445, 567674794, 1875268625, 2482379739},
       {TAction::LoadOutOfView, 2953872298, 3424580262, 2109240960, 865068088},
       {TAction::ClickType, 3492691524, 909606183, 1354656629, 3995182935}}},
+    // Replace over the whole grid after UnGroup left no normal row in view: the header row,
+    // which the grid then holds as a normal one, took the replaced text.
+    {{TFamily::TwoGridRows, TFamily::GroupStanding, TFamily::LoadsOutOfView},
+     "Plain",
+     {{TAction::InsertCsv, 148639730, 1432791961, 924198089, 921011544},
+      {TAction::DragRowsToOther, 1377810332, 2143695671, 2340673087, 1004911470},
+      {TAction::CopyPasteCells, 3777436081, 3510873434, 2655779232, 612600139},
+      {TAction::RemoveCol, 1622769399, 2720867671, 2982898849, 3594490952},
+      {TAction::GroupOrUnGroup, 1873689131, 1019907572, 1826952943, 1926239887},
+      {TAction::FilterOn, 3684441658, 3600623223, 4292976843, 1218262637},
+      {TAction::FilterOn, 382729115, 969593472, 2170784460, 2932280618},
+      {TAction::HideRow, 1587249244, 1738109172, 83088330, 3750692166},
+      {TAction::GroupOrUnGroup, 1313268930, 2770829785, 488414234, 3777467327},
+      {TAction::ReplaceAll, 4061890373, 982453506, 1036374374, 3772014305}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -8,6 +8,7 @@
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/model/ValueHold.h"
+#include "grid/rowservices/filter/RowFilter.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
 
@@ -31,7 +32,8 @@ TUserCellWrites TUserCellWrites::ForGroupFigures(TExtStringGrid& Grid)
 
 bool TUserCellWrites::Locked(TShownCell Cell) const
 {
-    return Held(Cell) || (!figures_ && grid_.FRowSpace.IsGroupHeaderRow(BaseOf(Cell).Row));
+    return Held(Cell) || (!figures_ && grid_.FRowSpace.IsGroupHeaderRow(BaseOf(Cell).Row)) ||
+           grid_.FRowFilter->HeaderHeldAsNormal(Cell.Row.Index());
 }
 
 bool TUserCellWrites::Held(TShownCell Cell) const
