@@ -1099,6 +1099,9 @@ protected:
     bool FNilObjects = false;
 
 private:
+    // Whether the grid takes a paste at all: it edits, or its clipboard writes always. A drop
+    // asks it before it opens rows or lets a move take the dragged cells.
+    bool TakesPastes() const;
     // The display row below the header rows, the ones among them that a filter passing no
     // row holds as normal rows too: the normal cells begin there.
     int HeaderRowsEnd() const;

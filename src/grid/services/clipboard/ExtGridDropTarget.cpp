@@ -193,6 +193,10 @@ void TExtStringGrid::OleDropText(TPoint ScreenPt, const std::string& Text)
     // would leave their locks and looks behind, and an undo of it would empty them.
     const bool movesOwnRows = FCellDrag.Running() && rowSelect && dd.OleRemoveRows && !dd.OleCopyAlways && insert &&
                               !MouseActions()->DisjunctRowSelect() && DropMoves(FGridDropTarget.get());
+    // A grid that takes no paste takes no dropped text but its own rows, which move as rows:
+    // rows opened for the text would stay empty, and a move would take the dragged cells from
+    // their grid all the same.
+    if (!movesOwnRows && !TakesPastes()) allow = false;
     // Appended rows go above the footers, which stay the last rows, as a paste's growth does.
     if (append) row = LastNormalRow() + 1;
     // While the rows stand grouped, rows that would pass a group's header row are refused as

@@ -116,16 +116,20 @@ int TExtStringGrid::PasteTextAt(int ACol, int ARow, int& Rows, int& Cols, const 
     return PasteLinesAt({TDisplCol(ACol), TDisplRow(ARow)}, Rows, Cols, TClipboardTextFilter::Split(Text));
 }
 
+// A read-only current cell switches goEditing off for the moment only (FEditDisable): the
+// grid still edits, and the cells that may be edited take the paste.
+bool TExtStringGrid::TakesPastes() const
+{
+    return Options().Contains(goEditing) || FEditDisable || Navigation()->AllowClipboardAlways ||
+           MouseActions()->RangeSelectAndEdit;
+}
+
 int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const std::vector<TClipboardLine>& Lines)
 {
     const int firstCol = At.Col.Index(), firstRow = At.Row.Index();
     Rows = Cols = 0;
     if (firstCol < 0 || firstRow < 0) return 0;
-    // A read-only current cell switches goEditing off for the moment only (FEditDisable): the
-    // grid still edits, and the cells that may be edited take the paste.
-    if (!Options().Contains(goEditing) && !FEditDisable && !Navigation()->AllowClipboardAlways &&
-        !MouseActions()->RangeSelectAndEdit)
-        return 0;
+    if (!TakesPastes()) return 0;
     // New rows opened for the lines take them whatever rows stand around them. Over the rows
     // there, a text that would give a merged block two texts is refused whole, where the
     // documented paste writes each field through the block to its base cell, the last over

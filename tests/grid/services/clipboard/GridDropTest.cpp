@@ -209,6 +209,31 @@ TEST_F(GridDropTest, InsertedRowsTakeTheDropAndAMoveStillEmptiesItsOwnCells)
     EXPECT_EQ(Row(left, 6), (std::vector<std::string>{"under", "", "", ""}));
 }
 
+// A grid that takes no paste (it does not edit, and its clipboard does not write always)
+// refuses a dropped text whole: it opens no row for it, and a move leaves the dragged cells
+// in their grid. Before, the target opened an empty row and the move emptied the source.
+TEST_F(GridDropTest, AGridThatTakesNoPasteRefusesTheDropAndAMoveKeepsItsCells)
+{
+    for (const bool insert : {false, true})
+        for (const DWORD how : {DWORD(0), DWORD(MK_CONTROL)}) {
+            SCOPED_TRACE(std::string(insert ? "rows opened" : "cells written over") + (how ? ", a copy" : ", a move"));
+            form.DestroyComponents();
+            SetUp();
+            Fill(left, {{"n1", "91"}}, 1, 1);
+            Fill(right, {{"t1", "1"}, {"t2", "2"}}, 1, 1);
+            right->Navigation()->AllowClipboardAlways = false;
+            right->DragDropSettings()->OleInsertRows = insert;
+            left->DragDropSettings()->OleRemoveRows = true;
+            keys = how;
+            DragBlock(left, {1, 1, 2, 1}, right, Centre(right, 1, 2));
+            EXPECT_EQ(right->RowCount(), 6);
+            EXPECT_EQ(Row(right, 1), (std::vector<std::string>{"t1", "1", "", ""}));
+            EXPECT_EQ(Row(right, 2), (std::vector<std::string>{"t2", "2", "", ""}));
+            EXPECT_EQ(left->RowCount(), 6);
+            EXPECT_EQ(Row(left, 1), (std::vector<std::string>{"n1", "91", "", ""}));
+        }
+}
+
 TEST_F(GridDropTest, ADropBelowTheLastRowAppendsWholeRows)
 {
     Fill(left, {{"p", "q"}}, 2, 1);
