@@ -52,6 +52,9 @@ inline void PrintTo(TGridShape Shape, std::ostream* Out) { *Out << GridShapeName
 // one fixed column.
 constexpr int ShapedGridCols = 6;
 constexpr int ShapedGridRows = 12;
+// Every shape has one header row. It stays the header where no normal row is left in view,
+// though the grid then holds it as a normal row.
+constexpr int ShapedHeaderRows = 1;
 
 // The text a shaped grid holds in a real cell.
 inline std::string ShapedCellText(int RealCol, int RealRow)
@@ -78,7 +81,7 @@ inline void FillInShape(TExtStringGrid& Grid, TGridShape Shape)
     Grid.SetColCount(ShapedGridCols);
     Grid.SetRowCount(ShapedGridRows);
     Grid.SetFixedCols(1);
-    Grid.SetFixedRows(1);
+    Grid.SetFixedRows(ShapedHeaderRows);
     for (int c = 0; c < ShapedGridCols; ++c)
         for (int r = 0; r < ShapedGridRows; ++r)
             Grid.SetCells(c, r, ShapedCellText(c, r));

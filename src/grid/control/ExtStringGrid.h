@@ -16,6 +16,7 @@
 #include "grid/control/exchange/GridExchangeCells.h"
 #include "grid/control/find/GridFindCells.h"
 #include "grid/control/rows/GridRowSpace.h"
+#include "grid/control/structure/HeldHeaderRows.h"
 #include "grid/control/painting/CellPaintContext.h"
 #include "grid/control/editors/ComboItemList.h"
 #include "grid/control/editing/DropDownCellEditing.h"
@@ -1102,9 +1103,6 @@ private:
     // Whether the grid takes a paste at all: it edits, or its clipboard writes always. A drop
     // asks it before it opens rows or lets a move take the dragged cells.
     bool TakesPastes() const;
-    // The display row below the header rows, the ones among them that a filter passing no
-    // row holds as normal rows too: the normal cells begin there.
-    int HeaderRowsEnd() const;
     // Everything keyed by real column follows one change of the columns: the column space
     // and the cells of every hidden row. The shown rows' cells move in the base grid's store.
     void RemapColumns(const TColumnRemap& Remap);
@@ -1798,10 +1796,11 @@ public:
     int LastNormalRow() const { return RowCount() - FixedFooters - 1; }
     // A row between the fixed rows and the fixed footers. The fixed rows above and below
     // show what the grid says about its data, not data: no paste, cut or clear writes them,
-    // whatever the clipboard's settings allow for the other cells.
+    // whatever the clipboard's settings allow for the other cells; nor the header rows the grid
+    // holds as normal ones while no normal row is in view.
     bool IsNormalRow(TDisplRow ADisplRow) const
     {
-        return ADisplRow.Index() >= FixedRows() && ADisplRow.Index() <= LastNormalRow();
+        return ADisplRow.Index() >= FHeldHeader.End() && ADisplRow.Index() <= LastNormalRow();
     }
     // Adds Count empty rows above the fixed footers and the floating footer's row, which
     // stay the last rows; gives the first added row.
@@ -2815,6 +2814,7 @@ private:
     // rowservices/grouping/) reach the grid through FRowSpace (rows/GridRowSpace).
     friend class TGridRowSpace;
     TGridRowSpace FRowSpace{*this};
+    THeldHeaderRows FHeldHeader{FRowSpace};
     std::unique_ptr<TRowSort> FRowSort;
     std::unique_ptr<TRowFilter> FRowFilter;
     std::unique_ptr<TRowGrouping> FRowGrouping;

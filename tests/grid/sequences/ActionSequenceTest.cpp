@@ -747,6 +747,29 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::HideRow, 1587249244, 1738109172, 83088330, 3750692166},
       {TAction::GroupOrUnGroup, 1313268930, 2770829785, 488414234, 3777467327},
       {TAction::ReplaceAll, 4061890373, 982453506, 1036374374, 3772014305}}},
+    // UnGroup left no normal row in view, the rows out by a hide and by their filter; a row
+    // shown again left the header held as a normal row, and Ctrl+Up swapped the two.
+    {{TFamily::TwoGridBlocks, TFamily::ReplaceOverMerged, TFamily::RowKeys, TFamily::GroupStanding},
+     "Plain",
+     {{TAction::RowKey, 2104965058, 3232004312, 1399979280, 1286504840},
+      {TAction::InsertCol, 3674090563, 2881510830, 4121624854, 972826730},
+      {TAction::EditWhileGrouped, 4154500124, 315307545, 2125571737, 3371013038},
+      {TAction::HideCol, 2893598129, 1410388798, 1310994092, 2427511319},
+      {TAction::DragBlockToOther, 3626403806, 386260135, 268931700, 3032733221},
+      {TAction::Merge, 2707505846, 3516848213, 1550206474, 246279135},
+      {TAction::ReplaceOverMerged, 894507170, 2462015408, 2801696999, 1528413166},
+      {TAction::ReplaceOverMerged, 2913339625, 1183374695, 2455776174, 2400551815},
+      {TAction::RemoveCol, 2910312919, 2987101933, 4202337206, 2485026711},
+      {TAction::RemoveCol, 3217917584, 143213585, 2367335539, 1293731245},
+      {TAction::GroupOrUnGroup, 787280138, 3519194042, 4250720571, 2917737801},
+      {TAction::SwapCols, 492772350, 1565829370, 2869512043, 4075237601},
+      {TAction::FilterOn, 1236463657, 1485078707, 1600887159, 957901284},
+      {TAction::FilterOn, 4191786097, 188452127, 4155741127, 1745269954},
+      {TAction::FilterOff, 3740940786, 2812194158, 2180929580, 3372717635},
+      {TAction::HideRow, 2608096013, 30974104, 161264015, 1678204399},
+      {TAction::GroupOrUnGroup, 1363547008, 830230395, 1376941008, 136343289},
+      {TAction::UnHideRow, 808322372, 1718099721, 882863562, 697616050},
+      {TAction::RowKey, 402771594, 1310558495, 1265490266, 2071423326}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -17,13 +17,13 @@ bool TExtStringGrid::IsCellEditorNone(int ACol, int ARow)
 }
 
 // A grid cut down to its fixed rows (or columns) keeps them fixed with the "always"
-// options, which the platform grid alone cannot; likewise the header rows a filter that
-// passed no normal row left, and the floating footer's row, which no user writes.
+// options, which the platform grid alone cannot; likewise the header rows held as normal ones
+// while no normal row is in view, and the floating footer's row, which no user writes.
 void TExtStringGrid::IsFixedCell(int ACol, int ARow, bool& IsFixed) const
 {
     IsFixed = IsFixed || (FixedRowAlways && ARow <= FFixedRowsMin && RowCount() == FFixedRowsMin) ||
               (FixedColAlways && ACol < FFixedColsMin && ColCount() == FFixedColsMin) || ACol < FixedCols() ||
-              ARow < FixedRows() || FRowFilter->HeaderHeldAsNormal(ARow) ||
+              ARow < FixedRows() || FHeldHeader.HeldAsNormal(ARow) ||
               (HasFooterRow() && ARow == FooterRow().Index());
     if (!IsFixed && OnIsFixedCell) OnIsFixedCell(const_cast<TExtStringGrid*>(this), ARow, ACol, IsFixed);
 }

@@ -96,23 +96,16 @@ void TExtStringGrid::ClearNormalRows(int RowIndex, int RCount)
     ClearRect(FixedCols(), RowIndex, TotalColCount() - FixedRightCols - 1, RowIndex + RCount - 1);
 }
 
-int TExtStringGrid::HeaderRowsEnd() const
-{
-    int row = FixedRows();
-    while (row < RowCount() && FRowFilter->HeaderHeldAsNormal(row)) ++row;
-    return row;
-}
-
 void TExtStringGrid::ClearNormalCols(int ColIndex, int CCount)
 {
-    if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0 || HeaderRowsEnd() >= RowCount() - FixedFooters) return;
-    ClearRect(ColIndex, HeaderRowsEnd(), ColIndex + CCount - 1, RowCount() - FixedFooters - 1);
+    if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0 || FHeldHeader.End() >= RowCount() - FixedFooters) return;
+    ClearRect(ColIndex, FHeldHeader.End(), ColIndex + CCount - 1, RowCount() - FixedFooters - 1);
 }
 
 void TExtStringGrid::ClearNormalCells()
 {
-    if (RowCount() <= 0 || ColCount() <= 0 || HeaderRowsEnd() >= RowCount() - FixedFooters) return;
-    ClearRect(FixedCols(), HeaderRowsEnd(), TotalColCount() - FixedRightCols - 1, RowCount() - FixedFooters - 1);
+    if (RowCount() <= 0 || ColCount() <= 0 || FHeldHeader.End() >= RowCount() - FixedFooters) return;
+    ClearRect(FixedCols(), FHeldHeader.End(), TotalColCount() - FixedRightCols - 1, RowCount() - FixedFooters - 1);
 }
 
 // The contents go as a whole: whatever kept something of them (the grouping, the undo

@@ -33,7 +33,7 @@ TUserCellWrites TUserCellWrites::ForGroupFigures(TExtStringGrid& Grid)
 bool TUserCellWrites::Locked(TShownCell Cell) const
 {
     return Held(Cell) || (!figures_ && grid_.FRowSpace.IsGroupHeaderRow(BaseOf(Cell).Row)) ||
-           grid_.FRowFilter->HeaderHeldAsNormal(Cell.Row.Index());
+           grid_.FHeldHeader.HeldAsNormal(Cell.Row.Index());
 }
 
 bool TUserCellWrites::Held(TShownCell Cell) const

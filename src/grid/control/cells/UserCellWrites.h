@@ -19,8 +19,8 @@ struct TGridRect;
 // A locked cell is a read-only one: by its own flag, its column's (a fixed column item
 // among them) or the application's OnCanEditCell. Every cell of a group's header row counts
 // as locked too: the row is the grouping's, UnGroup deletes it, and a text the user put there
-// would be lost with it. So does a header row the grid holds as a normal one after a filter
-// passed no row: it is the header all the same. Which other cells a path may reach (a fixed
+// would be lost with it. So does a header row the grid holds as a normal one while no normal
+// row is in view: it is the header all the same. Which other cells a path may reach (a fixed
 // cell by the editing rules, a fixed row by the clipboard) is the path's own rule. A write
 // that leaves the text as it was records nothing.
 class TUserCellWrites {

@@ -104,6 +104,7 @@ TExtStringGrid::TRowsChange::~TRowsChange() noexcept(false)
     // A block the change parted covers no cell any more: the footer counts them again.
     if (FGrid.MayHoldMergedBlocks()) FGrid.MergesChanged();
     if (followed) FGrid.FocusEditedCellPlace();
+    FGrid.FHeldHeader.RowsCameIntoView();
     // The current place, which the change left where it was, may hold another cell now:
     // editing follows that cell, as it follows the focus to a cell.
     FGrid.CurrentCellPlaced();

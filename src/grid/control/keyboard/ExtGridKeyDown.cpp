@@ -421,14 +421,9 @@ void TExtStringGrid::InsertRowByKey()
     // The filter, applied again, fails the new empty row: it comes back into view, as a row
     // that Tab or Down appends stays in view, for the user's typing to go into it rather
     // than into the row that took its place.
-    // A filter that passes no row at all took the header rows for normal ones, as a grid keeps
-    // a normal row: with the new row below them they are the header again.
     // The pass may also bring back rows it took out before, as when its condition went with
     // its column: the new row is found where it now stands.
-    if (filtered && IsHiddenRow(at)) {
-        UnHideRow(at);
-        FRowFilter->RowsCameIntoView();
-    }
+    if (filtered && IsHiddenRow(at)) UnHideRow(at);
     if (filtered) newRow = DisplRowIndex(at);
     if (newRow < RowCount()) SetRow(newRow);
     CalcFooter(-1);

@@ -24,11 +24,11 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
     FRowFilter->NarrowDown(ACondition, AColumn);
 }
 
-// A filter that passed no normal row left only the header rows, which the grid holds as
-// normal ones: there is no row to group, and grouped, the captions would be taken for data.
+// With no normal row in view, only the header rows are left, which the grid holds as normal
+// ones: there is no row to group, and grouped, the captions would be taken for data.
 void TExtStringGrid::Group(int ColIndex)
 {
-    if (FRowFilter->HeaderHeldAsNormal(FixedRows())) return;
+    if (FHeldHeader.HeldAsNormal(FixedRows())) return;
     FRowGrouping->Group(ColIndex);
 }
 

@@ -146,9 +146,11 @@ void TExtStringGrid::EmptyRowSlots(TDisplRow From, TDisplRow To)
 void TExtStringGrid::SetRowCountShifted(int Value)
 {
     if (Value > RowCount()) EmptyRowSlots(TDisplRow(RowCount()), TDisplRow(Value));
+    const int fixed = FixedRows();
     FShiftingRows = true;
     SetRowCount(Value);
     FShiftingRows = false;
+    FHeldHeader.CountChanged(fixed);
 }
 
 void TExtStringGrid::SetDefaultRowHeight(int Value)
@@ -191,7 +193,10 @@ int TExtStringGrid::FixedRows() const
 void TExtStringGrid::SetFixedRows(int Value)
 {
     TBaseGrid::SetFixedRows(FixedRowAlways ? std::min(Value, RowCount() - 1) : Value);
-    if (!ComponentState().Contains(csLoading)) FFixedRowsMin = Value;
+    if (!ComponentState().Contains(csLoading)) {
+        FFixedRowsMin = Value;
+        FHeldHeader.Forget();
+    }
 }
 
 int TExtStringGrid::FixedCols() const

@@ -367,7 +367,6 @@ int TExtStringGrid::AddNormalRows(int Count)
     const int hiddenGroupLevel = grouped ? FollowHiddenParentNodes(lastStored, Count) : 0;
     const int at = RowInsertPlace(RowCount() - FixedFooters);
     InsertRows(at, Count, true);
-    FRowFilter->RowsCameIntoView();
     for (const TDisplRow node : groups) {
         UpdateNodeSpan(node.Index(), Count);
         UpdateSubNodeCount(node.Index(), Count);

@@ -126,16 +126,6 @@ void TRowFilter::Apply()
     FRows.HideFilteredRows(failing);
 }
 
-void TRowFilter::RowsCameIntoView()
-{
-    if (FActive && FRows.FixedRows() < FFixedRows && FRows.RowCount() > FFixedRows) FRows.SetFixedRows(FFixedRows);
-}
-
-bool TRowFilter::HeaderHeldAsNormal(int Row) const
-{
-    return FActive && Row < FFixedRows && Row >= FRows.FixedRows();
-}
-
 void TRowFilter::RestoreLevel()
 {
     FRows.ShowNewestFilterLevel();

@@ -35,12 +35,6 @@ public:
     void TakeStateOf(const TRowFilter& Other);
     // Every row was replaced: no level of this filter is left.
     void Forget() { FActive = false; }
-    // Rows came into view after a pass that passed no normal row, which made the grid take
-    // its header rows for normal ones: they are the header again.
-    void RowsCameIntoView();
-    // Whether the display row is a header row the grid holds as a normal one after such a
-    // pass: it stays the header for every rule of the user's reach.
-    bool HeaderHeldAsNormal(int Row) const;
 
 private:
     std::string ItemText(const TFilterData& Item, TDisplRow Row);

@@ -112,12 +112,12 @@ std::set<std::pair<int, int>> ReplacedArea(const TExtStringGrid& Grid, bool Hidd
     std::set<std::pair<int, int>> cells;
     if (Hidden) {
         const int lastRow = Grid.TotalRowCount() - 1 - Grid.FixedFooters;
-        for (int r = Grid.FixedRows(); r <= lastRow; ++r)
+        for (int r = ShapedHeaderRows; r <= lastRow; ++r)
             for (int c = Grid.FixedCols(); c < Grid.TotalColCount(); ++c)
                 cells.insert({c, r});
         return cells;
     }
-    for (int r = Grid.FixedRows(); r <= Grid.LastNormalRow(); ++r)
+    for (int r = ShapedHeaderRows; r <= Grid.LastNormalRow(); ++r)
         for (int c = Grid.FixedCols(); c < Grid.ColCount(); ++c)
             cells.insert({Grid.RealColIndex(c), Grid.RealRowIndex(r)});
     return cells;

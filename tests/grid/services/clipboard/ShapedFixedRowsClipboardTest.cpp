@@ -58,7 +58,7 @@ protected:
                 storedAt.insert(storedAt.begin() + footer, at);
                 ++footer;
             }
-            if (row >= grid->FixedRows() && row < footer) cells[storedAt[static_cast<size_t>(row)]][col] = Lines[i];
+            if (row >= ShapedHeaderRows && row < footer) cells[storedAt[static_cast<size_t>(row)]][col] = Lines[i];
         }
         return cells;
     }
@@ -104,7 +104,7 @@ TEST_P(ShapedFixedRowsClipboardTest, PastesPastTheLastNormalRowGrowAboveTheFoote
         SCOPED_TRACE(c.what);
         Prepare();
         grid->Navigation()->AllowClipboardRowGrow = c.grow;
-        if (grid->LastNormalRow() >= grid->FixedRows()) grid->FocusCell(grid->FixedCols() + 1, grid->LastNormalRow());
+        if (grid->LastNormalRow() >= ShapedHeaderRows) grid->FocusCell(grid->FixedCols() + 1, grid->LastNormalRow());
         const TStoredCells expected = PastedCells(lines, c.grow);
         c.paste();
         ExpectStoredCellsAre(*grid, expected, "pasted");
@@ -134,7 +134,7 @@ TEST_P(ShapedFixedRowsClipboardTest, CutAndClearOfPickedColumnsKeepTheFixedRows)
         const std::vector<int> picked = {grid->FixedCols(), grid->FixedCols() + 1};
         for (const int col : picked) grid->SetColSelect(col, true);
         TStoredCells expected = StoredCellsOf(*grid);
-        for (int r = grid->FixedRows(); r <= grid->LastNormalRow(); ++r)
+        for (int r = ShapedHeaderRows; r <= grid->LastNormalRow(); ++r)
             for (const int col : picked)
                 expected[static_cast<size_t>(grid->RealRowIndex(r))][static_cast<size_t>(grid->RealColIndex(col))].clear();
         c.act(*grid);
@@ -150,7 +150,7 @@ TEST_P(ShapedFixedRowsClipboardTest, CutOfTheSaveAreaKeepsTheFixedRows)
     grid->SaveFixedCells = true;
     grid->Navigation()->AllowClipboardAlways = true;
     TStoredCells expected = StoredCellsOf(*grid);
-    for (int r = grid->FixedRows(); r <= grid->LastNormalRow(); ++r)
+    for (int r = ShapedHeaderRows; r <= grid->LastNormalRow(); ++r)
         for (int col = 0; col < grid->ColCount(); ++col)
             expected[static_cast<size_t>(grid->RealRowIndex(r))][static_cast<size_t>(grid->RealColIndex(col))].clear();
     const std::string header = grid->Cells(grid->RealColIndex(0), 0);
