@@ -73,8 +73,9 @@ std::optional<TExchangeCells::TColumnAside> TGridExchangeCells::ColumnAside() co
 {
     const std::optional<TRealCol> col = FGrid.FRowGrouping->ColumnAside();
     if (!col) return std::nullopt;
-    return TColumnAside{*col, FGrid.FRowGrouping->ColumnAsideTexts()};
+    return TColumnAside{*col, FGrid.FRowGrouping->ColumnAsideTexts(), FGrid.FRowGrouping->ColumnAsideWidth()};
 }
+bool TGridExchangeCells::IsGroupHeaderRow(TDisplRow Row) const { return FGrid.FRowSpace.IsGroupHeaderRow(Row); }
 int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
 int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
 void TGridExchangeCells::SetRowCount(int Rows)

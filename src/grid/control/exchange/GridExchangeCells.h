@@ -56,6 +56,7 @@ public:
     TRealRow StoredRowAt(TDisplRow Row) const override;
     std::string StoredCellText(TStoredCell Cell) const override;
     std::optional<TColumnAside> ColumnAside() const override;
+    bool IsGroupHeaderRow(TDisplRow Row) const override;
     int TotalColCount() const override;
     int RealColIndex(int ACol) const override;
     void SetRowCount(int Rows) override;

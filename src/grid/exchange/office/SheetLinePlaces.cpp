@@ -50,8 +50,13 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     for (int r = 0; r < Cells.RowCount(); ++r)
         shownRows[static_cast<size_t>(Cells.StoredRowAt(TDisplRow(r)).Index())] = TDisplRow(r);
     const int footers = Cells.RowCount() - 1 - Cells.SaveEndRow();
+    // A group's header row is the grouping's, no record: the sheet holds the rows as UnGroup
+    // gives them back.
+    std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
+    const bool grouped = aside.has_value();
     for (int r = Cells.SaveStartRow(); r < Cells.StoredRowCount() - footers; ++r) {
         const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
+        if (grouped && shown && Cells.IsGroupHeaderRow(*shown)) continue;
         const int place = held ? PlaceIn(FRowPlaces, r) : 0;
         if (shown || place > 0) lines.Rows.push_back({TRealRow(r), shown, place});
     }
@@ -62,7 +67,6 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     for (int c = 0; c < Cells.ColCount(); ++c)
         columns[static_cast<size_t>(Cells.RealColIndex(c))] =
             c < Cells.SaveStartCol() ? TColumn::Shown : TColumn::Saved;
-    std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
     const int firstSaved = Cells.SaveStartCol() < Cells.ColCount() ? Cells.RealColIndex(Cells.SaveStartCol()) : -1;
     if (aside && (firstSaved < 0 || aside->Col.Index() < firstSaved)) aside.reset();
     for (int c = 0; c <= Cells.TotalColCount(); ++c) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/exchange/FileProgress.h"
+#include "grid/exchange/SavedLines.h"
 #include "grid/exchange/TextFileAppend.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -68,26 +69,27 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
     // the separator and double quotes call for; every CSV reader takes them off again.
     coding.QuoteDelimiterCandidates = FOptions.Delimiter == 0;
     TFileProgress progress(FCells.FileProgressReport());
-    const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
-    const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
+    const TSavedLines lines(FCells);
+    const std::vector<TDisplRow>& rows = lines.Rows();
+    const int records = static_cast<int>(rows.size());
     const size_t start = Text.size();
-    FCells.ExportNotification(0, firstRow);
-    for (int r = firstRow; r <= lastRow; ++r) {
-        FCells.ExportNotification(5, r);
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (c > firstCol) Text += coding.Separator;
-            const std::string cell = FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)});
-            RequireCellHeld(cell, Terms.CodingOf(cell), Terms.Action, c, r);
+    FCells.ExportNotification(0, FCells.SaveStartRow());
+    for (int i = 0; i < records; ++i) {
+        const TDisplRow r = rows[static_cast<size_t>(i)];
+        FCells.ExportNotification(5, r.Index());
+        for (int f = 0; f < lines.FieldCount(); ++f) {
+            if (f > 0) Text += coding.Separator;
+            const std::string cell = lines.Text(f, r);
+            RequireCellHeld(cell, Terms.CodingOf(cell), Terms.Action, FCells.SaveStartCol() + f, r.Index());
             AppendCsvField(Text, cell, coding);
         }
         Text += Terms.LineEnd;
         // The first record tells roughly what the others take: growing a text of many
         // megabytes step by step would copy it over and over.
-        if (r == firstRow)
-            Text.reserve(Text.size() +
-                         std::min(PartSize, (Text.size() - start) * static_cast<size_t>(FCells.SaveRowCount()) * 9 / 8));
+        if (i == 0)
+            Text.reserve(Text.size() + std::min(PartSize, (Text.size() - start) * static_cast<size_t>(records) * 9 / 8));
         if (Text.size() >= PartSize) PartDone();
-        progress.Report(r - firstRow, FCells.SaveRowCount() - 1);
+        progress.Report(i, records - 1);
     }
     FCells.ExportNotification(2, -1);
 }

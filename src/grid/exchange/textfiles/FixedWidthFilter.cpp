@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/exchange/SavedLines.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "grid/exchange/textfiles/TextCarriage.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -54,27 +55,27 @@ private:
 void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
-    const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
-    const int given = Positions.Count(), fieldCount = lastCol - firstCol + 1;
+    const TSavedLines lines(FCells);
+    const std::vector<TDisplRow>& rows = lines.Rows();
+    const int firstCol = FCells.SaveStartCol();
+    const int given = Positions.Count(), fieldCount = lines.FieldCount();
     const TTextFileCoding coding = WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom);
     const std::string action = "save file \"" + FileName + "\"";
     // The widths the caller left open are each column's longest field and one blank.
     std::vector<int> longest(static_cast<size_t>(std::max(0, fieldCount)), 0);
     TSavedFields fields;
-    std::string cell;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-            FCells.SaveCell(FCells.SavedRealCol(c), r, cell);
+    for (const TDisplRow r : rows) {
+        for (int f = 0; f < fieldCount; ++f) {
+            const std::string cell = lines.Text(f, r);
             const std::string_view text = LineWritten(FCarriage, cell);
-            RequireCellHeld(std::string(text), coding, action, c, r);
-            if (c - firstCol >= given) {
-                int& width = longest[static_cast<size_t>(c - firstCol)];
+            RequireCellHeld(std::string(text), coding, action, firstCol + f, r.Index());
+            if (f >= given) {
+                int& width = longest[static_cast<size_t>(f)];
                 width = std::max(width, CharLength(text));
             }
             fields.Add(text);
         }
-        if (r == firstRow) fields.ReserveRecords(static_cast<size_t>(lastRow - firstRow + 1));
+        if (r == rows.front()) fields.ReserveRecords(rows.size());
     }
     for (int c = given; c < fieldCount; ++c)
         Positions.Add(longest[static_cast<size_t>(c)] + 1);
@@ -84,9 +85,9 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     try {
         TTextFileWriter file(FileName, coding);
         std::string text;
-        FCells.ExportNotification(0, firstRow);
-        for (int r = firstRow; r <= lastRow; ++r) {
-            FCells.ExportNotification(5, r);
+        FCells.ExportNotification(0, FCells.SaveStartRow());
+        for (const TDisplRow r : rows) {
+            FCells.ExportNotification(5, r.Index());
             for (const int width : widths)
                 AppendAtWidth(text, fields.Next(), width);
             text += "\r\n";

@@ -5,6 +5,7 @@
 #include "grid/exchange/CarriedCells.h"
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/MessagePacing.h"
+#include "grid/exchange/SavedLines.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "grid/exchange/textfiles/TextCarriage.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -92,25 +93,29 @@ std::string TGridTextFilter::WrittenText(const std::string& Cell) const
 void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const int firstCol = FCells.SaveStartCol(), lastCol = FCells.SaveEndColWithHidden();
-    const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
+    const TSavedLines lines(FCells);
+    const std::vector<TDisplRow>& rows = lines.Rows();
+    const int firstCol = FCells.SaveStartCol(), firstRow = FCells.SaveStartRow();
+    const int records = static_cast<int>(rows.size());
     const TTextFileCoding coding =
         WrittenCoding(FCarriage, Unicode ? TTextFileCoding::Utf16Bom : TTextFileCoding::Ansi);
     const std::string action = "save file \"" + FileName + "\"";
     TTextFileWriter file(FileName, coding);
-    std::string text = std::to_string(lastCol - firstCol + 1) + "," + std::to_string(FCells.SaveRowCount()) + "\r\n";
-    for (int c = firstCol; c <= lastCol; ++c)
-        text += "cw " + std::to_string(c) + "," + std::to_string(FCells.AllColWidths(FCells.SavedRealCol(c))) + "\r\n";
+    std::string text = std::to_string(lines.FieldCount()) + "," + std::to_string(records) + "\r\n";
+    for (int f = 0; f < lines.FieldCount(); ++f)
+        text += "cw " + std::to_string(firstCol + f) + "," + std::to_string(lines.Width(f)) + "\r\n";
     TFileProgress progress(FCells.FileProgressReport());
     FCells.ExportNotification(0, firstRow);
-    for (int r = firstRow; r <= lastRow; ++r) {
-        FCells.ExportNotification(5, r);
-        const std::string row = "," + std::to_string(r) + ",";
-        for (int c = firstCol; c <= lastCol; ++c) {
-            const std::string cell = FCells.SavedCellText({TRealCol(FCells.SavedRealCol(c)), TDisplRow(r)});
+    // A record's number is its place among the records: the rows left out leave no gap.
+    for (int i = 0; i < records; ++i) {
+        const TDisplRow r = rows[static_cast<size_t>(i)];
+        FCells.ExportNotification(5, r.Index());
+        const std::string row = "," + std::to_string(firstRow + i) + ",";
+        for (int f = 0; f < lines.FieldCount(); ++f) {
+            const std::string cell = lines.Text(f, r);
             if (cell.empty()) continue;
-            RequireCellHeld(cell, coding, action, c, r);
-            text += std::to_string(c);
+            RequireCellHeld(cell, coding, action, firstCol + f, r.Index());
+            text += std::to_string(firstCol + f);
             text += row;
             text += WrittenText(cell);
             text += "\r\n";
@@ -119,7 +124,7 @@ void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
             file.Write(text);
             text.clear();
         }
-        progress.Report(r - firstRow, FCells.SaveRowCount() - 1);
+        progress.Report(i, records - 1);
     }
     FCells.ExportNotification(2, -1);
     file.Write(text);

@@ -7,6 +7,7 @@
 #include "grid/exchange/CarriedCells.h"
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/SavedLines.h"
 #include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExtGridError.h"
@@ -180,26 +181,29 @@ void TXmlGridWriter::Save(const std::string& FileName, const std::string& ListDe
 {
     const char* const eol = "\r\n";
     std::string text = "<?xml version=\"1.0\" encoding=\"" + FSettings.Encoding + "\" ?>" + eol;
-    text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(FCells.SaveEndColWithHidden() - FCells.SaveStartCol() + 1) +
-            "\" " + kRecordsCount + "=\"" + std::to_string(FCells.SaveEndRow() - FCells.SaveStartRow() + 1) + "\">" + eol;
+    const TSavedLines lines(FCells);
+    const std::vector<TDisplRow>& rows = lines.Rows();
+    const int records = static_cast<int>(rows.size());
+    text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(lines.FieldCount()) + "\" " + kRecordsCount +
+            "=\"" + std::to_string(records) + "\">" + eol;
     FCells.ExportNotification(0, FCells.SaveStartRow());
     TFileProgress progress(FCells.FileProgressReport());
-    for (int r = FCells.SaveStartRow(); r <= FCells.SaveEndRow(); ++r) {
-        FCells.ExportNotification(5, r);
+    for (int i = 0; i < records; ++i) {
+        const TDisplRow r = rows[static_cast<size_t>(i)];
+        FCells.ExportNotification(5, r.Index());
         text += "<" + RecordDescr + ">" + eol;
-        for (int c = FCells.SaveStartCol(); c <= FCells.SaveEndColWithHidden(); ++c) {
-            const int real = FCells.SavedRealCol(c);
-            if (FCells.IsMergedNonBaseCell(real, r)) continue;
-            std::string cell;
-            FCells.SaveCell(real, r, cell);
+        for (int f = 0; f < lines.FieldCount(); ++f) {
+            const std::optional<TRealCol> col = lines.FieldCol(f);
+            if (col && FCells.IsMergedNonBaseCell(col->Index(), r.Index())) continue;
+            const std::string cell = lines.Text(f, r);
             if (cell.empty() && !ExportEmptyCells) continue;
-            const std::string name = FieldName(c - FCells.SaveStartCol(), FieldDescr);
+            const std::string name = FieldName(f, FieldDescr);
             text += "<" + name + ">" + (cell.empty() && FSettings.QuoteEmptyCells ? kEmptyCellMark : EscapeXmlCellText(cell)) +
                     "</" + name + ">" + eol;
         }
         text += "</" + RecordDescr + ">" + eol;
         // Counted from the first saved row, so that fixed rows above it never push it past 100.
-        progress.Report(r - FCells.SaveStartRow(), FCells.SaveEndRow() - FCells.SaveStartRow());
+        progress.Report(i, records - 1);
     }
     text += "</" + ListDescr + ">" + eol;
     try {

@@ -79,8 +79,11 @@ public:
     struct TColumnAside {
         TRealCol Col;
         std::vector<std::string> Texts;
+        int Width = 0;
     };
     virtual std::optional<TColumnAside> ColumnAside() const { return std::nullopt; }
+    // A group's header row while the rows stand grouped: the grouping's, no record of the data.
+    virtual bool IsGroupHeaderRow(TDisplRow) const { return false; }
     // Shown and hidden columns.
     virtual int TotalColCount() const = 0;
     virtual int RealColIndex(int ACol) const = 0;

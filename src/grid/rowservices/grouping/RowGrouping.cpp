@@ -100,7 +100,10 @@ std::vector<std::string> TRowGrouping::ColumnAsideTexts() const
 {
     std::vector<std::string> texts(static_cast<size_t>(FRows.TotalRowCount()));
     if (!ColumnAside()) return texts;
-    if (FRows.FixedRows() > 0) texts.front() = FCaption;
+    const size_t captions = std::min({FCaptions.size(), static_cast<size_t>(FRows.FixedRows()), texts.size()});
+    for (size_t r = 0; r < captions; ++r) texts[r] = FCaptions[r];
+    const size_t footers = std::min({FFooters.size(), static_cast<size_t>(FRows.FixedFooters()), texts.size()});
+    for (size_t k = 1; k <= footers; ++k) texts[texts.size() - k] = FFooters[FFooters.size() - k];
     std::string value;
     for (TRealRow r(FRows.FixedRows()); r < NormalRowsEnd(); r = r + 1) {
         if (IsGroupHeader(r)) value = HeaderValue(r);
@@ -158,13 +161,14 @@ bool TRowGrouping::SetAsideText(TRealRow Row, const std::string& Value)
 {
     if (FGroupedColumn == -1 || Row < TRealRow(0) || Row.Index() >= FRows.TotalRowCount()) return false;
     if (Row < TRealRow(FRows.FixedRows())) {
-        if (Row != TRealRow(0)) return false;
-        FCaption = Value;
+        if (static_cast<size_t>(Row.Index()) >= FCaptions.size()) return false;
+        FCaptions[static_cast<size_t>(Row.Index())] = Value;
         return true;
     }
     if (Row >= NormalRowsEnd()) {
-        if (Row.Index() != FRows.TotalRowCount() - 1) return false;
-        FFooter = Value;
+        const size_t fromTheEnd = static_cast<size_t>(FRows.TotalRowCount() - Row.Index());
+        if (fromTheEnd > FFooters.size()) return false;
+        FFooters[FFooters.size() - fromTheEnd] = Value;
         return true;
     }
     if (IsGroupHeader(Row)) return false;
@@ -298,10 +302,12 @@ void TRowGrouping::Group(int ColIndex)
     FWidth = FRows.ColWidth(ColIndex);
     FHidden = FRows.IsHiddenColumn(ColIndex);
     FFixedCols = FRows.FixedCols();
-    FCaption = FRows.FixedRows() > 0 ? FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(0)}) : std::string();
-    FFooter = FRows.FixedFooters() > 0
-                  ? FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(FRows.RowCount() - 1)})
-                  : std::string();
+    FCaptions.clear();
+    for (int r = 0; r < FRows.FixedRows(); ++r)
+        FCaptions.push_back(FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(r)}));
+    FFooters.clear();
+    for (int r = FRows.RowCount() - FRows.FixedFooters(); r < FRows.RowCount(); ++r)
+        FFooters.push_back(FRows.StoredText(TShownCell{TRealCol(ColIndex), TDisplRow(r)}));
     FFooterCalc = FRows.FooterCalc(TRealCol(ColIndex));
     if (FRows.SortsForGrouping()) FRows.SortOn(ColIndex);
 
@@ -368,8 +374,10 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
     // the contents too: the figure is computed over the cells as they are now, not as the
     // caption was, and a load that replaces the contents computes it over its own lines.
     if (FFooterCalc != acNONE) FRows.SetFooterCalc(Column, FFooterCalc);
-    if (FRows.FixedRows() > 0) FRows.SetCellText({Column, TDisplRow(0)}, FCaption);
-    if (FRows.FixedFooters() > 0) FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - 1)}, FFooter);
+    for (int r = 0; r < std::min(FRows.FixedRows(), static_cast<int>(FCaptions.size())); ++r)
+        FRows.SetCellText({Column, TDisplRow(r)}, FCaptions[static_cast<size_t>(r)]);
+    for (int k = 1; k <= std::min(FRows.FixedFooters(), static_cast<int>(FFooters.size())); ++k)
+        FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - k)}, FFooters[FFooters.size() - static_cast<size_t>(k)]);
 }
 
 // Each stored row's mark is read once, before anything moves: every read of a row's

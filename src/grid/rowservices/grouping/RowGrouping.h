@@ -63,6 +63,8 @@ public:
     // row its group's value or the text the history gave it, the group and summary rows nothing.
     std::optional<TRealCol> ColumnAside() const;
     std::vector<std::string> ColumnAsideTexts() const;
+    // The width the column comes back with.
+    int ColumnAsideWidth() const { return FWidth; }
     // The same texts of the stored rows Rows alone (ascending), as rows about to leave the
     // grid keep them: a row that comes back after UnGroup holds its value again.
     std::vector<std::string> ColumnAsideTexts(const std::vector<TRealRow>& Rows) const;
@@ -133,12 +135,13 @@ private:
     std::string AsideTextOf(TRealRow Row, const std::string& Value) const;
     bool FGrouping = false;
     bool FTakingBack = false;
-    // The grouped column as it was: its width, caption, footer and the floating footer's
+    // The grouped column as it was: its width, its texts in every fixed row above (by display
+    // row) and in every fixed footer (the last the grid's last row), the floating footer's
     // calculation of it, whether it was hidden, and the grid's fixed columns, which its
     // leaving may have lowered.
     int FWidth = 0;
-    std::string FCaption;
-    std::string FFooter;
+    std::vector<std::string> FCaptions;
+    std::vector<std::string> FFooters;
     TColumnCalcType FFooterCalc = acNONE;
     bool FHidden = false;
     int FFixedCols = 0;

@@ -221,10 +221,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WorkbookLinePlacesTest,
                                           testing::Range(0, static_cast<int>(std::size(LineCases)))),
                          ShapeAndLineCaseName);
 
-// The grid grouped on a column writes the column into the sheet where it stands once the
-// grouping ends, each row holding its group's value: read again, the grouping ends and the
-// column comes back with those texts, every other column taking its own column of the sheet
-// back, a hidden one too; neither UnGroup after the read nor the next save moves a column.
+// The grid grouped on a column writes the sheet as UnGroup gives the grid back: the column
+// where it stands once the grouping ends, each row holding its group's value, and no group's
+// header row, which is the grouping's and no record. Read again, the grouping ends and the
+// grid holds what UnGroup gives, every column taking its own column of the sheet back, a
+// hidden one too; the next save moves no line.
 class WorkbookGroupedPlacesTest : public WorkbookLinePlacesTest {};
 
 TEST_P(WorkbookGroupedPlacesTest, AColumnGroupedOnKeepsItsColumnOfTheSheet)
@@ -246,17 +247,21 @@ TEST_P(WorkbookGroupedPlacesTest, AColumnGroupedOnKeepsItsColumnOfTheSheet)
         return found == groupedText.end() ? std::string() : found->second;
     };
     grid->Group(grouped);
-    TStoredCells expected = StoredCellsOf(*grid);
+    const std::string caption = grid->AllGridCells(grouped, 0);
     grid->SaveToXLSSheet(file, "S");
     const std::string sheet = ReadByOpenpyxl(file, "S");
 
-    grid->LoadFromXLSSheet(file, "S");
-    for (size_t r = 0; r < expected.size(); ++r)
-        expected[r].insert(expected[r].begin() + grouped,
-                           r == 0 ? grid->AllGridCells(grouped, 0) : textOf(expected[r][grouped - 1]));
-    ExpectStoredCellsAre(*grid, expected, "read again");
     grid->UnGroup();
-    ExpectStoredCellsAre(*grid, expected, "UnGroup after the read");
+    const TStoredCells expected = StoredCellsOf(*grid);
+    ASSERT_EQ(expected.size(), before.size());
+    EXPECT_EQ(expected[0][grouped], caption);
+    for (size_t r = 1; r < expected.size(); ++r)
+        EXPECT_EQ(expected[r][grouped], textOf(expected[r][grouped - 1])) << "UnGroup: stored row " << r;
+    grid->SaveToXLSSheet(file, "S");
+    EXPECT_EQ(ReadByOpenpyxl(file, "S"), sheet) << "saved after UnGroup";
+
+    grid->LoadFromXLSSheet(file, "S");
+    ExpectStoredCellsAre(*grid, expected, "read again");
     grid->SaveToXLSSheet(file, "S");
     EXPECT_EQ(ReadByOpenpyxl(file, "S"), sheet);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../../GridOnForm.h"
 #include "../../KindsTable.h"
 #include "grid/foundation/model/MouseActions.h"
@@ -72,6 +75,34 @@ TEST_F(GroupRowsTest, UnGroupGivesBackTheFlatTable)
     grid->SetGroupColumn(0);
     grid->SetGroupColumn(-1);
     EXPECT_EQ(grid->RowCount(), 4);
+}
+
+// Every fixed row above and every fixed footer keeps its text of the grouped column, the ones
+// past the first caption row and the last footer too; a write there while grouped comes back.
+TEST_F(GroupRowsTest, UnGroupGivesEveryCaptionAndFooterRowItsTextBack)
+{
+    for (const int fixedRows : {1, 2, 3})
+        for (const int footers : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(fixedRows) + " fixed rows, " + std::to_string(footers) + " footers");
+            delete grid;
+            grid = new TExtStringGrid(&form);
+            grid->SetParent(&form);
+            grid->SortSettings()->AutoSortForGrouping = false;
+            grid->SetColCount(4);
+            grid->SetRowCount(fixedRows + 4 + footers);
+            grid->SetFixedRows(fixedRows);
+            grid->SetFixedFooters(footers);
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < 4; ++c) grid->SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
+            for (int r = fixedRows; r < fixedRows + 4; ++r) grid->SetCells(2, r, r < fixedRows + 2 ? "A" : "B");
+            std::vector<std::string> expected;
+            for (int r = 0; r < grid->RowCount(); ++r) expected.push_back(grid->Cells(2, r));
+            grid->Group(2);
+            grid->UnGroup();
+            std::vector<std::string> now;
+            for (int r = 0; r < grid->RowCount(); ++r) now.push_back(grid->Cells(2, r));
+            EXPECT_EQ(now, expected);
+        }
 }
 
 TEST_F(GroupRowsTest, SummaryRowsTakeTheResults)
