@@ -304,6 +304,7 @@ public:
     TRenumberingNotice* RenumberingNotice() override { return &FRenumbering; }
     void StepEnded() override { SettleFooter(); }
     bool MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) override;
+    bool MovesStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) const override;
     // Each cell as structure/KeptRowCells keeps it.
     std::vector<std::string> StoredRowCells(TRealRow ARow) override;
     std::vector<std::string> StoredAsideCells(const std::vector<TRealRow>& Rows) override;

@@ -770,6 +770,21 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::GroupOrUnGroup, 1363547008, 830230395, 1376941008, 136343289},
       {TAction::UnHideRow, 808322372, 1718099721, 882863562, 697616050},
       {TAction::RowKey, 402771594, 1310558495, 1265490266, 2071423326}}},
+    // A row drag undone while the rows stood grouped moved the row past group header rows,
+    // and the node of the group it left kept its span: contracted, it hid the next header.
+    {{TFamily::LoadsOutOfView, TFamily::EditsUnderChange, TFamily::HeldUnderChange, TFamily::Nodes,
+      TFamily::GroupStanding},
+     "HiddenRowsAbove",
+     {{TAction::EditUnderChange, 1839665527, 1338980017, 123612414, 294540695},
+      {TAction::DragRows, 3582555198, 2515267292, 2201060861, 2124487580},
+      {TAction::HeldUnderChange, 1649955350, 1088783478, 675453966, 3916036665},
+      {TAction::GroupOrUnGroup, 1265149834, 3931677021, 4157871477, 2712671840},
+      {TAction::Undo, 4187239936, 4268219407, 276646923, 1382405997},
+      {TAction::FilterOn, 1645201824, 3753029527, 2413026667, 3830954257},
+      {TAction::HideRow, 393285007, 53028838, 439630041, 605979309},
+      {TAction::ClearContents, 430533051, 1849556814, 4273779593, 2735846186},
+      {TAction::UnHideRow, 3065160550, 1793083058, 594716604, 4049894619},
+      {TAction::ToggleNode, 1066532170, 1993347277, 4170423880, 2090565298}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

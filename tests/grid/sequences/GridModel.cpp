@@ -524,9 +524,26 @@ void TGridModel::Apply(const TChange& Change, const std::string& Value)
     if (Change.Col == GroupedCol && !GroupHeader(Change.Row)) Rows[static_cast<size_t>(Change.Row)].OwnGroupedText = true;
 }
 
+bool TGridModel::MoveRefused(const THistoryStep& Step, bool Undoing) const
+{
+    if (!Step.MovesRows || GroupedCol < 0) return false;
+    const int anchor = Undoing ? Step.Move.ReturnBefore : Step.Move.DropBefore;
+    if (anchor == TRowMove::kGone || Waits(anchor)) return false;
+    const int before = anchor == TRowMove::kEnd ? TotalRows() : anchor;
+    int first = before, end = before;
+    for (const int row : Step.Move.Rows) {
+        if (Waits(row)) continue;
+        first = std::min(first, row);
+        end = std::max(end, row + 1);
+    }
+    for (int r = first; r < end; ++r)
+        if (GroupHeader(r)) return true;
+    return false;
+}
+
 void TGridModel::Undo()
 {
-    if (FLevel == 0) return;
+    if (FLevel == 0 || MoveRefused(FSteps[static_cast<size_t>(FLevel - 1)], true)) return;
     const THistoryStep& step = FSteps[static_cast<size_t>(--FLevel)];
     if (step.BringsRows) ApplyRows(step, true);
     for (auto change = step.Changes.rbegin(); change != step.Changes.rend(); ++change) Apply(*change, change->Old);
@@ -535,7 +552,7 @@ void TGridModel::Undo()
 
 void TGridModel::Redo()
 {
-    if (FLevel >= static_cast<int>(FSteps.size())) return;
+    if (FLevel >= static_cast<int>(FSteps.size()) || MoveRefused(FSteps[static_cast<size_t>(FLevel)], false)) return;
     const THistoryStep& step = FSteps[static_cast<size_t>(FLevel++)];
     if (step.BringsRows) ApplyRows(step, false);
     for (const TChange& change : step.Changes) Apply(change, change.New);

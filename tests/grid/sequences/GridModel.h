@@ -246,6 +246,9 @@ private:
     void Push(THistoryStep Step);
     THistoryStep& StepOf(int Id);
     void ApplyMove(const TRowMove& Move, bool Undoing);
+    // While the rows stand grouped, the grid refuses a move of the history that passes a
+    // group's header row: the step is neither undone nor redone.
+    bool MoveRefused(const THistoryStep& Step, bool Undoing) const;
     // The rows of the step go out, or come back in.
     void TakeOut(int Id);
     void BringIn(int Id);

@@ -311,6 +311,19 @@ void TExtStringGrid::MoveShownRows(TDisplRow From, int Count, TDisplRow To)
 // hidden meanwhile must not make the undo of a move pass over it. Rows standing together
 // move at once, the others one after the other, each before the row Before, so that they
 // stand in their order.
+// While the rows stand grouped, no row passes a group's header row, nor does a header row
+// move: a row would stand under another group's value, which UnGroup would give it.
+bool TExtStringGrid::MovesStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before) const
+{
+    const TRealRow before = Before < TRealRow(0) ? TRealRow(TotalRowCount()) : Before;
+    TRealRow first = before, end = before;
+    for (const TRealRow row : Rows) {
+        first = std::min(first, row);
+        end = std::max(end, row + 1);
+    }
+    return !FRowGrouping->HeadsAGroup(first, end);
+}
+
 bool TExtStringGrid::MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRealRow Before)
 {
     const int total = TotalRowCount();
@@ -320,7 +333,9 @@ bool TExtStringGrid::MoveStoredRowsBefore(const std::vector<TRealRow>& Rows, TRe
         rows.push_back(row.Index());
     }
     int before = Before < TRealRow(0) ? total : Before.Index();
-    if (rows.empty() || before > total || std::find(rows.begin(), rows.end(), before) != rows.end()) return false;
+    if (rows.empty() || before > total || std::find(rows.begin(), rows.end(), before) != rows.end() ||
+        !MovesStoredRowsBefore(Rows, Before))
+        return false;
     const TRowsChange change(*this);
     for (size_t i = 0; i < rows.size();) {
         int count = 1;

@@ -420,18 +420,24 @@ bool TExtGridUndoRedo::Apply(const TUndoRedoEntry& Entry, std::string_view Text,
     return true;
 }
 
-void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoing)
+bool TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoing)
 {
     const int low = Direction > 0 ? First : First - Count + 1;
     stepLow_ = low;
     stepCount_ = Count;
     for (int i = low; i < low + Count; ++i)
-        if (items_.Entry(i).IsRowPresence()) return ReplayStep(Undoing);
+        if (items_.Entry(i).IsRowPresence()) {
+            ReplayStep(Undoing);
+            return true;
+        }
+    // While the rows stand grouped, the grid refuses a move past a group's header row, as it
+    // refuses the user's: the step waits whole for UnGroup rather than put a row into another
+    // group, which UnGroup would give that group's value.
+    const std::optional<TRowMove> move = RowMoveOf(low, Count, Undoing);
+    if (move && !grid_->MovesStoredRowsBefore(move->Rows, move->Before)) return false;
     std::optional<TStoredCell> current;
-    bool movesRows = false;
     for (int k = 0, i = First; k < Count; ++k, i += Direction) {
         const TUndoRedoEntry& entry = items_.Entry(i);
-        movesRows = movesRows || entry.IsRowMove();
         if (entry.IsRowMove()) continue;
         if (!Apply(entry, Undoing ? entry.OrigValue() : entry.Value(), Undoing ? OnUndo : OnRedo)) continue;
         // A cell of the column set aside stands nowhere in view.
@@ -439,13 +445,14 @@ void TExtGridUndoRedo::ApplyStep(int First, int Count, int Direction, bool Undoi
             grid_->IsColShown(TRealCol(entry.Col())))
             current = entry.Cell();
     }
-    if (movesRows) ApplyRowMove(Direction > 0 ? First : First - Count + 1, Count, Undoing);
-    if (!current) return;
+    if (move) grid_->MoveStoredRowsBefore(move->Rows, move->Before);
+    if (!current) return true;
     grid_->SetCol(grid_->DisplColIndex(current->Col.Index()));
     grid_->SetRow(grid_->ShownRowOf(current->Row).Index());
+    return true;
 }
 
-void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
+std::optional<TExtGridUndoRedo::TRowMove> TExtGridUndoRedo::RowMoveOf(int First, int Count, bool Undoing) const
 {
     using TRole = TUndoRedoEntry::TRowMoveRole;
     const TRole anchorRole = Undoing ? TRole::ReturnBefore : TRole::DropBefore;
@@ -456,14 +463,15 @@ void TExtGridUndoRedo::ApplyRowMove(int First, int Count, bool Undoing)
         if (!entry.IsRowMove()) continue;
         // A row out of the grid stays where it is kept, and so do the rows whose place is out.
         if (IsKeptRow(entry.Row())) {
-            if (entry.MoveRole() == anchorRole) return;
+            if (entry.MoveRole() == anchorRole) return std::nullopt;
         } else if (entry.MoveRole() == TRole::Moved) {
             rows.emplace_back(entry.Row());
         } else if (entry.MoveRole() == anchorRole) {
             anchor = TRealRow(entry.Row());
         }
     }
-    if (anchor && !rows.empty()) grid_->MoveStoredRowsBefore(rows, *anchor);
+    if (!anchor || rows.empty()) return std::nullopt;
+    return TRowMove{std::move(rows), *anchor};
 }
 
 void TExtGridUndoRedo::ReplayStep(bool Undoing)
@@ -618,16 +626,14 @@ void TExtGridUndoRedo::Undo()
     const int top = level_ - 1;
     if (IsSequenceStop(top)) {
         const int start = MatchingStart(top);
-        ApplyStep(top - 1, top - 1 - start, -1, true);
         // Where the step stands now: renumbering the rows it brought or took may have
         // dropped entries before it.
-        level_ = stepLow_ - 1;
+        if (ApplyStep(top - 1, top - 1 - start, -1, true)) level_ = stepLow_ - 1;
         grid_->RepaintGrid();
     } else {
         const TRealRow row(items_.Entry(top).Row());
-        ApplyStep(top, 1, -1, true);
+        if (ApplyStep(top, 1, -1, true)) level_ = stepLow_;
         if (row >= TRealRow(0) && grid_->IsRowShown(row)) grid_->RepaintCell(grid_->Col(), grid_->ShownRowOf(row).Index());
-        level_ = stepLow_;
     }
     stepLow_ = stepCount_ = 0;
     grid_->StepEnded();
@@ -641,11 +647,9 @@ void TExtGridUndoRedo::Redo()
     if (level_ >= items_.Count()) return;
     if (IsSequenceStart(level_)) {
         const int stop = MatchingStop(level_);
-        ApplyStep(level_ + 1, stop - level_ - 1, 1, false);
-        level_ = stepLow_ + stepCount_ + 1;
+        if (ApplyStep(level_ + 1, stop - level_ - 1, 1, false)) level_ = stepLow_ + stepCount_ + 1;
         grid_->RepaintGrid();
-    } else {
-        ApplyStep(level_, 1, 1, false);
+    } else if (ApplyStep(level_, 1, 1, false)) {
         level_ = stepLow_ + stepCount_;
     }
     stepLow_ = stepCount_ = 0;

@@ -65,6 +65,9 @@ public:
     // row), whole, as the user's move of rows does; false, with nothing moved, where the grid
     // cannot move them so.
     virtual bool MoveStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) { return false; }
+    // Whether the grid would move the stored rows so: a step whose move it would refuse is
+    // neither undone nor redone, none of its cells either.
+    virtual bool MovesStoredRowsBefore(const std::vector<TRealRow>&, TRealRow) const { return true; }
     // Every stored cell of a stored row, hidden columns too, by real column: each cell as the
     // grid keeps it while its row is out, its text with its look (colours, lock ...).
     virtual std::vector<std::string> StoredRowCells(TRealRow) { return {}; }
@@ -238,11 +241,16 @@ private:
     bool Apply(const TUndoRedoEntry& Entry, std::string_view Text, const TExtGridUndoRedoEvent& Event);
     // One step writes the Count entries from First on, walking by Direction (+1 or -1),
     // every cell first; then it makes the last one written whose row and column are shown
-    // current, once, so that the view moves once however many cells the step holds.
-    void ApplyStep(int First, int Count, int Direction, bool Undoing);
+    // current, once, so that the view moves once however many cells the step holds. False,
+    // with nothing written, where the grid refuses the step's move of rows.
+    bool ApplyStep(int First, int Count, int Direction, bool Undoing);
     // The rows a step moved go back before the row they stood before, or forth before the
     // row they were moved before; nothing moves where that row went.
-    void ApplyRowMove(int First, int Count, bool Undoing);
+    struct TRowMove {
+        std::vector<TRealRow> Rows;
+        TRealRow Before;
+    };
+    std::optional<TRowMove> RowMoveOf(int First, int Count, bool Undoing) const;
     // A step that opens or takes out rows, undone or redone alike: the rows it left in go
     // out, or the rows it left out come back, in one pass; then its other changes are written
     // wherever their cells stand by then.

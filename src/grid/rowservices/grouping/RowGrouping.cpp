@@ -80,7 +80,13 @@ bool TRowGrouping::HeadsAGroup(TDisplRow First, TDisplRow Last) const
     if (First >= shownEnd || Last < First) return false;
     // A row moves with the rows out of view below it.
     const TRealRow end = Last + 1 < shownEnd ? FRows.ToRealRow(Last + 1) : TRealRow(FRows.TotalRowCount());
-    for (TRealRow r = FRows.ToRealRow(First); r < end; r = r + 1)
+    return HeadsAGroup(FRows.ToRealRow(First), end);
+}
+
+bool TRowGrouping::HeadsAGroup(TRealRow First, TRealRow End) const
+{
+    if (FGroupedColumn == -1 || FGrouping) return false;
+    for (TRealRow r = std::max(First, TRealRow(0)); r < End; r = r + 1)
         if (IsGroupHeader(r)) return true;
     return false;
 }

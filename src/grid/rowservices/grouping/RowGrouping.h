@@ -56,6 +56,8 @@ public:
     // another group's value. Refusing is the one rule every way of moving and removing rows
     // shares; UnGroup ends the groups first for whoever wants the rows elsewhere.
     bool HeadsAGroup(TDisplRow First, TDisplRow Last) const;
+    // The same of the stored rows from First up to End, shown or not.
+    bool HeadsAGroup(TRealRow First, TRealRow End) const;
     // Whether the stored row is a group's header row, which no removal takes.
     bool IsGroupHeader(TRealRow Row) const;
     // While the rows stand grouped, the real column the grouped column comes back to, and its

@@ -160,6 +160,38 @@ TEST_P(UndoWhileGroupedTest, ARowThatLeavesAndComesBackHoldsItsTextOfTheGroupedC
     }
 }
 
+// A row dragged down with the mouse before Group, on a column whose every value is a group
+// of its own: Ctrl+Z while grouped would take it back past group header rows, under another
+// group's value, and is refused whole, the step waiting for UnGroup; Ctrl+Z after UnGroup
+// takes it back.
+TEST_P(UndoWhileGroupedTest, AMoveTheHistoryWouldTakePastAHeaderWaitsForUnGroup)
+{
+    constexpr int column = 4;
+    DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
+    grid->DragDropSettings()->OleRemoveRows = true;
+    grid->DragDropSettings()->OleInsertRows = true;
+    TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+    grid->SortSettings()->AutoSortForGrouping = false;
+    const TStoredCells unmoved = GroupedAndBack(column, false, 5, ShapedCellText(column, 5));
+    const TPoint from = DisplayCellShowing(*grid, ShapedCellText(3, 5));
+    const TPoint onto = DisplayCellShowing(*grid, ShapedCellText(3, 9));
+    grid->SetSelection({grid->FixedCols(), from.Y, grid->ColCount() - 1, from.Y});
+    TDropOnPoint drop;
+    drop.Drag(*grid, {grid->FixedCols(), from.Y}, *grid, {grid->FixedCols(), onto.Y});
+    ASSERT_TRUE(history->CanUndo());
+    ASSERT_NE(StoredCellsOf(*grid), unmoved) << "the row moved";
+
+    grid->Group(column);
+    const TStoredCells grouped = StoredCellsOf(*grid);
+    grid->SetFocus();
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, grouped, "Ctrl+Z while grouped");
+    EXPECT_TRUE(history->CanUndo());
+    grid->UnGroup();
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, unmoved, "Ctrl+Z after UnGroup");
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, UndoWhileGroupedTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
 } // namespace
