@@ -81,7 +81,7 @@ bool PartIsUtf8(std::string_view Bytes, bool CutBefore, bool CutAfter)
     if (CutBefore)
         for (int k = 0; k < 3 && !Bytes.empty() && continuation(Bytes.front()); ++k) Bytes.remove_prefix(1);
     if (CutAfter) Bytes.remove_suffix(OpenCharacter(Bytes));
-    return utf8::IsValid(std::string(Bytes));
+    return utf8::IsValid(Bytes);
 }
 
 bool IsWide(TTextFileCoding Coding)
@@ -183,26 +183,29 @@ TTextFileCoding TTextFileAppend::CodingFor(const std::string& Text)
 // a large part at a time and stops at the first byte that is no UTF-8.
 //
 // The parts are small enough to stay in the processor's cache from their read to their check,
-// and are copied no further: a character cut at a part's end is carried into the next part,
-// and only a part of ASCII alone, which cuts none, goes unchecked for one.
+// and are read into one buffer, copied no further: a character cut at a part's end is carried
+// to the buffer's start for the next part. A part of ASCII alone, which cuts none and is
+// UTF-8 as it stands, is passed by the quick test, before the first other part and after it.
 void TTextFileAppend::Settle()
 {
     if (std::exchange(FSettled, true)) return;
-    constexpr size_t kScanBytes = 256u << 10;
+    constexpr size_t kScanBytes = 256u << 10, kLongestCarried = 3;
     bool ascii = true;
-    std::string open;
+    std::string buffer(kScanBytes + kLongestCarried, '\0');
+    size_t carried = 0;
     for (size_t at = 0; at < Size(); at += kScanBytes) {
-        std::string part = FFile.Read(at, kScanBytes);
-        if (!open.empty()) part.insert(0, std::exchange(open, std::string()));
-        if (ascii && IsAscii(part)) continue;
+        std::string_view part(buffer.data(), carried + FFile.ReadInto(at, buffer.data() + carried, kScanBytes));
+        carried = 0;
+        if (IsAscii(part)) continue;
         ascii = false;
         const size_t cut = at + kScanBytes < Size() ? OpenCharacter(part) : 0;
-        open = part.substr(part.size() - cut);
-        part.resize(part.size() - cut);
+        part.remove_suffix(cut);
         if (!utf8::IsValid(part)) {
             FCoding = UnmarkedCoding(TBytesSeen::EightBit, FWanted);
             return;
         }
+        std::memmove(buffer.data(), part.data() + part.size(), cut);
+        carried = cut;
     }
     FCoding = UnmarkedCoding(Seen(ascii, true), FWanted);
 }

@@ -336,16 +336,21 @@ TFileAppend::~TFileAppend()
 std::string TFileAppend::Read(size_t offset, size_t count) const
 {
     std::string bytes(count, '\0');
+    bytes.resize(ReadInto(offset, bytes.data(), count));
+    return bytes;
+}
+
+size_t TFileAppend::ReadInto(size_t offset, char* into, size_t count) const
+{
     size_t done = 0;
     while (done < count) {
-        const ssize_t got = pread(fd_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        const ssize_t got = pread(fd_, into + done, count - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw EFOpenError(Failure("read", path_, errno));
         if (got == 0) break;
         done += static_cast<size_t>(got);
     }
-    bytes.resize(done);
-    return bytes;
+    return done;
 }
 
 // A program that rewrites the file in place keeps its inode, so the path still leads to it:

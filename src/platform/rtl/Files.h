@@ -52,6 +52,9 @@ public:
     size_t Size() const { return size_; }
     // Up to count bytes from offset; EFOpenError.
     std::string Read(size_t offset, size_t count) const;
+    // The same into a buffer of the caller's, which a scan of the file reuses part after part;
+    // gives how many bytes it read.
+    size_t ReadInto(size_t offset, char* into, size_t count) const;
     // Adds the bytes after the file's end in one call of the system, so that a writer killed
     // between calls leaves whole calls. The first write refuses (EFCreateError) a file that
     // the path no longer leads to, or whose start or end is no longer what was read: another

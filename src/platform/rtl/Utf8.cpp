@@ -6,7 +6,7 @@
 namespace utf8 {
 namespace {
 // Length of the well-formed sequence at s[i], or 0 when it is not one.
-size_t SequenceLength(const std::string& s, size_t i)
+size_t SequenceLength(std::string_view s, size_t i)
 {
     const auto lead = static_cast<unsigned char>(s[i]);
     size_t len = 0;
@@ -53,7 +53,7 @@ std::vector<size_t> CharOffsets(const std::string& s)
 
 // Most text read is ASCII, which goes by eight bytes at a time while no byte has its high
 // bit set: a file of many megabytes is checked before it is read.
-bool IsValid(const std::string& s)
+bool IsValid(std::string_view s)
 {
     constexpr std::uint64_t highBits = 0x8080808080808080u;
     for (size_t i = 0; i < s.size();) {

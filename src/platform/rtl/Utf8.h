@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Code-point level access to UTF-8 text. Invalid bytes count as one character each, so
@@ -8,7 +9,7 @@
 namespace utf8 {
 // Byte offset of every character start, plus the text's size at the end.
 std::vector<size_t> CharOffsets(const std::string& s);
-bool IsValid(const std::string& s);
+bool IsValid(std::string_view s);
 // The text with every byte that starts no well-formed sequence replaced by U+FFFD, as a
 // reader of UTF-8 that meets damage does; valid text is handed through as it is.
 std::string Repaired(std::string s);
