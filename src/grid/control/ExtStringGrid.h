@@ -1801,7 +1801,8 @@ public:
     // holds as normal ones while no normal row is in view.
     bool IsNormalRow(TDisplRow ADisplRow) const
     {
-        return ADisplRow.Index() >= FHeldHeader.End() && ADisplRow.Index() <= LastNormalRow();
+        return ADisplRow.Index() >= (FHeldHeader.Holds() ? FHeldHeader.End() : FixedRows()) &&
+               ADisplRow.Index() <= LastNormalRow();
     }
     // Adds Count empty rows above the fixed footers and the floating footer's row, which
     // stay the last rows; gives the first added row.

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../GridShapes.h"
 #include "grid/foundation/model/IntList.h"
+#include "grid/foundation/settings/Grouping.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "platform/rtl/Files.h"
 #include "support/PythonReader.h"
@@ -14,24 +16,36 @@
 namespace {
 
 // A text file saved while the rows stand grouped holds the table UnGroup gives back: the
-// grouped column where it comes back, with each row's text, and no group's header row. So it
+// grouped column where it comes back, with each row's text, and no group's header or summary
+// row. So it
 // is the very file the grid writes after UnGroup, and other programs read one record per row
 // of the table.
 class SavedWhileGroupedTest : public GridOnForm, public testing::WithParamInterface<TGridShape> {
 protected:
     static constexpr int kGrouped = 3;
 
+    static constexpr int kSubGrouped = 4;
+
     // The shape, its rows in groups of three on the grouped column, already in their groups'
-    // order, so that Group moves no row.
+    // order, so that Group moves no row, and in runs of two on the column after it.
     void Prepare()
     {
         delete grid;
         grid = new TExtStringGrid(&form);
         grid->SetParent(&form);
         FillInShape(*grid, GetParam());
-        for (int r = ShapedHeaderRows; r < grid->TotalRowCount(); ++r)
+        for (int r = ShapedHeaderRows; r < grid->TotalRowCount(); ++r) {
             grid->SetCells(kGrouped, r, "g" + std::to_string(r / 3));
+            grid->SetCells(kSubGrouped, r, "s" + std::to_string(r / 2));
+        }
         grid->SortSettings()->AutoSortForGrouping = false;
+    }
+    // Grouped, and with SubGrouped subgrouped on the column after the grouped one, which
+    // stands one real column lower while the grouped column is out.
+    void GroupRows(bool SubGrouped)
+    {
+        grid->Group(kGrouped);
+        if (SubGrouped) grid->SubGroup(kSubGrouped - 1);
     }
 
     struct TWriter {
@@ -51,6 +65,15 @@ protected:
                  g.SaveToFixed(f, positions);
              }},
             {"SaveToXML", [](TExtStringGrid& g, const std::string& f) { g.SaveToXML(f, "list", "record", nullptr, true); }},
+            {"SaveToXLSSheet, read by openpyxl",
+             [](TExtStringGrid& g, const std::string& f) {
+                 const std::string book = f + ".xlsx";
+                 g.SaveToXLSSheet(book, "S");
+                 WriteTestFile(f, RunPython("import sys, openpyxl\n"
+                                            "for r in openpyxl.load_workbook(sys.argv[1])[\"S\"].iter_rows(values_only=True):\n"
+                                            "    print(\"|\".join(\"\" if v is None else str(v) for v in r))\n",
+                                            book));
+             }},
         };
     }
 
@@ -59,22 +82,26 @@ protected:
 
 TEST_P(SavedWhileGroupedTest, TheFileIsTheOneTheUngroupedGridWrites)
 {
+    const bool openpyxl = PythonModuleAvailable("openpyxl");
     int written = 0;
-    for (const TWriter& writer : Writers()) {
-        SCOPED_TRACE(writer.Name);
-        Prepare();
-        const std::string n = std::to_string(++written);
-        const std::string grouped = dir.File(n + "grouped"), after = dir.File(n + "after");
-        // An append adds to a file that is there.
-        WriteTestFile(grouped, "");
-        WriteTestFile(after, "");
-        grid->Group(kGrouped);
-        ASSERT_EQ(grid->GroupColumn, kGrouped);
-        writer.Save(*grid, grouped);
-        grid->UnGroup();
-        writer.Save(*grid, after);
-        EXPECT_EQ(ReadFileBytes(grouped), ReadFileBytes(after));
-    }
+    for (const auto& [summary, subGrouped] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}})
+        for (const TWriter& writer : Writers()) {
+            if (!openpyxl && std::string(writer.Name).find("openpyxl") != std::string::npos) continue;
+            SCOPED_TRACE(std::string(writer.Name) + (summary ? ", summary rows" : "") + (subGrouped ? ", subgrouped" : ""));
+            Prepare();
+            grid->Grouping()->Summary = summary;
+            const std::string n = std::to_string(++written);
+            const std::string grouped = dir.File(n + "grouped"), after = dir.File(n + "after");
+            // An append adds to a file that is there.
+            WriteTestFile(grouped, "");
+            WriteTestFile(after, "");
+            GroupRows(subGrouped);
+            ASSERT_EQ(grid->GroupColumn, kGrouped);
+            writer.Save(*grid, grouped);
+            grid->UnGroup();
+            writer.Save(*grid, after);
+            EXPECT_EQ(ReadFileBytes(grouped), ReadFileBytes(after));
+        }
 }
 
 // Python's csv reads the file saved while grouped, fixed cells saved, as the grid's rows in

@@ -75,7 +75,14 @@ std::optional<TExchangeCells::TColumnAside> TGridExchangeCells::ColumnAside() co
     if (!col) return std::nullopt;
     return TColumnAside{*col, FGrid.FRowGrouping->ColumnAsideTexts(), FGrid.FRowGrouping->ColumnAsideWidth()};
 }
-bool TGridExchangeCells::IsGroupHeaderRow(TDisplRow Row) const { return FGrid.FRowSpace.IsGroupHeaderRow(Row); }
+std::vector<std::string> TGridExchangeCells::SubGroupedTexts(TRealCol Col) const
+{
+    return FGrid.FRowGrouping->SubGroupedTexts(Col);
+}
+bool TGridExchangeCells::IsGroupRow(TDisplRow Row) const
+{
+    return FGrid.FRowSpace.IsGroupHeaderRow(Row) || (FGrid.GroupColumn != -1 && FGrid.IsSummary(Row.Index()));
+}
 int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
 int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
 void TGridExchangeCells::SetRowCount(int Rows)

@@ -56,7 +56,8 @@ public:
     TRealRow StoredRowAt(TDisplRow Row) const override;
     std::string StoredCellText(TStoredCell Cell) const override;
     std::optional<TColumnAside> ColumnAside() const override;
-    bool IsGroupHeaderRow(TDisplRow Row) const override;
+    bool IsGroupRow(TDisplRow Row) const override;
+    std::vector<std::string> SubGroupedTexts(TRealCol Col) const override;
     int TotalColCount() const override;
     int RealColIndex(int ACol) const override;
     void SetRowCount(int Rows) override;

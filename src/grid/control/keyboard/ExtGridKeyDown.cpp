@@ -333,7 +333,8 @@ bool TExtStringGrid::KeyAfter(Word Key, TShiftState Shift)
         if (MouseActions()->DisjunctRowSelect()) SetRowSelect(dRow, !RowSelect(dRow));
         if (MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
     }
-    if (Key == VK_DELETE && !alt && Navigation()->AllowDeleteRow && RowCount() - FixedFooters - FixedRows() >= 1)
+    // A header the grid holds as a normal row is no row to delete.
+    if (Key == VK_DELETE && !alt && Navigation()->AllowDeleteRow && RowCount() - FixedFooters - FHeldHeader.End() >= 1)
         DeleteRowByKey();
     if (Key == VK_RETURN || Key == VK_F2) {
         StoreOldCellValue(Col(), Row());
@@ -388,12 +389,13 @@ void TExtStringGrid::InsertRowByKey()
         const TRowsChange change(*this);
         TFilterLift lift(*this);
         if (realRow < TotalRowCount()) SetRow(DisplRowIndex(realRow));
-        // With no normal row, as a grid whose header is kept alone or after a pass that passed
-        // no normal row, a header row is current: the new row goes below the header rows,
-        // wherever it is inserted from.
-        const bool onTheHeader = realRow < FixedRows();
+        // With no normal row, as a grid whose header is kept alone or held as a normal row, a
+        // header row is current: the new row goes below the header rows, wherever it is
+        // inserted from.
+        const int header = FHeldHeader.End();
+        const bool onTheHeader = realRow < header;
         if (onTheHeader) {
-            at = FixedRows();
+            at = header;
             newRow = at;
         } else if (Navigation()->InsertPosition == pInsertAfter) {
             at = RealRowIndex(Row() + 1);

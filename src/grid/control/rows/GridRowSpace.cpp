@@ -47,6 +47,7 @@ private:
 
 int TGridRowSpace::RowCount() const { return FGrid.RowCount(); }
 int TGridRowSpace::FixedRows() const { return FGrid.FixedRows(); }
+int TGridRowSpace::HeaderRows() const { return FGrid.FHeldHeader.End(); }
 int TGridRowSpace::FixedCols() const { return FGrid.FixedCols(); }
 int TGridRowSpace::FixedFooters() const { return FGrid.FixedFooters; }
 void TGridRowSpace::RestoreFixedFooters(int Value) { FGrid.FixedFooters = Value; }

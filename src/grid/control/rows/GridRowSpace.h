@@ -12,6 +12,7 @@ public:
     // ---- the sort, and what the filter and the grouping share with it
     int RowCount() const override;
     int FixedRows() const override;
+    int HeaderRows() const override;
     int FixedCols() const override;
     int FixedFooters() const override;
     void RestoreFixedFooters(int Value) override;

@@ -16,6 +16,8 @@ public:
     void CountChanged(int FixedBefore);
     // Rows are in view again past the held header: it is fixed again.
     void RowsCameIntoView();
+    // Whether header rows may be held as normal ones: none are while this is false.
+    bool Holds() const { return FHeaderRows > 0; }
     // Whether the display row is a header row held as a normal one.
     bool HeldAsNormal(int Row) const;
     // Header rows held as normal ones lead the grid's rows: the first row past them.

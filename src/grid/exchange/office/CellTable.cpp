@@ -45,6 +45,8 @@ std::string TSaveAreaTable::Cell(int ACol, int ARow) const
     const TRealCol col = FLines.Cols[static_cast<size_t>(ACol)];
     if (row.Shown && ACol == 0) FCells.ExportNotification(5, row.Shown->Index());
     if (ACol == FLines.AsideAt) return FLines.AsideTexts[static_cast<size_t>(row.Stored.Index())];
+    if (static_cast<size_t>(ACol) < FLines.SubGroupedTexts.size() && !FLines.SubGroupedTexts[static_cast<size_t>(ACol)].empty())
+        return FLines.SubGroupedTexts[static_cast<size_t>(ACol)][static_cast<size_t>(row.Stored.Index())];
     if (!row.Shown) return FCells.StoredCellText({col, row.Stored});
     std::string text;
     FCells.SaveCell(col.Index(), row.Shown->Index(), text);

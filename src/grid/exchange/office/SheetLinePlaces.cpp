@@ -50,13 +50,13 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     for (int r = 0; r < Cells.RowCount(); ++r)
         shownRows[static_cast<size_t>(Cells.StoredRowAt(TDisplRow(r)).Index())] = TDisplRow(r);
     const int footers = Cells.RowCount() - 1 - Cells.SaveEndRow();
-    // A group's header row is the grouping's, no record: the sheet holds the rows as UnGroup
-    // gives them back.
+    // A group's header and summary rows are the grouping's, no records: the sheet holds the
+    // rows as UnGroup gives them back.
     std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
     const bool grouped = aside.has_value();
     for (int r = Cells.SaveStartRow(); r < Cells.StoredRowCount() - footers; ++r) {
         const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
-        if (grouped && shown && Cells.IsGroupHeaderRow(*shown)) continue;
+        if (grouped && shown && Cells.IsGroupRow(*shown)) continue;
         const int place = held ? PlaceIn(FRowPlaces, r) : 0;
         if (shown || place > 0) lines.Rows.push_back({TRealRow(r), shown, place});
     }
@@ -82,6 +82,10 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
         if (column == TColumn::Saved || (column == TColumn::Hidden && place > 0)) {
             lines.Cols.emplace_back(c);
             lines.ColPlaces.push_back(place);
+            if (grouped) {
+                lines.SubGroupedTexts.resize(lines.Cols.size());
+                lines.SubGroupedTexts.back() = Cells.SubGroupedTexts(TRealCol(c));
+            }
         }
     }
     return lines;

@@ -27,6 +27,9 @@ struct TSheetLines {
     // a read gives the column back its own and the columns after it keep their places.
     int AsideAt = -1;
     std::vector<std::string> AsideTexts;
+    // By Cols, the texts by stored row of a column rows stand subgrouped on, as they come back
+    // once the grouping ends; empty for the others.
+    std::vector<std::vector<std::string>> SubGroupedTexts;
     // Whether the lines are of the sheet they stand in, and carry the places where its read
     // or last write left them: a line the user moved since is written elsewhere.
     bool Placed = false;

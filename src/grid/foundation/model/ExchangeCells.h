@@ -82,8 +82,12 @@ public:
         int Width = 0;
     };
     virtual std::optional<TColumnAside> ColumnAside() const { return std::nullopt; }
-    // A group's header row while the rows stand grouped: the grouping's, no record of the data.
-    virtual bool IsGroupHeaderRow(TDisplRow) const { return false; }
+    // A group's header or summary row while the rows stand grouped: the grouping's, no record
+    // of the data.
+    virtual bool IsGroupRow(TDisplRow) const { return false; }
+    // While rows stand subgrouped on the real column Col, its texts by stored row as they come
+    // back, which its cells hold none of meanwhile; empty for any other column.
+    virtual std::vector<std::string> SubGroupedTexts(TRealCol) const { return {}; }
     // Shown and hidden columns.
     virtual int TotalColCount() const = 0;
     virtual int RealColIndex(int ACol) const = 0;

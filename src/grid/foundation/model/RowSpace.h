@@ -44,6 +44,9 @@ public:
     // The grid's size.
     virtual int RowCount() const = 0;
     virtual int FixedRows() const = 0;
+    // The header rows: the fixed rows, and those the grid holds as normal rows while no normal
+    // row is in view, which stay the header.
+    virtual int HeaderRows() const = 0;
     virtual int FixedCols() const = 0;
     virtual int FixedFooters() const = 0;
     // Gives the fixed footers back their count from before a sort, as it was, without what

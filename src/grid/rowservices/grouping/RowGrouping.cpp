@@ -106,12 +106,12 @@ std::vector<std::string> TRowGrouping::ColumnAsideTexts() const
 {
     std::vector<std::string> texts(static_cast<size_t>(FRows.TotalRowCount()));
     if (!ColumnAside()) return texts;
-    const size_t captions = std::min({FCaptions.size(), static_cast<size_t>(FRows.FixedRows()), texts.size()});
+    const size_t captions = std::min({FCaptions.size(), static_cast<size_t>(FRows.HeaderRows()), texts.size()});
     for (size_t r = 0; r < captions; ++r) texts[r] = FCaptions[r];
     const size_t footers = std::min({FFooters.size(), static_cast<size_t>(FRows.FixedFooters()), texts.size()});
     for (size_t k = 1; k <= footers; ++k) texts[texts.size() - k] = FFooters[FFooters.size() - k];
     std::string value;
-    for (TRealRow r(FRows.FixedRows()); r < NormalRowsEnd(); r = r + 1) {
+    for (TRealRow r(FRows.HeaderRows()); r < NormalRowsEnd(); r = r + 1) {
         if (IsGroupHeader(r)) value = HeaderValue(r);
         texts[static_cast<size_t>(r.Index())] = AsideTextOf(r, value);
     }
@@ -124,7 +124,7 @@ std::vector<std::string> TRowGrouping::ColumnAsideTexts(const std::vector<TRealR
     std::vector<std::string> texts;
     if (!ColumnAside() || Rows.empty()) return std::vector<std::string>(Rows.size());
     texts.reserve(Rows.size());
-    const TRealRow first(FRows.FixedRows()), end = NormalRowsEnd();
+    const TRealRow first(FRows.HeaderRows()), end = NormalRowsEnd();
     const std::string* value = &GroupValueAt(Rows.front());
     TRealRow walked = Rows.front();
     for (const TRealRow row : Rows) {
@@ -166,7 +166,7 @@ const std::string* TRowGrouping::OwnTextOf(TRealRow Row) const
 bool TRowGrouping::SetAsideText(TRealRow Row, const std::string& Value)
 {
     if (FGroupedColumn == -1 || Row < TRealRow(0) || Row.Index() >= FRows.TotalRowCount()) return false;
-    if (Row < TRealRow(FRows.FixedRows())) {
+    if (Row < TRealRow(FRows.HeaderRows())) {
         if (static_cast<size_t>(Row.Index()) >= FCaptions.size()) return false;
         FCaptions[static_cast<size_t>(Row.Index())] = Value;
         return true;
@@ -211,6 +211,25 @@ std::set<int> TRowGrouping::SubGroupColumns() const
         if (of > 0 && FSubHeaders[static_cast<size_t>(of - 1)].Column != -1)
             columns.insert(FSubHeaders[static_cast<size_t>(of - 1)].Column);
     return columns;
+}
+
+std::vector<std::string> TRowGrouping::SubGroupedTexts(TRealCol Col) const
+{
+    if (FSubHeaders.empty() || SubGroupColumns().count(Col.Index()) == 0) return {};
+    // The captions, the footers and the rows out of view hold their own texts.
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(FRows.TotalRowCount()));
+    for (TRealRow r(0); r < TRealRow(FRows.TotalRowCount()); r = r + 1) texts.push_back(FRows.StoredText(TStoredCell{Col, r}));
+    const std::string* value = nullptr;
+    for (int r = FRows.HeaderRows(); r < FRows.RowCount() - FRows.FixedFooters(); ++r) {
+        const TRealRow row = FRows.ToRealRow(TDisplRow(r));
+        if (FRows.IsNode(r)) {
+            if (const TSubHeader* sub = SubHeaderAt(row); sub && sub->Column == Col.Index()) value = &sub->Value;
+            continue;
+        }
+        if (value && !FRows.IsSummary(r)) texts[static_cast<size_t>(row.Index())] = *value;
+    }
+    return texts;
 }
 
 void TRowGrouping::ForgetOwnTexts()
@@ -380,7 +399,7 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
     // the contents too: the figure is computed over the cells as they are now, not as the
     // caption was, and a load that replaces the contents computes it over its own lines.
     if (FFooterCalc != acNONE) FRows.SetFooterCalc(Column, FFooterCalc);
-    for (int r = 0; r < std::min(FRows.FixedRows(), static_cast<int>(FCaptions.size())); ++r)
+    for (int r = 0; r < std::min(FRows.HeaderRows(), static_cast<int>(FCaptions.size())); ++r)
         FRows.SetCellText({Column, TDisplRow(r)}, FCaptions[static_cast<size_t>(r)]);
     for (int k = 1; k <= std::min(FRows.FixedFooters(), static_cast<int>(FFooters.size())); ++k)
         FRows.SetCellText({Column, TDisplRow(FRows.RowCount() - k)}, FFooters[FFooters.size() - static_cast<size_t>(k)]);
@@ -396,7 +415,7 @@ void TRowGrouping::PutColumnBack(TRealCol Column)
 void TRowGrouping::UnGroup()
 {
     if (FGroupedColumn <= 0) return;
-    const TRealRow first(FRows.FixedRows());
+    const TRealRow first(FRows.HeaderRows());
     std::vector<TCellType> marks;
     const std::set<int> subGroupColumns = SubGroupColumns();
     bool contracted = false;
@@ -434,7 +453,7 @@ void TRowGrouping::UnGroup()
         const int groupCol = FGroupedColumn;
         // Merged header and summary cells are split before a column comes in between.
         const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
-        for (TDisplRow r(FRows.FixedRows()); r < TDisplRow(FRows.RowCount()); r = r + 1) {
+        for (TDisplRow r(FRows.HeaderRows()); r < TDisplRow(FRows.RowCount()); r = r + 1) {
             const TShownCell cell{mergedFrom, r};
             if (isGroupRow(FRows.ToRealRow(r)) && FRows.ColCount() > 1 && FRows.IsMergedCell(cell) &&
                 !FRows.IsMergedNonBaseCell(cell))
@@ -484,7 +503,7 @@ void TRowGrouping::Forget()
     const TUpdateScope update(FRows);
     const TRealCol mergedFrom = FRows.GroupValueCol(TRealCol(-1));
     std::vector<TRealRow> summaries;
-    for (int r = FRows.FixedRows(); r < FRows.RowCount(); ++r) {
+    for (int r = FRows.HeaderRows(); r < FRows.RowCount(); ++r) {
         const bool summary = FRows.IsSummary(r);
         if (!summary && !FRows.IsNode(r)) continue;
         const TShownCell cell{mergedFrom, TDisplRow(r)};
@@ -517,7 +536,7 @@ void TRowGrouping::SubGroup(int ColIndex)
     const std::string noValue = "\u00FF\u00FE";
     std::string previous = noValue;
     int pending = -1;
-    int r = FRows.FixedRows() + 1;
+    int r = FRows.HeaderRows() + 1;
     auto closePending = [&](int End) {
         if (pending == -1 || isGroupRow(pending)) return;
         FRows.AddNode(FRows.ToRealRow(TDisplRow(pending)), End - pending);
@@ -572,7 +591,7 @@ void TRowGrouping::SubUnGroup(int ColIndex)
     FRows.ExpandAll();
     const TRealCol valueCol = SubGroupValueCol(TRealCol(ColIndex), FRows.ColCount());
     std::string value;
-    for (int r = FRows.FixedRows(); r < FRows.RowCount() - FRows.FixedFooters();) {
+    for (int r = FRows.HeaderRows(); r < FRows.RowCount() - FRows.FixedFooters();) {
         const TShownCell valueCell{valueCol, TDisplRow(r)};
         const TSubHeader* sub = FRows.IsNode(r) ? SubHeaderAt(FRows.ToRealRow(TDisplRow(r))) : nullptr;
         if (sub && sub->Column == ColIndex) {

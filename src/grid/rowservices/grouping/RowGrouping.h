@@ -67,6 +67,11 @@ public:
     std::vector<std::string> ColumnAsideTexts() const;
     // The width the column comes back with.
     int ColumnAsideWidth() const { return FWidth; }
+    // While rows stand subgrouped on the real column Col, its texts by stored row as
+    // SubUnGroup gives them back: each row in view under a subgroup its subgroup's value,
+    // which the row's cell holds none of meanwhile, every other row its cell's text. Empty for
+    // a column no subgroup came from.
+    std::vector<std::string> SubGroupedTexts(TRealCol Col) const;
     // The same texts of the stored rows Rows alone (ascending), as rows about to leave the
     // grid keep them: a row that comes back after UnGroup holds its value again.
     std::vector<std::string> ColumnAsideTexts(const std::vector<TRealRow>& Rows) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/Filter.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 
 namespace {
@@ -86,6 +88,65 @@ TEST_F(HeldHeaderRowsTest, TheHeaderIsFixedAgainWhenARowComesBackIntoView)
             grid->Navigation()->CursorMoveRows = false;
             EXPECT_EQ(StoredNames(), back.Stored);
         }
+}
+
+// The keys that add and remove rows leave a held header alone: Delete removes no header row
+// nor empties it, and Insert puts the new row below it, where the typed text goes.
+TEST_F(HeldHeaderRowsTest, RowKeysOnAHeldHeaderLeaveItsCaptions)
+{
+    const std::vector<std::string> stored = {"name", "a", "b", "c", "d"};
+    for (const bool insert : {false, true}) {
+        SCOPED_TRACE(insert ? "Insert, then typing" : "Delete");
+        Fill();
+        grid->Navigation()->AllowDeleteRow = true;
+        grid->Navigation()->AllowInsertRow = true;
+        grid->HideRows(1, 4);
+        grid->SetFocus();
+        grid->FocusCell(2, 0);
+        if (insert) {
+            SendKey(VK_INSERT);
+            SendText("new");
+            SendKey(VK_RETURN);
+        } else {
+            SendKey(VK_DELETE);
+        }
+        grid->UnHideRowsAll();
+        EXPECT_EQ(grid->FixedRows(), 1);
+        EXPECT_EQ(grid->AllGridCells(1, 0), "head");
+        // The new row stands somewhere below the header: its place among the hidden rows is
+        // no matter here.
+        std::vector<std::string> names = StoredNames(), expected = stored;
+        if (insert) expected.push_back("new");
+        std::sort(names.begin() + 1, names.end());
+        std::sort(expected.begin() + 1, expected.end());
+        EXPECT_EQ(names, expected);
+    }
+}
+
+// UnGroup while no row is in view gives the grouped column its captions back, the header
+// rows held as normal ones included, and every row its value.
+TEST_F(HeldHeaderRowsTest, UnGroupWithNoRowInViewKeepsTheCaptions)
+{
+    for (const int headerRows : {1, 2}) {
+        SCOPED_TRACE(std::to_string(headerRows) + " header rows");
+        Fill();
+        if (headerRows == 2) {
+            grid->InsertRows(1, 1);
+            grid->SetCells(1, 1, "head2");
+            grid->SetCells(2, 1, "name2");
+            grid->SetFixedRows(2);
+        }
+        grid->SortSettings()->AutoSortForGrouping = false;
+        grid->Group(1);
+        grid->HideRows(headerRows, grid->TotalRowCount() - 1);
+        grid->UnGroup();
+        grid->UnHideRowsAll();
+        std::vector<std::string> column;
+        for (int r = 0; r < grid->TotalRowCount(); ++r) column.push_back(grid->AllGridCells(1, r));
+        std::vector<std::string> expected = {"head", "g1", "g1", "g2", "g2"};
+        if (headerRows == 2) expected.insert(expected.begin() + 1, "head2");
+        EXPECT_EQ(column, expected);
+    }
 }
 
 } // namespace
