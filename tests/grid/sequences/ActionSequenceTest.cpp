@@ -785,6 +785,19 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::ClearContents, 430533051, 1849556814, 4273779593, 2735846186},
       {TAction::UnHideRow, 3065160550, 1793083058, 594716604, 4049894619},
       {TAction::ToggleNode, 1066532170, 1993347277, 4170423880, 2090565298}}},
+    // A paste of the grid's own cells reaching the footer's row recorded the footer's figure
+    // as a text of its step: after the program cleared the cells, Ctrl+Z wrote it back.
+    {{TFamily::TwoGridRows, TFamily::LoadsOutOfView, TFamily::RowKeys, TFamily::FooterSums},
+     "FixedFooter",
+     {{TAction::HideRow, 2479214081, 1740256007, 2236864004, 3223798848},
+      {TAction::RowKey, 699735716, 3920413451, 247992035, 1078900888},
+      {TAction::ClearContents, 3240883811, 3912255572, 1969218581, 4014617267},
+      {TAction::HideRow, 812899679, 3815497075, 1365316844, 2434303429},
+      {TAction::FooterSum, 1208605624, 1718664884, 311826689, 2139214081},
+      {TAction::DragRowsFromOther, 573782300, 447403454, 2717132318, 3407367328},
+      {TAction::CopyPasteCells, 4205814686, 516620560, 1369512728, 2470452262},
+      {TAction::Clear, 3775625770, 942025381, 1170898582, 2021072153},
+      {TAction::Undo, 1657997601, 2511690942, 3425814671, 2574550901}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

@@ -310,6 +310,9 @@ int TExtStringGrid::PasteFromClipboardAt(int ACol, int ARow, int& Rows, int& Col
 
 // The stream's records write the cells as they are read; the history learns of each cell
 // that changed from its text before and after, as one step.
+// The step holds the cells the paste writes, those of the normal rows: a footer's figure, which
+// the cells written change, is the footer's own, and an undo that wrote it back would leave
+// the figure of cells that are no more.
 void TExtStringGrid::ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, const TRect& Target)
 {
     const auto stored = [this](TShownCell Cell) { return GridCells(Cell.Col.Index(), Cell.Row.Index()); };
@@ -317,8 +320,10 @@ void TExtStringGrid::ReadBinStreamRecorded(TPoint At, TMemoryStream& Stream, con
     const TGridRect inGrid{std::max(Target.Left, 0), std::max(Target.Top, 0),
                            std::min(Target.Right, ColCount() - 1), std::min(Target.Bottom, RowCount() - 1)};
     if (UndoRedo() && inGrid.Left <= inGrid.Right && inGrid.Top <= inGrid.Bottom)
-        ForEachShownCell(DisplayArea(inGrid), false,
-                         [&](TShownCell Cell) { before.emplace_back(Cell, stored(Cell)); });
+        ForEachShownCell(DisplayArea(inGrid), false, [&](TShownCell Cell) {
+            if (IsNormalRow(Cell.Row) && !(HasFooterRow() && Cell.Row == FooterRow()))
+                before.emplace_back(Cell, stored(Cell));
+        });
     ReadBinStream(At, Stream, false, true);
     const TUndoStep step(UndoRedo());
     for (const auto& [cell, old] : before) UserWrites().Record(cell, old);

@@ -133,6 +133,31 @@ TEST_P(FooterFollowsCellsTest, TheSumFollowsEachChangeItsUndoAndItsRedo)
     }
 }
 
+// Cells pasted in the grid's own format over the last normal row, emptied first, the block
+// reaching the footer's row, which the paste leaves to the footer as it grows no row; then
+// the program clears the normal cells, which no step records. Ctrl+Z writes no cell's text
+// then, and leaves every cell as it stands, the footer's sum of the cells left too: the
+// figure it showed before the paste is the footer's, no text of the step.
+TEST_P(FooterFollowsCellsTest, AnUndoOfAPasteReachingTheFooterLeavesItsFigureToTheFooter)
+{
+    if (!ShowsFooterAndRow5()) GTEST_SKIP() << "the shape shows no footer row or no row 5";
+    grid->Navigation()->AllowFmtClipboard = true;
+    grid->Navigation()->AllowClipboardRowGrow = false;
+    const int lastNormal = grid->RowCount() - 2;
+    const TPoint from = DisplayCellShowing(*grid, Number(5));
+    grid->SetCells(grid->RealColIndex(from.X), lastNormal, "");
+    grid->SetSelection({from.X, from.Y, from.X, from.Y + 1});
+    SendKey('C', TShiftState{ssCtrl});
+    grid->FocusCell(from.X, lastNormal);
+    SendKey('V', TShiftState{ssCtrl});
+    ASSERT_EQ(grid->AllGridCells(kSummed, grid->RealRowIndex(lastNormal)), Number(5));
+
+    grid->ClearNormalCells();
+    const TStoredCells cleared = StoredCellsOf(*grid);
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, cleared, "Ctrl+Z");
+}
+
 // What a save writes is the footer of the cells it writes, also right after an undo.
 TEST_P(FooterFollowsCellsTest, ASaveAfterAnUndoWritesTheSumOfTheCellsItWrites)
 {
