@@ -94,16 +94,14 @@ void TGridModel::FollowBlocks(const std::vector<int>& NewOfOld, std::vector<int>
 bool TGridModel::THistoryStep::Empty() const
 {
     if (BringsRows) return Lines.Rows.empty() && Lines.Kept.empty() && Changes.empty();
-    return Changes.empty() && (!MovesRows || (Move.Rows.empty() && Move.ReturnBefore == TRowMove::kGone &&
-                                              Move.DropBefore == TRowMove::kGone));
+    // A move keeps its places however many of its rows went.
+    return Changes.empty() && !MovesRows;
 }
 
 void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line)
 {
-    const auto follow = [&](int& Anchor) {
-        if (Anchor >= 0) Anchor = MapLine(NewOfOld, Anchor) < 0 ? TRowMove::kGone : MapLine(NewOfOld, Anchor);
-    };
-    // A kept row's place never goes: the next line that stays takes it over.
+    // A kept row's place never goes, nor the place moved rows go back or forth before: the
+    // next line that stays takes it over.
     const auto place = [&](int& Anchor) {
         if (Anchor < 0) return;
         int to = -1;
@@ -127,8 +125,8 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
             TRowMove& move = FSteps[s].Move;
             for (int& row : move.Rows) followRow(row);
             std::erase(move.Rows, -1);
-            follow(move.ReturnBefore);
-            follow(move.DropBefore);
+            place(move.ReturnBefore);
+            place(move.DropBefore);
             TRowsInOut& lines = FSteps[s].Lines;
             for (int& row : lines.Rows) followRow(row);
             std::erase(lines.Rows, -1);
@@ -502,7 +500,7 @@ void TGridModel::ApplyMove(const TRowMove& Move, bool Undoing)
 {
     const int anchor = Undoing ? Move.ReturnBefore : Move.DropBefore;
     // Rows out of the grid stay where they are kept, and so do the rows whose place is out.
-    if (anchor == TRowMove::kGone || Waits(anchor)) return;
+    if (Waits(anchor)) return;
     // A copy: the step's own rows follow the move.
     std::vector<int> rows = Move.Rows;
     std::erase_if(rows, Waits);
@@ -528,7 +526,7 @@ bool TGridModel::MoveRefused(const THistoryStep& Step, bool Undoing) const
 {
     if (!Step.MovesRows || GroupedCol < 0) return false;
     const int anchor = Undoing ? Step.Move.ReturnBefore : Step.Move.DropBefore;
-    if (anchor == TRowMove::kGone || Waits(anchor)) return false;
+    if (Waits(anchor)) return false;
     const int before = anchor == TRowMove::kEnd ? TotalRows() : anchor;
     int first = before, end = before;
     for (const int row : Step.Move.Rows) {

@@ -55,9 +55,9 @@ struct TChange {
 
 // A move of whole rows as the history keeps it: the moved rows where they stand now, in their
 // order, the row they stood before and the row they were moved before; kEnd is below the last
-// row, kGone an anchor whose row went.
+// row. Where the row an anchor names goes, the next row that stays takes its place.
 struct TRowMove {
-    static constexpr int kEnd = -1, kGone = -2;
+    static constexpr int kEnd = -1;
     std::vector<int> Rows;
     int ReturnBefore = kEnd, DropBefore = kEnd;
 };

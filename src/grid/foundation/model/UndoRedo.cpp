@@ -278,6 +278,14 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
                 Reaches(ReachOf(entry));
                 continue;
             }
+            // The row moved rows go back or forth before may go, as a group's header row goes
+            // with UnGroup: the next row that stays takes its place, so that the move still
+            // has its place to go to.
+            if (entry.IsRowMove() && entry.MoveRole() != TUndoRedoEntry::TRowMoveRole::Moved) {
+                entry.MoveTo({TRealCol(0), Change.PlaceOfRow(TRealRow(entry.Row()))});
+                Reaches(ReachOf(entry));
+                continue;
+            }
             if (const auto row = Change.MapRow(TRealRow(entry.Row()))) {
                 entry.MoveTo({TRealCol(entry.Col() == kColumnAside ? entry.Col() : 0), *row});
                 Reaches(ReachOf(entry));

@@ -194,4 +194,43 @@ TEST_P(UndoWhileGroupedTest, AMoveTheHistoryWouldTakePastAHeaderWaitsForUnGroup)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UndoWhileGroupedTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
+class UndoAfterUnGroupTest : public GridOnForm {};
+
+// A group's last row dragged with the mouse onto its first while grouped: the row it stood
+// before is the next group's header row, which UnGroup takes away. After UnGroup, Ctrl+Z takes
+// the row back before the row that took the header's place, and Ctrl+Y moves it again.
+TEST_F(UndoAfterUnGroupTest, AMoveMadeWhileGroupedGoesBackAndForthAfterUnGroup)
+{
+    const std::vector<std::vector<std::string>> table = {
+        {"", "name", "grp"}, {"", "a", "x"}, {"", "c", "x"}, {"", "b", "y"}, {"", "d", "y"}};
+    FillPlain(table);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    DragWithinOwnGrid(form, *grid, TGridOptions{goRowSelect});
+    grid->DragDropSettings()->OleRemoveRows = true;
+    grid->DragDropSettings()->OleInsertRows = true;
+    TExtGridUndoRedo* history = KeyedUndoHistory(form, *grid);
+    grid->SortSettings()->AutoSortForGrouping = false;
+    const auto names = [this] {
+        std::vector<std::string> column;
+        for (int r = 1; r < grid->RowCount(); ++r) column.push_back(grid->Cells(1, r));
+        return column;
+    };
+    grid->Group(2);
+    const TPoint a = DisplayCellShowing(*grid, "a"), c = DisplayCellShowing(*grid, "c");
+    grid->SetSelection({grid->FixedCols(), c.Y, grid->ColCount() - 1, c.Y});
+    TDropOnPoint drop;
+    drop.Drag(*grid, {grid->FixedCols(), c.Y}, *grid, {grid->FixedCols(), a.Y});
+    ASSERT_TRUE(history->CanUndo());
+    grid->UnGroup();
+    const std::vector<std::string> moved = names();
+    ASSERT_EQ(moved, (std::vector<std::string>{"c", "a", "b", "d"}));
+
+    grid->SetFocus();
+    SendKey('Z', TShiftState{ssCtrl});
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "c", "b", "d"})) << "Ctrl+Z";
+    SendKey('Y', TShiftState{ssCtrl});
+    EXPECT_EQ(names(), moved) << "Ctrl+Y";
+}
+
 } // namespace
