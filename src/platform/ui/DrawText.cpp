@@ -1,5 +1,6 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QTextLayout>
 
 #include <array>
@@ -74,11 +75,14 @@ const TShapedText& ShapedText(const QFont& font, const QString& text)
 
 // Shaping a text costs far more than drawing its glyphs, and a grid paints the same texts
 // again and again: the glyphs are placed once per font and text. Decorated fonts and
-// right-to-left text go through the painter's own text drawing.
+// right-to-left text go through the painter's own text drawing, and so does text on a
+// device that keeps what is drawn, as a recorded or printed page does: placed glyphs reach
+// it as outlines only, and its text could not be searched, copied or read out.
 void DrawTextRun(QPainter& p, int x, int baseline, const QString& text, unsigned flags)
 {
     const QFont& font = p.font();
-    if ((flags & DT_RTLREADING) || font.underline() || font.strikeOut() || font.overline()) {
+    const bool kept = p.paintEngine()->type() != QPaintEngine::Raster;
+    if (kept || (flags & DT_RTLREADING) || font.underline() || font.strikeOut() || font.overline()) {
         p.drawText(x, baseline, text);
         return;
     }

@@ -3,9 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/print/Printers.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/SystemIcons.h"
 #include "support/TestFiles.h"
@@ -341,6 +343,44 @@ TEST_F(DrawTextTest, RightToLeftReadingReordersTheTextInItsPlace)
         for (int x = 0; x < 100; ++x)
             differing += At(x, y) != leftToRight.Canvas()->Pixels(x, y);
     EXPECT_GT(differing, 0);
+}
+
+// Text drawn onto a printed page is text in the printout, whichever way it is laid out: a
+// reader finds, copies and reads it out.
+TEST_F(DrawTextTest, TextOnAPrintedPageIsTextInThePrintout)
+{
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    struct Case {
+        const char* Layout;
+        unsigned Flags;
+        std::string Text;
+        std::vector<std::string> Words;
+    };
+    const Case cases[] = {
+        {"one line", DT_SINGLELINE | DT_NOPREFIX, "Anlage Nord", {"Anlage", "Nord"}},
+        {"broken at blanks", DT_WORDBREAK | DT_NOPREFIX, "Pumpe Ventil Motor Schieber Klappe Sensor",
+         {"Pumpe", "Ventil", "Motor", "Schieber", "Klappe", "Sensor"}},
+        {"tabs expanded", DT_EXPANDTABS | DT_NOPREFIX, "Halle\tTor", {"Halle", "Tor"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        TempDir dir;
+        TPrinter printer;
+        printer.SetFileName(dir.File("out.pdf"));
+        printer.BeginDoc();
+        TCanvas* canvas = printer.Canvas();
+        canvas->Font()->SetSize(12);
+        canvas->Brush()->SetStyle(bsClear);
+        TRect area = Rect(200, 200, 1400, 2000);
+        DrawText(canvas, c.Text, area, c.Flags);
+        printer.EndDoc();
+        const std::string text = dir.File("out.txt");
+        ASSERT_EQ(std::system(("pdftotext '" + dir.File("out.pdf") + "' '" + text + "'").c_str()), 0);
+        std::istringstream read(ReadTestFile(text));
+        std::vector<std::string> words;
+        for (std::string word; read >> word;) words.push_back(word);
+        EXPECT_EQ(words, c.Words);
+    }
 }
 
 // Small and large system icons have the desktop's two icon sizes, show something on a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "../../ColourImageList.h"
 #include "../../GridOnForm.h"
@@ -303,6 +304,37 @@ TEST_F(PrintedCellsTest, RichTextCellPrintsWhatItSays)
     const std::string fonts = dir.File("rich.fonts");
     ASSERT_EQ(std::system(("pdffonts '" + pdf + "' > '" + fonts + "'").c_str()), 0);
     EXPECT_NE(ReadTestFile(fonts).find("Bold"), std::string::npos) << ReadTestFile(fonts);
+}
+
+// Markup prints its words as text, whatever tags format them, and its tags not at all.
+TEST_F(PrintedCellsTest, MarkupCellPrintsItsWordsAsText)
+{
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    struct Case {
+        const char* Markup;
+        const char* Words;
+    };
+    const Case cases[] = {
+        {"<b>Druck</b> und <i>Farbe</i>", "Druck und Farbe"},
+        {"<font color=\"clRed\">Rot</font> <u>unterstrichen</u>", "Rot unterstrichen"},
+        {"<b>Zeile</b><br>darunter", "Zeile darunter"},
+        {"<a href=\"http://example.org\">Verweis</a> H<sub>2</sub>O", "Verweis H2O"},
+    };
+    TempDir dir;
+    const std::string pdf = dir.File("markup.pdf"), txt = dir.File("markup.txt");
+    grid->EnableHTML = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        FillPlain({{"Name"}, {c.Markup}});
+        Printer()->SetFileName(pdf);
+        grid->Print();
+        Printer()->SetFileName("");
+        ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
+        std::istringstream read(ReadTestFile(txt));
+        std::string words;
+        for (std::string word; read >> word;) words += (words.empty() ? "" : " ") + word;
+        EXPECT_EQ(words, std::string("Name ") + c.Words);
+    }
 }
 
 TEST_F(PrintedCellsTest, SelectedRichTextCellsPrintInTheirOwnColours)
