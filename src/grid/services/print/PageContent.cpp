@@ -11,6 +11,7 @@
 #include "grid/services/print/PageText.h"
 #include "grid/services/print/PrintCanvas.h"
 #include "grid/services/print/PrintCellGraphic.h"
+#include "grid/services/print/WrappedLines.h"
 #include "grid/foundation/model/CellGraphic.h"
 #include "grid/control/settings/CellNode.h"
 #include "grid/foundation/painting/RotatedTextPlacement.h"
@@ -213,7 +214,7 @@ THtmlDrawResult TPageContent::DrawMarkup(const std::string& Text, const TRect& P
     return HtmlDraw(&FCanvas.Canvas(), Text, FCanvas.ToDevice(PageRect), params);
 }
 
-TPoint TPageContent::CellContentSize(int ACol, int ARow)
+TPoint TPageContent::CellContentSize(int ACol, int ARow, TMeasure For)
 {
     const TSelectedCell place{TDisplCol(ACol), TDisplRow(ARow)};
     TCanvas& canvas = FCanvas.Canvas();
@@ -221,9 +222,6 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow)
     const TPrintCellLook look = SetPrintFont(place);
     const TPrintedText printed = PrintedText(place);
     const std::string& text = printed.Text;
-    // Wrapped content keeps the column's screen width; other content is as wide as it is.
-    const int screenWidth = PixelsToPageUnits(FGrid.ColWidths(ACol));
-    const bool wrapped = look.WordWrap && FSettings.NoAutoSize;
     TPoint size;
     if (printed.Markup) {
         const int width = FSettings.NoAutoSize ? PixelsToPageUnits(FGrid.ColWidths(ACol) + 12) : kUnboundedPageLength;
@@ -243,17 +241,21 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow)
         const TSize bounds = RotatedTextBounds(
             {widest, FCanvas.TextHeight("gh") * static_cast<int>(lines.size())}, printed.Angle);
         size = {bounds.cx, bounds.cy};
-    } else if (wrapped && !text.empty()) {
-        TRect area{0, 0, FCanvas.ToDeviceLength(screenWidth), 0};
-        ::DrawText(&canvas, text, area, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
-        size = {FCanvas.ToPage(area.Width()), FCanvas.ToPage(area.Height())};
     } else {
-        const std::vector<std::string> lines = CellTextLines(text.empty() ? "gh" : text);
+        // A word-wrapped row grows to hold every line its text breaks into on the page, as the
+        // text is drawn; a column is as wide as the lines its screen width gives. This holds
+        // also where the columns size to their content, which once measured such a text as
+        // one line: a long text made its column wider than the page, and the words past the
+        // page's edge were lost.
+        const int cellWidth = !look.WordWrap                  ? 0
+                              : For == TMeasure::ColumnWidth ? PixelsToPageUnits(FGrid.ColWidths(ACol))
+                                                             : PrintedCellWidth(place);
+        const std::vector<std::string> lines = PrintedLines(text.empty() ? "gh" : text, look, cellWidth);
         for (const std::string& line : lines) size.X = std::max(size.X, FCanvas.TextWidth(line));
         size.Y = FCanvas.TextHeight("gh") * static_cast<int>(lines.size());
     }
     const TPoint graphic = PrintedGraphicSize(place);
-    if (graphic.X > 0 && !printed.Markup && !wrapped) {
+    if (graphic.X > 0 && !printed.Markup && !(look.WordWrap && FSettings.NoAutoSize)) {
         // A picture above or under the text stacks with it rather than standing beside it.
         const TCellVAlign along = FGrid.GetCellGraphic(FGrid.RealColIndex(ACol), ARow)->CellVAlign;
         if (along == vaAboveText || along == vaUnderText)
@@ -402,7 +404,7 @@ void TPageContent::DrawCell(TSelectedCell Place, const TRect& R, unsigned Border
         if (printed.Rich)
             DrawRichText(Place, printed, textRect, look);
         else
-            DrawCellText(printed, textRect, look, block && block->IsMerged());
+            DrawCellText(printed, textRect, look, block && block->IsMerged(), PrintedCellWidth(Place));
         if (FGrid.OnCustomCellDraw) {
             FGrid.OnCustomCellDraw(&FGrid, &canvas, col, row, PrintDrawState(Place), FCanvas.ToDevice(cell),
                                    true);
@@ -421,8 +423,29 @@ void TPageContent::DrawCell(TSelectedCell Place, const TRect& R, unsigned Border
     if (mask & kBorderBottom) FCanvas.Line(left, cell.Bottom, right + 1, cell.Bottom);
 }
 
+int TPageContent::PrintedCellWidth(TSelectedCell Place) const
+{
+    const auto block = FGrid.ShownMergedBlock(Place);
+    const int col = Place.Col.Index();
+    const int last =
+        std::min(col + (block && !block->Covers(Place) ? block->SpanX : 0), FGrid.PrintState().PrintRect.Right);
+    int width = 0;
+    for (int c = col; c <= last; ++c) width += FGrid.PrintColWidth(c) + FMetrics.ColumnSpacing;
+    return std::min(width, FMetrics.ColumnRoom[static_cast<size_t>(col)]);
+}
+
+int TPageContent::TextInset() const { return FCanvas.TextWidth("g") / 2; }
+
+std::vector<std::string> TPageContent::PrintedLines(const std::string& Text, const TPrintCellLook& Look,
+                                                    int CellWidth) const
+{
+    if (!Look.WordWrap) return CellTextLines(Text);
+    return WrappedLines(Text, CellWidth - 2 * TextInset(),
+                        [this](const std::string& Line) { return FCanvas.TextWidth(Line); });
+}
+
 void TPageContent::DrawCellText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look,
-                                bool Merged)
+                                bool Merged, int CellWidth)
 {
     const std::string& Text = Printed.Text;
     const TAlignment ha = Look.HAlign;
@@ -435,16 +458,14 @@ void TPageContent::DrawCellText(const TPrintedText& Printed, const TRect& R, con
         DrawRotatedText(Printed, R, Look);
         return;
     }
-    const int inset = FCanvas.TextWidth("g") / 2;
+    const int inset = TextInset();
     const TRect area{R.Left + inset, R.Top - FMetrics.CellMargin, R.Right - inset, R.Bottom + FMetrics.CellMargin};
-    const unsigned horizontal = ha == taRightJustify ? DT_RIGHT : ha == taCenter ? DT_CENTER : DT_LEFT;
-    if (Look.WordWrap && FSettings.NoAutoSize) {
-        FCanvas.DrawText(Text, area, DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | horizontal);
-        return;
-    }
-    const std::vector<std::string> lines = CellTextLines(Text);
-    if (lines.size() == 1 && FGrid.EnhTextSize && FSettings.NoAutoSize &&
+    // A word-wrapped text prints line by line as a text of several lines does, so that a page
+    // that breaks its row breaks it between two lines.
+    const std::vector<std::string> lines = PrintedLines(Text, Look, CellWidth);
+    if (!Look.WordWrap && lines.size() == 1 && FGrid.EnhTextSize && FSettings.NoAutoSize &&
         FCanvas.TextWidth(Text) > area.Right - area.Left) {
+        const unsigned horizontal = ha == taRightJustify ? DT_RIGHT : ha == taCenter ? DT_CENTER : DT_LEFT;
         const unsigned vertical = va == vtaBottom ? DT_BOTTOM : va == vtaCenter ? DT_VCENTER : DT_TOP;
         FCanvas.DrawText(Text, area, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | horizontal | vertical);
         return;

@@ -23,6 +23,9 @@ struct TPrintMetrics {
     int HeaderBlock = 0;
     int FooterBlock = 0;
     TRect Page;  // (0, 0, width, bottom); bottom is negative
+    // Per column, the page's width from the column's left edge, where it begins a strip, to
+    // the printable right edge: what a column wider than the page prints of its cells.
+    std::vector<int> ColumnRoom;
 };
 
 // One printed column of a strip: its left edge and width on the page.
@@ -50,8 +53,12 @@ public:
     TPageContent(TExtStringGrid& Grid, const TPrintCanvas& Canvas, const TPrintMetrics& Metrics,
                  TRowHeight RowHeight);
 
+    // What a cell is measured for: a word-wrapped text breaks its lines in the column's screen
+    // width, as the screen shows it, when the column is sized, and in the cell's printed width
+    // when its row is.
+    enum class TMeasure { ColumnWidth, RowHeight };
     // The size of a cell's printed content in page units.
-    TPoint CellContentSize(int ACol, int ARow);
+    TPoint CellContentSize(int ACol, int ARow, TMeasure For);
     // The height a row takes on the page.
     int RowExtent(int ARow) const;
     // Draws one row of the strip's columns (or only its repeated fixed columns) with its top
@@ -87,7 +94,15 @@ private:
     THtmlDrawResult DrawMarkup(const std::string& Text, const TRect& PageRect, bool MeasureOnly, bool WordWrap) const;
     void DrawCell(TSelectedCell Place, const TRect& R, unsigned BorderMask, const TPrintStrip& Strip,
                   size_t Index, bool CutAtPage);
-    void DrawCellText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look, bool Merged);
+    // The width a cell prints in: its columns' printed widths, no wider than the page holds.
+    int PrintedCellWidth(TSelectedCell Place) const;
+    // The lines a text prints in, in the canvas font: a word-wrapped text's broken to fit a
+    // cell of CellWidth.
+    // How far a cell's text keeps from its sides, in the canvas font.
+    int TextInset() const;
+    std::vector<std::string> PrintedLines(const std::string& Text, const TPrintCellLook& Look, int CellWidth) const;
+    void DrawCellText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look, bool Merged,
+                      int CellWidth);
     void DrawRotatedText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look);
     void DrawRichText(TSelectedCell Place, const TPrintedText& Printed, const TRect& R,
                       const TPrintCellLook& Look);

@@ -90,7 +90,9 @@ void TPrintLayout::SizeColumns()
         const auto measure = [&](int r) {
             const auto block = FGrid.ShownMergedBlock({TDisplCol(c), TDisplRow(r)});
             if (block && block->SpanX > 0) return;
-            width = std::max(width, settings.UseFixedWidth ? settings.FixedWidth : FContent.CellContentSize(c, r).X);
+            width = std::max(width, settings.UseFixedWidth
+                                       ? settings.FixedWidth
+                                       : FContent.CellContentSize(c, r, TPageContent::TMeasure::ColumnWidth).X);
         };
         if (settings.RepeatFixedRows)
             for (int r = 0; r < std::min(FGrid.FixedRows(), range.Top); ++r) measure(r);
@@ -179,6 +181,20 @@ std::vector<TPrintStrip> TPrintLayout::SplitIntoStrips() const
     return strips;
 }
 
+void TPrintLayout::MeasureColumnRooms()
+{
+    const int printableRight = FMetrics.Page.Right - FGrid.PrintSettings()->RightSize;
+    const int last = FGrid.PrintState().PrintRect.Right;
+    FMetrics.ColumnRoom.assign(static_cast<size_t>(last) + 1, 0);
+    for (int c = 0; c <= last; ++c) {
+        if (!ColPrints(TDisplCol(c))) continue;
+        // A column is cut at the page's edge only where it begins a strip: elsewhere it fits.
+        const TPrintStrip strip = Strip(c);
+        FMetrics.ColumnRoom[static_cast<size_t>(c)] =
+            printableRight - strip.Columns[static_cast<size_t>(strip.RepeatedFixed)].Left;
+    }
+}
+
 void TPrintLayout::ComputeBlocks()
 {
     const TPrintSettings& s = *FGrid.PrintSettings();
@@ -215,7 +231,7 @@ int TPrintLayout::PrintedRowHeight(TDisplRow ADisplRow)
         const auto measure = [&](int c) {
             const auto block = FGrid.ShownMergedBlock({TDisplCol(c), ADisplRow});
             if (ColPrints(TDisplCol(c)) && !(block && block->SpanY > 0))
-                height = std::max(height, FContent.CellContentSize(c, row).Y);
+                height = std::max(height, FContent.CellContentSize(c, row, TPageContent::TMeasure::RowHeight).Y);
         };
         for (int c = 0; c < fixedCols; ++c) measure(c);
         for (int c = range.Left; c <= range.Right; ++c) measure(c);
@@ -366,6 +382,7 @@ int TPrintLayout::Run(int Width, int Height, int PageTotal)
             FGrid.OnPrintSetColumnWidth(&FGrid, c, width);
             FGrid.SetPrintColWidth(c, width);
         }
+    MeasureColumnRooms();
     ComputeBlocks();
 
     const std::vector<TPrintStrip> strips = SplitIntoStrips();

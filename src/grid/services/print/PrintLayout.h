@@ -32,6 +32,8 @@ private:
     void FitToPage();
     std::vector<TPrintStrip> SplitIntoStrips() const;
     TPrintStrip Strip(int First) const;
+    // How much of each column the page holds where the column begins a strip.
+    void MeasureColumnRooms();
     void ComputeBlocks();
     int PrintedRowHeight(TDisplRow ADisplRow);
     int RowPartOnPage(int Printed, int Room) const;

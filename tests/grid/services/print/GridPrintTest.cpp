@@ -298,12 +298,14 @@ TEST_F(GridPrintTest, MarkupCellsMeasureTheirTextAndWrappedCellsKeepTheirWidth)
     grid->PrintPreview(page.Canvas(), Rect(0, 0, 794, 1123));
     const int markup = grid->PrintColWidth(0), plain = grid->PrintColWidth(1);
     EXPECT_LT(std::abs(markup - plain), plain / 5) << "the tags take no room";
-    const int unwrapped = heights[2];
+    const int oneLine = heights[1];
+    EXPECT_LE(grid->PrintColWidth(2), 212) << "no wider than its 80 screen pixels";
+    EXPECT_GE(heights[2], 3 * oneLine) << "the long text wraps as on screen";
 
     settings().NoAutoSize = true;
     grid->PrintPreview(page.Canvas(), Rect(0, 0, 794, 1123));
     EXPECT_EQ(grid->PrintColWidth(2), 212) << "80 screen pixels";
-    EXPECT_GE(heights[2], 3 * unwrapped) << "the long text wraps in its column";
+    EXPECT_GE(heights[2], 3 * oneLine) << "the long text wraps in its column";
 }
 
 } // namespace
@@ -557,26 +559,6 @@ TEST_F(GridPrintTest, AColumnWiderThanThePageEndsWithItsRightLineAtThePageEdge)
 
 namespace {
 
-// Each word pdftotext finds on the pages, with its box in points.
-struct TPdfWord {
-    std::string Text;
-    double Left, Top, Right, Bottom;
-    double Width() const { return Right - Left; }
-    double Height() const { return Bottom - Top; }
-};
-
-std::vector<TPdfWord> PdfWords(const std::string& Pdf, const std::string& Html)
-{
-    if (std::system(("pdftotext -bbox '" + Pdf + "' '" + Html + "'").c_str()) != 0) return {};
-    const std::string text = ReadTestFile(Html);
-    const std::regex word(
-        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
-    std::vector<TPdfWord> words;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-    return words;
-}
-
 TEST_F(GridPrintTest, RichTextCellsFollowThePagesScaleAndTurnAsPlainCellsDo)
 {
     if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
@@ -641,6 +623,64 @@ TEST_F(GridPrintTest, EveryShownCellPrintsOnceInItsColumnBesideAMergedBlock)
         EXPECT_NEAR(words["Merged"][0].Left, words[header[firstOfBlock]][0].Left, 1.0);
         grid->SplitCells(2, 1);
         grid->UnHideColumnsAll();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every word of a word-wrapped grid prints once, on a line of its own place: its row grows to
+// hold the lines its text breaks into on the page, and a column wider than the page breaks
+// them within what the page holds. Four rows of three cells of thirty words each.
+TEST_F(GridPrintTest, EveryWordOfAWordWrappedGridPrintsOnce)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    const char* const names[] = {"Pumpe", "Ventil", "Motor", "Schieber", "Klappe", "Sensor", "Antrieb"};
+    struct Case {
+        const char* Name;
+        bool ScreenWidths;  // NoAutoSize
+        int ColumnWidth;    // screen pixels
+        int Words;          // of each cell
+    };
+    const Case cases[] = {
+        {"at its own widths", false, 64, 30},
+        {"at its screen widths", true, 150, 30},
+        {"a screen column wider than the page", true, 1200, 30},
+        {"rows taller than a page", true, 100, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::vector<std::string>> cells(4, std::vector<std::string>(3));
+        std::map<std::string, int> expected;
+        for (int r = 0; r < 4; ++r)
+            for (int col = 0; col < 3; ++col)
+                for (int i = 0; i < c.Words; ++i) {
+                    const std::string word = names[i % 7] + std::to_string(r) + char('a' + col) + std::to_string(i);
+                    cells[r][col] += (i > 0 ? " " : "") + word;
+                    expected[word] = 1;
+                }
+        FillPlain(cells);
+        for (int col = 0; col < 3; ++col) {
+            grid->SetColWidths(col, c.ColumnWidth);
+            for (int r = 0; r < 4; ++r) grid->SetWordWraps(col, r, true);
+        }
+        settings().NoAutoSize = c.ScreenWidths;
+        grid->Print();
+        const std::vector<TPdfWord> words = PdfWords(pdf, dir.File("words.html"));
+        std::map<std::string, int> printed;
+        for (const TPdfWord& word : words) ++printed[word.Text];
+        EXPECT_EQ(printed, expected);
+        // No line runs over another, as lines cut off at a row's end would.
+        std::string overlaps;
+        for (size_t i = 0; i < words.size() && overlaps.empty(); ++i)
+            for (size_t j = i + 1; j < words.size() && overlaps.empty(); ++j) {
+                const TPdfWord &a = words[i], &b = words[j];
+                if (a.Page == b.Page && a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom - 1 &&
+                    b.Top < a.Bottom - 1)
+                    overlaps = a.Text + " over " + b.Text;
+            }
+        EXPECT_EQ(overlaps, "");
     }
 }
 

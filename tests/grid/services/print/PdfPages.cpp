@@ -1,6 +1,9 @@
 #include "PdfPages.h"
 
 #include <cstdlib>
+#include <regex>
+
+#include "support/TestFiles.h"
 
 bool HavePdfToPpm() { return std::system("pdftoppm -v > /dev/null 2>&1") == 0; }
 
@@ -22,4 +25,23 @@ bool IsInk(uint32_t Pixel)
 {
     const uint32_t red = (Pixel >> 16) & 0xFF, green = (Pixel >> 8) & 0xFF, blue = Pixel & 0xFF;
     return red + green + blue < 3 * 224;
+}
+
+std::vector<TPdfWord> PdfWords(const std::string& Pdf, const std::string& Html)
+{
+    if (std::system(("pdftotext -bbox '" + Pdf + "' '" + Html + "'").c_str()) != 0) return {};
+    const std::string text = ReadTestFile(Html);
+    const std::regex item(
+        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<TPdfWord> words;
+    int page = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
+        if (!(*it)[5].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back(
+            {(*it)[5], page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    }
+    return words;
 }

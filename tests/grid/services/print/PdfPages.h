@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphics.h"
 
@@ -14,3 +15,16 @@ bool PdfPageImage(const std::string& Pdf, int Page, int Dpi, TBitmap& Image);
 // smooths edges into greys. The rows' bits, not the canvas's pixels, are read: a whole page read
 // a canvas pixel at a time takes seconds, and many times that under the sanitizers.
 bool IsInk(uint32_t Pixel);
+
+// A word pdftotext finds in a PDF file: on which page (from 1) and its box there, in points.
+struct TPdfWord {
+    std::string Text;
+    int Page = 0;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+    double Width() const { return Right - Left; }
+    double Height() const { return Bottom - Top; }
+};
+
+// Every word of the PDF file, page by page, read through the word boxes pdftotext writes to
+// Html; none when pdftotext fails.
+std::vector<TPdfWord> PdfWords(const std::string& Pdf, const std::string& Html);
