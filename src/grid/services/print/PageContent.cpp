@@ -27,6 +27,9 @@ namespace {
 // Wide and high enough for any content being measured.
 constexpr int kUnboundedPageLength = 1000000;
 
+// How far a right slot of the header or footer keeps from the right margin.
+constexpr int kSlotRightGap = 20;
+
 constexpr unsigned kBorderTop = 1, kBorderLeft = 2, kBorderRight = 4, kBorderBottom = 8;
 
 unsigned PrintBorderMask(TPrintBorders Borders)
@@ -542,26 +545,66 @@ int TPageContent::MarkupTitleHeight()
     if (!MarkupTitle()) return 0;
     TPrintToolsKeeper keep(FCanvas.Canvas());
     SetSlotFont(IsTopPosition(FSettings.Title));
-    const TRect area{FSettings.LeftSize, 0, FMetrics.Page.Right, -kUnboundedPageLength};
+    // A markup title keeps within the page's margins, as a title of text does.
+    const TRect area{FSettings.LeftSize, 0, FMetrics.Page.Right - FSettings.RightSize, -kUnboundedPageLength};
     return FCanvas.ToPage(DrawMarkup(FSettings.TitleLines()->Text(), area, true, true).MeasuredHeight);
 }
 
 int TPageContent::BottomTitleExtent()
 {
-    if (FSettings.Title < ppBottomLeft || !FSettings.TitleText.empty()) return 0;
+    if (FSettings.Title < ppBottomLeft) return 0;
     if (MarkupTitle()) return std::max(0, MarkupTitleHeight() - FMetrics.FooterLineHeight);
-    return std::max(0, FSettings.TitleLines()->Count() - 1) * FMetrics.FooterLineHeight;
+    return TitleExtraLines() * FMetrics.FooterLineHeight;
 }
 
-void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
+TPageItems TPageContent::PageItems(const std::string& PageNumber) const
 {
     TPageItems items;
     items.Time = FormatDateTime("hh:nn", Now());
     items.Date = FormatDateTime(FSettings.DateFormat, Now());
     items.PageNumber = PageNumber;
+    return items;
+}
+
+// A title is printed whole: a title text or title line wider than the page, printed on its
+// one line, ran off the page's edge, so each breaks at blanks into lines that keep within the
+// page's margins, and the lines after the first follow below it as further title lines do.
+void TPageContent::LayOutTitle()
+{
+    FTitleLines.clear();
+    if (FSettings.Title == ppNone || MarkupTitle()) return;
+    std::vector<std::string> lines{FSettings.TitleText};
+    if (FSettings.TitleText.empty()) lines = FSettings.TitleLines()->Items();
+    if (lines.empty()) return;
+    TPrintToolsKeeper keep(FCanvas.Canvas());
+    SetSlotFont(IsTopPosition(FSettings.Title));
+    const TTextWidth textWidth = [this](const std::string& Text) { return FCanvas.TextWidth(Text); };
+    // A slot's text keeps this far from the page's right margin.
+    const int printable = FMetrics.Page.Right - FSettings.LeftSize - FSettings.RightSize - kSlotRightGap;
+    // The first line shares its line with the other items of its slot. The page number among
+    // them is taken at four digits, whatever page it is on: every page, and the pass that
+    // counts the pages before their total is known, must keep the same room for the title.
+    const TPageNumbering widest{9998, 9998, 0, 1, 9999};
+    const std::string others = HeaderFooterSlots(FSettings, PageItems(PageNumberText(FSettings, widest)))
+        [static_cast<size_t>(FSettings.Title - 1)];
+    const std::vector<std::string> first =
+        WrappedLines(lines.front(), printable - textWidth(others + " "), textWidth);
+    FTitleLines.push_back(first.front());
+    std::string rest;
+    for (size_t i = 1; i < first.size(); ++i) rest = JoinWithBlank(rest, first[i]);
+    if (!rest.empty()) lines.insert(lines.begin() + 1, rest);
+    for (size_t i = 1; i < lines.size(); ++i)
+        for (const std::string& line : WrappedLines(lines[i], printable, textWidth)) FTitleLines.push_back(line);
+}
+
+int TPageContent::TitleExtraLines() const { return std::max(0, static_cast<int>(FTitleLines.size()) - 1); }
+
+void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
+{
+    TPageItems items = PageItems(PageNumber);
     const TStringList& titleLines = *FSettings.TitleLines();
     const bool markupTitle = MarkupTitle();
-    if (FSettings.TitleText.empty() && titleLines.Count() > 0 && !markupTitle) items.TitleFirstLine = titleLines[0];
+    if (!FTitleLines.empty()) items.TitleFirstLine = FTitleLines.front();
     const TPageSlots slots = HeaderFooterSlots(FSettings, items);
 
     TCanvas& canvas = FCanvas.Canvas();
@@ -575,22 +618,22 @@ void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
         if (slots[position - 1].empty()) continue;
         DrawSlot(slots[position - 1], position, position <= ppTopCenter ? -FSettings.HeaderSize : bottomY);
     }
-    if (FSettings.Title == ppNone || !FSettings.TitleText.empty()) return;
+    if (FSettings.Title == ppNone) return;
     const bool top = IsTopPosition(FSettings.Title);
     if (markupTitle) {
         const int height = MarkupTitleHeight();
         SetSlotFont(top);
-        const TRect area = top ? TRect{FSettings.LeftSize, -FSettings.HeaderSize, FMetrics.Page.Right,
-                                       -FSettings.HeaderSize - height}
-                               : TRect{FSettings.LeftSize, bottomY, FMetrics.Page.Right, bottomY - height};
+        const int right = FMetrics.Page.Right - FSettings.RightSize;
+        const TRect area = top ? TRect{FSettings.LeftSize, -FSettings.HeaderSize, right, -FSettings.HeaderSize - height}
+                               : TRect{FSettings.LeftSize, bottomY, right, bottomY - height};
         DrawMarkup(titleLines.Text(), area, false, true);
         return;
     }
     const int lineHeight = top ? FMetrics.HeaderLineHeight : FMetrics.FooterLineHeight;
     int y = top ? -FSettings.HeaderSize : bottomY;
-    for (int i = 1; i < titleLines.Count(); ++i) {
+    for (size_t i = 1; i < FTitleLines.size(); ++i) {
         y -= lineHeight;
-        DrawSlot(titleLines[i], FSettings.Title, y);
+        DrawSlot(FTitleLines[i], FSettings.Title, y);
     }
 }
 
@@ -608,7 +651,7 @@ void TPageContent::DrawSlot(const std::string& Text, int Position, int Y)
     const int width = FCanvas.TextWidth(Text);
     int x = (pageWidth - width) / 2;
     if (Position == ppTopLeft || Position == ppBottomLeft) x = FSettings.LeftSize;
-    if (Position == ppTopRight || Position == ppBottomRight) x = pageWidth - width - FSettings.RightSize - 20;
+    if (Position == ppTopRight || Position == ppBottomRight) x = pageWidth - width - FSettings.RightSize - kSlotRightGap;
     FCanvas.TextOut(x, Y, Text);
 }
 

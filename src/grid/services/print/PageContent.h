@@ -6,6 +6,7 @@
 #include "grid/foundation/markup/HtmlDraw.h"
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
+#include "grid/services/print/PageText.h"
 #include "platform/grids/Grids.h"
 #include "platform/ui/Types.h"
 
@@ -64,6 +65,11 @@ public:
     // Draws one row of the strip's columns (or only its repeated fixed columns) with its top
     // at Y; returns the height taken.
     int DrawRow(int ARow, int Y, const TPrintStrip& Strip, bool FixedColumnsOnly);
+    // Breaks the title into the lines it prints in, within the page's printable width; the
+    // header and footer keep room for them.
+    void LayOutTitle();
+    // How many lines the title prints in below its first.
+    int TitleExtraLines() const;
     void DrawHeaderFooter(const std::string& PageNumber);
     // The title lines as one markup block, and the height it takes on the page.
     bool MarkupTitle() const;
@@ -114,6 +120,7 @@ private:
     void DrawNodeBox(const TRect& Place, bool Contracted);
     TPoint PrintedGraphicSize(TSelectedCell Place);
     TRect DrawCellGraphic(TSelectedCell Place, const TRect& R, TAlignment EmptyTextAlign);
+    TPageItems PageItems(const std::string& PageNumber) const;
     void SetSlotFont(bool Header);
     void DrawSlot(const std::string& Text, int Position, int Y);
     int SpanWidth(const TPrintStrip& Strip, size_t Index, int Span) const;
@@ -125,4 +132,6 @@ private:
     const TPrintCanvas& FCanvas;
     const TPrintMetrics& FMetrics;
     TRowHeight FRowHeight;
+    // The title's lines as they print; empty without a title or for a markup title.
+    std::vector<std::string> FTitleLines;
 };

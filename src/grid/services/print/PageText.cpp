@@ -53,7 +53,7 @@ TPageSlots HeaderFooterSlots(const TPrintSettingsValues& Settings, const TPageIt
     if (Settings.Title != ppNone) {
         std::string& slot = slots[Settings.Title - 1];
         if (!Settings.TitleText.empty())
-            AddToPageSlot(slots, Settings.Title, Settings.TitleText);
+            AddToPageSlot(slots, Settings.Title, Items.TitleFirstLine);
         else if (IsLeftPosition(Settings.Title))
             slot = JoinWithBlank(Items.TitleFirstLine, slot);
         else

@@ -32,7 +32,8 @@ struct TPageItems {
     std::string Time;
     std::string Date;
     std::string PageNumber;
-    std::string TitleFirstLine;  // the first title line, used when there is no title text
+    // The title's first printed line: of the title text, or else of the title lines.
+    std::string TitleFirstLine;
 };
 
 // The texts of ppTopLeft .. ppBottomCenter (index = position - 1).

@@ -198,9 +198,9 @@ void TPrintLayout::MeasureColumnRooms()
 void TPrintLayout::ComputeBlocks()
 {
     const TPrintSettings& s = *FGrid.PrintSettings();
+    FContent.LayOutTitle();
     const bool markupTitle = FContent.MarkupTitle();
-    const int titleLines = s.TitleText.empty() && !markupTitle ? s.TitleLines()->Count() : 1;
-    const int extraTitleLines = std::max(0, titleLines - 1);
+    const int extraTitleLines = FContent.TitleExtraLines();
     const auto anyAt = [&](bool (*At)(TPrintPosition)) { return At(s.Time) || At(s.Date) || At(s.PageNr) || At(s.Title); };
     const int m = FMetrics.CellMargin;
     FMetrics.HeaderBlock = s.HeaderSize;

@@ -56,7 +56,6 @@ protected:
             pages.push_back(all.substr(from, at - from));
         return pages;
     }
-    static bool HavePdfToText() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }
 
     TPrintSettings& settings() { return *grid->PrintSettings(); }
 

@@ -42,7 +42,8 @@ TEST(PageTextTest, TitleJoinsItsSlot)
     settings.PageNr = ppTopCenter;
     EXPECT_EQ(HeaderFooterSlots(settings, {"", "", "3", "Liste"})[ppTopCenter - 1], "  3  Liste");
     settings.TitleText = "Geräte";
-    EXPECT_EQ(HeaderFooterSlots(settings, {"", "", "3", "Liste"})[ppTopCenter - 1], "  3  Geräte");
+    EXPECT_EQ(HeaderFooterSlots(settings, {"", "", "3", "Geräte"})[ppTopCenter - 1], "  3  Geräte")
+        << "the title text stands apart as the other items do";
 }
 
 TEST(PageTextTest, PageNumbers)

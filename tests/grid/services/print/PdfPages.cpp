@@ -7,6 +7,8 @@
 
 bool HavePdfToPpm() { return std::system("pdftoppm -v > /dev/null 2>&1") == 0; }
 
+bool HavePdfToText() { return std::system("pdftotext -v > /dev/null 2>&1") == 0; }
+
 bool PdfPageImage(const std::string& Pdf, int Page, int Dpi, TBitmap& Image)
 {
     const std::string base = Pdf + "-" + std::to_string(Page);

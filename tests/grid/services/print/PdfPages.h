@@ -6,6 +6,7 @@
 #include "platform/ui/Graphics.h"
 
 bool HavePdfToPpm();
+bool HavePdfToText();
 
 // Page (from 1) of a PDF file as pdftoppm draws it at Dpi, kept beside the file as
 // "<Pdf>-<Page>.png" to look at; false when pdftoppm fails.

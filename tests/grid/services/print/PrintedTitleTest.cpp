@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -81,6 +82,67 @@ TEST_F(PrintedTitleTest, EveryTitleLinePrintsAtEveryPosition)
                     EXPECT_GT(lineTop, page.Height() * 3 / 4) << "in the footer";
                 }
             }
+        }
+    }
+}
+
+// The first and last column of the image that hold ink.
+std::pair<int, int> InkColumns(const TBitmap& Page)
+{
+    std::pair<int, int> columns{Page.Width(), -1};
+    for (int y = 0; y < Page.Height(); ++y) {
+        const uint32_t* row = BitmapScanLine(Page, y);
+        for (int x = 0; x < Page.Width(); ++x)
+            if (IsInk(row[x])) columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    }
+    return columns;
+}
+
+// A title wider than the page breaks into lines within the page's margins, beside the page
+// number and date that share its place, and every word of it prints once.
+TEST_F(PrintedTitleTest, ATitleWiderThanThePagePrintsWholeWithinTheMargins)
+{
+    if (!HavePdfToPpm() || !HavePdfToText()) GTEST_SKIP() << "poppler's tools missing";
+    std::string wide;
+    std::vector<std::string> titleWords;
+    for (int i = 0; i < 40; ++i) {
+        titleWords.push_back("Anlage" + std::to_string(i));
+        wide += (i > 0 ? " " : "") + titleWords.back();
+    }
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Lines;
+    };
+    const Case cases[] = {{"title text", wide, {}}, {"title lines", "", {"Plant", wide}}};
+    constexpr int kMargin = 150;  // tenths of a millimetre
+    TPrintSettings& settings = *grid->PrintSettings();
+    settings.LeftSize = settings.RightSize = kMargin;
+    for (const Case& c : cases) {
+        for (int position = ppTopLeft; position <= ppBottomCenter; ++position) {
+            SCOPED_TRACE(std::string(c.Name) + " at position " + std::to_string(position));
+            settings.Title = settings.PageNr = settings.Date = static_cast<TPrintPosition>(position);
+            settings.TitleText = c.Text;
+            settings.TitleLines()->Clear();
+            for (const std::string& line : c.Lines) settings.TitleLines()->Add(line);
+            grid->Print();
+            TBitmap page;
+            ASSERT_TRUE(PdfPageImage(pdf, 1, kDpi, page));
+            const std::vector<std::pair<int, int>> lines = InkLines(page);
+            EXPECT_GE(lines.size(), c.Lines.size() + 2) << "the wide line takes several";
+            const bool top = position <= ppTopCenter;
+            for (const auto& [lineTop, lineBottom] : lines)
+                EXPECT_TRUE(top ? lineBottom < page.Height() / 4 : lineTop > page.Height() * 3 / 4);
+            const int marginPixels = kMargin * kDpi / 254;
+            const auto [left, right] = InkColumns(page);
+            EXPECT_GE(left, marginPixels - 1) << "within the left margin";
+            EXPECT_LE(right, page.Width() - marginPixels) << "within the right margin";
+            std::map<std::string, int> printed;
+            for (const TPdfWord& word : PdfWords(pdf, dir.File("words.html"))) ++printed[word.Text];
+            std::string notOnce;
+            for (const std::string& word : titleWords)
+                if (printed[word] != 1) notOnce += word + " ";
+            EXPECT_EQ(notOnce, "") << "words not printed once";
         }
     }
 }
