@@ -1,9 +1,14 @@
 #include "grid/exchange/TextFileAppend.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "grid/foundation/model/ExtGridError.h"
@@ -82,6 +87,46 @@ bool PartIsUtf8(std::string_view Bytes, bool CutBefore, bool CutAfter)
         for (int k = 0; k < 3 && !Bytes.empty() && continuation(Bytes.front()); ++k) Bytes.remove_prefix(1);
     if (CutAfter) Bytes.remove_suffix(OpenCharacter(Bytes));
     return utf8::IsValid(Bytes);
+}
+
+// Whether a file's bytes from Start to End, judged as a text of its own, are ASCII; and,
+// through EightBit, whether they or another scan running beside found a byte that is no
+// UTF-8, which ends both. The parts are small enough to stay in the processor's cache from
+// their read to their check, and are read into one buffer, copied no further: a character cut
+// at a part's end is carried to the buffer's start for the next part. A part of ASCII alone,
+// which cuts none and is UTF-8 as it stands, is passed by the quick test.
+bool ScanBytes(const TFileAppend& File, size_t Start, size_t End, std::atomic<bool>& EightBit)
+{
+    constexpr size_t kScanBytes = 256u << 10, kLongestCarried = 3;
+    bool ascii = true;
+    std::string buffer(kScanBytes + kLongestCarried, '\0');
+    size_t carried = 0;
+    for (size_t at = Start; at < End && !EightBit; at += kScanBytes) {
+        const size_t count = std::min(kScanBytes, End - at);
+        std::string_view part(buffer.data(), carried + File.ReadInto(at, buffer.data() + carried, count));
+        carried = 0;
+        if (IsAscii(part)) continue;
+        ascii = false;
+        const size_t cut = at + count < End ? OpenCharacter(part) : 0;
+        part.remove_suffix(cut);
+        if (!utf8::IsValid(part)) {
+            EightBit = true;
+            break;
+        }
+        std::memmove(buffer.data(), part.data() + part.size(), cut);
+        carried = cut;
+    }
+    return ascii;
+}
+
+// The first offset from At on that continues no character, past at most the three bytes a
+// character's start leaves: a byte beyond them is no UTF-8 whichever scan meets it.
+size_t CharacterStartFrom(const TFileAppend& File, size_t At)
+{
+    const std::string next = File.Read(At, 3);
+    size_t skipped = 0;
+    while (skipped < next.size() && (static_cast<unsigned char>(next[skipped]) & 0xC0) == 0x80) ++skipped;
+    return At + skipped;
 }
 
 bool IsWide(TTextFileCoding Coding)
@@ -179,35 +224,31 @@ TTextFileCoding TTextFileAppend::CodingFor(const std::string& Text)
 
 // A file's head and end may be ASCII, or UTF-8, and its middle not: the accents of a list
 // often stand in a few rows only. Text of ASCII reads alike in every coding the question
-// stands between, so only text that is not waits for the scan, which goes through the file
-// a large part at a time and stops at the first byte that is no UTF-8.
+// stands between, so only text that is not waits for the scan, which reads the whole file.
 //
-// The parts are small enough to stay in the processor's cache from their read to their check,
-// and are read into one buffer, copied no further: a character cut at a part's end is carried
-// to the buffer's start for the next part. A part of ASCII alone, which cuts none and is
-// UTF-8 as it stands, is passed by the quick test, before the first other part and after it.
+// Reading the file costs most of the scan, and the kernel copies each part of it: a large
+// file is scanned in two halves at once where a second processor is there to read one, which
+// the user waiting on the append would otherwise leave idle. The second half starts at a
+// character's start, so that each half is judged as a whole text.
 void TTextFileAppend::Settle()
 {
     if (std::exchange(FSettled, true)) return;
-    constexpr size_t kScanBytes = 256u << 10, kLongestCarried = 3;
-    bool ascii = true;
-    std::string buffer(kScanBytes + kLongestCarried, '\0');
-    size_t carried = 0;
-    for (size_t at = 0; at < Size(); at += kScanBytes) {
-        std::string_view part(buffer.data(), carried + FFile.ReadInto(at, buffer.data() + carried, kScanBytes));
-        carried = 0;
-        if (IsAscii(part)) continue;
-        ascii = false;
-        const size_t cut = at + kScanBytes < Size() ? OpenCharacter(part) : 0;
-        part.remove_suffix(cut);
-        if (!utf8::IsValid(part)) {
-            FCoding = UnmarkedCoding(TBytesSeen::EightBit, FWanted);
-            return;
+    constexpr size_t kSplitBytes = 16u << 20;
+    std::atomic<bool> eightBit = false;
+    std::future<bool> second;
+    size_t half = Size();
+    if (Size() >= kSplitBytes && std::thread::hardware_concurrency() > 1) {
+        half = CharacterStartFrom(FFile, Size() / 2);
+        try {
+            second = std::async(std::launch::async, [&] { return ScanBytes(FFile, half, Size(), eightBit); });
+        } catch (const std::system_error&) {
+            // A process the system allows no other thread scans alone.
+            half = Size();
         }
-        std::memmove(buffer.data(), part.data() + part.size(), cut);
-        carried = cut;
     }
-    FCoding = UnmarkedCoding(Seen(ascii, true), FWanted);
+    bool ascii = ScanBytes(FFile, 0, half, eightBit);
+    if (second.valid()) ascii = second.get() && ascii;
+    FCoding = UnmarkedCoding(eightBit ? TBytesSeen::EightBit : Seen(ascii, true), FWanted);
 }
 
 // The grid's own files end their lines with CR LF, but rows added to a file of LF (or CR)

@@ -131,3 +131,40 @@ TEST_F(TextFileAppendTermsTest, AnEmptyFileIsRefusedWhatItsCodingCannotHold)
 }
 
 } // namespace
+
+// A large file is scanned in two halves at once. Its coding is the whole file's wherever the
+// text that decides it lies: in either half alone, in a character the middle cuts through,
+// or in a byte at the middle that continues no character. The added row's bytes tell.
+TEST_F(TextFileAppendTermsTest, ALargeFileIsJudgedWholeWhereverItsMiddleFalls)
+{
+    const std::string ascii = AsciiLines(400000), utf8 = "K\xC3\xB6ln,1\r\n";
+    // A file of lines whose middle byte is the first of After, which follows Before.
+    const auto cutAt = [&](const std::string& Before, const std::string& After) {
+        std::string head = utf8 + ascii + Before, tail = After + "\r\n" + ascii + utf8;
+        if (head.size() < tail.size())
+            head.insert(utf8.size(), std::string(tail.size() - head.size(), 'y'));
+        else
+            tail.insert(After.size() + 2, std::string(head.size() - tail.size(), 'y'));
+        return head + tail;
+    };
+    const std::string asUtf8 = "Zo\xC3\xAB,5\r\n", asWin1252 = "Zo\xEB,5\r\n";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const std::string& Added;
+    } files[] = {
+        {"Windows-1252 in the first half", utf8 + "Zo\xEB,2\r\n" + ascii + ascii + utf8, asWin1252},
+        {"Windows-1252 in the second half", utf8 + ascii + ascii + "Zo\xEB,2\r\n" + utf8, asWin1252},
+        {"UTF-8 from the middle", cutAt("x", "\xC3\xB6"), asUtf8},
+        {"UTF-8 cut by the middle", cutAt("x\xC3", "\xB6"), asUtf8},
+        {"UTF-8 cut by the middle before its last three bytes", cutAt("x\xF0", "\x9F\x98\x80"), asUtf8},
+        {"a byte at the middle that continues no character", cutAt("x", "\x80x"), asWin1252},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        const std::string file = dir.File("large.csv");
+        WriteTestFile(file, f.Bytes);
+        grid->AppendToCSV(file, false);
+        EXPECT_EQ(ReadTestFile(file).substr(f.Bytes.size()), f.Added);
+    }
+}
