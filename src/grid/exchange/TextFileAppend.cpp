@@ -184,10 +184,12 @@ TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, b
     const std::string end = DecodeTextUnmarked(whole ? FHead.substr(MarkSize()) : FTail, FCoding);
     FLineOpen = !end.empty() && end.back() != '\n' && end.back() != '\r';
     const size_t last = end.find_last_of("\r\n");
+    // One character assigned as a character: GCC 12 takes a short literal assigned here for
+    // an overlapping copy and warns.
     if (last != std::string::npos && end[last] == '\r')
-        FLineEnd = "\r";
+        FLineEnd.assign(1, '\r');
     else if (last != std::string::npos && (last == 0 || end[last - 1] != '\r'))
-        FLineEnd = "\n";
+        FLineEnd.assign(1, '\n');
 }
 
 size_t TTextFileAppend::MarkSize() const { return FHead.empty() ? 0 : EncodeText("", FCoding).size(); }

@@ -18,6 +18,11 @@ std::string DecodeUtf16(const std::string& bytes, size_t start, bool bigEndian)
         const auto b0 = static_cast<unsigned char>(bytes[i]);
         const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
         char32_t unit = bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
+        // Most text of a grid is ASCII: its characters go out without a call each.
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+            continue;
+        }
         if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
             const auto c0 = static_cast<unsigned char>(bytes[i + 2]);
             const auto c1 = static_cast<unsigned char>(bytes[i + 3]);
@@ -73,6 +78,11 @@ std::string EncodeUtf16(const std::string& text, bool bigEndian)
         out += bigEndian ? low : high;
     };
     for (size_t i = 0; i < text.size();) {
+        if (const auto ascii = static_cast<unsigned char>(text[i]); ascii < 0x80) {
+            unit(ascii);
+            ++i;
+            continue;
+        }
         char32_t cp = utf8::DecodeNext(text, i);
         if (cp < 0x10000) {
             unit(cp);
