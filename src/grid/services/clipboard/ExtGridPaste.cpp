@@ -106,6 +106,15 @@ void TExtStringGrid::OpenPastedRows(TDisplRow ARow, int Count)
     UndoRedo()->RegisterRowsInserted(opened);
 }
 
+// A row that holds no cell yet, as every row the paste opened, takes room for the line's
+// cells at once: cell by cell, its cells would grow by doubling, each time moved anew.
+void TExtStringGrid::ReserveLineCells(TDisplRow ARow, TDisplCol From, size_t Fields)
+{
+    if (Fields == 0 || ARow.Index() >= RowCount() || KeptColCount(ARow.Index()) > 0) return;
+    const int last = std::min(From.Index() + static_cast<int>(Fields), ColCount()) - 1;
+    if (last >= From.Index()) ReserveRowCells(ARow.Index(), RealColIndex(last) + 1);
+}
+
 void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const
 {
     TClipboardTextFilter::Size(Text, Cols, RowsLessOne);
@@ -186,6 +195,7 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         }
         Cols = 1;
         int col = firstCol;
+        ReserveLineCells(TDisplRow(row), At.Col, line.Fields.size());
         for (size_t k = 0; k < line.Fields.size(); ++k) {
             const bool last = k + 1 == line.Fields.size();
             const TSelectedCell place{TDisplCol(col), TDisplRow(row)};
