@@ -51,7 +51,11 @@ void TRowAxis::Inserted(const std::vector<TRealRow>& Before, const std::vector<T
 
 void TRowAxis::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines)
 {
-    for (int i = 0; i < FHidden.Count(); ++i) {
+    // Rows taken out below every hidden row, as the undo of a paste that grew a filtered grid
+    // takes its rows, move none of them: the hidden rows' index stays as it is.
+    const std::vector<int>& hidden = FHidden.SortedIndexes();
+    const bool movesHidden = !Rows.empty() && !hidden.empty() && hidden.back() > Rows.front().Index();
+    for (int i = 0; movesHidden && i < FHidden.Count(); ++i) {
         TGridItem& item = FHidden.Item(i);
         item.Row = item.Row - static_cast<int>(std::lower_bound(Rows.begin(), Rows.end(), item.Row) - Rows.begin());
     }
