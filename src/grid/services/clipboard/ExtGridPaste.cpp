@@ -11,6 +11,7 @@
 #include "grid/control/GridRegistrations.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/model/UpdateScope.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/exchange/stream/CellStreamFilter.h"
 #include "grid/exchange/stream/CellStreamRecords.h"
@@ -180,6 +181,10 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         }
         if (grown > 0) OpenPastedRows(TDisplRow(RowCount() - FixedFooters), grown);
     }
+    // The cells written are repainted once, when the lines are in: cell by cell, each would
+    // first be placed on the screen, though most of a large paste lands out of view.
+    std::optional<TUpdateScope<TExtStringGrid>> painting;
+    if (Lines.size() > 1) painting.emplace(*this);
     for (size_t i = 0; i < Lines.size(); ++i) {
         const TClipboardLine& line = Lines[i];
         ++Rows;
@@ -213,6 +218,7 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         else if (moreTextAfter(i))
             ++row;
     }
+    painting.reset();
     step.reset();
     if (!written.Empty()) {
         SetRowModifiedFlag(FClipOrigin, written.R, FLastClipOperation);
