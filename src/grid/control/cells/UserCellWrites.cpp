@@ -71,7 +71,7 @@ bool TUserCellWrites::Write(TStoredCell Cell, const std::string& Text)
     return true;
 }
 
-bool TUserCellWrites::Change(TShownCell Cell, bool Takes, const std::function<void()>& Apply)
+template <class TApply> bool TUserCellWrites::Change(TShownCell Cell, bool Takes, const TApply& Apply)
 {
     if (!Takes) return false;
     const std::string before = TextOf(BaseOf(Cell));

@@ -83,8 +83,10 @@ private:
     std::string TextOf(TShownCell Cell) const;
     // The cell's own lock, whatever row it stands in.
     bool Held(TShownCell Cell) const;
-    // Applies a change to a cell that takes it and records its text.
-    bool Change(TShownCell Cell, bool Takes, const std::function<void()>& Apply);
+    // Applies a change to a cell that takes it and records its text. A template: a paste
+    // writes each of its cells through here, and a std::function of the write would take a
+    // block of the heap for each.
+    template <class TApply> bool Change(TShownCell Cell, bool Takes, const TApply& Apply);
     TExtStringGrid& grid_;
     bool figures_ = false;
 };

@@ -87,6 +87,7 @@ const std::vector<int>& THiddenRowStore::PositionsByIndex() const
 int THiddenRowStore::CountBelow(TRealRow Row) const
 {
     const std::vector<int>& sorted = SortedIndexes();
+    if (sorted.empty() || sorted.back() < Row.Index()) return static_cast<int>(sorted.size());
     return static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), Row.Index()) - sorted.begin());
 }
 

@@ -15,6 +15,9 @@ TRealRow TRowAxis::ToReal(TDisplRow Row) const
     const std::vector<int>& hidden = FHidden.SortedIndexes();
     int pushing = 0;
     int count = static_cast<int>(hidden.size());
+    // Past the last hidden row every one pushes: the rows a paste grows a filtered grid by
+    // are found at once, not by a search through the rows the filter holds.
+    if (count == 0 || hidden.back() - (count - 1) <= Row.Index()) return TRealRow(Row.Index() + count);
     while (count > 0) {
         const int half = count / 2;
         if (hidden[pushing + half] - (pushing + half) <= Row.Index()) {
@@ -35,7 +38,10 @@ void TRowAxis::Inserted(TRealRow At, TFlagLine Lines, int Count)
 
 void TRowAxis::Inserted(const std::vector<TRealRow>& Before, const std::vector<TFlagLine>& Lines)
 {
-    for (int i = 0; i < FHidden.Count(); ++i) {
+    // Rows opened below every hidden row, as a paste grows a filtered grid, move none of them.
+    const std::vector<int>& hidden = FHidden.SortedIndexes();
+    const bool movesHidden = !Before.empty() && !hidden.empty() && hidden.back() >= Before.front().Index();
+    for (int i = 0; movesHidden && i < FHidden.Count(); ++i) {
         TGridItem& item = FHidden.Item(i);
         item.Row = item.Row + static_cast<int>(std::upper_bound(Before.begin(), Before.end(), item.Row) - Before.begin());
     }
@@ -45,7 +51,11 @@ void TRowAxis::Inserted(const std::vector<TRealRow>& Before, const std::vector<T
 
 void TRowAxis::Removed(const std::vector<TRealRow>& Rows, const std::vector<TFlagLine>& Lines)
 {
-    for (int i = 0; i < FHidden.Count(); ++i) {
+    // Rows taken out below every hidden row, as the undo of a paste that grew a filtered grid
+    // takes its rows, move none of them: the hidden rows' index stays as it is.
+    const std::vector<int>& hidden = FHidden.SortedIndexes();
+    const bool movesHidden = !Rows.empty() && !hidden.empty() && hidden.back() > Rows.front().Index();
+    for (int i = 0; movesHidden && i < FHidden.Count(); ++i) {
         TGridItem& item = FHidden.Item(i);
         item.Row = item.Row - static_cast<int>(std::lower_bound(Rows.begin(), Rows.end(), item.Row) - Rows.begin());
     }

@@ -81,7 +81,9 @@ std::vector<TClipboardLine> TClipboardTextFilter::Split(const std::string& Text)
             lines.emplace_back().Fields.reserve(fieldsBefore);
             fieldStart = true;
         } else {
-            const size_t end = std::min(text.find_first_of("\t\r\n", i), text.size());
+            // A plain loop: find_first_of looks each character up in the set of three.
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != '\t' && !EndsLine(text[end])) ++end;
             field.append(text.substr(i, end - i));
             i = end - 1;
         }

@@ -59,6 +59,8 @@ int GetTextType(const std::string& S, bool MarkupAllowed)
 {
     // Asked of every cell a paste or a file writes: the checks look at the text in place.
     if (S.empty()) return ttPlain;
+    // Each form but markup begins with its own character: most texts are told by the first.
+    if (!MarkupAllowed && S[0] != '=' && S[0] != kWidePrefix[0] && S[0] != '{') return ttPlain;
     if (StartsWith(S, "=")) return ttFormula;
     if (StartsWith(S, kWidePrefix)) {
         const std::u16string units = WidePairs(utf8::Decode(S));

@@ -11,6 +11,7 @@
 #include "grid/control/GridRegistrations.h"
 #include "grid/control/settings/BalloonSettings.h"
 #include "grid/foundation/model/UndoRedo.h"
+#include "grid/foundation/model/UpdateScope.h"
 #include "grid/foundation/text/CellText.h"
 #include "grid/exchange/stream/CellStreamFilter.h"
 #include "grid/exchange/stream/CellStreamRecords.h"
@@ -106,6 +107,15 @@ void TExtStringGrid::OpenPastedRows(TDisplRow ARow, int Count)
     UndoRedo()->RegisterRowsInserted(opened);
 }
 
+// A row that holds no cell yet, as every row the paste opened, takes room for the line's
+// cells at once: cell by cell, its cells would grow by doubling, each time moved anew.
+void TExtStringGrid::ReserveLineCells(TDisplRow ARow, TDisplCol From, size_t Fields)
+{
+    if (Fields == 0 || ARow.Index() >= RowCount() || KeptColCount(ARow.Index()) > 0) return;
+    const int last = std::min(From.Index() + static_cast<int>(Fields), ColCount()) - 1;
+    if (last >= From.Index()) ReserveRowCells(ARow.Index(), RealColIndex(last) + 1);
+}
+
 void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const
 {
     TClipboardTextFilter::Size(Text, Cols, RowsLessOne);
@@ -171,6 +181,10 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         }
         if (grown > 0) OpenPastedRows(TDisplRow(RowCount() - FixedFooters), grown);
     }
+    // The cells written are repainted once, when the lines are in: cell by cell, each would
+    // first be placed on the screen, though most of a large paste lands out of view.
+    std::optional<TUpdateScope<TExtStringGrid>> painting;
+    if (Lines.size() > 1) painting.emplace(*this);
     for (size_t i = 0; i < Lines.size(); ++i) {
         const TClipboardLine& line = Lines[i];
         ++Rows;
@@ -186,6 +200,7 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         }
         Cols = 1;
         int col = firstCol;
+        ReserveLineCells(TDisplRow(row), At.Col, line.Fields.size());
         for (size_t k = 0; k < line.Fields.size(); ++k) {
             const bool last = k + 1 == line.Fields.size();
             const TSelectedCell place{TDisplCol(col), TDisplRow(row)};
@@ -203,6 +218,7 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         else if (moreTextAfter(i))
             ++row;
     }
+    painting.reset();
     step.reset();
     if (!written.Empty()) {
         SetRowModifiedFlag(FClipOrigin, written.R, FLastClipOperation);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "../../MixedGridShapes.h"
 #include "../../UndoKeys.h"
@@ -89,6 +90,78 @@ TEST_P(GrowingPasteUndoTest, CellsInTheGridsFormatGrowTheGridInTheirStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GrowingPasteUndoTest, testing::ValuesIn(AllShapeCases()), ShapeCaseParamName);
+
+// Each start shape under a filter that keeps its odd rows: Ctrl+V of five lines on the last
+// two normal rows grows the grid by three, which stand shown below them and above the footer;
+// Ctrl+Z gives back every stored cell, shown or hidden, and Ctrl+Y the paste again.
+class GrowingPasteUnderFilterUndoTest : public GridOnForm, public testing::WithParamInterface<TGridShape> {
+protected:
+    void SetUp() override
+    {
+        GridOnForm::SetUp();
+        FillInShape(*grid, GetParam());
+        if (GetParam() != TGridShape::FilterActive) KeepOddRows(*grid, 2);
+        grid->SetOptions(grid->Options() + goEditing);
+        grid->Navigation()->AllowClipboardShortCuts = true;
+        KeyedUndoHistory(form, *grid);
+    }
+
+    // The real column and row of the shown cell at a display place, read from its text "c,r".
+    TPoint RealPlaceShown(int DisplCol, int DisplRow) const
+    {
+        const std::string text = grid->Cells(grid->RealColIndex(DisplCol), DisplRow);
+        const size_t comma = text.find(',');
+        return {std::stoi(text.substr(0, comma)), std::stoi(text.substr(comma + 1))};
+    }
+};
+
+TEST_P(GrowingPasteUnderFilterUndoTest, EveryStoredCellComesBackOnCtrlZAndGoesAgainOnCtrlY)
+{
+    constexpr int grown = 3;
+    const int last = grid->LastNormalRow(), col = grid->FixedCols();
+    ASSERT_GT(last, grid->FixedRows()) << "two normal rows are shown";
+    const TStoredCells before = StoredCellsOf(*grid);
+    const int shownBefore = grid->RowCount();
+    // The fields land in the two columns shown first, over the last two rows shown, then in
+    // the rows grown: before the footer, which stays the last stored row, or at the end.
+    const int firstCol = RealPlaceShown(col, last).X, secondCol = RealPlaceShown(col + 1, last).X;
+    std::vector<int> rows = {RealPlaceShown(col, last - 1).Y, RealPlaceShown(col, last).Y};
+    const bool footer = GetParam() == TGridShape::FixedFooter;
+    const int grownAt = static_cast<int>(before.size()) - (footer ? 1 : 0);
+    TStoredCells after = before;
+    after.insert(after.begin() + grownAt, grown, std::vector<std::string>(before[0].size()));
+    for (int k = 0; k < grown; ++k) rows.push_back(grownAt + k);
+    std::string text;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const std::string p = "p" + std::to_string(k), q = "q" + std::to_string(k);
+        text += p + "\t" + q + "\r\n";
+        after[static_cast<size_t>(rows[k])][static_cast<size_t>(firstCol)] = p;
+        after[static_cast<size_t>(rows[k])][static_cast<size_t>(secondCol)] = q;
+    }
+    Clipboard()->SetAsText(text);
+    grid->SetFocus();
+    grid->FocusCell(col, last - 1);
+
+    const auto expectPasted = [&](const std::string& Step) {
+        ExpectStoredCellsAre(*grid, after, Step);
+        ASSERT_EQ(grid->RowCount(), shownBefore + grown) << Step << ": the rows grown are shown";
+        EXPECT_EQ(grid->Cells(firstCol, last + grown), "p4") << Step;
+        if (footer) {
+            EXPECT_EQ(grid->Cells(firstCol, grid->RowCount() - 1), before.back()[firstCol]) << Step;
+        }
+    };
+    SendKey('V', TShiftState{ssCtrl});
+    expectPasted("Ctrl+V");
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, before, "Ctrl+Z");
+    EXPECT_EQ(grid->RowCount(), shownBefore) << "Ctrl+Z";
+    SendKey('Y', TShiftState{ssCtrl});
+    expectPasted("Ctrl+Y");
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, before, "Ctrl+Z again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GrowingPasteUnderFilterUndoTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
 // 100,000 rows under a filter and a paste at the last row of 20,000 lines: the grid grows by
 // them at once. Row by row, each new row would walk every row the filter holds.
