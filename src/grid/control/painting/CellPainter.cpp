@@ -107,7 +107,6 @@ void TCellPainter::Prepare()
 void TCellPainter::ResolveLook()
 {
     TCanvas& canvas = *C.Canvas;
-    C.WordWrap = G.WordWrap();
     G.GetVisualProperties(C.DisplCol, C.Row, C.State, false, false, true, canvas.Brush(), C.ColorTo,
                           C.MirrorColor, C.MirrorColorTo, canvas.Font(), C.HAlign, C.VAlign, C.WordWrap,
                           C.GradientDirection);

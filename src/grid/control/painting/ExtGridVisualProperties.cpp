@@ -43,6 +43,10 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, TGridDrawState& ASt
                                          TColor& AMirrorColorTo, TFont* AFont, TAlignment& HA,
                                          TVAlignment& VA, bool& WW, TCellGradientDirection& GD)
 {
+    // Every look of a cell, on the screen, on paper or in an export, wraps as the grid does
+    // unless the cell's own setting or the events say otherwise: a caller that started from
+    // no wrap printed a word-wrapped grid on one line, cut at the page's edge.
+    WW = WordWrap();
     const bool fixedArea = ACol < FixedCols() || ARow < FixedRows();
     const bool printFonts = Print && !PrintSettings()->UseDisplayFont;
     if (fixedArea)

@@ -286,6 +286,8 @@ namespace {
 TEST_F(GridPrintTest, MarkupCellsMeasureTheirTextAndWrappedCellsKeepTheirWidth)
 {
     FillTable(2, 3);
+    // Only the cell told to wraps: the others print on one line, as wide as their text.
+    grid->SetWordWrap(false);
     grid->SetCells(0, 1, "<B>Fett</B> und mehr");
     grid->SetCells(1, 1, "Fett und mehr");
     grid->SetCells(2, 2, "eins zwei drei vier fünf sechs sieben acht neun zehn");
@@ -680,6 +682,45 @@ TEST_F(GridPrintTest, EveryWordOfAWordWrappedGridPrintsOnce)
                     overlaps = a.Text + " over " + b.Text;
             }
         EXPECT_EQ(overlaps, "");
+    }
+}
+
+
+// A cell wraps on paper as it does on the screen: from the grid's own wrap, or the wrap an
+// event gives it, with no wrap set for the cell itself. Every word of a text three times the
+// page's width prints once, on the page.
+TEST_F(GridPrintTest, ACellWrapsOnPaperAsTheGridOrAnEventWrapsIt)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    std::string text;
+    std::map<std::string, int> expected{{"alpha", 1}};
+    for (int i = 0; i < 40; ++i) {
+        const std::string word = "Ventil" + std::to_string(i);
+        text += word + " ";
+        expected[word] = 1;
+    }
+    text += "LASTWORD";
+    expected["LASTWORD"] = 1;
+    struct Case {
+        const char* Name;
+        bool GridWraps;
+        bool EventWraps;
+    };
+    const Case cases[] = {{"the grid's wrap", true, false}, {"an event's wrap", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FillPlain({{"alpha", text}});
+        grid->SetWordWrap(c.GridWraps);
+        grid->OnGetWordWrap = [wraps = c.EventWraps](TObject*, int, int, bool& WordWrap) {
+            if (wraps) WordWrap = true;
+        };
+        grid->Print();
+        const std::vector<TPdfWord> words = PdfWords(pdf, dir.File("words.html"));
+        std::map<std::string, int> printed;
+        for (const TPdfWord& word : words) ++printed[word.Text];
+        EXPECT_EQ(printed, expected);
+        const double pageWidth = grid->PrintPageRect().Right * 72 / 254.0;
+        for (const TPdfWord& word : words) EXPECT_LE(word.Right, pageWidth) << word.Text << " runs off the page";
     }
 }
 
