@@ -250,10 +250,12 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow, TMeasure For)
         // also where the columns size to their content, which once measured such a text as
         // one line: a long text made its column wider than the page, and the words past the
         // page's edge were lost.
-        const int cellWidth = !look.WordWrap                  ? 0
-                              : For == TMeasure::ColumnWidth ? PixelsToPageUnits(FGrid.ColWidths(ACol))
-                                                             : PrintedCellWidth(place);
-        const std::vector<std::string> lines = PrintedLines(text.empty() ? "gh" : text, look, cellWidth);
+        // A word wider than the column's screen width makes the column as wide as it.
+        const TWrapWidths widths =
+            For == TMeasure::ColumnWidth
+                ? TWrapWidths{PixelsToPageUnits(FGrid.ColWidths(ACol)) - 2 * TextInset(), kUnboundedPageLength}
+                : CellWrapWidths(PrintedCellWidth(place));
+        const std::vector<std::string> lines = PrintedLines(text.empty() ? "gh" : text, look, widths);
         for (const std::string& line : lines) size.X = std::max(size.X, FCanvas.TextWidth(line));
         size.Y = FCanvas.TextHeight("gh") * static_cast<int>(lines.size());
     }
@@ -439,12 +441,20 @@ int TPageContent::PrintedCellWidth(TSelectedCell Place) const
 
 int TPageContent::TextInset() const { return FCanvas.TextWidth("g") / 2; }
 
+// A word wider than its column breaks between its characters: whole, it ran over the cells
+// beside it and past the page's edge, where its end was lost. One no wider than its column
+// keeps whole, though it reaches into the text's insets: a column that sizes to its content is
+// as wide as its widest word.
+TWrapWidths TPageContent::CellWrapWidths(int CellWidth) const
+{
+    return {CellWidth - 2 * TextInset(), CellWidth - FMetrics.ColumnSpacing};
+}
+
 std::vector<std::string> TPageContent::PrintedLines(const std::string& Text, const TPrintCellLook& Look,
-                                                    int CellWidth) const
+                                                    const TWrapWidths& Widths) const
 {
     if (!Look.WordWrap) return CellTextLines(Text);
-    return WrappedLines(Text, CellWidth - 2 * TextInset(),
-                        [this](const std::string& Line) { return FCanvas.TextWidth(Line); });
+    return WrappedLines(Text, Widths, [this](const std::string& Line) { return FCanvas.TextWidth(Line); });
 }
 
 void TPageContent::DrawCellText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look,
@@ -465,7 +475,7 @@ void TPageContent::DrawCellText(const TPrintedText& Printed, const TRect& R, con
     const TRect area{R.Left + inset, R.Top - FMetrics.CellMargin, R.Right - inset, R.Bottom + FMetrics.CellMargin};
     // A word-wrapped text prints line by line as a text of several lines does, so that a page
     // that breaks its row breaks it between two lines.
-    const std::vector<std::string> lines = PrintedLines(Text, Look, CellWidth);
+    const std::vector<std::string> lines = PrintedLines(Text, Look, CellWrapWidths(CellWidth));
     if (!Look.WordWrap && lines.size() == 1 && FGrid.EnhTextSize && FSettings.NoAutoSize &&
         FCanvas.TextWidth(Text) > area.Right - area.Left) {
         const unsigned horizontal = ha == taRightJustify ? DT_RIGHT : ha == taCenter ? DT_CENTER : DT_LEFT;
@@ -588,13 +598,14 @@ void TPageContent::LayOutTitle()
     const std::string others = HeaderFooterSlots(FSettings, PageItems(PageNumberText(FSettings, widest)))
         [static_cast<size_t>(FSettings.Title - 1)];
     const std::vector<std::string> first =
-        WrappedLines(lines.front(), printable - textWidth(others + " "), textWidth);
+        WrappedLines(lines.front(), {printable - textWidth(others + " "), kUnboundedPageLength}, textWidth);
     FTitleLines.push_back(first.front());
     std::string rest;
     for (size_t i = 1; i < first.size(); ++i) rest = JoinWithBlank(rest, first[i]);
     if (!rest.empty()) lines.insert(lines.begin() + 1, rest);
     for (size_t i = 1; i < lines.size(); ++i)
-        for (const std::string& line : WrappedLines(lines[i], printable, textWidth)) FTitleLines.push_back(line);
+        for (const std::string& line : WrappedLines(lines[i], {printable, kUnboundedPageLength}, textWidth))
+            FTitleLines.push_back(line);
 }
 
 int TPageContent::TitleExtraLines() const { return std::max(0, static_cast<int>(FTitleLines.size()) - 1); }

@@ -7,6 +7,7 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/GridEnums.h"
 #include "grid/services/print/PageText.h"
+#include "grid/services/print/WrappedLines.h"
 #include "platform/grids/Grids.h"
 #include "platform/ui/Types.h"
 
@@ -102,11 +103,13 @@ private:
                   size_t Index, bool CutAtPage);
     // The width a cell prints in: its columns' printed widths, no wider than the page holds.
     int PrintedCellWidth(TSelectedCell Place) const;
-    // The lines a text prints in, in the canvas font: a word-wrapped text's broken to fit a
-    // cell of CellWidth.
     // How far a cell's text keeps from its sides, in the canvas font.
     int TextInset() const;
-    std::vector<std::string> PrintedLines(const std::string& Text, const TPrintCellLook& Look, int CellWidth) const;
+    // What the lines of a word-wrapped text keep within in a cell of CellWidth.
+    TWrapWidths CellWrapWidths(int CellWidth) const;
+    // The lines a text prints in, in the canvas font: a word-wrapped text's broken within Widths.
+    std::vector<std::string> PrintedLines(const std::string& Text, const TPrintCellLook& Look,
+                                          const TWrapWidths& Widths) const;
     void DrawCellText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look, bool Merged,
                       int CellWidth);
     void DrawRotatedText(const TPrintedText& Printed, const TRect& R, const TPrintCellLook& Look);

@@ -602,6 +602,8 @@ TEST_F(GridPrintTest, EveryShownCellPrintsOnceInItsColumnBesideAMergedBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FillPlain({header, data});
+        // The block's text, wider than its two columns, prints on one line as one word.
+        grid->SetWordWrap(false);
         grid->MergeCells(2, 1, 2, 1);
         for (const int col : c.hidden) grid->HideColumn(col);
         grid->Print();
@@ -721,6 +723,58 @@ TEST_F(GridPrintTest, ACellWrapsOnPaperAsTheGridOrAnEventWrapsIt)
         EXPECT_EQ(printed, expected);
         const double pageWidth = grid->PrintPageRect().Right * 72 / 254.0;
         for (const TPdfWord& word : words) EXPECT_LE(word.Right, pageWidth) << word.Text << " runs off the page";
+    }
+}
+
+// A word wider than its cell breaks between its characters: every character of a long address
+// prints once, within its cell and on the page, whether the column prints at its screen width,
+// at a screen width wider than the page, or as wide as the address where columns size to it.
+TEST_F(GridPrintTest, AWordWiderThanItsCellBreaksWithinItAndStaysOnThePage)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    std::string address = "http://example.invalid";
+    for (int i = 0; i < 24; ++i) address += "/abschnitt" + std::to_string(i);
+    address += "/END";
+    struct Case {
+        const char* Name;
+        bool ScreenWidths;  // NoAutoSize
+        int ColumnWidth;    // screen pixels
+        bool NextBeside;    // the next column prints beside it on the page
+    };
+    const Case cases[] = {
+        {"at its screen width", true, 120, true},
+        {"at a screen width wider than the page", true, 1500, false},
+        {"sized to its content", false, 120, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FillPlain({{"x", address, "next"}});
+        grid->SetWordWraps(1, 0, true);
+        grid->SetColWidths(1, c.ColumnWidth);
+        settings().NoAutoSize = c.ScreenWidths;
+        grid->Print();
+        std::vector<TPdfWord> pieces;
+        const TPdfWord* next = nullptr;
+        const std::vector<TPdfWord> words = PdfWords(pdf, dir.File("words.html"));
+        for (const TPdfWord& word : words) {
+            if (word.Text == "next") next = &word;
+            if (word.Text != "x" && word.Text != "next") pieces.push_back(word);
+        }
+        std::stable_sort(pieces.begin(), pieces.end(), [](const TPdfWord& a, const TPdfWord& b) {
+            return a.Page != b.Page ? a.Page < b.Page : a.Top < b.Top;
+        });
+        std::string printed;
+        for (const TPdfWord& piece : pieces) printed += piece.Text;
+        EXPECT_EQ(printed, address);
+        EXPECT_GT(pieces.size(), 1u) << "the address is wider than the page";
+        ASSERT_NE(next, nullptr);
+        const double paperWidth = PdfPaperWidth(pdf);
+        for (const TPdfWord& piece : pieces) {
+            EXPECT_LE(piece.Right, paperWidth) << piece.Text << " runs off the page";
+            if (c.NextBeside && piece.Page == next->Page) {
+                EXPECT_LE(piece.Right, next->Left) << piece.Text << " runs over the next cell";
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 bool HavePdfToPpm() { return std::system("pdftoppm -v > /dev/null 2>&1") == 0; }
@@ -46,4 +47,12 @@ std::vector<TPdfWord> PdfWords(const std::string& Pdf, const std::string& Html)
             {(*it)[5], page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
     }
     return words;
+}
+
+double PdfPaperWidth(const std::string& Pdf)
+{
+    const std::string info = CommandOutput("pdfinfo '" + Pdf + "'");
+    const std::regex pageSize(R"(Page size:\s+([0-9.]+) x)");
+    std::smatch size;
+    return std::regex_search(info, size, pageSize) ? std::stod(size[1]) : 0;
 }

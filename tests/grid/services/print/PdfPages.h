@@ -29,3 +29,6 @@ struct TPdfWord {
 // Every word of the PDF file, page by page, read through the word boxes pdftotext writes to
 // Html; none when pdftotext fails.
 std::vector<TPdfWord> PdfWords(const std::string& Pdf, const std::string& Html);
+
+// The width of the PDF file's first page, in points, as pdfinfo tells it; 0 when pdfinfo fails.
+double PdfPaperWidth(const std::string& Pdf);
