@@ -8,6 +8,7 @@
 
 #include "../GridShapes.h"
 #include "grid/foundation/model/IntList.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
@@ -18,6 +19,7 @@ namespace save_into_file_read {
 using TRecords = std::vector<std::string>;
 
 constexpr int kFieldWidth = 5;
+constexpr int kGroupedCol = 4;
 
 // The records of the shaped grid's save area over the given rows and columns: "c,r" texts.
 TRecords ShapedRecords(const std::vector<int>& Rows, const std::vector<int>& Cols)
@@ -195,6 +197,18 @@ const std::vector<TOutOfView> kShapes = {
     GridShape(TGridShape::FilterActive, {0, 1, 3, 5, 7, 9, 11}, Span(0, 5)),
     GridShape(TGridShape::ContractedNode, {0, 1, 2, 5, 6, 7, 8, 9, 10, 11}, Span(0, 5)),
     {"HiddenLastRows", [](TExtStringGrid& Grid) { Grid.HideRows(10, 11); }, Span(0, 9), Span(0, 5)},
+    // The grouping's header rows are no lines of the file, and the column it sets aside comes
+    // back where it stood.
+    {"GroupedWithRowsHidden",
+     [](TExtStringGrid& Grid) {
+         Grid.HideRows(2, 3);
+         Grid.SortSettings()->AutoSortForGrouping = false;
+         Grid.Group(kGroupedCol);
+         ASSERT_EQ(Grid.GroupColumn, kGroupedCol);
+         ASSERT_GT(Grid.RowCount(), ShapedGridRows - 2) << "the groups' header rows";
+     },
+     {0, 1, 4, 5, 6, 7, 8, 9, 10, 11},
+     Span(0, 5)},
 };
 
 // A save into the file the grid read writes back every line of it, the ones out of view
