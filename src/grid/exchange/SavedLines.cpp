@@ -6,27 +6,22 @@ TSavedLines::TSavedLines(TExchangeCells& Cells, TSavedSpan Span) : FCells(Cells)
 {
     std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
     const bool grouped = aside.has_value();
-    const bool everyLine = Span == TSavedSpan::EveryLine;
-    if (everyLine)
+    if (Span == TSavedSpan::EveryLine)
         TakeEveryRow(grouped);
     else
         TakeShownRows(grouped);
     // Saved fields stand in the order of their real columns: the set-aside column comes back
     // before the first of them past its place. One that comes back among the columns left out
-    // of the save area is left out with them. Every line takes the hidden columns at their
-    // places, as SaveHiddenCells does.
-    const auto realCol = [&](int Field) { return everyLine ? Field : Cells.SavedRealCol(Field); };
-    const int firstField = Cells.SaveStartCol();
-    const int lastField =
-        everyLine ? Cells.SaveEndCol() + Cells.NumHiddenColumns() : Cells.SaveEndColWithHidden();
-    if (aside && firstField <= lastField && aside->Col.Index() < realCol(firstField)) aside.reset();
+    // of the save area is left out with them.
+    const int firstField = Cells.SaveStartCol(), lastField = Cells.SaveEndColWithHidden();
+    if (aside && firstField <= lastField && aside->Col.Index() < Cells.SavedRealCol(firstField)) aside.reset();
     const auto takeAside = [&] {
         FFields.push_back({std::nullopt, std::move(aside->Texts)});
         FAsideWidth = aside->Width;
         aside.reset();
     };
     for (int c = firstField; c <= lastField; ++c) {
-        const TRealCol real(realCol(c));
+        const TRealCol real(Cells.SavedRealCol(c));
         if (aside && aside->Col <= real) takeAside();
         FFields.push_back({real, grouped ? Cells.SubGroupedTexts(real) : std::vector<std::string>()});
     }

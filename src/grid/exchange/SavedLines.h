@@ -27,9 +27,10 @@ struct TSavedRow {
 //
 // A save into the file the grid's contents were read from (EveryLine) departs from that on
 // purpose: it writes every stored row of the save area's span, the rows out of view (hidden,
-// filtered, under a contracted node) among the shown ones in stored order, and every real
-// column, the hidden ones at their places, as SaveHiddenCells would. Written as shown, the
-// save would delete from the user's file the lines the user only hid or filtered out.
+// filtered, under a contracted node) among the shown ones in stored order. Written as shown,
+// the save would delete from the user's file the rows the user only hid or filtered out.
+// Its columns stay those SaveHiddenCells gives: the loaders read a file's fields into the
+// same columns, so a hidden column written without it would shift every later load.
 class TSavedLines {
 public:
     TSavedLines(TExchangeCells& Cells, TSavedSpan Span);

@@ -211,8 +211,8 @@ const std::vector<TOutOfView> kShapes = {
      Span(0, 5)},
 };
 
-// A save into the file the grid read writes back every line of it, the ones out of view
-// too, where they stood and with their texts; a save to another file writes the shown lines.
+// A save into the file the grid read writes back every row of it, the ones out of view too,
+// where they stood and with their texts; a save to another file writes the shown rows.
 class SaveIntoFileReadTest : public GridOnForm,
                              public testing::WithParamInterface<std::tuple<size_t, size_t>> {
 protected:
@@ -252,11 +252,13 @@ protected:
     TempDir dir;
 };
 
-TEST_P(SaveIntoFileReadTest, SaveIntoTheFileReadKeepsEveryLine)
+// Its columns are those every save writes: a hidden one only with SaveHiddenCells, as the
+// loaders read a file's fields into the shown columns alike.
+TEST_P(SaveIntoFileReadTest, SaveIntoTheFileReadKeepsEveryRow)
 {
     const std::string file = ReadInShape();
     Writer().Save(*grid, file);
-    EXPECT_EQ(RecordsIn(file), kEveryLine);
+    EXPECT_EQ(RecordsIn(file), ShapedRecords(Span(0, ShapedGridRows - 1), Shape().ShownCols));
 }
 
 TEST_P(SaveIntoFileReadTest, SaveToAnotherFileWritesTheShownLines)
