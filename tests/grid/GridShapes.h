@@ -73,18 +73,9 @@ inline void KeepOddRows(TExtStringGrid& Grid, int Column)
     Grid.SetFilterActive(true);
 }
 
-// Makes the grid 6 columns by 12 rows of texts "c,r" (real column, real row), with one
-// fixed row and column, and then puts it into the shape. The cell "2,5" and the rows
-// 5..10 are shown in every shape.
-inline void FillInShape(TExtStringGrid& Grid, TGridShape Shape)
+// Puts a grid of ShapedGridCols by ShapedGridRows "c,r" texts into the shape.
+inline void TakeShape(TExtStringGrid& Grid, TGridShape Shape)
 {
-    Grid.SetColCount(ShapedGridCols);
-    Grid.SetRowCount(ShapedGridRows);
-    Grid.SetFixedCols(1);
-    Grid.SetFixedRows(ShapedHeaderRows);
-    for (int c = 0; c < ShapedGridCols; ++c)
-        for (int r = 0; r < ShapedGridRows; ++r)
-            Grid.SetCells(c, r, ShapedCellText(c, r));
     switch (Shape) {
     case TGridShape::Plain: break;
     case TGridShape::HiddenColumnLeft: Grid.HideColumns(1, 1); break;
@@ -98,6 +89,21 @@ inline void FillInShape(TExtStringGrid& Grid, TGridShape Shape)
         break;
     case TGridShape::FixedFooter: Grid.SetFixedFooters(1); break;
     }
+}
+
+// Makes the grid 6 columns by 12 rows of texts "c,r" (real column, real row), with one
+// fixed row and column, and then puts it into the shape. The cell "2,5" and the rows
+// 5..10 are shown in every shape.
+inline void FillInShape(TExtStringGrid& Grid, TGridShape Shape)
+{
+    Grid.SetColCount(ShapedGridCols);
+    Grid.SetRowCount(ShapedGridRows);
+    Grid.SetFixedCols(1);
+    Grid.SetFixedRows(ShapedHeaderRows);
+    for (int c = 0; c < ShapedGridCols; ++c)
+        for (int r = 0; r < ShapedGridRows; ++r)
+            Grid.SetCells(c, r, ShapedCellText(c, r));
+    TakeShape(Grid, Shape);
 }
 
 // The display position of the first shown cell that shows Text, or (-1, -1). Cells take

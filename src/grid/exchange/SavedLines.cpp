@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-TSavedLines::TSavedLines(TExchangeCells& Cells) : FCells(Cells)
+TSavedLines::TSavedLines(TExchangeCells& Cells, TSavedSpan Span) : FCells(Cells)
 {
     std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
     const bool grouped = aside.has_value();
-    const int firstRow = Cells.SaveStartRow(), lastRow = Cells.SaveEndRow();
-    FRows.reserve(static_cast<size_t>(std::max(0, lastRow - firstRow + 1)));
-    for (int r = firstRow; r <= lastRow; ++r)
-        if (!grouped || !Cells.IsGroupRow(TDisplRow(r))) FRows.emplace_back(r);
+    if (Span == TSavedSpan::EveryLine)
+        TakeEveryRow(grouped);
+    else
+        TakeShownRows(grouped);
     // Saved fields stand in the order of their real columns: the set-aside column comes back
     // before the first of them past its place. One that comes back among the columns left out
     // of the save area is left out with them.
@@ -28,11 +28,39 @@ TSavedLines::TSavedLines(TExchangeCells& Cells) : FCells(Cells)
     if (aside && firstField <= lastField) takeAside();
 }
 
-std::string TSavedLines::Text(int Field, TDisplRow Row) const
+// A group's header and summary rows are the grouping's, no records.
+void TSavedLines::TakeShownRows(bool Grouped)
+{
+    const int firstRow = FCells.SaveStartRow(), lastRow = FCells.SaveEndRow();
+    FRows.reserve(static_cast<size_t>(std::max(0, lastRow - firstRow + 1)));
+    for (int r = firstRow; r <= lastRow; ++r)
+        if (!Grouped || !FCells.IsGroupRow(TDisplRow(r)))
+            FRows.push_back({FCells.StoredRowAt(TDisplRow(r)), TDisplRow(r)});
+}
+
+// The stored rows between the fixed rows above the save area and the footers below it are
+// the save area's, shown or not; the footers stay out, as they do of the shown rows.
+void TSavedLines::TakeEveryRow(bool Grouped)
+{
+    std::vector<std::optional<TDisplRow>> shownRows(static_cast<size_t>(FCells.StoredRowCount()));
+    for (int r = 0; r < FCells.RowCount(); ++r)
+        shownRows[static_cast<size_t>(FCells.StoredRowAt(TDisplRow(r)).Index())] = TDisplRow(r);
+    const int footers = FCells.RowCount() - 1 - FCells.SaveEndRow();
+    for (int r = FCells.SaveStartRow(); r < FCells.StoredRowCount() - footers; ++r) {
+        const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
+        if (!Grouped || !shown || !FCells.IsGroupRow(*shown)) FRows.push_back({TRealRow(r), shown});
+    }
+}
+
+// The save event takes display rows: a row out of view has none, and carries its stored text
+// without the event.
+std::string TSavedLines::Text(int Field, const TSavedRow& Row) const
 {
     const TField& field = FFields[static_cast<size_t>(Field)];
-    if (field.Col && field.GroupedTexts.empty()) return FCells.SavedCellText({*field.Col, Row});
-    const size_t stored = static_cast<size_t>(FCells.StoredRowAt(Row).Index());
+    if (field.Col && field.GroupedTexts.empty())
+        return Row.Shown ? FCells.SavedCellText({*field.Col, *Row.Shown})
+                         : FCells.StoredCellText({*field.Col, Row.Stored});
+    const size_t stored = static_cast<size_t>(Row.Stored.Index());
     return stored < field.GroupedTexts.size() ? field.GroupedTexts[stored] : std::string();
 }
 

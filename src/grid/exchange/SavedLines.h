@@ -6,6 +6,17 @@
 #include "grid/foundation/model/CellAddress.h"
 #include "grid/foundation/model/ExchangeCells.h"
 
+// The lines a save writes: the save area's shown ones, or every line (see TSavedLines).
+enum class TSavedSpan { ShownLines, EveryLine };
+
+// A record: its stored row, and its display row when it is shown.
+struct TSavedRow {
+    TRealRow Stored;
+    std::optional<TDisplRow> Shown;
+    // The row an error names: the display row, else the stored one.
+    int Index() const { return Shown ? Shown->Index() : Stored.Index(); }
+};
+
 // The records and fields a text file's writer writes: the save area as UnGroup gives it back.
 // While the rows stand grouped, a group's header and summary rows are the grouping's and no
 // records, the column the grouping set aside is a field where it comes back, and it and a
@@ -13,18 +24,26 @@
 // saved then reads back into the grid as it stands once the grouping ends, as a workbook's
 // sheet does. Otherwise the records are the save area's rows and the fields its columns, as
 // they stand.
+//
+// A save into the file the grid's contents were read from (EveryLine) departs from that on
+// purpose: it writes every stored row of the save area's span, the rows out of view (hidden,
+// filtered, under a contracted node) among the shown ones in stored order. Written as shown,
+// the save would delete from the user's file the rows the user only hid or filtered out.
+// Its columns stay those SaveHiddenCells gives: the loaders read a file's fields into the
+// same columns, so a hidden column written without it would shift every later load.
 class TSavedLines {
 public:
-    explicit TSavedLines(TExchangeCells& Cells);
+    TSavedLines(TExchangeCells& Cells, TSavedSpan Span);
 
-    // The display rows written, in order.
-    const std::vector<TDisplRow>& Rows() const { return FRows; }
+    // The records written, in order.
+    const std::vector<TSavedRow>& Rows() const { return FRows; }
     int FieldCount() const { return static_cast<int>(FFields.size()); }
     // The real column a field is read from; none for the column set aside.
     std::optional<TRealCol> FieldCol(int Field) const { return FFields[static_cast<size_t>(Field)].Col; }
     // What the file carries of a field of a record: the cell's text through the save event,
-    // or the text the grouping gives the row back.
-    std::string Text(int Field, TDisplRow Row) const;
+    // or the text the grouping gives the row back. A row out of view has no display row for
+    // the save event to take: it carries its stored text.
+    std::string Text(int Field, const TSavedRow& Row) const;
     // The width of a field's column, the set-aside one's as it comes back.
     int Width(int Field) const;
 
@@ -35,8 +54,11 @@ private:
         std::vector<std::string> GroupedTexts;
     };
 
+    void TakeShownRows(bool Grouped);
+    void TakeEveryRow(bool Grouped);
+
     TExchangeCells& FCells;
-    std::vector<TDisplRow> FRows;
+    std::vector<TSavedRow> FRows;
     std::vector<TField> FFields;
     int FAsideWidth = 0;
 };

@@ -19,25 +19,25 @@ TCsvOptions CsvOptions(const TExtStringGrid& Grid)
 
 void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this)).Save(FileName, Unicode);
+    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Save(FileName, Unicode);
 }
 
 void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this)).Append(FileName, Unicode);
+    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Append(FileName, Unicode);
 }
 
 void TExtStringGrid::LoadFromCSV(const std::string& FileName, int MaxRows)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this)).Load(FileName, MaxRows);
+    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Load(FileName, MaxRows);
 }
 
 void TExtStringGrid::InsertFromCSV(const std::string& FileName, int MaxRows)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this)).Insert(FileName, MaxRows);
+    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Insert(FileName, MaxRows);
 }
 
 void TExtStringGrid::LoadFromCSVStream(TMemoryStream& AStream, int MaxRows)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this)).Load(AStream, MaxRows);
+    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Load(AStream, MaxRows);
 }

@@ -40,22 +40,22 @@ void TExtStringGrid::SetSaveAreaRowCount(int Rows)
 
 void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
 {
-    TGridTextFilter(FExchangeCells, GridTextOptions(*this)).Save(FileName, Unicode);
+    TGridTextFilter(FExchangeCells, GridTextOptions(*this), FExchangeCells.TextFileRead()).Save(FileName, Unicode);
 }
 
 void TExtStringGrid::LoadFromFile(const std::string& FileName)
 {
-    TGridTextFilter(FExchangeCells, GridTextOptions(*this)).Load(FileName);
+    TGridTextFilter(FExchangeCells, GridTextOptions(*this), FExchangeCells.TextFileRead()).Load(FileName);
 }
 
 void TExtStringGrid::SaveToStream(TMemoryStream& Stream)
 {
-    TGridTextFilter(FExchangeCells, GridTextOptions(*this)).Save(Stream);
+    TGridTextFilter(FExchangeCells, GridTextOptions(*this), FExchangeCells.TextFileRead()).Save(Stream);
 }
 
 void TExtStringGrid::LoadFromStream(TMemoryStream& Stream)
 {
-    TGridTextFilter(FExchangeCells, GridTextOptions(*this)).Load(Stream);
+    TGridTextFilter(FExchangeCells, GridTextOptions(*this), FExchangeCells.TextFileRead()).Load(Stream);
 }
 
 void TExtStringGrid::SaveToASCII(const std::string& FileName, bool Unicode)
@@ -70,12 +70,12 @@ void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode)
 
 void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& positions)
 {
-    TFixedWidthFilter(FExchangeCells).Save(FileName, positions);
+    TFixedWidthFilter(FExchangeCells, FExchangeCells.TextFileRead()).Save(FileName, positions);
 }
 
 void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& positions, bool DoTrim, int MaxRows)
 {
-    TFixedWidthFilter(FExchangeCells).Load(FileName, positions, DoTrim, MaxRows);
+    TFixedWidthFilter(FExchangeCells, FExchangeCells.TextFileRead()).Load(FileName, positions, DoTrim, MaxRows);
 }
 
 double TExtStringGrid::CellToReal(int ACol, int ARow) const

@@ -10,12 +10,15 @@ TXmlSettings XmlSettings(const TExtStringGrid& Grid)
 } // namespace
 
 void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& ListDescr,
-                               const std::string& RecordDescr, const TStringList* FieldDescr, bool ExportEmptyCells)
+                               const std::string& RecordDescr, const TStringList* FieldDescr,
+                               bool ExportEmptyCells)
 {
-    TXmlFilter(FExchangeCells, XmlSettings(*this)).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+    TXmlFilter(FExchangeCells, XmlSettings(*this), FExchangeCells.TextFileRead())
+        .Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
 }
 
 void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
-    TXmlFilter(FExchangeCells, XmlSettings(*this)).Load(FileName, LevelToRow, LoadFieldDescr);
+    TXmlFilter(FExchangeCells, XmlSettings(*this), FExchangeCells.TextFileRead())
+        .Load(FileName, LevelToRow, LoadFieldDescr);
 }

@@ -9,7 +9,8 @@
 #include "grid/rowservices/grouping/RowGrouping.h"
 
 TGridExchangeCells::TGridExchangeCells(TExtStringGrid& Grid)
-    : FGrid(Grid), FSheetLinePlaces(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents)
+    : FGrid(Grid), FSheetLinePlaces(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents),
+      FTextFileRead(Grid.ContentsNotices().Contents)
 {
 }
 

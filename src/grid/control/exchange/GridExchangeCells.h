@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/office/SheetLinePlaces.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExchangeLooks.h"
@@ -20,6 +21,8 @@ public:
 
     // Where the grid's lines stand in the sheet it read or last wrote.
     TSheetLinePlaces& SheetLinePlaces() { return FSheetLinePlaces; }
+    // The text file the contents were last read from.
+    TTextFileRead& TextFileRead() { return FTextFileRead; }
 
     int SaveStartRow() const override;
     int SaveEndRow() const override;
@@ -119,4 +122,5 @@ private:
     TExtStringGrid& FGrid;
     TFooterCaptions FFooterCaptions;
     TSheetLinePlaces FSheetLinePlaces;
+    TTextFileRead FTextFileRead;
 };

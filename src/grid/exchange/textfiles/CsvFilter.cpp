@@ -7,6 +7,7 @@
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/SavedLines.h"
 #include "grid/exchange/TextFileAppend.h"
+#include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/ExchangeCells.h"
@@ -69,14 +70,14 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
     // the separator and double quotes call for; every CSV reader takes them off again.
     coding.QuoteDelimiterCandidates = FOptions.Delimiter == 0;
     TFileProgress progress(FCells.FileProgressReport());
-    const TSavedLines lines(FCells);
-    const std::vector<TDisplRow>& rows = lines.Rows();
+    const TSavedLines lines(FCells, Terms.Span);
+    const std::vector<TSavedRow>& rows = lines.Rows();
     const int records = static_cast<int>(rows.size());
     const size_t start = Text.size();
     FCells.ExportNotification(0, FCells.SaveStartRow());
     for (int i = 0; i < records; ++i) {
-        const TDisplRow r = rows[static_cast<size_t>(i)];
-        FCells.ExportNotification(5, r.Index());
+        const TSavedRow& r = rows[static_cast<size_t>(i)];
+        if (r.Shown) FCells.ExportNotification(5, r.Shown->Index());
         for (int f = 0; f < lines.FieldCount(); ++f) {
             if (f > 0) Text += coding.Separator;
             const std::string cell = lines.Text(f, r);
@@ -108,7 +109,8 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
                              [coding](const std::string&) { return coding; }, "\r\n",
-                             "save file \"" + FileName + "\""};
+                             "save file \"" + FileName + "\"",
+                             FFileRead.SavedSpan(FileName)};
     TTextFileWriter file(FileName, coding);
     std::string text;
     WriteRecords(text, terms, kPartSize, [&] {
@@ -145,6 +147,7 @@ void TCsvFilter::Load(const std::string& FileName, int MaxRows)
     std::string bytes = ReadFileBytes(FileName);
     if (bytes.empty()) return;
     Read(std::move(bytes), MaxRows, false);
+    FFileRead.Read(FileName);
 }
 
 void TCsvFilter::Insert(const std::string& FileName, int MaxRows)

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "grid/exchange/FormatCarriage.h"
+#include "grid/exchange/SavedLines.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 
 class TExchangeCells;
 class TMemoryStream;
+class TTextFileRead;
 
 // What the caller asks of a CSV file: the grid's CSV settings.
 struct TCsvOptions {
@@ -29,9 +31,13 @@ class TCsvFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::Csv;
 
-    TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options) : FCells(Cells), FOptions(Options) {}
+    TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options, TTextFileRead& FileRead)
+        : FCells(Cells), FOptions(Options), FFileRead(FileRead)
+    {
+    }
 
     // Without a delimiter set, a file that is there keeps the separator its records have.
+    // Into the file the contents were read from, every line is written (TSavedLines).
     void Save(const std::string& FileName, bool Unicode);
     // The records after the file's bytes, in its coding and with its line end and (without
     // a delimiter set) the delimiter its records have; the file must exist.
@@ -53,6 +59,8 @@ private:
         std::string LineEnd;
         // What a refusal of a cell the coding cannot hold names as refused: "save file ...".
         std::string Action;
+        // The lines the records are made of.
+        TSavedSpan Span = TSavedSpan::ShownLines;
     };
 
     // The save area's records appended to Text in the file's terms, with PartDone called
@@ -64,4 +72,5 @@ private:
 
     TExchangeCells& FCells;
     TCsvOptions FOptions;
+    TTextFileRead& FFileRead;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/exchange/SavedLines.h"
+#include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "grid/exchange/textfiles/TextCarriage.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -55,8 +56,8 @@ private:
 void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const TSavedLines lines(FCells);
-    const std::vector<TDisplRow>& rows = lines.Rows();
+    const TSavedLines lines(FCells, FFileRead.SavedSpan(FileName));
+    const std::vector<TSavedRow>& rows = lines.Rows();
     const int firstCol = FCells.SaveStartCol();
     const int given = Positions.Count(), fieldCount = lines.FieldCount();
     const TTextFileCoding coding = WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom);
@@ -64,7 +65,7 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     // The widths the caller left open are each column's longest field and one blank.
     std::vector<int> longest(static_cast<size_t>(std::max(0, fieldCount)), 0);
     TSavedFields fields;
-    for (const TDisplRow r : rows) {
+    for (const TSavedRow& r : rows) {
         for (int f = 0; f < fieldCount; ++f) {
             const std::string cell = lines.Text(f, r);
             const std::string_view text = LineWritten(FCarriage, cell);
@@ -75,7 +76,7 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
             }
             fields.Add(text);
         }
-        if (r == rows.front()) fields.ReserveRecords(rows.size());
+        if (&r == &rows.front()) fields.ReserveRecords(rows.size());
     }
     for (int c = given; c < fieldCount; ++c)
         Positions.Add(longest[static_cast<size_t>(c)] + 1);
@@ -86,8 +87,8 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
         TTextFileWriter file(FileName, coding);
         std::string text;
         FCells.ExportNotification(0, FCells.SaveStartRow());
-        for (const TDisplRow r : rows) {
-            FCells.ExportNotification(5, r.Index());
+        for (const TSavedRow& r : rows) {
+            if (r.Shown) FCells.ExportNotification(5, r.Shown->Index());
             for (const int width : widths)
                 AppendAtWidth(text, fields.Next(), width);
             text += "\r\n";
@@ -146,4 +147,5 @@ void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, b
     }
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();
+    FFileRead.Read(FileName);
 }

@@ -5,6 +5,7 @@
 
 class TExchangeCells;
 class TIntList;
+class TTextFileRead;
 
 // The save area as a file of fixed-width fields, one record a line, and such a file read into
 // the cells.
@@ -12,11 +13,12 @@ class TFixedWidthFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::FixedWidth;
 
-    explicit TFixedWidthFilter(TExchangeCells& Cells) : FCells(Cells) {}
+    TFixedWidthFilter(TExchangeCells& Cells, TTextFileRead& FileRead) : FCells(Cells), FFileRead(FileRead) {}
 
     // Positions: one width per saved column, extended here by the widths of the columns it
     // lacks, each the column's longest field and one blank. A file that cannot be written
-    // raises EExtGridError.
+    // raises EExtGridError. Into the file the contents were read from, every line is written
+    // (TSavedLines).
     void Save(const std::string& FileName, TIntList& Positions);
     // Positions: 1-based character positions where fields begin; sorted here. DoTrim takes
     // the fields as the format's row says they are read (without their padding); MaxRows -1
@@ -25,5 +27,6 @@ public:
 
 private:
     TExchangeCells& FCells;
+    TTextFileRead& FFileRead;
     const TFormatCarriage& FCarriage = FormatCarriage(Format);
 };

@@ -6,6 +6,7 @@
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/MessagePacing.h"
 #include "grid/exchange/SavedLines.h"
+#include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/textfiles/GridTextFormat.h"
 #include "grid/exchange/textfiles/TextCarriage.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -93,8 +94,8 @@ std::string TGridTextFilter::WrittenText(const std::string& Cell) const
 void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const TSavedLines lines(FCells);
-    const std::vector<TDisplRow>& rows = lines.Rows();
+    const TSavedLines lines(FCells, FFileRead.SavedSpan(FileName));
+    const std::vector<TSavedRow>& rows = lines.Rows();
     const int firstCol = FCells.SaveStartCol(), firstRow = FCells.SaveStartRow();
     const int records = static_cast<int>(rows.size());
     const TTextFileCoding coding =
@@ -108,8 +109,8 @@ void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
     FCells.ExportNotification(0, firstRow);
     // A record's number is its place among the records: the rows left out leave no gap.
     for (int i = 0; i < records; ++i) {
-        const TDisplRow r = rows[static_cast<size_t>(i)];
-        FCells.ExportNotification(5, r.Index());
+        const TSavedRow& r = rows[static_cast<size_t>(i)];
+        if (r.Shown) FCells.ExportNotification(5, r.Shown->Index());
         const std::string row = "," + std::to_string(firstRow + i) + ",";
         for (int f = 0; f < lines.FieldCount(); ++f) {
             const std::string cell = lines.Text(f, r);
@@ -177,6 +178,7 @@ void TGridTextFilter::Load(const std::string& FileName)
     }
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();
+    FFileRead.Read(FileName);
 }
 
 // The stream form carries the shown columns only, each taken at its real column.

@@ -5,6 +5,7 @@
 
 class TExchangeCells;
 class TMemoryStream;
+class TTextFileRead;
 
 // What the caller asks of the grid text format: the grid's save settings for its fixed
 // columns and rows (SaveFixedCells, which the cells tell, takes them all).
@@ -20,8 +21,12 @@ class TGridTextFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::GridText;
 
-    TGridTextFilter(TExchangeCells& Cells, const TGridTextOptions& Options) : FCells(Cells), FOptions(Options) {}
+    TGridTextFilter(TExchangeCells& Cells, const TGridTextOptions& Options, TTextFileRead& FileRead)
+        : FCells(Cells), FOptions(Options), FFileRead(FileRead)
+    {
+    }
 
+    // Into the file the contents were read from, every line is written (TSavedLines).
     void Save(const std::string& FileName, bool Unicode);
     // A file whose first line gives no columns or no rows raises EExtGridError and changes
     // nothing.
@@ -36,5 +41,6 @@ private:
 
     TExchangeCells& FCells;
     TGridTextOptions FOptions;
+    TTextFileRead& FFileRead;
     const TFormatCarriage& FCarriage = FormatCarriage(Format);
 };

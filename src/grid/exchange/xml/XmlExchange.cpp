@@ -8,6 +8,7 @@
 #include "grid/exchange/FileProgress.h"
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/SavedLines.h"
+#include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExtGridError.h"
@@ -128,7 +129,10 @@ namespace {
 // Writes the save area as a list of records.
 class TXmlGridWriter {
 public:
-    TXmlGridWriter(TExchangeCells& Cells, const TXmlSettings& Settings) : FCells(Cells), FSettings(Settings) {}
+    TXmlGridWriter(TExchangeCells& Cells, const TXmlSettings& Settings, TSavedSpan Span)
+        : FCells(Cells), FSettings(Settings), FSpan(Span)
+    {
+    }
     void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
               const TStringList* FieldDescr, bool ExportEmptyCells);
 
@@ -137,6 +141,7 @@ private:
 
     TExchangeCells& FCells;
     const TXmlSettings& FSettings;
+    const TSavedSpan FSpan;
 };
 
 // Reads an XML file into the grid by walking its tree.
@@ -181,20 +186,20 @@ void TXmlGridWriter::Save(const std::string& FileName, const std::string& ListDe
 {
     const char* const eol = "\r\n";
     std::string text = "<?xml version=\"1.0\" encoding=\"" + FSettings.Encoding + "\" ?>" + eol;
-    const TSavedLines lines(FCells);
-    const std::vector<TDisplRow>& rows = lines.Rows();
+    const TSavedLines lines(FCells, FSpan);
+    const std::vector<TSavedRow>& rows = lines.Rows();
     const int records = static_cast<int>(rows.size());
     text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(lines.FieldCount()) + "\" " + kRecordsCount +
             "=\"" + std::to_string(records) + "\">" + eol;
     FCells.ExportNotification(0, FCells.SaveStartRow());
     TFileProgress progress(FCells.FileProgressReport());
     for (int i = 0; i < records; ++i) {
-        const TDisplRow r = rows[static_cast<size_t>(i)];
-        FCells.ExportNotification(5, r.Index());
+        const TSavedRow& r = rows[static_cast<size_t>(i)];
+        if (r.Shown) FCells.ExportNotification(5, r.Shown->Index());
         text += "<" + RecordDescr + ">" + eol;
         for (int f = 0; f < lines.FieldCount(); ++f) {
             const std::optional<TRealCol> col = lines.FieldCol(f);
-            if (col && FCells.IsMergedNonBaseCell(col->Index(), r.Index())) continue;
+            if (col && r.Shown && FCells.IsMergedNonBaseCell(col->Index(), r.Shown->Index())) continue;
             const std::string cell = lines.Text(f, r);
             if (cell.empty() && !ExportEmptyCells) continue;
             const std::string name = FieldName(f, FieldDescr);
@@ -405,10 +410,12 @@ void TXmlGridReader::Store(int Field, TDisplRow ADisplRow, const std::string& Te
 void TXmlFilter::Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
                       const TStringList* FieldDescr, bool ExportEmptyCells)
 {
-    TXmlGridWriter(FCells, FSettings).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+    TXmlGridWriter(FCells, FSettings, FFileRead.SavedSpan(FileName))
+        .Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
 }
 
 void TXmlFilter::Load(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     TXmlGridReader(FCells, FSettings, LevelToRow, LoadFieldDescr).Load(FileName);
+    FFileRead.Read(FileName);
 }

@@ -6,6 +6,7 @@
 
 class TExchangeCells;
 class TStringList;
+class TTextFileRead;
 
 // The text of an XML file in the encoding its declaration names: UTF-8 and UTF-16 as they
 // are, ISO-8859-1 byte for byte, and any other name as ASCII, which every single-byte
@@ -40,8 +41,12 @@ class TXmlFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::Xml;
 
-    TXmlFilter(TExchangeCells& Cells, TXmlSettings Settings) : FCells(Cells), FSettings(std::move(Settings)) {}
-    // FieldDescr names the cell elements (FIELD0, FIELD1 ... where it has no name).
+    TXmlFilter(TExchangeCells& Cells, TXmlSettings Settings, TTextFileRead& FileRead)
+        : FCells(Cells), FSettings(std::move(Settings)), FFileRead(FileRead)
+    {
+    }
+    // FieldDescr names the cell elements (FIELD0, FIELD1 ... where it has no name). Into the
+    // file the contents were read from, every line is written (TSavedLines).
     void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
               const TStringList* FieldDescr, bool ExportEmptyCells);
     // With LevelToRow each nesting level starts a new row; with LoadFieldDescr the field
@@ -51,4 +56,5 @@ public:
 private:
     TExchangeCells& FCells;
     const TXmlSettings FSettings;
+    TTextFileRead& FFileRead;
 };

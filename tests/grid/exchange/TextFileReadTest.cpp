@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "grid/exchange/TextFileRead.h"
+#include "support/TestFiles.h"
+
+// A save into the file read writes every line: the file is told by the name the file system
+// gives it, however the save names it; another file takes the shown lines, and the record
+// goes with the contents.
+class TextFileReadTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteTestFile(dir.File("list.csv"), "a\r\n");
+        WriteTestFile(dir.File("other.csv"), "a\r\n");
+        std::filesystem::create_directory(dir.File("sub"));
+        std::filesystem::create_symlink(dir.File("list.csv"), dir.File("link.csv"));
+    }
+
+    TempDir dir;
+    TContentsNotice contents;
+    TTextFileRead read{contents};
+};
+
+TEST_F(TextFileReadTest, TheFileReadIsKnownByAnyOfItsNames)
+{
+    read.Read(dir.File("list.csv"));
+    for (const std::string& name :
+         {dir.File("list.csv"), dir.File("sub/../list.csv"), dir.File("./list.csv"), dir.File("link.csv")})
+        EXPECT_EQ(read.SavedSpan(name), TSavedSpan::EveryLine) << name;
+    for (const std::string& name : {dir.File("other.csv"), dir.File("sub/list.csv"), dir.File("missing.csv")})
+        EXPECT_EQ(read.SavedSpan(name), TSavedSpan::ShownLines) << name;
+}
+
+TEST_F(TextFileReadTest, ReplacedContentsForgetTheFile)
+{
+    read.Read(dir.File("list.csv"));
+    contents.Send();
+    EXPECT_EQ(read.SavedSpan(dir.File("list.csv")), TSavedSpan::ShownLines);
+}
+
+TEST_F(TextFileReadTest, NothingReadIsNoFile)
+{
+    EXPECT_EQ(read.SavedSpan(dir.File("list.csv")), TSavedSpan::ShownLines);
+    EXPECT_EQ(read.SavedSpan(""), TSavedSpan::ShownLines);
+}
