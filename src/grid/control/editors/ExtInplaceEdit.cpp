@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "grid/control/editors/EditorCharFilter.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/control/editors/EditorPaste.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/LookupCompletion.h"
@@ -318,6 +319,12 @@ void TExtInplaceEdit::WMSetFocus(TMessage& Message)
 
 void TExtInplaceEdit::WMKillFocus(TMessage& Message)
 {
+    // A modal window's visit leaves the edit open, as it leaves every editor's: the focus
+    // comes back here as the window closes, to the typing as it was.
+    if (FocusVisitsAModalWindow(*this, Message)) {
+        TInplaceEdit::WMKillFocus(Message);
+        return;
+    }
     FGrid->FStartEditChar = 0;
     if (FGrid->LookupHistory && !Text().empty() && FGrid->LookupItems()->IndexOf(Text()) < 0)
         FGrid->LookupItems()->Add(Text());
