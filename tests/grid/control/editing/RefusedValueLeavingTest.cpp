@@ -161,6 +161,53 @@ TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
         }
 }
 
+// The focus going to the grid itself, by the program or by a press on the grid, and a press
+// that opens an editor where it lands: a value leaves an editor only through the verdict, and
+// a refused one is in no cell and no step once the user gave it up.
+TEST_P(RefusedValueLeavingTest, NoRefusedValueGoesIntoTheGridThatTakesTheFocus)
+{
+    const TLeaveWay ways[] = {
+        {"the program giving the grid the focus", [this] { grid->SetFocus(); }},
+        {"the program giving the grid the focus, then Enter",
+         [this] {
+             grid->SetFocus();
+             SendKey(VK_RETURN);
+         }},
+        {"a click on the column header with direct editing",
+         [this] {
+             grid->MouseActions()->DirectEdit = true;
+             UserClick(*grid, grid->CellRect(Home.X, 0));
+         }},
+        {"a double click on another cell with direct editing",
+         [this] {
+             grid->MouseActions()->DirectEdit = true;
+             UserDoubleClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+         }},
+        {"a click on the cell below with direct editing, then typing there",
+         [this] {
+             grid->MouseActions()->DirectEdit = true;
+             UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+             SendText("2");
+         }},
+    };
+    for (const TEditorKindCase& kind : TypedEditorKinds())
+        for (const TLeaveWay& way : ways) {
+            const std::string step = std::string(kind.Name) + ", " + way.Name;
+            const TStoredCells before = TypeRefusedValue(kind.Kind);
+            ASSERT_TRUE(grid->IsEditMode()) << step;
+            way.Leave();
+            if (!grid->IsEditMode()) {
+                EXPECT_FALSE(Judged.empty()) << step << ": the editor closed without the verdict";
+            } else {
+                EXPECT_EQ(grid->Col(), Home.X) << step << ": the editor is on its cell";
+                EXPECT_EQ(grid->Row(), Home.Y) << step << ": the editor is on its cell";
+                SendKey(VK_ESCAPE);
+            }
+            ExpectStoredCellsAre(*grid, before, step);
+            EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
+        }
+}
+
 // The check box holds no value of its cell, yet leaves as every editor does: the focus gone
 // to another window closes it, and the cell and the history stay as they were.
 TEST_P(RefusedValueLeavingTest, TheCheckBoxClosesAsTheFocusGoesToAnotherWindow)
