@@ -204,7 +204,8 @@ TEST_P(ModalWindowDuringEditTest, TheEditGoesOnAfterTheWindowClosed)
 // after the window closed.
 TEST_P(ModalWindowDuringEditTest, AnAcceptedValueIsStoredAsOneStepAfterTheWindow)
 {
-    const TEditorKindCase kinds[] = {{"text editor", edNormal}, {"spin editor", edSpinEdit}, {"editable combo", edComboEdit}};
+    const TEditorKindCase kinds[] = {
+        {"text editor", edNormal}, {"spin editor", edSpinEdit}, {"editable combo", edComboEdit}};
     for (const TEditorKindCase& kind : kinds)
         for (const TModalWay& way : ModalWays()) {
             const std::string step = std::string(kind.Name) + ", " + way.Name;
