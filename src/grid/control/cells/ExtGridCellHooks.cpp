@@ -74,10 +74,11 @@ void TExtStringGrid::StoreOldCellValue(int ACol, int ARow)
 {
     FOldCol = ACol;
     FOldRow = ARow;
-    // A refused value is judged against the text from before its edit however often the old
-    // value is kept meanwhile (a click that the refusal kept on the cell keeps it too): taken
-    // from the cell, the refused value would pass as unchanged the next time it is left.
-    if (!FEditSession.RefusedValuePending()) FOldCellText = GridCells(RealColIndex(ACol), ARow);
+    // A value that awaits the verdict, typed or refused, is judged against the text from before
+    // its edit however often the old value is kept meanwhile (Enter on the grid the focus went
+    // to, a click that a refusal kept on the cell): taken from the cell, which follows the
+    // typing or shows the refused value, it would pass as unchanged.
+    if (!(FEditSession.Open() && FEditSession.AwaitsVerdict())) FOldCellText = GridCells(RealColIndex(ACol), ARow);
     FOldModifiedValue = FModified;
 }
 

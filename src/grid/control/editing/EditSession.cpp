@@ -9,11 +9,13 @@ void TEditSession::Keep(std::string TextBefore)
     if (!FReopening) FTextBefore = std::move(TextBefore);
 }
 
-void TEditSession::ProgramWrote(TStoredCell Cell, std::string Text)
+bool TEditSession::ProgramWrote(TStoredCell Cell, std::string Text)
 {
-    if (!FOpen || FEnding || FValidating || FLoading || FWritingInput) return;
+    if (!FOpen || FEnding || FValidating || FLoading || FWritingInput) return false;
     const std::optional<TStoredCell>& edited = FCell.Cell();
-    if (edited && edited->Col == Cell.Col && edited->Row == Cell.Row) FTextBefore = std::move(Text);
+    if (!edited || edited->Col != Cell.Col || edited->Row != Cell.Row) return false;
+    FTextBefore = std::move(Text);
+    return true;
 }
 
 void TEditSession::Begin(TEditorType Kind, TStoredCell Cell)

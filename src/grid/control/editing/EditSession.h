@@ -60,8 +60,9 @@ public:
     // Someone else than the edit (the program) wrote Text into Cell while the edit was open:
     // when that is the edited cell, Text is what Escape brings back from here on, since
     // Escape gives up the user's typing only. The edit's own writes (loading, following the
-    // input, validating, ending) are no such writes.
-    void ProgramWrote(TStoredCell Cell, std::string Text);
+    // input, validating, ending) are no such writes. True when Text was taken as the edited
+    // cell's.
+    bool ProgramWrote(TStoredCell Cell, std::string Text);
     // Opens the edit of Cell in an editor of Kind; its value awaits a verdict from here on.
     void Begin(TEditorType Kind, TStoredCell Cell = NoCell);
     // What the editor gives back once it holds the cell's value, before the user touched

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "grid/control/editing/DropDownCellEditing.h"
+#include "grid/control/editors/ExtInplaceEdit.h"
 #include "grid/control/editors/ExtRichEdit.h"
 #include "grid/control/editors/EditLink.h"
 #include "grid/control/ExtStringGrid.h"
@@ -513,8 +514,13 @@ void TExtStringGrid::EndEdit(TEditEnd How, TShownCell Cell)
                            },
                            .Done = [&] {
                                FLoadedEdit.Forget();
-                               // The text editor announces its end as it loses the focus.
-                               if (!textEditor) EditingDone(Cell);
+                               // The text editor announces its end as it loses the focus, or
+                               // now, when it had lost it to the grid before the end.
+                               if (!textEditor)
+                                   EditingDone(Cell);
+                               else if (auto* editor = dynamic_cast<TExtInplaceEdit*>(InplaceEditor());
+                                        editor && How != TEditEnd::Refused)
+                                   editor->AnnounceEndOutOfFocus();
                            }});
 }
 

@@ -291,12 +291,18 @@ bool TExtStringGrid::EndEditForHistory()
     return !typed;
 }
 
+// The program's text written under an open editor is the cell's from then on, as if the edit
+// had begun on it: an editor left unchanged writes nothing over it, and the value the user
+// types is judged against it and recorded as replacing it, so that Ctrl+Z brings it back.
 void TExtStringGrid::SetCells(int ACol, int ARow, const std::string& Value)
 {
     TBaseGrid::SetCells(ACol, ARow, Value);
     if (!FEditSession.Open()) return;
     const TPoint base = BaseCell(ACol, ARow);
-    FEditSession.ProgramWrote(StoredCellOf({TRealCol(base.X), TDisplRow(base.Y)}), GridCells(base.X, base.Y));
+    const std::string written = GridCells(base.X, base.Y);
+    if (!FEditSession.ProgramWrote(StoredCellOf({TRealCol(base.X), TDisplRow(base.Y)}), written)) return;
+    FLoadedEdit.Rewritten(base, written);
+    FOldCellText = written;
 }
 
 void TExtStringGrid::EditorTextChanged(const std::string& Text)

@@ -18,6 +18,12 @@ public:
     }
     // An editor that shows the loaded text its own way gives back Text when left unchanged.
     void ShownAs(std::string Text) { FText = std::move(Text); }
+    // The program wrote Stored into Cell under the editor: the loaded text given back
+    // unchanged stands for that text from here on, not for the one it was loaded from.
+    void Rewritten(TPoint Cell, std::string Stored)
+    {
+        if (FCell == Cell) FStored = std::move(Stored);
+    }
     // The editor is done with the text it was loaded with.
     void Forget() { FCell = {-1, -1}; }
     // What Value, given back by the editor of Cell, is to be stored as.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "grid/control/editors/EditorCharFilter.h"
+#include "grid/control/editors/EditorFocusLoss.h"
 #include "grid/control/editors/EditorPaste.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/LookupCompletion.h"
@@ -318,6 +319,12 @@ void TExtInplaceEdit::WMSetFocus(TMessage& Message)
 
 void TExtInplaceEdit::WMKillFocus(TMessage& Message)
 {
+    // A modal window's visit leaves the edit open, as it leaves every editor's: the focus
+    // comes back here as the window closes, to the typing as it was.
+    if (FocusVisitsAModalWindow(*this, Message)) {
+        TInplaceEdit::WMKillFocus(Message);
+        return;
+    }
     FGrid->FStartEditChar = 0;
     if (FGrid->LookupHistory && !Text().empty() && FGrid->LookupItems()->IndexOf(Text()) < 0)
         FGrid->LookupItems()->Add(Text());
@@ -335,11 +342,23 @@ void TExtInplaceEdit::WMKillFocus(TMessage& Message)
         }
     }
     FGrid->DoSelChange(Text(), {-1, -1}, -1);
-    // A refused value took the focus back: the edit goes on.
-    if (FGotFocus && !Focused()) {
-        FGotFocus = false;
-        FGrid->EditingDone(FGrid->ShownCellAt({TDisplCol(FColE), TDisplRow(FRowE)}));
-    }
+    // A refused value took the focus back: the edit goes on. So does an edit whose focus went
+    // to the grid itself (the program's, or a press the grid is about to hear): the grid ends
+    // it through the verdict, as its keys and presses do, and the end is announced then.
+    const bool goesOnUnderTheGrid = target == FGrid && FGrid->EditorMode() && FGrid->FEditSession.Open();
+    if (!Focused() && !goesOnUnderTheGrid) AnnounceEnd();
+}
+
+void TExtInplaceEdit::AnnounceEnd()
+{
+    if (!FGotFocus) return;
+    FGotFocus = false;
+    FGrid->EditingDone(FGrid->ShownCellAt({TDisplCol(FColE), TDisplRow(FRowE)}));
+}
+
+void TExtInplaceEdit::AnnounceEndOutOfFocus()
+{
+    if (!Focused()) AnnounceEnd();
 }
 
 bool TExtInplaceEdit::ClipboardAllowed(const std::function<void(TObject*, bool&)>& Event)

@@ -20,6 +20,10 @@ public:
     void DoChange();
     void UpdateContents() override;
     void WndProc(TMessage& Message) override;
+    // The grid ended the edit while the focus was away from the editor (the focus had gone to
+    // the grid, and the edit stayed open): the end is announced now, since no focus loss of the
+    // editor will announce it.
+    void AnnounceEndOutOfFocus();
 
 protected:
     void Change() override;
@@ -48,6 +52,8 @@ private:
     bool ClipboardAllowed(const std::function<void(TObject*, bool&)>& Event);
     // The character filter of the cell's editor kind; false when the character is dropped.
     bool FilterChar(char32_t& Ch, bool Ctrl);
+    // Announces the end of the edit the editor took the focus for, once.
+    void AnnounceEnd();
 
     TExtStringGrid* FGrid;
     int FLengthLimit = 0;

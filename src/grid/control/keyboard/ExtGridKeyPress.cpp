@@ -76,8 +76,20 @@ void TExtStringGrid::WMChar(TMessage& Message)
 
 void TExtStringGrid::KeyPress(char32_t& Key)
 {
+    // An edit the grid took the focus from ends on Enter and Escape typed to the grid as in its
+    // editor: Enter through the verdict (a refused value gives the editor the focus back),
+    // Escape giving up the typing. The editor passes on keys of its own with the focus kept.
+    const bool editUnderTheGrid = Focused() && EditorMode() && FEditSession.Open();
+    if (Key == KeyEnter && editUnderTheGrid) {
+        EditorLeftFor(this);
+        Key = 0;
+        return;
+    }
     if (Key == KeyEscape) {
-        if (EditorMode()) RestoreCellCache();
+        if (editUnderTheGrid)
+            CloseInplaceEdit(TEditEnd::Cancelled);
+        else if (EditorMode())
+            RestoreCellCache();
         TCustomControl::KeyPress(Key);
         return;
     }

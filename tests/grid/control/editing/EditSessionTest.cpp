@@ -280,4 +280,40 @@ TEST(EditorKindsTest, EveryKindHasItsFamily)
     }
 }
 
+// A program's write is the edited cell's text from then on only where it lands in that cell
+// while the edit is open and not writing the cell itself.
+TEST(EditSessionTest, AProgramsWriteIsTakenInTheEditedCellAlone)
+{
+    const TStoredCell edited{TRealCol(2), TRealRow(5)};
+    const struct {
+        const char* what;
+        TStoredCell cell;
+        bool open;
+        bool own; // the edit writes the user's input itself
+        bool taken;
+    } cases[] = {
+        {"the edited cell", edited, true, false, true},
+        {"another row", {TRealCol(2), TRealRow(6)}, true, false, false},
+        {"another column", {TRealCol(3), TRealRow(5)}, true, false, false},
+        {"no edit open", edited, false, false, false},
+        {"the edit's own write", edited, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditSession session;
+        session.Keep("before");
+        session.Begin(edNormal, edited);
+        if (!c.open) session.End(TEditEnd::Cancelled, {});
+        bool taken = false;
+        if (c.own) {
+            const auto input = session.HoldEscapableWrite();
+            taken = session.ProgramWrote(c.cell, "written");
+        } else {
+            taken = session.ProgramWrote(c.cell, "written");
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(session.TextBefore(), c.taken ? "written" : "before");
+    }
+}
+
 } // namespace

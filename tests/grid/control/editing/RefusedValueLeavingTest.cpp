@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/EditorKindCases.h"
 #include "grid/MixedGridShapes.h"
 #include "grid/foundation/model/MouseActions.h"
 #include "grid/foundation/model/UndoRedo.h"
@@ -23,12 +24,6 @@ namespace {
 // cell keeps its text.
 class RefusedValueLeavingTest : public GridOnForm, public testing::WithParamInterface<TGridShape> {
 protected:
-    struct TKindCase {
-        const char* Name;
-        TEditorType Kind;
-        // Without goTabs, Tab is a character of the editor's document, no way out.
-        bool TakesTab = false;
-    };
     struct TLeaveWay {
         const char* Name;
         std::function<void()> Leave;
@@ -74,21 +69,6 @@ protected:
         grid->SetOptions(grid->Options() - goTabs);
         History->Reset();
         Judged.clear();
-    }
-
-    static std::vector<TKindCase> Kinds()
-    {
-        return {
-            {"text editor", edNormal},
-            {"spin editor", edSpinEdit},
-            {"edit with button", edEditBtn},
-            {"editable combo", edComboEdit},
-            {"list combo", edComboList},
-            {"unit edit button", edUnitEditBtn},
-            {"calculator drop-down", edCalculatorDropDown},
-            {"memo drop-down", edMemoDropDown},
-            {"rich edit", edRichEdit, true},
-        };
     }
 
     std::vector<TLeaveWay> LeaveWays()
@@ -158,7 +138,7 @@ protected:
 
 TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
 {
-    for (const TKindCase& kind : Kinds())
+    for (const TEditorKindCase& kind : TypedEditorKinds())
         for (const TLeaveWay& way : LeaveWays()) {
             if (way.ByTab && kind.TakesTab) continue;
             const std::string step = std::string(kind.Name) + ", left by " + way.Name;
@@ -176,6 +156,53 @@ TEST_P(RefusedValueLeavingTest, ARefusedValueIsNeverStored)
                 EXPECT_FALSE(grid->IsEditMode()) << step << ": the editor closed";
             }
             EXPECT_FALSE(grid->IsEditMode()) << step << ": the edit is over";
+            ExpectStoredCellsAre(*grid, before, step);
+            EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
+        }
+}
+
+// The focus going to the grid itself, by the program or by a press on the grid, and a press
+// that opens an editor where it lands: a value leaves an editor only through the verdict, and
+// a refused one is in no cell and no step once the user gave it up.
+TEST_P(RefusedValueLeavingTest, NoRefusedValueGoesIntoTheGridThatTakesTheFocus)
+{
+    const TLeaveWay ways[] = {
+        {"the program giving the grid the focus", [this] { grid->SetFocus(); }},
+        {"the program giving the grid the focus, then Enter",
+         [this] {
+             grid->SetFocus();
+             SendKey(VK_RETURN);
+         }},
+        {"a click on the column header with direct editing",
+         [this] {
+             grid->MouseActions()->DirectEdit = true;
+             UserClick(*grid, grid->CellRect(Home.X, 0));
+         }},
+        {"a double click on another cell with direct editing",
+         [this] {
+             grid->MouseActions()->DirectEdit = true;
+             UserDoubleClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+         }},
+        {"a click on the cell below with direct editing, then typing there",
+         [this] {
+             grid->MouseActions()->DirectEdit = true;
+             UserClick(*grid, grid->CellRect(Home.X, Home.Y + 1));
+             SendText("2");
+         }},
+    };
+    for (const TEditorKindCase& kind : TypedEditorKinds())
+        for (const TLeaveWay& way : ways) {
+            const std::string step = std::string(kind.Name) + ", " + way.Name;
+            const TStoredCells before = TypeRefusedValue(kind.Kind);
+            ASSERT_TRUE(grid->IsEditMode()) << step;
+            way.Leave();
+            if (!grid->IsEditMode()) {
+                EXPECT_FALSE(Judged.empty()) << step << ": the editor closed without the verdict";
+            } else {
+                EXPECT_EQ(grid->Col(), Home.X) << step << ": the editor is on its cell";
+                EXPECT_EQ(grid->Row(), Home.Y) << step << ": the editor is on its cell";
+                SendKey(VK_ESCAPE);
+            }
             ExpectStoredCellsAre(*grid, before, step);
             EXPECT_FALSE(History->CanUndo()) << step << ": no undo step";
         }
@@ -201,9 +228,9 @@ TEST_P(RefusedValueLeavingTest, TheCheckBoxClosesAsTheFocusGoesToAnotherWindow)
 // editors whose typing replaces a value.
 TEST_P(RefusedValueLeavingTest, AnAcceptedValueIsStoredAsOneStep)
 {
-    const TKindCase kinds[] = {
+    const TEditorKindCase kinds[] = {
         {"text editor", edNormal}, {"spin editor", edSpinEdit}, {"edit with button", edEditBtn}, {"editable combo", edComboEdit}};
-    for (const TKindCase& kind : kinds)
+    for (const TEditorKindCase& kind : kinds)
         for (const TLeaveWay& way : LeaveWays()) {
             const std::string step = std::string(kind.Name) + ", left by " + way.Name;
             PutHome();
@@ -230,8 +257,8 @@ TEST_P(RefusedValueLeavingTest, AnAcceptedValueIsStoredAsOneStep)
 // Page Up and Page Down leave the editors with a button as the arrows do: through the verdict.
 TEST_P(RefusedValueLeavingTest, PageKeysLeaveTheButtonEditorsThroughTheVerdict)
 {
-    const TKindCase kinds[] = {{"edit with button", edEditBtn}, {"unit edit button", edUnitEditBtn}};
-    for (const TKindCase& kind : kinds)
+    const TEditorKindCase kinds[] = {{"edit with button", edEditBtn}, {"unit edit button", edUnitEditBtn}};
+    for (const TEditorKindCase& kind : kinds)
         for (const Word key : {VK_NEXT, VK_PRIOR}) {
             const std::string step = std::string(kind.Name) + (key == VK_NEXT ? ", Page Down" : ", Page Up");
             const TStoredCells before = TypeRefusedValue(kind.Kind);

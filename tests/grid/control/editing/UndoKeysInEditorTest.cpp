@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "grid/EditingShapedGrid.h"
 #include "grid/MixedGridShapes.h"
@@ -111,6 +113,79 @@ TEST_P(UndoKeysInEditorTest, CtrlZGivesUpTypingWithAnEmptyHistory)
         EXPECT_FALSE(History->CanUndo());
         GoHome();
     }
+}
+
+// The edge cases of the keys in an open editor, each a sequence of the user's keys (and the
+// program's writes) after an edit made the home cell "12" from "1", with the home cell's text
+// and whether the editor is open after each. The application refuses "1277" alone.
+TEST_P(UndoKeysInEditorTest, EdgeCasesOfTheKeysInAnOpenEditor)
+{
+    struct TStep {
+        std::function<void()> Act;
+        const char* Home;
+        bool EditorOpen;
+    };
+    const auto key = [](Word Key, TShiftState Shift = {}) { return [=] { SendKey(Key, Shift); }; };
+    // Typed at the end of the editor's text, whichever part of it the editor selects as it opens.
+    const auto typed = [](const char* Text) {
+        return [=] {
+            SendKey(VK_END);
+            SendText(Text);
+        };
+    };
+    const auto undo = key('Z', TShiftState{ssCtrl});
+    const auto redo = key('Y', TShiftState{ssCtrl});
+    const auto programWrites = [this](const char* Text) { return [=, this] { grid->SetCells(2, home.Y, Text); }; };
+    const struct {
+        const char* what;
+        std::vector<TStep> steps;
+    } cases[] = {
+        // Nothing to redo past the typing, the newest change: the editor keeps it.
+        {"Ctrl+Y with nothing to redo",
+         {{typed("7"), "127", true}, {redo, "127", true}, {key(VK_RETURN), "127", false}, {undo, "12", false},
+          {undo, "1", false}}},
+        // Typing taken back is no typing: the editor closes and the history moves.
+        {"typing taken back", {{typed("7"), "127", true}, {key(VK_BACK), "12", true}, {undo, "1", false}, {redo, "12", false}}},
+        // A refused value is typing the key gives up, however often the editor reopened.
+        {"a refused value",
+         {{typed("77"), "1277", true}, {key(VK_RETURN), "1277", true}, {undo, "12", false}, {undo, "1", false}, {redo, "12", false}}},
+        // The program's text is the cell's, not the user's typing: the editor closes on it as
+        // it was and the history moves.
+        {"the program's write, then Ctrl+Z",
+         {{programWrites("5"), "5", true}, {undo, "1", false}, {redo, "12", false}}},
+        // The editor left as it was writes nothing over the program's text.
+        {"the program's write, then Enter",
+         {{programWrites("5"), "5", true}, {key(VK_RETURN), "5", false}, {undo, "1", false}, {redo, "12", false}}},
+        // The user's value replaces the program's text, which Ctrl+Z brings back.
+        {"the program's write, then typing and Enter",
+         {{programWrites("5"), "5", true}, {typed("3"), "123", true}, {key(VK_RETURN), "123", false},
+          {undo, "5", false}, {undo, "1", false}, {redo, "12", false}}},
+        {"the program's write, then typing and Ctrl+Z",
+         {{programWrites("5"), "5", true}, {typed("3"), "123", true}, {undo, "5", false}, {undo, "1", false}}},
+    };
+    for (const TEditorType kind : {edNormal, edEditBtn, edComboEdit})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", editor kind " + std::to_string(kind));
+            grid->OnGetEditorType = nullptr;
+            grid->OnCellValidate = nullptr;
+            EditedOnce();
+            grid->OnCellValidate = [](TObject*, int, int, std::string& Value, bool& Valid) { Valid = Value != "1277"; };
+            grid->OnGetEditorType = [kind](TObject*, int, int, TEditorType& AEditor) { AEditor = kind; };
+            SendKey(VK_F2);
+            ASSERT_TRUE(grid->IsEditMode());
+            int n = 0;
+            for (const TStep& step : c.steps) {
+                step.Act();
+                ++n;
+                // The combo keeps the cell as it was while the user types.
+                if (kind != edComboEdit || !step.EditorOpen) {
+                    EXPECT_EQ(HomeText(), step.Home) << "after step " << n;
+                }
+                EXPECT_EQ(grid->IsEditMode(), step.EditorOpen) << "after step " << n;
+            }
+            if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+            GoHome();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UndoKeysInEditorTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
