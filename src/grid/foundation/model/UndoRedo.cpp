@@ -584,6 +584,9 @@ std::vector<TExtGridUndoRedo::TKeptRow> TExtGridUndoRedo::KeepRows(const std::ve
     std::reverse(kept.begin(), kept.end());
     for (TKeptRow& k : kept) k.Id = nextKeptId_++;
     const auto idOf = [&](int Row) -> std::optional<int> {
+        // Most entries name rows outside the span taken, as the cells a drop wrote beside it:
+        // they are passed without a search.
+        if (Rows.empty() || TRealRow(Row) < Rows.front() || Rows.back() < TRealRow(Row)) return std::nullopt;
         const auto at = std::lower_bound(Rows.begin(), Rows.end(), TRealRow(Row));
         if (at == Rows.end() || *at != TRealRow(Row)) return std::nullopt;
         return kept[static_cast<size_t>(at - Rows.begin())].Id;
