@@ -3176,8 +3176,6 @@ private:
     // Opens Count rows at display row ARow for a paste's lines, in the step under way: its
     // undo takes them out again, its redo brings them back with what the paste wrote.
     void OpenPastedRows(TDisplRow ARow, int Count);
-    // Room for a line of Fields fields pasted from the display column From into an empty row.
-    void ReserveLineCells(TDisplRow ARow, TDisplCol From, size_t Fields);
     bool PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways);
     void SmartFill(const TGridRect& S);
     bool SmartSeries(const TGridRect& S);

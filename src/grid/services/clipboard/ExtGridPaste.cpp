@@ -58,6 +58,15 @@ std::vector<std::pair<TSelectedCell, std::string>> FieldsOnMergedCells(const TEx
     return fields;
 }
 
+// An empty row, as every row the paste opened is, takes room for the line's cells at once:
+// cell by cell, its cells would grow by doubling, each time moved anew.
+void ReserveLineCells(TExtStringGrid& Grid, TDisplRow ARow, TDisplCol From, size_t Fields)
+{
+    if (Fields == 0 || ARow.Index() >= Grid.RowCount() || Grid.KeptColCount(ARow.Index()) > 0) return;
+    const int last = std::min(From.Index() + static_cast<int>(Fields), Grid.ColCount()) - 1;
+    if (last >= From.Index()) Grid.ReserveRowCells(ARow.Index(), Grid.RealColIndex(last) + 1);
+}
+
 } // namespace
 
 void TExtStringGrid::SetRowModifiedFlag(TPoint, const TRect& Target, TClipOperation)
@@ -105,15 +114,6 @@ void TExtStringGrid::OpenPastedRows(TDisplRow ARow, int Count)
     std::vector<TRealRow> opened;
     for (int i = 0; i < Count; ++i) opened.push_back(at + i);
     UndoRedo()->RegisterRowsInserted(opened);
-}
-
-// A row that holds no cell yet, as every row the paste opened, takes room for the line's
-// cells at once: cell by cell, its cells would grow by doubling, each time moved anew.
-void TExtStringGrid::ReserveLineCells(TDisplRow ARow, TDisplCol From, size_t Fields)
-{
-    if (Fields == 0 || ARow.Index() >= RowCount() || KeptColCount(ARow.Index()) > 0) return;
-    const int last = std::min(From.Index() + static_cast<int>(Fields), ColCount()) - 1;
-    if (last >= From.Index()) ReserveRowCells(ARow.Index(), RealColIndex(last) + 1);
 }
 
 void TExtStringGrid::ClipboardTextSize(const std::string& Text, int& Cols, int& RowsLessOne) const
@@ -200,7 +200,7 @@ int TExtStringGrid::PasteLinesAt(TSelectedCell At, int& Rows, int& Cols, const s
         }
         Cols = 1;
         int col = firstCol;
-        ReserveLineCells(TDisplRow(row), At.Col, line.Fields.size());
+        ReserveLineCells(*this, TDisplRow(row), At.Col, line.Fields.size());
         for (size_t k = 0; k < line.Fields.size(); ++k) {
             const bool last = k + 1 == line.Fields.size();
             const TSelectedCell place{TDisplCol(col), TDisplRow(row)};
