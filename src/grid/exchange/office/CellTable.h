@@ -25,6 +25,10 @@ public:
     virtual bool KnowsPlaces() const { return false; }
     virtual int RowPlace(int /*ARow*/) const { return 0; }
     virtual int ColPlace(int /*ACol*/) const { return 0; }
+    // Where it knows places: the rows and columns of the sheet, from the first written, that
+    // its lines held then; one of them that no line holds now is gone.
+    virtual int HeldRowCount() const { return 0; }
+    virtual int HeldColCount() const { return 0; }
 };
 
 // A table held in memory, row by row.
@@ -64,6 +68,8 @@ public:
     bool KnowsPlaces() const override { return FLines.Placed; }
     int RowPlace(int ARow) const override;
     int ColPlace(int ACol) const override;
+    int HeldRowCount() const override { return FLines.HeldRows; }
+    int HeldColCount() const override { return FLines.HeldCols; }
 
 private:
     TExchangeCells& FCells;

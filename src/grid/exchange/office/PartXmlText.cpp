@@ -64,6 +64,14 @@ TPartAttributes WithAddress(TPartAttributes Attributes, const std::string& R)
     return Attributes;
 }
 
+TPartAttributes WithoutAttributes(TPartAttributes Attributes, const std::vector<std::string>& Names)
+{
+    std::erase_if(Attributes, [&](const auto& Attribute) {
+        return std::find(Names.begin(), Names.end(), Attribute.first) != Names.end();
+    });
+    return Attributes;
+}
+
 std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Name)
 {
     for (const auto& [name, value] : Attributes)

@@ -16,3 +16,5 @@ void AppendStartTag(std::string& Out, const std::string& QualifiedName, const TP
 std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Name);
 // The attributes with R as their "r", placed first when they had none.
 TPartAttributes WithAddress(TPartAttributes Attributes, const std::string& R);
+// The attributes but those named Names.
+TPartAttributes WithoutAttributes(TPartAttributes Attributes, const std::vector<std::string>& Names);

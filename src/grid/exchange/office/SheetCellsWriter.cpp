@@ -15,6 +15,7 @@
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetLineMoves.h"
 #include "grid/exchange/office/SheetMovedCells.h"
 #include "grid/exchange/office/SheetNumbers.h"
 #include "grid/exchange/office/SheetReadRecord.h"
@@ -89,8 +90,10 @@ class TSheetCellsWriter {
 public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
-                      const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FDates(Dates), FRead(Read),
+                      const TCellTable& Cells, const TSheetLineMoves& Moves, const TSheetDates& Dates,
+                      TSheetReadRecord* Read)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FLineMoves(Moves), FDates(Dates),
+          FRead(Read),
           FFirstRow(FirstRowNumber),
           FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
@@ -143,6 +146,7 @@ private:
     // A table cell where the part holds none of its own line.
     void WriteLineCell(int ColumnNumber, const std::string& Text);
     void StartFormula();
+    void WriteFormulaOfMovedLines(const std::string& Name, TAttributes Attributes);
     // The rows and cells of the table that the part lacks, up to the one before the sheet's
     // RowNumber or ColumnNumber (1-based, as the sheet counts them).
     void WriteNewRowsBefore(int RowNumber);
@@ -158,6 +162,7 @@ private:
 
     TXMLPullReader FReader;
     const TCellTable& FCells;
+    const TSheetLineMoves& FLineMoves;
     const TSheetDates& FDates;
     TSheetReadRecord* const FRead; // of this sheet's last read, or none
     const int FFirstRow, FLastRow;
@@ -185,22 +190,11 @@ private:
 void TSheetCellsWriter::TakeLinePlaces(const std::string& Part, const std::string& Subject)
 {
     const bool known = FCells.KnowsPlaces();
-    bool moves = false;
-    std::vector<int> rowTo, colTo;
-    // Own: where the write puts the line; Known: where the sheet held it.
-    const auto place = [&](std::vector<int>& From, std::vector<int>& To, int Own, int Known) {
-        const int from = known ? Known : Own;
-        From.push_back(from);
-        moves = moves || from != Own;
-        if (from <= 0) return;
-        if (from >= static_cast<int>(To.size())) To.resize(static_cast<size_t>(from) + 1, 0);
-        To[static_cast<size_t>(from)] = Own;
-    };
     for (int r = 0; r < FCells.RowCount(); ++r)
-        place(FRowFrom, rowTo, FFirstRow + r, FCells.RowPlace(r));
+        FRowFrom.push_back(known ? FCells.RowPlace(r) : FFirstRow + r);
     for (int c = 0; c < FCells.ColCount(); ++c)
-        place(FColFrom, colTo, c + 1, FCells.ColPlace(c));
-    if (moves) FMoved = TSheetMovedCells(Part, Subject, rowTo, colTo);
+        FColFrom.push_back(known ? FCells.ColPlace(c) : c + 1);
+    if (FLineMoves.Any()) FMoved = TSheetMovedCells(Part, Subject, FLineMoves);
 }
 
 std::string TSheetCellsWriter::Written()
@@ -417,7 +411,7 @@ TReplacedCell TSheetCellsWriter::PassRemovedCell()
         if (token == TXMLPullReader::TToken::Text && inFormula) formulaText += FReader.Text();
     }
     if (AttributeOf(formula, "t") == "shared" && !AttributeOf(formula, "ref").empty() && !formulaText.empty())
-        FHandoff.NoteRemoved(AttributeOf(formula, "si"), formulaText, FRow, FColumn);
+        FHandoff.Note(AttributeOf(formula, "si"), formulaText, FRow, FColumn);
     return removed;
 }
 
@@ -449,6 +443,10 @@ void TSheetCellsWriter::StartFormula()
     FFormulaCell = true;
     const std::string name = FReader.QualifiedName();
     const TAttributes attributes = FReader.Attributes();
+    if (FLineMoves.Any()) {
+        WriteFormulaOfMovedLines(name, attributes);
+        return;
+    }
     const std::string writtenOut = AttributeOf(attributes, "t") == "shared"
                                        ? FHandoff.WrittenOut(AttributeOf(attributes, "si"), FRow, FColumn)
                                        : std::string();
@@ -466,6 +464,29 @@ void TSheetCellsWriter::StartFormula()
     }
     CopyStart(name, attributes);
     Take(next);
+}
+
+// Where lines move, a formula reads the cells it read wherever they go. A filled-down formula
+// is written out in full in each of its cells, since the cells it reads no longer lie alike
+// from each of them.
+void TSheetCellsWriter::WriteFormulaOfMovedLines(const std::string& Name, TAttributes Attributes)
+{
+    std::string text;
+    for (TXMLPullReader::TToken token; (token = FReader.Next()) != TXMLPullReader::TToken::EndElement;)
+        if (token == TXMLPullReader::TToken::Text) text += FReader.Text();
+    if (AttributeOf(Attributes, "t") == "shared") {
+        const std::string index = AttributeOf(Attributes, "si");
+        if (!AttributeOf(Attributes, "ref").empty() && !text.empty())
+            FHandoff.Note(index, text, FRow, FColumn);
+        else if (text.empty())
+            text = FHandoff.WrittenOut(index, FRow, FColumn);
+        // One that names no formula before it is left as it stands.
+        if (!text.empty()) Attributes = WithoutAttributes(std::move(Attributes), {"t", "ref", "si"});
+    }
+    CopyStart(Name, Attributes);
+    CloseStart();
+    AppendEscaped(*FTarget, FLineMoves.Renumbered(text, true), false);
+    CopyEnd(Name);
 }
 
 void TSheetCellsWriter::WriteNewRowsBefore(int RowNumber)
@@ -562,13 +583,15 @@ std::string TSheetCellsWriter::DimensionElement() const
 } // namespace
 
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read)
+                               const TCellTable& Cells, const TSheetLineMoves& Moves, const TSheetDates& Dates,
+                               TSheetReadRecord* Read)
 {
     CheckSheetHolds(FirstRow, Cells);
     // The writer passes the rows once, in the order it finds them: a sheet that keeps them in
     // another order, or a row or cell twice, is put in order first, so that each address the
     // grid writes is replaced, not kept beside the grid's cell for the readers to choose.
-    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Dates, Read).Written();
+    if (SheetRowsInOrder(Part, Subject))
+        return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Moves, Dates, Read).Written();
     const std::string ordered = SheetPartInOrder(Part, Subject);
-    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Dates, Read).Written();
+    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Moves, Dates, Read).Written();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 class TCellTable;
+class TSheetLineMoves;
 class TSheetReadRecord;
 struct TSheetDates;
 
@@ -9,10 +10,11 @@ struct TSheetDates;
 // top-left cell there: a cell whose text Read (the record of the sheet's last read, if any)
 // finds unchanged stays as the sheet holds it, the others are written from their texts, a
 // number as a number, a date or time in a cell styled for dates (Dates) as its day,
-// keeping their style; an empty text clears the cell, the cells outside keep their values
+// keeping their style; an empty text clears the cell; where Moves puts lines elsewhere, the
+// formulas follow the cells they read (TSheetLineMoves); the cells outside keep their values
 // and their elements as they were, also those whose filled-down formula was stored in a
 // cell written, but for the results their formulas were last calculated to, which may read
-// the cells written (see SheetPartWithoutFormulaResults), and the dimension is recorded over
+// the cells written (see SheetPartReadingWritten), and the dimension is recorded over
 // the area the table's lines fill and every cell of the sheet. The part is read and written as a stream, never as a tree: a sheet of a million
 // cells costs its two texts; a sheet whose rows or cells come out of order or twice is put in
 // order first, so that each address written is replaced once. Raises EXMLDocError when the
@@ -20,4 +22,5 @@ struct TSheetDates;
 // for a text longer than the spreadsheet programs keep, and EExtGridError when the table
 // would reach past the sheet's last row or column.
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read);
+                               const TCellTable& Cells, const TSheetLineMoves& Moves, const TSheetDates& Dates,
+                               TSheetReadRecord* Read);

@@ -5,6 +5,9 @@
 
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/PartXmlText.h"
+#include "grid/exchange/office/SharedFormulas.h"
+#include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetLineMoves.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
 
@@ -53,48 +56,119 @@ void TSheetNameInFormulas::Take(std::string_view Piece)
 
 bool TSheetNameInFormulas::In(const std::string& Formula) const { return HoldsAny(LowerAscii(Formula), FNames); }
 
-std::optional<std::string> SheetPartWithoutFormulaResults(const std::string& Part, const std::string& Subject,
-                                                          const TSheetNameInFormulas& Written)
+namespace {
+// Passes a sheet's part token by token, copying it, each formula element held until its end,
+// when it is known whether it reads the sheet written.
+class TReadingSheetPass {
+public:
+    TReadingSheetPass(const std::string& Part, const std::string& Subject, const TSheetNameInFormulas& Written,
+                      const TSheetLineMoves& Moves)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FWritten(Written), FMoves(Moves)
+    {
+        FOut.reserve(Part.size());
+    }
+    std::optional<std::string> Done();
+
+private:
+    void StartElement();
+    void EndFormula();
+
+    TXMLPullReader FReader;
+    const TSheetNameInFormulas& FWritten;
+    const TSheetLineMoves& FMoves;
+    std::string FOut = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    bool FChanged = false, FInCell = false, FInFormula = false, FReadsSheet = false;
+    int FRow = 0, FColumn = 0;
+    // The formula element being passed.
+    std::string FFormulaName, FFormula;
+    TPartAttributes FFormulaAttributes;
+    // The filled-down formulas that name the sheet, by their shared index: the cells that
+    // only name one read the sheet as well.
+    std::set<std::string> FSharedReading;
+    TSharedFormulaHandoff FShared;
+};
+
+std::optional<std::string> TReadingSheetPass::Done()
 {
-    TXMLPullReader reader(Part, Subject, TOfficePackage::kMaxStreamDepth);
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-    out.reserve(Part.size());
-    bool dropped = false, inCell = false, inFormula = false, readsSheet = false;
-    std::string formula, sharedIndex;
-    // The filled-down formulas that name the sheet, by their shared index: the cells that only
-    // name one read the sheet as well.
-    std::set<std::string> sharedReading;
     // A cell's formula comes before its result, as the sheet's elements are ordered.
-    for (TXMLPullReader::TToken token; (token = reader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
-        const int depth = reader.Depth();
+    for (TXMLPullReader::TToken token; (token = FReader.Next()) != TXMLPullReader::TToken::EndOfDocument;) {
         if (token == TXMLPullReader::TToken::StartElement) {
-            if (depth == 4) inCell = reader.Name() == "c";
-            if (depth == 4) readsSheet = false;
-            if (depth == 5 && inCell && reader.Name() == "f") {
-                inFormula = true;
-                formula.clear();
-                sharedIndex = reader.Attribute("t") == "shared" ? reader.Attribute("si") : "";
-            }
-            if (depth == 5 && reader.Name() == "v" && readsSheet) {
-                while (!(reader.Next() == TXMLPullReader::TToken::EndElement && reader.Depth() == depth)) {
-                }
-                dropped = true;
-                continue;
-            }
-            AppendStartTag(out, reader.QualifiedName(), reader.Attributes());
-            out += '>';
+            StartElement();
+        } else if (token == TXMLPullReader::TToken::EndElement && FInFormula && FReader.Depth() == 5) {
+            EndFormula();
         } else if (token == TXMLPullReader::TToken::EndElement) {
-            if (depth == 5 && inFormula) {
-                inFormula = false;
-                readsSheet = Written.In(formula) || sharedReading.count(sharedIndex) > 0;
-                if (readsSheet && !sharedIndex.empty()) sharedReading.insert(sharedIndex);
-            }
-            out += "</" + reader.QualifiedName() + ">";
+            FOut += "</" + FReader.QualifiedName() + ">";
+        } else if (FInFormula) {
+            FFormula += FReader.Text();
         } else {
-            if (inFormula) formula += reader.Text();
-            AppendEscaped(out, reader.Text(), false);
+            AppendEscaped(FOut, FReader.Text(), false);
         }
     }
-    if (!dropped) return std::nullopt;
-    return out;
+    if (!FChanged) return std::nullopt;
+    return std::move(FOut);
+}
+
+void TReadingSheetPass::StartElement()
+{
+    const int depth = FReader.Depth();
+    if (depth == 3 && FReader.Name() == "row") {
+        FRow = PlacedRowNumber(FReader.Attribute("r"), FRow);
+        FColumn = 0;
+    }
+    if (depth == 4) {
+        FInCell = FReader.Name() == "c";
+        FReadsSheet = false;
+        if (FInCell) FColumn = PlacedColumnNumber(FReader.Attribute("r"), FColumn);
+    }
+    if (depth == 5 && FInCell && FReader.Name() == "f") {
+        FInFormula = true;
+        FFormulaName = FReader.QualifiedName();
+        FFormulaAttributes = FReader.Attributes();
+        FFormula.clear();
+        return;
+    }
+    if (depth == 5 && FReader.Name() == "v" && FReadsSheet) {
+        while (!(FReader.Next() == TXMLPullReader::TToken::EndElement && FReader.Depth() == depth)) {
+        }
+        FChanged = true;
+        return;
+    }
+    AppendStartTag(FOut, FReader.QualifiedName(), FReader.Attributes());
+    FOut += '>';
+}
+
+// A formula that reads the sheet written follows the lines the write moved there; a
+// filled-down one is written out in full in each of its cells, since the cells it reads no
+// longer lie alike from each of them.
+void TReadingSheetPass::EndFormula()
+{
+    FInFormula = false;
+    const bool shared = AttributeOf(FFormulaAttributes, "t") == "shared";
+    const std::string index = shared ? AttributeOf(FFormulaAttributes, "si") : "";
+    FReadsSheet = FWritten.In(FFormula) || FSharedReading.count(index) > 0;
+    if (FReadsSheet && shared) {
+        FSharedReading.insert(index);
+        if (!FFormula.empty() && !AttributeOf(FFormulaAttributes, "ref").empty())
+            FShared.Note(index, FFormula, FRow, FColumn);
+    }
+    if (FReadsSheet && FMoves.Any()) {
+        const std::string full = shared && FFormula.empty() ? FShared.WrittenOut(index, FRow, FColumn) : FFormula;
+        if (!full.empty()) {
+            if (shared) FFormulaAttributes = WithoutAttributes(std::move(FFormulaAttributes), {"t", "ref", "si"});
+            std::string renumbered = FMoves.Renumbered(full, false);
+            FChanged = FChanged || shared || renumbered != FFormula;
+            FFormula = std::move(renumbered);
+        }
+    }
+    AppendStartTag(FOut, FFormulaName, FFormulaAttributes);
+    FOut += '>';
+    AppendEscaped(FOut, FFormula, false);
+    FOut += "</" + FFormulaName + ">";
+}
+} // namespace
+
+std::optional<std::string> SheetPartReadingWritten(const std::string& Part, const std::string& Subject,
+                                                   const TSheetNameInFormulas& Written, const TSheetLineMoves& Moves)
+{
+    return TReadingSheetPass(Part, Subject, Written, Moves).Done();
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+class TSheetLineMoves;
+
 // Looks for the formulas that name a sheet ("Data!A1", "'My Data'!A1", in any case), in a
 // part's text read piece by piece or in one formula's text: a part in which none is found
 // holds no formula that reads the sheet by its name, and is kept as it was stored.
@@ -22,12 +24,13 @@ private:
     bool FFound = false;
 };
 
-// The text of a sheet's part without the results its formulas that name the sheet Written
-// were last calculated to: a write into that sheet may change the cells they read, and a
-// stale result is shown and read as if it were the formula's value. A reader then calculates
-// the formula again, or finds no value, rather than an old one. Everything else is copied as
-// it was, the results of the other formulas too. Nothing when no result is taken out, so that
-// the part is kept as it was stored. Read and written as a stream; raises EXMLDocError as the
-// sheet's readers do.
-std::optional<std::string> SheetPartWithoutFormulaResults(const std::string& Part, const std::string& Subject,
-                                                          const TSheetNameInFormulas& Written);
+// The text of a sheet's part whose formulas may read the sheet Written, after a write into
+// it. The formulas that name it lose the results they were last calculated to: the write may
+// change the cells they read, and a stale result is shown and read as if it were the
+// formula's value. A reader then calculates the formula again, or finds no value, rather than
+// an old one. Where the write moved lines (Moves), their references follow the cells they
+// read. Everything else is copied as it was, the results of the other formulas too. Nothing
+// when no formula is changed, so that the part is kept as it was stored. Read and written as
+// a stream; raises EXMLDocError as the sheet's readers do.
+std::optional<std::string> SheetPartReadingWritten(const std::string& Part, const std::string& Subject,
+                                                   const TSheetNameInFormulas& Written, const TSheetLineMoves& Moves);

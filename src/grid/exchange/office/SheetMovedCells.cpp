@@ -1,26 +1,12 @@
 #include "grid/exchange/office/SheetMovedCells.h"
 
-#include <algorithm>
-
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetLineMoves.h"
 #include "platform/xml/XMLPullReader.h"
 
 namespace {
-int LineTo(const std::vector<int>& To, int Line)
-{
-    return Line < static_cast<int>(To.size()) ? To[static_cast<size_t>(Line)] : 0;
-}
-
-TPartAttributes Without(TPartAttributes Attributes, const std::vector<std::string>& Names)
-{
-    std::erase_if(Attributes, [&](const auto& Attribute) {
-        return std::find(Names.begin(), Names.end(), Attribute.first) != Names.end();
-    });
-    return Attributes;
-}
-
 // A filled-down formula's first cell: its text, and where it stands.
 struct TSharedFormula {
     std::string Text;
@@ -30,9 +16,9 @@ struct TSharedFormula {
 // Reads the part's cells in order, taking those that move.
 class TMovedCellsReader {
 public:
-    TMovedCellsReader(const std::string& Part, const std::string& Subject, const std::vector<int>& RowTo,
-                      const std::vector<int>& ColTo, std::map<std::pair<int, int>, TSheetMovedCells::TCell>& Cells)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FRowTo(RowTo), FColTo(ColTo), FCells(Cells)
+    TMovedCellsReader(const std::string& Part, const std::string& Subject, const TSheetLineMoves& Moves,
+                      std::map<std::pair<int, int>, TSheetMovedCells::TCell>& Cells)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FMoves(Moves), FCells(Cells)
     {
     }
     void Read();
@@ -46,8 +32,7 @@ private:
     void AppendElement(std::string& Out);
 
     TXMLPullReader FReader;
-    const std::vector<int>& FRowTo;
-    const std::vector<int>& FColTo;
+    const TSheetLineMoves& FMoves;
     std::map<std::pair<int, int>, TSheetMovedCells::TCell>& FCells;
     std::map<std::string, TSharedFormula> FShared; // by their shared index
     int FRow = 0, FColumn = 0;
@@ -77,9 +62,9 @@ void TMovedCellsReader::Read()
 void TMovedCellsReader::ReadCell()
 {
     FColumn = PlacedColumnNumber(FReader.Attribute("r"), FColumn);
-    const int rowTo = LineTo(FRowTo, FRow), colTo = LineTo(FColTo, FColumn);
+    const int rowTo = FMoves.RowOf(FRow), colTo = FMoves.ColumnOf(FColumn);
     const bool moves = rowTo > 0 && colTo > 0 && (rowTo != FRow || colTo != FColumn);
-    TSheetMovedCells::TCell cell{FReader.QualifiedName(), Without(FReader.Attributes(), {"r"}), "",
+    TSheetMovedCells::TCell cell{FReader.QualifiedName(), WithoutAttributes(FReader.Attributes(), {"r"}), "",
                                  FReader.Attribute("s"), FReader.Attribute("t")};
     bool formulaCell = false;
     for (TXMLPullReader::TToken token;
@@ -106,9 +91,9 @@ std::string TMovedCellsReader::ElementText()
     return text;
 }
 
-// A moved cell keeps its formula's text as it read it: a filled-down formula is written out
-// in full, since the range of its first cell no longer holds the cell, and an array
-// formula's range moves with it.
+// A moved cell's formula reads the cells it read, wherever they go: a filled-down formula is
+// written out in full, since the range of its first cell no longer holds the cell, and an
+// array formula's range moves with it.
 std::string TMovedCellsReader::MovedFormula(int RowsMoved, int ColumnsMoved)
 {
     const std::string name = FReader.QualifiedName();
@@ -120,8 +105,9 @@ std::string TMovedCellsReader::MovedFormula(int RowsMoved, int ColumnsMoved)
         const auto shared = FShared.find(index);
         if (text.empty() && shared != FShared.end())
             text = ShiftedFormula(shared->second.Text, FRow - shared->second.Row, FColumn - shared->second.Column);
-        attributes = Without(std::move(attributes), {"t", "ref", "si"});
+        attributes = WithoutAttributes(std::move(attributes), {"t", "ref", "si"});
     }
+    text = FMoves.Renumbered(text, true);
     if (kind == "array")
         for (auto& [attribute, value] : attributes)
             if (attribute == "ref") value = ShiftedFormula(value, RowsMoved, ColumnsMoved);
@@ -157,10 +143,9 @@ void TMovedCellsReader::AppendElement(std::string& Out)
 }
 } // namespace
 
-TSheetMovedCells::TSheetMovedCells(const std::string& Part, const std::string& Subject, const std::vector<int>& RowTo,
-                                   const std::vector<int>& ColTo)
+TSheetMovedCells::TSheetMovedCells(const std::string& Part, const std::string& Subject, const TSheetLineMoves& Moves)
 {
-    TMovedCellsReader(Part, Subject, RowTo, ColTo, FCells).Read();
+    TMovedCellsReader(Part, Subject, Moves, FCells).Read();
 }
 
 const TSheetMovedCells::TCell* TSheetMovedCells::Find(int Row, int Column) const

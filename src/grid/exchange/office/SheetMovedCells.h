@@ -2,9 +2,10 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "grid/exchange/office/PartXmlText.h"
+
+class TSheetLineMoves;
 
 // The cells of a sheet's part whose lines a write puts at other places: a row or column the
 // user removed or inserted before them moves them, and a cell the user did not change goes to
@@ -22,13 +23,11 @@ public:
     };
 
     TSheetMovedCells() = default;
-    // RowTo and ColTo: by the sheet's row and column (from 1), the row and column the write
-    // puts its line at, 0 for a line it does not write. Takes the cells that move, a formula
-    // that names a filled-down one written out in full as the cell read it, a filled-down or
-    // array formula kept to the cell alone, and without the results formulas were last
-    // calculated to. Raises EXMLDocError as the sheet's readers do.
-    TSheetMovedCells(const std::string& Part, const std::string& Subject, const std::vector<int>& RowTo,
-                     const std::vector<int>& ColTo);
+    // Takes the cells that Moves puts at other places, a formula that names a filled-down one
+    // written out in full as the cell read it, a filled-down or array formula kept to the cell
+    // alone, each formula's references following the cells they name, and without the results
+    // formulas were last calculated to. Raises EXMLDocError as the sheet's readers do.
+    TSheetMovedCells(const std::string& Part, const std::string& Subject, const TSheetLineMoves& Moves);
 
     // The cell the sheet held at (Row, Column) that moves; none for any other.
     const TCell* Find(int Row, int Column) const;

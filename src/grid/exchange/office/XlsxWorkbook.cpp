@@ -13,6 +13,7 @@
 #include "grid/exchange/office/SheetDateStyles.h"
 #include "grid/exchange/office/SheetFormulaResults.h"
 #include "grid/exchange/office/SheetGridCost.h"
+#include "grid/exchange/office/SheetLineMoves.h"
 #include "grid/exchange/office/SheetNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -443,8 +444,9 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
 {
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
-    FPackage.WriteText(part,
-                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, Dates(), Read));
+    const TSheetLineMoves moves(Cells, FirstRow, FSheets[Index].Name);
+    FPackage.WriteText(part, SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, moves,
+                                                Dates(), Read));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;
@@ -453,7 +455,8 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
         area.Take(Cells.FilledColCount(), FirstRow + Cells.FilledRowCount() - 1);
     }
     RecordGridArea(book.DocumentElement(), Index, area);
-    AskForRecalculation(book.DocumentElement(), Index);
+    RenumberNames(book.DocumentElement(), moves);
+    AskForRecalculation(book.DocumentElement(), Index, moves);
     FPackage.WritePart(FWorkbookPart, book);
 }
 
@@ -514,6 +517,15 @@ void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, const TSheetExtent&
                  std::to_string(Area.Top) + ":$" + ColumnLetters(Area.Right) + "$" + std::to_string(Area.Bottom));
 }
 
+// A name of the workbook (a range, a print area) reads the cells it did when the write moves
+// the lines of the sheet it names. The area the grid wrote is recorded as written.
+void TXlsxWorkbook::RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves)
+{
+    if (!Moves.Any()) return;
+    for (TXMLNode name : PartChildElements(PartFirstChild(Root, "definedNames"), "definedName"))
+        if (name.Attribute("name") != kGridAreaName) name.SetText(Moves.Renumbered(name.Text(), false));
+}
+
 // Formulas anywhere in the workbook may read the cells just written, and their results were
 // calculated from the cells before: the workbook asks to be calculated whole when it is
 // opened, and the results of the formulas that read the sheet written are taken out, since a
@@ -521,10 +533,11 @@ void TXlsxWorkbook::RecordGridArea(TXMLNode Root, int Index, const TSheetExtent&
 // asked to in its options) or reads the stored results alone (openpyxl's data_only) would
 // show the old ones. The sheet written carries its results out as it is written. Another
 // sheet is looked through as it is unpacked, piece by piece, and only one whose formulas name
-// the sheet written is read and written again: the others, however large, are copied as they
-// were stored, with every result. A formula that reads the sheet written only through another
-// formula keeps its result until the reader calculates the workbook again.
-void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
+// the sheet written is read and written again, its references following the lines the write
+// moved: the others, however large, are copied as they were stored, with every result. A
+// formula that reads the sheet written only through another formula keeps its result until
+// the reader calculates the workbook again.
+void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves)
 {
     // The calculation chain may name formula cells that were just overwritten; the
     // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.
@@ -543,6 +556,6 @@ void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex)
     const TSheetNameInFormulas written(FSheets[WrittenIndex].Name);
     for (const std::string& part : readers)
         if (std::optional<std::string> text =
-                SheetPartWithoutFormulaResults(FPackage.ReadText(part), "The part " + part, written))
+                SheetPartReadingWritten(FPackage.ReadText(part), "The part " + part, written, Moves))
             FPackage.WriteText(part, std::move(*text));
 }

@@ -9,6 +9,7 @@
 #include "grid/exchange/office/SheetDateStyles.h"
 
 class TCellTable;
+class TSheetLineMoves;
 class TSheetReadRecord;
 
 // The values of a worksheet at their addresses, rows and columns counted from 1: the last
@@ -76,7 +77,8 @@ private:
     // The workbook's date styles and first day.
     TSheetDates Dates() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
-    void AskForRecalculation(TXMLNode Root, int WrittenIndex);
+    void RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves);
+    void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves);
 
     TOfficePackage FPackage;
     std::string FWorkbookPart;

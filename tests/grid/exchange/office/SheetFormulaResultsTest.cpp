@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/exchange/office/SheetFormulaResults.h"
+#include "grid/exchange/office/SheetLineMoves.h"
 
 namespace {
 const char* const kStart = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
@@ -52,7 +53,7 @@ TEST(SheetFormulaResults, OnlyTheResultsOfFormulasReadingTheSheetGo)
                              "<row><c r=\"A3\"><f t=\"shared\" ref=\"A3:A4\" si=\"0\">Data!B1*2</f><v>4</v></c></row>"
                              "<row><c r=\"A4\"><f t=\"shared\" si=\"0\"/><v>8</v></c></row>" +
                              FormulaCell("A5", "A1*3", "6") + kEnd;
-    const std::optional<std::string> out = SheetPartWithoutFormulaResults(part, "test", written);
+    const std::optional<std::string> out = SheetPartReadingWritten(part, "test", written, TSheetLineMoves());
     ASSERT_TRUE(out);
     EXPECT_NE(out->find("<c r=\"A1\"><f>1+1</f><v>2</v></c>"), std::string::npos) << *out;
     EXPECT_NE(out->find("<c r=\"A2\"><f>SUM(Data!B1:B3)</f></c>"), std::string::npos) << *out;
@@ -61,5 +62,5 @@ TEST(SheetFormulaResults, OnlyTheResultsOfFormulasReadingTheSheetGo)
     EXPECT_NE(out->find("<c r=\"A5\"><f>A1*3</f><v>6</v></c>"), std::string::npos) << *out;
 
     const std::string unread = std::string(kStart) + FormulaCell("A1", "Other!A1", "2") + kEnd;
-    EXPECT_FALSE(SheetPartWithoutFormulaResults(unread, "test", written));
+    EXPECT_FALSE(SheetPartReadingWritten(unread, "test", written, TSheetLineMoves()));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 
 #include "../../GridShapes.h"
@@ -307,16 +308,35 @@ wb.save(sys.argv[1])
 
 // The lines of kCellsOf moved as a line change moves the sheet's cells: To gives the new
 // place of the cell at (column, row), none for a cell whose line went; in the sheet's order.
+// A formula's cell references go where their cells go, as the spreadsheet programs move them.
 std::string Moved(const std::string& Lines, const std::function<std::optional<TSheetCellRef>(TSheetCellRef)>& To)
 {
+    const auto movedRef = [&](const std::string& Text) {
+        TSheetCellRef ref;
+        EXPECT_TRUE(ParseCellRef(Text, ref)) << Text;
+        const std::optional<TSheetCellRef> to = To(ref);
+        return to ? CellRefText(to->Column, to->Row) : std::string("#REF!");
+    };
     std::map<std::pair<int, int>, std::string> moved;
     std::istringstream in(Lines);
     for (std::string line; std::getline(in, line);) {
         const size_t place = line.find(' ') + 1, rest = line.find(' ', place);
         TSheetCellRef ref;
         EXPECT_TRUE(ParseCellRef(line.substr(place, rest - place), ref)) << line;
+        std::string value = line.substr(rest);
+        if (value.starts_with(" f '=")) {
+            const std::regex cell("[A-Z]+[0-9]+");
+            std::string formula;
+            std::sregex_iterator at(value.begin(), value.end(), cell), end;
+            size_t copied = 0;
+            for (; at != end; ++at) {
+                formula += value.substr(copied, static_cast<size_t>(at->position()) - copied) + movedRef(at->str());
+                copied = static_cast<size_t>(at->position() + at->length());
+            }
+            value = formula + value.substr(copied);
+        }
         if (const std::optional<TSheetCellRef> to = To(ref))
-            moved[{to->Row, to->Column}] = line.substr(0, place) + CellRefText(to->Column, to->Row) + line.substr(rest);
+            moved[{to->Row, to->Column}] = line.substr(0, place) + CellRefText(to->Column, to->Row) + value;
     }
     std::string out;
     for (const auto& [at, line] : moved)
@@ -335,8 +355,8 @@ struct TShiftCase {
 };
 
 // The user removes or inserts a line before others and saves into the sheet read: every cell
-// the user did not change moves with its line and keeps its kind, value, format and formula
-// (the formula's text as it was read); a moved cell the user changes keeps its format.
+// the user did not change moves with its line and keeps its kind, value, format and formula,
+// which goes on reading the cells it read; a moved cell the user changes keeps its format.
 TEST_F(WorkbookCellKindsTest, AnUntouchedCellMovedWithItsLineKeepsItsKind)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
@@ -388,6 +408,102 @@ TEST_F(WorkbookCellKindsTest, AnUntouchedCellMovedWithItsLineKeepsItsKind)
         const std::string moved = Moved(before, c.To);
         EXPECT_EQ(RunPython(kCellsOf, file), c.Typed ? WithValue(moved, "S C3", c.Typed) : moved);
     }
+}
+
+// A colleague's list: each row's product reads its own row, another sheet sums the products
+// and reads cells, and a name spans the products.
+const char* const kProductsWorkbook = R"py(import sys, openpyxl
+from openpyxl.workbook.defined_name import DefinedName
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "S"
+ws.append(["n", "times ten"])
+for r in range(2, 6):
+    ws.cell(r, 1, 6 - r); ws.cell(r, 2, "=A%d*10" % r)
+t = wb.create_sheet("T")
+t["A1"] = "=SUM(S!B2:B5)"; t["A2"] = "=S!A4*1"; t["B1"] = "=S!A2"; t["B2"] = "=S!A3"
+wb.defined_names.append(DefinedName("Tens", attr_text="S!$B$2:$B$5"))
+wb.save(sys.argv[1])
+)py";
+
+// The list with its formulas filled down, as Excel stores them: once, in the first cell.
+const char* const kFilledDown = R"py(import sys, zipfile
+source = zipfile.ZipFile(sys.argv[1]); out = zipfile.ZipFile(sys.argv[2], "w", zipfile.ZIP_DEFLATED)
+shared = "<f t=\"shared\" si=\"0\"/>"
+for item in source.infolist():
+    data = source.read(item.filename)
+    if item.filename.startswith("xl/worksheets/"):
+        text = data.decode().replace("<f>A2*10</f>", "<f t=\"shared\" ref=\"B2:B5\" si=\"0\">A2*10</f>")
+        for r in range(3, 6): text = text.replace("<f>A%d*10</f>" % r, shared)
+        text = text.replace("<f>S!A2</f>", "<f t=\"shared\" ref=\"B1:B2\" si=\"0\">S!A2</f>")
+        data = text.replace("<f>S!A3</f>", shared).encode()
+    out.writestr(item, data)
+out.close()
+)py";
+
+// What the formulas read once LibreOffice calculated them (the writer leaves them without
+// results), and the name's range: "n column | products | sum, cell, two cells | name".
+const char* const kProductsRead = R"py(import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1], data_only=True); s = wb["S"]; t = wb["T"]
+rows = range(2, s.max_row + 1)
+print([s.cell(r, 1).value for r in rows], [s.cell(r, 2).value for r in rows], t["A1"].value, t["A2"].value,
+      t["B1"].value, t["B2"].value, openpyxl.load_workbook(sys.argv[1]).defined_names["Tens"].attr_text)
+)py";
+
+// The user deletes, sorts or inserts rows and saves into the sheet read: every formula goes on
+// reading the cells it read, in its own sheet, in another and in a name, whether the workbook
+// stores each formula (openpyxl, LibreOffice) or fills one down (Excel). LibreOffice
+// calculates them.
+TEST_F(WorkbookCellKindsTest, FormulasReadTheirCellsAfterTheUserMovesRows)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    if (!SofficeAvailable()) GTEST_SKIP() << "LibreOffice is not installed";
+    grid->Navigation()->AllowInsertRow = true;
+    grid->Navigation()->AllowDeleteRow = true;
+    grid->Navigation()->InsertPosition = pInsertBefore;
+    const struct {
+        const char* Name;
+        std::function<void(TExtStringGrid&)> Act;
+        const char* Read;
+    } cases[] = {
+        {"the row of 3 deleted",
+         [](TExtStringGrid& Grid) {
+             StandOn(Grid, "3");
+             SendKey(VK_DELETE);
+         },
+         "[4, 2, 1] [40, 20, 10] 70 2 4 #REF! S!$B$2:$B$4\n"},
+        {"sorted up",
+         [](TExtStringGrid& Grid) {
+             Grid.SortByColumn(0);
+             if (Grid.Cells(0, 1) != "1") Grid.SortByColumn(0);
+         },
+         "[1, 2, 3, 4] [10, 20, 30, 40] 100 2 4 3 S!$B$2:$B$5\n"},
+        {"a row inserted before the row of 3",
+         [](TExtStringGrid& Grid) {
+             StandOn(Grid, "3");
+             SendKey(VK_INSERT);
+         },
+         "[4, None, 3, 2, 1] [40, None, 30, 20, 10] 100 2 4 3 S!$B$2:$B$6\n"},
+    };
+    const std::string made = dir.File("made/products.xlsx");
+    WriteTestFile(made, "");
+    ASSERT_EQ(RunPython(kProductsWorkbook, made), "");
+    ConvertedBySoffice({made}, "xlsx", dir.File("resaved"));
+    const std::string filled = dir.File("filled.xlsx");
+    ASSERT_EQ(RunPython(kFilledDown, made + "' '" + filled), "");
+    for (const std::string& original : {made, dir.File("resaved/products.xlsx"), filled})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(original + ": " + c.Name);
+            const std::string file = dir.File("saved/products.xlsx");
+            std::filesystem::create_directories(dir.File("saved"));
+            std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
+            grid->SetFixedCols(0);
+            grid->SetFixedRows(1);
+            grid->LoadFromXLSSheet(file, "S");
+            grid->SetFocus();
+            c.Act(*grid);
+            grid->SaveToXLSSheet(file, "S");
+            ConvertedBySoffice({file}, "xlsx", dir.File("calculated"));
+            EXPECT_EQ(RunPython(kProductsRead, dir.File("calculated/products.xlsx")), c.Read);
+        }
 }
 
 // A sheet's name is limited to 31 characters as the spreadsheet programs count them, not to

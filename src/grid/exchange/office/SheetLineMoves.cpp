@@ -1,0 +1,126 @@
+#include "grid/exchange/office/SheetLineMoves.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/FormulaReferences.h"
+
+TSheetLineMoves::TSheetLineMoves(const TCellTable& Cells, int FirstRow, std::string SheetName)
+    : FSheetName(std::move(SheetName))
+{
+    if (!Cells.KnowsPlaces()) return;
+    // By the sheet's line, where the table puts it.
+    const auto lineTo = [](int Count, int First, const auto& PlaceOf) {
+        std::vector<int> to;
+        for (int line = 0; line < Count; ++line) {
+            const int from = PlaceOf(line);
+            if (from <= 0) continue;
+            if (from >= static_cast<int>(to.size())) to.resize(static_cast<size_t>(from) + 1, 0);
+            to[static_cast<size_t>(from)] = First + line;
+        }
+        return to;
+    };
+    FRows = TAxis(lineTo(Cells.RowCount(), FirstRow, [&](int Row) { return Cells.RowPlace(Row); }), FirstRow,
+                  FirstRow + Cells.HeldRowCount() - 1);
+    FCols = TAxis(lineTo(Cells.ColCount(), 1, [&](int Col) { return Cells.ColPlace(Col); }), 1, Cells.HeldColCount());
+}
+
+std::string TSheetLineMoves::Renumbered(const std::string& Formula, bool InWrittenSheet) const
+{
+    if (!Any()) return Formula;
+    return RewrittenReferences(Formula, [&](const TFormulaReference& Reference) -> std::string {
+        if (!Reference.Reads(FSheetName, InWrittenSheet)) return Reference.Written;
+        TFormulaReference::TEnd first = Reference.First;
+        if (!Reference.Last) {
+            first.Ref = {ColumnOf(first.Ref.Column), RowOf(first.Ref.Row)};
+            if (first.Ref.Column == 0 || first.Ref.Row == 0) return "";
+            return first.Ref.Column == Reference.First.Ref.Column && first.Ref.Row == Reference.First.Ref.Row
+                       ? Reference.Written
+                       : first.Text();
+        }
+        TFormulaReference::TEnd last = *Reference.Last;
+        // Each direction the range spans is taken to the lines of it that stay, its ends in
+        // the order they were written.
+        const auto span = [](const TAxis& Axis, int& A, int& B) {
+            if (A == 0) return true;
+            const std::optional<std::pair<int, int>> lines = Axis.RangeOf(std::min(A, B), std::max(A, B));
+            if (!lines) return false;
+            std::tie(A, B) = A <= B ? *lines : std::make_pair(lines->second, lines->first);
+            return true;
+        };
+        if (!span(FRows, first.Ref.Row, last.Ref.Row) || !span(FCols, first.Ref.Column, last.Ref.Column)) return "";
+        const std::string text = first.Text() + ":" + last.Text();
+        return first.Ref.Row == Reference.First.Ref.Row && first.Ref.Column == Reference.First.Ref.Column &&
+                       last.Ref.Row == Reference.Last->Ref.Row && last.Ref.Column == Reference.Last->Ref.Column
+                   ? Reference.Written
+                   : text;
+    });
+}
+
+TSheetLineMoves::TAxis::TAxis(const std::vector<int>& To, int First, int Last) : FFirst(First), FLast(Last)
+{
+    for (int line = 1; line < static_cast<int>(To.size()); ++line)
+        if (To[static_cast<size_t>(line)] > 0) {
+            FFirst = std::min(FFirst, line);
+            FLast = std::max(FLast, line);
+        }
+    if (FLast < FFirst) return;
+    FSpan = static_cast<size_t>(FLast - FFirst + 1);
+    FLeast.assign(2 * FSpan, INT_MAX);
+    FGreatest.assign(2 * FSpan, 0);
+    for (int line = FFirst; line <= FLast; ++line) {
+        const int to = line < static_cast<int>(To.size()) && To[static_cast<size_t>(line)] > 0
+                           ? To[static_cast<size_t>(line)]
+                           : (line >= First && line <= Last ? 0 : line);
+        FMoves = FMoves || to != line;
+        const size_t leaf = FSpan + static_cast<size_t>(line - FFirst);
+        FGreatest[leaf] = to;
+        if (to > 0) FLeast[leaf] = to;
+    }
+    if (!FMoves) {
+        FLeast.clear();
+        FGreatest.clear();
+        return;
+    }
+    for (size_t node = FSpan - 1; node > 0; --node) {
+        FLeast[node] = std::min(FLeast[2 * node], FLeast[2 * node + 1]);
+        FGreatest[node] = std::max(FGreatest[2 * node], FGreatest[2 * node + 1]);
+    }
+}
+
+int TSheetLineMoves::TAxis::Of(int Line) const
+{
+    if (!FMoves || Line < FFirst || Line > FLast) return Line;
+    return FGreatest[FSpan + static_cast<size_t>(Line - FFirst)];
+}
+
+std::optional<std::pair<int, int>> TSheetLineMoves::TAxis::RangeOf(int From, int Through) const
+{
+    if (!FMoves) return std::make_pair(From, Through);
+    int least = INT_MAX, greatest = 0;
+    // The lines before and after the span stay where they are.
+    if (From < FFirst) {
+        least = From;
+        greatest = std::min(Through, FFirst - 1);
+    }
+    if (Through > FLast) {
+        least = std::min(least, std::max(From, FLast + 1));
+        greatest = Through;
+    }
+    const int a = std::max(From, FFirst), b = std::min(Through, FLast);
+    if (a <= b)
+        for (size_t low = FSpan + static_cast<size_t>(a - FFirst), high = FSpan + static_cast<size_t>(b - FFirst) + 1;
+             low < high; low /= 2, high /= 2) {
+            if (low & 1) {
+                least = std::min(least, FLeast[low]);
+                greatest = std::max(greatest, FGreatest[low++]);
+            }
+            if (high & 1) {
+                least = std::min(least, FLeast[--high]);
+                greatest = std::max(greatest, FGreatest[high]);
+            }
+        }
+    if (greatest == 0) return std::nullopt;
+    return std::make_pair(least, greatest);
+}

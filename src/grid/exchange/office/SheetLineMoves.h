@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TCellTable;
+
+// Where a write into a sheet puts the sheet's rows and columns: the table's lines go where
+// they stand in the table, a line of the sheet that the table held and holds no more is
+// gone, and the others stay (those past the lines held are written over where they stand). The formulas that read the sheet follow the cells they
+// name, in the sheet written, its other sheets and its names, so that each goes on computing
+// from the values it did: a reference to a cell that is gone becomes #REF!, and a range takes
+// in the lines of it that stay, as the spreadsheet programs do when lines are deleted.
+class TSheetLineMoves {
+public:
+    TSheetLineMoves() = default; // moves none
+    // The lines of Cells written from the sheet's row FirstRow, by the places it knows they
+    // held in the sheet named SheetName.
+    TSheetLineMoves(const TCellTable& Cells, int FirstRow, std::string SheetName);
+
+    bool Any() const { return FRows.Moves() || FCols.Moves(); }
+    // The row and column, from 1, a write puts the sheet's row or column at; 0 when it is gone.
+    int RowOf(int Row) const { return FRows.Of(Row); }
+    int ColumnOf(int Column) const { return FCols.Of(Column); }
+    // The formula of a cell of the sheet written (InWrittenSheet: a bare reference reads it)
+    // or of another sheet or a name, its references to the sheet written following the cells.
+    std::string Renumbered(const std::string& Formula, bool InWrittenSheet) const;
+
+private:
+    // One direction of lines. Each line the table held goes where To says, or is gone; the
+    // others stay.
+    class TAxis {
+    public:
+        TAxis() = default;
+        // To: by the sheet's line, the line it goes to, 0 for none; the table held First to
+        // Last.
+        TAxis(const std::vector<int>& To, int First, int Last);
+        bool Moves() const { return FMoves; }
+        int Of(int Line) const;
+        // The first and last lines the lines From to Through (From <= Through) go to, of those
+        // that stay; none when none does.
+        std::optional<std::pair<int, int>> RangeOf(int From, int Through) const;
+
+    private:
+        int FFirst = 1, FLast = 0; // the span whose lines may go elsewhere
+        bool FMoves = false;
+        // A tree of the least and greatest line gone to over the span's lines, leaves from
+        // FSpan; a line that is gone counts for neither.
+        size_t FSpan = 0;
+        std::vector<int> FLeast, FGreatest;
+    };
+
+    std::string FSheetName;
+    TAxis FRows, FCols;
+};

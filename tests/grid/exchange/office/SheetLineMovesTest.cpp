@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/SheetLineMoves.h"
+
+namespace {
+
+// A table whose lines stood at the given places of the sheet (0: a line it did not hold),
+// which held HeldRows and HeldCols lines from the first.
+class TPlacedTable : public TCellTable {
+public:
+    TPlacedTable(std::vector<int> RowPlaces, int HeldRows, std::vector<int> ColPlaces, int HeldCols)
+        : FRowPlaces(std::move(RowPlaces)), FColPlaces(std::move(ColPlaces)), FHeldRows(HeldRows),
+          FHeldCols(HeldCols)
+    {
+    }
+    int ColCount() const override { return static_cast<int>(FColPlaces.size()); }
+    int RowCount() const override { return static_cast<int>(FRowPlaces.size()); }
+    std::string Cell(int, int) const override { return ""; }
+    bool KnowsPlaces() const override { return true; }
+    int RowPlace(int ARow) const override { return FRowPlaces[static_cast<size_t>(ARow)]; }
+    int ColPlace(int ACol) const override { return FColPlaces[static_cast<size_t>(ACol)]; }
+    int HeldRowCount() const override { return FHeldRows; }
+    int HeldColCount() const override { return FHeldCols; }
+
+private:
+    std::vector<int> FRowPlaces, FColPlaces;
+    int FHeldRows, FHeldCols;
+};
+
+// The sheet "Data" held rows 2 to 6 and columns A to D; the write starts at row 2.
+const std::vector<int> kColumns = {1, 2, 3, 4};
+
+// Row 4 deleted: rows 5 and 6 move up by one, and the table no longer holds row 6.
+TEST(SheetLineMovesTest, FormulasFollowTheCellsTheyReadWhenARowIsDeleted)
+{
+    const TSheetLineMoves moves(TPlacedTable({2, 3, 5, 6, 0}, 5, kColumns, 4), 2, "Data");
+    ASSERT_TRUE(moves.Any());
+    const struct {
+        const char* Formula;
+        bool InDataSheet;
+        const char* Renumbered;
+    } cases[] = {
+        {"A5*10", true, "A4*10"},
+        {"$A$5+A$6+$B5+A3+A1+A7", true, "$A$4+A$5+$B4+A3+A1+A7"},
+        {"A4+1", true, "#REF!+1"},
+        {"SUM(A2:A6)+SUM(B4:B6)+SUM(C4:C4)", true, "SUM(A2:A5)+SUM(B4:B5)+SUM(#REF!)"},
+        {"SUM(A1:A100)+SUM(A6:A2)", true, "SUM(A1:A100)+SUM(A5:A2)"},
+        {"SUM(4:6)+SUM(A:B)", true, "SUM(4:5)+SUM(A:B)"},
+        {"Data!A5+'Data'!B6+data!C5", false, "Data!A4+'Data'!B5+data!C4"},
+        {"Data!A4+SUM('Data'!C4:C4)", false, "#REF!+SUM(#REF!)"},
+        {"A5+Other!A5+'[1]Data'!A5+[1]Data!A5+Jan:Data!A5", false,
+         "A5+Other!A5+'[1]Data'!A5+[1]Data!A5+Jan:Data!A5"},
+        {"\"A5\"&A5&Table1[Col A5]", true, "\"A5\"&A4&Table1[Col A5]"},
+        {"IF(A5>0,LOG10(A5),#REF!)", true, "IF(A4>0,LOG10(A4),#REF!)"},
+        {"a5", true, "A4"},
+        {"A2+A3", true, "A2+A3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moves.Renumbered(c.Formula, c.InDataSheet), c.Renumbered) << c.Formula;
+}
+
+// The rows sorted: each row's cells go to its new place, and a range over the rows sorted
+// among themselves spans them still.
+TEST(SheetLineMovesTest, FormulasFollowTheirRowsThroughASort)
+{
+    const TSheetLineMoves moves(TPlacedTable({5, 4, 3, 2}, 4, kColumns, 4), 2, "Data");
+    const struct {
+        const char* Formula;
+        const char* Renumbered;
+    } cases[] = {
+        {"A5*10", "A2*10"},
+        {"A2*10+A3", "A5*10+A4"},
+        {"SUM(B2:B5)", "SUM(B2:B5)"},
+        {"SUM(B2:B3)", "SUM(B4:B5)"},
+        {"SUM(B3:B6)", "SUM(B2:B6)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moves.Renumbered(c.Formula, true), c.Renumbered) << c.Formula;
+}
+
+// Column B removed and a column inserted before D: references follow the columns as they do
+// the rows; whole columns too.
+TEST(SheetLineMovesTest, FormulasFollowTheColumnsTheyRead)
+{
+    const TSheetLineMoves moves(TPlacedTable({2, 3}, 2, {1, 3, 0, 4}, 4), 2, "Data");
+    EXPECT_EQ(moves.Renumbered("A2+B2+C2+D2+E2", true), "A2+#REF!+B2+D2+E2");
+    EXPECT_EQ(moves.Renumbered("SUM(A2:D3)+SUM(B:C)+SUM(B:B)", true), "SUM(A2:D3)+SUM(B:B)+SUM(#REF!)");
+}
+
+// A table written where it stood, lines added after it, moves nothing: the cells past the
+// lines it held stay where formulas read them. A table that knows no places stands where it
+// is written.
+TEST(SheetLineMovesTest, LinesAtTheirPlacesMoveNoFormula)
+{
+    const TSheetLineMoves kept(TPlacedTable({2, 3, 4, 0, 0}, 3, {1, 2, 0}, 2), 2, "Data");
+    EXPECT_FALSE(kept.Any());
+    EXPECT_EQ(kept.Renumbered("SUM(A2:B9)+A4", true), "SUM(A2:B9)+A4");
+    TMemoryCellTable unplaced(2, 3);
+    EXPECT_FALSE(TSheetLineMoves(unplaced, 5, "Data").Any());
+}
+
+} // namespace
