@@ -544,10 +544,17 @@ TSize TPageContent::LoadRichText(TSelectedCell Place)
     return edit->DrawnExtent(canvas, FGrid.PrintState().FontScale);
 }
 
+std::string TPageContent::TitleAsOneText() const
+{
+    return FSettings.TitleText.empty() ? FSettings.TitleLines()->Text() : FSettings.TitleText;
+}
+
+// A title text holding markup prints formatted, as title lines and a cell's text holding it
+// do, told by the same rule, rather than always joining its slot as it stands: so joined, it
+// printed its tags on the page.
 bool TPageContent::MarkupTitle() const
 {
-    return FSettings.Title != ppNone && FSettings.TitleText.empty() &&
-           GetTextType(FSettings.TitleLines()->Text(), FGrid.EnableHTML) == ttMarkup;
+    return FSettings.Title != ppNone && GetTextType(TitleAsOneText(), FGrid.EnableHTML) == ttMarkup;
 }
 
 int TPageContent::MarkupTitleHeight()
@@ -555,9 +562,15 @@ int TPageContent::MarkupTitleHeight()
     if (!MarkupTitle()) return 0;
     TPrintToolsKeeper keep(FCanvas.Canvas());
     SetSlotFont(IsTopPosition(FSettings.Title));
-    // A markup title keeps within the page's margins, as a title of text does.
-    const TRect area{FSettings.LeftSize, 0, FMetrics.Page.Right - FSettings.RightSize, -kUnboundedPageLength};
-    return FCanvas.ToPage(DrawMarkup(FSettings.TitleLines()->Text(), area, true, true).MeasuredHeight);
+    return FCanvas.ToPage(DrawMarkup(TitleAsOneText(), MarkupTitleArea(0), true, true).MeasuredHeight);
+}
+
+// A markup title keeps within the page's margins, as a title of text does. Below, it reaches
+// as far as it takes: its room was kept by measuring it, and a lower edge would only cut off
+// its last line where that measure, rounded to page units, falls a hair short of it.
+TRect TPageContent::MarkupTitleArea(int Top) const
+{
+    return {FSettings.LeftSize, Top, FMetrics.Page.Right - FSettings.RightSize, Top - kUnboundedPageLength};
 }
 
 int TPageContent::BottomTitleExtent()
@@ -613,7 +626,6 @@ int TPageContent::TitleExtraLines() const { return std::max(0, static_cast<int>(
 void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
 {
     TPageItems items = PageItems(PageNumber);
-    const TStringList& titleLines = *FSettings.TitleLines();
     const bool markupTitle = MarkupTitle();
     if (!FTitleLines.empty()) items.TitleFirstLine = FTitleLines.front();
     const TPageSlots slots = HeaderFooterSlots(FSettings, items);
@@ -632,12 +644,8 @@ void TPageContent::DrawHeaderFooter(const std::string& PageNumber)
     if (FSettings.Title == ppNone) return;
     const bool top = IsTopPosition(FSettings.Title);
     if (markupTitle) {
-        const int height = MarkupTitleHeight();
         SetSlotFont(top);
-        const int right = FMetrics.Page.Right - FSettings.RightSize;
-        const TRect area = top ? TRect{FSettings.LeftSize, -FSettings.HeaderSize, right, -FSettings.HeaderSize - height}
-                               : TRect{FSettings.LeftSize, bottomY, right, bottomY - height};
-        DrawMarkup(titleLines.Text(), area, false, true);
+        DrawMarkup(TitleAsOneText(), MarkupTitleArea(top ? -FSettings.HeaderSize : bottomY), false, true);
         return;
     }
     const int lineHeight = top ? FMetrics.HeaderLineHeight : FMetrics.FooterLineHeight;

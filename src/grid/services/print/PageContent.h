@@ -72,7 +72,7 @@ public:
     // How many lines the title prints in below its first.
     int TitleExtraLines() const;
     void DrawHeaderFooter(const std::string& PageNumber);
-    // The title lines as one markup block, and the height it takes on the page.
+    // The title as one markup block, and the height it takes on the page.
     bool MarkupTitle() const;
     int MarkupTitleHeight();
     // How far a title at the bottom reaches below the footer's line: the footer keeps that
@@ -123,6 +123,10 @@ private:
     void DrawNodeBox(const TRect& Place, bool Contracted);
     TPoint PrintedGraphicSize(TSelectedCell Place);
     TRect DrawCellGraphic(TSelectedCell Place, const TRect& R, TAlignment EmptyTextAlign);
+    // The title text, or else the title lines one below the other.
+    std::string TitleAsOneText() const;
+    // Where a markup title lays out, from its Top down.
+    TRect MarkupTitleArea(int Top) const;
     TPageItems PageItems(const std::string& PageNumber) const;
     void SetSlotFont(bool Header);
     void DrawSlot(const std::string& Text, int Position, int Y);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <sstream>
 
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
@@ -28,6 +29,15 @@ bool IsInk(uint32_t Pixel)
 {
     const uint32_t red = (Pixel >> 16) & 0xFF, green = (Pixel >> 8) & 0xFF, blue = Pixel & 0xFF;
     return red + green + blue < 3 * 224;
+}
+
+std::string PdfPrintedWords(const std::string& Pdf, const std::string& Text)
+{
+    if (std::system(("pdftotext -raw '" + Pdf + "' '" + Text + "'").c_str()) != 0) return "";
+    std::istringstream read(ReadTestFile(Text));
+    std::string words;
+    for (std::string word; read >> word;) words += (words.empty() ? "" : " ") + word;
+    return words;
 }
 
 std::vector<TPdfWord> PdfWords(const std::string& Pdf, const std::string& Html)

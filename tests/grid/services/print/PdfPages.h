@@ -17,6 +17,11 @@ bool PdfPageImage(const std::string& Pdf, int Page, int Dpi, TBitmap& Image);
 // a canvas pixel at a time takes seconds, and many times that under the sanitizers.
 bool IsInk(uint32_t Pixel);
 
+// The words of the PDF file in the order they were printed, one blank between each two, as
+// pdftotext reads them into Text; "" when pdftotext fails. Read in its page layout, pdftotext
+// closes up the blanks beside a "<".
+std::string PdfPrintedWords(const std::string& Pdf, const std::string& Text);
+
 // A word pdftotext finds in a PDF file: on which page (from 1) and its box there, in points.
 struct TPdfWord {
     std::string Text;

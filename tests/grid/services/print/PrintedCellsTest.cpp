@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "../../ColourImageList.h"
 #include "../../GridOnForm.h"
+#include "PdfPages.h"
 #include "grid/control/settings/PrintSettings.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/services/print/PrintCanvas.h"
@@ -329,11 +329,7 @@ TEST_F(PrintedCellsTest, MarkupCellPrintsItsWordsAsText)
         Printer()->SetFileName(pdf);
         grid->Print();
         Printer()->SetFileName("");
-        ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()), 0);
-        std::istringstream read(ReadTestFile(txt));
-        std::string words;
-        for (std::string word; read >> word;) words += (words.empty() ? "" : " ") + word;
-        EXPECT_EQ(words, std::string("Name ") + c.Words);
+        EXPECT_EQ(PdfPrintedWords(pdf, txt), std::string("Name ") + c.Words);
     }
 }
 

@@ -86,6 +86,36 @@ TEST_F(PrintedTitleTest, EveryTitleLinePrintsAtEveryPosition)
     }
 }
 
+// A title text prints formatted when it holds markup, as a cell's text and the title lines
+// do, and as it stands otherwise: a "<" that opens no tag, or tags while the grid's markup
+// is off.
+TEST_F(PrintedTitleTest, ATitleTextPrintsItsMarkupsWordsOrElseItsTextAsItStands)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    struct Case {
+        bool GridMarkup;
+        const char* Title;
+        const char* Printed;
+    };
+    const Case cases[] = {
+        {true, "<b>Report</b> of <i>Hall 2</i>", "Report of Hall 2"},
+        {true, "<B>Plant</B><br><font color=\"clRed\">Shift 3</font>", "Plant Shift 3"},
+        {true, "a < b", "a < b"},
+        {true, "Limits: a<b, c>d", "Limits: a<b, c>d"},
+        {false, "<b>Report</b>", "<b>Report</b>"},
+    };
+    for (const Case& c : cases) {
+        grid->EnableHTML = c.GridMarkup;
+        for (int position = ppTopLeft; position <= ppBottomCenter; ++position) {
+            SCOPED_TRACE(std::string(c.Title) + " at position " + std::to_string(position));
+            grid->PrintSettings()->Title = static_cast<TPrintPosition>(position);
+            grid->PrintSettings()->TitleText = c.Title;
+            grid->Print();
+            EXPECT_EQ(PdfPrintedWords(pdf, dir.File("out.txt")), c.Printed);
+        }
+    }
+}
+
 // The first and last column of the image that hold ink.
 std::pair<int, int> InkColumns(const TBitmap& Page)
 {
@@ -99,7 +129,8 @@ std::pair<int, int> InkColumns(const TBitmap& Page)
 }
 
 // A title wider than the page breaks into lines within the page's margins, beside the page
-// number and date that share its place, and every word of it prints once.
+// number and date that share its place, and every word of it prints once, a markup title's
+// without its tags.
 TEST_F(PrintedTitleTest, ATitleWiderThanThePagePrintsWholeWithinTheMargins)
 {
     if (!HavePdfToPpm() || !HavePdfToText()) GTEST_SKIP() << "poppler's tools missing";
@@ -114,7 +145,9 @@ TEST_F(PrintedTitleTest, ATitleWiderThanThePagePrintsWholeWithinTheMargins)
         std::string Text;
         std::vector<std::string> Lines;
     };
-    const Case cases[] = {{"title text", wide, {}}, {"title lines", "", {"Plant", wide}}};
+    const Case cases[] = {{"title text", wide, {}},
+                          {"title lines", "", {"Plant", wide}},
+                          {"markup title text", "<b>" + wide + "</b>", {}}};
     constexpr int kMargin = 150;  // tenths of a millimetre
     TPrintSettings& settings = *grid->PrintSettings();
     settings.LeftSize = settings.RightSize = kMargin;
