@@ -54,8 +54,42 @@ bool TSheetDateStyles::IsDate(int StyleIndex) const
     return StyleIndex >= 0 && StyleIndex < static_cast<int>(FDateStyles.size()) && FDateStyles[StyleIndex];
 }
 
+namespace {
+// "yyyy-mm-dd", then "hh:mm" after a blank or a "T", then ":ss": the forms a spreadsheet
+// program takes a typed ISO 8601 date in, every part in all its digits; none for any other
+// text, a fraction of a second or a time zone too.
+std::optional<double> DateTimeOfIsoText(const std::string& Text)
+{
+    // Each part of the text: where it starts, its digits, the character before it.
+    static constexpr struct {
+        size_t At, Digits;
+        char Before;
+    } kParts[] = {{0, 4, 0}, {5, 2, '-'}, {8, 2, '-'}, {11, 2, ' '}, {14, 2, ':'}, {17, 2, ':'}};
+    const size_t parts = Text.size() == 10 ? 3 : Text.size() == 16 ? 5 : Text.size() == 19 ? 6 : 0;
+    if (parts == 0) return std::nullopt;
+    int value[6] = {};
+    for (size_t p = 0; p < parts; ++p) {
+        const auto& part = kParts[p];
+        const char before = part.At > 0 ? Text[part.At - 1] : 0;
+        if (before != part.Before && !(p == 3 && before == 'T')) return std::nullopt;
+        for (size_t i = part.At; i < part.At + part.Digits; ++i) {
+            if (Text[i] < '0' || Text[i] > '9') return std::nullopt;
+            value[p] = value[p] * 10 + (Text[i] - '0');
+        }
+    }
+    const auto [year, month, day, hour, minute, second] = value;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59)
+        return std::nullopt;
+    return EncodeDate(year, month, day) + EncodeTime(hour, minute, second, 0);
+}
+} // namespace
+
+// A user types a day in ISO 8601 whatever the grid's date settings, as the spreadsheet
+// programs take it.
 std::optional<double> DateTimeOfCellText(const std::string& Text)
 {
+    if (const std::optional<double> iso = DateTimeOfIsoText(Text)) return iso;
     const size_t space = Text.find(' ');
     TDateTime date = 0, time = 0;
     const bool read = space == std::string::npos

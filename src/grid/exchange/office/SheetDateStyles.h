@@ -22,7 +22,9 @@ private:
 bool IsDateFormatCode(const std::string& Code);
 // The value as the grid shows dates: the short date, the long time, or both.
 std::string DateTimeCellText(double Serial);
-// The value of a text the grid shows so (see DateTimeCellText); none for any other text.
+// The value of a text the grid shows so (see DateTimeCellText), or of a day written as ISO
+// 8601 writes it, with its time of day after a blank or a "T" ("2026-12-15",
+// "2026-12-15 08:30", "2026-12-15T08:30:00"); none for any other text ("2026-13-45").
 std::optional<double> DateTimeOfCellText(const std::string& Text);
 
 // What a sheet's dates are told by: the workbook's date styles, and the days between the
