@@ -3,13 +3,13 @@
 
 class TCellTable;
 class TSheetReadRecord;
-struct TSheetDates;
+struct TSheetNumberFormats;
 
 // The text of a sheet's part with every cell of Cells written at column A of FirstRow, its
 // top-left cell there: a cell whose text Read (the record of the sheet's last read, if any)
 // finds unchanged stays as the sheet holds it, the others are written from their texts, a
-// number as a number, a date or time in a cell styled for dates (Dates) as its day,
-// keeping their style; an empty text clears the cell, the cells outside keep their values
+// number as a number, a date or time in a cell styled for dates (Formats) as its day, a
+// percentage in a cell styled for percentages as its hundredth, keeping their style; an empty text clears the cell, the cells outside keep their values
 // and their elements as they were, also those whose filled-down formula was stored in a
 // cell written, but for the results their formulas were last calculated to, which may read
 // the cells written (see SheetPartWithoutFormulaResults), and the dimension is recorded over
@@ -20,4 +20,4 @@ struct TSheetDates;
 // for a text longer than the spreadsheet programs keep, and EExtGridError when the table
 // would reach past the sheet's last row or column.
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, const TSheetDates& Dates, TSheetReadRecord* Read);
+                               const TCellTable& Cells, const TSheetNumberFormats& Formats, TSheetReadRecord* Read);

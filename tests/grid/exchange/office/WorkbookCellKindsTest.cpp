@@ -231,6 +231,24 @@ TEST_F(WorkbookCellKindsTest, ADateTypedIntoADateCellIsWrittenAsADate)
                              {"2026-12-15", "s '2026-12-15' 0.00"}});
 }
 
+// A percentage the user types into a cell styled for percentages, by their own format or by
+// the spreadsheet program's, is written as its hundredth, in the cell's own format, as a
+// spreadsheet program takes it typed there; a text that only looks like one stays a text, so
+// does a percentage in a cell styled for numbers, and a cell the user leaves as read keeps
+// its value.
+TEST_F(WorkbookCellKindsTest, APercentageTypedIntoAPercentCellIsWrittenAsItsHundredth)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, c / 100).number_format = {6: \"0.000\", 7: \"0%\"}.get(c, \"0.0%\")",
+                            {{"12.5%", "n 0.125 0.0%"},
+                             {"-3%", "n -0.03 0.0%"},
+                             {"0.03", "n 0.03 0.0%"},
+                             {"12.5 %x", "s '12.5 %x' 0.0%"},
+                             {"12.5 %", "s '12.5 %' 0.0%"},
+                             {"12.5%", "s '12.5%' 0.000"},
+                             {"50%", "n 0.5 0%"}});
+}
+
 // A truth value the user types into a cell that held one, in any case, is written as a truth
 // value; another text stays a text.
 TEST_F(WorkbookCellKindsTest, ATruthValueTypedIntoATruthCellIsWrittenAsOne)

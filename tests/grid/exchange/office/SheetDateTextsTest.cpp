@@ -1,22 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../../Locale.h"
-#include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetDateTexts.h"
 #include "platform/rtl/DateUtils.h"
-
-TEST(SheetDateStyles, FormatCodesThatShowDatesOrTimes)
-{
-    const struct {
-        const char* code;
-        bool date;
-    } cases[] = {{"yyyy-mm-dd", true},      {"d/m/yy h:mm", true}, {"[h]:mm:ss", true},
-                 {"mmm yyyy", true},        {"General", false},    {"0.00", false},
-                 {"#,##0", false},          {"0.00E+00", false},   {"\"day\" 0", false},
-                 {"[Red]0.0", false},       {"\\d0", false},       {"_(* #,##0_)", false},
-                 {"[$-409]d-mmm-yy", true}, {"@", false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(IsDateFormatCode(c.code), c.date) << c.code;
-}
 
 // A day typed as ISO 8601 writes it, with its time of day or none, reads as that day in any
 // locale, beside the grid's own date texts; a text that only looks like one reads as none.
