@@ -32,7 +32,11 @@ std::optional<double> DateTimeOfIsoText(const std::string& Text)
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
         minute > 59 || second > 59)
         return std::nullopt;
-    return EncodeDate(year, month, day) + EncodeTime(hour, minute, second, 0);
+    // A day before the first the days are counted from stays a text: the spreadsheet programs
+    // show none as a date, and its time of day would count back from its start.
+    const double date = EncodeDate(year, month, day);
+    if (date < 0) return std::nullopt;
+    return date + EncodeTime(hour, minute, second, 0);
 }
 } // namespace
 

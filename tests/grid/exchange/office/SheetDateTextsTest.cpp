@@ -31,6 +31,8 @@ TEST(SheetDateTexts, IsoDatesReadAsTheirDay)
         {"2026/12/15", std::nullopt},
         {" 2026-12-15", std::nullopt},
         {"0000-01-01", std::nullopt},
+        {"1899-12-30", 0.0},
+        {"1899-12-29 12:00", std::nullopt},
     };
     for (const TestLocale& locale : {kEnglish, kGerman}) {
         LocaleScope scope(locale);
