@@ -89,11 +89,13 @@ std::optional<bool> TruthOfText(const std::string& Text)
 // styled for percentages as its hundredth; none for another text. A percentage elsewhere
 // stays a text: the cell's style is kept, and a spreadsheet program would show its hundredth
 // there, "0.125" where the user typed "12.5%".
-std::optional<std::string> StoredNumberOfText(const std::string& Text, int Style, const TSheetNumberFormats& Formats)
+std::optional<std::string> StoredNumberOfText(const std::string& Text, int Style,
+                                              const TSheetNumberFormats& Formats)
 {
     if (std::optional<std::string> number = SheetNumberOfText(Text)) return number;
     if (Formats.Styles.IsDate(Style))
-        if (const std::optional<double> day = DateTimeOfCellText(Text)) return SheetNumberValue(*day - Formats.DateBase);
+        if (const std::optional<double> day = DateTimeOfCellText(Text))
+            return SheetNumberValue(*day - Formats.DateBase);
     if (Formats.Styles.IsPercent(Style)) return SheetPercentOfText(Text);
     return std::nullopt;
 }
@@ -105,9 +107,9 @@ public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
                       const TCellTable& Cells, const TSheetNumberFormats& Formats, TSheetReadRecord* Read)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FFormats(Formats), FRead(Read),
-          FFirstRow(FirstRowNumber),
-          FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FFormats(Formats),
+          FRead(Read), FFirstRow(FirstRowNumber), FLastRow(FirstRowNumber + Cells.RowCount() - 1),
+          FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
             FColumnLetters.push_back(ColumnLetters(column));
@@ -535,7 +537,8 @@ void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const TReplacedCell& Was,
         FRowCells.Take(ColumnNumber, FRow);
         return;
     }
-    if (const std::optional<std::string> number = StoredNumberOfText(Text, std::atoi(Was.Style.c_str()), FFormats)) {
+    if (const std::optional<std::string> number =
+            StoredNumberOfText(Text, std::atoi(Was.Style.c_str()), FFormats)) {
         out += "><" + FPrefix + "v>" + *number + "</" + FPrefix + "v></" + FPrefix + "c>";
         FRowCells.Take(ColumnNumber, FRow);
         return;
@@ -574,13 +577,15 @@ std::string TSheetCellsWriter::DimensionElement() const
 } // namespace
 
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, const TSheetNumberFormats& Formats, TSheetReadRecord* Read)
+                               const TCellTable& Cells, const TSheetNumberFormats& Formats,
+                               TSheetReadRecord* Read)
 {
     CheckSheetHolds(FirstRow, Cells);
     // The writer passes the rows once, in the order it finds them: a sheet that keeps them in
     // another order, or a row or cell twice, is put in order first, so that each address the
     // grid writes is replaced, not kept beside the grid's cell for the readers to choose.
-    if (SheetRowsInOrder(Part, Subject)) return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Formats, Read).Written();
+    if (SheetRowsInOrder(Part, Subject))
+        return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Formats, Read).Written();
     const std::string ordered = SheetPartInOrder(Part, Subject);
     return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Formats, Read).Written();
 }

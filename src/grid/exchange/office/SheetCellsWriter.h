@@ -9,15 +9,17 @@ struct TSheetNumberFormats;
 // top-left cell there: a cell whose text Read (the record of the sheet's last read, if any)
 // finds unchanged stays as the sheet holds it, the others are written from their texts, a
 // number as a number, a date or time in a cell styled for dates (Formats) as its day, a
-// percentage in a cell styled for percentages as its hundredth, keeping their style; an empty text clears the cell, the cells outside keep their values
-// and their elements as they were, also those whose filled-down formula was stored in a
-// cell written, but for the results their formulas were last calculated to, which may read
-// the cells written (see SheetPartWithoutFormulaResults), and the dimension is recorded over
-// the area the table's lines fill and every cell of the sheet. The part is read and written as a stream, never as a tree: a sheet of a million
-// cells costs its two texts; a sheet whose rows or cells come out of order or twice is put in
-// order first, so that each address written is replaced once. Raises EXMLDocError when the
-// part is damaged or names a cell beyond the largest sheet, EExtGridError, naming the cell,
-// for a text longer than the spreadsheet programs keep, and EExtGridError when the table
-// would reach past the sheet's last row or column.
+// percentage in a cell styled for percentages as its hundredth, keeping their style; an
+// empty text clears the cell, the cells outside keep their values and their elements as
+// they were, also those whose filled-down formula was stored in a cell written, but for the
+// results their formulas were last calculated to, which may read the cells written (see
+// SheetPartWithoutFormulaResults), and the dimension is recorded over the area the table's
+// lines fill and every cell of the sheet. The part is read and written as a stream, never as
+// a tree: a sheet of a million cells costs its two texts; a sheet whose rows or cells come
+// out of order or twice is put in order first, so that each address written is replaced
+// once. Raises EXMLDocError when the part is damaged or names a cell beyond the largest
+// sheet, EExtGridError, naming the cell, for a text longer than the spreadsheet programs
+// keep, and EExtGridError when the table would reach past the sheet's last row or column.
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, const TSheetNumberFormats& Formats, TSheetReadRecord* Read);
+                               const TCellTable& Cells, const TSheetNumberFormats& Formats,
+                               TSheetReadRecord* Read);

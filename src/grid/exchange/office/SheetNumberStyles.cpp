@@ -52,7 +52,8 @@ TSheetNumberStyles::TSheetNumberStyles(const TXMLDocument& Styles)
     std::map<int, TNumberShown> custom;
     const TXMLNode root = Styles.DocumentElement();
     for (const TXMLNode& format : PartChildElements(PartFirstChild(root, "numFmts"), "numFmt"))
-        custom[std::atoi(format.Attribute("numFmtId").c_str())] = NumberShownBy(format.Attribute("formatCode"));
+        custom[std::atoi(format.Attribute("numFmtId").c_str())] =
+            NumberShownBy(format.Attribute("formatCode"));
     for (const TXMLNode& xf : PartChildElements(PartFirstChild(root, "cellXfs"), "xf")) {
         const int id = std::atoi(xf.Attribute("numFmtId").c_str());
         const auto own = custom.find(id);
@@ -62,6 +63,7 @@ TSheetNumberStyles::TSheetNumberStyles(const TXMLDocument& Styles)
 
 TNumberShown TSheetNumberStyles::Shown(int StyleIndex) const
 {
-    return StyleIndex >= 0 && StyleIndex < static_cast<int>(FShown.size()) ? FShown[static_cast<size_t>(StyleIndex)]
-                                                                            : TNumberShown::Number;
+    return StyleIndex >= 0 && StyleIndex < static_cast<int>(FShown.size())
+               ? FShown[static_cast<size_t>(StyleIndex)]
+               : TNumberShown::Number;
 }

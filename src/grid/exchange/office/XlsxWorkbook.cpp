@@ -114,7 +114,9 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
         const bool isDate = isNumber && Context.Formats.Styles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number + Context.Formats.DateBase) : isNumber ? SheetNumberText(number) : raw;
+        Text = isDate     ? DateTimeCellText(number + Context.Formats.DateBase)
+               : isNumber ? SheetNumberText(number)
+                          : raw;
     }
     return true;
 }
@@ -443,8 +445,8 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
 {
     const std::string& part = FSheets[Index].Part;
     UnpackWorkbookParts(FPackage, {part});
-    FPackage.WriteText(part,
-                       SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, NumberFormats(), Read));
+    FPackage.WriteText(part, SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells,
+                                                NumberFormats(), Read));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;

@@ -39,5 +39,6 @@ TEST(SheetDateTexts, IsoDatesReadAsTheirDay)
         for (const auto& c : cases)
             EXPECT_EQ(DateTimeOfCellText(c.Text), c.Serial) << locale.Name << " " << c.Text;
     }
-    EXPECT_EQ(DateTimeOfCellText("15/12/2026 08:30:00"), day + EncodeTime(8, 30, 0, 0)) << "as the grid shows dates";
+    EXPECT_EQ(DateTimeOfCellText("15/12/2026 08:30:00"), day + EncodeTime(8, 30, 0, 0))
+        << "as the grid shows dates";
 }
