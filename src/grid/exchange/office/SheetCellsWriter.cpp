@@ -14,9 +14,10 @@
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
-#include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetDateTexts.h"
 #include "grid/exchange/office/SheetLineMoves.h"
 #include "grid/exchange/office/SheetMovedCells.h"
+#include "grid/exchange/office/SheetNumberStyles.h"
 #include "grid/exchange/office/SheetNumbers.h"
 #include "grid/exchange/office/SheetReadRecord.h"
 #include "grid/exchange/office/SheetRowOrder.h"
@@ -84,17 +85,32 @@ std::optional<bool> TruthOfText(const std::string& Text)
     return std::nullopt;
 }
 
+// The value a cell of that style stores for a text that reads as a number: a number as
+// itself, a date or time in a cell styled for dates as its day, and a percentage in a cell
+// styled for percentages as its hundredth; none for another text. A percentage elsewhere
+// stays a text: the cell's style is kept, and a spreadsheet program would show its hundredth
+// there, "0.125" where the user typed "12.5%".
+std::optional<std::string> StoredNumberOfText(const std::string& Text, int Style,
+                                              const TSheetNumberFormats& Formats)
+{
+    if (std::optional<std::string> number = SheetNumberOfText(Text)) return number;
+    if (Formats.Styles.IsDate(Style))
+        if (const std::optional<double> day = DateTimeOfCellText(Text))
+            return SheetNumberValue(*day - Formats.DateBase);
+    if (Formats.Styles.IsPercent(Style)) return SheetPercentOfText(Text);
+    return std::nullopt;
+}
+
 // Copies the sheet's part token by token and writes the table's cells into the rows it
 // passes; the rows the part lacks are written where they belong.
 class TSheetCellsWriter {
 public:
     // FirstRowNumber: the sheet's row, 1-based, of the table's first row.
     TSheetCellsWriter(const std::string& Part, const std::string& Subject, int FirstRowNumber,
-                      const TCellTable& Cells, const TSheetLineMoves& Moves, const TSheetDates& Dates,
+                      const TCellTable& Cells, const TSheetLineMoves& Moves, const TSheetNumberFormats& Formats,
                       TSheetReadRecord* Read)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FLineMoves(Moves), FDates(Dates),
-          FRead(Read),
-          FFirstRow(FirstRowNumber),
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FLineMoves(Moves),
+          FFormats(Formats), FRead(Read), FFirstRow(FirstRowNumber),
           FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
@@ -163,7 +179,7 @@ private:
     TXMLPullReader FReader;
     const TCellTable& FCells;
     const TSheetLineMoves& FLineMoves;
-    const TSheetDates& FDates;
+    const TSheetNumberFormats& FFormats;
     TSheetReadRecord* const FRead; // of this sheet's last read, or none
     const int FFirstRow, FLastRow;
     std::vector<std::string> FColumnLetters;
@@ -514,9 +530,9 @@ void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)
         WriteLineCell(FNextNewColumn, TableText(FNextNewColumn));
 }
 
-// A text that reads as a number is written as one, and a date or time in a cell styled for
-// dates as its day, and a truth value in a cell that held one as a truth value, so that the
-// sheet's formulas and formats take it as the value it is; any other as an inline string.
+// A text that reads as a number is written as one (see StoredNumberOfText), and a truth
+// value in a cell that held one as a truth value, so that the sheet's formulas and formats
+// take it as the value it is; any other as an inline string.
 void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const TReplacedCell& Was, const std::string& Text)
 {
     FNextNewColumn = ColumnNumber + 1;
@@ -541,10 +557,8 @@ void TSheetCellsWriter::WriteNewCell(int ColumnNumber, const TReplacedCell& Was,
         FRowCells.Take(ColumnNumber, FRow);
         return;
     }
-    std::optional<std::string> number = SheetNumberOfText(Text);
-    if (!number && FDates.Styles.IsDate(std::atoi(Was.Style.c_str())))
-        if (const std::optional<double> day = DateTimeOfCellText(Text)) number = SheetNumberValue(*day - FDates.Base);
-    if (number) {
+    if (const std::optional<std::string> number =
+            StoredNumberOfText(Text, std::atoi(Was.Style.c_str()), FFormats)) {
         out += "><" + FPrefix + "v>" + *number + "</" + FPrefix + "v></" + FPrefix + "c>";
         FRowCells.Take(ColumnNumber, FRow);
         return;
@@ -583,7 +597,8 @@ std::string TSheetCellsWriter::DimensionElement() const
 } // namespace
 
 std::string SheetPartWithCells(const std::string& Part, const std::string& Subject, int FirstRow,
-                               const TCellTable& Cells, const TSheetLineMoves& Moves, const TSheetDates& Dates,
+                               const TCellTable& Cells, const TSheetLineMoves& Moves,
+                               const TSheetNumberFormats& Formats,
                                TSheetReadRecord* Read)
 {
     CheckSheetHolds(FirstRow, Cells);
@@ -591,7 +606,7 @@ std::string SheetPartWithCells(const std::string& Part, const std::string& Subje
     // another order, or a row or cell twice, is put in order first, so that each address the
     // grid writes is replaced, not kept beside the grid's cell for the readers to choose.
     if (SheetRowsInOrder(Part, Subject))
-        return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Moves, Dates, Read).Written();
+        return TSheetCellsWriter(Part, Subject, FirstRow, Cells, Moves, Formats, Read).Written();
     const std::string ordered = SheetPartInOrder(Part, Subject);
-    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Moves, Dates, Read).Written();
+    return TSheetCellsWriter(ordered, Subject, FirstRow, Cells, Moves, Formats, Read).Written();
 }

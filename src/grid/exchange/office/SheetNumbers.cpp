@@ -48,3 +48,28 @@ std::optional<std::string> SheetNumberOfText(const std::string& Text)
     if (SheetNumberText(value) != Text) return std::nullopt;
     return SheetNumberValue(value);
 }
+
+std::optional<std::string> SheetPercentOfText(const std::string& Text)
+{
+    if (Text.size() < 2 || Text.back() != '%') return std::nullopt;
+    const size_t sign = Text[0] == '-' || Text[0] == '+' ? 1 : 0;
+    std::string hundredths = Text.substr(sign, Text.size() - 1 - sign);
+    bool digit = false, separator = false;
+    for (char& c : hundredths) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == DecimalSeparator() && !separator) {
+            separator = true;
+            c = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit) return std::nullopt;
+    // Read with its exponent, so that the value is the one nearest the decimal typed.
+    hundredths = (Text[0] == '-' ? "-" : "") + hundredths + "e-2";
+    double value = 0;
+    const auto read = std::from_chars(hundredths.data(), hundredths.data() + hundredths.size(), value);
+    if (read.ec != std::errc() || read.ptr != hundredths.data() + hundredths.size()) return std::nullopt;
+    return SheetNumberValue(value == 0 ? 0 : value); // "-0%" as 0
+}

@@ -12,3 +12,8 @@ std::string SheetNumberValue(double Value);
 // when the number would not read back into the grid as this very text ("007", "1.50", " 5",
 // "1e3" stay texts), so that a file the grid wrote gives back every text whole.
 std::optional<std::string> SheetNumberOfText(const std::string& Text);
+// The value a sheet stores for a percentage typed as the grid's number texts are, with the
+// format settings' decimal separator and no blank: digits with a sign before them if any,
+// "%" right after them ("12.5%" as "0.125", "-3%"); none for any other text ("12.5 %",
+// "1e3%", "1,000%", "12.5%x").
+std::optional<std::string> SheetPercentOfText(const std::string& Text);

@@ -10,7 +10,7 @@
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
-#include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetDateTexts.h"
 #include "grid/exchange/office/SheetFormulaResults.h"
 #include "grid/exchange/office/SheetGridCost.h"
 #include "grid/exchange/office/SheetLineMoves.h"
@@ -66,10 +66,10 @@ std::string WorkbookXmlPart(const char* Xml)
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") + Xml;
 }
 
-// What a sheet's cells refer to: the workbook's shared strings and its dates.
+// What a sheet's cells refer to: the workbook's shared strings and its number formats.
 struct TSheetReadContext {
     std::vector<std::string> SharedStrings;
-    TSheetDates Dates;
+    TSheetNumberFormats Formats;
 };
 
 // The days from 30 December 1899 to 1 January 1904.
@@ -114,8 +114,10 @@ bool CellValueText(const TCellRead& Cell, const TSheetReadContext& Context, std:
         char* end = nullptr;
         const double number = std::strtod(raw.c_str(), &end);
         const bool isNumber = end && *end == '\0' && !raw.empty();
-        const bool isDate = isNumber && Context.Dates.Styles.IsDate(std::atoi(Cell.Style.c_str()));
-        Text = isDate ? DateTimeCellText(number + Context.Dates.Base) : isNumber ? SheetNumberText(number) : raw;
+        const bool isDate = isNumber && Context.Formats.Styles.IsDate(std::atoi(Cell.Style.c_str()));
+        Text = isDate     ? DateTimeCellText(number + Context.Formats.DateBase)
+               : isNumber ? SheetNumberText(number)
+                          : raw;
     }
     return true;
 }
@@ -350,7 +352,7 @@ TSheetValues TXlsxWorkbook::ReadSheet(int Index) const
     const std::string stringsPart = FPackage.RelatedPart(FWorkbookPart, "sharedStrings");
     UnpackWorkbookParts(FPackage, {FSheets[Index].Part, stringsPart, stylesPart});
     TSheetValuesSize size;
-    const TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), Dates()};
+    const TSheetReadContext context{ReadSharedStrings(FPackage, stringsPart, size), NumberFormats()};
     TXMLPullReader reader(FPackage.ReadText(FSheets[Index].Part), "The part " + FSheets[Index].Part,
                           TOfficePackage::kMaxStreamDepth);
     TOpenPartElements open;
@@ -403,17 +405,17 @@ size_t TXlsxWorkbook::SheetMark(int Index) const
     return std::hash<std::string>{}(FPackage.ReadText(FSheets[Index].Part));
 }
 
-TSheetDates TXlsxWorkbook::Dates() const
+TSheetNumberFormats TXlsxWorkbook::NumberFormats() const
 {
-    TSheetDates dates{{}, FDate1904 ? k1904DateBase : 0};
+    TSheetNumberFormats formats{{}, FDate1904 ? k1904DateBase : 0};
     const std::string stylesPart = FPackage.RelatedPart(FWorkbookPart, "styles");
     UnpackWorkbookParts(FPackage, {stylesPart});
     if (!stylesPart.empty() && FPackage.HasPart(stylesPart)) {
         TXMLDocument styles;
         FPackage.ReadPart(stylesPart, styles);
-        dates.Styles = TSheetDateStyles(styles);
+        formats.Styles = TSheetNumberStyles(styles);
     }
-    return dates;
+    return formats;
 }
 
 // Read as a stream up to the sheet's cells, which come after its views: the sheet may be large.
@@ -446,7 +448,7 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     UnpackWorkbookParts(FPackage, {part});
     const TSheetLineMoves moves(Cells, FirstRow, FSheets[Index].Name);
     FPackage.WriteText(part, SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, moves,
-                                                Dates(), Read));
+                                                NumberFormats(), Read));
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;

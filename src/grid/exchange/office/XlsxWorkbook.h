@@ -6,7 +6,7 @@
 
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/SheetAddress.h"
-#include "grid/exchange/office/SheetDateStyles.h"
+#include "grid/exchange/office/SheetNumberStyles.h"
 
 class TCellTable;
 class TSheetLineMoves;
@@ -74,8 +74,8 @@ private:
     };
     static constexpr const char* kGridAreaName = "Grid_Saved_Area";
     void ReadWorkbookPart();
-    // The workbook's date styles and first day.
-    TSheetDates Dates() const;
+    // What the workbook's styles show numbers as, and its first day.
+    TSheetNumberFormats NumberFormats() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves);
     void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves);

@@ -48,3 +48,28 @@ TEST(SheetNumbers, TextsThatReadAsNumbers)
     LocaleScope german(kGerman);
     EXPECT_FALSE(SheetNumberOfText("2.5")) << "a point is no decimal separator in German";
 }
+
+// A percentage typed as the grid's numbers are, with a sign or none, is stored as its
+// hundredth; a text that only looks like one stays a text.
+TEST(SheetNumbers, TextsThatReadAsPercentages)
+{
+    const struct {
+        const char* Text;
+        const char* Stored; // "" for a text
+    } cases[] = {
+        {"12{d}5%", "0.125"}, {"-12{d}5%", "-0.125"}, {"+7%", "0.07"},      {"100%", "1"},
+        {"0{d}1%", "0.001"},  {"{d}5%", "0.005"},     {"33{d}3%", "0.333"}, {"-0%", "0"},
+        {"12{d}5 %", ""},     {" 12%", ""},           {"12{d}5%x", ""},     {"12{d}5 %x", ""},
+        {"1e3%", ""},         {"1{t}000%", ""},       {"%", ""},            {"-%", ""},
+        {"1{d}2{d}3%", ""},   {"12%%", ""},           {"+-5%", ""},         {"12{d}5", ""},
+    };
+    for (const TestLocale& locale : {kEnglish, kGerman}) {
+        LocaleScope scope(locale);
+        for (const auto& c : cases) {
+            const std::optional<std::string> stored = SheetPercentOfText(InLocale(c.Text));
+            EXPECT_EQ(stored.value_or(""), c.Stored) << locale.Name << " " << c.Text;
+        }
+    }
+    LocaleScope german(kGerman);
+    EXPECT_FALSE(SheetPercentOfText("12.5%")) << "a point is no decimal separator in German";
+}

@@ -211,16 +211,43 @@ TEST_F(WorkbookCellKindsTest, AChangedCellIsWrittenInTheKindItsTextReadsAs)
                              {"", "n None General"}});
 }
 
-// A date or time the user types into a cell styled for dates, as the grid shows dates, is
-// written as its day, in the cell's own format; a text that is no date stays a text.
+// A date or time the user types into a cell styled for dates, as the grid shows dates or as
+// ISO 8601 writes a day, is written as its day, in the cell's own format; a text that is no
+// date stays a text, in a cell styled for numbers an ISO date too, and a cell the user leaves
+// as read keeps its day.
 TEST_F(WorkbookCellKindsTest, ADateTypedIntoADateCellIsWrittenAsADate)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
-    ExpectTypedCellsWritten("ws.cell(1, c, datetime.date(2024, 3, c)).number_format = \"yyyy-mm-dd hh:mm\"",
+    ExpectTypedCellsWritten("ws.cell(1, c, datetime.date(2024, 3, c)).number_format = "
+                            "\"0.00\" if c == 10 else \"yyyy-mm-dd hh:mm\"",
                             {{"16/03/2024", "d datetime.datetime(2024, 3, 16, 0, 0) yyyy-mm-dd hh:mm"},
                              {"16/03/2024 07:45:30", "d datetime.datetime(2024, 3, 16, 7, 45, 30) yyyy-mm-dd hh:mm"},
                              {"07:45:30", "d datetime.time(7, 45, 30) yyyy-mm-dd hh:mm"},
-                             {"16.03.2024", "s '16.03.2024' yyyy-mm-dd hh:mm"}});
+                             {"16.03.2024", "s '16.03.2024' yyyy-mm-dd hh:mm"},
+                             {"2026-12-15", "d datetime.datetime(2026, 12, 15, 0, 0) yyyy-mm-dd hh:mm"},
+                             {"2026-12-15 08:30", "d datetime.datetime(2026, 12, 15, 8, 30) yyyy-mm-dd hh:mm"},
+                             {"2026-12-15T08:30:00", "d datetime.datetime(2026, 12, 15, 8, 30) yyyy-mm-dd hh:mm"},
+                             {"2026-13-45", "s '2026-13-45' yyyy-mm-dd hh:mm"},
+                             {"09/03/2024", "d datetime.datetime(2024, 3, 9, 0, 0) yyyy-mm-dd hh:mm"},
+                             {"2026-12-15", "s '2026-12-15' 0.00"}});
+}
+
+// A percentage the user types into a cell styled for percentages, by their own format or by
+// the spreadsheet program's, is written as its hundredth, in the cell's own format, as a
+// spreadsheet program takes it typed there; a text that only looks like one stays a text, so
+// does a percentage in a cell styled for numbers, and a cell the user leaves as read keeps
+// its value.
+TEST_F(WorkbookCellKindsTest, APercentageTypedIntoAPercentCellIsWrittenAsItsHundredth)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, c / 100).number_format = {6: \"0.000\", 7: \"0%\"}.get(c, \"0.0%\")",
+                            {{"12.5%", "n 0.125 0.0%"},
+                             {"-3%", "n -0.03 0.0%"},
+                             {"0.03", "n 0.03 0.0%"},
+                             {"12.5 %x", "s '12.5 %x' 0.0%"},
+                             {"12.5 %", "s '12.5 %' 0.0%"},
+                             {"12.5%", "s '12.5%' 0.000"},
+                             {"50%", "n 0.5 0%"}});
 }
 
 // A truth value the user types into a cell that held one, in any case, is written as a truth
