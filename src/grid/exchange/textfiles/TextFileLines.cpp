@@ -8,12 +8,6 @@
 
 namespace {
 
-bool HasByteOrderMark(const std::string& Bytes)
-{
-    const std::string_view bytes(Bytes);
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
-
 // ASCII reads the same in every code page, so such a text needs no conversion.
 bool IsAscii(const std::string& Text)
 {
@@ -42,8 +36,16 @@ std::vector<std::string> SplitTextLines(const std::string& Text)
 
 std::string DecodeTextBytes(std::string Bytes, bool Oem)
 {
-    if (Oem && !HasByteOrderMark(Bytes)) return OemToUtf8(Bytes);
+    if (Oem && !MarkedCoding(Bytes)) return OemToUtf8(Bytes);
     return DecodeTextFile(std::move(Bytes));
+}
+
+std::optional<TTextFileCoding> MarkedCoding(std::string_view Bytes)
+{
+    if (Bytes.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
+    if (Bytes.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
+    if (Bytes.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
+    return std::nullopt;
 }
 
 std::vector<std::string> DecodeTextLines(std::string Bytes, bool Oem)
