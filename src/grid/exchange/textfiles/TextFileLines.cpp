@@ -5,6 +5,7 @@
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 
@@ -46,6 +47,14 @@ std::optional<TTextFileCoding> MarkedCoding(std::string_view Bytes)
     if (Bytes.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
     if (Bytes.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
     return std::nullopt;
+}
+
+std::optional<TTextFileCoding> TextBytesCoding(const std::string& Bytes, bool Oem)
+{
+    if (const std::optional<TTextFileCoding> marked = MarkedCoding(Bytes)) return marked;
+    if (IsAscii(Bytes)) return std::nullopt;
+    if (Oem) return TTextFileCoding::Oem;
+    return utf8::IsValid(Bytes) ? TTextFileCoding::Utf8 : TTextFileCoding::Ansi;
 }
 
 std::vector<std::string> DecodeTextLines(std::string Bytes, bool Oem)

@@ -28,6 +28,9 @@ bool NextTextLine(std::string_view Text, size_t& At, std::string_view& Line);
 std::string DecodeTextBytes(std::string Bytes, bool Oem = false);
 // The coding a byte-order mark at the start of the bytes gives, if any.
 std::optional<TTextFileCoding> MarkedCoding(std::string_view Bytes);
+// The coding DecodeTextBytes reads the bytes in; none where every coding reads them alike
+// (ASCII without a byte-order mark).
+std::optional<TTextFileCoding> TextBytesCoding(const std::string& Bytes, bool Oem = false);
 // A file's bytes as UTF-8 lines, decoded as DecodeTextBytes does.
 std::vector<std::string> DecodeTextLines(std::string Bytes, bool Oem = false);
 // Raises the platform's file error for a file that cannot be read.
