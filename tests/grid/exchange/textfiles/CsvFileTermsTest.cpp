@@ -426,4 +426,23 @@ TEST_F(CsvFileTermsTest, AFileRewrittenSinceTheReadKeepsTheTermsItHoldsNow)
         }
 }
 
+// A file the grid read that another program removed since is a new file to the save, which
+// takes Unicode's coding.
+TEST_F(CsvFileTermsTest, AFileRemovedSinceTheReadIsSavedAsANewOne)
+{
+    for (const bool unicode : {false, true}) {
+        SCOPED_TRACE(unicode ? "Unicode" : "not Unicode");
+        const std::string file = dir.File("names.csv");
+        PythonWrite(file, kNames, ',', kUtf16Be);
+        TExtStringGrid user(&form);
+        MakeEmpty(user);
+        user.LoadFromCSV(file, 0);
+        std::remove(file.c_str());
+
+        user.SaveToCSV(file, unicode);
+        const TFileForm own = OwnForm(unicode, false);
+        EXPECT_EQ(PythonRead(file, ',', own.Encoding), Expected(kNames, own)) << ReadTestFile(file);
+    }
+}
+
 } // namespace csv_file_terms
