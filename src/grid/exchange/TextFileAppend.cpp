@@ -57,15 +57,6 @@ TTextFileCoding UnmarkedCoding(TBytesSeen Bytes, TTextFileCoding Wanted)
     return Wanted == TTextFileCoding::Oem ? Wanted : TTextFileCoding::Ansi;
 }
 
-// The coding a byte-order mark gives, if any.
-std::optional<TTextFileCoding> MarkedCoding(std::string_view Head)
-{
-    if (Head.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
-    if (Head.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
-    if (Head.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
-    return std::nullopt;
-}
-
 // How many bytes at the end of Bytes begin a character that they do not hold whole.
 size_t OpenCharacter(std::string_view Bytes)
 {

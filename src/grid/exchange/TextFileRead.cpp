@@ -1,27 +1,29 @@
 #include "grid/exchange/TextFileRead.h"
 
-#include <system_error>
+#include <utility>
 
-namespace {
-// The name the file system gives the file, whatever relative or linked path named it; empty
-// where it cannot tell.
-std::filesystem::path FileSystemName(const std::string& FileName)
-{
-    std::error_code error;
-    std::filesystem::path name = std::filesystem::weakly_canonical(FileName, error);
-    return error ? std::filesystem::path() : name;
-}
-} // namespace
-
-TTextFileRead::TTextFileRead(TContentsNotice& Contents)
-    : FForgetting(Contents.Listen([this] { FFile.clear(); }))
+TTextFileRead::TTextFileRead(TContentsNotice& Contents) : FForgetting(Contents.Listen([this] { FFile = {}; }))
 {
 }
 
-void TTextFileRead::Read(const std::string& FileName) { FFile = FileSystemName(FileName); }
+void TTextFileRead::Read(const std::string& FileName, TTextFileTerms Terms)
+{
+    FFile = TFileStamp::Of(FileName);
+    FTerms = std::move(Terms);
+}
+
+bool TTextFileRead::IsFileRead(const std::string& FileName) const
+{
+    return !FFile.Path.empty() && TFileStamp::Of(FileName).Path == FFile.Path;
+}
 
 TSavedSpan TTextFileRead::SavedSpan(const std::string& FileName) const
 {
-    return !FFile.empty() && FileSystemName(FileName) == FFile ? TSavedSpan::EveryLine
-                                                               : TSavedSpan::ShownLines;
+    return IsFileRead(FileName) ? TSavedSpan::EveryLine : TSavedSpan::ShownLines;
+}
+
+std::optional<TTextFileTerms> TTextFileRead::ReadTerms(const std::string& FileName) const
+{
+    if (FFile.Path.empty() || TFileStamp::Of(FileName) != FFile) return std::nullopt;
+    return FTerms;
 }

@@ -1,25 +1,41 @@
 #pragma once
-#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "grid/exchange/FileStamp.h"
 #include "grid/exchange/SavedLines.h"
+#include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/Notice.h"
+
+// The terms a text file was read in, which a save into it keeps.
+struct TTextFileTerms {
+    // None where every coding reads the file alike (ASCII without a byte-order mark).
+    std::optional<TTextFileCoding> Coding;
+    // How its lines end.
+    std::string LineEnd = "\r\n";
+};
 
 // The text file (CSV, grid text, fixed-width, XML) the grid's contents were last read from,
 // as the file system names it: a save into that file writes back the lines the user only hid
-// or filtered out (TSavedLines). The record goes with the contents, which another read or a
-// Clear replaces.
+// or filtered out (TSavedLines), and a CSV save keeps the terms the file was read in. The
+// record goes with the contents, which another read or a Clear replaces.
 class TTextFileRead {
 public:
     explicit TTextFileRead(TContentsNotice& Contents);
 
-    // The contents were just read from FileName.
-    void Read(const std::string& FileName);
+    // The contents were just read from FileName, whose text was in Terms.
+    void Read(const std::string& FileName, TTextFileTerms Terms = {});
+    // Whether FileName names the file the contents were read from, however it names it.
+    bool IsFileRead(const std::string& FileName) const;
     // The lines a save into FileName writes: every line into the file the contents were read
-    // from, however the save names it, else the shown ones.
+    // from, else the shown ones.
     TSavedSpan SavedSpan(const std::string& FileName) const;
+    // The terms the read found the file in, while FileName names it and no other program has
+    // written it since (its time of writing and its size are still the read's); none otherwise.
+    std::optional<TTextFileTerms> ReadTerms(const std::string& FileName) const;
 
 private:
-    std::filesystem::path FFile;
+    TFileStamp FFile;
+    TTextFileTerms FTerms;
     TContentsNotice::TSubscription FForgetting;
 };

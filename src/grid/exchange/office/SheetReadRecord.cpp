@@ -1,7 +1,6 @@
 #include "grid/exchange/office/SheetReadRecord.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <deque>
 #include <functional>
 
@@ -11,16 +10,6 @@ namespace {
 
 size_t Digest(const std::string& Text) { return std::hash<std::string>{}(Text); }
 } // namespace
-
-// A file named by another path (relative, through "..") is the same file.
-TSheetReadRecord::TFileStamp TSheetReadRecord::TFileStamp::Of(const std::string& FileName)
-{
-    std::error_code ignored;
-    const std::filesystem::path path = std::filesystem::weakly_canonical(FileName, ignored);
-    const auto written = std::filesystem::last_write_time(FileName, ignored);
-    return {path.empty() ? FileName : path.string(), written.time_since_epoch().count(),
-            std::filesystem::file_size(FileName, ignored)};
-}
 
 uint64_t TSheetReadRecord::Key(int RowNumber, int ColumnNumber)
 {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/exchange/FileStamp.h"
 #include "grid/exchange/office/SheetAddress.h"
 
 // What a read of a workbook sheet gave each of its cells, so that a save into that sheet
@@ -37,14 +38,6 @@ public:
 private:
     using TDigest = std::pair<uint64_t, size_t>; // a cell's key, its text's digest
     static uint64_t Key(int RowNumber, int ColumnNumber);
-    // A file's path, and its time of last writing and size, which tell whether it was written since.
-    struct TFileStamp {
-        std::string Path;
-        int64_t Written = 0;
-        uintmax_t Size = 0;
-        bool operator==(const TFileStamp&) const = default;
-        static TFileStamp Of(const std::string& FileName);
-    };
     TFileStamp FFile;
     std::string FSheet;
     std::vector<TDigest> FDigests; // by key, ascending

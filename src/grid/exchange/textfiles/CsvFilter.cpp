@@ -1,6 +1,7 @@
 #include "grid/exchange/textfiles/CsvFilter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -102,15 +103,24 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
 // than get ",": a file of ";" the grid read, usual where the decimal comma is, would
 // otherwise come back from a save with another separator, which the programs the user reads
 // it with are set for no more. A new file, or one without a separator, gets ",".
+//
+// The file the contents were read from keeps its coding (its byte-order mark, or none) and
+// its line end too, whatever Unicode asks. This departs on purpose from Unicode's meaning
+// (UTF-8 with a mark, else the 8-bit code page): the file is the user's and goes back in its
+// own terms, which the other programs that read it are set for. A UTF-8 file without a mark
+// rewritten in Windows-1252 would give them broken bytes, a UTF-16 one rewritten in UTF-8 a
+// text in a coding they were not told of. An 8-bit file still refuses, naming the cell, a
+// text its code page cannot hold. Where the file's bytes read alike in every coding (ASCII),
+// Unicode chooses, as for any other file.
 void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const TTextFileCoding coding = CsvFileCoding(Unicode, FOptions.OemConvert);
+    const TTextFileTerms kept = KeptTerms(FileName);
+    const TTextFileCoding coding = kept.Coding.value_or(CsvFileCoding(Unicode, FOptions.OemConvert));
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
-                             [coding](const std::string&) { return coding; }, "\r\n",
-                             "save file \"" + FileName + "\"",
-                             FFileRead.SavedSpan(FileName)};
+                             [coding](const std::string&) { return coding; }, kept.LineEnd,
+                             "save file \"" + FileName + "\"", FFileRead.SavedSpan(FileName)};
     TTextFileWriter file(FileName, coding);
     std::string text;
     WriteRecords(text, terms, kPartSize, [&] {
@@ -142,12 +152,32 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
     file.Commit();
 }
 
+// Another program may write the file after the read: the terms it holds then are the ones
+// kept, as its separator is the one its records hold then. The file is read again for them
+// only then.
+TTextFileTerms TCsvFilter::KeptTerms(const std::string& FileName) const
+{
+    if (!FFileRead.IsFileRead(FileName) || !PathExists(FileName)) return {};
+    if (std::optional<TTextFileTerms> read = FFileRead.ReadTerms(FileName)) return *read;
+    TTextFileTerms now;
+    Decoded(ReadFileBytes(FileName), now);
+    return now;
+}
+
+std::string TCsvFilter::Decoded(std::string Bytes, TTextFileTerms& Terms) const
+{
+    Terms.Coding = TextBytesCoding(Bytes, FOptions.OemConvert);
+    std::string text = DecodeTextBytes(std::move(Bytes), FOptions.OemConvert);
+    if (const std::string_view end = FirstRecordEnd(text, FOptions.Delimiter); !end.empty())
+        Terms.LineEnd = end;
+    return text;
+}
+
 void TCsvFilter::Load(const std::string& FileName, int MaxRows)
 {
     std::string bytes = ReadFileBytes(FileName);
     if (bytes.empty()) return;
-    Read(std::move(bytes), MaxRows, false);
-    FFileRead.Read(FileName);
+    FFileRead.Read(FileName, Read(std::move(bytes), MaxRows, false));
 }
 
 void TCsvFilter::Insert(const std::string& FileName, int MaxRows)
@@ -164,10 +194,11 @@ void TCsvFilter::Load(TMemoryStream& Stream, int MaxRows)
     Read(Stream.Bytes().substr(start), MaxRows, false);
 }
 
-void TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
+TTextFileTerms TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
 {
     char delimiter = FOptions.Delimiter;
-    const std::string text = DecodeTextBytes(std::move(Bytes), FOptions.OemConvert);
+    TTextFileTerms terms;
+    const std::string text = Decoded(std::move(Bytes), terms);
     std::vector<std::string> plainLines;
     const std::vector<std::string_view> lines = CsvRecords(text, delimiter, plainLines);
     if (lines.empty()) throw Exception("File is empty");
@@ -211,4 +242,5 @@ void TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
         FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
         FCells.ColumnsChanged();
     }
+    return terms;
 }

@@ -10,6 +10,7 @@
 class TExchangeCells;
 class TMemoryStream;
 class TTextFileRead;
+struct TTextFileTerms;
 
 // What the caller asks of a CSV file: the grid's CSV settings.
 struct TCsvOptions {
@@ -37,7 +38,8 @@ public:
     }
 
     // Without a delimiter set, a file that is there keeps the separator its records have.
-    // Into the file the contents were read from, every line is written (TSavedLines).
+    // Into the file the contents were read from, every line is written (TSavedLines), in the
+    // coding and with the line end the file has, whatever Unicode says.
     void Save(const std::string& FileName, bool Unicode);
     // The records after the file's bytes, in its coding and with its line end and (without
     // a delimiter set) the delimiter its records have; the file must exist.
@@ -68,7 +70,14 @@ private:
     // Text). A cell the coding cannot hold is refused (EExtGridError) before its record is made.
     void WriteRecords(std::string& Text, const TRecordTerms& Terms, size_t PartSize,
                       const std::function<void()>& PartDone);
-    void Read(std::string Bytes, int MaxRows, bool Append);
+    // Gives the terms the bytes are in.
+    TTextFileTerms Read(std::string Bytes, int MaxRows, bool Append);
+    // The text of a file's bytes, with the terms they are in: their coding and how their
+    // first record ends.
+    std::string Decoded(std::string Bytes, TTextFileTerms& Terms) const;
+    // The terms a save into FileName keeps: the file's own where it is the file the contents
+    // were read from; else none, Unicode's coding and CR LF going.
+    TTextFileTerms KeptTerms(const std::string& FileName) const;
 
     TExchangeCells& FCells;
     TCsvOptions FOptions;

@@ -207,6 +207,18 @@ std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimi
     return records;
 }
 
+std::string_view FirstRecordEnd(std::string_view Text, char Delimiter)
+{
+    std::string_view end;
+    ScanCsvText(
+        Text, Delimiter, [](size_t, size_t) {},
+        [&](size_t At, size_t Length) {
+            end = Text.substr(At, Length);
+            return false;
+        });
+    return end;
+}
+
 // Most fields go out as they are, and most others only with their quotes doubled inside
 // quotes: one pass over the field tells which. Empty fields, line breaks and a quote as the
 // separator take the full coding.

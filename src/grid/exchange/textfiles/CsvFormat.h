@@ -38,6 +38,10 @@ void AppendCsvField(std::string& Out, const std::string& Text, const TCsvCoding&
 // are views into Text: a file of many records is split without a copy of each.
 std::vector<std::string_view> SplitCsvRecords(std::string_view Text, char Delimiter, size_t MaxRecords = SIZE_MAX);
 
+// How the text's first record ends: CR LF, LF or CR, a line break inside a quoted field being
+// the field's own; empty where no record ends.
+std::string_view FirstRecordEnd(std::string_view Text, char Delimiter);
+
 // The delimiter of records split without one (Delimiter 0): the first candidate that every
 // record holds equally often outside its quoted fields, past title lines that do not hold it;
 // else the one the first two records that hold a candidate hold equally often, the most often

@@ -5,14 +5,9 @@
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Files.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
-
-bool HasByteOrderMark(const std::string& Bytes)
-{
-    const std::string_view bytes(Bytes);
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
 
 // ASCII reads the same in every code page, so such a text needs no conversion.
 bool IsAscii(const std::string& Text)
@@ -42,8 +37,24 @@ std::vector<std::string> SplitTextLines(const std::string& Text)
 
 std::string DecodeTextBytes(std::string Bytes, bool Oem)
 {
-    if (Oem && !HasByteOrderMark(Bytes)) return OemToUtf8(Bytes);
+    if (Oem && !MarkedCoding(Bytes)) return OemToUtf8(Bytes);
     return DecodeTextFile(std::move(Bytes));
+}
+
+std::optional<TTextFileCoding> MarkedCoding(std::string_view Bytes)
+{
+    if (Bytes.starts_with("\xEF\xBB\xBF")) return TTextFileCoding::Utf8Bom;
+    if (Bytes.starts_with("\xFF\xFE")) return TTextFileCoding::Utf16Bom;
+    if (Bytes.starts_with("\xFE\xFF")) return TTextFileCoding::Utf16BeBom;
+    return std::nullopt;
+}
+
+std::optional<TTextFileCoding> TextBytesCoding(const std::string& Bytes, bool Oem)
+{
+    if (const std::optional<TTextFileCoding> marked = MarkedCoding(Bytes)) return marked;
+    if (IsAscii(Bytes)) return std::nullopt;
+    if (Oem) return TTextFileCoding::Oem;
+    return utf8::IsValid(Bytes) ? TTextFileCoding::Utf8 : TTextFileCoding::Ansi;
 }
 
 std::vector<std::string> DecodeTextLines(std::string Bytes, bool Oem)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ bool NextTextLine(std::string_view Text, size_t& At, std::string_view& Line);
 // A file's bytes as UTF-8 text: a byte-order mark selects UTF-8 or UTF-16; otherwise
 // valid UTF-8 stays and anything else is read in the 8-bit code page (OEM when asked).
 std::string DecodeTextBytes(std::string Bytes, bool Oem = false);
+// The coding a byte-order mark at the start of the bytes gives, if any.
+std::optional<TTextFileCoding> MarkedCoding(std::string_view Bytes);
+// The coding DecodeTextBytes reads the bytes in; none where every coding reads them alike
+// (ASCII without a byte-order mark).
+std::optional<TTextFileCoding> TextBytesCoding(const std::string& Bytes, bool Oem = false);
 // A file's bytes as UTF-8 lines, decoded as DecodeTextBytes does.
 std::vector<std::string> DecodeTextLines(std::string Bytes, bool Oem = false);
 // Raises the platform's file error for a file that cannot be read.

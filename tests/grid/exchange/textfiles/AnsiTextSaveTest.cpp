@@ -46,9 +46,12 @@ const std::vector<TAnsiTextSave>& AnsiTextSaves()
 
 class AnsiTextSaveTest : public GridOnForm {
 protected:
-    // A grid of 4 x 5 cells under a fixed row and column, Text in the display cell [2, 3].
+    // A grid of 4 x 5 cells under a fixed row and column, Text in the display cell [2, 3]:
+    // contents of the program's own, not those a read back of an earlier case gave, so that
+    // the file saved is not the file the contents were read from, which keeps its coding.
     void FillWith(const std::string& Text)
     {
+        grid->Clear();
         grid->SetColCount(4);
         grid->SetRowCount(5);
         for (int r = 0; r < grid->RowCount(); ++r)

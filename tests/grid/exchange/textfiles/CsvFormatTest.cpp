@@ -127,6 +127,24 @@ TEST(CsvRecords, LineBreaksInsideQuotedFieldsStayInTheirRecord)
     EXPECT_EQ(SplitCsvRecords("1\n2\n3\n", ',', 2), (Records{"1", "2"}));
 }
 
+// A file's line end is how its first record ends: a line break inside a quoted field, as
+// spreadsheets write a cell's lines (LF in records that end CR LF), is the field's own.
+TEST(CsvRecords, TheFirstRecordEndIsTheFilesLineEnd)
+{
+    const struct {
+        std::string Text;
+        char Delimiter;
+        std::string End;
+    } cases[] = {
+        {"a,b\r\nc,d\n", ',', "\r\n"},  {"a,\"x\ny\",b\r\nc,d\r\n", ',', "\r\n"},
+        {"a;\"x\r\ny\"\nc", ';', "\n"}, {"a\rb\r", ',', "\r"},
+        {"x|\"a\r\nb\"\ny", 0, "\n"},   {"\n\r\nlast", ',', "\n"},
+        {"one record", ',', ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstRecordEnd(c.Text, c.Delimiter), c.End) << c.Text;
+}
+
 TEST(CsvLine, SplitsQuotedAndPlainFields)
 {
     using Fields = std::vector<std::string>;
