@@ -201,8 +201,14 @@ void TReferenceWalk::Rewritten(TFormulaReference Reference, size_t End)
 std::string TFormulaReference::TEnd::Text() const
 {
     std::string text;
-    if (Ref.Column > 0) text += (FixedColumn ? "$" : "") + ColumnLetters(Ref.Column);
-    if (Ref.Row > 0) text += (FixedRow ? "$" : "") + std::to_string(Ref.Row);
+    if (Ref.Column > 0) {
+        if (FixedColumn) text += '$';
+        text += ColumnLetters(Ref.Column);
+    }
+    if (Ref.Row > 0) {
+        if (FixedRow) text += '$';
+        text += std::to_string(Ref.Row);
+    }
     return text;
 }
 
