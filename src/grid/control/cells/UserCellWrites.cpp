@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/text/CellText.h"
+#include "grid/foundation/model/CellChecker.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/model/UndoRedo.h"
 #include "grid/foundation/model/ValueHold.h"
@@ -101,14 +103,37 @@ std::optional<bool> CheckedMeaning(const std::string& Text, const std::string& C
 // Taken literally ("checked when the text equals CheckTrue, unchecked otherwise"), a pasted
 // "y", "Y " or "TRUE" would store the opposite of what was pasted: the box takes the pasted
 // value's meaning instead, and a value that means neither leaves it as it was.
+// A paste or a drop asks the verdict an edit asks: were it written unasked, a value the
+// application refuses when typed would get into its cells by Ctrl+V, where the documented
+// paste asks only the paste's own event.
+bool TUserCellWrites::Accepts(TShownCell Cell, std::string& Value) const
+{
+    const bool corrects = grid_.CellChecker && grid_.CellChecker->AutoCorrect;
+    if (!corrects && !grid_.OnCellValidate && !grid_.OnCellValidateWide) return true;
+    const int col = Cell.Col.Index(), row = Cell.Row.Index();
+    if (Value == TextOf(Cell) && !grid_.AlwaysValidate) return true;
+    if (corrects) Value = grid_.CellChecker->Correct(col, row, Value);
+    bool valid = true;
+    if (GetTextType(Value, false) != ttWideEncoded) {
+        if (grid_.OnCellValidate) grid_.OnCellValidate(&grid_, col, row, Value, valid);
+    } else if (grid_.OnCellValidateWide) {
+        std::string text = DecodeWideCellText(Value);
+        grid_.OnCellValidateWide(&grid_, col, row, text, valid);
+        Value = EncodeWideCellText(text);
+    }
+    return valid;
+}
+
 bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
-    if (!grid_.HasCheckBox(col, row)) return Write(Cell, Text);
+    std::string value = Text;
+    if (Locked(Cell) || !Accepts(Cell, value)) return false;
+    if (!grid_.HasCheckBox(col, row)) return Write(Cell, value);
     std::string checkTrue, checkFalse;
     grid_.GetCheckTrue(col, row, checkTrue);
     grid_.GetCheckFalse(col, row, checkFalse);
-    const std::optional<bool> checked = CheckedMeaning(Text, checkTrue, checkFalse);
+    const std::optional<bool> checked = CheckedMeaning(value, checkTrue, checkFalse);
     if (!checked) return false;
     return Change(Cell, !Locked(Cell), [&] { grid_.SetCheckBoxState(col, row, *checked); });
 }

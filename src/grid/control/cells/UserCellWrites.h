@@ -38,9 +38,15 @@ public:
     // Writes Text; false, with nothing written, when the cell is locked.
     bool Write(TShownCell Cell, const std::string& Text);
     bool Write(TStoredCell Cell, const std::string& Text);
-    // A pasted or dropped text: for a cell with a check box, the state it names (CheckTrue
-    // or not), else as Write.
+    // A pasted or dropped text, once the application accepted it (Accepts): for a cell with
+    // a check box, the state it names (CheckTrue or not), else as Write. False, with nothing
+    // written, when the cell is locked or the application refused the text.
     bool WritePasted(TShownCell Cell, const std::string& Text);
+    // The application's word on a value the user gives a cell by a paste or a drop, asked as
+    // for a typed one: the cell checker's correction, then OnCellValidate (OnCellValidateWide
+    // for a wide text), which may change Value or refuse it. A value the cell holds already
+    // is asked of only with AlwaysValidate, as a typed one.
+    bool Accepts(TShownCell Cell, std::string& Value) const;
     // Empties the cell; WithLook also frees its properties (colour, lock, check box ...), as
     // a cut in the grid's own format takes the cell as a whole. False when locked.
     bool Empty(TShownCell Cell, bool WithLook);

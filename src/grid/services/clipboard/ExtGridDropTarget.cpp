@@ -308,7 +308,7 @@ void TExtStringGrid::OleDropCellText(TPoint ScreenPt, const std::string& Text, b
     const TUndoStep step(UndoRedo());
     if (!allow || cell.X < 0 || cell.Y < 0 ||
         UserWrites().RefusesOverGroupHeader({cell.X, cell.Y, cell.X, cell.Y}) ||
-        !UserWrites().Write(ShownCellAt({TDisplCol(cell.X), TDisplRow(cell.Y)}), Text))
+        !UserWrites().WritePasted(ShownCellAt({TDisplCol(cell.X), TDisplRow(cell.Y)}), Text))
         RefuseDrop(FGridDropTarget.get());
 }
 
