@@ -1,6 +1,9 @@
 #include "grid/services/clipboard/PastedSeries.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -67,6 +70,38 @@ int64_t PowerOfTen(int Exponent)
     int64_t p = 1;
     while (Exponent-- > 0) p *= 10;
     return p;
+}
+
+// A whole number as a user writes one: a sign, then decimal digits, or "0x" and hexadecimal
+// digits (an index, an identifier). A currency sign or a letter before the digits makes no
+// number, though the platform's integer reading takes "$10" and "x10" for hexadecimal; and
+// the value holds as many digits as 64 bits do, a serial number past 32 bits too.
+struct TWholeText {
+    int64_t Value = 0;
+    bool Hex = false, Plus = false, LowerCase = false;
+    int Digits = 0;
+};
+
+std::optional<TWholeText> ReadWhole(const std::string& Text)
+{
+    std::string t = Trim(Text);
+    TWholeText whole;
+    const bool minus = !t.empty() && t[0] == '-';
+    whole.Plus = !t.empty() && t[0] == '+';
+    if (minus || whole.Plus) t.erase(0, 1);
+    whole.Hex = t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
+    if (whole.Hex) t.erase(0, 2);
+    const bool digits = !t.empty() && std::all_of(t.begin(), t.end(), [&](char C) {
+        return whole.Hex ? std::isxdigit(static_cast<unsigned char>(C)) != 0 : C >= '0' && C <= '9';
+    });
+    if (!digits) return std::nullopt;
+    uint64_t magnitude = 0;
+    const auto read = std::from_chars(t.data(), t.data() + t.size(), magnitude, whole.Hex ? 16 : 10);
+    if (read.ec != std::errc() || magnitude > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    whole.Value = minus ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    whole.LowerCase = std::any_of(t.begin(), t.end(), [](char C) { return C >= 'a' && C <= 'f'; });
+    whole.Digits = static_cast<int>(t.size());
+    return whole;
 }
 
 std::string ZeroPadded(std::string Digits, int Width)
@@ -145,10 +180,14 @@ bool TPastedSeries::ReadNumbers(const std::string& First, const std::string& Sec
         v1 = std::llround(f1 * scale);
         v2 = std::llround(f2 * scale);
     } else {
-        int32_t i1 = 0, i2 = 0;
-        if (!TryStrToInt(First, i1) || !TryStrToInt(Second, i2)) return false;
-        v1 = i1;
-        v2 = i2;
+        const std::optional<TWholeText> w1 = ReadWhole(First), w2 = ReadWhole(Second);
+        if (!w1 || !w2 || w1->Hex != w2->Hex) return false;
+        v1 = w1->Value;
+        v2 = w2->Value;
+        number_.Hex = w1->Hex;
+        number_.Plus = w1->Plus || w2->Plus;
+        number_.LowerCase = w1->LowerCase || w2->LowerCase;
+        if (number_.Hex) number_.Width = std::max(w1->Digits, w2->Digits);
     }
     first_ = v1;
     step_ = v2 - v1;
@@ -199,9 +238,18 @@ std::string TPastedSeries::NumberAt(int K) const
 {
     const int64_t value = first_ + K * step_;
     const int64_t scale = PowerOfTen(number_.Decimals);
-    const int64_t magnitude = std::llabs(value);
-    std::string text = ZeroPadded(std::to_string(magnitude / scale), number_.Width);
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits(20, '\0');
+    digits.resize(static_cast<size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), magnitude / static_cast<uint64_t>(scale),
+                      number_.Hex ? 16 : 10)
+            .ptr -
+        digits.data()));
+    if (number_.Hex && !number_.LowerCase) digits = UpperCase(digits);
+    std::string text = (number_.Hex ? "0x" : "") + ZeroPadded(digits, number_.Width);
     if (number_.Decimals > 0)
-        text += FormatSettings().DecimalSeparator + ZeroPadded(std::to_string(magnitude % scale), number_.Decimals);
-    return value < 0 ? "-" + text : text;
+        text += FormatSettings().DecimalSeparator +
+                ZeroPadded(std::to_string(magnitude % static_cast<uint64_t>(scale)), number_.Decimals);
+    if (value < 0) return "-" + text;
+    return number_.Plus && value > 0 ? "+" + text : text;
 }

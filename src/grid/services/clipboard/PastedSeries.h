@@ -23,10 +23,12 @@ public:
 private:
     enum class TKind { None, Broken, Dates, Numbers };
     // A number as its texts write it: scaled by ten to the decimals given, the integer part
-    // padded with zeros to the width a code gave it.
+    // padded with zeros to the width a code gave it; whole numbers in hexadecimal after "0x"
+    // where the texts were, in the case of their digits, and with a plus sign where one was.
     struct TNumberShape {
         int Decimals = 0;
         int Width = 0;
+        bool Hex = false, Plus = false, LowerCase = false;
     };
     // A step of whole calendar months (a month, a year) from the first date, or, with both
     // dates at their months' ends, from month end to month end; else a plain step of time.

@@ -25,6 +25,10 @@ TEST(PastedSeriesTest, EachValueTakesTheShapeOfTheGivenTexts)
         {"a date and then a time of day", "01/02/2026", "01/02/2026 06:00", {"01/02/2026 00:00", "01/02/2026 06:00", "01/02/2026 12:00", "01/02/2026 18:00"}},
         {"one-digit hours", "8:00", "9:30", {"8:00", "9:30", "11:00", "12:30"}},
         {"a year's step from the 29th of February", "29/02/2024", "28/02/2025", {"29/02/2024", "28/02/2025", "28/02/2026", "28/02/2027"}},
+        {"serial numbers past 32 bits", "3000000000", "3000000001", {"3000000000", "3000000001", "3000000002", "3000000003"}},
+        {"hexadecimal indexes", "0x1600", "0x1601", {"0x1600", "0x1601", "0x1602", "0x1603"}},
+        {"hexadecimal in small letters", "0x0e", "0x0f", {"0x0e", "0x0f", "0x10", "0x11"}},
+        {"signed offsets", "+1", "+2", {"+1", "+2", "+3", "+4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,6 +48,9 @@ TEST(PastedSeriesTest, TextsOfNoKindOrThatDoNotReadGiveNoValue)
     } cases[] = {
         {"words", "a", "b", false},
         {"a number and a word", "1", "b", false},
+        {"prices", "$10", "$20", false},
+        {"labels", "x10", "x11", false},
+        {"a hexadecimal and a decimal number", "0x10", "17", false},
         {"a decimal beside a word", "1.5", "x", true},
         {"a time beside a text with a colon that is no time", "10:00", "x:y", true},
     };
