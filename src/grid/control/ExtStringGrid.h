@@ -3179,7 +3179,7 @@ private:
     bool PasteSmartText(TSelectedCell Place, std::string Text, bool CheckAllowAlways);
     void SmartFill(const TGridRect& S);
     bool SmartSeries(const TGridRect& S);
-    void SmartRepeat(const TGridRect& S, int Pasted);
+    void SmartRepeat(const TGridRect& S);
     void PasteBlockRepeat(const TGridRect& S, int Rows, int Cols);
     TPoint FClipOrigin{-1, -1};
     TClipOperation FLastClipOperation = coCopy;

@@ -114,6 +114,12 @@ size_t TClipboardTextFilter::PastedLineCount(const std::vector<TClipboardLine>& 
     return Lines.size() - (endsInBreak ? 1 : 0);
 }
 
+size_t TClipboardTextFilter::PastedFieldCount(const TClipboardLine& Line)
+{
+    const bool lastWritten = Line.Ended || Line.Fields.empty() || !Line.Fields.back().empty();
+    return Line.Fields.size() - (lastWritten ? 0 : 1);
+}
+
 void TClipboardTextFilter::PastedSize(const std::string& Text, int& Cols, int& Rows)
 {
     PastedSize(Split(Text), Cols, Rows);

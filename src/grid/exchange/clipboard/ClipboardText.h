@@ -39,6 +39,9 @@ public:
     // The lines a paste of the split text covers: every line, empty ones too, less the empty
     // one a final line break leaves.
     static size_t PastedLineCount(const std::vector<TClipboardLine>& Lines);
+    // The fields of the line a paste writes: all of them but the empty one after the last tab
+    // of a line that no line break ends.
+    static size_t PastedFieldCount(const TClipboardLine& Line);
     // The widest line's field count and the lines a paste of the text covers.
     static void PastedSize(const std::string& Text, int& Cols, int& Rows);
     // The same of a text split already.

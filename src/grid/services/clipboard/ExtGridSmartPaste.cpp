@@ -1,5 +1,6 @@
 // The smart paste into the selection: one cell fills it, a pair continues as a series, a
-// pattern repeats, and a pasted row or column repeats across the selection.
+// pattern repeats, down a column, along a row or down a block as wide as its lines, and a
+// pasted row or column repeats across the selection.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -25,27 +26,33 @@ std::vector<TClipboardLine> PastedLines()
     return TClipboardTextFilter::Split(clipboard.AsText());
 }
 
-// The text the paste laid on the K-th cell of a line of cells: down its lines, or along its
-// first line's fields (Across); nothing past its texts.
-std::optional<std::string> PastedText(size_t K = 0, bool Across = false)
+// The text the paste laid on the Field-th cell of its Line-th line; nothing past its texts.
+std::optional<std::string> PastedText(size_t Line = 0, size_t Field = 0)
 {
     const std::vector<TClipboardLine> lines = PastedLines();
-    if (lines.empty()) return std::nullopt;
-    if (Across) return K < lines.front().Fields.size() ? std::optional(lines.front().Fields[K]) : std::nullopt;
-    if (K >= lines.size() || lines[K].Fields.empty()) return std::nullopt;
-    return lines[K].Fields.front();
+    if (Line >= lines.size() || Field >= lines[Line].Fields.size()) return std::nullopt;
+    return lines[Line].Fields[Field];
 }
 
-// How many cells of a line of cells the paste laid a text on: its lines down, or its first
-// line's fields along (Across), as the paste writes them.
+// How many cells of a line of cells the paste laid a text on: its lines down, the last one
+// whether a line break ends it or not, or its first line's fields along (Across), as the
+// paste writes them.
 int PastedCount(bool Across)
 {
     const std::vector<TClipboardLine> lines = PastedLines();
     if (lines.empty()) return 0;
-    if (!Across) return static_cast<int>(TClipboardTextFilter::PastedLineCount(lines));
-    const TClipboardLine& line = lines.front();
-    const bool lastWritten = line.Ended || line.Fields.empty() || !line.Fields.back().empty();
-    return static_cast<int>(line.Fields.size()) - (lastWritten ? 0 : 1);
+    return static_cast<int>(Across ? TClipboardTextFilter::PastedFieldCount(lines.front())
+                                   : TClipboardTextFilter::PastedLineCount(lines));
+}
+
+// The fields of the widest line the paste wrote.
+int PastedWidth()
+{
+    const std::vector<TClipboardLine> lines = PastedLines();
+    size_t widest = 0;
+    for (size_t i = 0; i < TClipboardTextFilter::PastedLineCount(lines); ++i)
+        widest = std::max(widest, TClipboardTextFilter::PastedFieldCount(lines[i]));
+    return static_cast<int>(widest);
 }
 } // namespace
 
@@ -105,7 +112,7 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
     // what was pasted there, or it would run from a value the user never gave.
     const auto startAt = [&](TSelectedCell Place, size_t K) {
         if (ClipboardMayWrite(Place, false)) return TextAt(Place);
-        return PastedText(K, singleRow).value_or(TextAt(Place));
+        return (singleRow ? PastedText(0, K) : PastedText(K, 0)).value_or(TextAt(Place));
     };
     // The values follow the given texts' own shape rather than FloatFormat: a series written
     // through the grid's format would round what the user gave, drop the time of a date or
@@ -146,36 +153,55 @@ bool TExtStringGrid::SmartSeries(const TGridRect& S)
     return true;
 }
 
-void TExtStringGrid::SmartRepeat(const TGridRect& S, int Pasted)
+// The lines pasted at the top of S repeat whole down each of its columns, or the fields of the
+// one line pasted at the start of a single row along it. The pattern is every line the paste
+// wrote, the last one too when no line break ends it: a text editor's copy ends no last line,
+// and taken as one line fewer, the pattern would lose that line, written over by the first.
+void TExtStringGrid::SmartRepeat(const TGridRect& S)
 {
-    const bool singleColumn = S.Left == S.Right;
-    const auto cellAt = [&](int K) {
-        return singleColumn ? TSelectedCell{TDisplCol(S.Left), TDisplRow(S.Top + K)}
-                            : TSelectedCell{TDisplCol(S.Left + K), TDisplRow(S.Top)};
-    };
-    const int length = singleColumn ? S.Bottom - S.Top + 1 : S.Right - S.Left + 1;
-    // What each cell was given, as it reads it: a locked cell kept its own text, which is none
-    // of the pattern's, and the pattern repeats what it was given instead.
-    std::vector<std::string> given;
-    const auto note = [&](int K, std::string Offered) {
-        given.push_back(ClipboardMayWrite(cellAt(K), false) ? TextAt(cellAt(K)) : std::move(Offered));
-    };
-    for (int k = 0; k < std::min(Pasted - 1, length); ++k)
-        note(k, PastedText(static_cast<size_t>(k), !singleColumn).value_or(TextAt(cellAt(k))));
-    for (int k = Pasted - 1; k < length; ++k) {
-        const std::string text = given[static_cast<size_t>(k - Pasted + 1)];
-        PasteSmartText(cellAt(k), text, false);
-        note(k, text);
+    const bool across = S.Top == S.Bottom && S.Left != S.Right;
+    const int length = PastedCount(across);
+    if (length < 1) return;
+    const int span = across ? S.Right - S.Left + 1 : S.Bottom - S.Top + 1;
+    const int columns = across ? 1 : S.Right - S.Left + 1;
+    for (int column = 0; column < columns; ++column) {
+        const auto cellAt = [&](int K) {
+            return across ? TSelectedCell{TDisplCol(S.Left + K), TDisplRow(S.Top)}
+                          : TSelectedCell{TDisplCol(S.Left + column), TDisplRow(S.Top + K)};
+        };
+        // What each cell was given, as it reads it: a locked cell kept its own text, which is
+        // none of the pattern's, and the pattern repeats what it was given instead.
+        std::vector<std::string> given;
+        const auto note = [&](int K, std::string Offered) {
+            given.push_back(ClipboardMayWrite(cellAt(K), false) ? TextAt(cellAt(K)) : std::move(Offered));
+        };
+        for (int k = 0; k < std::min(length, span); ++k) {
+            const size_t at = static_cast<size_t>(k);
+            note(k, (across ? PastedText(0, at) : PastedText(at, static_cast<size_t>(column))).value_or(TextAt(cellAt(k))));
+        }
+        for (int k = length; k < span; ++k) {
+            const std::string text = given[static_cast<size_t>(k - length)];
+            PasteSmartText(cellAt(k), text, false);
+            note(k, text);
+        }
     }
-    if (singleColumn)
-        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left, S.Top + Pasted - 1, S.Right, S.Bottom}, coCopy);
+    if (across)
+        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left + length, S.Top, S.Right, S.Bottom}, coCopy);
     else
-        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left + Pasted - 1, S.Top, S.Right, S.Bottom}, coCopy);
+        SetRowModifiedFlag({S.Left, S.Top}, TRect{S.Left, S.Top + length, S.Right, S.Bottom}, coCopy);
 }
 
 void TExtStringGrid::PasteBlockRepeat(const TGridRect& S, int Rows, int Cols)
 {
     if (S.Top == S.Bottom || S.Left == S.Right) return;
+    // Several lines laid as wide as the block repeat down it as down a column (a refused
+    // paste laid none, and reports no rows). With a final line break the paste reports one
+    // column, for the empty line it ends with, and the text would be pasted again a column
+    // further on, over the columns the user gave it.
+    if (Rows > 1 && PastedCount(false) > 1 && PastedWidth() == S.Right - S.Left + 1) {
+        SmartRepeat(S);
+        return;
+    }
     int rows = 0, cols = 0;
     // A row repeated down the block goes to its data rows: a group's header row among them
     // takes none, as a locked cell takes none of a fill.
@@ -215,7 +241,7 @@ void TExtStringGrid::PasteSelectionFromClipboard()
             DoCellsChanged(area);
             return;
         }
-        SmartRepeat(S, n);
+        SmartRepeat(S);
     }
     PasteBlockRepeat(S, rows, cols);
     ImportNotification(2, -1);

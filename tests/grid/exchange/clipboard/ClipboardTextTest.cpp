@@ -44,6 +44,20 @@ TEST(ClipboardText, PastedSizeCountsEveryLineButTheOneAFinalBreakLeaves)
     }
 }
 
+// A paste writes every field of a line, the last one too, whether a line break ends the line
+// or not; only the empty field after a last tab that no line break follows is none.
+TEST(ClipboardText, PastedFieldsAreEveryFieldButAnUnendedLinesEmptyLastOne)
+{
+    struct TCase {
+        std::string Text;
+        size_t Fields;
+    };
+    for (const TCase& c : {TCase{"a\tb", 2}, TCase{"a\tb\r\n", 2}, TCase{"a\tb\t", 2}, TCase{"a\tb\t\r\n", 3},
+                           TCase{"a\t\tb", 3}, TCase{"", 0}})
+        EXPECT_EQ(TClipboardTextFilter::PastedFieldCount(TClipboardTextFilter::Split(c.Text).front()), c.Fields)
+            << c.Text;
+}
+
 // A wide line followed by many empty ones, as a drag over the grid or a paste may bring: the
 // split takes room by what the text holds, not by its widest line times its line count.
 TEST(ClipboardText, AWideLineBeforeManyEmptyOnesSplitsWithinTheTextsRoom)
