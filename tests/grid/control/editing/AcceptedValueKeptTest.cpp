@@ -43,9 +43,13 @@ protected:
 TEST_P(AcceptedValueKeptTest, TheCellKeepsTheValueTheApplicationAcceptedItAs)
 {
     const TEditorKindCase editors[] = {
-        {"text editor", edNormal},           {"spin editor", edSpinEdit},
-        {"edit with button", edEditBtn},     {"editable combo", edComboEdit},
-        {"unit edit button", edUnitEditBtn}, {"calculator drop-down", edCalculatorDropDown},
+        {"text editor", edNormal},
+        {"spin editor", edSpinEdit},
+        {"float spin editor", edFloatSpinEdit},
+        {"edit with button", edEditBtn},
+        {"editable combo", edComboEdit},
+        {"unit edit button", edUnitEditBtn},
+        {"calculator drop-down", edCalculatorDropDown},
         {"memo drop-down", edMemoDropDown},
     };
     const struct {
