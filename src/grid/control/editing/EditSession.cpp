@@ -27,6 +27,7 @@ void TEditSession::Begin(TEditorType Kind, TStoredCell Cell)
         FCell.Hold(Cell);
     FOpen = true;
     FAwaitsVerdict = true;
+    FAccepted.reset();
     if (FReopening) return;
     FLoadedValue.reset();
     FLoadedValueKnown = false;
@@ -39,6 +40,19 @@ void TEditSession::TakeLoadedValue(std::optional<std::string> ReadBack)
     if (FReopening) return;
     FLoadedValue = std::move(ReadBack);
     FLoadedValueKnown = true;
+}
+
+void TEditSession::Accept(std::string Judged, std::string Accepted)
+{
+    FAccepted.emplace(std::move(Judged), std::move(Accepted));
+}
+
+std::string TEditSession::AsAccepted(TStoredCell Cell, const std::string& Value) const
+{
+    const std::optional<TStoredCell>& edited = FCell.Cell();
+    const bool editedCell = edited && edited->Col == Cell.Col && edited->Row == Cell.Row;
+    if ((FOpen || FEnding) && editedCell && FAccepted && FAccepted->first == Value) return FAccepted->second;
+    return Value;
 }
 
 bool TEditSession::Changes(const std::optional<std::string>& ReadBack) const

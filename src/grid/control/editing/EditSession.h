@@ -69,6 +69,13 @@ public:
     // it: an editor may read a text its own way (round a number, clamp a position, fall
     // back to the first item of a list), and giving that back is no change.
     void TakeLoadedValue(std::optional<std::string> ReadBack);
+    // The application accepted the editor's value Judged as Accepted, which the edited cell
+    // now holds: an editor of this edit that stores Judged there afterwards, as it closes,
+    // stores Accepted, so that what the application changed is kept.
+    void Accept(std::string Judged, std::string Accepted);
+    // What an editor storing Value into Cell stores: the application's form of it when it
+    // accepted Value for the edited cell of the edit still open or ending, else Value itself.
+    std::string AsAccepted(TStoredCell Cell, const std::string& Value) const;
     // Whether an editor that now gives back ReadBack changed its cell. Every end and every
     // editor's exit asks this before the cell is written: an editor that gives back what
     // it was loaded with, or no value at all (it shows an error), changed nothing. An edit
@@ -126,6 +133,8 @@ private:
     std::string FTextBefore;
     std::optional<std::string> FLoadedValue;
     bool FLoadedValueKnown = false;
+    // The editor's value the application accepted, and its form of it.
+    std::optional<std::pair<std::string, std::string>> FAccepted;
     TEditEnd FLastEnd = TEditEnd::Accepted;
     bool FOpen = false;
     bool FEnding = false;

@@ -443,15 +443,18 @@ std::string TExtStringGrid::SpinValueText() const
     }
 }
 
+// A float goes into the cell in the cell's float format, unless the application accepted it
+// in a form of its own, which the cell keeps.
 void TExtStringGrid::StoreSpinValue(TShownCell Cell)
 {
     const int realCol = Cell.Col.Index(), row = Cell.Row.Index();
+    const std::string value = SpinValueText();
     if (FEditors.Spin->AllowEmptyValue() && Trim(FEditors.Spin->Text()).empty())
         SetCells(realCol, row, "");
-    else if (EditControl == edFloatSpinEdit)
+    else if (EditControl == edFloatSpinEdit && FEditSession.AsAccepted(StoredCellOf(Cell), value) == value)
         SetFloats(realCol, row, FEditors.Spin->FloatValue());
     else
-        SetEditTextEx(realCol, row, SpinValueText());
+        SetEditTextEx(realCol, row, value);
 }
 
 // A cleared check box of the picker means no date.

@@ -145,12 +145,16 @@ void TExtStringGrid::WriteEditText(TSelectedCell Place, const std::string& Value
     TBaseGrid::SetEditText(cell.Col.Index(), cell.Row.Index(), UneditedToStored(cell, Value));
 }
 
-// The special editors store their values here: a locked cell takes none of them.
+// The special editors store their values here: a locked cell takes none of them. A value the
+// application accepted in another form is stored in that form, as it closes the editor after
+// the verdict.
 void TExtStringGrid::SetEditTextEx(int ACol, int ARow, const std::string& Value)
 {
-    if (UserWrites().Locked({TRealCol(ACol), TDisplRow(ARow)})) return;
-    const std::string stored = UneditedToStored({TRealCol(ACol), TDisplRow(ARow)}, Value);
-    SetEditText(ToDisplCol(TRealCol(ACol)).Index(), ARow, Value);
+    const TShownCell cell{TRealCol(ACol), TDisplRow(ARow)};
+    if (UserWrites().Locked(cell)) return;
+    const std::string value = FEditSession.AsAccepted(StoredCellOf(cell), Value);
+    const std::string stored = UneditedToStored(cell, value);
+    SetEditText(ToDisplCol(TRealCol(ACol)).Index(), ARow, value);
     if (stored != GridCells(ACol, ARow)) SetCells(ACol, ARow, stored);
 }
 

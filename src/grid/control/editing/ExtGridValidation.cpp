@@ -52,6 +52,7 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
                                    .Recorded = true,
                                    .Reopened = value == newValue ? newValue : FOldCellText};
             FNewCellText = valid ? value : verdict.Reopened;
+            if (valid) FEditSession.Accept(NewValue, value);
             if (SettleVerdict(cell, value, verdict, textBeforeEdit)) ShowInvalidEntryBalloon();
             if (valid && cell.IsShown()) MarkCheckedText(cell.Stored, value, marked.empty() ? value : marked);
             FOldCellText = ValidatedCellText(cell);

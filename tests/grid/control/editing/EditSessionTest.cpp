@@ -316,4 +316,25 @@ TEST(EditSessionTest, AProgramsWriteIsTakenInTheEditedCellAlone)
     }
 }
 
+// The value the application accepted in its own form is what an editor storing the value it
+// gave stores as it closes: in the edited cell, for the value judged, and while that edit is
+// open or ending; a value typed since, another cell and a later edit store their own.
+TEST(EditSessionTest, AnEditorStoresTheValueAsTheApplicationAcceptedIt)
+{
+    const TStoredCell edited{TRealCol(2), TRealRow(5)};
+    TEditSession session;
+    session.Begin(edSpinEdit, edited);
+    EXPECT_EQ(session.AsAccepted(edited, "7"), "7") << "nothing accepted yet";
+    session.Accept("7", "007");
+    EXPECT_EQ(session.AsAccepted(edited, "7"), "007");
+    EXPECT_EQ(session.AsAccepted(edited, "8"), "8") << "a value typed since";
+    EXPECT_EQ(session.AsAccepted({TRealCol(2), TRealRow(6)}, "7"), "7") << "another cell";
+    std::string stored;
+    session.End(TEditEnd::MovedOn, {.Store = [&] { stored = session.AsAccepted(edited, "7"); }});
+    EXPECT_EQ(stored, "007") << "as the edit ends";
+    EXPECT_EQ(session.AsAccepted(edited, "7"), "7") << "once it ended";
+    session.Begin(edSpinEdit, edited);
+    EXPECT_EQ(session.AsAccepted(edited, "7"), "7") << "a new edit";
+}
+
 } // namespace
