@@ -27,9 +27,9 @@ public:
     // Shows the editor of Kind over Rect, filled from the cell; false when Kind is no
     // drop-down kind.
     virtual bool Show(TEditorType Kind, const TRect& Rect, int RealCol, int ARow) = 0;
-    // Reads the shown editor back into the cell, unless Escape ended the edit or the editor
-    // changed nothing, and closes it.
-    virtual void Hide(int RealCol, int ARow) = 0;
+    // Closes the shown editor; when Stores, reads it back into the cell first, unless it
+    // changed nothing.
+    virtual void Hide(int RealCol, int ARow, bool Stores) = 0;
     // The shown editor's value as the cell would take it; none while no editor is shown or
     // it shows no value.
     virtual std::optional<std::string> ReadBack() = 0;

@@ -117,6 +117,10 @@ public:
     void Settle() { FAwaitsVerdict = false; }
     // The last end was not a refusal.
     bool LastAccepted() const { return FLastEnd != TEditEnd::Refused; }
+    // A cancelling end is running (Escape, Ctrl+Z over typing, a change of the lines over a
+    // refused value): whatever way it was asked for, the editor closes without being read
+    // back, so that nothing of the given-up value reaches the cell or the history.
+    bool GivingUp() const { return FEnding && FLastEnd == TEditEnd::Cancelled; }
     // The edit goes on over a value the application refused: the cell shows that value,
     // which is neither the text from before the edit nor what Escape brings back.
     bool RefusedValuePending() const { return FOpen && FAwaitsVerdict && !LastAccepted(); }

@@ -194,7 +194,8 @@ const TExtStringGrid::TEditorRow& TExtStringGrid::EditorRow(TEditorType Kind)
                                      nullptr, nullptr,
                                      [](G& g, TShownCell c) {
                                          if (g.FDropDownCellEditing)
-                                             g.FDropDownCellEditing->Hide(c.Col.Index(), c.Row.Index());
+                                             g.FDropDownCellEditing->Hide(c.Col.Index(), c.Row.Index(),
+                                                                          !g.FEditSession.GivingUp());
                                      },
                                      [](G& g) -> std::optional<std::string> {
                                          if (!g.FDropDownCellEditing) return std::nullopt;

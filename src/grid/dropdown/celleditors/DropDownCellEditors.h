@@ -12,7 +12,7 @@ public:
     explicit TDropDownCellEditors(TExtStringGrid* AGrid);
 
     bool Show(TEditorType Kind, const TRect& Rect, int RealCol, int ARow) override;
-    void Hide(int RealCol, int ARow) override;
+    void Hide(int RealCol, int ARow, bool Stores) override;
     std::optional<std::string> ReadBack() override;
     std::optional<std::string> CellValue() override;
     void SetStyle(TSuiteStyle Style) override;

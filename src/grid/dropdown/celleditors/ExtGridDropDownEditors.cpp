@@ -198,14 +198,14 @@ void TDropDownCellEditors::SetStyle(TSuiteStyle Style)
         if (editor) editor->SetComponentStyle(Style);
 }
 
-void TDropDownCellEditors::Hide(int RealCol, int ARow)
+void TDropDownCellEditors::Hide(int RealCol, int ARow, bool Stores)
 {
     IGridDropDownEditor* Shown = FShown;
     if (!Shown || !FGrid->EditMode) return;
     FGrid->EditMode = false;
     TExtCustomDropDown* Editor = Shown->Control();
-    if (Editor->DroppedDown()) Editor->HideDropDown(Shown->Discarded());
-    if (!Shown->Discarded() && FGrid->EditorChangesCell()) Store(*Shown, {TRealCol(RealCol), TDisplRow(ARow)});
+    if (Editor->DroppedDown()) Editor->HideDropDown(!Stores);
+    if (Stores && FGrid->EditorChangesCell()) Store(*Shown, {TRealCol(RealCol), TDisplRow(ARow)});
     FGrid->CloseEditor(Editor);
     FShown = nullptr;
 }

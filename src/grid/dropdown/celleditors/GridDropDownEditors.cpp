@@ -77,13 +77,9 @@ template <class TDropDown> bool TGridDropDownEditor<TDropDown>::Validated(TShift
 }
 
 // Escape gives the edit up: the cell gets back its text from before editing, also after a
-// refused value, which the cell held while the editor was open again.
-template <class TDropDown> void TGridDropDownEditor<TDropDown>::Discard()
-{
-    FDiscarded = true;
-    FGrid->CancelEditControl();
-    FDiscarded = false;
-}
+// refused value, which the cell held while the editor was open again. The grid's cancelling
+// end closes the editor unread, as it does when Ctrl+Z gives the typing up.
+template <class TDropDown> void TGridDropDownEditor<TDropDown>::Discard() { FGrid->CancelEditControl(); }
 
 template <class TDropDown> void TGridDropDownEditor<TDropDown>::KeyDown(Word& Key, TShiftState Shift)
 {

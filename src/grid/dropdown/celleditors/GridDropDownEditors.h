@@ -19,8 +19,6 @@ class IGridDropDownEditor {
 public:
     virtual ~IGridDropDownEditor() = default;
     virtual TExtCustomDropDown* Control() = 0;
-    // Escape ended the edit: the grid closes the editor without reading it back.
-    virtual bool Discarded() const = 0;
     // The text the cell takes; none while the editor shows no value.
     virtual std::optional<std::string> CellValue() = 0;
 };
@@ -36,7 +34,6 @@ public:
 
     TExtStringGrid* Grid() const { return FGrid; }
     TExtCustomDropDown* Control() override { return this; }
-    bool Discarded() const override { return FDiscarded; }
     std::optional<std::string> CellValue() override { return this->Text(); }
 
 protected:
@@ -63,7 +60,6 @@ private:
     void Discard();
 
     TExtStringGrid* FGrid;
-    bool FDiscarded = false;
 };
 
 class TGridTrackbarDropDown : public TGridDropDownEditor<TExtTrackBarDropDown> {

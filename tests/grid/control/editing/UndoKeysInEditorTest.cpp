@@ -63,6 +63,11 @@ TEST_P(UndoKeysInEditorTest, CtrlZInAnOpenEditorEndsTheEditFirst)
         {"spin editor without typing", edSpinEdit, nullptr, false, "1"},
         {"editable combo with typing", edComboEdit, "7", false, "12"},
         {"editable combo with typing, then Enter", edComboEdit, "7", true, "12"},
+        {"calculator drop-down with typing", edCalculatorDropDown, "7", false, "12"},
+        {"calculator drop-down with typing, then Enter", edCalculatorDropDown, "7", true, "12"},
+        {"calculator drop-down without typing", edCalculatorDropDown, nullptr, false, "1"},
+        {"memo drop-down with typing", edMemoDropDown, "7", false, "12"},
+        {"memo drop-down without typing", edMemoDropDown, nullptr, false, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -98,7 +103,7 @@ TEST_P(UndoKeysInEditorTest, CtrlZInAnOpenEditorEndsTheEditFirst)
 // With nothing to undo, Ctrl+Z in an editor still undoes the typing.
 TEST_P(UndoKeysInEditorTest, CtrlZGivesUpTypingWithAnEmptyHistory)
 {
-    for (const TEditorType kind : {edNormal, edSpinEdit, edComboEdit}) {
+    for (const TEditorType kind : {edNormal, edSpinEdit, edComboEdit, edCalculatorDropDown, edMemoDropDown}) {
         SCOPED_TRACE(static_cast<int>(kind));
         grid->SetCells(2, home.Y, "4");
         History->Reset();
