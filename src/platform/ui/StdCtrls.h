@@ -53,6 +53,11 @@ public:
     using TCustomLabel::TCustomLabel;
 };
 
+// The clipboard keys of an edit, as the clipboard message each sends to the edit itself, so
+// that an edit that handles the message (a paste checked by its own rules) sees the keys
+// too; 0 for any other key.
+UINT ClipboardMessageOfKey(Word key, TShiftState shift);
+
 // An edit box of one line.
 class TEditWindow;
 

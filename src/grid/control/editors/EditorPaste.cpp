@@ -1,12 +1,12 @@
 #include "grid/control/editors/EditorPaste.h"
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/control/editing/EditorKinds.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -50,34 +50,38 @@ bool EditorTakesLineBreaks(const TExtStringGrid& Grid, bool EditorMultiLine)
     return Grid.Navigation()->AllowCtrlEnter && EditorMultiLine;
 }
 
-bool PasteIntoCellEditor(TCustomEdit& Editor, TExtStringGrid& Grid, int LengthLimit, bool EditorMultiLine,
-                         const std::function<bool(std::string&)>& Accept)
+std::optional<std::string> TakenPaste(TObject& Editor, TExtStringGrid& Grid, int LengthLimit, bool EditorMultiLine)
 {
     std::string pasted = Clipboard()->AsText();
-    if (pasted.empty()) return false;
+    if (pasted.empty()) return std::nullopt;
     bool allow = true;
     if (Grid.OnClipboardPaste) Grid.OnClipboardPaste(&Editor, allow);
     if (allow && Grid.OnClipboardBeforePasteCell)
         Grid.OnClipboardBeforePasteCell(&Editor, Grid.Col(), Grid.Row(), pasted, allow);
-    if (!allow || Exceeds(pasted, LengthLimit)) return false;
+    if (!allow || Exceeds(pasted, LengthLimit)) return std::nullopt;
     RemoveFinalLineBreak(pasted);
     // The documented paste takes line breaks as they come, into a cell whose line the user
     // may not break: one that never shows a second line, or whose lines the application
     // keeps from the user. Cut to its first line, the paste would drop the rest unseen.
     if (!EditorTakesLineBreaks(Grid, EditorMultiLine) && HoldsLineBreak(pasted)) {
         Beep();
-        return false;
+        return std::nullopt;
     }
-    const std::string text = Editor.Text();
-    const int start = Editor.SelStart(), replaced = Editor.SelLength();
-    std::string result = Copy(text, 1, start) + pasted + Copy(text, start + replaced + 1, Length(text));
-    if (!Exceeds(result, LengthLimit) && (!Accept || Accept(result))) Editor.SetText(result);
-    Grid.SetCurrentCell(Editor.Text());
-    if (replaced > 0) {
-        Editor.SetSelStart(start);
-        Editor.SetSelLength(Length(pasted));
-    } else {
-        Editor.SetSelStart(start + Length(pasted));
-    }
-    return true;
+    return pasted;
+}
+
+TPastedText ReplaceSelection(const std::string& Text, int SelStart, int SelLength, const std::string& Pasted)
+{
+    return {Copy(Text, 1, SelStart) + Pasted + Copy(Text, SelStart + SelLength + 1, Length(Text)),
+            SelLength > 0 ? SelStart : SelStart + Length(Pasted), SelLength > 0 ? Length(Pasted) : 0};
+}
+
+bool TakesPastedText(std::string& Text, int LengthLimit, const std::function<bool(std::string&)>& Accept)
+{
+    return !Exceeds(Text, LengthLimit) && (!Accept || Accept(Text));
+}
+
+void ShowPasteInCell(TExtStringGrid& Grid, const std::string& EditorText)
+{
+    if (EditorKindOf(Grid.CurrentEditor()).FollowedWhileTyped) Grid.SetCurrentCell(EditorText);
 }

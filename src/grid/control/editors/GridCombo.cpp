@@ -5,10 +5,12 @@
 
 #include "grid/control/ExtStringGrid.h"
 #include "grid/control/editors/EditorFocusLoss.h"
+#include "grid/control/editors/EditorPaste.h"
 #include "grid/control/editors/LookupCompletion.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/StdCtrls.h"
 
 TGridCombo::TGridCombo(TExtStringGrid* AGrid) : TEsgComboBox(AGrid), FGrid(AGrid) { SetButtonWidth(16); }
 
@@ -80,6 +82,12 @@ void TGridCombo::WndProc(TMessage& Message)
     if (Message.Msg == WM_MOUSEWHEEL) {
         WheelPick(static_cast<int16_t>(HIWORD(Message.WParam)));
         Message.Result = 0;
+        return;
+    }
+    // The edit part's own paste would take line breaks into a cell of one line; the combo
+    // pastes by the rules of the grid's other editors instead.
+    if (Message.Msg == WM_PASTE) {
+        if (IsEditable()) PasteIntoCellEditor(*this, *FGrid, MaxLength(), false, nullptr);
         return;
     }
     TEsgComboBox::WndProc(Message);
@@ -160,6 +168,11 @@ bool TGridCombo::ValidateForExit()
 void TGridCombo::KeyDown(Word& Key, TShiftState Shift)
 {
     FSelKeyDown = SelStart();
+    if (ClipboardMessageOfKey(Key, Shift) == WM_PASTE) {
+        Perform(WM_PASTE);
+        Key = 0;
+        return;
+    }
     if (Key != VK_BACK && Key != VK_DELETE) WorkMode = true;
     if (Key == VK_BACK || Key == VK_DELETE) WorkMode = false;
     if ((Key == VK_UP || Key == VK_DOWN) && !DroppedDown() && !FGrid->Navigation()->ComboGetUpDown) {

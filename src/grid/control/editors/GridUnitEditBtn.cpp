@@ -2,6 +2,7 @@
 
 #include "grid/control/editors/EditorCharFilter.h"
 #include "grid/control/editors/EditorFocusLoss.h"
+#include "grid/control/editors/EditorPaste.h"
 #include "grid/control/ExtStringGrid.h"
 #include "grid/foundation/model/Navigation.h"
 
@@ -16,6 +17,16 @@ void TGridUnitEditBtn::ButtonClick(TObject*)
     SetText(FGrid->DoEllipsClick(Text()));
     SelectAll();
     Invalidate();
+}
+
+// The number pastes as the edit with button's text does; the unit stays as it was.
+void TGridUnitEditBtn::WndProc(TMessage& Message)
+{
+    if (Message.Msg == WM_PASTE) {
+        PasteIntoCellEditor(*this, *FGrid, 0, MultiLine(), nullptr);
+        return;
+    }
+    TEsgUnitEditBtn::WndProc(Message);
 }
 
 void TGridUnitEditBtn::DoExit()

@@ -10,6 +10,7 @@ public:
     explicit TGridUnitEditBtn(TExtStringGrid* AGrid);
 
     void ButtonClick(TObject* Sender) override;
+    void WndProc(TMessage& Message) override;
 
 protected:
     void DoExit() override;

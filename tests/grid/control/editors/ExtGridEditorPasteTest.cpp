@@ -191,6 +191,67 @@ TEST_P(ExtGridEditorPasteTest, ACellThatTakesNoLineBreakTakesNoneTypedOrPasted)
     }
 }
 
+// A grid whose cells hold one line, as a rule window's (no Ctrl+Enter): Ctrl+V in the editor of
+// a cell takes one cell copied from a spreadsheet, its text ended by a line break, without the
+// break, and refuses two lines, in every editor a user types a value into alike. The refusal
+// beeps, but in the spin editor, which drops what is no number silently as its typing does.
+TEST_P(ExtGridEditorPasteTest, EveryEditorOfAOneLineCellTakesNoLineBreakPasted)
+{
+    const struct {
+        const char* name;
+        TEditorType kind;
+        int beepsAtRefusal;
+    } editors[] = {{"text editor", edNormal, 1},
+                   {"spin editor", edSpinEdit, 0},
+                   {"edit with button", edEditBtn, 1},
+                   {"editable combo", edComboEdit, 1},
+                   {"unit edit button", edUnitEditBtn, 1}};
+    const struct {
+        const char* what;
+        const char* clipboard;
+        const char* stored;
+        bool refused;
+    } pastes[] = {{"one cell copied from a spreadsheet", "5\r\n", "5", false},
+                  {"two cells of a column", "5\r\n6\r\n", "", true},
+                  {"two lines with a line separator", "5\u20286", "", true}};
+    int beeps = 0;
+    SetBeeper([&beeps] { ++beeps; });
+    for (const auto& editor : editors)
+        for (const auto& paste : pastes) {
+            SCOPED_TRACE(std::string(editor.name) + ", " + paste.what);
+            GoHome();
+            grid->Navigation()->AllowCtrlEnter = false;
+            Open("", editor.kind);
+            Clipboard()->SetAsText(paste.clipboard);
+            beeps = 0;
+            SendKey('V', {ssCtrl});
+            EXPECT_EQ(beeps, paste.refused ? editor.beepsAtRefusal : 0);
+            SendKey(VK_RETURN);
+            if (grid->IsEditMode()) SendKey(VK_ESCAPE);
+            EXPECT_EQ(HomeText(), paste.stored);
+        }
+}
+
+// The editable combo and the unit edit button show their cell's value apart from their text
+// until they end: a paste the user gives up by Escape leaves the cell as it was.
+TEST_P(ExtGridEditorPasteTest, APasteGivenUpByEscapeLeavesTheCellOfAnEditorShowingItApart)
+{
+    const struct {
+        const char* name;
+        TEditorType kind;
+    } editors[] = {{"editable combo", edComboEdit}, {"unit edit button", edUnitEditBtn}};
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.name);
+        GoHome();
+        OpenOnOne(editor.kind);
+        Clipboard()->SetAsText("5");
+        SendKey('V', {ssCtrl});
+        SendKey(VK_ESCAPE);
+        EXPECT_FALSE(grid->IsEditMode());
+        EXPECT_EQ(HomeText(), "1");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ExtGridEditorPasteTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
 
 } // namespace
