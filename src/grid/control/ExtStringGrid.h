@@ -1517,6 +1517,7 @@ protected:
     friend class TGridDatePicker;
     friend class TGridDateTimePicker;
     friend class TUserCellWrites;
+    friend void ShowPasteInCell(TExtStringGrid& Grid, const std::string& EditorText);
     bool CanEditShow() override;
     TInplaceEdit* CreateEditor() override;
     std::string GetEditText(int ACol, int ARow) override;

@@ -1,7 +1,6 @@
 #include "grid/control/editors/EditorPaste.h"
 
 #include "grid/control/ExtStringGrid.h"
-#include "grid/control/editing/EditorKinds.h"
 #include "grid/foundation/model/Navigation.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf8.h"
@@ -81,7 +80,6 @@ bool TakesPastedText(std::string& Text, int LengthLimit, const std::function<boo
     return !Exceeds(Text, LengthLimit) && (!Accept || Accept(Text));
 }
 
-void ShowPasteInCell(TExtStringGrid& Grid, const std::string& EditorText)
-{
-    if (EditorKindOf(Grid.CurrentEditor()).FollowedWhileTyped) Grid.SetCurrentCell(EditorText);
-}
+// The pasted text is the user's input, as typed text is: the cell follows it the way it
+// follows typing, so that Escape gives it up with the rest of the typing.
+void ShowPasteInCell(TExtStringGrid& Grid, const std::string& EditorText) { Grid.FollowEditorText(EditorText); }

@@ -232,14 +232,16 @@ TEST_P(ExtGridEditorPasteTest, EveryEditorOfAOneLineCellTakesNoLineBreakPasted)
         }
 }
 
-// The editable combo and the unit edit button show their cell's value apart from their text
-// until they end: a paste the user gives up by Escape leaves the cell as it was.
-TEST_P(ExtGridEditorPasteTest, APasteGivenUpByEscapeLeavesTheCellOfAnEditorShowingItApart)
+// A paste into an editor is the user's input, as typing is: Escape gives it up and the cell
+// keeps its text, whether it shows the editor's text while it is typed (the text, button and
+// spin editors) or apart from it until the editor ends (the editable combo, the unit button).
+TEST_P(ExtGridEditorPasteTest, APasteGivenUpByEscapeLeavesTheCellAsItWas)
 {
     const struct {
         const char* name;
         TEditorType kind;
-    } editors[] = {{"editable combo", edComboEdit}, {"unit edit button", edUnitEditBtn}};
+    } editors[] = {{"text editor", edNormal},          {"edit with button", edEditBtn}, {"spin editor", edSpinEdit},
+                   {"editable combo", edComboEdit}, {"unit edit button", edUnitEditBtn}};
     for (const auto& editor : editors) {
         SCOPED_TRACE(editor.name);
         GoHome();
