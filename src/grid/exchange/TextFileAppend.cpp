@@ -1,19 +1,11 @@
 #include "grid/exchange/TextFileAppend.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cstdint>
-#include <cstring>
-#include <future>
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/rtl/Utf8.h"
 
 namespace {
 
@@ -22,23 +14,9 @@ namespace {
 constexpr size_t kHeadBytes = 64u << 10, kTailBytes = 64u << 10;
 // The most a piece of the added text holds, unless one line alone is longer.
 constexpr size_t kPieceBytes = 64u << 10;
-
-// A word at a time: the coding's scan asks it of every part of a large file.
-bool IsAscii(std::string_view Bytes)
-{
-    std::uint64_t seen = 0, word = 0;
-    size_t at = 0;
-    for (; at + sizeof word <= Bytes.size(); at += sizeof word) {
-        std::memcpy(&word, Bytes.data() + at, sizeof word);
-        seen |= word;
-    }
-    for (; at < Bytes.size(); ++at)
-        seen |= static_cast<unsigned char>(Bytes[at]);
-    return (seen & 0x8080808080808080u) == 0;
-}
-
-// What a file's bytes say of its coding when they carry no byte-order mark.
-enum class TBytesSeen { Ascii, Utf8, EightBit };
+// The most the pieces made while the file is still read for its coding hold: beyond it the
+// maker waits for the coding rather than hold a text of the file's size.
+constexpr size_t kWaitingBytes = 16u << 20;
 
 TBytesSeen Seen(bool Ascii, bool Utf8) { return Ascii ? TBytesSeen::Ascii : Utf8 ? TBytesSeen::Utf8 : TBytesSeen::EightBit; }
 
@@ -55,69 +33,6 @@ TTextFileCoding UnmarkedCoding(TBytesSeen Bytes, TTextFileCoding Wanted)
     if (Bytes == TBytesSeen::Ascii) return eightBit ? Wanted : TTextFileCoding::Utf8;
     if (Bytes == TBytesSeen::Utf8) return TTextFileCoding::Utf8;
     return Wanted == TTextFileCoding::Oem ? Wanted : TTextFileCoding::Ansi;
-}
-
-// How many bytes at the end of Bytes begin a character that they do not hold whole.
-size_t OpenCharacter(std::string_view Bytes)
-{
-    for (size_t back = 1; back <= 3 && back <= Bytes.size(); ++back) {
-        const auto lead = static_cast<unsigned char>(Bytes[Bytes.size() - back]);
-        if ((lead & 0xC0) == 0x80) continue;
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
-    }
-    return 0;
-}
-
-// Whether a part of a file is UTF-8: a character that the part's start or end cuts through
-// is no fault of the file's.
-bool PartIsUtf8(std::string_view Bytes, bool CutBefore, bool CutAfter)
-{
-    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    if (CutBefore)
-        for (int k = 0; k < 3 && !Bytes.empty() && continuation(Bytes.front()); ++k) Bytes.remove_prefix(1);
-    if (CutAfter) Bytes.remove_suffix(OpenCharacter(Bytes));
-    return utf8::IsValid(Bytes);
-}
-
-// Whether a file's bytes from Start to End, judged as a text of its own, are ASCII; and,
-// through EightBit, whether they or another scan running beside found a byte that is no
-// UTF-8, which ends both. The parts are small enough to stay in the processor's cache from
-// their read to their check, and are read into one buffer, copied no further: a character cut
-// at a part's end is carried to the buffer's start for the next part. A part of ASCII alone,
-// which cuts none and is UTF-8 as it stands, is passed by the quick test.
-bool ScanBytes(const TFileAppend& File, size_t Start, size_t End, std::atomic<bool>& EightBit)
-{
-    constexpr size_t kScanBytes = 256u << 10, kLongestCarried = 3;
-    bool ascii = true;
-    std::string buffer(kScanBytes + kLongestCarried, '\0');
-    size_t carried = 0;
-    for (size_t at = Start; at < End && !EightBit; at += kScanBytes) {
-        const size_t count = std::min(kScanBytes, End - at);
-        std::string_view part(buffer.data(), carried + File.ReadInto(at, buffer.data() + carried, count));
-        carried = 0;
-        if (IsAscii(part)) continue;
-        ascii = false;
-        const size_t cut = at + count < End ? OpenCharacter(part) : 0;
-        part.remove_suffix(cut);
-        if (!utf8::IsValid(part)) {
-            EightBit = true;
-            break;
-        }
-        std::memmove(buffer.data(), part.data() + part.size(), cut);
-        carried = cut;
-    }
-    return ascii;
-}
-
-// The first offset from At on that continues no character, past at most the three bytes a
-// character's start leaves: a byte beyond them is no UTF-8 whichever scan meets it.
-size_t CharacterStartFrom(const TFileAppend& File, size_t At)
-{
-    const std::string next = File.Read(At, 3);
-    size_t skipped = 0;
-    while (skipped < next.size() && (static_cast<unsigned char>(next[skipped]) & 0xC0) == 0x80) ++skipped;
-    return At + skipped;
 }
 
 bool IsWide(TTextFileCoding Coding)
@@ -165,7 +80,7 @@ TTextFileAppend::TTextFileAppend(std::string FileName, TTextFileCoding Coding, b
         FCoding = *marked;
     } else {
         const bool utf8 = PartIsUtf8(FHead, false, !whole) && PartIsUtf8(FTail, true, false);
-        FCoding = UnmarkedCoding(Seen(IsAscii(FHead) && IsAscii(FTail), utf8), Coding);
+        FCoding = UnmarkedCoding(Seen(IsAsciiBytes(FHead) && IsAsciiBytes(FTail), utf8), Coding);
         FSettled = whole || !utf8;
     }
     // Text added after half a character would stand at odd offsets, unreadable to the end.
@@ -209,39 +124,29 @@ std::string TTextFileAppend::TailText() const
     return firstEnd == std::string::npos ? std::string() : text.substr(firstEnd + 1);
 }
 
-TTextFileCoding TTextFileAppend::CodingFor(const std::string& Text)
-{
-    if (!IsAscii(Text)) Settle();
-    return FCoding;
-}
-
 // A file's head and end may be ASCII, or UTF-8, and its middle not: the accents of a list
 // often stand in a few rows only. Text of ASCII reads alike in every coding the question
-// stands between, so only text that is not waits for the scan, which reads the whole file.
-//
-// Reading the file costs most of the scan, and the kernel copies each part of it: a large
-// file is scanned in two halves at once where a second processor is there to read one, which
-// the user waiting on the append would otherwise leave idle. The second half starts at a
-// character's start, so that each half is judged as a whole text.
+// stands between, so only text that is not asks for the scan, which reads the whole file.
+// Whichever coding the scan finds holds what the code page the file may be in holds: such
+// text goes on while the scan runs, and only other text waits for it.
+std::optional<TTextFileCoding> TTextFileAppend::Refusing(const std::string& Text)
+{
+    if (IsAsciiBytes(Text)) return std::nullopt;
+    if (!FSettled) {
+        if (!FScan) FScan.emplace(FFile);
+        if (CodingHolds(Text, UnmarkedCoding(TBytesSeen::EightBit, FWanted))) return std::nullopt;
+        Settle();
+    }
+    return CodingHolds(Text, FCoding) ? std::nullopt : std::optional(FCoding);
+}
+
 void TTextFileAppend::Settle()
 {
-    if (std::exchange(FSettled, true)) return;
-    constexpr size_t kSplitBytes = 16u << 20;
-    std::atomic<bool> eightBit = false;
-    std::future<bool> second;
-    size_t half = Size();
-    if (Size() >= kSplitBytes && std::thread::hardware_concurrency() > 1) {
-        half = CharacterStartFrom(FFile, Size() / 2);
-        try {
-            second = std::async(std::launch::async, [&] { return ScanBytes(FFile, half, Size(), eightBit); });
-        } catch (const std::system_error&) {
-            // A process the system allows no other thread scans alone.
-            half = Size();
-        }
-    }
-    bool ascii = ScanBytes(FFile, 0, half, eightBit);
-    if (second.valid()) ascii = second.get() && ascii;
-    FCoding = UnmarkedCoding(eightBit ? TBytesSeen::EightBit : Seen(ascii, true), FWanted);
+    if (FSettled) return;
+    if (!FScan) FScan.emplace(FFile);
+    FCoding = UnmarkedCoding(FScan->Verdict(), FWanted);
+    FScan.reset();
+    FSettled = true;
 }
 
 // The grid's own files end their lines with CR LF, but rows added to a file of LF (or CR)
@@ -272,18 +177,34 @@ void TTextFileAppend::WriteRecords(const std::string& Records)
 // would come back as "?".
 void TTextFileAppend::RequireHeld(const std::string& Text)
 {
-    const TTextFileCoding coding = CodingFor(Text);
-    if (!CodingHolds(Text, coding))
-        RefuseUnheldText(coding, "add to file \"" + FFileName + "\"", "the added text");
+    if (const std::optional<TTextFileCoding> coding = Refusing(Text))
+        RefuseUnheldText(*coding, "add to file \"" + FFileName + "\"", "the added text");
 }
 
-void TTextFileAppend::Put(const std::string& Piece)
+// Pieces made while the scan runs wait for its coding, each checked already against what any
+// coding it may find holds; the first write needs the coding.
+void TTextFileAppend::Put(std::string Piece)
 {
-    FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(Piece, FCoding));
+    if (FScan && FScan->Pending() && FWaitingBytes + Piece.size() <= kWaitingBytes) {
+        FWaitingBytes += Piece.size();
+        FWaiting.push_back(std::move(Piece));
+        return;
+    }
+    WriteWaiting();
+    FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(std::move(Piece), FCoding));
+}
+
+void TTextFileAppend::WriteWaiting()
+{
+    Settle();
+    for (std::string& piece : std::exchange(FWaiting, {}))
+        FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(std::move(piece), FCoding));
+    FWaitingBytes = 0;
 }
 
 void TTextFileAppend::Commit()
 {
+    WriteWaiting();
     if (!FMark.empty()) FFile.Write(std::exchange(FMark, std::string()));
     FFile.Commit();
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "grid/exchange/FileCodingScan.h"
 
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "platform/rtl/Files.h"
@@ -50,8 +54,10 @@ public:
         Settle();
         return FCoding;
     }
-    // The coding Text is written in: the file is read whole for it only when Text is not ASCII.
-    TTextFileCoding CodingFor(const std::string& Text);
+    // Where the file's coding cannot hold Text, that coding; nothing where it can. The file is
+    // read whole for it only when Text is not ASCII, and waited for only when the code page
+    // the file may be in cannot hold Text either.
+    std::optional<TTextFileCoding> Refusing(const std::string& Text);
     // How every added line ends: as the file's last ended line does (CR LF in a file none of
     // whose lines ends).
     const std::string& LineEnd() const { return FLineEnd; }
@@ -75,8 +81,11 @@ private:
     void Settle();
     // Refuses text that the file's coding cannot hold.
     void RequireHeld(const std::string& Text);
-    // Writes a piece of the added text, behind the byte-order mark an empty file gets.
-    void Put(const std::string& Piece);
+    // Writes a piece of the added text, behind the byte-order mark an empty file gets, or
+    // keeps it while the file is still read for its coding.
+    void Put(std::string Piece);
+    // Writes the pieces kept, once the coding is judged.
+    void WriteWaiting();
 
     std::string FFileName;
     TFileAppend FFile;
@@ -89,6 +98,11 @@ private:
     TTextFileCoding FWanted;
     // FCoding was judged from bytes that decide it.
     bool FSettled = true;
+    // The whole file's scan for its coding, while it runs.
+    std::optional<TFileCodingScan> FScan;
+    // The pieces made while it runs, and their bytes.
+    std::vector<std::string> FWaiting;
+    size_t FWaitingBytes = 0;
     // The byte-order mark that an empty file gets before the first piece.
     std::string FMark;
     // The file's last line is not ended.

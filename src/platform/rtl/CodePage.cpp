@@ -1,5 +1,8 @@
 #include "platform/rtl/CodePage.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/rtl/Utf8.h"
 
 namespace {
@@ -37,6 +40,21 @@ std::string DecodeUtf16(const std::string& bytes, size_t start, bool bigEndian)
     }
     return out;
 }
+
+// Asked of every cell a file in a code page is written from: no copy of the text is made,
+// and its ASCII characters are passed without a decoding each.
+template <typename THeld>
+bool CodePageHolds(const std::string& text, THeld held)
+{
+    if (!utf8::IsValid(text)) return false;
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            ++i;
+        else if (!held(utf8::DecodeNext(text, i)))
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 std::string Win1252ToUtf8(const std::string& bytes)
@@ -65,6 +83,13 @@ std::string Utf8ToWin1252(const std::string& text)
         out += mapped;
     }
     return out;
+}
+
+bool Win1252Holds(const std::string& text)
+{
+    return CodePageHolds(text, [](char32_t cp) {
+        return (cp >= 0xA0 && cp <= 0xFF) || std::ranges::find(kHighControls, cp) != std::end(kHighControls);
+    });
 }
 
 namespace {
@@ -139,6 +164,11 @@ std::string Utf8ToOem(const std::string& text)
         out += mapped;
     }
     return out;
+}
+
+bool OemHolds(const std::string& text)
+{
+    return CodePageHolds(text, [](char32_t cp) { return std::ranges::find(kOemHigh, cp) != std::end(kOemHigh); });
 }
 
 std::string OemToUtf8(const std::string& bytes)

@@ -91,6 +91,62 @@ TEST_F(TextFileAppendTermsTest, TheCodingOfRowsThatAreNotAsciiIsJudgedFromTheWho
     }
 }
 
+// The rows of an append to a large file are made while the file is read for its coding, and
+// wait for it: they reach the file in order, in the coding the whole file has; a row that this
+// coding cannot hold is refused, naming its cell, before the file is touched.
+TEST_F(TextFileAppendTermsTest, RowsMadeWhileALargeFileIsReadWaitForItsCoding)
+{
+    if (!PythonModuleAvailable("csv")) GTEST_SKIP() << "python3 is not installed";
+    const std::string ascii = AsciiLines(500000), japanese = "\xE6\x97\xA5\xE6\x9C\xAC";
+    constexpr int kRows = 20000;
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < kRows; ++r)
+        rows.push_back({"Zo\xC3\xAB " + std::to_string(r), "K\xC3\xB6ln"});
+    // Whether Python reads the added rows, their last cell Last (a Python literal), in Coding.
+    const auto pythonReadsRows = [&](const std::string& File, const std::string& Coding, const std::string& Last) {
+        return RunPython("import csv, sys\n"
+                         "rows = list(csv.reader(open(sys.argv[1], encoding=\"" + Coding + "\", newline=\"\")))\n"
+                         "added = [[\"Zo\\u00eb %d\" % r, \"K\\u00f6ln\"] for r in range(" + std::to_string(kRows) + ")]\n"
+                         "added[-1][1] = \"" + Last + "\"\n"
+                         "print(rows[-len(added):] == added)\n",
+                         File);
+    };
+    const struct {
+        const char* Name;
+        const char* Middle;
+        const char* PythonCoding;
+        bool HoldsEveryText;
+    } files[] = {
+        {"UTF-8 in the middle", "Zo\xC3\xAB,1\r\n", "utf-8", true},
+        {"Windows-1252 in the middle", "Zo\xEB,1\r\n", "cp1252", false},
+    };
+    const std::string file = dir.File("large.csv");
+    for (const auto& f : files)
+        for (const std::string& last : {rows.back().back(), japanese}) {
+            SCOPED_TRACE(std::string(f.Name) + ", last cell " + last);
+            const std::string bytes = ascii + f.Middle + ascii;
+            WriteTestFile(file, bytes);
+            rows.back().back() = last;
+            FillPlain(rows);
+            if (last == japanese && !f.HoldsEveryText) {
+                try {
+                    grid->AppendToCSV(file, false);
+                    ADD_FAILURE() << "the append wrote what its coding cannot hold";
+                } catch (const EExtGridError& e) {
+                    EXPECT_NE(std::string(e.what()).find("cell [1, " + std::to_string(kRows - 1) + "]"),
+                              std::string::npos)
+                        << e.what();
+                }
+                EXPECT_EQ(ReadTestFile(file), bytes);
+                continue;
+            }
+            grid->AppendToCSV(file, false);
+            EXPECT_EQ(ReadTestFile(file).substr(0, bytes.size()), bytes);
+            EXPECT_EQ(pythonReadsRows(file, f.PythonCoding, last == japanese ? "\\u65e5\\u672c" : "K\\u00f6ln"),
+                      "True\n");
+        }
+}
+
 // The separator of the records added to a file comes from its first lines whole, however long
 // its first line is.
 TEST_F(TextFileAppendTermsTest, TheSeparatorComesFromFirstLinesLongerThanTheHead)
@@ -132,9 +188,9 @@ TEST_F(TextFileAppendTermsTest, AnEmptyFileIsRefusedWhatItsCodingCannotHold)
 
 } // namespace
 
-// A large file is scanned in two halves at once. Its coding is the whole file's wherever the
-// text that decides it lies: in either half alone, in a character the middle cuts through,
-// or in a byte at the middle that continues no character. The added row's bytes tell.
+// A large file's coding is the whole file's wherever the text that decides it lies: in either
+// half alone, in a character the middle cuts through, or in a byte at the middle that continues
+// no character. The added row's bytes tell.
 TEST_F(TextFileAppendTermsTest, ALargeFileIsJudgedWholeWhereverItsMiddleFalls)
 {
     const std::string ascii = AsciiLines(400000), utf8 = "K\xC3\xB6ln,1\r\n";

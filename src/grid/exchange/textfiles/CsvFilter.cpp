@@ -82,7 +82,7 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
         for (int f = 0; f < lines.FieldCount(); ++f) {
             if (f > 0) Text += coding.Separator;
             const std::string cell = lines.Text(f, r);
-            RequireCellHeld(cell, Terms.CodingOf(cell), Terms.Action, FCells.SaveStartCol() + f, r.Index());
+            RequireCellHeld(cell, Terms.Refusing, Terms.Action, FCells.SaveStartCol() + f, r.Index());
             AppendCsvField(Text, cell, coding);
         }
         Text += Terms.LineEnd;
@@ -119,7 +119,7 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
     const TTextFileCoding coding = kept.Coding.value_or(CsvFileCoding(Unicode, FOptions.OemConvert));
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
-                             [coding](const std::string&) { return coding; }, kept.LineEnd,
+                             RefusalOf(coding), kept.LineEnd,
                              "save file \"" + FileName + "\"", FFileRead.SavedSpan(FileName)};
     TTextFileWriter file(FileName, coding);
     std::string text;
@@ -139,7 +139,7 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 {
     TTextFileAppend file(FileName, CsvFileCoding(Unicode, FOptions.OemConvert), false);
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(file.HeadText()),
-                             [&file](const std::string& Text) { return file.CodingFor(Text); },
+                             [&file](const std::string& Text) { return file.Refusing(Text); },
                              file.LineEnd(), "add to file \"" + FileName + "\""};
     // The records go to the file as they are made, in parts that each end at a record's end.
     constexpr size_t kPartSize = 32u << 10;

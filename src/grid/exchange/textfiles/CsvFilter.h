@@ -56,8 +56,8 @@ private:
     struct TRecordTerms {
         // "," for 0.
         char Separator;
-        // The coding a cell's text is written in (an append's may depend on the text).
-        std::function<TTextFileCoding(const std::string&)> CodingOf;
+        // Whether the file's coding holds a cell's text (an append's is judged as texts ask).
+        TCodingRefusal Refusing;
         std::string LineEnd;
         // What a refusal of a cell the coding cannot hold names as refused: "save file ...".
         std::string Action;

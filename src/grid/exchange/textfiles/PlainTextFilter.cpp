@@ -36,7 +36,7 @@ std::vector<int> TPlainTextFilter::ColumnWidths(int FirstField, int LastField)
 
 // The layout covers the grid's rows and columns to its end, fixed footers and right columns
 // too: it is a picture of the grid, not a save area read back.
-std::vector<std::string> TPlainTextFilter::Lines(const TCodingOf& CodingOf, const std::string& Action)
+std::vector<std::string> TPlainTextFilter::Lines(const TCodingRefusal& Refusing, const std::string& Action)
 {
     std::vector<std::string> lines;
     const int firstCol = FCells.SaveFixedCells() || FOptions.SaveFixedCols ? 0 : FCells.FixedCols();
@@ -54,7 +54,7 @@ std::vector<std::string> TPlainTextFilter::Lines(const TCodingOf& CodingOf, cons
             TVAlignment vertical = vtaTop;
             FCells.GetCellAlignmentEx(c, r, alignment, vertical);
             const std::string text = SavedText(c, TDisplRow(r));
-            RequireCellHeld(text, CodingOf(text), Action, c, r);
+            RequireCellHeld(text, Refusing, Action, c, r);
             const std::vector<std::string> cellLines = WrittenLines(Format, text);
             const int start = CharLength(main);
             const std::string aligned = AlignInColumn(cellLines[0], width, alignment);
@@ -81,7 +81,7 @@ void TPlainTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
     const TTextFileCoding coding = WrittenCoding(FCarriage, WideOrAnsi(Unicode));
-    const auto lines = Lines([coding](const std::string&) { return coding; }, "save file \"" + FileName + "\"");
+    const auto lines = Lines(RefusalOf(coding), "save file \"" + FileName + "\"");
     WriteTextFileLines(FileName, lines, coding);
 }
 
@@ -89,7 +89,7 @@ void TPlainTextFilter::Append(const std::string& FileName, bool Unicode)
 {
     const TBusyCursor busy;
     TTextFileAppend file(FileName, WrittenCoding(FCarriage, WideOrAnsi(Unicode)), true);
-    file.Write(JoinTextLines(Lines([&file](const std::string& Text) { return file.CodingFor(Text); },
+    file.Write(JoinTextLines(Lines([&file](const std::string& Text) { return file.Refusing(Text); },
                                    "add to file \"" + FileName + "\"")));
     file.Commit();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,12 +35,9 @@ public:
     void Append(const std::string& FileName, bool Unicode);
 
 private:
-    // The coding a cell's text is written in (an append's may depend on the text).
-    using TCodingOf = std::function<TTextFileCoding(const std::string&)>;
-
     // The grid's lines. A cell whose coding cannot hold its text is refused (EExtGridError),
     // the refusal naming it and Action ("save file ...").
-    std::vector<std::string> Lines(const TCodingOf& CodingOf, const std::string& Action);
+    std::vector<std::string> Lines(const TCodingRefusal& Refusing, const std::string& Action);
     // The widths of the layout's fields, from saved column FirstField to LastField.
     std::vector<int> ColumnWidths(int FirstField, int LastField);
     std::string SavedText(int Field, TDisplRow Row);

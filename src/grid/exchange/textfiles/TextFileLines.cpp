@@ -149,9 +149,9 @@ bool CodingHolds(const std::string& Text, TTextFileCoding Coding)
 {
     switch (Coding) {
     case TTextFileCoding::Ansi:
-        return IsAscii(Text) || Win1252ToUtf8(Utf8ToWin1252(Text)) == Text;
+        return Win1252Holds(Text);
     case TTextFileCoding::Oem:
-        return IsAscii(Text) || OemToUtf8(Utf8ToOem(Text)) == Text;
+        return OemHolds(Text);
     default:
         return true;
     }
@@ -164,10 +164,24 @@ void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action, const s
                         ", which cannot hold every character of " + What);
 }
 
+TCodingRefusal RefusalOf(TTextFileCoding Coding)
+{
+    return [Coding](const std::string& Text) {
+        return CodingHolds(Text, Coding) ? std::nullopt : std::optional(Coding);
+    };
+}
+
+void RequireCellHeld(const std::string& Text, const TCodingRefusal& Refusing, const std::string& Action,
+                     int Field, int Row)
+{
+    if (const std::optional<TTextFileCoding> coding = Refusing(Text))
+        RefuseUnheldText(*coding, Action, "cell [" + std::to_string(Field) + ", " + std::to_string(Row) + "]");
+}
+
 void RequireCellHeld(const std::string& Text, TTextFileCoding Coding, const std::string& Action, int Field, int Row)
 {
-    if (!CodingHolds(Text, Coding))
-        RefuseUnheldText(Coding, Action, "cell [" + std::to_string(Field) + ", " + std::to_string(Row) + "]");
+    // Refused as where the coding is judged as texts ask: one message for both.
+    if (!CodingHolds(Text, Coding)) RequireCellHeld(Text, RefusalOf(Coding), Action, Field, Row);
 }
 
 std::string WholeLines(std::string Text, bool Cut)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,15 @@ bool CodingHolds(const std::string& Text, TTextFileCoding Coding);
 // the grid's text files refuses so, rather than write "?" and report success.
 [[noreturn]] void RefuseUnheldText(TTextFileCoding Coding, const std::string& Action,
                                    const std::string& What);
+// Where a file's coding cannot hold a text, that coding, which a refusal names; nothing where
+// it can. An append judges its file's coding only when a text asks for it.
+using TCodingRefusal = std::function<std::optional<TTextFileCoding>(const std::string& Text)>;
+// The refusal of a coding known before the first cell is written.
+TCodingRefusal RefusalOf(TTextFileCoding Coding);
 // Refuses the text of the saved cell [Field, Row] when the coding cannot hold it, naming the
 // cell, as RefuseUnheldText does: the one rule of every writer that takes the cells one by one.
+void RequireCellHeld(const std::string& Text, const TCodingRefusal& Refusing, const std::string& Action,
+                     int Field, int Row);
 void RequireCellHeld(const std::string& Text, TTextFileCoding Coding, const std::string& Action, int Field,
                      int Row);
 // The text of a file's first bytes up to its last line end, when Cut (the bytes end before

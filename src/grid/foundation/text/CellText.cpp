@@ -67,9 +67,10 @@ int GetTextType(const std::string& S, bool MarkupAllowed)
         return !units.empty() && units[0] == u'=' ? ttFormula : ttWideEncoded;
     }
     if (StartsWith(S, "{\\")) return ttRichText;
+    // A markup tag is "</", "<B", "<I" or "<C": one walk over the '<'s finds any of them.
     if (MarkupAllowed)
-        for (const char* tag : {"</", "<B", "<I", "<C"})
-            if (S.find(tag) != std::string::npos) return ttMarkup;
+        for (size_t at = S.find('<'); at != std::string::npos && at + 1 < S.size(); at = S.find('<', at + 1))
+            if (std::string_view("/BIC").find(S[at + 1]) != std::string_view::npos) return ttMarkup;
     return ttPlain;
 }
 
