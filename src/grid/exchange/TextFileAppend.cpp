@@ -194,9 +194,10 @@ void TTextFileAppend::Put(std::string Piece)
     FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(std::move(Piece), FCoding));
 }
 
+// Text of ASCII alone asks for no scan: it reads alike in every coding the file may be in.
 void TTextFileAppend::WriteWaiting()
 {
-    Settle();
+    if (FScan) Settle();
     for (std::string& piece : std::exchange(FWaiting, {}))
         FFile.Write(std::exchange(FMark, std::string()) + EncodeTextUnmarked(std::move(piece), FCoding));
     FWaitingBytes = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "../GridOnForm.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "platform/rtl/CodePage.h"
+#include "support/BoundedChild.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
@@ -89,6 +92,38 @@ TEST_F(TextFileAppendTermsTest, TheCodingOfRowsThatAreNotAsciiIsJudgedFromTheWho
         EXPECT_EQ(CellsOf(*grid).back().front(), "Zo\xC3\xAB");
         FillPlain({{"Zo\xC3\xAB", "5"}});
     }
+}
+
+// Rows of ASCII alone read alike in every coding: their append reads of the file its head and
+// its end only, however large the file and whatever its middle may hold. A file of a quarter
+// of a terabyte, a hole between its head and its end, would take minutes to read whole.
+TEST_F(TextFileAppendTermsTest, RowsOfAsciiAloneReadOfTheFileItsHeadAndEndOnly)
+{
+    const std::string file = dir.File("huge.csv"), end = "c,d\r\n";
+    const std::uintmax_t size = std::uintmax_t{1} << 38;
+    std::ofstream(file, std::ios::binary) << "K\xC3\xB6ln,b\r\n1,2\r\n";
+    std::filesystem::resize_file(file, size);
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(size - end.size()) << end;
+    FillPlain({{"plain", "5"}});
+    const std::function<void()> appends[] = {
+        [&] { grid->AppendToCSV(file, false); },
+        [&] { grid->AppendToCSV(file, true); },
+        [&] { grid->AppendToASCII(file, false); },
+        [&] { grid->AppendToASCII(file, true); },
+    };
+    for (const auto& append : appends) {
+        const TChildOutcome outcome = RunInBoundedChild(
+            [&] {
+                append();
+                return std::string("appended");
+            },
+            size_t{64} << 20, 10 * kSanitizerSlowdown);
+        ASSERT_TRUE(outcome.Finished) << outcome.Failure;
+        EXPECT_EQ(outcome.Result, "appended");
+    }
+    std::ifstream added(file, std::ios::binary);
+    added.seekg(static_cast<std::streamoff>(size));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(added), {}), "plain,5\r\nplain,5\r\nplain 5 \r\nplain 5 \r\n");
 }
 
 // The rows of an append to a large file are made while the file is read for its coding, and
