@@ -1,7 +1,6 @@
 #include "grid/exchange/FileCodingScan.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -105,7 +104,10 @@ TFileCodingScan::TFileCodingScan(const TFileAppend& File) : FFile(File)
     FBounds.push_back(size);
     if (size < kBesideBytes || std::thread::hardware_concurrency() < 2) return;
     try {
-        FBeside = std::async(std::launch::async, [this] { ScanParts(); });
+        FBeside = std::async(std::launch::async, [this] {
+            ScanParts();
+            FBesideEnded = true;
+        });
     } catch (const std::system_error&) {
         // A process the system allows no other thread scans alone, when it waits.
     }
@@ -123,10 +125,7 @@ TFileCodingScan::~TFileCodingScan()
     }
 }
 
-bool TFileCodingScan::Pending() const
-{
-    return FBeside.valid() && FBeside.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
+bool TFileCodingScan::Pending() const { return FBeside.valid() && !FBesideEnded; }
 
 TBytesSeen TFileCodingScan::Verdict()
 {

@@ -47,5 +47,8 @@ private:
     std::atomic<size_t> FNext = 0;
     std::atomic<bool> FEightBit = false;
     std::atomic<bool> FNonAscii = false;
+    // The thread beside has read all it took: asked of every text the append makes, which a
+    // look at the future would cost a call of the system each.
+    std::atomic<bool> FBesideEnded = false;
     std::future<void> FBeside;
 };

@@ -134,7 +134,8 @@ std::optional<TTextFileCoding> TTextFileAppend::Refusing(const std::string& Text
     if (IsAsciiBytes(Text)) return std::nullopt;
     if (!FSettled) {
         if (!FScan) FScan.emplace(FFile);
-        if (CodingHolds(Text, UnmarkedCoding(TBytesSeen::EightBit, FWanted))) return std::nullopt;
+        if (FScan->Pending() && CodingHolds(Text, UnmarkedCoding(TBytesSeen::EightBit, FWanted)))
+            return std::nullopt;
         Settle();
     }
     return CodingHolds(Text, FCoding) ? std::nullopt : std::optional(FCoding);

@@ -46,12 +46,14 @@ std::string DecodeUtf16(const std::string& bytes, size_t start, bool bigEndian)
 template <typename THeld>
 bool CodePageHolds(const std::string& text, THeld held)
 {
-    if (!utf8::IsValid(text)) return false;
     for (size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80)
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
-        else if (!held(utf8::DecodeNext(text, i)))
-            return false;
+            continue;
+        }
+        // A byte of its own above ASCII starts no well-formed sequence, which no code page holds.
+        const size_t lead = i;
+        if (!held(utf8::DecodeNext(text, i)) || i == lead + 1) return false;
     }
     return true;
 }
