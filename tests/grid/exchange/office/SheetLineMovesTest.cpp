@@ -103,4 +103,21 @@ TEST(SheetLineMovesTest, LinesAtTheirPlacesMoveNoFormula)
     EXPECT_FALSE(TSheetLineMoves(unplaced, 5, "Data").Any());
 }
 
+// The write asks the moves where each of the table's lines stood: the sheet's line it held,
+// 0 for a line inserted since; a table that knows no places stands where it is written.
+TEST(SheetLineMovesTest, EachLineWrittenComesFromTheLineItHeld)
+{
+    const TSheetLineMoves moves(TPlacedTable({3, 0, 2, 5}, 4, {2, 1, 0}, 3), 2, "Data");
+    const struct {
+        int Written, Held;
+    } rows[] = {{2, 3}, {3, 0}, {4, 2}, {5, 5}}, columns[] = {{1, 2}, {2, 1}, {3, 0}};
+    for (const auto& r : rows)
+        EXPECT_EQ(moves.RowFrom(r.Written), r.Held) << "row " << r.Written;
+    for (const auto& c : columns)
+        EXPECT_EQ(moves.ColumnFrom(c.Written), c.Held) << "column " << c.Written;
+    const TSheetLineMoves unplaced(TMemoryCellTable(2, 3), 5, "Data");
+    EXPECT_EQ(unplaced.RowFrom(6), 6);
+    EXPECT_EQ(unplaced.ColumnFrom(2), 2);
+}
+
 } // namespace
