@@ -58,7 +58,20 @@ std::string TSheetLineMoves::Renumbered(const std::string& Formula, bool InWritt
 TSheetLineMoves::TAxis::TAxis(std::vector<int> From, int First, int Last)
     : FTableFirst(First), FFrom(std::move(From))
 {
-    BuildTree(Last);
+    // A write that moves nothing leaves every reference as it is, and builds no tree.
+    if (AnyMoves(Last)) BuildTree(Last);
+}
+
+// Nothing moves when each of the table's lines is written where it stood or is new, and each
+// line held is held still: the lines held then are the table's first ones, each at its place.
+bool TSheetLineMoves::TAxis::AnyMoves(int Last) const
+{
+    if (Last - FTableFirst + 1 > static_cast<int>(FFrom.size())) return true;
+    for (size_t line = 0; line < FFrom.size(); ++line) {
+        const int at = FTableFirst + static_cast<int>(line);
+        if (FFrom[line] > 0 ? FFrom[line] != at : at <= Last) return true;
+    }
+    return false;
 }
 
 // The span reaches from the first line held to the last, and over every line the table's
@@ -73,7 +86,6 @@ void TSheetLineMoves::TAxis::BuildTree(int Last)
             FFirst = std::min(FFirst, from);
             FLast = std::max(FLast, from);
         }
-    if (FLast < FFirst) return;
     FSpan = static_cast<size_t>(FLast - FFirst + 1);
     FLeast.assign(2 * FSpan, INT_MAX);
     FGreatest.assign(2 * FSpan, 0);
@@ -83,15 +95,6 @@ void TSheetLineMoves::TAxis::BuildTree(int Last)
     for (size_t line = 0; line < FFrom.size(); ++line)
         if (const int from = FFrom[line]; from > 0)
             FLeast[leaf(from)] = FGreatest[leaf(from)] = FTableFirst + static_cast<int>(line);
-    bool moves = false;
-    for (int line = FFirst; line <= FLast; ++line)
-        moves = moves || FGreatest[leaf(line)] != line;
-    if (!moves) {
-        FSpan = 0;
-        FLeast.clear();
-        FGreatest.clear();
-        return;
-    }
     for (size_t node = FSpan - 1; node > 0; --node) {
         FLeast[node] = std::min(FLeast[2 * node], FLeast[2 * node + 1]);
         FGreatest[node] = std::max(FGreatest[2 * node], FGreatest[2 * node + 1]);

@@ -53,11 +53,14 @@ private:
         std::optional<std::pair<int, int>> RangeOf(int From, int Through) const;
 
     private:
+        // Whether a line goes elsewhere: one of the table's lines is written away from the
+        // line it held, or a line the table held up to Last is held no more.
+        bool AnyMoves(int Last) const;
         void BuildTree(int Last);
 
         int FTableFirst = 1;
         std::vector<int> FFrom; // empty: each line written where it stood
-        // When a line moves: a tree of the least and greatest line gone to over the
+        // Only when a line moves: a tree of the least and greatest line gone to over the
         // span's lines, leaves from FSpan; a line that is gone counts for neither.
         int FFirst = 1, FLast = 0; // the span whose lines may go elsewhere
         size_t FSpan = 0;
