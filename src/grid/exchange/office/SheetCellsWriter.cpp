@@ -115,7 +115,8 @@ public:
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
             FColumnLetters.push_back(ColumnLetters(column));
-        TakeLinePlaces(Part, Subject);
+        // Only a write that moves lines reads the part twice.
+        if (Moves.Any()) FMoved = TSheetMovedCells(Part, Subject, Moves);
         if (Cells.FilledColCount() > 0 && Cells.FilledRowCount() > 0) {
             FExtent.Take(1, FFirstRow);
             FExtent.Take(Cells.FilledColCount(), FFirstRow + Cells.FilledRowCount() - 1);
@@ -127,13 +128,10 @@ public:
     std::string Written();
 
 private:
-    // Where the sheet held each of the table's lines (FRowFrom, FColFrom), and the cells of
-    // those lines that the write moves.
-    void TakeLinePlaces(const std::string& Part, const std::string& Subject);
     // The sheet's cell that the table's cell at (the row passed, ColumnNumber) stood in.
     TSheetCellRef From(int ColumnNumber) const
     {
-        return {FColFrom[static_cast<size_t>(ColumnNumber - 1)], FRowFrom[static_cast<size_t>(FRow - FFirstRow)]};
+        return {FLineMoves.ColumnFrom(ColumnNumber), FLineMoves.RowFrom(FRow)};
     }
     bool Stays(int ColumnNumber) const
     {
@@ -197,21 +195,8 @@ private:
     TAttributes FRowAttributes;
     TSheetExtent FExtent, FRowCells;
     TSharedFormulaHandoff FHandoff;
-    std::vector<int> FRowFrom, FColFrom; // by the table's row and column
     TSheetMovedCells FMoved;
 };
-
-// A table that knows no places stands where it is written. Only a write that moves lines
-// reads the part twice.
-void TSheetCellsWriter::TakeLinePlaces(const std::string& Part, const std::string& Subject)
-{
-    const bool known = FCells.KnowsPlaces();
-    for (int r = 0; r < FCells.RowCount(); ++r)
-        FRowFrom.push_back(known ? FCells.RowPlace(r) : FFirstRow + r);
-    for (int c = 0; c < FCells.ColCount(); ++c)
-        FColFrom.push_back(known ? FCells.ColPlace(c) : c + 1);
-    if (FLineMoves.Any()) FMoved = TSheetMovedCells(Part, Subject, FLineMoves);
-}
 
 std::string TSheetCellsWriter::Written()
 {

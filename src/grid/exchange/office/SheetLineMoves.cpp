@@ -10,20 +10,17 @@ TSheetLineMoves::TSheetLineMoves(const TCellTable& Cells, int FirstRow, std::str
     : FSheetName(std::move(SheetName))
 {
     if (!Cells.KnowsPlaces()) return;
-    // By the sheet's line, where the table puts it.
-    const auto lineTo = [](int Count, int First, const auto& PlaceOf) {
-        std::vector<int> to;
-        for (int line = 0; line < Count; ++line) {
-            const int from = PlaceOf(line);
-            if (from <= 0) continue;
-            if (from >= static_cast<int>(to.size())) to.resize(static_cast<size_t>(from) + 1, 0);
-            to[static_cast<size_t>(from)] = First + line;
-        }
-        return to;
+    // The table's places are walked once: the writer asks where each line stood, the formulas
+    // where each line goes.
+    const auto placesOf = [](int Count, const auto& PlaceOf) {
+        std::vector<int> from(static_cast<size_t>(std::max(Count, 0)));
+        for (int line = 0; line < Count; ++line)
+            from[static_cast<size_t>(line)] = PlaceOf(line);
+        return from;
     };
-    FRows = TAxis(lineTo(Cells.RowCount(), FirstRow, [&](int Row) { return Cells.RowPlace(Row); }), FirstRow,
+    FRows = TAxis(placesOf(Cells.RowCount(), [&](int Row) { return Cells.RowPlace(Row); }), FirstRow,
                   FirstRow + Cells.HeldRowCount() - 1);
-    FCols = TAxis(lineTo(Cells.ColCount(), 1, [&](int Col) { return Cells.ColPlace(Col); }), 1, Cells.HeldColCount());
+    FCols = TAxis(placesOf(Cells.ColCount(), [&](int Col) { return Cells.ColPlace(Col); }), 1, Cells.HeldColCount());
 }
 
 std::string TSheetLineMoves::Renumbered(const std::string& Formula, bool InWrittenSheet) const
@@ -58,31 +55,46 @@ std::string TSheetLineMoves::Renumbered(const std::string& Formula, bool InWritt
     });
 }
 
-TSheetLineMoves::TAxis::TAxis(const std::vector<int>& To, int First, int Last) : FFirst(First), FLast(Last)
+TSheetLineMoves::TAxis::TAxis(std::vector<int> From, int First, int Last)
+    : FTableFirst(First), FFrom(std::move(From))
 {
-    for (int line = 1; line < static_cast<int>(To.size()); ++line)
-        if (To[static_cast<size_t>(line)] > 0) {
-            FFirst = std::min(FFirst, line);
-            FLast = std::max(FLast, line);
+    // A write that moves nothing leaves every reference as it is, and builds no tree.
+    if (AnyMoves(Last)) BuildTree(Last);
+}
+
+// Nothing moves when each of the table's lines is written where it stood or is new, and each
+// line held is held still: the lines held then are the table's first ones, each at its place.
+bool TSheetLineMoves::TAxis::AnyMoves(int Last) const
+{
+    if (Last - FTableFirst + 1 > static_cast<int>(FFrom.size())) return true;
+    for (size_t line = 0; line < FFrom.size(); ++line) {
+        const int at = FTableFirst + static_cast<int>(line);
+        if (FFrom[line] > 0 ? FFrom[line] != at : at <= Last) return true;
+    }
+    return false;
+}
+
+// The span reaches from the first line held to the last, and over every line the table's
+// lines held beyond them. A line of the span no line of the table held is gone when the table
+// held it, and stays when it lies past the lines held.
+void TSheetLineMoves::TAxis::BuildTree(int Last)
+{
+    FFirst = FTableFirst;
+    FLast = Last;
+    for (const int from : FFrom)
+        if (from > 0) {
+            FFirst = std::min(FFirst, from);
+            FLast = std::max(FLast, from);
         }
-    if (FLast < FFirst) return;
     FSpan = static_cast<size_t>(FLast - FFirst + 1);
     FLeast.assign(2 * FSpan, INT_MAX);
     FGreatest.assign(2 * FSpan, 0);
-    for (int line = FFirst; line <= FLast; ++line) {
-        const int to = line < static_cast<int>(To.size()) && To[static_cast<size_t>(line)] > 0
-                           ? To[static_cast<size_t>(line)]
-                           : (line >= First && line <= Last ? 0 : line);
-        FMoves = FMoves || to != line;
-        const size_t leaf = FSpan + static_cast<size_t>(line - FFirst);
-        FGreatest[leaf] = to;
-        if (to > 0) FLeast[leaf] = to;
-    }
-    if (!FMoves) {
-        FLeast.clear();
-        FGreatest.clear();
-        return;
-    }
+    const auto leaf = [&](int Line) { return FSpan + static_cast<size_t>(Line - FFirst); };
+    for (int line = FFirst; line <= FLast; ++line)
+        if (line < FTableFirst || line > Last) FLeast[leaf(line)] = FGreatest[leaf(line)] = line;
+    for (size_t line = 0; line < FFrom.size(); ++line)
+        if (const int from = FFrom[line]; from > 0)
+            FLeast[leaf(from)] = FGreatest[leaf(from)] = FTableFirst + static_cast<int>(line);
     for (size_t node = FSpan - 1; node > 0; --node) {
         FLeast[node] = std::min(FLeast[2 * node], FLeast[2 * node + 1]);
         FGreatest[node] = std::max(FGreatest[2 * node], FGreatest[2 * node + 1]);
@@ -91,13 +103,13 @@ TSheetLineMoves::TAxis::TAxis(const std::vector<int>& To, int First, int Last) :
 
 int TSheetLineMoves::TAxis::Of(int Line) const
 {
-    if (!FMoves || Line < FFirst || Line > FLast) return Line;
+    if (!Moves() || Line < FFirst || Line > FLast) return Line;
     return FGreatest[FSpan + static_cast<size_t>(Line - FFirst)];
 }
 
 std::optional<std::pair<int, int>> TSheetLineMoves::TAxis::RangeOf(int From, int Through) const
 {
-    if (!FMoves) return std::make_pair(From, Through);
+    if (!Moves()) return std::make_pair(From, Through);
     int least = INT_MAX, greatest = 0;
     // The lines before and after the span stay where they are.
     if (From < FFirst) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/SheetLineMoves.h"
+#include "support/HeapInUse.h"
 
 namespace {
 
@@ -101,6 +103,59 @@ TEST(SheetLineMovesTest, LinesAtTheirPlacesMoveNoFormula)
     EXPECT_EQ(kept.Renumbered("SUM(A2:B9)+A4", true), "SUM(A2:B9)+A4");
     TMemoryCellTable unplaced(2, 3);
     EXPECT_FALSE(TSheetLineMoves(unplaced, 5, "Data").Any());
+}
+
+// The last rows deleted, some with rows added after the others: no row left is written
+// elsewhere, but the rows deleted are gone.
+TEST(SheetLineMovesTest, TheLastLinesDeletedAreGone)
+{
+    const struct {
+        std::vector<int> RowPlaces;
+        const char* Renumbered;
+    } cases[] = {
+        {{2, 3, 4}, "A4+#REF!+SUM(A2:A4)"},
+        {{2, 3, 4, 0}, "A4+#REF!+SUM(A2:A4)"},
+        {{2, 3, 0, 0}, "#REF!+#REF!+SUM(A2:A3)"},
+    };
+    for (const auto& c : cases) {
+        const TSheetLineMoves moves(TPlacedTable(c.RowPlaces, 4, kColumns, 4), 2, "Data");
+        EXPECT_TRUE(moves.Any()) << c.Renumbered;
+        EXPECT_EQ(moves.Renumbered("A4+A5+SUM(A2:A5)", true), c.Renumbered);
+    }
+}
+
+// The write asks the moves where each of the table's lines stood: the sheet's line it held,
+// 0 for a line inserted since; a table that knows no places stands where it is written.
+TEST(SheetLineMovesTest, EachLineWrittenComesFromTheLineItHeld)
+{
+    const TSheetLineMoves moves(TPlacedTable({3, 0, 2, 5}, 4, {2, 1, 0}, 3), 2, "Data");
+    const struct {
+        int Written, Held;
+    } rows[] = {{2, 3}, {3, 0}, {4, 2}, {5, 5}}, columns[] = {{1, 2}, {2, 1}, {3, 0}};
+    for (const auto& r : rows)
+        EXPECT_EQ(moves.RowFrom(r.Written), r.Held) << "row " << r.Written;
+    for (const auto& c : columns)
+        EXPECT_EQ(moves.ColumnFrom(c.Written), c.Held) << "column " << c.Written;
+    const TSheetLineMoves unplaced(TMemoryCellTable(2, 3), 5, "Data");
+    EXPECT_EQ(unplaced.RowFrom(6), 6);
+    EXPECT_EQ(unplaced.ColumnFrom(2), 2);
+}
+
+// A million rows saved where they were read, nothing moved: the record of the lines keeps
+// where each stood and nothing besides, and leaves every reference as it is.
+TEST(SheetLineMovesTest, AWriteThatMovesNothingKeepsOnlyWhereEachLineStood)
+{
+    constexpr int kRows = 1000000;
+    std::vector<int> places(kRows);
+    std::iota(places.begin(), places.end(), 2);
+    const TPlacedTable table(std::move(places), kRows, kColumns, 4);
+    const size_t before = HeapInUse();
+    const TSheetLineMoves moves(table, 2, "Data");
+    const size_t kept = HeapInUse() - before;
+    EXPECT_FALSE(moves.Any());
+    EXPECT_LE(kept, kRows * sizeof(int) + 64 * 1024);
+    EXPECT_EQ(moves.RowOf(500000), 500000);
+    EXPECT_EQ(moves.Renumbered("SUM(A2:D1000001)+B500000", true), "SUM(A2:D1000001)+B500000");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/XlsxWorkbook.h"
 #include "platform/zip/ZipArchive.h"
@@ -44,6 +46,41 @@ TEST(XlsxWorkbook, WritingCellsDropsTheCalculationChain)
     EXPECT_EQ(written.Read("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
     EXPECT_EQ(written.Read("[Content_Types].xml").find("calcChain"), std::string::npos);
     EXPECT_NE(written.Read("xl/_rels/workbook.xml.rels").find("worksheets/sheet1.xml"), std::string::npos);
+}
+
+// The sheet's cells, its first two rows and its columns swapped since they were read; it
+// counts how often each line is asked where it stood.
+class TSwappedLinesTable : public TMemoryCellTable {
+public:
+    TSwappedLinesTable() : TMemoryCellTable({{"d", "c"}, {"b", "a"}, {"f", "e"}}) {}
+    bool KnowsPlaces() const override { return true; }
+    int RowPlace(int ARow) const override
+    {
+        ++RowAsks[static_cast<size_t>(ARow)];
+        return ARow < 2 ? 2 - ARow : ARow + 1;
+    }
+    int ColPlace(int ACol) const override
+    {
+        ++ColAsks[static_cast<size_t>(ACol)];
+        return 2 - ACol;
+    }
+    int HeldRowCount() const override { return 3; }
+    int HeldColCount() const override { return 2; }
+
+    mutable std::vector<int> RowAsks = std::vector<int>(3), ColAsks = std::vector<int>(2);
+};
+
+// A write into the sheet asks the table once where each of its lines stood: the cells written
+// and the formulas that follow them take it from the same record.
+TEST(XlsxWorkbook, AWriteAsksWhereEachLineStoodOnce)
+{
+    TXlsxWorkbook book;
+    const int sheet = book.AddSheet("S");
+    book.WriteCells(sheet, 1, TMemoryCellTable({{"a", "b"}, {"c", "d"}, {"e", "f"}}));
+    const TSwappedLinesTable swapped;
+    book.WriteCells(sheet, 1, swapped);
+    EXPECT_EQ(swapped.RowAsks, std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(swapped.ColAsks, std::vector<int>({1, 1}));
 }
 
 } // namespace
