@@ -5,9 +5,12 @@
 #include "platform/rtl/SysUtils.h"
 
 namespace {
+// A byte beyond ASCII is part of a letter: the spreadsheet programs write a sheet's name of
+// letters such as "Données" or "Итог" without quotes.
 bool IsFormulaNameCharacter(char C)
 {
-    return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '.' || C == '$' || C == '\\';
+    const auto byte = static_cast<unsigned char>(C);
+    return byte >= 0x80 || std::isalnum(byte) || C == '_' || C == '.' || C == '$' || C == '\\';
 }
 
 size_t PastName(const std::string& Formula, size_t Pos)

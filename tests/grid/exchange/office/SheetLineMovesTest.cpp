@@ -65,6 +65,26 @@ TEST(SheetLineMovesTest, FormulasFollowTheCellsTheyReadWhenARowIsDeleted)
         EXPECT_EQ(moves.Renumbered(c.Formula, c.InDataSheet), c.Renumbered) << c.Formula;
 }
 
+// The spreadsheet programs write a sheet's name of letters beyond ASCII without quotes: the
+// written sheet's is told, in any case, from the others'.
+TEST(SheetLineMovesTest, SheetNamesOfLettersBeyondAsciiStandWithoutQuotes)
+{
+    const TSheetLineMoves moves(TPlacedTable({2, 3, 5, 6, 0}, 5, kColumns, 4), 2, "Donn\xC3\xA9""es");
+    const struct {
+        const char* Formula;
+        bool InWrittenSheet;
+        const char* Renumbered;
+    } cases[] = {
+        {"Donn\xC3\xA9""es!A5+DONN\xC3\x89""ES!B6", false, "Donn\xC3\xA9""es!A4+DONN\xC3\x89""ES!B5"},
+        {"Donn\xC3\xA9""es!A4*2", false, "#REF!*2"},
+        {"\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A5+R\xC3\xA9sum\xC3\xA9!A4", false,
+         "\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A5+R\xC3\xA9sum\xC3\xA9!A4"},
+        {"A5+\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A3", true, "A4+\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moves.Renumbered(c.Formula, c.InWrittenSheet), c.Renumbered) << c.Formula;
+}
+
 // The rows sorted: each row's cells go to its new place, and a range over the rows sorted
 // among themselves spans them still.
 TEST(SheetLineMovesTest, FormulasFollowTheirRowsThroughASort)
