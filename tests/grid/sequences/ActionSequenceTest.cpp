@@ -798,6 +798,17 @@ const TFoundSequence kFoundSequences[] = {
       {TAction::CopyPasteCells, 4205814686, 516620560, 1369512728, 2470452262},
       {TAction::Clear, 3775625770, 942025381, 1170898582, 2021072153},
       {TAction::Undo, 1657997601, 2511690942, 3425814671, 2574550901}}},
+    // Ctrl+Z of rows dragged past a row that went since, one of them swapped away: they come back together.
+    {{TFamily::LoadsOutOfView},
+     "EverythingAtOnce",
+     {{TAction::LoadOutOfView, 2996804320, 1574511199, 1049072609, 660745197},
+      {TAction::HideRow, 1386018131, 2426049095, 181077723, 799037544},
+      {TAction::RemoveRow, 3963119644, 1278749874, 4021430797, 2119749667},
+      {TAction::HideRow, 1091371851, 3735720655, 3440323686, 627329154},
+      {TAction::DragRows, 1116628374, 3611749950, 416522893, 3175545552},
+      {TAction::RemoveRow, 159122083, 2543636403, 580047870, 2695510388},
+      {TAction::SwapRows, 928904472, 3526887121, 1043249815, 3865904094},
+      {TAction::Undo, 2255593529, 2170490173, 3102890096, 3126487631}}},
 };
 
 TEST(ActionSequence, TheSequencesFoundBeforeTheMendsLeaveTheGridAsThePlainModelSays)

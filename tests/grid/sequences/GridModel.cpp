@@ -101,11 +101,13 @@ bool TGridModel::THistoryStep::Empty() const
 void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*Line)
 {
     // A kept row's place never goes, nor the place moved rows go back or forth before: the
-    // next line that stays takes it over.
-    const auto place = [&](int& Anchor) {
+    // next line that stays takes it over, other than the moved rows themselves, before which
+    // they cannot go.
+    const auto place = [&](int& Anchor, const std::vector<int>& Passed) {
         if (Anchor < 0) return;
         int to = -1;
-        for (int line = Anchor; line < static_cast<int>(NewOfOld.size()) && to < 0; ++line) to = MapLine(NewOfOld, line);
+        for (int line = Anchor; line < static_cast<int>(NewOfOld.size()) && to < 0; ++line)
+            if (std::find(Passed.begin(), Passed.end(), line) == Passed.end()) to = MapLine(NewOfOld, line);
         Anchor = to < 0 ? TRowMove::kEnd : to;
     };
     // A row out with a step is out of reach of what renumbers the rows.
@@ -123,14 +125,14 @@ void TGridModel::FollowHistory(const std::vector<int>& NewOfOld, int TChange::*L
         }
         if (Line == &TChange::Row) {
             TRowMove& move = FSteps[s].Move;
+            place(move.ReturnBefore, move.Rows);
+            place(move.DropBefore, move.Rows);
             for (int& row : move.Rows) followRow(row);
             std::erase(move.Rows, -1);
-            place(move.ReturnBefore);
-            place(move.DropBefore);
             TRowsInOut& lines = FSteps[s].Lines;
             for (int& row : lines.Rows) followRow(row);
             std::erase(lines.Rows, -1);
-            for (int& before : lines.Befores) place(before);
+            for (int& before : lines.Befores) place(before, {});
         }
         if (FSteps[s].Empty()) {
             FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(s));

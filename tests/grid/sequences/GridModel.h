@@ -55,7 +55,8 @@ struct TChange {
 
 // A move of whole rows as the history keeps it: the moved rows where they stand now, in their
 // order, the row they stood before and the row they were moved before; kEnd is below the last
-// row. Where the row an anchor names goes, the next row that stays takes its place.
+// row. Where the row an anchor names goes, the next row that stays takes its place, none of
+// the moved rows, before which they cannot go.
 struct TRowMove {
     static constexpr int kEnd = -1;
     std::vector<int> Rows;

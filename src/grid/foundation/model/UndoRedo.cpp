@@ -282,7 +282,7 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
             // with UnGroup: the next row that stays takes its place, so that the move still
             // has its place to go to.
             if (entry.IsRowMove() && entry.MoveRole() != TUndoRedoEntry::TRowMoveRole::Moved) {
-                entry.MoveTo({TRealCol(0), Change.PlaceOfRow(TRealRow(entry.Row()))});
+                entry.MoveTo({TRealCol(0), PlaceOfMoveAnchor(i, Change)});
                 Reaches(ReachOf(entry));
                 continue;
             }
@@ -307,6 +307,28 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
             Delete(i + 1);
             Delete(i);
         }
+}
+
+// A row the move took is no place to move its rows before: the grid would have to move them
+// before one of themselves, and the step would move nothing. Rows dropped just past the row
+// they stood before stand next to it, so the row that takes its place is often one of theirs.
+TRealRow TExtGridUndoRedo::PlaceOfMoveAnchor(int Index, const TRenumbering& Change) const
+{
+    const TRealRow anchor(items_.Entry(Index).Row());
+    if (const auto row = Change.MapRow(anchor)) return *row;
+    // The step's moved rows are recorded just before its places, and an entry not yet
+    // followed names its row as it stood before the change.
+    std::vector<TRealRow> moved;
+    for (int k = Index - 1; k >= 0 && items_.Entry(k).IsRowMove(); --k) {
+        const TUndoRedoEntry& entry = items_.Entry(k);
+        if (entry.MoveRole() != TUndoRedoEntry::TRowMoveRole::Moved || entry.Row() < 0) continue;
+        if (const auto row = Change.MapRow(TRealRow(entry.Row()))) moved.push_back(*row);
+    }
+    // The rows that stayed close up: the next of them stands just below.
+    TRealRow place = Change.PlaceOfRow(anchor);
+    while (place >= TRealRow(0) && std::find(moved.begin(), moved.end(), place) != moved.end())
+        place = place + 1;
+    return place;
 }
 
 // The cells of a row kept out of the grid go to their columns' new places; a column gone

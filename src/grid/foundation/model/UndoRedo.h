@@ -182,7 +182,8 @@ public:
     // ReturnBefore the row they stood before and DropBefore the row they stand before now
     // (-1: below the last row). An undo moves them back before ReturnBefore, a redo before
     // DropBefore again; the rows follow every renumbering as cells do, and where a row went,
-    // the rows left move without it.
+    // the rows left move without it. Where the row of a place went, the next row that stayed,
+    // none of the moved ones, takes it over.
     void RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore, TRealRow DropBefore);
     // A row the step under way opened at Row: an undo takes it out again. Or the stored rows
     // (ascending) the step under way is about to take out, told before they go: an undo
@@ -276,6 +277,9 @@ private:
     // Drops the steps undone, which a new one replaces.
     void DropUndoneSteps();
     void FollowCells(const TRenumbering& Change);
+    // Where the place of the move whose entry stands at Index goes: its row, or, when that
+    // went, the next row that stayed and is none of the move's own.
+    TRealRow PlaceOfMoveAnchor(int Index, const TRenumbering& Change) const;
     // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
     // following their rows, and take the column again where it comes back: a step keeps
     // every cell of its own across Group and UnGroup. A step undone or redone meanwhile
