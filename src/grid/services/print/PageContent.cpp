@@ -227,10 +227,7 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow, TMeasure For)
     const std::string& text = printed.Text;
     TPoint size;
     if (printed.Markup) {
-        const int width = FSettings.NoAutoSize ? PixelsToPageUnits(FGrid.ColWidths(ACol) + 12) : kUnboundedPageLength;
-        const THtmlDrawResult measured = DrawMarkup(text, {0, 0, width, -kUnboundedPageLength}, true, FSettings.NoAutoSize);
-        size = {FCanvas.ToPage(measured.MeasuredWidth) - FMetrics.CellMargin,
-                FCanvas.ToPage(measured.MeasuredHeight) - FMetrics.CellMargin};
+        size = MarkupContentSize(place, text, look.WordWrap, For);
     } else if (printed.Rich) {
         // A rich text takes the room its own sizes give it.
         const TSize extent = LoadRichText(place);
@@ -253,7 +250,7 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow, TMeasure For)
         // A word wider than the column's screen width makes the column as wide as it.
         const TWrapWidths widths =
             For == TMeasure::ColumnWidth
-                ? TWrapWidths{PixelsToPageUnits(FGrid.ColWidths(ACol)) - 2 * TextInset(), kUnboundedPageLength}
+                ? TWrapWidths{ScreenWrapWidth(place.Col), kUnboundedPageLength}
                 : CellWrapWidths(PrintedCellWidth(place));
         const std::vector<std::string> lines = PrintedLines(text.empty() ? "gh" : text, look, widths);
         for (const std::string& line : lines) size.X = std::max(size.X, FCanvas.TextWidth(line));
@@ -271,6 +268,25 @@ TPoint TPageContent::CellContentSize(int ACol, int ARow, TMeasure For)
     size = {std::max(size.X, graphic.X), std::max(size.Y, graphic.Y)};
     if (FGrid.OnCustomCellSize) FGrid.OnCustomCellSize(&FGrid, &canvas, ACol, ARow, size, true);
     return size;
+}
+
+// A markup text that does not wrap measures on one line, or, where the columns keep their
+// screen widths, within its column's. One that wraps breaks its lines where a plain text does:
+// in its column's screen width when the column is sized, and in its printed cell, where it is
+// drawn, when its row is. Measured on one line, it made its column as wide as the whole text,
+// wider than the page, which cut off its words past the page's edge.
+TPoint TPageContent::MarkupContentSize(TSelectedCell Place, const std::string& Text, bool WordWrap,
+                                       TMeasure For) const
+{
+    int width = kUnboundedPageLength;
+    if (WordWrap)
+        width = For == TMeasure::ColumnWidth ? ScreenWrapWidth(Place.Col) : PrintedCellWidth(Place);
+    else if (FSettings.NoAutoSize)
+        width = PixelsToPageUnits(FGrid.ColWidths(Place.Col.Index()) + 12);
+    const THtmlDrawResult measured =
+        DrawMarkup(Text, {0, 0, width, -kUnboundedPageLength}, true, WordWrap || FSettings.NoAutoSize);
+    return {FCanvas.ToPage(measured.MeasuredWidth) - FMetrics.CellMargin,
+            FCanvas.ToPage(measured.MeasuredHeight) - FMetrics.CellMargin};
 }
 
 TPoint TPageContent::PrintedGraphicSize(TSelectedCell Place)
@@ -441,6 +457,11 @@ int TPageContent::PrintedCellWidth(TSelectedCell Place) const
 
 int TPageContent::TextInset() const { return FCanvas.TextWidth("g") / 2; }
 
+int TPageContent::ScreenWrapWidth(TDisplCol Col) const
+{
+    return PixelsToPageUnits(FGrid.ColWidths(Col.Index())) - 2 * TextInset();
+}
+
 // A word wider than its column breaks between its characters: whole, it ran over the cells
 // beside it and past the page's edge, where its end was lost. One no wider than its column
 // keeps whole, though it reaches into the text's insets: a column that sizes to its content is
@@ -464,7 +485,9 @@ void TPageContent::DrawCellText(const TPrintedText& Printed, const TRect& R, con
     const TAlignment ha = Look.HAlign;
     const TVAlignment va = Look.VAlign;
     if (Printed.Markup) {
-        DrawMarkup(Text, R, false, !FGrid.EnhTextSize);
+        // A cell that wraps breaks its markup into the lines its row was measured for: the
+        // grid's ellipsis setting ends in "..." only the lines of a cell that does not.
+        DrawMarkup(Text, R, false, Look.WordWrap || !FGrid.EnhTextSize);
         return;
     }
     if (Printed.Rotated) {

@@ -98,6 +98,7 @@ private:
     TGridDrawState PrintDrawState(TSelectedCell Place) const;
     TPrintCellLook SetPrintFont(TSelectedCell Place);
     TPrintedText PrintedText(TSelectedCell Place);
+    TPoint MarkupContentSize(TSelectedCell Place, const std::string& Text, bool WordWrap, TMeasure For) const;
     THtmlDrawResult DrawMarkup(const std::string& Text, const TRect& PageRect, bool MeasureOnly, bool WordWrap) const;
     void DrawCell(TSelectedCell Place, const TRect& R, unsigned BorderMask, const TPrintStrip& Strip,
                   size_t Index, bool CutAtPage);
@@ -105,6 +106,9 @@ private:
     int PrintedCellWidth(TSelectedCell Place) const;
     // How far a cell's text keeps from its sides, in the canvas font.
     int TextInset() const;
+    // What the lines of a word-wrapped text keep within when its column is sized: the
+    // column's screen width less the text's insets, as the screen shows it.
+    int ScreenWrapWidth(TDisplCol Col) const;
     // What the lines of a word-wrapped text keep within in a cell of CellWidth.
     TWrapWidths CellWrapWidths(int CellWidth) const;
     // The lines a text prints in, in the canvas font: a word-wrapped text's broken within Widths.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "../../GridOnForm.h"
 #include "PdfPages.h"
@@ -16,6 +18,7 @@
 #include "platform/print/Printers.h"
 #include "platform/ui/BitmapBits.h"
 #include "platform/rtl/DateUtils.h"
+#include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -775,6 +778,117 @@ TEST_F(GridPrintTest, AWordWiderThanItsCellBreaksWithinItAndStaysOnThePage)
                 EXPECT_LE(piece.Right, next->Left) << piece.Text << " runs over the next cell";
             }
         }
+    }
+}
+
+
+// The words of a print that are not in Others, in the order pdftotext reads them.
+std::vector<TPdfWord> WordsBut(const std::vector<TPdfWord>& Words, const std::set<std::string>& Others)
+{
+    std::vector<TPdfWord> kept;
+    std::copy_if(Words.begin(), Words.end(), std::back_inserter(kept),
+                 [&](const TPdfWord& Word) { return !Others.contains(Word.Text); });
+    return kept;
+}
+
+// The first printed word that reads Text.
+TPdfWord WordReading(const std::vector<TPdfWord>& Words, const std::string& Text)
+{
+    const auto word = std::find_if(Words.begin(), Words.end(), [&](const TPdfWord& Word) { return Word.Text == Text; });
+    return word == Words.end() ? TPdfWord{} : *word;
+}
+
+// How many lines the words take, read in order: a word below the one before it begins a line.
+int LineCount(const std::vector<TPdfWord>& Words)
+{
+    int lines = Words.empty() ? 0 : 1;
+    for (size_t i = 1; i < Words.size(); ++i)
+        if (Words[i].Top >= Words[i - 1].Bottom) ++lines;
+    return lines;
+}
+
+// Each of the cell's words prints on the page of the next column's word and left of it, and
+// right of the previous column's word where there is one.
+void ExpectWithinColumn(const std::vector<TPdfWord>& Cell, const TPdfWord& Before, const TPdfWord& After)
+{
+    ASSERT_FALSE(After.Text.empty()) << "the next column prints";
+    for (const TPdfWord& word : Cell) {
+        EXPECT_EQ(word.Page, After.Page) << word.Text;
+        EXPECT_GE(word.Left, Before.Right) << word.Text << " over the column before";
+        EXPECT_LE(word.Right, After.Left) << word.Text << " over the next column";
+    }
+}
+
+// A word-wrapped markup cell prints as the same plain text does: every word in order, each
+// within its column and on the page, on as many pages, its bold word bold. So it does whether
+// the columns size to their content or keep their screen widths, and whatever the grid's
+// ellipsis setting says of cells that do not wrap; a long markup title above it changes none
+// of that.
+TEST_F(GridPrintTest, AWrappedMarkupCellPrintsEveryWordWithinItsColumn)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    std::string text, title;
+    std::set<std::string> others{"before", "after", "Report", "TITLEEND"};
+    for (int i = 0; i < 40; ++i) text += " word" + std::to_string(i);
+    for (int i = 0; i < 30; ++i) {
+        title += " head" + std::to_string(i);
+        others.insert("head" + std::to_string(i));
+    }
+    text += " LASTWORD";
+    title += " TITLEEND";
+    settings().Title = ppTopCenter;
+    settings().TitleText = "<i>Report</i>" + title;
+    struct Case {
+        const char* Name;
+        bool ScreenWidths;  // NoAutoSize
+        bool Ellipsis;      // EnhTextSize
+    };
+    const Case cases[] = {
+        {"columns sized to their content", false, false},
+        {"columns at their screen widths", true, false},
+        {"an ellipsis for cells that do not wrap", false, true},
+    };
+    const auto printedPages = [&](const std::string& Cell) {
+        FillPlain({{"before", Cell, "after"}});
+        grid->SetWordWraps(1, 0, true);
+        grid->Print();
+        return PdfPageCount(ReadTestFile(pdf));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        settings().NoAutoSize = c.ScreenWidths;
+        grid->EnhTextSize = c.Ellipsis;
+        const int plainPages = printedPages("Bold" + text);
+        EXPECT_EQ(printedPages("<b>Bold</b>" + text), plainPages);
+        EXPECT_EQ(PdfPrintedWords(pdf, dir.File("words.txt")), "Report" + title + " before Bold" + text + " after");
+        const std::vector<TPdfWord> words = PdfWords(pdf, dir.File("words.html"));
+        const double paperWidth = PdfPaperWidth(pdf);
+        for (const TPdfWord& word : words) {
+            EXPECT_GT(word.Left, 0) << word.Text << " runs off the page";
+            EXPECT_LT(word.Right, paperWidth) << word.Text << " runs off the page";
+        }
+        ExpectWithinColumn(WordsBut(words, others), WordReading(words, "before"), WordReading(words, "after"));
+        const std::string fonts = CommandOutput("pdffonts '" + pdf + "'");
+        EXPECT_NE(fonts.find("Bold"), std::string::npos) << fonts;
+    }
+}
+
+// A markup cell breaks into lines on paper where it wraps on the screen, within its column,
+// and only there: one that does not wrap prints on its one line, beside the next column.
+TEST_F(GridPrintTest, AMarkupCellBreaksIntoLinesOnlyWhereItWraps)
+{
+    if (!HavePdfToText()) GTEST_SKIP() << "pdftotext missing";
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps ? "a cell that wraps" : "a cell that does not");
+        FillPlain({{"<b>Druck</b> und <i>Farbe</i> auf Papier aus dem Fenster", "after"}});
+        grid->SetWordWrap(false);
+        grid->SetWordWraps(0, 0, wraps);
+        grid->Print();
+        const std::vector<TPdfWord> words = PdfWords(pdf, dir.File("words.html"));
+        const std::vector<TPdfWord> cell = WordsBut(words, {"after"});
+        ASSERT_EQ(cell.size(), 8u);
+        EXPECT_EQ(LineCount(cell) > 1, wraps) << LineCount(cell) << " lines";
+        ExpectWithinColumn(cell, {}, WordReading(words, "after"));
     }
 }
 
