@@ -54,9 +54,11 @@ void TMovedCellsReader::Read()
         if (depth == 3 && inSheetData && FReader.Name() == "row") {
             FRow = PlacedRowNumber(FReader.Attribute("r"), FRow);
             FColumn = 0;
-            // Which cells the row spans is the row's own business where it goes.
+            // Which cells the row spans is the row's own business where it goes; a row that
+            // carries nothing else is not kept.
             if (const int to = FMoves.RowOf(FRow); to > 0 && to != FRow)
-                FRows.emplace(FRow, WithoutAttributes(FReader.Attributes(), {"r", "spans"}));
+                if (TPartAttributes carried = WithoutAttributes(FReader.Attributes(), {"r", "spans"}); !carried.empty())
+                    FRows.emplace(FRow, std::move(carried));
         }
         if (depth == 4 && inSheetData && FReader.Name() == "c") ReadCell();
     }

@@ -33,7 +33,8 @@ public:
     // The cell the sheet held at (Row, Column) that moves; none for any other.
     const TCell* Find(int Row, int Column) const;
     // The attributes of the sheet's row element at Row that moves, without its number and the
-    // cells it spans; none for a row that stays or that the sheet holds no element of.
+    // cells it spans; none for a row that stays, that carries nothing else, or that the sheet
+    // holds no element of.
     const TPartAttributes* FindRow(int Row) const;
     // Appends the cell's element at its new address.
     static void Append(std::string& Out, const TCell& Cell, const std::string& Address);
