@@ -141,8 +141,8 @@ std::string TSheetNoteParts::CommentsFollowing(const std::string& Part, const st
     return out;
 }
 
-// The drawing is taken as text, not as XML: the spreadsheet programs write VML that XML
-// readers may refuse, and only the notes' shapes change, their bytes around the numbers kept.
+// The drawing is taken as text, not through an XML reader: only the numbers of the notes'
+// shapes change, and every other byte stays as the spreadsheet program wrote it.
 std::string TSheetNoteParts::DrawingFollowing(const std::string& Drawing, const TSheetLineMoves& Moves)
 {
     std::string out;

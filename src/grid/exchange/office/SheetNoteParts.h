@@ -18,7 +18,7 @@ public:
     static std::string CommentsFollowing(const std::string& Part, const std::string& Subject,
                                          const TSheetLineMoves& Moves);
     // The legacy drawing's text with each note's shape where its cell goes; the drawing's
-    // other shapes, and any text that is not XML, as they were.
+    // other shapes, and every byte around the numbers changed, as they were.
     static std::string DrawingFollowing(const std::string& Drawing, const TSheetLineMoves& Moves);
 
 private:
