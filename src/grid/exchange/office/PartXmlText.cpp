@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/xml/XMLPullReader.h"
+
 void AppendEscaped(std::string& Out, const std::string& Text, bool InAttribute)
 {
     size_t from = 0;
@@ -77,4 +79,36 @@ std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Na
     for (const auto& [name, value] : Attributes)
         if (name == Name) return value;
     return "";
+}
+
+void AppendElement(std::string& Out, TXMLPullReader& Reader, const TPartAttributes& Attributes,
+                   const TInnerElement& Inner)
+{
+    const int depth = Reader.Depth();
+    AppendStartTag(Out, Reader.QualifiedName(), Attributes);
+    bool open = true;
+    for (TXMLPullReader::TToken token;
+         (token = Reader.Next()) != TXMLPullReader::TToken::EndElement || Reader.Depth() != depth;) {
+        if (token == TXMLPullReader::TToken::EndElement) {
+            Out += open ? "/>" : "</" + Reader.QualifiedName() + ">";
+            open = false;
+            continue;
+        }
+        if (open) Out += '>';
+        open = false;
+        if (token == TXMLPullReader::TToken::StartElement && Inner && Inner(Out, Reader)) continue;
+        open = token == TXMLPullReader::TToken::StartElement;
+        if (open)
+            AppendStartTag(Out, Reader.QualifiedName(), Reader.Attributes());
+        else
+            AppendEscaped(Out, Reader.Text(), false);
+    }
+    Out += open ? "/>" : "</" + Reader.QualifiedName() + ">";
+}
+
+void SkipElement(TXMLPullReader& Reader)
+{
+    for (const int depth = Reader.Depth();
+         !(Reader.Next() == TXMLPullReader::TToken::EndElement && Reader.Depth() == depth);) {
+    }
 }

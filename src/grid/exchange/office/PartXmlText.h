@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+class TXMLPullReader;
 
 // What a writer that copies a part token by token appends for it.
 using TPartAttributes = std::vector<std::pair<std::string, std::string>>;
@@ -18,3 +21,14 @@ std::string AttributeOf(const TPartAttributes& Attributes, const std::string& Na
 TPartAttributes WithAddress(TPartAttributes Attributes, const std::string& R);
 // The attributes but those named Names.
 TPartAttributes WithoutAttributes(TPartAttributes Attributes, const std::vector<std::string>& Names);
+
+// An element within one being copied that the copier writes itself: it appends what it makes
+// of the element the reader just started, all it holds passed, and gives true; false leaves
+// the element to be copied as it was written.
+using TInnerElement = std::function<bool(std::string& Out, TXMLPullReader& Reader)>;
+// Appends the element the reader just started, with Attributes, and all it holds as it was
+// written, but for the elements within that Inner writes itself.
+void AppendElement(std::string& Out, TXMLPullReader& Reader, const TPartAttributes& Attributes,
+                   const TInnerElement& Inner = {});
+// Passes the element the reader just started, with all it holds.
+void SkipElement(TXMLPullReader& Reader);

@@ -14,6 +14,7 @@
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
 #include "grid/exchange/office/SheetAddress.h"
+#include "grid/exchange/office/SheetCarriedElements.h"
 #include "grid/exchange/office/SheetDateTexts.h"
 #include "grid/exchange/office/SheetLineMoves.h"
 #include "grid/exchange/office/SheetMovedCells.h"
@@ -111,7 +112,7 @@ public:
                       TSheetReadRecord* Read)
         : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FCells(Cells), FLineMoves(Moves),
           FFormats(Formats), FRead(Read), FFirstRow(FirstRowNumber),
-          FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber)
+          FLastRow(FirstRowNumber + Cells.RowCount() - 1), FNextNewRow(FirstRowNumber), FCarried(Moves)
     {
         for (int column = 1; column <= Cells.ColCount(); ++column)
             FColumnLetters.push_back(ColumnLetters(column));
@@ -147,7 +148,6 @@ private:
     void CopyStart(const std::string& QualifiedName, const TAttributes& Attributes);
     void CopyEnd(const std::string& QualifiedName);
     void CloseStart();
-    void SkipElement();
 
     void StartRow();
     void EndRow();
@@ -172,6 +172,8 @@ private:
         FRow = Number;
         FRowNumber = std::to_string(Number);
     }
+    // The attributes of the row written at the row passed, whose element held Held there.
+    TAttributes WrittenRowAttributes(TAttributes Held) const;
     std::string DimensionElement() const;
 
     TXMLPullReader FReader;
@@ -196,6 +198,7 @@ private:
     TSheetExtent FExtent, FRowCells;
     TSharedFormulaHandoff FHandoff;
     TSheetMovedCells FMoved;
+    TSheetCarriedElements FCarried;
 };
 
 std::string TSheetCellsWriter::Written()
@@ -231,7 +234,7 @@ void TSheetCellsWriter::StartElement()
     }
     if (depth == 2 && name == "dimension" && !FDimensionTaken) {
         FDimensionTaken = true;
-        SkipElement();
+        SkipElement(FReader);
     } else if (depth == 2 && name == "sheetData" && !FSheetDataTaken) {
         // Only the first sheet data holds cells, as a reader finds them.
         FSheetDataTaken = FInSheetData = true;
@@ -244,7 +247,10 @@ void TSheetCellsWriter::StartElement()
         StartFormula();
     } else if (depth == 5 && FInCell && name == "v" && FFormulaCell) {
         // The result the formula was last calculated to may read the cells written.
-        SkipElement();
+        SkipElement(FReader);
+    } else if (depth == 2 && FCarried.Follows(name)) {
+        CloseStart();
+        FCarried.Append(FOut, FReader);
     } else {
         CopyStart(FReader.QualifiedName(), FReader.Attributes());
     }
@@ -299,13 +305,6 @@ void TSheetCellsWriter::CloseStart()
     FStartOpen = false;
 }
 
-void TSheetCellsWriter::SkipElement()
-{
-    for (const int depth = FReader.Depth();
-         !(FReader.Next() == TXMLPullReader::TToken::EndElement && FReader.Depth() == depth);) {
-    }
-}
-
 void TSheetCellsWriter::StartRow()
 {
     CloseStart();
@@ -317,11 +316,11 @@ void TSheetCellsWriter::StartRow()
     FRowWritten = FRow >= FNextNewRow && FRow <= FLastRow;
     // A row without its number follows the row before it: rows written before it would move
     // it, so it is written with its number.
-    TAttributes attributes = WithAddress(FReader.Attributes(), FRowNumber);
     if (!FRowWritten) {
-        CopyStart(FReader.QualifiedName(), attributes);
+        CopyStart(FReader.QualifiedName(), WithAddress(FReader.Attributes(), FRowNumber));
         return;
     }
+    TAttributes attributes = WrittenRowAttributes(FReader.Attributes());
     // Its "spans" may change with its cells: its start is written when its cells are.
     FNextNewRow = FRow + 1;
     FNextNewColumn = 1;
@@ -494,11 +493,11 @@ void TSheetCellsWriter::WriteNewRowsBefore(int RowNumber)
 {
     for (; FNextNewRow < std::min(RowNumber, FLastRow + 1); ++FNextNewRow) {
         const std::string name = FPrefix + "row";
-        FOut += "<" + name + " r=\"" + std::to_string(FNextNewRow) + "\"";
+        SetRow(FNextNewRow);
+        AppendStartTag(FOut, name, WrittenRowAttributes({}));
         const size_t start = FOut.size();
         FOut += '>';
         FTarget = &FOut;
-        SetRow(FNextNewRow);
         FNextNewColumn = 1;
         WriteNewCellsBefore(static_cast<int>(FColumnLetters.size()) + 1);
         if (FOut.size() == start + 1)
@@ -506,6 +505,17 @@ void TSheetCellsWriter::WriteNewRowsBefore(int RowNumber)
         else
             FOut += "</" + name + ">";
     }
+}
+
+// A row written where its line came from elsewhere carries what the row it came from carried
+// (hidden, height, style, outline level), as the spreadsheet programs move it with its cells;
+// the row of a line inserted since carries nothing.
+TAttributes TSheetCellsWriter::WrittenRowAttributes(TAttributes Held) const
+{
+    const int from = FLineMoves.Any() ? FLineMoves.RowFrom(FRow) : FRow;
+    if (from == FRow) return WithAddress(std::move(Held), FRowNumber);
+    const TAttributes* moved = from > 0 ? FMoved.FindRow(from) : nullptr;
+    return WithAddress(moved ? *moved : TAttributes{}, FRowNumber);
 }
 
 void TSheetCellsWriter::WriteNewCellsBefore(int ColumnNumber)

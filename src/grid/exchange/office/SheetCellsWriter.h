@@ -13,7 +13,8 @@ struct TSheetNumberFormats;
 // percentage in a cell styled for percentages as its hundredth, keeping their style; an
 // empty text clears the cell; Moves, made of Cells written from FirstRow, tells where the
 // sheet held each of the table's lines, and where it puts lines elsewhere the formulas follow
-// the cells they read (TSheetLineMoves); the cells outside keep their values and their elements as
+// the cells they read (TSheetLineMoves), and what the lines carry goes with them (a row's
+// attributes, TSheetCarriedElements); the cells outside keep their values and their elements as
 // they were, also those whose filled-down formula was stored in a cell written, but for the
 // results their formulas were last calculated to, which may read the cells written (see
 // SheetPartReadingWritten), and the dimension is recorded over the area the table's lines

@@ -37,22 +37,58 @@ std::string TSheetLineMoves::Renumbered(const std::string& Formula, bool InWritt
                        : first.Text();
         }
         TFormulaReference::TEnd last = *Reference.Last;
-        // Each direction the range spans is taken to the lines of it that stay, its ends in
-        // the order they were written.
-        const auto span = [](const TAxis& Axis, int& A, int& B) {
-            if (A == 0) return true;
-            const std::optional<std::pair<int, int>> lines = Axis.RangeOf(std::min(A, B), std::max(A, B));
-            if (!lines) return false;
-            std::tie(A, B) = A <= B ? *lines : std::make_pair(lines->second, lines->first);
-            return true;
-        };
-        if (!span(FRows, first.Ref.Row, last.Ref.Row) || !span(FCols, first.Ref.Column, last.Ref.Column)) return "";
+        if (!Spans(first.Ref, last.Ref)) return "";
         const std::string text = first.Text() + ":" + last.Text();
         return first.Ref.Row == Reference.First.Ref.Row && first.Ref.Column == Reference.First.Ref.Column &&
                        last.Ref.Row == Reference.Last->Ref.Row && last.Ref.Column == Reference.Last->Ref.Column
                    ? Reference.Written
                    : text;
     });
+}
+
+std::string TSheetLineMoves::AreaOf(const std::string& Area) const
+{
+    const size_t colon = Area.find(':');
+    TSheetCellRef first, last;
+    if (!Any() || !ParseCellRef(Area.substr(0, colon), first) ||
+        !ParseCellRef(colon == std::string::npos ? Area : Area.substr(colon + 1), last))
+        return Area;
+    const TSheetCellRef wasFirst = first, wasLast = last;
+    if (!Spans(first, last)) return "";
+    if (first.Row == wasFirst.Row && first.Column == wasFirst.Column && last.Row == wasLast.Row &&
+        last.Column == wasLast.Column)
+        return Area;
+    const auto text = [](const TSheetCellRef& Ref) {
+        return (Ref.Column > 0 ? ColumnLetters(Ref.Column) : "") + (Ref.Row > 0 ? std::to_string(Ref.Row) : "");
+    };
+    return colon == std::string::npos ? text(first) : text(first) + ":" + text(last);
+}
+
+std::string TSheetLineMoves::AreasOf(const std::string& Areas) const
+{
+    if (!Any()) return Areas;
+    std::string kept;
+    for (size_t from = 0; from < Areas.size();) {
+        const size_t blank = std::min(Areas.find(' ', from), Areas.size());
+        if (const std::string area = AreaOf(Areas.substr(from, blank - from)); !area.empty())
+            kept += (kept.empty() ? "" : " ") + area;
+        from = blank + 1;
+    }
+    return kept;
+}
+
+// Each direction the range spans is taken to the lines of it that stay, its ends in the order
+// they were written.
+bool TSheetLineMoves::Spans(TSheetCellRef& First, TSheetCellRef& Last) const
+{
+    const auto span = [](const TAxis& Axis, int& A, int& B) {
+        if (A == 0) return true;
+        const std::optional<std::pair<int, int>> lines = Axis.RangeOf(std::min(A, B), std::max(A, B));
+        if (!lines) return false;
+        std::tie(A, B) = A <= B ? *lines : std::make_pair(lines->second, lines->first);
+        return true;
+    };
+    return span(FRows, First.Row, Last.Row) && span(FCols, First.Column, Last.Column);
 }
 
 TSheetLineMoves::TAxis::TAxis(std::vector<int> From, int First, int Last)

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "grid/exchange/office/SheetAddress.h"
+
 class TCellTable;
 
 // Where a write into a sheet finds the table's lines and puts the sheet's rows and columns,
@@ -22,6 +24,7 @@ public:
     TSheetLineMoves(const TCellTable& Cells, int FirstRow, std::string SheetName);
 
     bool Any() const { return FRows.Moves() || FCols.Moves(); }
+    bool ColumnsMove() const { return FCols.Moves(); }
     // The row and column, from 1, a write puts the sheet's row or column at; 0 when it is gone.
     int RowOf(int Row) const { return FRows.Of(Row); }
     int ColumnOf(int Column) const { return FCols.Of(Column); }
@@ -32,6 +35,13 @@ public:
     // The formula of a cell of the sheet written (InWrittenSheet: a bare reference reads it)
     // or of another sheet or a name, its references to the sheet written following the cells.
     std::string Renumbered(const std::string& Formula, bool InWrittenSheet) const;
+    // A cell or range the sheet's own elements name ("B4", "C5:D5", without "$" or a sheet),
+    // where its lines go: a range keeps the lines of it that stay; "" when none does. One
+    // this cannot read is kept as it stands.
+    std::string AreaOf(const std::string& Area) const;
+    // A list of them separated by blanks, as a format or a validation applies to cells, each
+    // taken where it goes and those gone left out; "" when none stays.
+    std::string AreasOf(const std::string& Areas) const;
 
 private:
     // One direction of lines. Each line the table held goes where the table writes it, or is
@@ -66,6 +76,9 @@ private:
         size_t FSpan = 0;
         std::vector<int> FLeast, FGreatest;
     };
+
+    // Takes both ends of a range to the lines of it that stay; false when none does.
+    bool Spans(TSheetCellRef& First, TSheetCellRef& Last) const;
 
     std::string FSheetName;
     TAxis FRows, FCols;

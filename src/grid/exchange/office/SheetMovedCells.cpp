@@ -17,8 +17,9 @@ struct TSharedFormula {
 class TMovedCellsReader {
 public:
     TMovedCellsReader(const std::string& Part, const std::string& Subject, const TSheetLineMoves& Moves,
-                      std::map<std::pair<int, int>, TSheetMovedCells::TCell>& Cells)
-        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FMoves(Moves), FCells(Cells)
+                      std::map<std::pair<int, int>, TSheetMovedCells::TCell>& Cells,
+                      std::map<int, TPartAttributes>& Rows)
+        : FReader(Part, Subject, TOfficePackage::kMaxStreamDepth), FMoves(Moves), FCells(Cells), FRows(Rows)
     {
     }
     void Read();
@@ -29,11 +30,11 @@ private:
     std::string ElementText();
     // The formula element just started, as the cell's element at its new place holds it.
     std::string MovedFormula(int RowsMoved, int ColumnsMoved);
-    void AppendElement(std::string& Out);
 
     TXMLPullReader FReader;
     const TSheetLineMoves& FMoves;
     std::map<std::pair<int, int>, TSheetMovedCells::TCell>& FCells;
+    std::map<int, TPartAttributes>& FRows;
     std::map<std::string, TSharedFormula> FShared; // by their shared index
     int FRow = 0, FColumn = 0;
 };
@@ -53,6 +54,11 @@ void TMovedCellsReader::Read()
         if (depth == 3 && inSheetData && FReader.Name() == "row") {
             FRow = PlacedRowNumber(FReader.Attribute("r"), FRow);
             FColumn = 0;
+            // Which cells the row spans is the row's own business where it goes; a row that
+            // carries nothing else is not kept.
+            if (const int to = FMoves.RowOf(FRow); to > 0 && to != FRow)
+                if (TPartAttributes carried = WithoutAttributes(FReader.Attributes(), {"r", "spans"}); !carried.empty())
+                    FRows.emplace(FRow, std::move(carried));
         }
         if (depth == 4 && inSheetData && FReader.Name() == "c") ReadCell();
     }
@@ -77,7 +83,7 @@ void TMovedCellsReader::ReadCell()
             // The result the formula was last calculated to may read cells the write moves.
             ElementText();
         } else {
-            AppendElement(cell.Body);
+            AppendElement(cell.Body, FReader, FReader.Attributes());
         }
     }
     if (moves) FCells.emplace(std::make_pair(FRow, FColumn), std::move(cell));
@@ -119,39 +125,23 @@ std::string TMovedCellsReader::MovedFormula(int RowsMoved, int ColumnsMoved)
     return out;
 }
 
-// The element just started, with all it holds.
-void TMovedCellsReader::AppendElement(std::string& Out)
-{
-    const int depth = FReader.Depth();
-    AppendStartTag(Out, FReader.QualifiedName(), FReader.Attributes());
-    bool open = true;
-    for (TXMLPullReader::TToken token;
-         (token = FReader.Next()) != TXMLPullReader::TToken::EndElement || FReader.Depth() != depth;) {
-        if (token == TXMLPullReader::TToken::EndElement) {
-            Out += open ? "/>" : "</" + FReader.QualifiedName() + ">";
-            open = false;
-            continue;
-        }
-        if (open) Out += '>';
-        open = token == TXMLPullReader::TToken::StartElement;
-        if (open)
-            AppendStartTag(Out, FReader.QualifiedName(), FReader.Attributes());
-        else
-            AppendEscaped(Out, FReader.Text(), false);
-    }
-    Out += open ? "/>" : "</" + FReader.QualifiedName() + ">";
-}
 } // namespace
 
 TSheetMovedCells::TSheetMovedCells(const std::string& Part, const std::string& Subject, const TSheetLineMoves& Moves)
 {
-    TMovedCellsReader(Part, Subject, Moves, FCells).Read();
+    TMovedCellsReader(Part, Subject, Moves, FCells, FRows).Read();
 }
 
 const TSheetMovedCells::TCell* TSheetMovedCells::Find(int Row, int Column) const
 {
     const auto found = FCells.find({Row, Column});
     return found == FCells.end() ? nullptr : &found->second;
+}
+
+const TPartAttributes* TSheetMovedCells::FindRow(int Row) const
+{
+    const auto found = FRows.find(Row);
+    return found == FRows.end() ? nullptr : &found->second;
 }
 
 void TSheetMovedCells::Append(std::string& Out, const TCell& Cell, const std::string& Address)

@@ -14,6 +14,7 @@
 #include "grid/exchange/office/SheetFormulaResults.h"
 #include "grid/exchange/office/SheetGridCost.h"
 #include "grid/exchange/office/SheetLineMoves.h"
+#include "grid/exchange/office/SheetNoteParts.h"
 #include "grid/exchange/office/SheetNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -449,6 +450,7 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     const TSheetLineMoves moves(Cells, FirstRow, FSheets[Index].Name);
     FPackage.WriteText(part, SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, moves,
                                                 NumberFormats(), Read));
+    TSheetNoteParts(FPackage, part).Follow(moves);
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;

@@ -4,34 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "grid/exchange/office/CellTable.h"
+#include "PlacedTable.h"
 #include "grid/exchange/office/SheetLineMoves.h"
 #include "support/HeapInUse.h"
 
 namespace {
-
-// A table whose lines stood at the given places of the sheet (0: a line it did not hold),
-// which held HeldRows and HeldCols lines from the first.
-class TPlacedTable : public TCellTable {
-public:
-    TPlacedTable(std::vector<int> RowPlaces, int HeldRows, std::vector<int> ColPlaces, int HeldCols)
-        : FRowPlaces(std::move(RowPlaces)), FColPlaces(std::move(ColPlaces)), FHeldRows(HeldRows),
-          FHeldCols(HeldCols)
-    {
-    }
-    int ColCount() const override { return static_cast<int>(FColPlaces.size()); }
-    int RowCount() const override { return static_cast<int>(FRowPlaces.size()); }
-    std::string Cell(int, int) const override { return ""; }
-    bool KnowsPlaces() const override { return true; }
-    int RowPlace(int ARow) const override { return FRowPlaces[static_cast<size_t>(ARow)]; }
-    int ColPlace(int ACol) const override { return FColPlaces[static_cast<size_t>(ACol)]; }
-    int HeldRowCount() const override { return FHeldRows; }
-    int HeldColCount() const override { return FHeldCols; }
-
-private:
-    std::vector<int> FRowPlaces, FColPlaces;
-    int FHeldRows, FHeldCols;
-};
 
 // The sheet "Data" held rows 2 to 6 and columns A to D; the write starts at row 2.
 const std::vector<int> kColumns = {1, 2, 3, 4};
@@ -83,6 +60,25 @@ TEST(SheetLineMovesTest, SheetNamesOfLettersBeyondAsciiStandWithoutQuotes)
     };
     for (const auto& c : cases)
         EXPECT_EQ(moves.Renumbered(c.Formula, c.InWrittenSheet), c.Renumbered) << c.Formula;
+}
+
+// The cells a sheet's own elements apply to (a link, a merge, a format's list) follow their
+// lines as formulas do; what applies only to lines gone is left out.
+TEST(SheetLineMovesTest, TheAreasOfTheSheetsElementsFollowTheirLines)
+{
+    const TSheetLineMoves moves(TPlacedTable({2, 3, 5, 6, 0}, 5, {1, 3, 4, 0}, 4), 2, "Data");
+    const struct {
+        const char* Areas;
+        const char* Moved;
+    } cases[] = {
+        {"A5", "A4"},          {"A4", ""},         {"C5:D6", "B4:C5"}, {"C3:D5", "B3:C4"},
+        {"B2:B6", ""},         {"A1", "A1"},       {"A3:A4", "A3:A3"}, {"B4 A5 C2:C3 D7", "A4 B2:B3 C7"},
+        {"A4 B5", ""},         {"E9:F10", "E9:F10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moves.AreasOf(c.Areas), c.Moved) << c.Areas;
+    EXPECT_EQ(moves.AreaOf("A6"), "A5");
+    EXPECT_EQ(moves.AreaOf("B6"), "");
 }
 
 // The rows sorted: each row's cells go to its new place, and a range over the rows sorted
