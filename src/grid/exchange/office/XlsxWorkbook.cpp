@@ -15,6 +15,7 @@
 #include "grid/exchange/office/SheetGridCost.h"
 #include "grid/exchange/office/SheetLineMoves.h"
 #include "grid/exchange/office/SheetNumbers.h"
+#include "grid/exchange/office/SheetTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
@@ -449,6 +450,10 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     const TSheetLineMoves moves(Cells, FirstRow, FSheets[Index].Name);
     FPackage.WriteText(part, SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, moves,
                                                 NumberFormats(), Read));
+    const std::vector<std::string> tables = SheetTableParts(FPackage, part);
+    UnpackWorkbookParts(FPackage, tables);
+    for (const std::string& table : tables)
+        MoveTableLines(FPackage, table, moves);
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     TSheetExtent area;
