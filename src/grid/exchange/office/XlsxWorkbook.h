@@ -9,6 +9,7 @@
 #include "grid/exchange/office/SheetNumberStyles.h"
 
 class TCellTable;
+class TNamesReadingSheet;
 class TSheetLineMoves;
 class TSheetReadRecord;
 
@@ -78,7 +79,10 @@ private:
     TSheetNumberFormats NumberFormats() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves);
-    void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves);
+    // The workbook's names (Root's) that read the sheet at Index.
+    TNamesReadingSheet NamesReading(const TXMLNode& Root, int Index) const;
+    void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves,
+                             const TNamesReadingSheet& Names);
 
     TOfficePackage FPackage;
     std::string FWorkbookPart;
