@@ -61,7 +61,8 @@ public:
     // that Read, the record of the sheet's last read if any, finds unchanged stays as the
     // sheet holds it; a text that reads as a number is written as one. An empty text clears
     // the cell; cells outside keep their values, also those whose filled-down formula was
-    // stored in a cell written, whatever order the sheet keeps them in; the workbook is marked to be calculated again when it
+    // stored in a cell written, whatever order the sheet keeps them in; the sheet's tables span
+    // the lines of theirs the write keeps; the workbook is marked to be calculated again when it
     // is opened, and its formulas lose the results they were last calculated to. Raises EExtGridError, naming the cell, for a text longer
     // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells, TSheetReadRecord* Read = nullptr);
