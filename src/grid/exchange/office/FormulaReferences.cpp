@@ -64,12 +64,21 @@ bool SameKind(const TFormulaReference::TEnd& A, const TFormulaReference::TEnd& B
     return (A.Ref.Column == 0) == (B.Ref.Column == 0) && (A.Ref.Row == 0) == (B.Ref.Row == 0);
 }
 
-// Walks a formula once, copying it, and hands each reference to the rewrite. A sheet's name
-// holds for the reference right after its "!" only.
+// A name of the workbook starts with a letter, "_" or a backslash; a number or "$" starts none.
+bool StartsName(const std::string& Token)
+{
+    const unsigned char first = static_cast<unsigned char>(Token[0]);
+    return std::isalpha(first) || first == '_' || first == '\\';
+}
+
+// Walks a formula once, copying it, and hands each reference to the rewrite and each name of
+// the workbook to Named, where one is given. A sheet's name holds for the reference or name
+// right after its "!" only.
 class TReferenceWalk {
 public:
-    TReferenceWalk(const std::string& Formula, const std::function<std::string(const TFormulaReference&)>& Rewrite)
-        : FFormula(Formula), FRewrite(Rewrite)
+    TReferenceWalk(const std::string& Formula, const std::function<std::string(const TFormulaReference&)>& Rewrite,
+                   const std::function<void(const TFormulaName&)>& Named = {})
+        : FFormula(Formula), FRewrite(Rewrite), FNamed(Named)
     {
         FOut.reserve(Formula.size());
     }
@@ -85,10 +94,13 @@ private:
     void Quoted();
     void Bracketed();
     void Name();
+    // A word that is no reference nor a function's or table's name, which ends at End.
+    void NameUsed(const std::string& Token, size_t End);
     void Rewritten(TFormulaReference Reference, size_t End);
 
     const std::string& FFormula;
     const std::function<std::string(const TFormulaReference&)>& FRewrite;
+    const std::function<void(const TFormulaName&)>& FNamed;
     std::string FOut;
     size_t FPos = 0;
     std::optional<std::string> FSheet;
@@ -137,13 +149,17 @@ void TReferenceWalk::Quoted()
     Copy(end, false);
 }
 
-// Another workbook's number before a sheet's name, or a table's column after its name.
+// Another workbook's number before a sheet's name or its own name ("[1]!Total"), or a
+// table's column after the table's name.
 void TReferenceWalk::Bracketed()
 {
     const size_t close = FFormula.find(']', FPos);
+    const size_t end = close == std::string::npos ? FFormula.size() : close + 1;
+    const bool bookName = At(FFormula, end) == '!';
     StartQualifier();
-    Copy(close == std::string::npos ? FFormula.size() : close + 1, true);
+    Copy(bookName ? end + 1 : end, true);
     FBook = true;
+    FElsewhere = FElsewhere || bookName;
 }
 
 void TReferenceWalk::Name()
@@ -170,8 +186,12 @@ void TReferenceWalk::Name()
     // A function's name is followed by its "(", a table's by its "["; whole columns or rows
     // ("B:C", "2:4") come only as ranges, since a lone number is a number.
     TFormulaReference reference{{}, std::nullopt, token, FSheet, FElsewhere};
-    if (next == '(' || next == '[' || !ReadEnd(token, reference.First)) {
+    if (next == '(' || next == '[') {
         Copy(end, false);
+        return;
+    }
+    if (!ReadEnd(token, reference.First)) {
+        NameUsed(token, end);
         return;
     }
     TFormulaReference::TEnd last;
@@ -182,11 +202,18 @@ void TReferenceWalk::Name()
         Rewritten(std::move(reference), secondEnd);
         return;
     }
+    // A word of column letters alone ("Tax") is a name.
     if (WholeLines(reference.First)) {
-        Copy(end, false);
+        NameUsed(token, end);
         return;
     }
     Rewritten(std::move(reference), end);
+}
+
+void TReferenceWalk::NameUsed(const std::string& Token, size_t End)
+{
+    if (FNamed && StartsName(Token)) FNamed({Token, FSheet, FElsewhere});
+    Copy(End, false);
 }
 
 void TReferenceWalk::Rewritten(TFormulaReference Reference, size_t End)
@@ -225,4 +252,14 @@ std::string RewrittenReferences(const std::string& Formula,
                                 const std::function<std::string(const TFormulaReference&)>& Rewrite)
 {
     return TReferenceWalk(Formula, Rewrite).Done();
+}
+
+void VisitFormula(const std::string& Formula, const std::function<void(const TFormulaReference&)>& Reference,
+                  const std::function<void(const TFormulaName&)>& Name)
+{
+    const std::function<std::string(const TFormulaReference&)> visit = [&](const TFormulaReference& Found) {
+        Reference(Found);
+        return Found.Written;
+    };
+    TReferenceWalk(Formula, visit, Name).Done();
 }

@@ -29,8 +29,23 @@ struct TFormulaReference {
     bool Reads(const std::string& SheetName, bool InThatSheet) const;
 };
 
+// A name of the workbook that a formula uses ("Total", "Data!Total"): a word that is no
+// reference, as the formula grammar tells names from functions, which their "(" follows, and
+// from tables, which their "[" follows.
+struct TFormulaName {
+    std::string Name;
+    // The sheet named before "!", unquoted, whose own name it is; none for a bare name.
+    std::optional<std::string> Sheet;
+    // Another workbook's ("[1]!Total", "[1]Data!Total"): no name of this workbook.
+    bool Elsewhere = false;
+};
+
 // The formula with each reference replaced by what Rewrite gives for it, after its sheet's
 // name as written ("" writes "#REF!" in the place of both); texts, function and sheet names, and a table's columns
 // ("Table1[Col A2]") are kept as they stand.
 std::string RewrittenReferences(const std::string& Formula,
                                 const std::function<std::string(const TFormulaReference&)>& Rewrite);
+// Each reference the formula makes and each name it uses, in the order they stand, by the
+// walk that rewrites references.
+void VisitFormula(const std::string& Formula, const std::function<void(const TFormulaReference&)>& Reference,
+                  const std::function<void(const TFormulaName&)>& Name);

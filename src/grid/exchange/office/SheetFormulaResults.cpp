@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "grid/exchange/office/NamesReadingSheet.h"
 #include "grid/exchange/office/OfficePackage.h"
 #include "grid/exchange/office/PartXmlText.h"
 #include "grid/exchange/office/SharedFormulas.h"
@@ -43,6 +44,19 @@ TSheetNameInFormulas::TSheetNameInFormulas(const std::string& SheetName)
     FEscapedNames.push_back(StringReplace(FEscapedNames.back(), "'", "&apos;", rfReplaceAll));
 }
 
+// A part whose text holds a name that reads the sheet is read; the formula's own walk then
+// tells whether it uses the name. A name holds no character that markup escapes.
+TSheetNameInFormulas::TSheetNameInFormulas(const std::string& SheetName, const TNamesReadingSheet& Names,
+                                           int FormulaSheet)
+    : TSheetNameInFormulas(SheetName)
+{
+    FNamesReading = &Names;
+    FFormulaSheet = FormulaSheet;
+    for (const std::string& name : Names.Reading())
+        FReadingNames.push_back(LowerAscii(name));
+    FEscapedNames.insert(FEscapedNames.end(), FReadingNames.begin(), FReadingNames.end());
+}
+
 void TSheetNameInFormulas::Take(std::string_view Piece)
 {
     if (FFound) return;
@@ -54,7 +68,12 @@ void TSheetNameInFormulas::Take(std::string_view Piece)
     FTail = text.substr(text.size() - std::min(text.size(), longest - 1));
 }
 
-bool TSheetNameInFormulas::In(const std::string& Formula) const { return HoldsAny(LowerAscii(Formula), FNames); }
+bool TSheetNameInFormulas::In(const std::string& Formula) const
+{
+    const std::string lower = LowerAscii(Formula);
+    return HoldsAny(lower, FNames) ||
+           (FNamesReading && HoldsAny(lower, FReadingNames) && FNamesReading->UsedIn(Formula, FFormulaSheet));
+}
 
 namespace {
 // Passes a sheet's part token by token, copying it, each formula element held until its end,

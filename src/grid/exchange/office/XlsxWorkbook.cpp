@@ -8,6 +8,7 @@
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/office/CellTable.h"
+#include "grid/exchange/office/NamesReadingSheet.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/exchange/office/SheetCellsWriter.h"
 #include "grid/exchange/office/SheetDateTexts.h"
@@ -16,6 +17,7 @@
 #include "grid/exchange/office/SheetLineMoves.h"
 #include "grid/exchange/office/SheetNoteParts.h"
 #include "grid/exchange/office/SheetNumbers.h"
+#include "grid/exchange/office/SheetTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XMLPullReader.h"
@@ -451,8 +453,14 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     FPackage.WriteText(part, SheetPartWithCells(FPackage.ReadText(part), "The part " + part, FirstRow, Cells, moves,
                                                 NumberFormats(), Read));
     TSheetNoteParts(FPackage, part).Follow(moves);
+    const std::vector<std::string> tables = SheetTableParts(FPackage, part);
+    UnpackWorkbookParts(FPackage, tables);
+    for (const std::string& table : tables)
+        MoveTableLines(FPackage, table, moves);
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
+    // Read before the names follow the lines moved: a name whose cells are all gone read them.
+    const TNamesReadingSheet namesReading = NamesReading(book.DocumentElement(), Index);
     TSheetExtent area;
     if (Cells.FilledRowCount() > 0 && Cells.FilledColCount() > 0) {
         area.Take(1, FirstRow);
@@ -460,8 +468,21 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     }
     RecordGridArea(book.DocumentElement(), Index, area);
     RenumberNames(book.DocumentElement(), moves);
-    AskForRecalculation(book.DocumentElement(), Index, moves);
+    AskForRecalculation(book.DocumentElement(), Index, moves, namesReading);
     FPackage.WritePart(FWorkbookPart, book);
+}
+
+TNamesReadingSheet TXlsxWorkbook::NamesReading(const TXMLNode& Root, int Index) const
+{
+    std::vector<TDefinedName> names;
+    for (const TXMLNode& name : PartChildElements(PartFirstChild(Root, "definedNames"), "definedName")) {
+        const std::string sheet = name.Attribute("localSheetId");
+        names.push_back({name.Attribute("name"), sheet.empty() ? -1 : std::atoi(sheet.c_str()), name.Text()});
+    }
+    std::vector<std::string> sheets;
+    for (const TSheetPart& sheet : FSheets)
+        sheets.push_back(sheet.Name);
+    return TNamesReadingSheet(std::move(names), std::move(sheets), Index);
 }
 
 namespace {
@@ -537,11 +558,12 @@ void TXlsxWorkbook::RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves)
 // asked to in its options) or reads the stored results alone (openpyxl's data_only) would
 // show the old ones. The sheet written carries its results out as it is written. Another
 // sheet is looked through as it is unpacked, piece by piece, and only one whose formulas name
-// the sheet written is read and written again, its references following the lines the write
-// moved: the others, however large, are copied as they were stored, with every result. A
-// formula that reads the sheet written only through another formula keeps its result until
-// the reader calculates the workbook again.
-void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves)
+// the sheet written, or use a name of the workbook that reads it (Names), is read and written
+// again, its references following the lines the write moved: the others, however large, are
+// copied as they were stored, with every result. A formula that reads the sheet written only
+// through another formula keeps its result until the reader calculates the workbook again.
+void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves,
+                                        const TNamesReadingSheet& Names)
 {
     // The calculation chain may name formula cells that were just overwritten; the
     // spreadsheet program rebuilds it when it is missing, and calls a stale one damaged.
@@ -549,17 +571,22 @@ void TXlsxWorkbook::AskForRecalculation(TXMLNode Root, int WrittenIndex, const T
     if (!calcChain.empty()) FPackage.RemovePart(FWorkbookPart, calcChain);
     WorkbookChild(Root, "calcPr", AfterCalcPr).SetAttribute("fullCalcOnLoad", "1");
 
-    std::vector<std::string> readers;
+    std::vector<int> readers;
+    std::vector<std::string> readerParts;
     for (int i = 0; i < SheetCount(); ++i) {
         if (i == WrittenIndex || !FSheets[i].Worksheet || !FPackage.HasPart(FSheets[i].Part)) continue;
-        TSheetNameInFormulas names(FSheets[WrittenIndex].Name);
+        TSheetNameInFormulas names(FSheets[WrittenIndex].Name, Names, i);
         FPackage.ReadPieces(FSheets[i].Part, [&](std::string_view Piece) { names.Take(Piece); });
-        if (names.Found()) readers.push_back(FSheets[i].Part);
+        if (!names.Found()) continue;
+        readers.push_back(i);
+        readerParts.push_back(FSheets[i].Part);
     }
-    UnpackWorkbookParts(FPackage, readers);
-    const TSheetNameInFormulas written(FSheets[WrittenIndex].Name);
-    for (const std::string& part : readers)
-        if (std::optional<std::string> text =
-                SheetPartReadingWritten(FPackage.ReadText(part), "The part " + part, written, Moves))
+    UnpackWorkbookParts(FPackage, readerParts);
+    for (const int i : readers) {
+        const std::string& part = FSheets[i].Part;
+        if (std::optional<std::string> text = SheetPartReadingWritten(
+                FPackage.ReadText(part), "The part " + part, TSheetNameInFormulas(FSheets[WrittenIndex].Name, Names, i),
+                Moves))
             FPackage.WriteText(part, std::move(*text));
+    }
 }

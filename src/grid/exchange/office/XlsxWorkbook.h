@@ -9,6 +9,7 @@
 #include "grid/exchange/office/SheetNumberStyles.h"
 
 class TCellTable;
+class TNamesReadingSheet;
 class TSheetLineMoves;
 class TSheetReadRecord;
 
@@ -61,7 +62,8 @@ public:
     // sheet holds it; a text that reads as a number is written as one. An empty text clears
     // the cell; cells outside keep their values, also those whose filled-down formula was
     // stored in a cell written, whatever order the sheet keeps them in; where the grid's lines
-    // moved since the read, what they carry, notes too, goes with them; the workbook is marked to be calculated again when it
+    // moved since the read, what they carry, notes too, goes with them, and the sheet's tables
+    // span the lines of theirs the write keeps; the workbook is marked to be calculated again when it
     // is opened, and its formulas lose the results they were last calculated to. Raises EExtGridError, naming the cell, for a text longer
     // than the spreadsheet programs keep, or when the cells would reach past the sheet's end.
     void WriteCells(int Index, int FirstRow, const TCellTable& Cells, TSheetReadRecord* Read = nullptr);
@@ -79,7 +81,10 @@ private:
     TSheetNumberFormats NumberFormats() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves);
-    void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves);
+    // The workbook's names (Root's) that read the sheet at Index.
+    TNamesReadingSheet NamesReading(const TXMLNode& Root, int Index) const;
+    void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves,
+                             const TNamesReadingSheet& Names);
 
     TOfficePackage FPackage;
     std::string FWorkbookPart;
