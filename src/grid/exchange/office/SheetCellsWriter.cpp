@@ -90,10 +90,13 @@ std::optional<bool> TruthOfText(const std::string& Text)
 // itself, a date or time in a cell styled for dates as its day, and a percentage in a cell
 // styled for percentages as its hundredth; none for another text. A percentage elsewhere
 // stays a text: the cell's style is kept, and a spreadsheet program would show its hundredth
-// there, "0.125" where the user typed "12.5%".
+// there, "0.125" where the user typed "12.5%". A cell styled as text ("@") keeps whatever is
+// typed into it as a text, as the spreadsheet programs keep it: a code "00123" its zeros, a
+// part number the lookups of it by its text.
 std::optional<std::string> StoredNumberOfText(const std::string& Text, int Style,
                                               const TSheetNumberFormats& Formats)
 {
+    if (Formats.Styles.IsText(Style)) return std::nullopt;
     if (std::optional<std::string> number = SheetNumberOfText(Text)) return number;
     if (Formats.Styles.IsDate(Style))
         if (const std::optional<double> day = DateTimeOfCellText(Text))

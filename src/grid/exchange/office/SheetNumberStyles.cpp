@@ -12,17 +12,19 @@ TNumberShown BuiltInFormatShows(int Id)
 {
     if ((Id >= 14 && Id <= 22) || (Id >= 45 && Id <= 47)) return TNumberShown::DateTime;
     if (Id == 9 || Id == 10) return TNumberShown::Percent; // "0%", "0.00%"
+    if (Id == 49) return TNumberShown::Text;               // "@"
     return TNumberShown::Number;
 }
 } // namespace
 
 // A percentage only where the first section, which shows the positive numbers, holds one
 // percent sign: each sign multiplies the number shown by a hundred, so that in "0%%" a
-// number typed as a percentage would not show as typed.
+// number typed as a percentage would not show as typed. A text format is one section that
+// holds the text's "@": in a code of several sections "@" shows only the texts the cell holds.
 TNumberShown NumberShownBy(const std::string& Code)
 {
     int percentSigns = 0;
-    bool firstSection = true;
+    bool firstSection = true, textSign = false;
     for (size_t i = 0; i < Code.size(); ++i) {
         const char ch = Code[i];
         if (ch == '"') {
@@ -42,8 +44,11 @@ TNumberShown NumberShownBy(const std::string& Code)
             firstSection = false;
         } else if (ch == '%' && firstSection) {
             ++percentSigns;
+        } else if (ch == '@') {
+            textSign = true;
         }
     }
+    if (textSign && firstSection) return TNumberShown::Text;
     return percentSigns == 1 ? TNumberShown::Percent : TNumberShown::Number;
 }
 

@@ -10,10 +10,11 @@ enum class TNumberShown : uint8_t {
     Number,
     DateTime, // the days since 30 December 1899, as the grid's date values
     Percent,  // the number a hundred times, with a percent sign: 0.125 as "12.5%"
+    Text,     // what is typed, as typed: the cell holds texts ("@")
 };
 
 // What a number format code shows: a date or time ("yyyy-mm-dd", "h:mm"), a percentage
-// ("0.0%"), or the number ("0.00", "General").
+// ("0.0%"), a text ("@"), or the number ("0.00", "General").
 TNumberShown NumberShownBy(const std::string& Code);
 
 // The cell styles of a workbook by what their number formats show a number as.
@@ -24,6 +25,7 @@ public:
     explicit TSheetNumberStyles(const TXMLDocument& Styles);
     bool IsDate(int StyleIndex) const { return Shown(StyleIndex) == TNumberShown::DateTime; }
     bool IsPercent(int StyleIndex) const { return Shown(StyleIndex) == TNumberShown::Percent; }
+    bool IsText(int StyleIndex) const { return Shown(StyleIndex) == TNumberShown::Text; }
 
 private:
     TNumberShown Shown(int StyleIndex) const;

@@ -6,7 +6,7 @@
 TEST(SheetNumberStyles, WhatFormatCodesShowNumbersAs)
 {
     constexpr TNumberShown date = TNumberShown::DateTime, percent = TNumberShown::Percent,
-                           number = TNumberShown::Number;
+                           number = TNumberShown::Number, text = TNumberShown::Text;
     const struct {
         const char* code;
         TNumberShown shown;
@@ -14,10 +14,11 @@ TEST(SheetNumberStyles, WhatFormatCodesShowNumbersAs)
                  {"mmm yyyy", date},        {"General", number},     {"0.00", number},
                  {"#,##0", number},         {"0.00E+00", number},    {"\"day\" 0", number},
                  {"[Red]0.0", number},      {"\\d0", number},        {"_(* #,##0_)", number},
-                 {"[$-409]d-mmm-yy", date}, {"@", number},           {"0%", percent},
+                 {"[$-409]d-mmm-yy", date}, {"@", text},           {"0%", percent},
                  {"0.0%", percent},         {"0.0%;[Red]-0.0%", percent}, {"#,##0.00 %", percent},
                  {"0%%", number},           {"\"%\"0", number},      {"\\%0", number},
-                 {"0;0%", number},          {"0% h", date}};
+                 {"0;0%", number},          {"0% h", date},          {"\"Code \"@", text},
+                 {"0;-0;0;@", number},      {"\"@\"0", number}};
     for (const auto& c : cases)
         EXPECT_EQ(NumberShownBy(c.code), c.shown) << c.code;
 }

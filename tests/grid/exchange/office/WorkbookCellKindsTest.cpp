@@ -250,6 +250,18 @@ TEST_F(WorkbookCellKindsTest, APercentageTypedIntoAPercentCellIsWrittenAsItsHund
                              {"50%", "n 0.5 0%"}});
 }
 
+// A number the user types into a cell styled as text stays a text, as a spreadsheet program
+// keeps it typed there; in a cell styled for numbers it is a number.
+TEST_F(WorkbookCellKindsTest, ANumberTypedIntoATextCellStaysAText)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    ExpectTypedCellsWritten("ws.cell(1, c, \"x\").number_format = \"0\" if c == 4 else \"@\"",
+                            {{"80331", "s '80331' @"},
+                             {"00123", "s '00123' @"},
+                             {"2026-12-15", "s '2026-12-15' @"},
+                             {"80331", "n 80331 0"}});
+}
+
 // A truth value the user types into a cell that held one, in any case, is written as a truth
 // value; another text stays a text.
 TEST_F(WorkbookCellKindsTest, ATruthValueTypedIntoATruthCellIsWrittenAsOne)
