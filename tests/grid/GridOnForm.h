@@ -44,6 +44,14 @@ protected:
         grid->SetParent(&form);
         form.Show();
     }
+    // Insert and Delete add and remove rows, as a list's user may: a new row goes above the
+    // focused one.
+    void AllowRowKeys()
+    {
+        grid->Navigation()->AllowInsertRow = true;
+        grid->Navigation()->AllowDeleteRow = true;
+        grid->Navigation()->InsertPosition = pInsertBefore;
+    }
     // Makes the grid exactly these rows of texts, with no fixed rows or columns.
     void FillPlain(const std::vector<std::vector<std::string>>& Rows)
     {

@@ -33,12 +33,12 @@ public:
 
     // Whether the thread beside is still reading: until it ends, the caller may go on.
     bool Pending() const;
-    // The verdict, the caller reading the parts not yet taken; the platform's file error when
+    // The verdict, the caller reading the parts no thread has taken; the platform's file error when
     // a read fails.
     TBytesSeen Verdict();
 
 private:
-    // Reads parts not yet taken until none is left or one is no UTF-8.
+    // Reads the parts no thread has taken until none is left or one is no UTF-8.
     void ScanParts();
 
     const TFileAppend& FFile;

@@ -316,8 +316,8 @@ TRealRow TExtGridUndoRedo::PlaceOfMoveAnchor(int Index, const TRenumbering& Chan
 {
     const TRealRow anchor(items_.Entry(Index).Row());
     if (const auto row = Change.MapRow(anchor)) return *row;
-    // The step's moved rows are recorded just before its places, and an entry not yet
-    // followed names its row as it stood before the change.
+    // The step's moved rows are recorded just before its places, and an entry the change has
+    // not reached names its row as it stood before it.
     std::vector<TRealRow> moved;
     for (int k = Index - 1; k >= 0 && items_.Entry(k).IsRowMove(); --k) {
         const TUndoRedoEntry& entry = items_.Entry(k);

@@ -41,9 +41,7 @@ protected:
     void SetUp() override
     {
         GridOnForm::SetUp();
-        grid->Navigation()->AllowInsertRow = true;
-        grid->Navigation()->AllowDeleteRow = true;
-        grid->Navigation()->InsertPosition = pInsertBefore;
+        AllowRowKeys();
     }
     TempDir dir;
 };

@@ -399,9 +399,7 @@ struct TShiftCase {
 TEST_F(WorkbookCellKindsTest, AnUntouchedCellMovedWithItsLineKeepsItsKind)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
-    grid->Navigation()->AllowInsertRow = true;
-    grid->Navigation()->AllowDeleteRow = true;
-    grid->Navigation()->InsertPosition = pInsertBefore;
+    AllowRowKeys();
     const auto below = [](int Row, int By) {
         return [=](TSheetCellRef Ref) -> std::optional<TSheetCellRef> {
             if (Ref.Row == Row && By < 0) return std::nullopt;
@@ -495,9 +493,7 @@ TEST_F(WorkbookCellKindsTest, FormulasReadTheirCellsAfterTheUserMovesRows)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
     if (!SofficeAvailable()) GTEST_SKIP() << "LibreOffice is not installed";
-    grid->Navigation()->AllowInsertRow = true;
-    grid->Navigation()->AllowDeleteRow = true;
-    grid->Navigation()->InsertPosition = pInsertBefore;
+    AllowRowKeys();
     const struct {
         const char* Name;
         std::function<void(TExtStringGrid&)> Act;

@@ -68,9 +68,7 @@ protected:
     void SetUp() override
     {
         GridOnForm::SetUp();
-        grid->Navigation()->AllowInsertRow = true;
-        grid->Navigation()->AllowDeleteRow = true;
-        grid->Navigation()->InsertPosition = pInsertBefore;
+        AllowRowKeys();
     }
     // The sheet as openpyxl made it, and as LibreOffice saved it again (which anchors each
     // note's box in the drawing).

@@ -136,9 +136,7 @@ protected:
     {
         GridOnForm::SetUp();
         if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "openpyxl is not installed";
-        grid->Navigation()->AllowInsertRow = true;
-        grid->Navigation()->AllowDeleteRow = true;
-        grid->Navigation()->InsertPosition = pInsertBefore;
+        AllowRowKeys();
         grid->SetFocus();
     }
     // The grid of the shape, read from File's sheet "S" (ShapedSheet): the footer is the
