@@ -45,7 +45,8 @@ std::string TSaveAreaTable::Cell(int ACol, int ARow) const
     const TRealCol col = FLines.Cols[static_cast<size_t>(ACol)];
     if (row.Shown && ACol == 0) FCells.ExportNotification(5, row.Shown->Index());
     if (ACol == FLines.AsideAt) return FLines.AsideTexts[static_cast<size_t>(row.Stored.Index())];
-    if (static_cast<size_t>(ACol) < FLines.SubGroupedTexts.size() && !FLines.SubGroupedTexts[static_cast<size_t>(ACol)].empty())
+    if (static_cast<size_t>(ACol) < FLines.SubGroupedTexts.size() &&
+        !FLines.SubGroupedTexts[static_cast<size_t>(ACol)].empty())
         return FLines.SubGroupedTexts[static_cast<size_t>(ACol)][static_cast<size_t>(row.Stored.Index())];
     if (!row.Shown) return FCells.StoredCellText({col, row.Stored});
     std::string text;
@@ -56,6 +57,11 @@ std::string TSaveAreaTable::Cell(int ACol, int ARow) const
 int TSaveAreaTable::RowPlace(int ARow) const
 {
     return ARow >= 0 && ARow < FilledRowCount() ? FLines.Rows[static_cast<size_t>(ARow)].Place : 0;
+}
+
+int TSaveAreaTable::RowNamed(int ARow) const
+{
+    return ARow >= 0 && ARow < FilledRowCount() ? FLines.Rows[static_cast<size_t>(ARow)].Named : 0;
 }
 
 int TSaveAreaTable::ColPlace(int ACol) const

@@ -25,6 +25,10 @@ public:
     virtual bool KnowsPlaces() const { return false; }
     virtual int RowPlace(int /*ARow*/) const { return 0; }
     virtual int ColPlace(int /*ACol*/) const { return 0; }
+    // The sheet's row that the references to row ARow name, 0 for none: its place, but for a
+    // row a sort moved, which moves the cells and leaves the references to them (see
+    // TSheetLines::TRow::Named).
+    virtual int RowNamed(int ARow) const { return RowPlace(ARow); }
     // Where it knows places: the rows and columns of the sheet, from the first written, that
     // its lines held then; one of them that no line holds now is gone.
     virtual int HeldRowCount() const { return 0; }
@@ -67,6 +71,7 @@ public:
     std::string Cell(int ACol, int ARow) const override;
     bool KnowsPlaces() const override { return FLines.Placed; }
     int RowPlace(int ARow) const override;
+    int RowNamed(int ARow) const override;
     int ColPlace(int ACol) const override;
     int HeldRowCount() const override { return FLines.HeldRows; }
     int HeldColCount() const override { return FLines.HeldCols; }

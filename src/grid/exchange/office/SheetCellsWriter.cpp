@@ -488,7 +488,7 @@ void TSheetCellsWriter::WriteFormulaOfMovedLines(const std::string& Name, TAttri
     }
     CopyStart(Name, Attributes);
     CloseStart();
-    AppendEscaped(*FTarget, FLineMoves.Renumbered(text, true), false);
+    AppendEscaped(*FTarget, FLineMoves.RenumberedFrom(text, FRow), false);
     CopyEnd(Name);
 }
 

@@ -5,45 +5,67 @@
 
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/FormulaReferences.h"
+#include "grid/exchange/office/SharedFormulas.h"
 
 TSheetLineMoves::TSheetLineMoves(const TCellTable& Cells, int FirstRow, std::string SheetName)
     : FSheetName(std::move(SheetName))
 {
     if (!Cells.KnowsPlaces()) return;
     // The table's places are walked once: the writer asks where each line stood, the formulas
-    // where each line goes.
-    const auto placesOf = [](int Count, const auto& PlaceOf) {
-        std::vector<int> from(static_cast<size_t>(std::max(Count, 0)));
-        for (int line = 0; line < Count; ++line)
-            from[static_cast<size_t>(line)] = PlaceOf(line);
-        return from;
-    };
-    FRows = TAxis(placesOf(Cells.RowCount(), [&](int Row) { return Cells.RowPlace(Row); }), FirstRow,
-                  FirstRow + Cells.HeldRowCount() - 1);
-    FCols = TAxis(placesOf(Cells.ColCount(), [&](int Col) { return Cells.ColPlace(Col); }), 1, Cells.HeldColCount());
+    // where each line goes. Where no sort moved a row, the references follow the cells, and
+    // one record serves both.
+    std::vector<int> places(static_cast<size_t>(std::max(Cells.RowCount(), 0))), names(places.size());
+    for (int row = 0; row < Cells.RowCount(); ++row) {
+        places[static_cast<size_t>(row)] = Cells.RowPlace(row);
+        names[static_cast<size_t>(row)] = Cells.RowNamed(row);
+    }
+    const int lastHeld = FirstRow + Cells.HeldRowCount() - 1;
+    FSorted = names != places;
+    FRows = TAxis(std::move(places), FirstRow, lastHeld);
+    if (FSorted) FNamedRows = TAxis(std::move(names), FirstRow, lastHeld);
+    std::vector<int> columns(static_cast<size_t>(std::max(Cells.ColCount(), 0)));
+    for (int col = 0; col < Cells.ColCount(); ++col)
+        columns[static_cast<size_t>(col)] = Cells.ColPlace(col);
+    FCols = TAxis(std::move(columns), 1, Cells.HeldColCount());
 }
 
 std::string TSheetLineMoves::Renumbered(const std::string& Formula, bool InWrittenSheet) const
 {
-    if (!Any()) return Formula;
+    if (!NamedRows().Moves() && !FCols.Moves()) return Formula;
     return RewrittenReferences(Formula, [&](const TFormulaReference& Reference) -> std::string {
         if (!Reference.Reads(FSheetName, InWrittenSheet)) return Reference.Written;
         TFormulaReference::TEnd first = Reference.First;
         if (!Reference.Last) {
-            first.Ref = {ColumnOf(first.Ref.Column), RowOf(first.Ref.Row)};
+            first.Ref = {ColumnOf(first.Ref.Column), NamedRows().Of(first.Ref.Row)};
             if (first.Ref.Column == 0 || first.Ref.Row == 0) return "";
             return first.Ref.Column == Reference.First.Ref.Column && first.Ref.Row == Reference.First.Ref.Row
                        ? Reference.Written
                        : first.Text();
         }
         TFormulaReference::TEnd last = *Reference.Last;
-        if (!Spans(first.Ref, last.Ref)) return "";
+        if (!Spans(first.Ref, last.Ref, NamedRows())) return "";
         const std::string text = first.Text() + ":" + last.Text();
         return first.Ref.Row == Reference.First.Ref.Row && first.Ref.Column == Reference.First.Ref.Column &&
-                       last.Ref.Row == Reference.Last->Ref.Row && last.Ref.Column == Reference.Last->Ref.Column
+                       last.Ref.Row == Reference.Last->Ref.Row &&
+                       last.Ref.Column == Reference.Last->Ref.Column
                    ? Reference.Written
                    : text;
     });
+}
+
+// A sort moved the cell as far as from where the references to its old row now point to
+// where it goes: its formula, renumbered, moves as far. Where that row is gone since, the
+// formula moves as far in the rows the sheet held, from its old row to the one whose
+// references its line took, and is renumbered then.
+std::string TSheetLineMoves::RenumberedFrom(const std::string& Formula, int Row) const
+{
+    const int to = FRows.Of(Row);
+    if (to == 0) return Renumbered(Formula, true);
+    if (const int named = NamedRows().Of(Row); named > 0)
+        return named == to ? Renumbered(Formula, true)
+                           : ShiftedFormula(Renumbered(Formula, true), to - named, 0);
+    const int taken = NamedRows().HeldAt(to);
+    return Renumbered(taken > 0 ? ShiftedFormula(Formula, taken - Row, 0) : Formula, true);
 }
 
 std::string TSheetLineMoves::AreaOf(const std::string& Area) const
@@ -54,12 +76,13 @@ std::string TSheetLineMoves::AreaOf(const std::string& Area) const
         !ParseCellRef(colon == std::string::npos ? Area : Area.substr(colon + 1), last))
         return Area;
     const TSheetCellRef wasFirst = first, wasLast = last;
-    if (!Spans(first, last)) return "";
+    if (!Spans(first, last, FRows)) return "";
     if (first.Row == wasFirst.Row && first.Column == wasFirst.Column && last.Row == wasLast.Row &&
         last.Column == wasLast.Column)
         return Area;
     const auto text = [](const TSheetCellRef& Ref) {
-        return (Ref.Column > 0 ? ColumnLetters(Ref.Column) : "") + (Ref.Row > 0 ? std::to_string(Ref.Row) : "");
+        return (Ref.Column > 0 ? ColumnLetters(Ref.Column) : "") +
+               (Ref.Row > 0 ? std::to_string(Ref.Row) : "");
     };
     return colon == std::string::npos ? text(first) : text(first) + ":" + text(last);
 }
@@ -79,7 +102,7 @@ std::string TSheetLineMoves::AreasOf(const std::string& Areas) const
 
 // Each direction the range spans is taken to the lines of it that stay, its ends in the order
 // they were written.
-bool TSheetLineMoves::Spans(TSheetCellRef& First, TSheetCellRef& Last) const
+bool TSheetLineMoves::Spans(TSheetCellRef& First, TSheetCellRef& Last, const TAxis& Rows) const
 {
     const auto span = [](const TAxis& Axis, int& A, int& B) {
         if (A == 0) return true;
@@ -88,7 +111,7 @@ bool TSheetLineMoves::Spans(TSheetCellRef& First, TSheetCellRef& Last) const
         std::tie(A, B) = A <= B ? *lines : std::make_pair(lines->second, lines->first);
         return true;
     };
-    return span(FRows, First.Row, Last.Row) && span(FCols, First.Column, Last.Column);
+    return span(Rows, First.Row, Last.Row) && span(FCols, First.Column, Last.Column);
 }
 
 TSheetLineMoves::TAxis::TAxis(std::vector<int> From, int First, int Last)
@@ -158,7 +181,8 @@ std::optional<std::pair<int, int>> TSheetLineMoves::TAxis::RangeOf(int From, int
     }
     const int a = std::max(From, FFirst), b = std::min(Through, FLast);
     if (a <= b)
-        for (size_t low = FSpan + static_cast<size_t>(a - FFirst), high = FSpan + static_cast<size_t>(b - FFirst) + 1;
+        for (size_t low = FSpan + static_cast<size_t>(a - FFirst),
+                    high = FSpan + static_cast<size_t>(b - FFirst) + 1;
              low < high; low /= 2, high /= 2) {
             if (low & 1) {
                 least = std::min(least, FLeast[low]);

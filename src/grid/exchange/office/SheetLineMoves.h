@@ -15,7 +15,9 @@ class TCellTable;
 // stand). The formulas that read the sheet follow the cells they name, in the sheet written,
 // its other sheets and its names, so that each goes on computing from the values it did: a
 // reference to a cell that is gone becomes #REF!, and a range takes in the lines of it that
-// stay, as the spreadsheet programs do when lines are deleted.
+// stay, as the spreadsheet programs do when lines are deleted. A sort is theirs too: it moves
+// the cells and leaves every reference to them where it was, and a formula it moves reads
+// from its new row as a formula copied there would.
 class TSheetLineMoves {
 public:
     TSheetLineMoves() = default; // moves none
@@ -23,7 +25,7 @@ public:
     // held in the sheet named SheetName.
     TSheetLineMoves(const TCellTable& Cells, int FirstRow, std::string SheetName);
 
-    bool Any() const { return FRows.Moves() || FCols.Moves(); }
+    bool Any() const { return FRows.Moves() || NamedRows().Moves() || FCols.Moves(); }
     bool ColumnsMove() const { return FCols.Moves(); }
     // The row and column, from 1, a write puts the sheet's row or column at; 0 when it is gone.
     int RowOf(int Row) const { return FRows.Of(Row); }
@@ -35,6 +37,9 @@ public:
     // The formula of a cell of the sheet written (InWrittenSheet: a bare reference reads it)
     // or of another sheet or a name, its references to the sheet written following the cells.
     std::string Renumbered(const std::string& Formula, bool InWrittenSheet) const;
+    // The formula of the written sheet's cell in its row Row, as written where the cell goes:
+    // renumbered, and where a sort moved the cell, its relative references moved as far.
+    std::string RenumberedFrom(const std::string& Formula, int Row) const;
     // A cell or range the sheet's own elements name ("B4", "C5:D5", without "$" or a sheet),
     // where its lines go: a range keeps the lines of it that stay; "" when none does. One
     // this cannot read is kept as it stands.
@@ -77,9 +82,15 @@ private:
         std::vector<int> FLeast, FGreatest;
     };
 
-    // Takes both ends of a range to the lines of it that stay; false when none does.
-    bool Spans(TSheetCellRef& First, TSheetCellRef& Last) const;
+    // Takes both ends of a range to the lines of it that stay, its rows by Rows; false when
+    // none does.
+    bool Spans(TSheetCellRef& First, TSheetCellRef& Last, const TAxis& Rows) const;
+
+    const TAxis& NamedRows() const { return FSorted ? FNamedRows : FRows; }
 
     std::string FSheetName;
-    TAxis FRows, FCols;
+    // The rows as their cells go, and as the references to them follow: apart only where a
+    // sort moved rows.
+    TAxis FRows, FNamedRows, FCols;
+    bool FSorted = false;
 };

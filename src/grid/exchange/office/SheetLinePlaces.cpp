@@ -58,7 +58,8 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
         const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
         if (grouped && shown && Cells.IsGroupRow(*shown)) continue;
         const int place = held ? PlaceIn(FRowPlaces, r) : 0;
-        if (shown || place > 0) lines.Rows.push_back({TRealRow(r), shown, place});
+        if (shown || place > 0)
+            lines.Rows.push_back({TRealRow(r), shown, place, held ? PlaceIn(FRowNames, r) : 0});
     }
     // The sheet's columns are the shown ones from the save area's first on; a hidden column
     // stands among them where it stood when it was read or written.
@@ -67,7 +68,8 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     for (int c = 0; c < Cells.ColCount(); ++c)
         columns[static_cast<size_t>(Cells.RealColIndex(c))] =
             c < Cells.SaveStartCol() ? TColumn::Shown : TColumn::Saved;
-    const int firstSaved = Cells.SaveStartCol() < Cells.ColCount() ? Cells.RealColIndex(Cells.SaveStartCol()) : -1;
+    const int firstSaved =
+        Cells.SaveStartCol() < Cells.ColCount() ? Cells.RealColIndex(Cells.SaveStartCol()) : -1;
     if (aside && (firstSaved < 0 || aside->Col.Index() < firstSaved)) aside.reset();
     for (int c = 0; c <= Cells.TotalColCount(); ++c) {
         if (aside && aside->Col.Index() == c) {
@@ -98,8 +100,10 @@ void TSheetLinePlaces::Placed(const TSheetPlace& Sheet, int FirstRow, const TShe
     FFirstRow = FirstRow;
     FHeldRows = static_cast<int>(Lines.Rows.size());
     FHeldCols = static_cast<int>(Lines.Cols.size());
-    for (int i = 0; i < FHeldRows; ++i)
+    for (int i = 0; i < FHeldRows; ++i) {
         SetPlace(FRowPlaces, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
+        SetPlace(FRowNames, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
+    }
     for (int i = 0; i < FHeldCols; ++i)
         if (i == Lines.AsideAt)
             FAsidePlace = i + 1;
@@ -113,6 +117,7 @@ void TSheetLinePlaces::Follow(const TRenumbering& Change)
         // A row stands in the sheet as a whole: a change that moves the cells of some columns
         // only (a sort of one column) moves it when it moves the first column's.
         Change.FollowRowValues(FRowPlaces, TRealCol(0));
+        if (!Change.Reorders()) Change.FollowRowValues(FRowNames, TRealCol(0));
         return;
     }
     FollowColumns(Change);
@@ -152,6 +157,7 @@ void TSheetLinePlaces::ContentsReplaced()
     FRowsGone = true;
     FFirstRow = FHeldRows = 0;
     FRowPlaces.clear();
+    FRowNames.clear();
 }
 
 void TSheetLinePlaces::Forget()
@@ -160,5 +166,6 @@ void TSheetLinePlaces::Forget()
     FRowsGone = false;
     FFirstRow = FHeldRows = FHeldCols = FAsidePlace = 0;
     FRowPlaces.clear();
+    FRowNames.clear();
     FColPlaces.clear();
 }

@@ -18,6 +18,10 @@ struct TSheetLines {
         TRealRow Stored;
         std::optional<TDisplRow> Shown;
         int Place = 0; // the sheet's row it stood in, 0 for none (see Placed)
+        // The sheet's row the references to it name: its place but where a sort moved it,
+        // which moves the cells and leaves the references where they were, as the
+        // spreadsheet programs sort. Of the row that stood here before the sort, 0 for none.
+        int Named = 0;
     };
     std::vector<TRow> Rows;
     std::vector<TRealCol> Cols;
@@ -55,9 +59,11 @@ struct TSheetPlace {
 // aside keeping its place for its return, so that a write into that sheet puts each line
 // where it stands among the others, hidden and filtered lines included, and clears what the
 // lines removed since leave, instead of writing the shown lines over the places of the
-// hidden ones. The rows go with the contents; the columns, which stay the grid's, are kept
-// through the first replacement of the contents for a read of the sheet, and go with the
-// next.
+// hidden ones. Beside each row's place it keeps the row the references to it name, which
+// follows the row through every change but a sort: a sort moves cells and leaves the
+// references to them, as the spreadsheet programs sort. The rows go with the contents; the
+// columns, which stay the grid's, are kept through the first replacement of the contents for
+// a read of the sheet, and go with the next.
 class TSheetLinePlaces {
 public:
     TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents);
@@ -90,6 +96,8 @@ private:
     int FHeldRows = 0, FHeldCols = 0;
     // The sheet's row of each stored row and column of each real column, from 1; 0 for none.
     std::vector<int> FRowPlaces, FColPlaces;
+    // By stored row, the sheet's row the references to it name (TSheetLines::TRow::Named).
+    std::vector<int> FRowNames;
     TRenumberingNotice::TSubscription FFollowing;
     TContentsNotice::TSubscription FForgetting;
 };

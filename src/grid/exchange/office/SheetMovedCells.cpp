@@ -113,7 +113,7 @@ std::string TMovedCellsReader::MovedFormula(int RowsMoved, int ColumnsMoved)
             text = ShiftedFormula(shared->second.Text, FRow - shared->second.Row, FColumn - shared->second.Column);
         attributes = WithoutAttributes(std::move(attributes), {"t", "ref", "si"});
     }
-    text = FMoves.Renumbered(text, true);
+    text = FMoves.RenumberedFrom(text, FRow);
     if (kind == "array")
         for (auto& [attribute, value] : attributes)
             if (attribute == "ref") value = ShiftedFormula(value, RowsMoved, ColumnsMoved);

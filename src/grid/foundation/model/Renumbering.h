@@ -52,6 +52,8 @@ public:
     }
 
     bool ChangesColumns() const { return FAxis == TAxis::Cols; }
+    // Whether the rows change places among themselves, as a sort reorders them.
+    bool Reorders() const { return FKind == TKind::Reorder; }
     // Whether the change only ends its axis at a line: a lower count.
     bool Cuts() const { return FKind == TKind::Cut; }
     // Where Cell stands after the change, or nothing when its row or column is gone.

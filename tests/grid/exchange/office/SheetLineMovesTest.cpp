@@ -46,14 +46,24 @@ TEST(SheetLineMovesTest, FormulasFollowTheCellsTheyReadWhenARowIsDeleted)
 // written sheet's is told, in any case, from the others'.
 TEST(SheetLineMovesTest, SheetNamesOfLettersBeyondAsciiStandWithoutQuotes)
 {
-    const TSheetLineMoves moves(TPlacedTable({2, 3, 5, 6, 0}, 5, kColumns, 4), 2, "Donn\xC3\xA9""es");
+    const TSheetLineMoves moves(TPlacedTable({2, 3, 5, 6, 0}, 5, kColumns, 4), 2,
+                                "Donn\xC3\xA9"
+                                "es");
     const struct {
         const char* Formula;
         bool InWrittenSheet;
         const char* Renumbered;
     } cases[] = {
-        {"Donn\xC3\xA9""es!A5+DONN\xC3\x89""ES!B6", false, "Donn\xC3\xA9""es!A4+DONN\xC3\x89""ES!B5"},
-        {"Donn\xC3\xA9""es!A4*2", false, "#REF!*2"},
+        {"Donn\xC3\xA9"
+         "es!A5+DONN\xC3\x89"
+         "ES!B6",
+         false,
+         "Donn\xC3\xA9"
+         "es!A4+DONN\xC3\x89"
+         "ES!B5"},
+        {"Donn\xC3\xA9"
+         "es!A4*2",
+         false, "#REF!*2"},
         {"\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A5+R\xC3\xA9sum\xC3\xA9!A4", false,
          "\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A5+R\xC3\xA9sum\xC3\xA9!A4"},
         {"A5+\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A3", true, "A4+\xD0\x98\xD1\x82\xD0\xBE\xD0\xB3!A3"},
@@ -71,9 +81,9 @@ TEST(SheetLineMovesTest, TheAreasOfTheSheetsElementsFollowTheirLines)
         const char* Areas;
         const char* Moved;
     } cases[] = {
-        {"A5", "A4"},          {"A4", ""},         {"C5:D6", "B4:C5"}, {"C3:D5", "B3:C4"},
-        {"B2:B6", ""},         {"A1", "A1"},       {"A3:A4", "A3:A3"}, {"B4 A5 C2:C3 D7", "A4 B2:B3 C7"},
-        {"A4 B5", ""},         {"E9:F10", "E9:F10"},
+        {"A5", "A4"},  {"A4", ""},           {"C5:D6", "B4:C5"}, {"C3:D5", "B3:C4"},
+        {"B2:B6", ""}, {"A1", "A1"},         {"A3:A4", "A3:A3"}, {"B4 A5 C2:C3 D7", "A4 B2:B3 C7"},
+        {"A4 B5", ""}, {"E9:F10", "E9:F10"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(moves.AreasOf(c.Areas), c.Moved) << c.Areas;
@@ -81,23 +91,42 @@ TEST(SheetLineMovesTest, TheAreasOfTheSheetsElementsFollowTheirLines)
     EXPECT_EQ(moves.AreaOf("B6"), "");
 }
 
-// The rows sorted: each row's cells go to its new place, and a range over the rows sorted
-// among themselves spans them still.
-TEST(SheetLineMovesTest, FormulasFollowTheirRowsThroughASort)
+// The rows sorted, as the spreadsheet programs sort: each row's cells go to its new place and
+// the references to the rows stay where they were, but those of a formula the sort moved,
+// which read from its new row as a formula copied there would.
+TEST(SheetLineMovesTest, ASortMovesCellsAndTheirFormulasButNoReference)
 {
-    const TSheetLineMoves moves(TPlacedTable({5, 4, 3, 2}, 4, kColumns, 4), 2, "Data");
+    const TSheetLineMoves moves(TPlacedTable({5, 4, 3, 2}, 4, kColumns, 4, {2, 3, 4, 5}), 2, "Data");
+    ASSERT_TRUE(moves.Any());
+    for (const char* formula : {"A5*10", "SUM(B2:B3)+SUM(B3:B6)", "Data!A2+B5"})
+        EXPECT_EQ(moves.Renumbered(formula, true), formula);
     const struct {
         const char* Formula;
-        const char* Renumbered;
+        int Row;
+        const char* Written;
     } cases[] = {
-        {"A5*10", "A2*10"},
-        {"A2*10+A3", "A5*10+A4"},
-        {"SUM(B2:B5)", "SUM(B2:B5)"},
-        {"SUM(B2:B3)", "SUM(B4:B5)"},
-        {"SUM(B3:B6)", "SUM(B2:B6)"},
+        {"SUM($A$2:A5)", 5, "SUM($A$2:A2)"},
+        {"SUM($A$2:A2)", 2, "SUM($A$2:A5)"},
+        {"A4*10+$B$4+B$4+$B4", 4, "A3*10+$B$4+B$4+$B3"},
+        {"A3-A2+Other!C3+SUM(3:3)", 3, "A4-A3+Other!C4+SUM(4:4)"},
+        {"A2-A1", 5, "#REF!-#REF!"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(moves.Renumbered(c.Formula, true), c.Renumbered) << c.Formula;
+        EXPECT_EQ(moves.RenumberedFrom(c.Formula, c.Row), c.Written) << c.Formula;
+    // The same formulas in rows no sort moved are only renumbered.
+    const TSheetLineMoves deleted(TPlacedTable({2, 3, 5, 6, 0}, 5, kColumns, 4), 2, "Data");
+    EXPECT_EQ(deleted.RenumberedFrom("SUM($A$2:A5)+A6", 5), "SUM($A$2:A4)+A5");
+}
+
+// Rows 2 to 5 sorted to 4, 2, 3, 5, then the row of 4 deleted: a formula the sort moved reads
+// as it would once moved and then renumbered, the references to the rows follow the delete.
+TEST(SheetLineMovesTest, ASortThenADeleteRenumberTheMovedFormulas)
+{
+    const TSheetLineMoves moves(TPlacedTable({2, 3, 5}, 4, kColumns, 4, {3, 4, 5}), 2, "Data");
+    EXPECT_EQ(moves.RenumberedFrom("A3*2", 3), "A3*2");
+    EXPECT_EQ(moves.RenumberedFrom("SUM($A$2:A3)", 3), "SUM($A$2:A3)");
+    EXPECT_EQ(moves.RenumberedFrom("A2*2", 2), "A2*2");
+    EXPECT_EQ(moves.Renumbered("Data!A3+Data!A2", false), "Data!A2+#REF!");
 }
 
 // Column B removed and a column inserted before D: references follow the columns as they do

@@ -10,9 +10,11 @@
 #include "../../GridShapes.h"
 #include "../../GridOnForm.h"
 #include "OfficePeers.h"
+#include "SheetReadCopy.h"
 #include "grid/exchange/office/SheetAddress.h"
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/Navigation.h"
+#include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
 #include "support/BoundedChild.h"
 #include "support/PythonReader.h"
@@ -84,6 +86,17 @@ protected:
         grid->LoadFromXLSSheet(File, Sheet);
     }
     void ExpectTypedCellsWritten(const std::string& Row, const std::vector<TTypedCell>& Cases);
+    // A copy of the workbook's sheet "S", its first row the grid's fixed row, read, acted on
+    // by the user, saved into the sheet read and calculated by LibreOffice: the calculated
+    // file.
+    std::string SavedAndCalculated(const std::string& Original, const std::function<void()>& Act)
+    {
+        const std::string file = ReadSheetCopy(*grid, dir, Original);
+        Act();
+        grid->SaveToXLSSheet(file, "S");
+        ConvertedBySoffice({file}, "xlsx", dir.File("calculated"));
+        return dir.File("calculated/" + std::filesystem::path(file).filename().string());
+    }
     // The colleague's workbook as openpyxl made it and as LibreOffice saved it again, with
     // the texts its large numbers read as: every digit the file holds, and LibreOffice keeps
     // fifteen of them.
@@ -487,8 +500,9 @@ print([s.cell(r, 1).value for r in rows], [s.cell(r, 2).value for r in rows], t[
 
 // The user deletes, sorts or inserts rows and saves into the sheet read: every formula goes on
 // reading the cells it read, in its own sheet, in another and in a name, whether the workbook
-// stores each formula (openpyxl, LibreOffice) or fills one down (Excel). LibreOffice
-// calculates them.
+// stores each formula (openpyxl, LibreOffice) or fills one down (Excel); but a sort, as the
+// spreadsheet programs sort, moves the cells and leaves the references to them, and each row's
+// formula reads its own row. LibreOffice calculates them.
 TEST_F(WorkbookCellKindsTest, FormulasReadTheirCellsAfterTheUserMovesRows)
 {
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
@@ -510,7 +524,7 @@ TEST_F(WorkbookCellKindsTest, FormulasReadTheirCellsAfterTheUserMovesRows)
              Grid.SortByColumn(0);
              if (Grid.Cells(0, 1) != "1") Grid.SortByColumn(0);
          },
-         "[1, 2, 3, 4] [10, 20, 30, 40] 100 2 4 3 S!$B$2:$B$5\n"},
+         "[1, 2, 3, 4] [10, 20, 30, 40] 100 3 1 2 S!$B$2:$B$5\n"},
         {"a row inserted before the row of 3",
          [](TExtStringGrid& Grid) {
              StandOn(Grid, "3");
@@ -527,17 +541,90 @@ TEST_F(WorkbookCellKindsTest, FormulasReadTheirCellsAfterTheUserMovesRows)
     for (const std::string& original : {made, dir.File("resaved/products.xlsx"), filled})
         for (const auto& c : cases) {
             SCOPED_TRACE(original + ": " + c.Name);
-            const std::string file = dir.File("saved/products.xlsx");
-            std::filesystem::create_directories(dir.File("saved"));
-            std::filesystem::copy_file(original, file, std::filesystem::copy_options::overwrite_existing);
-            grid->SetFixedCols(0);
-            grid->SetFixedRows(1);
-            grid->LoadFromXLSSheet(file, "S");
-            grid->SetFocus();
-            c.Act(*grid);
-            grid->SaveToXLSSheet(file, "S");
-            ConvertedBySoffice({file}, "xlsx", dir.File("calculated"));
-            EXPECT_EQ(RunPython(kProductsRead, dir.File("calculated/products.xlsx")), c.Read);
+            EXPECT_EQ(RunPython(kProductsRead, SavedAndCalculated(original, [&] { c.Act(*grid); })), c.Read);
+        }
+}
+
+// A list of amounts with its running total filled down beside it, each total summing from the
+// first amount to its own row; and the same list filled down as Excel stores it.
+const char* const kRunningTotal = R"py(import sys, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "S"
+ws.append(["n", "total"])
+for r, n in zip(range(2, 6), (3, 1, 4, 2)):
+    ws.cell(r, 1, n); ws.cell(r, 2, "=SUM($A$2:A%d)" % r)
+wb.save(sys.argv[1])
+)py";
+const char* const kRunningTotalFilledDown = R"py(import sys, zipfile
+source = zipfile.ZipFile(sys.argv[1]); out = zipfile.ZipFile(sys.argv[2], "w", zipfile.ZIP_DEFLATED)
+for item in source.infolist():
+    data = source.read(item.filename)
+    if item.filename.startswith("xl/worksheets/"):
+        text = data.decode().replace("<f>SUM($A$2:A2)</f>", "<f t=\"shared\" ref=\"B2:B5\" si=\"0\">SUM($A$2:A2)</f>")
+        for r in range(3, 6): text = text.replace("<f>SUM($A$2:A%d)</f>" % r, "<f t=\"shared\" si=\"0\"/>")
+        data = text.encode()
+    out.writestr(item, data)
+out.close()
+)py";
+
+// The amounts and their totals as calculated: "amounts | totals".
+const char* const kListAndTotals = R"py(import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1], data_only=True)["S"]
+rows = range(2, ws.max_row + 1)
+print([ws.cell(r, 1).value for r in rows], [ws.cell(r, 2).value for r in rows])
+)py";
+
+// The user sorts the list by a click on its header, alone or with rows inserted or deleted
+// before or after, and saves into the sheet read: as the spreadsheet programs sort, each
+// total moves with its row and sums up to its new row, so that the totals still run down
+// the list. LibreOffice calculates them.
+TEST_F(WorkbookCellKindsTest, ARunningTotalStillRunsDownTheListAfterASort)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    if (!SofficeAvailable()) GTEST_SKIP() << "LibreOffice is not installed";
+    AllowRowKeys();
+    grid->SortSettings()->SetShow(true);
+    const auto sortUp = [this] {
+        for (int click = 0; click < 2 && grid->Cells(0, 1) != "1"; ++click)
+            UserClick(*grid, grid->CellRect(0, 0));
+        ASSERT_EQ(grid->Cells(0, 1), "1");
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Act;
+        const char* Read;
+    } cases[] = {
+        {"sorted", sortUp, "[1, 2, 3, 4] [1, 3, 6, 10]\n"},
+        {"a row of 5 inserted before the row of 4, then sorted",
+         [&] {
+             StandOn(*grid, "4");
+             SendKey(VK_INSERT);
+             TypeInto(0, grid->Row(), "5");
+             sortUp();
+         },
+         "[1, 2, 3, 4, 5] [1, 3, 6, 10, None]\n"},
+        {"the row of 4 deleted, then sorted",
+         [&] {
+             StandOn(*grid, "4");
+             SendKey(VK_DELETE);
+             sortUp();
+         },
+         "[1, 2, 3] [1, 3, 6]\n"},
+        {"sorted, then the row of 1 deleted",
+         [&] {
+             sortUp();
+             StandOn(*grid, "1");
+             SendKey(VK_DELETE);
+         },
+         "[2, 3, 4] [2, 5, 9]\n"},
+    };
+    const std::string made = dir.File("made/totals.xlsx"), filled = dir.File("filled.xlsx");
+    WriteTestFile(made, "");
+    ASSERT_EQ(RunPython(kRunningTotal, made), "");
+    ASSERT_EQ(RunPython(kRunningTotalFilledDown, made + "' '" + filled), "");
+    for (const std::string& original : {made, filled})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(original + ": " + c.Name);
+            EXPECT_EQ(RunPython(kListAndTotals, SavedAndCalculated(original, c.Act)), c.Read);
         }
 }
 

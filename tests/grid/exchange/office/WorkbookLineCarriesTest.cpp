@@ -8,6 +8,7 @@
 #include "../../GridOnForm.h"
 #include "../../GridShapes.h"
 #include "OfficePeers.h"
+#include "SheetReadCopy.h"
 #include "grid/foundation/model/Navigation.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
@@ -84,18 +85,7 @@ protected:
         }
         return files;
     }
-    // A copy of Original to save into, read into the grid below its header row.
-    std::string ReadCopy(const std::string& Original)
-    {
-        const std::string file = dir.File("saved/carrying.xlsx");
-        std::filesystem::create_directories(dir.File("saved"));
-        std::filesystem::copy_file(Original, file, std::filesystem::copy_options::overwrite_existing);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->LoadFromXLSSheet(file, "S");
-        grid->SetFocus();
-        return file;
-    }
+    std::string ReadCopy(const std::string& Original) { return ReadSheetCopy(*grid, dir, Original); }
     TempDir dir;
 };
 

@@ -57,7 +57,12 @@ public:
     int RowPlace(int ARow) const override
     {
         ++RowAsks[static_cast<size_t>(ARow)];
-        return ARow < 2 ? 2 - ARow : ARow + 1;
+        return Place(ARow);
+    }
+    int RowNamed(int ARow) const override
+    {
+        ++NameAsks[static_cast<size_t>(ARow)];
+        return Place(ARow);
     }
     int ColPlace(int ACol) const override
     {
@@ -67,7 +72,11 @@ public:
     int HeldRowCount() const override { return 3; }
     int HeldColCount() const override { return 2; }
 
-    mutable std::vector<int> RowAsks = std::vector<int>(3), ColAsks = std::vector<int>(2);
+    mutable std::vector<int> RowAsks = std::vector<int>(3), NameAsks = std::vector<int>(3),
+                             ColAsks = std::vector<int>(2);
+
+private:
+    static int Place(int ARow) { return ARow < 2 ? 2 - ARow : ARow + 1; }
 };
 
 // A write into the sheet asks the table once where each of its lines stood: the cells written
@@ -80,6 +89,7 @@ TEST(XlsxWorkbook, AWriteAsksWhereEachLineStoodOnce)
     const TSwappedLinesTable swapped;
     book.WriteCells(sheet, 1, swapped);
     EXPECT_EQ(swapped.RowAsks, std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(swapped.NameAsks, std::vector<int>({1, 1, 1}));
     EXPECT_EQ(swapped.ColAsks, std::vector<int>({1, 1}));
 }
 
