@@ -811,8 +811,8 @@ const char* const kPlainSort = "stable_sort (key, row), ties, rows moved, pre-si
 const char* const kPlainGroup = "plain vectors: stable_sort (key, row), rows + headers";
 const char* const kPlainUnGroup = "plain vectors: headers out, keys back";
 const char* const kPasteOverAndRemoval = "the same lines pasted over the same rows + the moved rows removed";
-const char* const kViewPaste = "QTableView, dynamic filter proxy, QUndoStack";
 const char* const kPasteAndRemoval = "inserting paste into the target + removal from the source";
+const char* const kViewPaste = "QTableView, dynamic filter proxy, QUndoStack";
 
 const TSessionMeasure kSessionMeasures[] = {
     {"group",

@@ -50,7 +50,7 @@ int TTextTableModel::columnCount(const QModelIndex& Parent) const { return Paren
 
 QVariant TTextTableModel::data(const QModelIndex& Index, int Role) const
 {
-    if (Role != Qt::DisplayRole && Role != Qt::EditRole) return {};
+    if (Role != Qt::DisplayRole) return {};
     return FRows[Index.row()][Index.column()];
 }
 
