@@ -23,6 +23,7 @@
 
 #include "BenchTable.h"
 #include "FreshProcess.h"
+#include "QtPeers.h"
 #include "RowMoveFigures.h"
 #include "grid/control/ExtColumnGrid.h"
 #include "grid/control/ExtStringGrid.h"
@@ -102,25 +103,6 @@ TTable UnGroupPlainly(TGroupedTable& Grouped, int Col)
 }
 
 // ---- the filter's peer
-
-// Keeps the rows whose column 1 holds a number above the limit, stored as text or as a number.
-class TNumberAboveProxy : public QSortFilterProxyModel {
-public:
-    explicit TNumberAboveProxy(double Limit) : FLimit(Limit) {}
-
-protected:
-    bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override
-    {
-        const QVariant value = sourceModel()->index(SourceRow, 1, SourceParent).data();
-        if (value.typeId() == QMetaType::Double) return value.toDouble() > FLimit;
-        bool ok = false;
-        const double number = value.toString().toDouble(&ok);
-        return ok && number > FLimit;
-    }
-
-private:
-    double FLimit;
-};
 
 int ProxyRows(QStandardItemModel& Model, int Col, const std::string& Condition)
 {
@@ -234,19 +216,6 @@ std::string PastedText()
         }
     return text;
 }
-
-// What a paste's parse does at the least, written with Qt's strings: the text decoded, split
-// into lines and each line into its fields.
-QList<QStringList> SplitIntoQStringRows(const std::string& Text)
-{
-    QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())).split(QStringLiteral("\r\n"));
-    rows.reserve(lines.size());
-    for (const QString& line : lines)
-        rows.push_back(line.split(u'\t'));
-    return rows;
-}
-
 
 // A wrong result ends a side's process: its times would be of other work than its peer's.
 void Expect(bool Right, const char* Fault)
@@ -762,6 +731,40 @@ TSideRuns GrowingPastePlainly(int Rows, int Rounds)
     return runs;
 }
 
+// The same Ctrl+V in Qt's own model/view: a table view shown alike over a proxy filtering
+// on the same condition, dynamically, over a model of the same rows; the same row, the same
+// text on the clipboard, the paste one step of an undo stack, undone untimed. The pasted texts
+// are no numbers: the proxy lets none of the rows they reach through, where the grid's filter
+// keeps showing the rows a user pasted.
+TSideRuns GrowingPasteInTableView(int Rows, int Rounds)
+{
+    TShownTableView view(Rows, 99u, 500000);
+    const TTextTableModel& model = view.Model();
+    const int shown = view.Proxy().rowCount();
+    const int row = shown - kRowsLeftBelow;
+    const int firstWritten = view.Proxy().mapToSource(view.Proxy().index(row, 0)).row();
+    const QString before = model.Text(firstWritten, 0);
+    const std::string text = PastedText();
+    const auto paste = [&] {
+        const double time = view.PasteByKey(row, text);
+        Expect(model.rowCount() == Rows - kRowsLeftBelow + kPastedRows, "the view's paste grew the table by other rows");
+        Expect(model.Text(firstWritten, 0) == "p0.0" && model.Text(model.rowCount() - 1, kTableCols - 1) == "p9999.9",
+               "the view's paste wrote other texts");
+        Expect(view.Proxy().rowCount() == row, "the proxy let pasted rows through");
+        return time;
+    };
+    TSideRuns runs(1);
+    for (int round = 0; round < Rounds; ++round) {
+        runs[0].push_back(paste());
+        view.Undo();
+        Expect(model.rowCount() == Rows && view.Proxy().rowCount() == shown && model.Text(firstWritten, 0) == before,
+               "the view's undo left the table changed");
+    }
+    Expect(view.PaintsDuring(paste) > 0, "the view's paste painted nothing");
+    view.Undo();
+    return runs;
+}
+
 // The peer's process holds no table: the split needs none.
 TSideRuns SplitIntoQStrings(int, int Rounds)
 {
@@ -770,7 +773,7 @@ TSideRuns SplitIntoQStrings(int, int Rounds)
     for (int round = 0; round < Rounds; ++round) {
         qsizetype fields = 0;
         runs[0].push_back(MillisecondsOf([&] {
-            for (const QStringList& row : SplitIntoQStringRows(text))
+            for (const QStringList& row : SplitIntoQStringRows(QString::fromUtf8(text.data(), std::ssize(text))))
                 fields += row.size();
         }));
         Expect(fields > 0, "the split found no fields");
@@ -809,6 +812,7 @@ const char* const kPlainGroup = "plain vectors: stable_sort (key, row), rows + h
 const char* const kPlainUnGroup = "plain vectors: headers out, keys back";
 const char* const kPasteOverAndRemoval = "the same lines pasted over the same rows + the moved rows removed";
 const char* const kPasteAndRemoval = "inserting paste into the target + removal from the source";
+const char* const kViewPaste = "QTableView, dynamic filter proxy, QUndoStack";
 
 const TSessionMeasure kSessionMeasures[] = {
     {"group",
@@ -871,10 +875,10 @@ const TSessionMeasure kSessionMeasures[] = {
       {"  its undo", "drag", 1, kPasteOverAndRemoval, "peer", 0}}},
     {"growpaste",
      "Ctrl+V of 10,000 lines on the last 100 rows a filter shows, growing the grid, beside the same lines written on "
-     "plain vectors",
-     {{"grid", 1, GrowingPasteUnderFilter}, {"plain", 1, GrowingPastePlainly}},
-     {{"growing paste, filter on", "grid", 0, "plain vectors: lines split, written over rows and appended", "plain",
-       0}}},
+     "plain vectors and pasted into Qt's table view",
+     {{"grid", 1, GrowingPasteUnderFilter}, {"plain", 1, GrowingPastePlainly}, {"view", 1, GrowingPasteInTableView}},
+     {{"growing paste, filter on", "grid", 0, "plain vectors: lines split, written over rows and appended", "plain", 0},
+      {"growing paste, filter on", "grid", 0, kViewPaste, "view", 0}}},
     {"paste",
      "A 100,000-cell paste at mid-table on a shown grid with an undo history, beside splitting the same text",
      {{"grid", 1, PasteOnGrid}, {"split", 1, SplitIntoQStrings}},
