@@ -13,9 +13,17 @@ enum class TNumberShown : uint8_t {
     Text,     // what is typed, as typed: the cell holds texts ("@")
 };
 
+// What a number format shows a cell's number as, and whether its digits stand grouped.
+struct TNumberFormatShows {
+    TNumberShown Shown = TNumberShown::Number;
+    // A separator between digit placeholders ("#,##0", "#,##0.0%"): the number's whole part
+    // with the thousands separator between every three digits.
+    bool GroupsThousands = false;
+};
+
 // What a number format code shows: a date or time ("yyyy-mm-dd", "h:mm"), a percentage
-// ("0.0%"), a text ("@"), or the number ("0.00", "General").
-TNumberShown NumberShownBy(const std::string& Code);
+// ("0.0%"), a text ("@"), or the number ("0.00", "General"), its thousands grouped or not.
+TNumberFormatShows NumberFormatShows(const std::string& Code);
 
 // The cell styles of a workbook by what their number formats show a number as.
 class TSheetNumberStyles {
@@ -26,10 +34,12 @@ public:
     bool IsDate(int StyleIndex) const { return Shown(StyleIndex) == TNumberShown::DateTime; }
     bool IsPercent(int StyleIndex) const { return Shown(StyleIndex) == TNumberShown::Percent; }
     bool IsText(int StyleIndex) const { return Shown(StyleIndex) == TNumberShown::Text; }
+    bool GroupsThousands(int StyleIndex) const { return Format(StyleIndex).GroupsThousands; }
 
 private:
-    TNumberShown Shown(int StyleIndex) const;
-    std::vector<TNumberShown> FShown; // by style index
+    TNumberShown Shown(int StyleIndex) const { return Format(StyleIndex).Shown; }
+    TNumberFormatShows Format(int StyleIndex) const;
+    std::vector<TNumberFormatShows> FFormats; // by style index
 };
 
 // What a sheet's numbers are told by: what the workbook's styles show them as, and the days
