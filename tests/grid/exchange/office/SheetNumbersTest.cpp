@@ -73,3 +73,47 @@ TEST(SheetNumbers, TextsThatReadAsPercentages)
     LocaleScope german(kGerman);
     EXPECT_FALSE(SheetPercentOfText("12.5%")) << "a point is no decimal separator in German";
 }
+
+// A number typed with its whole part grouped in threes by the thousands separator, as a
+// format that groups thousands shows it, is stored as its number, a percentage as its
+// hundredth; one grouped otherwise, or with no separator at all, is no grouped number.
+TEST(SheetNumbers, TextsThatReadAsGroupedNumbers)
+{
+    const struct {
+        const char* Text;
+        const char* Number;  // "" for none
+        const char* Percent; // "" for none
+    } cases[] = {
+        {"2{t}480{d}75", "2480.75", ""},         {"-1{t}250{t}000", "-1250000", ""},
+        {"+1{t}000{d}50", "1000.5", ""},         {"999{t}999", "999999", ""},
+        {"1{t}250{d}5%", "", "12.505"},          {"-1{t}000%", "", "-10"},
+        {"1{t}25", "", ""},                      {"12{t}3456", "", ""},
+        {"1{t}{t}000", "", ""},                  {"{t}480", "", ""},
+        {"0{t}480", "", ""},                     {"1234{t}567", "", ""},
+        {"1{t}000{t}", "", ""},                  {"2480{d}75", "", ""},
+        {"1{t}000{d}5{t}5", "", ""},             {" 1{t}000", "", ""},
+        {"1{t}000 ", "", ""},                    {"1{t}000e3", "", ""},
+        {"1{t}25%", "", ""},                     {"1{t}000 %", "", ""},
+        {"1{t}000{d}2{d}3", "", ""},             {"-{t}000", "", ""},
+    };
+    for (const TestLocale& locale : {kEnglish, kGerman}) {
+        LocaleScope scope(locale);
+        for (const auto& c : cases) {
+            const std::string text = InLocale(c.Text);
+            EXPECT_EQ(SheetGroupedNumberOfText(text).value_or(""), c.Number) << locale.Name << " " << c.Text;
+            EXPECT_EQ(SheetGroupedPercentOfText(text).value_or(""), c.Percent) << locale.Name << " " << c.Text;
+        }
+    }
+}
+
+// Where the thousands separator is the decimal one, or none, no text is a grouped number.
+TEST(SheetNumbers, NoGroupedNumbersWithoutAThousandsSeparatorOfItsOwn)
+{
+    for (const TestLocale& locale : {TestLocale{"Alike", ',', ',', '/'}, TestLocale{"None", '.', '\0', '/'}}) {
+        LocaleScope scope(locale);
+        for (const char* text : {"2,480,75", "2,480", "1,250%", "2480"}) {
+            EXPECT_FALSE(SheetGroupedNumberOfText(text)) << locale.Name << " " << text;
+            EXPECT_FALSE(SheetGroupedPercentOfText(text)) << locale.Name << " " << text;
+        }
+    }
+}
