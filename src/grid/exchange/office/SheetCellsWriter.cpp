@@ -92,7 +92,11 @@ std::optional<bool> TruthOfText(const std::string& Text)
 // stays a text: the cell's style is kept, and a spreadsheet program would show its hundredth
 // there, "0.125" where the user typed "12.5%". A cell styled as text ("@") keeps whatever is
 // typed into it as a text, as the spreadsheet programs keep it: a code "00123" its zeros, a
-// part number the lookups of it by its text.
+// part number the lookups of it by its text. In a cell whose format groups thousands, a
+// number or percentage typed as that format shows it ("2,480.75") is its number too, as the
+// spreadsheet programs take it there: the sheet's sums would skip it as a text. Elsewhere it
+// stays a text, as a number does that would not read back into the grid as typed: no format
+// there shows the user's separators again.
 std::optional<std::string> StoredNumberOfText(const std::string& Text, int Style,
                                               const TSheetNumberFormats& Formats)
 {
@@ -101,8 +105,12 @@ std::optional<std::string> StoredNumberOfText(const std::string& Text, int Style
     if (Formats.Styles.IsDate(Style))
         if (const std::optional<double> day = DateTimeOfCellText(Text))
             return SheetNumberValue(*day - Formats.DateBase);
-    if (Formats.Styles.IsPercent(Style)) return SheetPercentOfText(Text);
-    return std::nullopt;
+    const bool grouped = Formats.Styles.GroupsThousands(Style);
+    if (grouped)
+        if (std::optional<std::string> number = SheetGroupedNumberOfText(Text)) return number;
+    if (!Formats.Styles.IsPercent(Style)) return std::nullopt;
+    if (std::optional<std::string> number = SheetPercentOfText(Text)) return number;
+    return grouped ? SheetGroupedPercentOfText(Text) : std::nullopt;
 }
 
 // Copies the sheet's part token by token and writes the table's cells into the rows it

@@ -9,6 +9,7 @@
 
 #include "../../GridShapes.h"
 #include "../../GridOnForm.h"
+#include "../../Locale.h"
 #include "OfficePeers.h"
 #include "SheetReadCopy.h"
 #include "grid/exchange/office/SheetAddress.h"
@@ -57,8 +58,8 @@ const char* const kStoredResults = "import sys, openpyxl\n"
 
 // A cell the user types into, and how openpyxl reads it after the save: kind, value, format.
 struct TTypedCell {
-    const char* Typed;
-    const char* Written;
+    std::string Typed;
+    std::string Written;
 };
 
 class WorkbookCellKindsTest : public GridOnForm {
@@ -261,6 +262,64 @@ TEST_F(WorkbookCellKindsTest, APercentageTypedIntoAPercentCellIsWrittenAsItsHund
                              {"12.5 %", "s '12.5 %' 0.0%"},
                              {"12.5%", "s '12.5%' 0.000"},
                              {"50%", "n 0.5 0%"}});
+}
+
+// The user's trial: in cells formatted "#,##0.00" and "#,##0.0%" an amount typed with its
+// thousands grouped, as the cells show amounts, is saved as its number, so that the sheet's
+// sums count it, as in the spreadsheet programs; the shown text with a digit changed too.
+TEST_F(WorkbookCellKindsTest, AnAmountTypedWithItsThousandsGroupedIsSavedAsANumber)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::string file = dir.File("amounts.xlsx");
+    const std::string make = R"py(import sys, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active; ws.title = "S"
+for c in (1, 2): ws.cell(1, c, 1250.5).number_format = "#,##0.00"
+ws.cell(1, 3, 0.125).number_format = "#,##0.0%"
+wb.save(sys.argv[1])
+)py";
+    ASSERT_EQ(RunPython(make, file), "");
+    Read(file, "S");
+    std::string shown = grid->Cells(0, 0);
+    ASSERT_NE(shown.find('2'), std::string::npos) << shown;
+    shown[shown.find('2')] = '3';
+    TypeInto(0, 0, shown);
+    TypeInto(1, 0, "2,480.75");
+    TypeInto(2, 0, "1,250.5%");
+    grid->SaveToXLSSheet(file, "S");
+    const std::string read = "import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1])[\"S\"]\n"
+                             "print([(c.data_type, c.value) for c in ws[1]])\n";
+    EXPECT_EQ(RunPython(read, file), "[('n', 1350.5), ('n', 2480.75), ('n', 12.505)]\n");
+}
+
+// In a cell whose format groups thousands, by its own code or by the spreadsheet program's
+// "#,##0", a number or percentage typed with the grid's separators, its whole part grouped
+// in threes, is written as its number; one grouped otherwise stays a text, and so does a
+// grouped number in a cell whose format does not group.
+TEST_F(WorkbookCellKindsTest, ANumberTypedWithItsThousandsGroupedIsWrittenWhereTheFormatGroupsThem)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    const std::vector<TTypedCell> cases = {
+        {"2{t}480{d}75", "n 2480.75 #,##0.00"},
+        {"-1{t}250{t}000", "n -1250000 #,##0.00"},
+        {"1{t}25", "s '1{t}25' #,##0.00"},
+        {"12{t}3456", "s '12{t}3456' #,##0.00"},
+        {"1{t}{t}000", "s '1{t}{t}000' #,##0.00"},
+        {"12{t}345", "n 12345 #,##0"},
+        {"2{t}480{d}75", "s '2{t}480{d}75' 0.00"},
+        {"1{t}250{d}5%", "n 12.505 #,##0.0%"},
+        {"1{t}250", "n 1250 #,##0.0%"},
+        {"1{t}25%", "s '1{t}25%' #,##0.0%"},
+    };
+    for (const TestLocale& locale : {kEnglish, kGerman}) {
+        SCOPED_TRACE(locale.Name);
+        LocaleScope scope(locale);
+        std::vector<TTypedCell> typed;
+        for (const TTypedCell& c : cases)
+            typed.push_back({InLocale(c.Typed), InLocale(c.Written)});
+        ExpectTypedCellsWritten("ws.cell(1, c, 1250.5).number_format = "
+                                "\"#,##0.00\" if c <= 5 else {6: \"#,##0\", 7: \"0.00\"}.get(c, \"#,##0.0%\")",
+                                typed);
+    }
 }
 
 // A number the user types into a cell styled as text stays a text, as a spreadsheet program
