@@ -15,29 +15,34 @@ TCsvOptions CsvOptions(const TExtStringGrid& Grid)
     return options;
 }
 
+TCsvFilter CsvFilter(const TExtStringGrid& Grid, TGridExchangeCells& Cells)
+{
+    return TCsvFilter(Cells, CsvOptions(Grid), Cells.TextFileRead(), Cells.CsvLineWidths());
+}
+
 } // namespace
 
 void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Save(FileName, Unicode);
+    CsvFilter(*this, FExchangeCells).Save(FileName, Unicode);
 }
 
 void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Append(FileName, Unicode);
+    CsvFilter(*this, FExchangeCells).Append(FileName, Unicode);
 }
 
 void TExtStringGrid::LoadFromCSV(const std::string& FileName, int MaxRows)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Load(FileName, MaxRows);
+    CsvFilter(*this, FExchangeCells).Load(FileName, MaxRows);
 }
 
 void TExtStringGrid::InsertFromCSV(const std::string& FileName, int MaxRows)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Insert(FileName, MaxRows);
+    CsvFilter(*this, FExchangeCells).Insert(FileName, MaxRows);
 }
 
 void TExtStringGrid::LoadFromCSVStream(TMemoryStream& AStream, int MaxRows)
 {
-    TCsvFilter(FExchangeCells, CsvOptions(*this), FExchangeCells.TextFileRead()).Load(AStream, MaxRows);
+    CsvFilter(*this, FExchangeCells).Load(AStream, MaxRows);
 }

@@ -6,6 +6,7 @@
 
 #include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/office/SheetLinePlaces.h"
+#include "grid/exchange/textfiles/CsvLineWidths.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/ExchangeLooks.h"
 #include "grid/foundation/model/ExchangeWholeCells.h"
@@ -23,6 +24,8 @@ public:
     TSheetLinePlaces& SheetLinePlaces() { return FSheetLinePlaces; }
     // The text file the contents were last read from.
     TTextFileRead& TextFileRead() { return FTextFileRead; }
+    // The fields each line of the CSV file the contents were read from held.
+    TCsvLineWidths& CsvLineWidths() { return FCsvLineWidths; }
 
     int SaveStartRow() const override;
     int SaveEndRow() const override;
@@ -123,4 +126,5 @@ private:
     TFooterCaptions FFooterCaptions;
     TSheetLinePlaces FSheetLinePlaces;
     TTextFileRead FTextFileRead;
+    TCsvLineWidths FCsvLineWidths;
 };

@@ -10,6 +10,7 @@
 #include "grid/exchange/TextFileAppend.h"
 #include "grid/exchange/TextFileRead.h"
 #include "grid/exchange/textfiles/CsvFormat.h"
+#include "grid/exchange/textfiles/CsvLineWidths.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/ExchangeCells.h"
 #include "grid/foundation/model/UpdateScope.h"
@@ -56,6 +57,15 @@ std::vector<std::string_view> CsvRecords(std::string_view Text, char& Delimiter,
     return {Lines.begin(), Lines.end()};
 }
 
+// The fields a line holds as the readers of CSV count them, Split of them split off: none in
+// an empty line, and one more, empty, after a separator that ends the line, where the split
+// gives no cell.
+int FieldsOfLine(std::string_view Line, char Delimiter, size_t Split)
+{
+    if (Line.empty()) return 0;
+    return static_cast<int>(Split) + (Delimiter && Line.back() == Delimiter ? 1 : 0);
+}
+
 } // namespace
 
 void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size_t PartSize,
@@ -79,11 +89,22 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
     for (int i = 0; i < records; ++i) {
         const TSavedRow& r = rows[static_cast<size_t>(i)];
         if (r.Shown) FCells.ExportNotification(5, r.Shown->Index());
+        // The fields written whatever they hold; past them an empty field is written only
+        // before a text, so that the record ends at its last text.
+        const std::optional<int> read = Terms.WidthsRead ? FLineWidths.FieldsRead(r.Stored) : std::nullopt;
+        const int fieldsKept = read.value_or(lines.FieldCount());
+        int written = 0;
+        const auto append = [&](const std::string& Field) {
+            if (written++ > 0) Text += coding.Separator;
+            AppendCsvField(Text, Field, coding);
+        };
         for (int f = 0; f < lines.FieldCount(); ++f) {
-            if (f > 0) Text += coding.Separator;
             const std::string cell = lines.Text(f, r);
+            if (f >= fieldsKept && cell.empty()) continue;
             RequireCellHeld(cell, Terms.Refusing, Terms.Action, FCells.SaveStartCol() + f, r.Index());
-            AppendCsvField(Text, cell, coding);
+            while (written < f)
+                append(std::string());
+            append(cell);
         }
         Text += Terms.LineEnd;
         // The first record tells roughly what the others take: growing a text of many
@@ -112,15 +133,30 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
 // text in a coding they were not told of. An 8-bit file still refuses, naming the cell, a
 // text its code page cannot hold. Where the file's bytes read alike in every coding (ASCII),
 // Unicode chooses, as for any other file.
+//
+// Into that file each record goes with the fields its line was read with, and more only up
+// to the last cell past them the user gave a text. This departs on purpose from a save's
+// writing every column of the save area in every record: a read widens the grid to its
+// longest line (or leaves it wider), so a file of two fields a line read into a grid of five
+// columns would come back with three empty fields a line, and a title line above the records,
+// or an empty line, with fields it never had; the programs that read the file would find
+// columns the user never made. A row the user inserted since was read from no line: it is
+// written up to its last text, as the user filled it, since every column would bring the
+// grid's columns past the file's into it all the same. A save to any other file writes every
+// column.
 void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
     const TTextFileTerms kept = KeptTerms(FileName);
     const TTextFileCoding coding = kept.Coding.value_or(CsvFileCoding(Unicode, FOptions.OemConvert));
+    const TSavedSpan span = FFileRead.SavedSpan(FileName);
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
-                             RefusalOf(coding), kept.LineEnd,
-                             "save file \"" + FileName + "\"", FFileRead.SavedSpan(FileName)};
+                             RefusalOf(coding),
+                             kept.LineEnd,
+                             "save file \"" + FileName + "\"",
+                             span,
+                             span == TSavedSpan::EveryLine};
     TTextFileWriter file(FileName, coding);
     std::string text;
     WriteRecords(text, terms, kPartSize, [&] {
@@ -225,6 +261,9 @@ TTextFileTerms TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
             if (row >= FCells.RowCount() - footers) FCells.SetRowCount(row + 1000);
             int col = FCells.SaveStartCol();
             SplitCsvLine(lines[first + i], delimiter, FOptions.JavaCSV, fields);
+            if (!Append)
+                FLineWidths.Read(FCells.StoredRowAt(TDisplRow(row)),
+                                 FieldsOfLine(lines[first + i], delimiter, fields.size()));
             // The fields are saved columns, placed at the real columns the writer took them
             // from: a hidden column the file does not carry keeps its cells.
             FCells.ReserveRowCells(row, col + static_cast<int>(fields.size()) + hidden);

@@ -7,6 +7,7 @@
 #include "grid/exchange/SavedLines.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
 
+class TCsvLineWidths;
 class TExchangeCells;
 class TMemoryStream;
 class TTextFileRead;
@@ -32,14 +33,16 @@ class TCsvFilter {
 public:
     static constexpr TExchangeFormat Format = TExchangeFormat::Csv;
 
-    TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options, TTextFileRead& FileRead)
-        : FCells(Cells), FOptions(Options), FFileRead(FileRead)
+    TCsvFilter(TExchangeCells& Cells, const TCsvOptions& Options, TTextFileRead& FileRead,
+               TCsvLineWidths& LineWidths)
+        : FCells(Cells), FOptions(Options), FFileRead(FileRead), FLineWidths(LineWidths)
     {
     }
 
     // Without a delimiter set, a file that is there keeps the separator its records have.
     // Into the file the contents were read from, every line is written (TSavedLines), in the
-    // coding and with the line end the file has, whatever Unicode says.
+    // coding and with the line end the file has, whatever Unicode says, and with the fields it
+    // was read with (TCsvLineWidths), more where the user gave a cell past them a text.
     void Save(const std::string& FileName, bool Unicode);
     // The records after the file's bytes, in its coding and with its line end and (without
     // a delimiter set) the delimiter its records have; the file must exist.
@@ -63,6 +66,9 @@ private:
         std::string Action;
         // The lines the records are made of.
         TSavedSpan Span = TSavedSpan::ShownLines;
+        // Whether each record keeps the fields its line was read with (TCsvLineWidths)
+        // rather than take every field of the save area.
+        bool WidthsRead = false;
     };
 
     // The save area's records appended to Text in the file's terms, with PartDone called
@@ -82,4 +88,5 @@ private:
     TExchangeCells& FCells;
     TCsvOptions FOptions;
     TTextFileRead& FFileRead;
+    TCsvLineWidths& FLineWidths;
 };

@@ -267,7 +267,8 @@ TEST_F(CsvFileTermsTest, AnAnsiWriteRefusesACellItsCodePageCannotHold)
 
 // A report's title lines above its table neither hide the table's separator from a load
 // nor make a save quote each record whole: the title lands in the first column, the records
-// in theirs, and the file saved again reads so in Python's csv.
+// in theirs, and the file saved again reads in Python's csv as it did before, each line with
+// its own fields.
 TEST_F(CsvFileTermsTest, TitleLinesAboveTheRecordsLeaveTheSeparatorToThem)
 {
     const struct {
@@ -302,11 +303,12 @@ TEST_F(CsvFileTermsTest, TitleLinesAboveTheRecordsLeaveTheSeparatorToThem)
         const std::string file = dir.File("report.csv");
         WriteTestFile(file, c.Text);
         EXPECT_EQ(Read(file), c.Cells);
+        const std::string written = PythonRows(file, c.Separator);
         TExtStringGrid user(&form);
         MakeEmpty(user);
         user.LoadFromCSV(file, 0);
         user.SaveToCSV(file, false);
-        EXPECT_EQ(PythonRows(file, c.Separator), Joined(c.Cells)) << ReadTestFile(file);
+        EXPECT_EQ(PythonRows(file, c.Separator), written) << ReadTestFile(file);
     }
 }
 
