@@ -21,16 +21,22 @@ constexpr double kMiB = 1024.0 * 1024.0;
 // The files appended to: plain ones, ASCII as the rows added to them; and a UTF-8 one whose
 // accents lie in its middle alone, to which rows with accents are added: its head and end
 // leave its coding open, so the append judges it from the whole file.
+// The grid must judge that coding from the whole file; Python is told it, or, as a peer doing
+// the same work, judges it too: it decodes the whole file as UTF-8 first, and would take
+// Windows-1252 where that fails.
 struct TAppendedFile {
     const char* Figure;
     const char* Peer;
     int Megabytes;
     bool Accented;
+    bool PeerJudges = false;
 };
 const TAppendedFile kAppendedFiles[] = {
     {"grid AppendToCSV", "python csv appending the same rows", 1, false},
     {"grid AppendToCSV", "python csv appending the same rows", 100, false},
-    {"grid AppendToCSV, accents mid-file and in the rows", "python csv appending the same rows, UTF-8", 100, true},
+    {"grid AppendToCSV, accents mid-file and in the rows", "python csv appending the same rows, told UTF-8", 100, true},
+    {"grid AppendToCSV, accents mid-file and in the rows", "python judging the coding from the file, then appending",
+     100, true, true},
 };
 
 // How the grid's side and Python's are told the file's kind.
@@ -49,9 +55,10 @@ std::string AppendedCell(int Row, int Col, bool Accented)
 }
 
 // Python's csv appending the rows it made untimed; the memory as the grid's side counts it.
-const char* const kPythonAppend = "import csv, os, sys, time\n"
+const char* const kPythonAppend = "import codecs, csv, os, sys, time\n"
                                   "dst, size, rows = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])\n"
                                   "accented = sys.argv[4] == \"accented\"\n"
+                                  "judges = sys.argv[5] == \"judges\"\n"
                                   "coding, first = (\"utf-8\", \"r\\u00e9\") if accented else (\"cp1252\", \"r\")\n"
                                   "cells = [[first + \"%dc%d\" % (r, c) for c in range(10)] for r in range(rows)]\n"
                                   "os.truncate(dst, size)\n"
@@ -61,6 +68,14 @@ const char* const kPythonAppend = "import csv, os, sys, time\n"
                                   "open(\"/proc/self/clear_refs\", \"w\").write(\"5\")\n"
                                   "before = kib(\"VmRSS:\")\n"
                                   "t = time.perf_counter()\n"
+                                  "if judges:\n"
+                                  "    coding, decoder = \"utf-8\", codecs.getincrementaldecoder(\"utf-8\")()\n"
+                                  "    try:\n"
+                                  "        with open(dst, \"rb\") as f:\n"
+                                  "            while part := f.read(1 << 20): decoder.decode(part)\n"
+                                  "        decoder.decode(b\"\", True)\n"
+                                  "    except UnicodeDecodeError:\n"
+                                  "        coding = \"cp1252\"\n"
                                   "with open(dst, \"a\", newline=\"\", encoding=coding) as f: csv.writer(f).writerows(cells)\n"
                                   "took = (time.perf_counter() - t) * 1000\n"
                                   "print(\"%f %f\" % (took, (kib(\"VmHWM:\") - before) / 1024.0))\n";
@@ -113,7 +128,7 @@ void TimeCsvAppend(const std::string& Self)
         for (int run = 0; run < RoundsFor(kAppendedRows); ++run) {
             AddFreshRun(Self + " --append-once " + file + " " + sizeAndKind, grid[f]);
             AddFreshRun("python3 " + script + " " + file + " " + size + " " + std::to_string(kAppendedRows) + " " +
-                            KindWord(kind.Accented),
+                            KindWord(kind.Accented) + (kind.PeerJudges ? " judges" : " told"),
                         python[f]);
         }
     }
