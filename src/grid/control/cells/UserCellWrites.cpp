@@ -73,12 +73,21 @@ bool TUserCellWrites::Write(TStoredCell Cell, const std::string& Text)
     return true;
 }
 
+// A cell whose change the history keeps no entry of (one in a row the step under way
+// opened) is written without its text read before and after.
 template <class TApply> bool TUserCellWrites::Change(TShownCell Cell, bool Takes, const TApply& Apply)
 {
     if (!Takes) return false;
-    const std::string before = TextOf(BaseOf(Cell));
+    const TShownCell base = BaseOf(Cell);
+    const TStoredCell stored = grid_.StoredCellOf(base);
+    const TExtGridUndoRedo* history = grid_.UndoRedo();
+    if (!history || !history->RecordsChangeOf(stored)) {
+        Apply();
+        return true;
+    }
+    const std::string before = TextOf(base);
     Apply();
-    Record(Cell, before);
+    Record(stored, before, TextOf(base));
     return true;
 }
 
@@ -128,14 +137,15 @@ bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
     std::string value = Text;
+    // The lock is asked once, before the verdict, which no locked cell hears of.
     if (Locked(Cell) || !Accepts(Cell, value)) return false;
-    if (!grid_.HasCheckBox(col, row)) return Write(Cell, value);
+    if (!grid_.HasCheckBox(col, row)) return Change(Cell, true, [&] { grid_.SetCells(col, row, value); });
     std::string checkTrue, checkFalse;
     grid_.GetCheckTrue(col, row, checkTrue);
     grid_.GetCheckFalse(col, row, checkFalse);
     const std::optional<bool> checked = CheckedMeaning(value, checkTrue, checkFalse);
     if (!checked) return false;
-    return Change(Cell, !Locked(Cell), [&] { grid_.SetCheckBoxState(col, row, *checked); });
+    return Change(Cell, true, [&] { grid_.SetCheckBoxState(col, row, *checked); });
 }
 
 // A cell taken with its look is recorded whole, so that an undo gives its look back too.
