@@ -178,7 +178,11 @@ public:
     // with them, so an entry per cell would only be walked past. A paste that grows the grid
     // by thousands of rows so records each row once, not each of its cells. Unlike the cells
     // of the other rows, those cells are told to no OnRedo handler when the row comes back,
-    // as no OnUndo handler hears of them when it goes.
+    // as no OnUndo handler hears of them when it goes. The redo brings the row back as the
+    // undo took it: the texts the step wrote, and a text the program wrote over one of them
+    // since, unrecorded as every write of the program's, in its place, where an entry of the
+    // cell would write the step's text over it again. The user sees the rows come back as
+    // they last saw them.
     virtual void RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
     // A change of a stored cell, whose row may be out of view.
     void RegisterStoredChange(TStoredCell Cell, const std::string& OldValue, const std::string& NewValue);
