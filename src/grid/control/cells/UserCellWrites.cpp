@@ -88,21 +88,12 @@ bool TUserCellWrites::Write(TStoredCell Cell, const std::string& Text)
     return true;
 }
 
-// A cell whose change the history keeps no entry of (one in a row the step under way
-// opened) is written without its text read before and after.
 template <class TApply> bool TUserCellWrites::Change(TShownCell Cell, bool Takes, const TApply& Apply)
 {
     if (!Takes) return false;
-    const TShownCell base = BaseOf(Cell);
-    const TStoredCell stored = grid_.StoredCellOf(base);
-    const TExtGridUndoRedo* history = grid_.UndoRedo();
-    if (!history || !history->RecordsChangeOf(stored)) {
-        Apply();
-        return true;
-    }
-    const std::string before = TextOf(base);
+    const std::string before = TextOf(BaseOf(Cell));
     Apply();
-    Record(stored, before, TextOf(base));
+    Record(Cell, before);
     return true;
 }
 

@@ -99,22 +99,13 @@ void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& Old
 void TExtGridUndoRedo::RegisterStoredChange(TStoredCell Cell, const std::string& OldValue,
                                             const std::string& NewValue)
 {
-    if (RecordsChangeOf(Cell)) AddChange(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
+    AddChange(TUndoRedoEntry::Change(Cell, NewValue, OldValue));
 }
 
 void TExtGridUndoRedo::RegisterWholeCellChange(TStoredCell Cell, const std::string& OldCell,
                                                const std::string& NewCell)
 {
-    if (RecordsChangeOf(Cell)) AddChange(TUndoRedoEntry::WholeCellChange(Cell, NewCell, OldCell));
-}
-
-// The rows a step opens stand together mostly, as those a paste grows the grid by: they
-// are told from their ends, without a search for each cell written.
-bool TExtGridUndoRedo::OpenedByStep(TRealRow Row) const
-{
-    if (stepRows_.empty() || Row < stepRows_.front() || stepRows_.back() < Row) return false;
-    if (stepRows_.back().Index() - stepRows_.front().Index() + 1 == static_cast<int>(stepRows_.size())) return true;
-    return std::binary_search(stepRows_.begin(), stepRows_.end(), Row);
+    AddChange(TUndoRedoEntry::WholeCellChange(Cell, NewCell, OldCell));
 }
 
 void TExtGridUndoRedo::RegisterRowsMoved(const std::vector<TRealRow>& Rows, TRealRow ReturnBefore,
@@ -134,9 +125,6 @@ void TExtGridUndoRedo::RegisterRowsInserted(const std::vector<TRealRow>& Rows)
 {
     for (const TRealRow row : Rows) Append(TUndoRedoEntry::RowInserted(row));
     TrimToMaxLevel();
-    if (openSteps_ == 0) return;
-    stepRows_.insert(stepRows_.end(), Rows.begin(), Rows.end());
-    std::sort(stepRows_.begin(), stepRows_.end());
 }
 
 void TExtGridUndoRedo::RegisterRowsRemoved(const std::vector<TRealRow>& Rows)
@@ -207,7 +195,6 @@ void TExtGridUndoRedo::OpenStep()
 void TExtGridUndoRedo::CloseStep()
 {
     if (--openSteps_ > 0) return;
-    stepRows_.clear();
     if (stepStartPending_)
         stepStartPending_ = false;
     else
@@ -264,7 +251,6 @@ void TExtGridUndoRedo::FollowCells(const TRenumbering& Change)
     if (const auto col = Change.ColumnPutBack()) return PutColumnBack(*col);
     if (Change.Keeps(reach_)) return;
     reach_ = Unreached();
-    FollowStepRows(Change);
     for (int i = items_.Count() - 1; i >= 0; --i) {
         TUndoRedoEntry& entry = items_.Entry(i);
         if (entry.IsMarker()) continue;
@@ -343,17 +329,6 @@ TRealRow TExtGridUndoRedo::PlaceOfMoveAnchor(int Index, const TRenumbering& Chan
     while (place >= TRealRow(0) && std::find(moved.begin(), moved.end(), place) != moved.end())
         place = place + 1;
     return place;
-}
-
-// The rows the step under way opened go where a renumbering amid the step takes them: an
-// inserting paste opens rows above the rows it grew the grid by.
-void TExtGridUndoRedo::FollowStepRows(const TRenumbering& Change)
-{
-    std::vector<TRealRow> followed;
-    for (const TRealRow row : stepRows_)
-        if (const auto now = Change.MapRow(row)) followed.push_back(*now);
-    std::sort(followed.begin(), followed.end());
-    stepRows_ = std::move(followed);
 }
 
 // The cells of a row kept out of the grid go to their columns' new places; a column gone
@@ -717,7 +692,6 @@ void TExtGridUndoRedo::Redo()
 void TExtGridUndoRedo::Reset()
 {
     items_.Clear();
-    stepRows_.clear();
     level_ = 0;
     reach_ = Unreached();
     columnAside_ = false;

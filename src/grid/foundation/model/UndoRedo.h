@@ -172,24 +172,9 @@ public:
     int MaxLevel = 0;
 
     // ARow is the display row of the change; the entry keeps the row stored there.
-    //
-    // A change of a cell in a row that the step under way opened is no entry of its own: the
-    // undo takes the row out with every cell it holds by then, and the redo brings it back
-    // with them, so an entry per cell would only be walked past. A paste that grows the grid
-    // by thousands of rows so records each row once, not each of its cells. Unlike the cells
-    // of the other rows, those cells are told to no OnRedo handler when the row comes back,
-    // as no OnUndo handler hears of them when it goes. The redo brings the row back as the
-    // undo took it: the texts the step wrote, and a text the program wrote over one of them
-    // since, unrecorded as every write of the program's, in its place, where an entry of the
-    // cell would write the step's text over it again. The user sees the rows come back as
-    // they last saw them.
     virtual void RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
     // A change of a stored cell, whose row may be out of view.
     void RegisterStoredChange(TStoredCell Cell, const std::string& OldValue, const std::string& NewValue);
-    // Whether a change of the cell becomes an entry: not in a row the step under way opened.
-    // A writer that reads the cell's text before and after its change only to record it
-    // reads nothing for such a cell.
-    bool RecordsChangeOf(TStoredCell Cell) const { return !OpenedByStep(Cell.Row); }
     // A change of a whole cell, its look with its text, each side as StoredWholeCell gave it:
     // an undo gives back what a cut of the grid's own cells took. No event tells of it.
     void RegisterWholeCellChange(TStoredCell Cell, const std::string& OldCell, const std::string& NewCell);
@@ -295,7 +280,6 @@ private:
     // Where the place of the move whose entry stands at Index goes: its row, or, when that
     // went, the next row that stayed and is none of the move's own.
     TRealRow PlaceOfMoveAnchor(int Index, const TRenumbering& Change) const;
-    void FollowStepRows(const TRenumbering& Change);
     // The entries of a column that leaves the grid for a while (the grouping's) wait aside,
     // following their rows, and take the column again where it comes back: a step keeps
     // every cell of its own across Group and UnGroup. A step undone or redone meanwhile
@@ -336,10 +320,6 @@ private:
     // renumbering the rows it brings or takes drops entries of cells gone, before it and in it.
     int stepLow_ = 0;
     int stepCount_ = 0;
-    // The rows the step under way opened, ascending, following every renumbering as the
-    // entries do; empty outside a step.
-    std::vector<TRealRow> stepRows_;
-    bool OpenedByStep(TRealRow Row) const;
     // A column is set aside: every row kept out holds one text more, the column's, last.
     bool columnAside_ = false;
     // The number the next row kept out takes.

@@ -109,35 +109,6 @@ TEST_F(UndoRedoTest, AUserActionIsOneStepAndOneThatChangedNothingLeavesNoTrace)
     EXPECT_EQ(grid.Cells(0, 0), "a");
 }
 
-// The rows a step opens leave it whole on undo, every cell with them: a change of one of
-// their cells within the step is no entry of its own, wherever rows opened above move them.
-// Outside the step the rows are rows like any other.
-TEST_F(UndoRedoTest, AChangeInARowTheStepOpenedIsNoEntryOfItsOwn)
-{
-    {
-        const TUndoStep step(&history);
-        history.RegisterRowsInserted({TRealRow(10), TRealRow(11), TRealRow(12)});
-        grid.Edit(history, 1, 10, "in the first row opened");
-        grid.Edit(history, 1, 9, "above the rows opened");
-        grid.Edit(history, 2, 12, "in the last row opened");
-        grid.notice.Send(TRenumbering::Inserted(TRealRow(5), 2));
-        history.RegisterRowInserted(TRealRow(5));
-        grid.Edit(history, 1, 14, "in a row opened, moved on by two");
-        grid.Edit(history, 1, 10, "where a row opened stood");
-        grid.Edit(history, 3, 5, "in the row opened above");
-        grid.Edit(history, 3, 6, "in the row beside it, opened by no step");
-    }
-    grid.Edit(history, 1, 12, "in a row opened, a step later");
-    std::vector<std::pair<int, int>> recorded;
-    for (int i = 0; i < history.Items().Count(); ++i) {
-        const TUndoRedoItem item = history.Items().Items(i);
-        if (!item.IsMarker() && !item.Value.empty()) recorded.emplace_back(item.Col, item.Row);
-    }
-    EXPECT_EQ(recorded, (std::vector<std::pair<int, int>>{{1, 11}, {1, 10}, {3, 6}, {1, 12}}))
-        << "the changes of rows 9 (11 once two rows opened above it), 10 and 6, then row 12 in the next step";
-    EXPECT_EQ(history.Items().Count(), 2 + 4 + 3 + 1) << "two markers, four rows opened, three changes, then one";
-}
-
 TEST_F(UndoRedoTest, EventsSeeTheCurrentTextAndTheTextAboutToBeWritten)
 {
     std::vector<std::string> seen;

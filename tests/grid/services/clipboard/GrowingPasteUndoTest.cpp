@@ -173,8 +173,9 @@ TEST_P(GrowingPasteUnderFilterUndoTest, EveryStoredCellComesBackOnCtrlZAndGoesAg
 
 // The program writes into a row the paste grew the grid by, over a pasted text and beside it,
 // which records nothing: Ctrl+Z takes the row out with what it holds then, and Ctrl+Y brings
-// it back so, as the user last saw it.
-TEST_P(GrowingPasteUnderFilterUndoTest, CtrlYBringsAGrownRowBackAsCtrlZTookIt)
+// it back and writes what the paste wrote again, over the program's text where the paste wrote
+// one, as it does in the rows the paste landed on, and nowhere else.
+TEST_P(GrowingPasteUnderFilterUndoTest, CtrlYWritesThePastedTextsAgainOverWhatTheProgramWroteSince)
 {
     TGrowingPaste paste = Prepare();
     SendKey('V', TShiftState{ssCtrl});
@@ -182,14 +183,12 @@ TEST_P(GrowingPasteUnderFilterUndoTest, CtrlYBringsAGrownRowBackAsCtrlZTookIt)
     const int grownRow = grid->LastNormalRow() - 1, otherCol = ShapedGridCols - 1;
     grid->SetCells(paste.FirstCol, grownRow, "program");
     grid->SetCells(otherCol, grownRow, "program too");
-    std::vector<std::string>& written = paste.After[static_cast<size_t>(paste.GrownAt + 1)];
-    written[static_cast<size_t>(paste.FirstCol)] = "program";
-    written[static_cast<size_t>(otherCol)] = "program too";
-    ExpectStoredCellsAre(*grid, paste.After, "the program's writes");
+    TStoredCells redone = paste.After;
+    redone[static_cast<size_t>(paste.GrownAt + 1)][static_cast<size_t>(otherCol)] = "program too";
     SendKey('Z', TShiftState{ssCtrl});
     ExpectStoredCellsAre(*grid, paste.Before, "Ctrl+Z");
     SendKey('Y', TShiftState{ssCtrl});
-    ExpectStoredCellsAre(*grid, paste.After, "Ctrl+Y");
+    ExpectStoredCellsAre(*grid, redone, "Ctrl+Y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GrowingPasteUnderFilterUndoTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
