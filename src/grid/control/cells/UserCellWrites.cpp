@@ -32,25 +32,40 @@ TUserCellWrites TUserCellWrites::ForGroupFigures(TExtStringGrid& Grid)
     return writes;
 }
 
+// The lock is the composition of its parts, each asked where it is kept: a cell outside the
+// grid, the cell's own lock at the base cell of its block (its flag, its column's, the
+// application's answer), and its row's. A rule the gate learns is one more part here.
 bool TUserCellWrites::Locked(TShownCell Cell) const
 {
-    return Held(Cell) || (!figures_ && grid_.FRowSpace.IsGroupHeaderRow(BaseOf(Cell).Row)) ||
-           grid_.FHeldHeader.HeldAsNormal(Cell.Row.Index());
+    if (!Inside(Cell)) return true;
+    const TShownCell base = BaseOf(Cell);
+    return CellLocked(base) || RowLocked(base.Row, Cell.Row);
 }
 
-bool TUserCellWrites::Held(TShownCell Cell) const
+bool TUserCellWrites::Inside(TShownCell Cell) const
 {
-    if (Cell.Col.Index() < 0 || Cell.Col.Index() >= grid_.TotalColCount() || Cell.Row.Index() < 0 ||
-        Cell.Row.Index() >= grid_.RowCount())
-        return true;
-    const TShownCell base = BaseOf(Cell);
+    return Cell.Col.Index() >= 0 && Cell.Col.Index() < grid_.TotalColCount() && Cell.Row.Index() >= 0 &&
+           Cell.Row.Index() < grid_.RowCount();
+}
+
+bool TUserCellWrites::CellLocked(TShownCell Base) const
+{
     // Whether the grid edits at all is each path's own question (a paste may write with
     // AllowClipboardAlways while it does not): the lock is asked as while it edits.
     const TValueHold<bool> editing(grid_.FEditDisable, true);
     bool editable = true;
-    grid_.IsReadOnlyCell(base.Col.Index(), base.Row.Index(), editable);
+    grid_.IsReadOnlyCell(Base.Col.Index(), Base.Row.Index(), editable);
     return !editable;
 }
+
+// A group's header row is known by the base row of the cell's block, a header row held as a
+// normal one by the row the cell shows in.
+bool TUserCellWrites::RowLocked(TDisplRow BaseRow, TDisplRow Row) const
+{
+    return (!figures_ && grid_.FRowSpace.IsGroupHeaderRow(BaseRow)) || grid_.FHeldHeader.HeldAsNormal(Row.Index());
+}
+
+bool TUserCellWrites::Held(TShownCell Cell) const { return !Inside(Cell) || CellLocked(BaseOf(Cell)); }
 
 bool TUserCellWrites::Locked(TStoredCell Cell) const
 {
@@ -108,10 +123,10 @@ std::optional<bool> CheckedMeaning(const std::string& Text, const std::string& C
 // paste asks only the paste's own event.
 bool TUserCellWrites::Accepts(TShownCell Cell, std::string& Value) const
 {
-    const bool corrects = grid_.CellChecker && grid_.CellChecker->AutoCorrect;
-    if (!corrects && !grid_.OnCellValidate && !grid_.OnCellValidateWide) return true;
+    if (!AsksVerdict()) return true;
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
     if (Value == TextOf(Cell) && !grid_.AlwaysValidate) return true;
+    const bool corrects = grid_.CellChecker && grid_.CellChecker->AutoCorrect;
     if (corrects) Value = grid_.CellChecker->Correct(col, row, Value);
     bool valid = true;
     if (GetTextType(Value, false) != ttWideEncoded) {
@@ -124,18 +139,27 @@ bool TUserCellWrites::Accepts(TShownCell Cell, std::string& Value) const
     return valid;
 }
 
+bool TUserCellWrites::AsksVerdict() const
+{
+    return (grid_.CellChecker && grid_.CellChecker->AutoCorrect) || grid_.OnCellValidate || grid_.OnCellValidateWide;
+}
+
 bool TUserCellWrites::WritePasted(TShownCell Cell, const std::string& Text)
 {
     const int col = Cell.Col.Index(), row = Cell.Row.Index();
-    std::string value = Text;
-    if (Locked(Cell) || !Accepts(Cell, value)) return false;
-    if (!grid_.HasCheckBox(col, row)) return Write(Cell, value);
+    // The lock is asked once, before the verdict, which no locked cell hears of. The text is
+    // copied only for a verdict that may change it.
+    if (Locked(Cell)) return false;
+    std::optional<std::string> judged;
+    if (AsksVerdict() && !Accepts(Cell, judged.emplace(Text))) return false;
+    const std::string& value = judged ? *judged : Text;
+    if (!grid_.HasCheckBox(col, row)) return Change(Cell, true, [&] { grid_.SetCells(col, row, value); });
     std::string checkTrue, checkFalse;
     grid_.GetCheckTrue(col, row, checkTrue);
     grid_.GetCheckFalse(col, row, checkFalse);
     const std::optional<bool> checked = CheckedMeaning(value, checkTrue, checkFalse);
     if (!checked) return false;
-    return Change(Cell, !Locked(Cell), [&] { grid_.SetCheckBoxState(col, row, *checked); });
+    return Change(Cell, true, [&] { grid_.SetCheckBoxState(col, row, *checked); });
 }
 
 // A cell taken with its look is recorded whole, so that an undo gives its look back too.

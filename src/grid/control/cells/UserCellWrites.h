@@ -87,8 +87,19 @@ public:
 private:
     TShownCell BaseOf(TShownCell Cell) const;
     std::string TextOf(TShownCell Cell) const;
+    // The parts of the lock (Locked): a cell outside the grid; the cell's own lock, asked at
+    // the base cell of its block (IsReadOnlyCell: its flag, its column's, the application's
+    // answer); its row's (a group's header row, a header row held as a normal one). The
+    // cell's own lock is asked for every cell, also of a row a paste just opened: whether a
+    // column's cells all answer alike is not known here, since an application may override
+    // IsReadOnlyCell or CanEditCell to answer for each cell.
+    bool Inside(TShownCell Cell) const;
+    bool CellLocked(TShownCell Base) const;
+    bool RowLocked(TDisplRow BaseRow, TDisplRow Row) const;
     // The cell's own lock, whatever row it stands in.
     bool Held(TShownCell Cell) const;
+    // Whether the application has a word on a pasted value (Accepts).
+    bool AsksVerdict() const;
     // Applies a change to a cell that takes it and records its text. A template: a paste
     // writes each of its cells through here, and a std::function of the write would take a
     // block of the heap for each.

@@ -65,10 +65,10 @@ bool TMergedCells::IsXMergedCell(int ACol, int ARow) const { return CellSpan(ACo
 
 bool TMergedCells::IsYMergedCell(int ACol, int ARow) const { return CellSpan(ACol, ARow).Y > 0; }
 
-TPoint TMergedCells::BaseCell(int ACol, int ARow) const
+TPoint TMergedCells::BlockBaseCell(TShownCell Cell) const
 {
-    const auto block = Block(ACol, ARow);
-    return block ? TPoint{block->BaseCol, block->BaseRow} : TPoint{ACol, ARow};
+    const auto block = Block(Cell);
+    return block ? TPoint{block->BaseCol, block->BaseRow} : TPoint{Cell.Col.Index(), Cell.Row.Index()};
 }
 
 TPoint TMergedCells::CellSpan(int ACol, int ARow) const

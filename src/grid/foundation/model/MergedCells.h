@@ -55,7 +55,11 @@ public:
     bool IsMergedNonBaseCell(int ACol, int ARow) const;
     bool IsXMergedCell(int ACol, int ARow) const;
     bool IsYMergedCell(int ACol, int ARow) const;
-    TPoint BaseCell(int ACol, int ARow) const;
+    // Inline for a grid that merged no cell, which every cell write asks through the lock.
+    TPoint BaseCell(int ACol, int ARow) const
+    {
+        return FStore.MayHoldMergedBlocks() ? BlockBaseCell({TRealCol(ACol), TDisplRow(ARow)}) : TPoint{ACol, ARow};
+    }
     // (columns - 1, rows - 1) of the cell's block; (0, 0) for a single cell.
     TPoint CellSpan(int ACol, int ARow) const;
     // From the cell to the bottom-right cell of its block; (0, 0) for a single cell.
@@ -86,5 +90,6 @@ private:
     // (or down); false when they never are.
     bool SpansIdentical(bool Columns, int Line1, int Line2) const;
 
+    TPoint BlockBaseCell(TShownCell Cell) const;
     TCellPropsStore& FStore;
 };

@@ -89,16 +89,18 @@ bool TExtStringGrid::PasteField(TSelectedCell Place, const std::string& Field)
     if (col >= ColCount() || row >= RowCount()) return false;
     if (!ClipboardMayWrite(Place, true)) return false;
     bool allow = true;
-    std::string value = Field;
+    // The field is copied only where the paste codes it anew or an event may change it.
+    std::optional<std::string> given;
     const bool wide = GetTextType(Field, false) == ttWideEncoded;
     if (wide) {
         std::string text = DecodeWideCellText(Field);
         if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, col, row, text, allow);
-        value = EncodeWideCellText(text);
+        given = EncodeWideCellText(text);
     } else if (OnClipboardBeforePasteCell) {
-        OnClipboardBeforePasteCell(this, col, row, value, allow);
+        OnClipboardBeforePasteCell(this, col, row, given.emplace(Field), allow);
     }
     if (!allow) return false;
+    const std::string& value = given ? *given : Field;
     PasteCellText(col, row, value);
     if (wide && OnClipboardAfterPasteWideCell)
         OnClipboardAfterPasteWideCell(this, col, row, DecodeWideCellText(value));

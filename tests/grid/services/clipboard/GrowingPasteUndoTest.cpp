@@ -113,52 +113,82 @@ protected:
         const size_t comma = text.find(',');
         return {std::stoi(text.substr(0, comma)), std::stoi(text.substr(comma + 1))};
     }
+
+    // Five lines "pk, tab, qk" on the clipboard, the current cell on the first normal column of
+    // the second last normal row: Ctrl+V then grows the grid by three rows.
+    static constexpr int kGrown = 3;
+    struct TGrowingPaste {
+        TStoredCells Before, After;
+        int ShownBefore, FirstCol, GrownAt;
+    };
+    TGrowingPaste Prepare()
+    {
+        const int last = grid->LastNormalRow(), col = grid->FixedCols();
+        EXPECT_GT(last, grid->FixedRows()) << "two normal rows are shown";
+        TGrowingPaste paste{StoredCellsOf(*grid), {}, grid->RowCount(), RealPlaceShown(col, last).X, 0};
+        // The fields land in the two columns shown first, over the last two rows shown, then
+        // in the rows grown: before the footer, which stays the last stored row, or at the end.
+        const int secondCol = RealPlaceShown(col + 1, last).X;
+        std::vector<int> rows = {RealPlaceShown(col, last - 1).Y, RealPlaceShown(col, last).Y};
+        paste.GrownAt = static_cast<int>(paste.Before.size()) - (GetParam() == TGridShape::FixedFooter ? 1 : 0);
+        paste.After = paste.Before;
+        paste.After.insert(paste.After.begin() + paste.GrownAt, kGrown, std::vector<std::string>(paste.Before[0].size()));
+        for (int k = 0; k < kGrown; ++k) rows.push_back(paste.GrownAt + k);
+        std::string text;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const std::string p = "p" + std::to_string(k), q = "q" + std::to_string(k);
+            text += p + "\t" + q + "\r\n";
+            paste.After[static_cast<size_t>(rows[k])][static_cast<size_t>(paste.FirstCol)] = p;
+            paste.After[static_cast<size_t>(rows[k])][static_cast<size_t>(secondCol)] = q;
+        }
+        Clipboard()->SetAsText(text);
+        grid->SetFocus();
+        grid->FocusCell(col, last - 1);
+        return paste;
+    }
 };
 
 TEST_P(GrowingPasteUnderFilterUndoTest, EveryStoredCellComesBackOnCtrlZAndGoesAgainOnCtrlY)
 {
-    constexpr int grown = 3;
-    const int last = grid->LastNormalRow(), col = grid->FixedCols();
-    ASSERT_GT(last, grid->FixedRows()) << "two normal rows are shown";
-    const TStoredCells before = StoredCellsOf(*grid);
-    const int shownBefore = grid->RowCount();
-    // The fields land in the two columns shown first, over the last two rows shown, then in
-    // the rows grown: before the footer, which stays the last stored row, or at the end.
-    const int firstCol = RealPlaceShown(col, last).X, secondCol = RealPlaceShown(col + 1, last).X;
-    std::vector<int> rows = {RealPlaceShown(col, last - 1).Y, RealPlaceShown(col, last).Y};
-    const bool footer = GetParam() == TGridShape::FixedFooter;
-    const int grownAt = static_cast<int>(before.size()) - (footer ? 1 : 0);
-    TStoredCells after = before;
-    after.insert(after.begin() + grownAt, grown, std::vector<std::string>(before[0].size()));
-    for (int k = 0; k < grown; ++k) rows.push_back(grownAt + k);
-    std::string text;
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const std::string p = "p" + std::to_string(k), q = "q" + std::to_string(k);
-        text += p + "\t" + q + "\r\n";
-        after[static_cast<size_t>(rows[k])][static_cast<size_t>(firstCol)] = p;
-        after[static_cast<size_t>(rows[k])][static_cast<size_t>(secondCol)] = q;
-    }
-    Clipboard()->SetAsText(text);
-    grid->SetFocus();
-    grid->FocusCell(col, last - 1);
-
+    const int last = grid->LastNormalRow();
+    const TGrowingPaste paste = Prepare();
     const auto expectPasted = [&](const std::string& Step) {
-        ExpectStoredCellsAre(*grid, after, Step);
-        ASSERT_EQ(grid->RowCount(), shownBefore + grown) << Step << ": the rows grown are shown";
-        EXPECT_EQ(grid->Cells(firstCol, last + grown), "p4") << Step;
-        if (footer) {
-            EXPECT_EQ(grid->Cells(firstCol, grid->RowCount() - 1), before.back()[firstCol]) << Step;
+        ExpectStoredCellsAre(*grid, paste.After, Step);
+        ASSERT_EQ(grid->RowCount(), paste.ShownBefore + kGrown) << Step << ": the rows grown are shown";
+        EXPECT_EQ(grid->Cells(paste.FirstCol, last + kGrown), "p4") << Step;
+        if (GetParam() == TGridShape::FixedFooter) {
+            EXPECT_EQ(grid->Cells(paste.FirstCol, grid->RowCount() - 1), paste.Before.back()[paste.FirstCol]) << Step;
         }
     };
     SendKey('V', TShiftState{ssCtrl});
     expectPasted("Ctrl+V");
     SendKey('Z', TShiftState{ssCtrl});
-    ExpectStoredCellsAre(*grid, before, "Ctrl+Z");
-    EXPECT_EQ(grid->RowCount(), shownBefore) << "Ctrl+Z";
+    ExpectStoredCellsAre(*grid, paste.Before, "Ctrl+Z");
+    EXPECT_EQ(grid->RowCount(), paste.ShownBefore) << "Ctrl+Z";
     SendKey('Y', TShiftState{ssCtrl});
     expectPasted("Ctrl+Y");
     SendKey('Z', TShiftState{ssCtrl});
-    ExpectStoredCellsAre(*grid, before, "Ctrl+Z again");
+    ExpectStoredCellsAre(*grid, paste.Before, "Ctrl+Z again");
+}
+
+// The program writes into a row the paste grew the grid by, over a pasted text and beside it,
+// which records nothing: Ctrl+Z takes the row out with what it holds then, and Ctrl+Y brings
+// it back and writes what the paste wrote again, over the program's text where the paste wrote
+// one, as it does in the rows the paste landed on, and nowhere else.
+TEST_P(GrowingPasteUnderFilterUndoTest, CtrlYWritesThePastedTextsAgainOverWhatTheProgramWroteSince)
+{
+    TGrowingPaste paste = Prepare();
+    SendKey('V', TShiftState{ssCtrl});
+    // The second row grown; the last column, where no field lands.
+    const int grownRow = grid->LastNormalRow() - 1, otherCol = ShapedGridCols - 1;
+    grid->SetCells(paste.FirstCol, grownRow, "program");
+    grid->SetCells(otherCol, grownRow, "program too");
+    TStoredCells redone = paste.After;
+    redone[static_cast<size_t>(paste.GrownAt + 1)][static_cast<size_t>(otherCol)] = "program too";
+    SendKey('Z', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, paste.Before, "Ctrl+Z");
+    SendKey('Y', TShiftState{ssCtrl});
+    ExpectStoredCellsAre(*grid, redone, "Ctrl+Y");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GrowingPasteUnderFilterUndoTest, testing::ValuesIn(AllGridShapes), GridShapeParamName);
