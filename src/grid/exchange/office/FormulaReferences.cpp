@@ -183,11 +183,16 @@ void TReferenceWalk::Name()
         Copy(secondEnd + 1, true);
         return;
     }
-    // A function's name is followed by its "(", a table's by its "["; whole columns or rows
-    // ("B:C", "2:4") come only as ranges, since a lone number is a number.
+    // A function's name is followed by its "(", a table's by its "[": a table's name is a name
+    // the formula uses, which reads the cells of its table. Whole columns or rows ("B:C",
+    // "2:4") come only as ranges, since a lone number is a number.
     TFormulaReference reference{{}, std::nullopt, token, FSheet, FElsewhere};
-    if (next == '(' || next == '[') {
+    if (next == '(') {
         Copy(end, false);
+        return;
+    }
+    if (next == '[') {
+        NameUsed(token, end);
         return;
     }
     if (!ReadEnd(token, reference.First)) {

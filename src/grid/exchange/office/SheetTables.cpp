@@ -51,3 +51,10 @@ void MoveTableLines(TOfficePackage& Package, const std::string& TablePart, const
     const bool tableMoved = MoveRange(root, Moves);
     if (MoveRange(PartFirstChild(root, "autoFilter"), Moves) || tableMoved) Package.WritePart(TablePart, table);
 }
+
+std::string TableName(const TOfficePackage& Package, const std::string& TablePart)
+{
+    TXMLDocument table;
+    Package.ReadPart(TablePart, table);
+    return table.DocumentElement().Attribute("displayName");
+}

@@ -16,3 +16,7 @@ std::vector<std::string> SheetTableParts(const TOfficePackage& Package, const st
 // they are. A part whose ranges stay is kept as it was stored. Raises EXMLDocError as the
 // package's readers do.
 void MoveTableLines(TOfficePackage& Package, const std::string& TablePart, const TSheetLineMoves& Moves);
+
+// The name the formulas use for the table ("Items" of "Items[total]"); "" for a part that
+// gives none.
+std::string TableName(const TOfficePackage& Package, const std::string& TablePart);

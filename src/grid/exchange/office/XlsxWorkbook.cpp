@@ -445,6 +445,17 @@ int TXlsxWorkbook::ActiveRow(int Index) const
     return 1;
 }
 
+namespace {
+// A sheet's name as a formula names it: quoted, its quotes doubled.
+std::string QuotedSheetName(const std::string& Name)
+{
+    std::string quoted = "'";
+    for (const char c : Name)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+} // namespace
+
 void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells, TSheetReadRecord* Read)
 {
     const std::string& part = FSheets[Index].Part;
@@ -460,7 +471,7 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     TXMLDocument book;
     FPackage.ReadPart(FWorkbookPart, book);
     // Read before the names follow the lines moved: a name whose cells are all gone read them.
-    const TNamesReadingSheet namesReading = NamesReading(book.DocumentElement(), Index);
+    const TNamesReadingSheet namesReading = NamesReading(book.DocumentElement(), Index, tables);
     TSheetExtent area;
     if (Cells.FilledRowCount() > 0 && Cells.FilledColCount() > 0) {
         area.Take(1, FirstRow);
@@ -472,13 +483,19 @@ void TXlsxWorkbook::WriteCells(int Index, int FirstRow, const TCellTable& Cells,
     FPackage.WritePart(FWorkbookPart, book);
 }
 
-TNamesReadingSheet TXlsxWorkbook::NamesReading(const TXMLNode& Root, int Index) const
+// A table of the sheet is a name of the workbook that reads it: a formula elsewhere names its
+// cells by it ("SUM(Items[total])").
+TNamesReadingSheet TXlsxWorkbook::NamesReading(const TXMLNode& Root, int Index,
+                                               const std::vector<std::string>& Tables) const
 {
     std::vector<TDefinedName> names;
     for (const TXMLNode& name : PartChildElements(PartFirstChild(Root, "definedNames"), "definedName")) {
         const std::string sheet = name.Attribute("localSheetId");
         names.push_back({name.Attribute("name"), sheet.empty() ? -1 : std::atoi(sheet.c_str()), name.Text()});
     }
+    for (const std::string& table : Tables)
+        if (std::string name = TableName(FPackage, table); !name.empty())
+            names.push_back({std::move(name), -1, QuotedSheetName(FSheets[Index].Name) + "!A1"});
     std::vector<std::string> sheets;
     for (const TSheetPart& sheet : FSheets)
         sheets.push_back(sheet.Name);
@@ -512,14 +529,6 @@ TXMLNode WorkbookChild(TXMLNode Root, const std::string& Name, const std::vector
     return Root.InsertChildBefore(PrefixOf(Root) + Name, before);
 }
 
-// A sheet's name as a formula names it: quoted, its quotes doubled.
-std::string QuotedSheetName(const std::string& Name)
-{
-    std::string quoted = "'";
-    for (const char c : Name)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
 } // namespace
 
 // The grid's own sheet tells the grid's rows and columns by its dimension, empty rows at its

@@ -81,8 +81,9 @@ private:
     TSheetNumberFormats NumberFormats() const;
     void RecordGridArea(TXMLNode Root, int Index, const TSheetExtent& Area);
     void RenumberNames(TXMLNode Root, const TSheetLineMoves& Moves);
-    // The workbook's names (Root's) that read the sheet at Index.
-    TNamesReadingSheet NamesReading(const TXMLNode& Root, int Index) const;
+    // The workbook's names (Root's) that read the sheet at Index, its tables (Tables, their
+    // parts) among them.
+    TNamesReadingSheet NamesReading(const TXMLNode& Root, int Index, const std::vector<std::string>& Tables) const;
     void AskForRecalculation(TXMLNode Root, int WrittenIndex, const TSheetLineMoves& Moves,
                              const TNamesReadingSheet& Names);
 
