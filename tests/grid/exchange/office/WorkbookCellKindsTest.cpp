@@ -264,7 +264,7 @@ TEST_F(WorkbookCellKindsTest, APercentageTypedIntoAPercentCellIsWrittenAsItsHund
                              {"50%", "n 0.5 0%"}});
 }
 
-// The user's trial: in cells formatted "#,##0.00" and "#,##0.0%" an amount typed with its
+// A colleague's amounts: in cells formatted "#,##0.00" and "#,##0.0%" an amount typed with its
 // thousands grouped, as the cells show amounts, is saved as its number, so that the sheet's
 // sums count it, as in the spreadsheet programs; the shown text with a digit changed too.
 TEST_F(WorkbookCellKindsTest, AnAmountTypedWithItsThousandsGroupedIsSavedAsANumber)
