@@ -17,33 +17,56 @@ void SetPlace(std::vector<int>& Places, int Line, int Place)
 }
 } // namespace
 
+// A record holds a number a stored row of each of three kinds: a million rows take twelve
+// megabytes a sheet. The sheet read and a copy saved elsewhere are the usual pair.
+constexpr size_t kRecordsKept = 4;
+
 TSheetLinePlaces::TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents)
-    : FFollowing(Lines.Listen([this](const TRenumbering& Change) { Follow(Change); })),
+    : FFollowing(Lines.Listen([this](const TRenumbering& Change) {
+          for (TRecord& record : FRecords)
+              record.Follow(Change);
+      })),
       FForgetting(Contents.Listen([this] { ContentsReplaced(); }))
 {
 }
 
+const TSheetLinePlaces::TRecord* TSheetLinePlaces::Find(const TSheetPlace& Sheet) const
+{
+    for (const TRecord& record : FRecords)
+        if (record.Sheet == Sheet) return &record;
+    return nullptr;
+}
+
 std::optional<int> TSheetLinePlaces::FirstRowIn(const TSheetPlace& Sheet) const
 {
-    return FSheet == Sheet && !FRowsGone ? std::optional<int>(FFirstRow) : std::nullopt;
+    const TRecord* record = Find(Sheet);
+    return record && !record->RowsGone ? std::optional<int>(record->FirstRow) : std::nullopt;
 }
 
 std::vector<int> TSheetLinePlaces::ColumnsIn(const TSheetPlace& Sheet) const
 {
-    return FSheet == Sheet ? FColPlaces : std::vector<int>();
+    const TRecord* record = Find(Sheet);
+    return record ? record->ColPlaces : std::vector<int>();
 }
 
 // The fixed rows above the save area and the footers below it never leave the grid: the
 // stored rows between them are the save area's, shown or not. The footers are left out with
 // the other fixed rows, as the text files leave them, so that a reader places them after the
 // rows it reads whatever empty last rows a peer that saved the sheet again dropped.
-TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const
+TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells,
+                                       const std::optional<TSheetPlace>& Into) const
 {
-    const bool held = IntoHeldSheet && FSheet.has_value() && !FRowsGone;
+    const TRecord* record = Into ? Find(*Into) : nullptr;
+    if (record && record->RowsGone) record = nullptr;
+    const bool held = record != nullptr;
+    static const std::vector<int> none;
+    const std::vector<int>& rowPlaces = held ? record->RowPlaces : none;
+    const std::vector<int>& rowNames = held ? record->RowNames : none;
+    const std::vector<int>& colPlaces = held ? record->ColPlaces : none;
     TSheetLines lines;
     if (held) {
-        lines.HeldRows = FHeldRows;
-        lines.HeldCols = FHeldCols;
+        lines.HeldRows = record->HeldRows;
+        lines.HeldCols = record->HeldCols;
         lines.Placed = true;
     }
     std::vector<std::optional<TDisplRow>> shownRows(static_cast<size_t>(Cells.StoredRowCount()));
@@ -57,9 +80,8 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     for (int r = Cells.SaveStartRow(); r < Cells.StoredRowCount() - footers; ++r) {
         const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
         if (grouped && shown && Cells.IsGroupRow(*shown)) continue;
-        const int place = held ? PlaceIn(FRowPlaces, r) : 0;
-        if (shown || place > 0)
-            lines.Rows.push_back({TRealRow(r), shown, place, held ? PlaceIn(FRowNames, r) : 0});
+        const int place = PlaceIn(rowPlaces, r);
+        if (shown || place > 0) lines.Rows.push_back({TRealRow(r), shown, place, PlaceIn(rowNames, r)});
     }
     // The sheet's columns are the shown ones from the save area's first on; a hidden column
     // stands among them where it stood when it was read or written.
@@ -76,11 +98,11 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
             lines.AsideAt = static_cast<int>(lines.Cols.size());
             lines.AsideTexts = std::move(aside->Texts);
             lines.Cols.emplace_back(-1);
-            lines.ColPlaces.push_back(held ? FAsidePlace : 0);
+            lines.ColPlaces.push_back(held ? record->AsidePlace : 0);
         }
         if (c == Cells.TotalColCount()) break;
         const TColumn column = columns[static_cast<size_t>(c)];
-        const int place = held ? PlaceIn(FColPlaces, c) : 0;
+        const int place = PlaceIn(colPlaces, c);
         if (column == TColumn::Saved || (column == TColumn::Hidden && place > 0)) {
             lines.Cols.emplace_back(c);
             lines.ColPlaces.push_back(place);
@@ -93,31 +115,53 @@ TSheetLines TSheetLinePlaces::LinesFor(const TExchangeCells& Cells, bool IntoHel
     return lines;
 }
 
+// A record whose rows went with the contents (another file read since) goes as the lines are
+// placed anew: it holds the columns of other contents.
 void TSheetLinePlaces::Placed(const TSheetPlace& Sheet, int FirstRow, const TSheetLines& Lines)
 {
-    Forget();
-    FSheet = Sheet;
-    FFirstRow = FirstRow;
-    FHeldRows = static_cast<int>(Lines.Rows.size());
-    FHeldCols = static_cast<int>(Lines.Cols.size());
-    for (int i = 0; i < FHeldRows; ++i) {
-        SetPlace(FRowPlaces, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
-        SetPlace(FRowNames, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
+    std::erase_if(FRecords, [&](const TRecord& Record) {
+        return Record.RowsGone || (Record.Sheet.File == Sheet.File && Record.Sheet.Sheet == Sheet.Sheet);
+    });
+    TRecord record;
+    record.Sheet = Sheet;
+    record.FirstRow = FirstRow;
+    record.HeldRows = static_cast<int>(Lines.Rows.size());
+    record.HeldCols = static_cast<int>(Lines.Cols.size());
+    for (int i = 0; i < record.HeldRows; ++i) {
+        SetPlace(record.RowPlaces, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
+        SetPlace(record.RowNames, Lines.Rows[static_cast<size_t>(i)].Stored.Index(), FirstRow + i);
     }
-    for (int i = 0; i < FHeldCols; ++i)
+    for (int i = 0; i < record.HeldCols; ++i)
         if (i == Lines.AsideAt)
-            FAsidePlace = i + 1;
+            record.AsidePlace = i + 1;
         else
-            SetPlace(FColPlaces, Lines.Cols[static_cast<size_t>(i)].Index(), i + 1);
+            SetPlace(record.ColPlaces, Lines.Cols[static_cast<size_t>(i)].Index(), i + 1);
+    FRecords.insert(FRecords.begin(), std::move(record));
+    if (FRecords.size() > kRecordsKept) FRecords.resize(kRecordsKept);
 }
 
-void TSheetLinePlaces::Follow(const TRenumbering& Change)
+std::vector<std::string> TSheetLinePlaces::SheetsHeldIn(const std::string& File) const
+{
+    std::vector<std::string> sheets;
+    for (const TRecord& record : FRecords)
+        if (record.Sheet.File == File) sheets.push_back(record.Sheet.Sheet);
+    return sheets;
+}
+
+void TSheetLinePlaces::Remarked(const std::string& File, const std::string& Sheet, size_t Before,
+                                size_t After)
+{
+    for (TRecord& record : FRecords)
+        if (record.Sheet == TSheetPlace{File, Sheet, Before}) record.Sheet.Mark = After;
+}
+
+void TSheetLinePlaces::TRecord::Follow(const TRenumbering& Change)
 {
     if (!Change.ChangesColumns()) {
         // A row stands in the sheet as a whole: a change that moves the cells of some columns
         // only (a sort of one column) moves it when it moves the first column's.
-        Change.FollowRowValues(FRowPlaces, TRealCol(0));
-        if (!Change.Reorders()) Change.FollowRowValues(FRowNames, TRealCol(0));
+        Change.FollowRowValues(RowPlaces, TRealCol(0));
+        if (!Change.Reorders()) Change.FollowRowValues(RowNames, TRealCol(0));
         return;
     }
     FollowColumns(Change);
@@ -125,47 +169,36 @@ void TSheetLinePlaces::Follow(const TRenumbering& Change)
 
 // The column the grouping takes out comes back as the same line: read again, the sheet's
 // column it stood in is its own, not the next column's.
-void TSheetLinePlaces::FollowColumns(const TRenumbering& Change)
+void TSheetLinePlaces::TRecord::FollowColumns(const TRenumbering& Change)
 {
     if (const auto aside = Change.ColumnSetAside()) {
-        FAsidePlace = PlaceIn(FColPlaces, aside->Index());
+        AsidePlace = PlaceIn(ColPlaces, aside->Index());
         return;
     }
     if (const auto back = Change.ColumnPutBack()) {
-        if (FAsidePlace > 0) SetPlace(FColPlaces, back->Index(), std::exchange(FAsidePlace, 0));
+        if (AsidePlace > 0) SetPlace(ColPlaces, back->Index(), std::exchange(AsidePlace, 0));
         return;
     }
     std::vector<int> moved;
-    for (int c = 0; c < static_cast<int>(FColPlaces.size()); ++c) {
-        if (FColPlaces[static_cast<size_t>(c)] == 0) continue;
+    for (int c = 0; c < static_cast<int>(ColPlaces.size()); ++c) {
+        if (ColPlaces[static_cast<size_t>(c)] == 0) continue;
         if (const auto cell = Change.Map(TStoredCell{TRealCol(c), TRealRow(0)}))
-            SetPlace(moved, cell->Col.Index(), FColPlaces[static_cast<size_t>(c)]);
+            SetPlace(moved, cell->Col.Index(), ColPlaces[static_cast<size_t>(c)]);
     }
-    FColPlaces = std::move(moved);
+    ColPlaces = std::move(moved);
 }
 
-// The rows the sheet's were read into are gone with the contents, and a write no longer
-// knows them; the columns stay, for the read that replaces the contents to find its own. A
-// second replacement (a file of another kind read, then the sheet) leaves columns that hold
-// other contents.
+// The rows the sheets' were read into or written from are gone with the contents, and a
+// write no longer knows them; the columns stay, for the read that replaces the contents to
+// find its own. A second replacement (a file of another kind read, then the sheet) leaves
+// columns that hold other contents.
 void TSheetLinePlaces::ContentsReplaced()
 {
-    if (FRowsGone) {
-        Forget();
-        return;
+    std::erase_if(FRecords, [](const TRecord& Record) { return Record.RowsGone; });
+    for (TRecord& record : FRecords) {
+        record.RowsGone = true;
+        record.FirstRow = record.HeldRows = 0;
+        record.RowPlaces.clear();
+        record.RowNames.clear();
     }
-    FRowsGone = true;
-    FFirstRow = FHeldRows = 0;
-    FRowPlaces.clear();
-    FRowNames.clear();
-}
-
-void TSheetLinePlaces::Forget()
-{
-    FSheet.reset();
-    FRowsGone = false;
-    FFirstRow = FHeldRows = FHeldCols = FAsidePlace = 0;
-    FRowPlaces.clear();
-    FRowNames.clear();
-    FColPlaces.clear();
 }

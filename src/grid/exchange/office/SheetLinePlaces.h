@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,10 +53,10 @@ struct TSheetPlace {
     bool operator==(const TSheetPlace&) const = default;
 };
 
-// Where the grid's lines stand in the one sheet the grid read or last wrote: the sheet's row
-// of each stored row and the sheet's column of each real column, none for a line the user
-// inserted since or a column hidden when the sheet was read (the sheet's columns are the
-// shown ones). The record follows every renumbering of the lines, a column the grouping sets
+// Where the grid's lines stand in the sheets the grid read or wrote: the sheet's row of each
+// stored row and the sheet's column of each real column, none for a line the user inserted
+// since or a column hidden when the sheet was read (the sheet's columns are the shown ones).
+// A record of each sheet follows every renumbering of the lines, a column the grouping sets
 // aside keeping its place for its return, so that a write into that sheet puts each line
 // where it stands among the others, hidden and filtered lines included, and clears what the
 // lines removed since leave, instead of writing the shown lines over the places of the
@@ -64,40 +65,58 @@ struct TSheetPlace {
 // references to them, as the spreadsheet programs sort. The rows go with the contents; the
 // columns, which stay the grid's, are kept through the first replacement of the contents for
 // a read of the sheet, and go with the next.
+//
+// A sheet's record stays when the grid writes into another: a copy saved elsewhere, then a
+// save into the sheet read, finds the sheet's lines where they stand in it, as a save into
+// the copy finds the copy's. A few sheets are kept, the last read or written, since each
+// record holds a number a stored row.
 class TSheetLinePlaces {
 public:
     TSheetLinePlaces(TRenumberingNotice& Lines, TContentsNotice& Contents);
 
-    // The sheet's row the held lines start at, when the record holds the sheet as it stands:
+    // The sheet's row the held lines start at, when a record holds the sheet as it stands:
     // a sheet another program wrote into since holds its lines elsewhere, or none of them.
     std::optional<int> FirstRowIn(const TSheetPlace& Sheet) const;
-    // The sheet's column, from 1, of each real column (0 for none) when the record holds
-    // Sheet as it stands, also once the contents it was made of were replaced, by the read
-    // of it that asks; none for any other sheet.
+    // The sheet's column, from 1, of each real column (0 for none) when a record holds Sheet
+    // as it stands, also once the contents it was made of were replaced, by the read of it
+    // that asks; none for any other sheet.
     std::vector<int> ColumnsIn(const TSheetPlace& Sheet) const;
     // The lines a write takes: the save area's shown lines with the column the grouping set
-    // aside, and into the sheet the record holds the hidden lines that stand in it.
-    TSheetLines LinesFor(const TExchangeCells& Cells, bool IntoHeldSheet) const;
+    // aside, and, into a sheet a record holds with its rows (Into), the hidden lines that
+    // stand in it.
+    TSheetLines LinesFor(const TExchangeCells& Cells, const std::optional<TSheetPlace>& Into) const;
     // Lines were read from or written into the sheet, which they leave as Sheet says, from
     // its row FirstRow and column A.
     void Placed(const TSheetPlace& Sheet, int FirstRow, const TSheetLines& Lines);
+    // The other sheets of File that records hold, whose parts a write into the file may touch.
+    std::vector<std::string> SheetsHeldIn(const std::string& File) const;
+    // The grid's own write into File left the part of its sheet Sheet, marked Before, marked
+    // After: a record that held the sheet as it stood before holds it as it stands now.
+    void Remarked(const std::string& File, const std::string& Sheet, size_t Before, size_t After);
 
 private:
-    void Follow(const TRenumbering& Change);
-    void FollowColumns(const TRenumbering& Change);
-    void ContentsReplaced();
-    void Forget();
+    // Where the lines stand in one sheet.
+    struct TRecord {
+        TSheetPlace Sheet;
+        // The contents the rows were placed with were replaced: only the columns are held.
+        bool RowsGone = false;
+        int FirstRow = 0;
+        int AsidePlace = 0; // of the column the grouping set aside
+        int HeldRows = 0, HeldCols = 0;
+        // The sheet's row of each stored row and column of each real column, from 1; 0 for
+        // none.
+        std::vector<int> RowPlaces, ColPlaces;
+        // By stored row, the sheet's row the references to it name (TSheetLines::TRow::Named).
+        std::vector<int> RowNames;
 
-    std::optional<TSheetPlace> FSheet;
-    // The contents the rows were placed with were replaced: only the columns are held.
-    bool FRowsGone = false;
-    int FFirstRow = 0;
-    int FAsidePlace = 0; // of the column the grouping set aside
-    int FHeldRows = 0, FHeldCols = 0;
-    // The sheet's row of each stored row and column of each real column, from 1; 0 for none.
-    std::vector<int> FRowPlaces, FColPlaces;
-    // By stored row, the sheet's row the references to it name (TSheetLines::TRow::Named).
-    std::vector<int> FRowNames;
+        void Follow(const TRenumbering& Change);
+        void FollowColumns(const TRenumbering& Change);
+    };
+
+    const TRecord* Find(const TSheetPlace& Sheet) const;
+    void ContentsReplaced();
+
+    std::vector<TRecord> FRecords; // the last placed first
     TRenumberingNotice::TSubscription FFollowing;
     TContentsNotice::TSubscription FForgetting;
 };

@@ -48,6 +48,11 @@ void TSheetReadRecord::NoteWritten(int Row, int Column, const std::string& Text)
     if (!Text.empty()) FWritten.emplace_back(Key(Row, Column), Digest(Text));
 }
 
+void TSheetReadRecord::Restamp(const TFileStamp& Before)
+{
+    if (FFile == Before) FFile = TFileStamp::Of(Before.Path);
+}
+
 void TSheetReadRecord::TakeWritten(const TSheetExtent& Area)
 {
     FFile = TFileStamp::Of(FFile.Path);
@@ -82,4 +87,10 @@ TSheetReadRecord* TSheetsRead::Find(const std::string& FileName, const std::stri
     for (TSheetReadRecord& record : Records())
         if (record.IsOf(FileName, SheetName)) return &record;
     return nullptr;
+}
+
+void TSheetsRead::FileRewritten(const TFileStamp& Before)
+{
+    for (TSheetReadRecord& record : Records())
+        record.Restamp(Before);
 }

@@ -34,6 +34,10 @@ public:
     // After the file is written.
     void TakeWritten(const TSheetExtent& Area);
     void DropWritten() { FWritten.clear(); }
+    // The grid wrote into the record's file, which stood as Before: a record taken as the file
+    // stood then holds for it as it stands now, since the grid's write changed no cell of
+    // this sheet but those it takes in (TakeWritten).
+    void Restamp(const TFileStamp& Before);
 
 private:
     using TDigest = std::pair<uint64_t, size_t>; // a cell's key, its text's digest
@@ -57,4 +61,8 @@ public:
                        const std::map<std::pair<int, int>, std::string>& Cells);
     // The record of that sheet of that file; none when it was not read.
     static TSheetReadRecord* Find(const std::string& FileName, const std::string& SheetName);
+    // The grid wrote into a file that stood as Before: the records of its sheets follow
+    // (TSheetReadRecord::Restamp), so that a save into another sheet of the file, a copy
+    // kept beside the list, leaves the list's record to the save into it.
+    static void FileRewritten(const TFileStamp& Before);
 };

@@ -6,8 +6,10 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "grid/exchange/BusyCursor.h"
+#include "grid/exchange/FileStamp.h"
 #include "grid/exchange/office/CellTable.h"
 #include "grid/exchange/office/OfficeEscapes.h"
 #include "grid/exchange/office/SheetGridCost.h"
@@ -79,7 +81,7 @@ void TWorkbookFilter::Load(const std::string& FileName, const std::optional<std:
     }
     const TSheetPlace place{WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)};
     const std::vector<TRealCol> cols = LoadValues(values, place);
-    TSheetLines read = FPlaces.LinesFor(FCells, false);
+    TSheetLines read = FPlaces.LinesFor(FCells, std::nullopt);
     read.Cols = cols;
     FPlaces.Placed(place, 1, read);
     TSheetsRead::Record(FileName, book.SheetName(index), values.Cells);
@@ -242,14 +244,27 @@ void TWorkbookFilter::Save(const std::string& FileName, const std::optional<std:
     TSheetPlace place{WorkbookPath(FileName), book.SheetName(index), book.SheetMark(index)};
     const std::optional<int> heldFrom = intoExisting ? FPlaces.FirstRowIn(place) : std::nullopt;
     if (heldFrom) firstRow = *heldFrom;
-    const TSheetLines lines = FPlaces.LinesFor(FCells, heldFrom.has_value());
+    const TSheetLines lines = FPlaces.LinesFor(FCells, heldFrom ? std::optional<TSheetPlace>(place) : std::nullopt);
 
+    // The other sheets of the file whose lines the grid knows: the write may touch their
+    // parts (their formulas follow the lines it moves), which leaves the grid's lines where
+    // they stand in them.
+    std::vector<std::pair<int, size_t>> held;
+    if (intoExisting)
+        for (const std::string& sheet : FPlaces.SheetsHeldIn(place.File))
+            if (const int other = book.FindSheet(sheet); other >= 0 && other != index)
+                held.emplace_back(other, book.SheetMark(other));
+
+    const TFileStamp before = TFileStamp::Of(FileName);
     TSheetReadRecord* read = TSheetsRead::Find(FileName, book.SheetName(index));
     if (read) read->DropWritten();
     FCells.ExportNotification(0, 0);
     book.WriteCells(index, firstRow, TSaveAreaTable(FCells, lines), read);
     FCells.ExportNotification(2, 0);
     book.SaveToFile(FileName);
+    if (intoExisting) TSheetsRead::FileRewritten(before);
+    for (const auto& [other, mark] : held)
+        FPlaces.Remarked(place.File, book.SheetName(other), mark, book.SheetMark(other));
     place.Mark = book.SheetMark(index);
     FPlaces.Placed(place, firstRow, lines);
     if (read) read->TakeWritten({1, firstRow, std::max(lines.HeldCols, static_cast<int>(lines.Cols.size())),

@@ -90,6 +90,14 @@ protected:
     // A copy of the workbook's sheet "S", its first row the grid's fixed row, read, acted on
     // by the user, saved into the sheet read and calculated by LibreOffice: the calculated
     // file.
+    // The list sorted up by its first column, "1" first, by clicks on the column's header.
+    void SortUpByHeader()
+    {
+        grid->SortSettings()->SetShow(true);
+        for (int click = 0; click < 2 && grid->Cells(0, 1) != "1"; ++click)
+            UserClick(*grid, grid->CellRect(0, 0));
+        ASSERT_EQ(grid->Cells(0, 1), "1");
+    }
     std::string SavedAndCalculated(const std::string& Original, const std::function<void()>& Act)
     {
         const std::string file = ReadSheetCopy(*grid, dir, Original);
@@ -641,12 +649,7 @@ TEST_F(WorkbookCellKindsTest, ARunningTotalStillRunsDownTheListAfterASort)
     if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
     if (!SofficeAvailable()) GTEST_SKIP() << "LibreOffice is not installed";
     AllowRowKeys();
-    grid->SortSettings()->SetShow(true);
-    const auto sortUp = [this] {
-        for (int click = 0; click < 2 && grid->Cells(0, 1) != "1"; ++click)
-            UserClick(*grid, grid->CellRect(0, 0));
-        ASSERT_EQ(grid->Cells(0, 1), "1");
-    };
+    const auto sortUp = [this] { SortUpByHeader(); };
     const struct {
         const char* Name;
         std::function<void()> Act;
@@ -685,6 +688,52 @@ TEST_F(WorkbookCellKindsTest, ARunningTotalStillRunsDownTheListAfterASort)
             SCOPED_TRACE(original + ": " + c.Name);
             EXPECT_EQ(RunPython(kListAndTotals, SavedAndCalculated(original, c.Act)), c.Read);
         }
+}
+
+// A copy of the list saved elsewhere first, as a user keeps one: into another workbook or a
+// new sheet of the same one; then the save into the sheet read still finds the list's lines
+// where they stand in it, so that its totals stay formulas and run down the list, and no
+// line removed stays. On the list as LibreOffice saved it, with its totals' results.
+TEST_F(WorkbookCellKindsTest, ACopySavedElsewhereFirstLeavesTheSheetReadItsFormulas)
+{
+    if (!PythonModuleAvailable("openpyxl")) GTEST_SKIP() << "python3-openpyxl is not installed";
+    if (!SofficeAvailable()) GTEST_SKIP() << "LibreOffice is not installed";
+    AllowRowKeys();
+    const std::string copy = dir.File("copies/totals.xlsx");
+    std::filesystem::create_directories(dir.File("copies"));
+    const struct {
+        const char* Name;
+        std::function<void()> Act;
+        const char* Read;
+    } cases[] = {
+        {"sorted, a copy saved as another workbook",
+         [&] {
+             SortUpByHeader();
+             grid->SaveToXLSSheet(copy, "S");
+         },
+         "[1, 2, 3, 4] [1, 3, 6, 10]\n"},
+        {"the row of 1 deleted, a copy saved as another workbook",
+         [&] {
+             StandOn(*grid, "1");
+             SendKey(VK_DELETE);
+             grid->SaveToXLSSheet(copy, "S");
+         },
+         "[3, 4, 2] [3, 7, 9]\n"},
+        {"sorted, a copy saved into a new sheet of the workbook",
+         [&] {
+             SortUpByHeader();
+             grid->SaveToXLSSheet(dir.File("saved/totals.xlsx"), "Copy");
+         },
+         "[1, 2, 3, 4] [1, 3, 6, 10]\n"},
+    };
+    const std::string made = dir.File("made/totals.xlsx");
+    WriteTestFile(made, "");
+    ASSERT_EQ(RunPython(kRunningTotal, made), "");
+    ConvertedBySoffice({made}, "xlsx", dir.File("resaved"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RunPython(kListAndTotals, SavedAndCalculated(dir.File("resaved/totals.xlsx"), c.Act)), c.Read);
+    }
 }
 
 // A sheet's name is limited to 31 characters as the spreadsheet programs count them, not to
