@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "grid/control/ExtStringGrid.h"
+#include "grid/foundation/model/Navigation.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScreenInput.h"
 
