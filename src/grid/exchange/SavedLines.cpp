@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
-TSavedLines::TSavedLines(TExchangeCells& Cells, TSavedSpan Span) : FCells(Cells)
+std::vector<TRealCol> SaveAreaColumns(const TExchangeCells& Cells)
+{
+    std::vector<TRealCol> columns;
+    const int last = std::min(Cells.SaveEndColWithHidden(), Cells.SavedColLimit() - 1);
+    for (int field = Cells.SaveStartCol(); field <= last; ++field)
+        columns.emplace_back(Cells.SavedRealCol(field));
+    return columns;
+}
+
+TSavedLines::TSavedLines(TExchangeCells& Cells, TSavedSpan Span, const std::vector<TRealCol>& ColumnsRead)
+    : FCells(Cells)
 {
     std::optional<TExchangeCells::TColumnAside> aside = Cells.ColumnAside();
     const bool grouped = aside.has_value();
@@ -20,8 +30,11 @@ TSavedLines::TSavedLines(TExchangeCells& Cells, TSavedSpan Span) : FCells(Cells)
         FAsideWidth = aside->Width;
         aside.reset();
     };
-    for (int c = firstField; c <= lastField; ++c) {
-        const TRealCol real(Cells.SavedRealCol(c));
+    std::vector<TRealCol> columns = SaveAreaColumns(Cells);
+    columns.insert(columns.end(), ColumnsRead.begin(), ColumnsRead.end());
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    for (const TRealCol real : columns) {
         if (aside && aside->Col <= real) takeAside();
         FFields.push_back({real, grouped ? Cells.SubGroupedTexts(real) : std::vector<std::string>()});
     }
@@ -62,6 +75,14 @@ std::string TSavedLines::Text(int Field, const TSavedRow& Row) const
                          : FCells.StoredCellText({*field.Col, Row.Stored});
     const size_t stored = static_cast<size_t>(Row.Stored.Index());
     return stored < field.GroupedTexts.size() ? field.GroupedTexts[stored] : std::string();
+}
+
+std::vector<std::optional<TRealCol>> TSavedLines::FieldCols() const
+{
+    std::vector<std::optional<TRealCol>> cols;
+    for (const TField& field : FFields)
+        cols.push_back(field.Col);
+    return cols;
 }
 
 int TSavedLines::Width(int Field) const

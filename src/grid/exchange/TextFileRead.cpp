@@ -1,15 +1,18 @@
 #include "grid/exchange/TextFileRead.h"
 
 #include <utility>
+#include <vector>
 
-TTextFileRead::TTextFileRead(TContentsNotice& Contents) : FForgetting(Contents.Listen([this] { FFile = {}; }))
+TTextFileRead::TTextFileRead(TRenumberingNotice& Lines, TContentsNotice& Contents)
+    : FColumns(Lines, Contents), FForgetting(Contents.Listen([this] { FFile = {}; }))
 {
 }
 
-void TTextFileRead::Read(const std::string& FileName, TTextFileTerms Terms)
+void TTextFileRead::Read(const std::string& FileName, TTextFileTerms Terms, const std::vector<TRealCol>& Columns)
 {
     FFile = TFileStamp::Of(FileName);
     FTerms = std::move(Terms);
+    FColumns.Took({Columns.begin(), Columns.end()});
 }
 
 bool TTextFileRead::IsFileRead(const std::string& FileName) const
@@ -20,6 +23,17 @@ bool TTextFileRead::IsFileRead(const std::string& FileName) const
 TSavedSpan TTextFileRead::SavedSpan(const std::string& FileName) const
 {
     return IsFileRead(FileName) ? TSavedSpan::EveryLine : TSavedSpan::ShownLines;
+}
+
+TSavedLines TTextFileRead::LinesSaved(TExchangeCells& Cells, const std::string& FileName) const
+{
+    if (!IsFileRead(FileName)) return TSavedLines(Cells, TSavedSpan::ShownLines);
+    return TSavedLines(Cells, TSavedSpan::EveryLine, FColumns.Columns());
+}
+
+void TTextFileRead::Wrote(const std::string& FileName, const TSavedLines& Lines)
+{
+    if (IsFileRead(FileName)) FColumns.Took(Lines.FieldCols());
 }
 
 std::optional<TTextFileTerms> TTextFileRead::ReadTerms(const std::string& FileName) const

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "grid/exchange/ColumnsRead.h"
 #include "grid/exchange/FileStamp.h"
 #include "grid/exchange/SavedLines.h"
 #include "grid/exchange/textfiles/TextFileLines.h"
@@ -17,19 +18,28 @@ struct TTextFileTerms {
 
 // The text file (CSV, grid text, fixed-width, XML) the grid's contents were last read from,
 // as the file system names it: a save into that file writes back the lines the user only hid
-// or filtered out (TSavedLines), and a CSV save keeps the terms the file was read in. The
-// record goes with the contents, which another read or a Clear replaces.
+// or filtered out (TSavedLines), the columns too, and a CSV save keeps the terms the file was
+// read in. The record goes with the contents, which another read or a Clear replaces.
 class TTextFileRead {
 public:
-    explicit TTextFileRead(TContentsNotice& Contents);
+    TTextFileRead(TRenumberingNotice& Lines, TContentsNotice& Contents);
 
-    // The contents were just read from FileName, whose text was in Terms.
-    void Read(const std::string& FileName, TTextFileTerms Terms = {});
+    // The contents were just read from FileName, whose text was in Terms, its fields into
+    // Columns (the save area's, SaveAreaColumns).
+    void Read(const std::string& FileName, TTextFileTerms Terms = {}, const std::vector<TRealCol>& Columns = {});
     // Whether FileName names the file the contents were read from, however it names it.
     bool IsFileRead(const std::string& FileName) const;
     // The lines a save into FileName writes: every line into the file the contents were read
     // from, else the shown ones.
     TSavedSpan SavedSpan(const std::string& FileName) const;
+    // The records and fields a save of Cells into FileName writes: into the file the contents
+    // were read from, every line, and the columns its fields stand in beside the save area's.
+    TSavedLines LinesSaved(TExchangeCells& Cells, const std::string& FileName) const;
+    // A save into FileName just wrote Lines: into the file read, its fields now stand in the
+    // lines' columns.
+    void Wrote(const std::string& FileName, const TSavedLines& Lines);
+    // The columns the fields of the file read, or last written into, stand in.
+    const TColumnsRead& ColumnsRead() const { return FColumns; }
     // The terms the read found the file in, while FileName names it and no other program has
     // written it since (its time of writing and its size are still the read's); none otherwise.
     std::optional<TTextFileTerms> ReadTerms(const std::string& FileName) const;
@@ -37,5 +47,6 @@ public:
 private:
     TFileStamp FFile;
     TTextFileTerms FTerms;
+    TColumnsRead FColumns;
     TContentsNotice::TSubscription FForgetting;
 };

@@ -252,13 +252,12 @@ protected:
     TempDir dir;
 };
 
-// Its columns are those every save writes: a hidden one only with SaveHiddenCells, as the
-// loaders read a file's fields into the shown columns alike.
-TEST_P(SaveIntoFileReadTest, SaveIntoTheFileReadKeepsEveryRow)
+// A column hidden after the read is the file's as a hidden row is: it keeps its place and texts.
+TEST_P(SaveIntoFileReadTest, SaveIntoTheFileReadKeepsEveryRowAndColumn)
 {
     const std::string file = ReadInShape();
     Writer().Save(*grid, file);
-    EXPECT_EQ(RecordsIn(file), ShapedRecords(Span(0, ShapedGridRows - 1), Shape().ShownCols));
+    EXPECT_EQ(RecordsIn(file), kEveryLine);
 }
 
 TEST_P(SaveIntoFileReadTest, SaveToAnotherFileWritesTheShownLines)

@@ -21,8 +21,9 @@ protected:
     }
 
     TempDir dir;
+    TRenumberingNotice lines;
     TContentsNotice contents;
-    TTextFileRead read{contents};
+    TTextFileRead read{lines, contents};
 };
 
 TEST_F(TextFileReadTest, TheFileReadIsKnownByAnyOfItsNames)

@@ -10,7 +10,7 @@
 
 TGridExchangeCells::TGridExchangeCells(TExtStringGrid& Grid)
     : FGrid(Grid), FSheetLinePlaces(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents),
-      FTextFileRead(Grid.ContentsNotices().Contents),
+      FTextFileRead(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents),
       FCsvLineWidths(Grid.ContentsNotices().Lines, Grid.ContentsNotices().Contents)
 {
 }

@@ -66,10 +66,25 @@ int FieldsOfLine(std::string_view Line, char Delimiter, size_t Split)
     return static_cast<int>(Split) + (Delimiter && Line.back() == Delimiter ? 1 : 0);
 }
 
+// By the number of fields n a line of the file was read or last written with, the number of
+// Lines' leading fields that hold the file's first n fields: the fields are the file's columns
+// as they stand now, some moved, inserted among them or gone, so that a line keeps each of its
+// fields where it went, and the fields the user inserted before them.
+std::vector<int> KeptFields(const TSavedLines& Lines, const TColumnsRead& Read)
+{
+    std::vector<int> kept(static_cast<size_t>(Read.FieldCount()) + 1, 0);
+    for (int f = 0; f < Lines.FieldCount(); ++f)
+        if (const std::optional<int> field = Read.FieldOf(Lines.FieldCol(f)))
+            kept[static_cast<size_t>(*field) + 1] = f + 1;
+    for (size_t n = 1; n < kept.size(); ++n)
+        kept[n] = std::max(kept[n], kept[n - 1]);
+    return kept;
+}
+
 } // namespace
 
-void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size_t PartSize,
-                              const std::function<void()>& PartDone)
+std::vector<int> TCsvFilter::WriteRecords(std::string& Text, const TSavedLines& Lines, const TRecordTerms& Terms,
+                                          size_t PartSize, const std::function<void()>& PartDone)
 {
     TCsvCoding coding;
     coding.Separator = Terms.Separator ? Terms.Separator : ',';
@@ -81,18 +96,23 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
     // the separator and double quotes call for; every CSV reader takes them off again.
     coding.QuoteDelimiterCandidates = FOptions.Delimiter == 0;
     TFileProgress progress(FCells.FileProgressReport());
-    const TSavedLines lines(FCells, Terms.Span);
+    const TSavedLines& lines = Lines;
     const std::vector<TSavedRow>& rows = lines.Rows();
     const int records = static_cast<int>(rows.size());
     const size_t start = Text.size();
+    std::vector<int> widths;
+    widths.reserve(rows.size());
     FCells.ExportNotification(0, FCells.SaveStartRow());
     for (int i = 0; i < records; ++i) {
         const TSavedRow& r = rows[static_cast<size_t>(i)];
         if (r.Shown) FCells.ExportNotification(5, r.Shown->Index());
         // The fields written whatever they hold; past them an empty field is written only
         // before a text, so that the record ends at its last text.
-        const std::optional<int> read = Terms.WidthsRead ? FLineWidths.FieldsRead(r.Stored) : std::nullopt;
-        const int fieldsKept = read.value_or(lines.FieldCount());
+        int fieldsKept = lines.FieldCount();
+        if (!Terms.KeptFields.empty())
+            if (const std::optional<int> read = FLineWidths.FieldsRead(r.Stored))
+                fieldsKept = Terms.KeptFields[static_cast<size_t>(
+                    std::min(*read, static_cast<int>(Terms.KeptFields.size()) - 1))];
         int written = 0;
         const auto append = [&](const std::string& Field) {
             if (written++ > 0) Text += coding.Separator;
@@ -107,6 +127,7 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
             append(cell);
         }
         Text += Terms.LineEnd;
+        widths.push_back(written);
         // The first record tells roughly what the others take: growing a text of many
         // megabytes step by step would copy it over and over.
         if (i == 0)
@@ -115,6 +136,7 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
         progress.Report(i, records - 1);
     }
     FCells.ExportNotification(2, -1);
+    return widths;
 }
 
 // The file is written as its records are made, a part at a time, so that a large grid needs
@@ -134,8 +156,8 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
 // text its code page cannot hold. Where the file's bytes read alike in every coding (ASCII),
 // Unicode chooses, as for any other file.
 //
-// Into that file each record goes with the fields its line was read with, and more only up
-// to the last cell past them the user gave a text. This departs on purpose from a save's
+// Into that file each record goes with the fields its line was read with, wherever their
+// columns stand now, and more only up to the last cell past them the user gave a text. This departs on purpose from a save's
 // writing every column of the save area in every record: a read widens the grid to its
 // longest line (or leaves it wider), so a file of two fields a line read into a grid of five
 // columns would come back with three empty fields a line, and a title line above the records,
@@ -143,28 +165,33 @@ void TCsvFilter::WriteRecords(std::string& Text, const TRecordTerms& Terms, size
 // columns the user never made. A row the user inserted since was read from no line: it is
 // written up to its last text, as the user filled it, since every column would bring the
 // grid's columns past the file's into it all the same. A save to any other file writes every
-// column.
+// column. Once written, the file's lines hold the fields they were written with, in the
+// columns written.
 void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
     const TTextFileTerms kept = KeptTerms(FileName);
     const TTextFileCoding coding = kept.Coding.value_or(CsvFileCoding(Unicode, FOptions.OemConvert));
-    const TSavedSpan span = FFileRead.SavedSpan(FileName);
+    const TSavedLines lines = FFileRead.LinesSaved(FCells, FileName);
+    const bool intoFileRead = FFileRead.IsFileRead(FileName);
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
                              RefusalOf(coding),
                              kept.LineEnd,
                              "save file \"" + FileName + "\"",
-                             span,
-                             span == TSavedSpan::EveryLine};
+                             intoFileRead ? KeptFields(lines, FFileRead.ColumnsRead()) : std::vector<int>()};
     TTextFileWriter file(FileName, coding);
     std::string text;
-    WriteRecords(text, terms, kPartSize, [&] {
+    const std::vector<int> widths = WriteRecords(text, lines, terms, kPartSize, [&] {
         file.Write(text);
         text.clear();
     });
     file.Write(text);
     file.Commit();
+    if (!intoFileRead) return;
+    FFileRead.Wrote(FileName, lines);
+    for (size_t i = 0; i < widths.size(); ++i)
+        FLineWidths.Read(lines.Rows()[i].Stored, widths[i]);
 }
 
 // Without a delimiter set, the records take the one a load detects in the file's first
@@ -180,7 +207,7 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
     // The records go to the file as they are made, in parts that each end at a record's end.
     constexpr size_t kPartSize = 32u << 10;
     std::string text;
-    WriteRecords(text, terms, kPartSize, [&] {
+    WriteRecords(text, TSavedLines(FCells, TSavedSpan::ShownLines), terms, kPartSize, [&] {
         file.WriteRecords(text);
         text.clear();
     });
@@ -213,7 +240,8 @@ void TCsvFilter::Load(const std::string& FileName, int MaxRows)
 {
     std::string bytes = ReadFileBytes(FileName);
     if (bytes.empty()) return;
-    FFileRead.Read(FileName, Read(std::move(bytes), MaxRows, false));
+    TTextFileTerms terms = Read(std::move(bytes), MaxRows, false);
+    FFileRead.Read(FileName, std::move(terms), SaveAreaColumns(FCells));
 }
 
 void TCsvFilter::Insert(const std::string& FileName, int MaxRows)

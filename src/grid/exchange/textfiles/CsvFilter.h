@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
 #include "grid/exchange/SavedLines.h"
@@ -64,18 +65,18 @@ private:
         std::string LineEnd;
         // What a refusal of a cell the coding cannot hold names as refused: "save file ...".
         std::string Action;
-        // The lines the records are made of.
-        TSavedSpan Span = TSavedSpan::ShownLines;
-        // Whether each record keeps the fields its line was read with (TCsvLineWidths)
-        // rather than take every field of the save area.
-        bool WidthsRead = false;
+        // Where each record keeps the fields its line was read with (TCsvLineWidths) rather
+        // than take every field: by the number of fields a line was read with, the number of
+        // the lines' fields that cover them (see KeptFields).
+        std::vector<int> KeptFields{};
     };
 
-    // The save area's records appended to Text in the file's terms, with PartDone called
-    // whenever Text has grown to PartSize (it takes the records made so far and may empty
-    // Text). A cell the coding cannot hold is refused (EExtGridError) before its record is made.
-    void WriteRecords(std::string& Text, const TRecordTerms& Terms, size_t PartSize,
-                      const std::function<void()>& PartDone);
+    // Lines' records appended to Text in the file's terms, with PartDone called whenever Text
+    // has grown to PartSize (it takes the records made so far and may empty Text). A cell the
+    // coding cannot hold is refused (EExtGridError) before its record is made. Gives the
+    // number of fields each record was written with.
+    std::vector<int> WriteRecords(std::string& Text, const TSavedLines& Lines, const TRecordTerms& Terms,
+                                  size_t PartSize, const std::function<void()>& PartDone);
     // Gives the terms the bytes are in.
     TTextFileTerms Read(std::string Bytes, int MaxRows, bool Append);
     // The text of a file's bytes, with the terms they are in: their coding and how their

@@ -56,7 +56,7 @@ private:
 void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const TSavedLines lines(FCells, FFileRead.SavedSpan(FileName));
+    const TSavedLines lines = FFileRead.LinesSaved(FCells, FileName);
     const std::vector<TSavedRow>& rows = lines.Rows();
     const int firstCol = FCells.SaveStartCol();
     const int given = Positions.Count(), fieldCount = lines.FieldCount();
@@ -103,6 +103,7 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     } catch (const EInOutError&) {
         throw EExtGridError("Cannot Create file " + FileName);
     }
+    FFileRead.Wrote(FileName, lines);
 }
 
 void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, bool DoTrim, int MaxRows)
@@ -147,5 +148,5 @@ void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, b
     }
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();
-    FFileRead.Read(FileName);
+    FFileRead.Read(FileName, {}, SaveAreaColumns(FCells));
 }

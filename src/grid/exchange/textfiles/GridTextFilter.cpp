@@ -94,7 +94,7 @@ std::string TGridTextFilter::WrittenText(const std::string& Cell) const
 void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
-    const TSavedLines lines(FCells, FFileRead.SavedSpan(FileName));
+    const TSavedLines lines = FFileRead.LinesSaved(FCells, FileName);
     const std::vector<TSavedRow>& rows = lines.Rows();
     const int firstCol = FCells.SaveStartCol(), firstRow = FCells.SaveStartRow();
     const int records = static_cast<int>(rows.size());
@@ -130,6 +130,7 @@ void TGridTextFilter::Save(const std::string& FileName, bool Unicode)
     FCells.ExportNotification(2, -1);
     file.Write(text);
     file.Commit();
+    FFileRead.Wrote(FileName, lines);
 }
 
 // The counts of the first line are the saved area's: the fixed footers and right columns
@@ -178,7 +179,7 @@ void TGridTextFilter::Load(const std::string& FileName)
     }
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();
-    FFileRead.Read(FileName);
+    FFileRead.Read(FileName, {}, SaveAreaColumns(FCells));
 }
 
 // The stream form carries the shown columns only, each taken at its real column.

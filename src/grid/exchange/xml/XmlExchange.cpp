@@ -129,8 +129,8 @@ namespace {
 // Writes the save area as a list of records.
 class TXmlGridWriter {
 public:
-    TXmlGridWriter(TExchangeCells& Cells, const TXmlSettings& Settings, TSavedSpan Span)
-        : FCells(Cells), FSettings(Settings), FSpan(Span)
+    TXmlGridWriter(TExchangeCells& Cells, const TXmlSettings& Settings, const TSavedLines& Lines)
+        : FCells(Cells), FSettings(Settings), FLines(Lines)
     {
     }
     void Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
@@ -141,7 +141,7 @@ private:
 
     TExchangeCells& FCells;
     const TXmlSettings& FSettings;
-    const TSavedSpan FSpan;
+    const TSavedLines& FLines;
 };
 
 // Reads an XML file into the grid by walking its tree.
@@ -186,7 +186,7 @@ void TXmlGridWriter::Save(const std::string& FileName, const std::string& ListDe
 {
     const char* const eol = "\r\n";
     std::string text = "<?xml version=\"1.0\" encoding=\"" + FSettings.Encoding + "\" ?>" + eol;
-    const TSavedLines lines(FCells, FSpan);
+    const TSavedLines& lines = FLines;
     const std::vector<TSavedRow>& rows = lines.Rows();
     const int records = static_cast<int>(rows.size());
     text += "<" + ListDescr + " " + kFieldsCount + "=\"" + std::to_string(lines.FieldCount()) + "\" " + kRecordsCount +
@@ -410,12 +410,13 @@ void TXmlGridReader::Store(int Field, TDisplRow ADisplRow, const std::string& Te
 void TXmlFilter::Save(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
                       const TStringList* FieldDescr, bool ExportEmptyCells)
 {
-    TXmlGridWriter(FCells, FSettings, FFileRead.SavedSpan(FileName))
-        .Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+    const TSavedLines lines = FFileRead.LinesSaved(FCells, FileName);
+    TXmlGridWriter(FCells, FSettings, lines).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+    FFileRead.Wrote(FileName, lines);
 }
 
 void TXmlFilter::Load(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     TXmlGridReader(FCells, FSettings, LevelToRow, LoadFieldDescr).Load(FileName);
-    FFileRead.Read(FileName);
+    FFileRead.Read(FileName, {}, SaveAreaColumns(FCells));
 }

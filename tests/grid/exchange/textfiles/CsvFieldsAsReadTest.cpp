@@ -198,6 +198,46 @@ TEST_F(CsvFieldsAsReadTest, ASaveIntoTheFileReadWritesEachLineWithTheFieldsItWas
              TypeIntoRowOf("screw", 1, "4");
          },
          {{"item", "qty", "note"}, {"bolt", "5", ""}, {"nut"}, {"washer", "7", "", ""}, {"screw", "4"}}},
+        // The columns are the file's as its lines are: a hidden one keeps its texts, each line
+        // keeps its fields where their columns went, and a column the user inserted among
+        // them is written where the line reaches past it.
+        {"a column hidden",
+         kRagged,
+         ',',
+         [this] {
+             grid->HideColumn(1);
+             TypeIntoRowOf("nut", 0, "pin");
+         },
+         {{"item", "qty", "note"}, {"bolt", "5", ""}, {"pin"}, {"washer", "7", "", ""}, {"screw", "2"}}},
+        {"a column deleted",
+         kRagged,
+         ',',
+         [this] { grid->RemoveCols(1, 1); },
+         {{"item", "note"}, {"bolt", ""}, {"nut"}, {"washer", "", ""}, {"screw"}}},
+        {"a column inserted, one of its cells typed into",
+         kRagged,
+         ',',
+         [this] {
+             grid->InsertCols(1, 1);
+             TypeIntoRowOf("nut", 1, "x");
+         },
+         {{"item", "", "qty", "note"}, {"bolt", "", "5", ""}, {"nut", "x"}, {"washer", "", "7", "", ""}, {"screw", "", "2"}}},
+        {"a column moved to the front",
+         kRagged,
+         ',',
+         [this] { grid->MoveColumn(2, 0); },
+         {{"note", "item", "qty"}, {"", "bolt", "5"}, {"", "nut"}, {"", "washer", "7", ""}, {"", "screw", "2"}}},
+        // Once saved, the file holds the inserted column: hidden next, it keeps its texts.
+        {"a column inserted and saved, then hidden",
+         kRagged,
+         ',',
+         [this] {
+             grid->InsertCols(1, 1);
+             TypeIntoRowOf("nut", 1, "x");
+             grid->SaveToCSV(dir.File("stock.csv"), false);
+             grid->HideColumn(1);
+         },
+         {{"item", "", "qty", "note"}, {"bolt", "", "5", ""}, {"nut", "x"}, {"washer", "", "7", "", ""}, {"screw", "", "2"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
