@@ -72,6 +72,10 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     }
 
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
+    // A press on a header that moves its line holds the line at once, but the line moves only
+    // once the pointer takes it along, which the drag cursor shows: a release before that is
+    // a click on the header, which sorts.
+    const bool moved = moving && (Screen->Cursor() == crDrag || Screen->Cursor() == crNoDrop);
     if (moving) DropMove(place);
     const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
     if ((GridState() == gsColSizing && X > Width()) || (GridState() == gsRowSizing && Y > Height())) {
@@ -106,7 +110,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     if (deselected) FSelectionState.Synchronised();
     EndSelectionResize();
     if (sizing) ColSizeFlg = true;
-    if (moving) ColMoveFlg = true;
+    if (moved) ColMoveFlg = true;
 
     // The press's one click has been reported by now, by the platform or the base grid.
     FMousePress.ClickDone();
@@ -122,7 +126,7 @@ void TExtStringGrid::LeftRelease(TShiftState Shift, int X, int Y)
     int option = -1;
     if (OnRadioMouseUp && IsRadio(realCol, ARow) && GetRadioIdx(realCol, ARow, option))
         OnRadioMouseUp(this, realCol, ARow, option);
-    HeaderClickSort(Shift, place, X, Y, moving);
+    HeaderClickSort(Shift, place, X, Y, moved);
 }
 
 void TExtStringGrid::EndFixedSizing(int X, int Y)

@@ -6,6 +6,7 @@
 #include "../../GridOnForm.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ScreenInput.h"
 
 // Header clicks that sort over several columns (IndexShow): the index key adds a column or
 // turns its direction, a plain click sorts on the clicked column alone.
@@ -104,6 +105,28 @@ TEST_F(ExtGridHeaderSortTest, MergedColumnsMergeAgainAfterASortAndFollowTheirLis
     EXPECT_FALSE(grid->IsMergedCell(2, 2)) << "only listed columns merge";
     grid->MergedColumns.Delete(0);
     EXPECT_FALSE(grid->IsMergedCell(1, 2)) << "a column taken off the list is split";
+}
+
+// With columns moved by their headers, a header pressed and let go where it was is a click,
+// which sorts, and one dragged onto another column moves it and sorts nothing.
+TEST_F(ExtGridHeaderSortTest, AHeaderThatMovesItsColumnSortsOnAClick)
+{
+    grid->SortSettings()->IndexShow = false;
+    grid->SetOptions(grid->Options() + TGridOptions{goColMoving});
+    UserClick(*grid, grid->CellRect(2, 0));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"c 0", "b 1", "a 1", "b 2", "a 3"}));
+    EXPECT_EQ(grid->SortSettings()->Column, 2);
+
+    const auto centre = [this](int ACol) {
+        const TRect r = grid->CellRect(ACol, 0);
+        return grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    };
+    ScreenMouse(smPress, centre(1));
+    ScreenMouse(smMove, centre(2));
+    ScreenMouse(smRelease, centre(2));
+    EXPECT_EQ(grid->Cells(2, 0), "name") << "the column moved";
+    EXPECT_EQ(grid->SortSettings()->Column, 1) << "the sort column followed its column";
+    EXPECT_EQ(grid->Cells(1, 1) + " " + grid->Cells(2, 1), "0 c") << "the rows stayed in their order";
 }
 
 } // namespace
