@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -250,6 +253,158 @@ TEST_F(CsvFieldsAsReadTest, ASaveIntoTheFileReadWritesEachLineWithTheFieldsItWas
         grid->SaveToCSV(file, false);
         EXPECT_EQ(PythonRecords(file, c.Separator), Bracketed(c.Saved)) << ReadTestFile(file);
     }
+}
+
+// What a CSV save into the file read should write, kept apart from the grid: its columns in
+// real order, each with its place among the file's fields (-1 for none) and its texts, and
+// the fields each line holds.
+class TFileColumnsModel {
+public:
+    struct TColumn {
+        bool Hidden = false;
+        int Field = -1;
+        std::vector<std::string> Texts;
+    };
+
+    std::vector<TColumn> Columns;
+    std::vector<int> LineWidths;
+
+    // The display column of a shown real column.
+    int Shown(size_t Real) const
+    {
+        int displ = 0;
+        for (size_t c = 0; c < Real; ++c)
+            displ += Columns[c].Hidden ? 0 : 1;
+        return displ;
+    }
+    // The records a save writes, and the file's fields and lines after it: every column of the
+    // file or shown; a line keeps its fields wherever their columns went, past them only up to
+    // its last text.
+    TRows Saved()
+    {
+        std::vector<TColumn*> written;
+        for (TColumn& c : Columns)
+            if (!c.Hidden || c.Field >= 0) written.push_back(&c);
+        TRows rows;
+        for (size_t r = 0; r < LineWidths.size(); ++r) {
+            size_t end = 0;
+            for (size_t i = 0; i < written.size(); ++i)
+                if (written[i]->Field >= 0 && written[i]->Field < LineWidths[r]) end = i + 1;
+            for (size_t i = end; i < written.size(); ++i)
+                if (!written[i]->Texts[r].empty()) end = i + 1;
+            rows.emplace_back();
+            for (size_t i = 0; i < end; ++i)
+                rows.back().push_back(written[i]->Texts[r]);
+            LineWidths[r] = static_cast<int>(end);
+        }
+        for (size_t i = 0; i < written.size(); ++i)
+            written[i]->Field = static_cast<int>(i);
+        return rows;
+    }
+};
+
+// Seeded sequences of column actions on a file of ragged lines, saved into the file now and
+// then; each save is read by Python's csv and set beside the model. With
+// VANTREL_SEQUENCE_SECONDS set it plays new seeds for that many seconds.
+TEST_F(CsvFieldsAsReadTest, EachLineFollowsItsColumnsThroughSeededSequencesOfColumnActions)
+{
+    const auto play = [this](unsigned Seed) {
+        SCOPED_TRACE("seed " + std::to_string(Seed));
+        std::mt19937 random(Seed);
+        const auto below = [&random](size_t N) { return static_cast<size_t>(random() % N); };
+        constexpr int kLines = 6, kFields = 5;
+        TFileColumnsModel model;
+        model.Columns.resize(kFields);
+        std::string text;
+        for (int r = 0; r < kLines; ++r) {
+            const int width = 1 + static_cast<int>(below(kFields));
+            model.LineWidths.push_back(width);
+            for (int c = 0; c < kFields; ++c) {
+                const std::string field = c < width && below(4) ? "r" + std::to_string(r) + "c" + std::to_string(c) : "";
+                model.Columns[static_cast<size_t>(c)].Field = c;
+                model.Columns[static_cast<size_t>(c)].Texts.push_back(field);
+                if (c < width) text += (c ? "," : "") + field;
+            }
+            // A line of one empty field is an empty line, which holds none.
+            if (width == 1 && model.Columns[0].Texts.back().empty()) model.LineWidths.back() = 0;
+            text += "\r\n";
+        }
+        NewGrid();
+        const std::string file = dir.File("stock.csv");
+        WriteTestFile(file, text);
+        grid->LoadFromCSV(file, 0);
+        ASSERT_EQ(grid->ColCount(), kFields);
+        // Every column the inserts add stays in view for the clicks that type into it.
+        form.SetClientSize(1600, 400);
+        grid->SetBounds(0, 0, 1600, 400);
+        grid->SetDefaultColWidth(40);
+        for (int step = 0; step < 40; ++step) {
+            std::vector<size_t> shown, hidden;
+            for (size_t c = 0; c < model.Columns.size(); ++c)
+                (model.Columns[c].Hidden ? hidden : shown).push_back(c);
+            const size_t real = below(model.Columns.size());
+            switch (below(7)) {
+            case 0:
+            {
+                if (shown.size() < 2) break;
+                const size_t c = shown[below(shown.size())];
+                grid->HideColumn(static_cast<int>(c));
+                model.Columns[c].Hidden = true;
+                break;
+            }
+            case 1:
+                if (hidden.empty()) break;
+                model.Columns[hidden.front()].Hidden = false;
+                grid->UnHideColumn(static_cast<int>(hidden.front()));
+                break;
+            case 2: {
+                const size_t at = below(model.Columns.size() + 1);
+                grid->InsertCols(static_cast<int>(at), 1);
+                model.Columns.insert(model.Columns.begin() + static_cast<std::ptrdiff_t>(at),
+                                     {false, -1, std::vector<std::string>(kLines)});
+                break;
+            }
+            case 3:
+                if (shown.size() < 2 || model.Columns[real].Hidden) break;
+                grid->RemoveCols(static_cast<int>(real), 1);
+                model.Columns.erase(model.Columns.begin() + static_cast<std::ptrdiff_t>(real));
+                break;
+            case 4: {
+                if (!hidden.empty()) break;
+                const size_t to = below(model.Columns.size());
+                grid->MoveColumn(static_cast<int>(real), static_cast<int>(to));
+                TFileColumnsModel::TColumn moved = model.Columns[real];
+                model.Columns.erase(model.Columns.begin() + static_cast<std::ptrdiff_t>(real));
+                model.Columns.insert(model.Columns.begin() + static_cast<std::ptrdiff_t>(to), moved);
+                break;
+            }
+            case 5: {
+                // The user types into the shown cell; a text typed and taken back leaves it empty.
+                const size_t c = shown[below(shown.size())];
+                const int r = static_cast<int>(below(kLines));
+                const std::string typed = below(3) ? "t" + std::to_string(step) : "";
+                UserClick(*grid, grid->CellRect(model.Shown(c), r + 1));
+                SendText(typed.empty() ? "x" : typed);
+                if (typed.empty()) SendKey(VK_BACK);
+                SendKey(VK_RETURN);
+                ASSERT_EQ(grid->AllCells(static_cast<int>(c), r + 1), typed) << "step " << step;
+                model.Columns[c].Texts[static_cast<size_t>(r)] = typed;
+                break;
+            }
+            default:
+                grid->SaveToCSV(file, false);
+                ASSERT_EQ(PythonRecords(file, ','), Bracketed(model.Saved())) << "step " << step << "\n"
+                                                                               << ReadTestFile(file);
+            }
+            ASSERT_FALSE(HasFatalFailure()) << "step " << step;
+        }
+    };
+    for (unsigned seed = 1; seed <= 4 && !HasFailure(); ++seed)
+        play(seed);
+    if (const char* seconds = std::getenv("VANTREL_SEQUENCE_SECONDS"))
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(seconds));
+             std::chrono::steady_clock::now() < end && !HasFailure();)
+            play(static_cast<unsigned>(std::random_device()()));
 }
 
 // A save of the same contents to any other file writes every column in every record.
