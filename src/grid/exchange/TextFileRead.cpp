@@ -33,7 +33,14 @@ TSavedLines TTextFileRead::LinesSaved(TExchangeCells& Cells, const std::string& 
 
 void TTextFileRead::Wrote(const std::string& FileName, const TSavedLines& Lines)
 {
-    if (IsFileRead(FileName)) FColumns.Took(Lines.FieldCols());
+    if (!IsFileRead(FileName)) return;
+    FColumns.Took(Lines.FieldCols());
+    if (FTerms.LeftOut.Taken) FTerms.LeftOut.Taken = static_cast<int>(Lines.Rows().size());
+}
+
+TRecordsLeftOut TTextFileRead::LeftOut(const std::string& FileName) const
+{
+    return IsFileRead(FileName) ? FTerms.LeftOut : TRecordsLeftOut{};
 }
 
 std::optional<TTextFileTerms> TTextFileRead::ReadTerms(const std::string& FileName) const

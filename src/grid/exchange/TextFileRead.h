@@ -8,12 +8,23 @@
 #include "grid/exchange/textfiles/TextFileLines.h"
 #include "grid/foundation/model/Notice.h"
 
+// The records of a text file that a read left out: the first Head ones (the header a CSV read
+// without LoadFirstRow skips) and, where the read took Taken records after them alone (a read
+// of MaxRows records), those past these.
+struct TRecordsLeftOut {
+    int Head = 0;
+    std::optional<int> Taken;
+    bool Any() const { return Head > 0 || Taken.has_value(); }
+};
+
 // The terms a text file was read in, which a save into it keeps.
 struct TTextFileTerms {
     // None where every coding reads the file alike (ASCII without a byte-order mark).
     std::optional<TTextFileCoding> Coding;
     // How its lines end.
     std::string LineEnd = "\r\n";
+    // A save into the file writes them back as they stand in it.
+    TRecordsLeftOut LeftOut{};
 };
 
 // The text file (CSV, grid text, fixed-width, XML) the grid's contents were last read from,
@@ -36,8 +47,11 @@ public:
     // were read from, every line, and the columns its fields stand in beside the save area's.
     TSavedLines LinesSaved(TExchangeCells& Cells, const std::string& FileName) const;
     // A save into FileName just wrote Lines: into the file read, its fields now stand in the
-    // lines' columns.
+    // lines' columns, and its records left out stand around the lines' records.
     void Wrote(const std::string& FileName, const TSavedLines& Lines);
+    // The records of FileName the read left out, while it is the file read: however another
+    // program wrote the file since, they are the records around the grid's.
+    TRecordsLeftOut LeftOut(const std::string& FileName) const;
     // The columns the fields of the file read, or last written into, stand in.
     const TColumnsRead& ColumnsRead() const { return FColumns; }
     // The terms the read found the file in, while FileName names it and no other program has

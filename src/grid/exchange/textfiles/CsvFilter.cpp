@@ -167,6 +167,11 @@ std::vector<int> TCsvFilter::WriteRecords(std::string& Text, const TSavedLines& 
 // grid's columns past the file's into it all the same. A save to any other file writes every
 // column. Once written, the file's lines hold the fields they were written with, in the
 // columns written.
+//
+// The records of that file the read left out (a header a read without LoadFirstRow skips,
+// the records past a read's MaxRows) stand before and after the grid's as they stand in the
+// file: they are the user's as much as the records the grid holds, and a save that wrote the
+// grid's alone would delete them from the file.
 void TCsvFilter::Save(const std::string& FileName, bool Unicode)
 {
     constexpr size_t kPartSize = 256u << 10;
@@ -180,13 +185,16 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
                              kept.LineEnd,
                              "save file \"" + FileName + "\"",
                              intoFileRead ? KeptFields(lines, FFileRead.ColumnsRead()) : std::vector<int>()};
+    auto [text, after] = intoFileRead ? TextAround(FileName, FFileRead.LeftOut(FileName))
+                                      : std::pair<std::string, std::string>();
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += terms.LineEnd;
     TTextFileWriter file(FileName, coding);
-    std::string text;
     const std::vector<int> widths = WriteRecords(text, lines, terms, kPartSize, [&] {
         file.Write(text);
         text.clear();
     });
     file.Write(text);
+    file.Write(after);
     file.Commit();
     if (!intoFileRead) return;
     FFileRead.Wrote(FileName, lines);
@@ -213,6 +221,23 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
     });
     file.WriteRecords(text);
     file.Commit();
+}
+
+std::pair<std::string, std::string> TCsvFilter::TextAround(const std::string& FileName,
+                                                          const TRecordsLeftOut& LeftOut) const
+{
+    if (!LeftOut.Any() || !PathExists(FileName)) return {};
+    TTextFileTerms terms;
+    const std::string text = Decoded(ReadFileBytes(FileName), terms);
+    const std::vector<std::string_view> records =
+        SplitCsvRecords(text, FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(text));
+    const auto start = [&](size_t Record) {
+        return Record < records.size() ? static_cast<size_t>(records[Record].data() - text.data()) : text.size();
+    };
+    const size_t head = start(static_cast<size_t>(LeftOut.Head));
+    const size_t tail =
+        LeftOut.Taken ? std::max(head, start(static_cast<size_t>(LeftOut.Head + *LeftOut.Taken))) : text.size();
+    return {text.substr(0, head), text.substr(tail)};
 }
 
 // Another program may write the file after the read: the terms it holds then are the ones
@@ -270,6 +295,8 @@ TTextFileTerms TCsvFilter::Read(std::string Bytes, int MaxRows, bool Append)
     const size_t first = FOptions.LoadFirstRow ? 0 : 1;
     size_t count = lines.size() > first ? lines.size() - first : 0;
     if (MaxRows > 0) count = std::min(count, static_cast<size_t>(MaxRows));
+    terms.LeftOut.Head = static_cast<int>(std::min(first, lines.size()));
+    if (first + count < lines.size()) terms.LeftOut.Taken = static_cast<int>(count);
     const int hidden = FCells.SaveHiddenCells() ? FCells.NumHiddenColumns() : 0;
     const int footers = FCells.FixedFooters();
 

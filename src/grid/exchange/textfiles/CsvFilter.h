@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/exchange/FormatCarriage.h"
@@ -12,6 +13,7 @@ class TCsvLineWidths;
 class TExchangeCells;
 class TMemoryStream;
 class TTextFileRead;
+struct TRecordsLeftOut;
 struct TTextFileTerms;
 
 // What the caller asks of a CSV file: the grid's CSV settings.
@@ -79,6 +81,9 @@ private:
                                   size_t PartSize, const std::function<void()>& PartDone);
     // Gives the terms the bytes are in.
     TTextFileTerms Read(std::string Bytes, int MaxRows, bool Append);
+    // The text of the file before the records the grid holds and the text after them, as they
+    // stand in it now, with their own line ends: the records the read left out.
+    std::pair<std::string, std::string> TextAround(const std::string& FileName, const TRecordsLeftOut& LeftOut) const;
     // The text of a file's bytes, with the terms they are in: their coding and how their
     // first record ends.
     std::string Decoded(std::string Bytes, TTextFileTerms& Terms) const;

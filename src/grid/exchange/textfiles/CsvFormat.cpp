@@ -354,6 +354,9 @@ void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vect
             if (close != std::string::npos) {
                 field = CollapseDoubledChar('"', std::string(Line.substr(at, close)));
                 at += close + 1;
+                // What stands between the closing quote and the delimiter is the field's too,
+                // as every reader of CSV takes it.
+                field += Line.substr(at, Line.find(Delimiter, at) - at);
             }
         } else {
             field = std::string(Line.substr(at, Line.find(Delimiter, at) - at));
@@ -368,8 +371,9 @@ void SplitCsvLine(std::string_view Line, char Delimiter, bool JavaCSV, std::vect
         std::string field;
         if (quoted) {
             rest.remove_prefix(1);
-            if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
-            field = CollapseDoubledChar('"', std::string(rest));
+            const size_t close = ClosingQuote(rest);
+            field = CollapseDoubledChar('"', std::string(rest.substr(0, close)));
+            if (close != std::string::npos) field += rest.substr(close + 1);
         } else {
             field = std::string(rest);
         }

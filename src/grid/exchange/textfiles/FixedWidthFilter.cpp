@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "grid/foundation/model/ExtGridError.h"
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/UpdateScope.h"
+#include "platform/os/FileSystem.h"
 
 namespace {
 
@@ -84,6 +86,14 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     for (int c = 0; c < fieldCount; ++c)
         widths.push_back(Positions.Items(c));
     try {
+        // The lines past those a read of MaxRows took stay after the grid's records, as they
+        // stand in the file: a save of the grid's records alone would delete them.
+        std::string after;
+        if (const std::optional<int> taken = FFileRead.LeftOut(FileName).Taken; taken && PathExists(FileName)) {
+            const std::vector<std::string> fileLines = ReadTextFileLines(FileName);
+            for (size_t i = static_cast<size_t>(*taken); i < fileLines.size(); ++i)
+                after += fileLines[i] + "\r\n";
+        }
         TTextFileWriter file(FileName, coding);
         std::string text;
         FCells.ExportNotification(0, FCells.SaveStartRow());
@@ -99,6 +109,7 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
         }
         FCells.ExportNotification(2, -1);
         file.Write(text);
+        file.Write(after);
         file.Commit();
     } catch (const EInOutError&) {
         throw EExtGridError("Cannot Create file " + FileName);
@@ -134,8 +145,12 @@ void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, b
     // the records, as the other readers keep them.
     const size_t records =
         MaxRows == -1 ? lines.size() : std::min(lines.size(), static_cast<size_t>(std::max(1, MaxRows)));
+    // The grid holds the file's lines in place of its contents, no more rows, as after a CSV
+    // read. This departs on purpose from growing the grid only: the rows it had past the
+    // file's lines would stay as empty records, and a save into the file would add them to it
+    // as blank lines.
     const int unsavedFooters = FCells.SavesAllRows() ? 0 : FCells.FixedFooters();
-    if (records > 0) FCells.SetRowCount(std::max(FCells.RowCount(), row + static_cast<int>(records) + unsavedFooters));
+    if (records > 0) FCells.SetRowCount(row + static_cast<int>(records) + unsavedFooters);
     FCells.ReserveRows(row + static_cast<int>(records));
     for (size_t i = 0; i < records; ++i, ++row) {
         FCells.ReserveRowCells(row, firstCol + fields);
@@ -146,7 +161,10 @@ void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, b
             if (col < FCells.SavedColLimit()) FCells.LoadCell(FCells.SavedRealCol(col), row, field);
         }
     }
+    if (records > 0) FCells.SetSaveAreaRowCount(row);
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();
-    FFileRead.Read(FileName, {}, SaveAreaColumns(FCells));
+    TTextFileTerms terms;
+    if (records < lines.size()) terms.LeftOut.Taken = static_cast<int>(records);
+    FFileRead.Read(FileName, std::move(terms), SaveAreaColumns(FCells));
 }

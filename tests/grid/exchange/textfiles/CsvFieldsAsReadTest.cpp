@@ -255,6 +255,53 @@ TEST_F(CsvFieldsAsReadTest, ASaveIntoTheFileReadWritesEachLineWithTheFieldsItWas
     }
 }
 
+// The records a read left out (the header a read without LoadFirstRow skips, the records past
+// a read of MaxRows) stand before and after the grid's in each save into the file, however
+// many rows the grid has by then.
+TEST_F(CsvFieldsAsReadTest, TheRecordsAReadLeftOutStayAroundTheGrids)
+{
+    const std::string kStock = "id;name;qty\r\n3;c;30\r\n1;a;10\r\n2;b;20\r\n4;d;40";
+    const struct {
+        const char* Name;
+        bool LoadFirstRow;
+        int MaxRows;
+        std::function<void()> Act;
+        TRows Saved;
+    } cases[] = {
+        {"the header skipped",
+         false,
+         0,
+         [this] { TypeIntoRowOf("3", 2, "31"); },
+         {{"id", "name", "qty"}, {"3", "c", "31"}, {"1", "a", "10"}, {"2", "b", "20"}, {"4", "d", "40"}}},
+        {"the first two records read",
+         true,
+         2,
+         [this] { TypeIntoRowOf("3", 2, "31"); },
+         {{"id", "name", "qty"}, {"3", "c", "31"}, {"1", "a", "10"}, {"2", "b", "20"}, {"4", "d", "40"}}},
+        {"two records after the header read, a row inserted and saved, then one deleted",
+         false,
+         2,
+         [this] {
+             PressOnRowOf("1", VK_INSERT);
+             TypeInto(0, grid->Row(), "9");
+             grid->SaveToCSV(dir.File("stock.csv"), false);
+             PressOnRowOf("3", VK_DELETE);
+         },
+         {{"id", "name", "qty"}, {"9"}, {"1", "a", "10"}, {"2", "b", "20"}, {"4", "d", "40"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NewGrid();
+        const std::string file = dir.File("stock.csv");
+        WriteTestFile(file, kStock);
+        grid->LoadFirstRow = c.LoadFirstRow;
+        grid->LoadFromCSV(file, c.MaxRows);
+        c.Act();
+        grid->SaveToCSV(file, false);
+        EXPECT_EQ(PythonRecords(file, ';'), Bracketed(c.Saved)) << ReadTestFile(file);
+    }
+}
+
 // What a CSV save into the file read should write, kept apart from the grid: its columns in
 // real order, each with its place among the file's fields (-1 for none) and its texts, and
 // the fields each line holds.

@@ -157,6 +157,10 @@ TEST(CsvLine, SplitsQuotedAndPlainFields)
     EXPECT_EQ(SplitCsvLine("a  \"b\"", ' ', false), (Fields{"a", "", "b"}));
     EXPECT_EQ(SplitCsvLine("\"a\x0B" "b\"", ',', false), (Fields{"a\r\nb"}));
     EXPECT_EQ(SplitCsvLine("^,a~b", ',', true), (Fields{"", "a\r\nb"}));
+    // What follows a closing quote up to the delimiter is the field's, as Python's csv and
+    // the spreadsheet programs read it.
+    EXPECT_EQ(SplitCsvLine("\"x\"y,2", ',', false), (Fields{"xy", "2"}));
+    EXPECT_EQ(SplitCsvLine("a,\"x\"\"\"y", ',', false), (Fields{"a", "x\"y"}));
     // A quote that never closes gives an empty field; the rest reads on.
     EXPECT_EQ(SplitCsvLine("\"abc,d,e", ',', false), (Fields{"", "d", "e"}));
     EXPECT_EQ(SplitCsvLine("one", 0, false), (Fields{"one"}));

@@ -40,4 +40,34 @@ TEST_F(FixedWidthSaveTest, EachCellIsAskedForOnceAndWrittenAsMeasured)
     EXPECT_EQ(ReadTestFile(file), "a+ bb+ c+  \r\nddde+  ff+ \r\n");
 }
 
+// A file read into a grid of more rows than it has lines, or read in part (MaxRows), goes back
+// with its own lines: none of the grid's empty rows is added, none past the part is lost.
+TEST_F(FixedWidthSaveTest, ASaveIntoTheFileReadWritesItsLines)
+{
+    const std::string kFile = "ID  NAME      QTY\r\n1   Apple     10\r\n2   Pear      5\r\n3   Plum      8\r\n";
+    const struct {
+        int MaxRows;
+        std::string Saved;
+    } cases[] = {
+        {-1, "ID  NAME      QTY \r\n1   Apple     10  \r\n2   Pear      7   \r\n3   Plum      8   \r\n"},
+        {3, "ID  NAME      QTY \r\n1   Apple     10  \r\n2   Pear      7   \r\n3   Plum      8\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.MaxRows);
+        grid->SetRowCount(10);
+        const std::string file = dir.File("stock.txt");
+        WriteTestFile(file, kFile);
+        TIntList positions(0, 0);
+        for (const int at : {1, 5, 15, 19})
+            positions.Add(at);
+        grid->LoadFromFixed(file, positions, true, c.MaxRows);
+        grid->SetCells(grid->SaveStartCol() + 2, grid->SaveStartRow() + 2, "7");
+        TIntList widths(0, 0);
+        for (const int width : {4, 10, 4})
+            widths.Add(width);
+        grid->SaveToFixed(file, widths);
+        EXPECT_EQ(ReadTestFile(file), c.Saved);
+    }
+}
+
 } // namespace
