@@ -37,13 +37,19 @@ bool TSheetCarriedElements::Follows(const std::string& Name) const
 {
     if (!FMoves.Any()) return false;
     if (Name == "cols") return FMoves.ColumnsMove();
-    return Name == "conditionalFormatting" || AreaListNamed(Name);
+    return Name == "conditionalFormatting" || Name == "autoFilter" || AreaListNamed(Name);
 }
 
 void TSheetCarriedElements::Append(std::string& Out, TXMLPullReader& Reader) const
 {
     if (Reader.Name() == "conditionalFormatting") {
         AppendAreaElement(Out, Reader, "sqref", false);
+        return;
+    }
+    // The filter's range keeps its records: rows deleted from it leave, rows inserted into it
+    // join, as a table's filter does.
+    if (Reader.Name() == "autoFilter") {
+        AppendAreaElement(Out, Reader, "ref", false);
         return;
     }
     if (Reader.Name() == "cols") {

@@ -26,6 +26,7 @@ const char* const kWorksheet =
     "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
     "<cols><col min=\"1\" max=\"1\" width=\"5\"/><col min=\"2\" max=\"3\" width=\"9\" customWidth=\"1\"/>"
     "<col min=\"4\" max=\"16384\" hidden=\"1\"/></cols><sheetData/>"
+    "<autoFilter ref=\"A1:D6\"><filterColumn colId=\"0\"><filters><filter val=\"x\"/></filters></filterColumn></autoFilter>"
     "<mergeCells count=\"3\"><mergeCell ref=\"C3:D5\"/><mergeCell ref=\"A4:D4\"/><mergeCell ref=\"A5:B5\"/></mergeCells>"
     "<conditionalFormatting sqref=\"A4 C5:C6\"><cfRule type=\"expression\" priority=\"1\"><formula>1</formula></cfRule>"
     "</conditionalFormatting><conditionalFormatting sqref=\"B2\"><cfRule type=\"expression\" priority=\"2\"/>"
@@ -43,6 +44,8 @@ TEST(SheetCarriedElementsTest, WhatTheLinesCarryFollowsThemAndWhatIsGoneIsLeftOu
     EXPECT_EQ(Carried(kWorksheet, moves),
               "<cols><col min=\"1\" max=\"1\" width=\"5\"/><col min=\"2\" max=\"2\" width=\"9\" customWidth=\"1\"/>"
               "<col min=\"3\" max=\"3\" hidden=\"1\"/><col min=\"5\" max=\"16384\" hidden=\"1\"/></cols>"
+              "<autoFilter ref=\"A1:C5\"><filterColumn colId=\"0\"><filters><filter val=\"x\"/></filters>"
+              "</filterColumn></autoFilter>"
               "<mergeCells count=\"1\"><mergeCell ref=\"B3:C4\"/></mergeCells>"
               "<conditionalFormatting sqref=\"B4:B5\"><cfRule type=\"expression\" priority=\"1\"><formula>1</formula>"
               "</cfRule></conditionalFormatting>"
@@ -58,7 +61,7 @@ TEST(SheetCarriedElementsTest, OnlyTheLinesThatMoveAreFollowed)
     EXPECT_FALSE(TSheetCarriedElements(rows).Follows("cols"));
     EXPECT_TRUE(TSheetCarriedElements(rows).Follows("mergeCells"));
     const TSheetLineMoves none(TPlacedTable({2, 3}, 2, {1, 2}, 2), 2, "Data");
-    for (const char* name : {"cols", "mergeCells", "hyperlinks", "conditionalFormatting", "dataValidations"})
+    for (const char* name : {"cols", "mergeCells", "hyperlinks", "conditionalFormatting", "dataValidations", "autoFilter"})
         EXPECT_FALSE(TSheetCarriedElements(none).Follows(name)) << name;
 }
 

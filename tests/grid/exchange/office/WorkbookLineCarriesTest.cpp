@@ -19,7 +19,7 @@ namespace {
 
 // A colleague's list with what each row carries beside its values: a note on the 2, a link on
 // the 1, a merged pair and a validation on the row of 1, a conditional format on the 20, the
-// row of 2 hidden, and column C widened.
+// row of 2 hidden, column C widened, and a filter over the list's first two columns.
 const char* const kCarryingSheet = R"py(import sys, openpyxl
 from openpyxl.comments import Comment
 from openpyxl.formatting.rule import CellIsRule
@@ -36,6 +36,7 @@ ws.conditional_formatting.add("B4", CellIsRule(operator="greaterThan", formula=[
 dv = DataValidation(type="whole", operator="between", formula1="0", formula2="100"); ws.add_data_validation(dv); dv.add("B5")
 ws.row_dimensions[4].hidden = True
 ws.column_dimensions["C"].width = 30
+ws.auto_filter.ref = "A1:B5"
 wb.save(sys.argv[1])
 )py";
 
@@ -53,6 +54,7 @@ print("format", [str(f.sqref) for f in ws.conditional_formatting])
 print("valid", [str(v.sqref) for v in ws.data_validations.dataValidation])
 print("hidden", [r for r, d in ws.row_dimensions.items() if d.hidden])
 print("wide", [get_column_letter(d.min) + ":" + get_column_letter(d.max) for d in ws.column_dimensions.values() if d.customWidth])
+print("filter", ws.auto_filter.ref)
 package = zipfile.ZipFile(sys.argv[1]); shapes = []; ends = []
 for name in package.namelist():
     if name.endswith(".vml"):
@@ -100,7 +102,7 @@ std::string WithShapes(const std::string& Printed, const std::string& Cells)
 }
 
 // The user deletes, inserts, sorts or removes lines and saves into the sheet read: each note,
-// link, merge, conditional format, validation, hidden flag and column width stays with the
+// link, merge, conditional format, validation, hidden flag, column width and filter stays with the
 // cells it belonged to, and what belonged only to a line removed is gone.
 TEST_F(WorkbookLineCarriesTest, WhatALineCarriesGoesWithItsCells)
 {
@@ -116,20 +118,20 @@ TEST_F(WorkbookLineCarriesTest, WhatALineCarriesGoesWithItsCells)
              StandOn(Grid, "3");
              SendKey(VK_DELETE);
          },
-         "note ['A3']\nlink ['A4']\nmerged ['C4:D4']\nformat ['B3']\nvalid ['B4']\nhidden [3]\nwide ['C:C']\n",
+         "note ['A3']\nlink ['A4']\nmerged ['C4:D4']\nformat ['B3']\nvalid ['B4']\nhidden [3]\nwide ['C:C']\nfilter A1:B4\n",
          "'A3'"},
         {"the row of 2 deleted, with its note and format",
          [](TExtStringGrid& Grid) {
              StandOn(Grid, "2");
              SendKey(VK_DELETE);
          },
-         "note []\nlink ['A4']\nmerged ['C4:D4']\nformat []\nvalid ['B4']\nhidden []\nwide ['C:C']\n", ""},
+         "note []\nlink ['A4']\nmerged ['C4:D4']\nformat []\nvalid ['B4']\nhidden []\nwide ['C:C']\nfilter A1:B4\n", ""},
         {"a row inserted before the row of 3",
          [](TExtStringGrid& Grid) {
              StandOn(Grid, "3");
              SendKey(VK_INSERT);
          },
-         "note ['A5']\nlink ['A6']\nmerged ['C6:D6']\nformat ['B5']\nvalid ['B6']\nhidden [5]\nwide ['C:C']\n",
+         "note ['A5']\nlink ['A6']\nmerged ['C6:D6']\nformat ['B5']\nvalid ['B6']\nhidden [5]\nwide ['C:C']\nfilter A1:B6\n",
          "'A5'"},
         {"sorted up by a click on the header",
          [](TExtStringGrid& Grid) {
@@ -138,15 +140,15 @@ TEST_F(WorkbookLineCarriesTest, WhatALineCarriesGoesWithItsCells)
                  UserClick(Grid, Grid.CellRect(0, 0));
              ASSERT_EQ(Grid.Cells(0, 1), "1");
          },
-         "note ['A3']\nlink ['A2']\nmerged ['C2:D2']\nformat ['B3']\nvalid ['B2']\nhidden [3]\nwide ['C:C']\n",
+         "note ['A3']\nlink ['A2']\nmerged ['C2:D2']\nformat ['B3']\nvalid ['B2']\nhidden [3]\nwide ['C:C']\nfilter A1:B5\n",
          "'A3'"},
         {"column B removed", [](TExtStringGrid& Grid) { Grid.RemoveCols(1, 1); },
-         "note ['A4']\nlink ['A5']\nmerged ['B5:C5']\nformat []\nvalid []\nhidden [4]\nwide ['B:B']\n", "'A4'"},
+         "note ['A4']\nlink ['A5']\nmerged ['B5:C5']\nformat []\nvalid []\nhidden [4]\nwide ['B:B']\nfilter A1:A5\n", "'A4'"},
     };
     for (const std::string& original : CarryingSheets()) {
         const std::string before = RunPython(kCarried, original);
         ASSERT_EQ(before.substr(0, before.find("shape")),
-                  "note ['A4']\nlink ['A5']\nmerged ['C5:D5']\nformat ['B4']\nvalid ['B5']\nhidden [4]\nwide ['C:C']\n");
+                  "note ['A4']\nlink ['A5']\nmerged ['C5:D5']\nformat ['B4']\nvalid ['B5']\nhidden [4]\nwide ['C:C']\nfilter A1:B5\n");
         for (const auto& c : cases) {
             SCOPED_TRACE(original + ": " + c.Name);
             const std::string file = ReadCopy(original);
@@ -158,7 +160,8 @@ TEST_F(WorkbookLineCarriesTest, WhatALineCarriesGoesWithItsCells)
 }
 
 // What a sheet's lines carry, by Python's zip reader: the comments part and the drawing, whole,
-// and the sheet's row tags, its columns, merges, conditional formats, validations and links.
+// and the sheet's row tags, its columns, merges, conditional formats, validations, links and
+// its filter's range.
 const char* const kCarriedAsWritten = R"py(import sys, zipfile, re
 package = zipfile.ZipFile(sys.argv[1])
 for name in sorted(package.namelist()):
@@ -167,6 +170,7 @@ for name in sorted(package.namelist()):
     if name.startswith("xl/worksheets/sheet"):
         print(name, re.findall("<row [^>]*>", text))
         print(name, re.findall("<(cols|mergeCells|conditionalFormatting|dataValidations|hyperlinks)[ >](.*?)</\\1>", text))
+        print(name, re.findall("<autoFilter ref=\"([^\"]*)\"", text))
 )py";
 
 // A save that changes a value and moves no line leaves what the lines carry as it was
