@@ -8,7 +8,8 @@ TTextFileRead::TTextFileRead(TRenumberingNotice& Lines, TContentsNotice& Content
 {
 }
 
-void TTextFileRead::Read(const std::string& FileName, TTextFileTerms Terms, const std::vector<TRealCol>& Columns)
+void TTextFileRead::Read(const std::string& FileName, TTextFileTerms Terms,
+                         const std::vector<TRealCol>& Columns)
 {
     FFile = TFileStamp::Of(FileName);
     FTerms = std::move(Terms);
@@ -27,8 +28,9 @@ TSavedSpan TTextFileRead::SavedSpan(const std::string& FileName) const
 
 TSavedLines TTextFileRead::LinesSaved(TExchangeCells& Cells, const std::string& FileName) const
 {
-    if (!IsFileRead(FileName)) return TSavedLines(Cells, TSavedSpan::ShownLines);
-    return TSavedLines(Cells, TSavedSpan::EveryLine, FColumns.Columns());
+    const TSavedSpan span = SavedSpan(FileName);
+    return TSavedLines(Cells, span,
+                       span == TSavedSpan::EveryLine ? FColumns.Columns() : std::vector<TRealCol>());
 }
 
 void TTextFileRead::Wrote(const std::string& FileName, const TSavedLines& Lines)

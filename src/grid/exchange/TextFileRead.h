@@ -37,7 +37,8 @@ public:
 
     // The contents were just read from FileName, whose text was in Terms, its fields into
     // Columns (the save area's, SaveAreaColumns).
-    void Read(const std::string& FileName, TTextFileTerms Terms = {}, const std::vector<TRealCol>& Columns = {});
+    void Read(const std::string& FileName, TTextFileTerms Terms = {},
+              const std::vector<TRealCol>& Columns = {});
     // Whether FileName names the file the contents were read from, however it names it.
     bool IsFileRead(const std::string& FileName) const;
     // The lines a save into FileName writes: every line into the file the contents were read

@@ -5,11 +5,11 @@ class TSheetLineMoves;
 class TXMLPullReader;
 
 // What a sheet's lines carry beside their cells in the worksheet's own elements follows the
-// lines a write moves, as the spreadsheet programs move it when lines are deleted, inserted
-// or moved: a link, a merge, a conditional format, a validation and the sheet's filter apply to the cells they
-// applied to wherever those go, a range keeping the lines of it that stay, and a column's
-// width, style and hidden flag go with the column. What applies only to lines that are gone is
-// left out. A write that moves no line leaves every element as it was written.
+// lines a write moves, as the spreadsheet programs move it when lines are deleted, inserted or
+// moved: a link, a merge, a conditional format, a validation and the sheet's filter apply to
+// the cells they applied to wherever those go, a range keeping the lines of it that stay, and a
+// column's width, style and hidden flag go with the column. What applies only to lines that are
+// gone is left out. A write that moves no line leaves every element as it was written.
 class TSheetCarriedElements {
 public:
     explicit TSheetCarriedElements(const TSheetLineMoves& Moves) : FMoves(Moves) {}

@@ -83,8 +83,9 @@ std::vector<int> KeptFields(const TSavedLines& Lines, const TColumnsRead& Read)
 
 } // namespace
 
-std::vector<int> TCsvFilter::WriteRecords(std::string& Text, const TSavedLines& Lines, const TRecordTerms& Terms,
-                                          size_t PartSize, const std::function<void()>& PartDone)
+std::vector<int> TCsvFilter::WriteRecords(std::string& Text, const TSavedLines& Lines,
+                                          const TRecordTerms& Terms, size_t PartSize,
+                                          const std::function<void()>& PartDone)
 {
     TCsvCoding coding;
     coding.Separator = Terms.Separator ? Terms.Separator : ',';
@@ -157,16 +158,16 @@ std::vector<int> TCsvFilter::WriteRecords(std::string& Text, const TSavedLines& 
 // Unicode chooses, as for any other file.
 //
 // Into that file each record goes with the fields its line was read with, wherever their
-// columns stand now, and more only up to the last cell past them the user gave a text. This departs on purpose from a save's
-// writing every column of the save area in every record: a read widens the grid to its
-// longest line (or leaves it wider), so a file of two fields a line read into a grid of five
-// columns would come back with three empty fields a line, and a title line above the records,
-// or an empty line, with fields it never had; the programs that read the file would find
-// columns the user never made. A row the user inserted since was read from no line: it is
-// written up to its last text, as the user filled it, since every column would bring the
-// grid's columns past the file's into it all the same. A save to any other file writes every
-// column. Once written, the file's lines hold the fields they were written with, in the
-// columns written.
+// columns stand now, and more only up to the last cell past them the user gave a text. This
+// departs on purpose from a save's writing every column of the save area in every record: a
+// read widens the grid to its longest line (or leaves it wider), so a file of two fields a line
+// read into a grid of five columns would come back with three empty fields a line, and a title
+// line above the records, or an empty line, with fields it never had; the programs that read
+// the file would find columns the user never made. A row the user inserted since was read from
+// no line: it is written up to its last text, as the user filled it, since every column would
+// bring the grid's columns past the file's into it all the same. A save to any other file
+// writes every column. Once written, the file's lines hold the fields they were written with,
+// in the columns written.
 //
 // The records of that file the read left out (a header a read without LoadFirstRow skips,
 // the records past a read's MaxRows) stand before and after the grid's as they stand in the
@@ -181,9 +182,7 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
     const bool intoFileRead = FFileRead.IsFileRead(FileName);
     const TRecordTerms terms{FOptions.Delimiter ? FOptions.Delimiter
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
-                             RefusalOf(coding),
-                             kept.LineEnd,
-                             "save file \"" + FileName + "\"",
+                             RefusalOf(coding), kept.LineEnd, "save file \"" + FileName + "\"",
                              intoFileRead ? KeptFields(lines, FFileRead.ColumnsRead()) : std::vector<int>()};
     auto [text, after] = intoFileRead ? TextAround(FileName, FFileRead.LeftOut(FileName))
                                       : std::pair<std::string, std::string>();
@@ -224,7 +223,7 @@ void TCsvFilter::Append(const std::string& FileName, bool Unicode)
 }
 
 std::pair<std::string, std::string> TCsvFilter::TextAround(const std::string& FileName,
-                                                          const TRecordsLeftOut& LeftOut) const
+                                                           const TRecordsLeftOut& LeftOut) const
 {
     if (!LeftOut.Any() || !PathExists(FileName)) return {};
     TTextFileTerms terms;
@@ -232,11 +231,13 @@ std::pair<std::string, std::string> TCsvFilter::TextAround(const std::string& Fi
     const std::vector<std::string_view> records =
         SplitCsvRecords(text, FOptions.Delimiter ? FOptions.Delimiter : DetectedDelimiter(text));
     const auto start = [&](size_t Record) {
-        return Record < records.size() ? static_cast<size_t>(records[Record].data() - text.data()) : text.size();
+        return Record < records.size() ? static_cast<size_t>(records[Record].data() - text.data())
+                                       : text.size();
     };
     const size_t head = start(static_cast<size_t>(LeftOut.Head));
-    const size_t tail =
-        LeftOut.Taken ? std::max(head, start(static_cast<size_t>(LeftOut.Head + *LeftOut.Taken))) : text.size();
+    const size_t tail = LeftOut.Taken
+                            ? std::max(head, start(static_cast<size_t>(LeftOut.Head + *LeftOut.Taken)))
+                            : text.size();
     return {text.substr(0, head), text.substr(tail)};
 }
 

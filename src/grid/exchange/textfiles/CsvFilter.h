@@ -83,7 +83,8 @@ private:
     TTextFileTerms Read(std::string Bytes, int MaxRows, bool Append);
     // The text of the file before the records the grid holds and the text after them, as they
     // stand in it now, with their own line ends: the records the read left out.
-    std::pair<std::string, std::string> TextAround(const std::string& FileName, const TRecordsLeftOut& LeftOut) const;
+    std::pair<std::string, std::string> TextAround(const std::string& FileName,
+                                                   const TRecordsLeftOut& LeftOut) const;
     // The text of a file's bytes, with the terms they are in: their coding and how their
     // first record ends.
     std::string Decoded(std::string Bytes, TTextFileTerms& Terms) const;

@@ -89,7 +89,8 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
         // The lines past those a read of MaxRows took stay after the grid's records, as they
         // stand in the file: a save of the grid's records alone would delete them.
         std::string after;
-        if (const std::optional<int> taken = FFileRead.LeftOut(FileName).Taken; taken && PathExists(FileName)) {
+        if (const std::optional<int> taken = FFileRead.LeftOut(FileName).Taken;
+            taken && PathExists(FileName)) {
             const std::vector<std::string> fileLines = ReadTextFileLines(FileName);
             for (size_t i = static_cast<size_t>(*taken); i < fileLines.size(); ++i)
                 after += fileLines[i] + "\r\n";

@@ -411,7 +411,8 @@ void TXmlFilter::Save(const std::string& FileName, const std::string& ListDescr,
                       const TStringList* FieldDescr, bool ExportEmptyCells)
 {
     const TSavedLines lines = FFileRead.LinesSaved(FCells, FileName);
-    TXmlGridWriter(FCells, FSettings, lines).Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
+    TXmlGridWriter(FCells, FSettings, lines)
+        .Save(FileName, ListDescr, RecordDescr, FieldDescr, ExportEmptyCells);
     FFileRead.Wrote(FileName, lines);
 }
 
