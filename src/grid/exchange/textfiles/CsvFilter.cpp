@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grid/exchange/FileProgress.h"
@@ -184,8 +185,10 @@ void TCsvFilter::Save(const std::string& FileName, bool Unicode)
                                                 : SeparatorOfFile(FileName, FOptions.OemConvert),
                              RefusalOf(coding), kept.LineEnd, "save file \"" + FileName + "\"",
                              intoFileRead ? KeptFields(lines, FFileRead.ColumnsRead()) : std::vector<int>()};
-    auto [text, after] = intoFileRead ? TextAround(FileName, FFileRead.LeftOut(FileName))
-                                      : std::pair<std::string, std::string>();
+    std::pair<std::string, std::string> around =
+        intoFileRead ? TextAround(FileName, FFileRead.LeftOut(FileName)) : std::pair<std::string, std::string>();
+    std::string text = std::move(around.first);
+    const std::string after = std::move(around.second);
     if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += terms.LineEnd;
     TTextFileWriter file(FileName, coding);
     const std::vector<int> widths = WriteRecords(text, lines, terms, kPartSize, [&] {
