@@ -52,7 +52,9 @@ void TSavedLines::TakeShownRows(bool Grouped)
 }
 
 // The stored rows between the fixed rows above the save area and the footers below it are
-// the save area's, shown or not; the footers stay out, as they do of the shown rows.
+// the save area's, shown or not; the footers stay out, as they do of the shown rows. So does
+// the header the grid holds as a normal row while none of its rows is in view (a filter that
+// shows none): the file read holds no record of it, and written, it would add one.
 void TSavedLines::TakeEveryRow(bool Grouped)
 {
     std::vector<std::optional<TDisplRow>> shownRows(static_cast<size_t>(FCells.StoredRowCount()));
@@ -61,7 +63,8 @@ void TSavedLines::TakeEveryRow(bool Grouped)
     const int footers = FCells.RowCount() - 1 - FCells.SaveEndRow();
     for (int r = FCells.SaveStartRow(); r < FCells.StoredRowCount() - footers; ++r) {
         const std::optional<TDisplRow> shown = shownRows[static_cast<size_t>(r)];
-        if (!Grouped || !shown || !FCells.IsGroupRow(*shown)) FRows.push_back({TRealRow(r), shown});
+        if (!shown || (!(Grouped && FCells.IsGroupRow(*shown)) && !FCells.IsHeldHeaderRow(*shown)))
+            FRows.push_back({TRealRow(r), shown});
     }
 }
 

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/FileSystem.h"
+#include "platform/rtl/Files.h"
+
 TTextFileRead::TTextFileRead(TRenumberingNotice& Lines, TContentsNotice& Contents)
     : FColumns(Lines, Contents), FForgetting(Contents.Listen([this] { FFile = {}; }))
 {
@@ -43,6 +46,13 @@ void TTextFileRead::Wrote(const std::string& FileName, const TSavedLines& Lines)
 TRecordsLeftOut TTextFileRead::LeftOut(const std::string& FileName) const
 {
     return IsFileRead(FileName) ? FTerms.LeftOut : TRecordsLeftOut{};
+}
+
+std::optional<TTextFileCoding> TTextFileRead::CodingKept(const std::string& FileName) const
+{
+    if (!IsFileRead(FileName) || !PathExists(FileName)) return std::nullopt;
+    if (const std::optional<TTextFileTerms> read = ReadTerms(FileName)) return read->Coding;
+    return TextBytesCoding(ReadFileBytes(FileName));
 }
 
 std::optional<TTextFileTerms> TTextFileRead::ReadTerms(const std::string& FileName) const

@@ -58,6 +58,10 @@ public:
     // The terms the read found the file in, while FileName names it and no other program has
     // written it since (its time of writing and its size are still the read's); none otherwise.
     std::optional<TTextFileTerms> ReadTerms(const std::string& FileName) const;
+    // The coding a save into FileName keeps: the file read's as the read found it, or as the
+    // file stands now where another program wrote it since; none for any other file, and where
+    // every coding reads the file alike.
+    std::optional<TTextFileCoding> CodingKept(const std::string& FileName) const;
 
 private:
     TFileStamp FFile;

@@ -85,6 +85,10 @@ bool TGridExchangeCells::IsGroupRow(TDisplRow Row) const
 {
     return FGrid.FRowSpace.IsGroupHeaderRow(Row) || (FGrid.GroupColumn != -1 && FGrid.IsSummary(Row.Index()));
 }
+bool TGridExchangeCells::IsHeldHeaderRow(TDisplRow Row) const
+{
+    return FGrid.FHeldHeader.HeldAsNormal(Row.Index());
+}
 int TGridExchangeCells::TotalColCount() const { return FGrid.TotalColCount(); }
 int TGridExchangeCells::RealColIndex(int ACol) const { return FGrid.RealColIndex(ACol); }
 void TGridExchangeCells::SetRowCount(int Rows)

@@ -63,6 +63,7 @@ public:
     std::string StoredCellText(TStoredCell Cell) const override;
     std::optional<TColumnAside> ColumnAside() const override;
     bool IsGroupRow(TDisplRow Row) const override;
+    bool IsHeldHeaderRow(TDisplRow Row) const override;
     std::vector<std::string> SubGroupedTexts(TRealCol Col) const override;
     int TotalColCount() const override;
     int RealColIndex(int ACol) const override;

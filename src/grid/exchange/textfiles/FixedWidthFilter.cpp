@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grid/exchange/SavedLines.h"
@@ -16,6 +17,7 @@
 #include "grid/foundation/model/IntList.h"
 #include "grid/foundation/model/UpdateScope.h"
 #include "platform/os/FileSystem.h"
+#include "platform/rtl/Files.h"
 
 namespace {
 
@@ -62,7 +64,11 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
     const std::vector<TSavedRow>& rows = lines.Rows();
     const int firstCol = FCells.SaveStartCol();
     const int given = Positions.Count(), fieldCount = lines.FieldCount();
-    const TTextFileCoding coding = WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom);
+    // Into the file read, the file's own coding. This departs on purpose from the format's
+    // code page: a file another program wrote in UTF-8 would come back with every text the
+    // user left alone beyond ASCII in broken bytes for that program.
+    const TTextFileCoding coding =
+        FFileRead.CodingKept(FileName).value_or(WrittenCoding(FCarriage, TTextFileCoding::Utf8Bom));
     const std::string action = "save file \"" + FileName + "\"";
     // The widths the caller left open are each column's longest field and one blank.
     std::vector<int> longest(static_cast<size_t>(std::max(0, fieldCount)), 0);
@@ -121,8 +127,11 @@ void TFixedWidthFilter::Save(const std::string& FileName, TIntList& Positions)
 void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, bool DoTrim, int MaxRows)
 {
     std::vector<std::string> lines;
+    TTextFileTerms terms;
     try {
-        lines = ReadTextFileLines(FileName);
+        std::string bytes = ReadFileBytes(FileName);
+        terms.Coding = TextBytesCoding(bytes);
+        lines = DecodeTextLines(std::move(bytes));
     } catch (const EInOutError&) {
         throw EExtGridError("File " + FileName + " not found");
     }
@@ -165,7 +174,6 @@ void TFixedWidthFilter::Load(const std::string& FileName, TIntList& Positions, b
     if (records > 0) FCells.SetSaveAreaRowCount(row);
     FCells.DoCellsChanged(TRect{0, 0, FCells.ColCount(), FCells.RowCount()});
     FCells.ColumnsChanged();
-    TTextFileTerms terms;
     if (records < lines.size()) terms.LeftOut.Taken = static_cast<int>(records);
     FFileRead.Read(FileName, std::move(terms), SaveAreaColumns(FCells));
 }

@@ -85,6 +85,9 @@ public:
     // A group's header or summary row while the rows stand grouped: the grouping's, no record
     // of the data.
     virtual bool IsGroupRow(TDisplRow) const { return false; }
+    // A header row the grid holds as a normal one while none of its own rows is in view (a
+    // filter that shows none): the header still, no record of the data.
+    virtual bool IsHeldHeaderRow(TDisplRow) const { return false; }
     // While rows stand subgrouped on the real column Col, its texts by stored row as they come
     // back, which its cells hold none of meanwhile; empty for any other column.
     virtual std::vector<std::string> SubGroupedTexts(TRealCol) const { return {}; }

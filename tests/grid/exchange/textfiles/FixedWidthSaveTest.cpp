@@ -70,4 +70,26 @@ TEST_F(FixedWidthSaveTest, ASaveIntoTheFileReadWritesItsLines)
     }
 }
 
+// A file in UTF-8, as today's editors write one, goes back in UTF-8 with its columns where they
+// were, whatever code page the format writes other files in: its texts the user left alone
+// stay as the file's other programs read them.
+TEST_F(FixedWidthSaveTest, AFileReadInUtf8GoesBackInUtf8)
+{
+    for (const std::string& bom : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bom.empty() ? "without a byte-order mark" : "with a byte-order mark");
+        const std::string file = dir.File("names.txt");
+        WriteTestFile(file, bom + "M\xC3\xBCller  5\r\n\xE2\x82\xAC-Kurs  6\r\n");
+        TIntList starts(0, 0);
+        for (const int at : {1, 9, 12})
+            starts.Add(at);
+        grid->LoadFromFixed(file, starts, true, -1);
+        grid->SetCells(grid->SaveStartCol() + 1, grid->SaveStartRow() + 1, "7");
+        TIntList widths(0, 0);
+        for (const int width : {8, 3})
+            widths.Add(width);
+        grid->SaveToFixed(file, widths);
+        EXPECT_EQ(ReadTestFile(file), bom + "M\xC3\xBCller  5  \r\n\xE2\x82\xAC-Kurs  7  \r\n");
+    }
+}
+
 } // namespace
