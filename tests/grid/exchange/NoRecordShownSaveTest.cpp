@@ -4,25 +4,13 @@
 #include <string>
 
 #include "../GridOnForm.h"
+#include "PythonCsvRecords.h"
 #include "grid/foundation/model/IntList.h"
 #include "support/PythonReader.h"
 #include "support/TestFiles.h"
 
 // Named, not anonymous: the unity build joins this file with others.
 namespace no_record_shown_save {
-
-// What Python's csv reads of a UTF-8 file split at Separator: each record a line, each field
-// in brackets.
-std::string CsvRecords(const std::string& File, char Separator)
-{
-    return RunPython("import csv, sys\n"
-                     "sys.stdout.reconfigure(encoding=\"utf-8\")\n"
-                     "for row in csv.reader(open(sys.argv[1], encoding=\"utf-8-sig\", newline=\"\"), delimiter=chr(" +
-                         std::to_string(static_cast<int>(Separator)) +
-                         ")):\n"
-                         "    print(\"\".join(\"[\" + f + \"]\" for f in row))\n",
-                     File);
-}
 
 // The lines of a fixed-width file cut at the given character offsets, each field trimmed and
 // in brackets.
@@ -73,7 +61,7 @@ TEST_F(NoRecordShownSaveTest, AFilterThatShowsNoRecordAddsNoRecordToTheFileRead)
         {"CSV", "item;qty\r\nbolt;5\r\n",
          [](TExtStringGrid& Grid, const std::string& File) { Grid.LoadFromCSV(File, 0); },
          [](TExtStringGrid& Grid, const std::string& File) { Grid.SaveToCSV(File, false); },
-         [](const std::string& File) { return CsvRecords(File, ';'); }},
+         [](const std::string& File) { return PythonCsvRecords(File, ';'); }},
         {"fixed width", "item qty\r\nbolt 5  \r\n",
          [](TExtStringGrid& Grid, const std::string& File) {
              TIntList starts(0, 0);

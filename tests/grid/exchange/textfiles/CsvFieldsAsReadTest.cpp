@@ -9,6 +9,7 @@
 
 #include "../../GridOnForm.h"
 #include "../../GridShapes.h"
+#include "../PythonCsvRecords.h"
 #include "grid/foundation/settings/SortSettings.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/Input.h"
@@ -38,18 +39,6 @@ std::string Bracketed(const TRows& Rows)
         text += "\n";
     }
     return text;
-}
-
-// What Python's csv reads of a UTF-8 file split at Separator, as Bracketed shows it.
-std::string PythonRecords(const std::string& File, char Separator)
-{
-    return RunPython("import csv, sys\n"
-                     "sys.stdout.reconfigure(encoding=\"utf-8\")\n"
-                     "for row in csv.reader(open(sys.argv[1], encoding=\"utf-8-sig\", newline=\"\"), delimiter=chr(" +
-                         std::to_string(static_cast<int>(Separator)) +
-                         ")):\n"
-                         "    print(\"\".join(\"[\" + f + \"]\" for f in row))\n",
-                     File);
 }
 
 // A user reads a CSV file into a grid of the default five columns, which the read only
@@ -251,7 +240,7 @@ TEST_F(CsvFieldsAsReadTest, ASaveIntoTheFileReadWritesEachLineWithTheFieldsItWas
         ASSERT_EQ(grid->ColCount(), 5);
         c.Act();
         grid->SaveToCSV(file, false);
-        EXPECT_EQ(PythonRecords(file, c.Separator), Bracketed(c.Saved)) << ReadTestFile(file);
+        EXPECT_EQ(PythonCsvRecords(file, c.Separator), Bracketed(c.Saved)) << ReadTestFile(file);
     }
 }
 
@@ -298,7 +287,7 @@ TEST_F(CsvFieldsAsReadTest, TheRecordsAReadLeftOutStayAroundTheGrids)
         grid->LoadFromCSV(file, c.MaxRows);
         c.Act();
         grid->SaveToCSV(file, false);
-        EXPECT_EQ(PythonRecords(file, ';'), Bracketed(c.Saved)) << ReadTestFile(file);
+        EXPECT_EQ(PythonCsvRecords(file, ';'), Bracketed(c.Saved)) << ReadTestFile(file);
     }
 }
 
@@ -440,7 +429,7 @@ TEST_F(CsvFieldsAsReadTest, EachLineFollowsItsColumnsThroughSeededSequencesOfCol
             }
             default:
                 grid->SaveToCSV(file, false);
-                ASSERT_EQ(PythonRecords(file, ','), Bracketed(model.Saved())) << "step " << step << "\n"
+                ASSERT_EQ(PythonCsvRecords(file, ','), Bracketed(model.Saved())) << "step " << step << "\n"
                                                                                << ReadTestFile(file);
             }
             ASSERT_FALSE(HasFatalFailure()) << "step " << step;
@@ -461,7 +450,7 @@ TEST_F(CsvFieldsAsReadTest, ASaveToAnotherFileWritesEveryColumn)
     WriteTestFile(file, "item,qty\r\nbolt,5\r\n");
     grid->LoadFromCSV(file, 0);
     grid->SaveToCSV(other, false);
-    EXPECT_EQ(PythonRecords(other, ','), Bracketed({{"item", "qty", "", "", ""}, {"bolt", "5", "", "", ""}}));
+    EXPECT_EQ(PythonCsvRecords(other, ','), Bracketed({{"item", "qty", "", "", ""}, {"bolt", "5", "", "", ""}}));
 }
 
 } // namespace csv_fields_as_read
