@@ -352,11 +352,14 @@ TEST_F(CsvFieldsAsReadTest, EachLineFollowsItsColumnsThroughSeededSequencesOfCol
         TFileColumnsModel model;
         model.Columns.resize(kFields);
         std::string text;
+        // The first line names every field, so that the file reads as the comma file it is: one
+        // whose lines of a single field outnumber the others reads as a single column.
         for (int r = 0; r < kLines; ++r) {
-            const int width = 1 + static_cast<int>(below(kFields));
+            const int width = r == 0 ? kFields : 1 + static_cast<int>(below(kFields));
             model.LineWidths.push_back(width);
             for (int c = 0; c < kFields; ++c) {
-                const std::string field = c < width && below(4) ? "r" + std::to_string(r) + "c" + std::to_string(c) : "";
+                const std::string field =
+                    c < width && (r == 0 || below(4)) ? "r" + std::to_string(r) + "c" + std::to_string(c) : "";
                 model.Columns[static_cast<size_t>(c)].Field = c;
                 model.Columns[static_cast<size_t>(c)].Texts.push_back(field);
                 if (c < width) text += (c ? "," : "") + field;
